@@ -1,0 +1,50 @@
+#include "dev_server.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void printUsage()
+{
+    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset]\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    devserver::ServerOptions options;
+    options.port = 8787;
+    options.dbPath = "corvantile-devserver.db";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--host" && hasValue)
+            options.host = argv[++i];
+        else if (arg == "--port" && hasValue)
+            options.port = std::atoi(argv[++i]);
+        else if (arg == "--db" && hasValue)
+            options.dbPath = argv[++i];
+        else if (arg == "--seed-demo")
+            options.seedDemo = true;
+        else if (arg == "--reset")
+            options.reset = true;
+        else {
+            printUsage();
+            return 2;
+        }
+    }
+    try {
+        devserver::DevServer server(options);
+        const int port = server.start();
+        std::cout << "corvantile_devserver listening on " << options.host << ":" << port << std::endl;
+        server.wait();
+        return 0;
+    } catch (const std::exception &error) {
+        std::cerr << "corvantile_devserver: " << error.what() << "\n";
+        return 1;
+    }
+}

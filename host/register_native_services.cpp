@@ -1,0 +1,5 @@
+#include "register_native_services.h"
+
+void registerNativeServices()
+{
+}
