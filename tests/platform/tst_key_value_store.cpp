@@ -1,0 +1,280 @@
+#include "platform/key_value_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using platform::KeyValueStore;
+using Json = nlohmann::ordered_json;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FileStat
+{
+    ino_t inode = 0;
+    mode_t mode = 0;
+};
+
+FileStat statOf(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_ino, mode_t(info.st_mode & 0777)};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Puts the value through the setter of its kind and reads it back through every getter.
+struct Readings
+{
+    std::optional<QString> text;
+    std::optional<bool> flag;
+    std::optional<qint64> integer;
+    std::optional<double> number;
+    std::optional<Json> json;
+};
+
+Readings readAllKinds(const KeyValueStore &store, const QString &key)
+{
+    return {store.getString(key), store.getBool(key), store.getInt(key), store.getDouble(key), store.getJson(key)};
+}
+
+} // namespace
+
+class KeyValueStoreTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    int _serial = 0;
+
+    QString _freshPath() { return _dir.filePath(QStringLiteral("box%1/store.json").arg(++_serial)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(_dir.isValid()); }
+
+    void valuesSurviveReopenWithTheirType_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("arabic string") << u"string"_s << QByteArray("\"مرحبا، كورفانتيل\"");
+        QTest::newRow("empty string") << u"string"_s << QByteArray("\"\"");
+        QTest::newRow("bool true") << u"bool"_s << QByteArray("true");
+        QTest::newRow("bool false") << u"bool"_s << QByteArray("false");
+        QTest::newRow("negative integer") << u"int"_s << QByteArray("-42");
+        QTest::newRow("largest integer") << u"int"_s << QByteArray("9223372036854775807");
+        QTest::newRow("milliseconds since epoch") << u"int"_s << QByteArray("1798761600123");
+        QTest::newRow("double with fraction") << u"double"_s << QByteArray("33.312805");
+        QTest::newRow("whole double stays double") << u"double"_s << QByteArray("3.0");
+        QTest::newRow("cached record list")
+            << u"json"_s << QByteArray("[{\"id\":\"b2\",\"name\":\"فرع الكرادة\",\"radius\":150.0,\"is_main\":false},"
+                                        "{\"id\":\"b1\",\"name\":\"الفرع الرئيسي\",\"radius\":200,\"is_main\":true}]");
+        QTest::newRow("record with null field") << u"json"_s << QByteArray("{\"z\":1,\"a\":null}");
+    }
+
+    void valuesSurviveReopenWithTheirType()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, value);
+        const Json expected = Json::parse(value.toStdString());
+        const QString path = _freshPath();
+        const QString key = u"some_key"_s;
+        {
+            KeyValueStore store(path);
+            bool written = false;
+            if (kind == u"string")
+                written = store.putString(key, QString::fromStdString(expected.get<std::string>()));
+            else if (kind == u"bool")
+                written = store.putBool(key, expected.get<bool>());
+            else if (kind == u"int")
+                written = store.putInt(key, expected.get<qint64>());
+            else if (kind == u"double")
+                written = store.putDouble(key, expected.get<double>());
+            else
+                written = store.putJson(key, expected);
+            QVERIFY(written);
+        }
+
+        const KeyValueStore reopened(path);
+        QVERIFY(reopened.contains(key));
+        const Readings got = readAllKinds(reopened, key);
+        QCOMPARE(got.json.value_or(Json()).dump(), expected.dump());
+        QCOMPARE(got.text.has_value(), kind == u"string");
+        QCOMPARE(got.flag.has_value(), kind == u"bool");
+        QCOMPARE(got.integer.has_value(), kind == u"int");
+        // Integers read as doubles too, never the other way round.
+        QCOMPARE(got.number.has_value(), kind == u"int" || kind == u"double");
+        if (kind == u"string")
+            QCOMPARE(*got.text, QString::fromStdString(expected.get<std::string>()));
+        if (kind == u"bool")
+            QCOMPARE(*got.flag, expected.get<bool>());
+        if (kind == u"int")
+            QCOMPARE(*got.integer, expected.get<qint64>());
+        if (kind == u"double")
+            QCOMPARE(*got.number, expected.get<double>());
+    }
+
+    void removeForgetsKeysOnDisk()
+    {
+        const QString path = _freshPath();
+        {
+            KeyValueStore store(path);
+            QVERIFY(store.putString(u"corvantile_access_token"_s, u"abc"_s));
+            QVERIFY(store.putString(u"corvantile_user_role"_s, u"employee"_s));
+            QVERIFY(store.putString(u"app_locale"_s, u"ckb"_s));
+            QVERIFY(store.remove(QStringList{u"corvantile_access_token"_s, u"corvantile_user_role"_s}));
+            QVERIFY(store.remove(u"never_stored"_s));
+        }
+        const KeyValueStore reopened(path);
+        QCOMPARE(reopened.keys(), QStringList{u"app_locale"_s});
+        QCOMPARE(reopened.getString(u"corvantile_access_token"_s), std::nullopt);
+        QCOMPARE(reopened.getString(u"app_locale"_s), u"ckb"_s);
+    }
+
+    void everyWriteReplacesTheWholeFile()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QVERIFY(store.putString(u"first"_s, u"1"_s));
+        const FileStat before = statOf(path);
+        QVERIFY(before.inode != 0);
+        QVERIFY(store.putInt(u"second"_s, 2));
+        const FileStat after = statOf(path);
+        // A new file renamed over the old one, never the old one rewritten in place.
+        QVERIFY(after.inode != 0);
+        QVERIFY(after.inode != before.inode);
+        const Json onDisk = Json::parse(readAll(path).toStdString());
+        QCOMPARE(onDisk.dump(), std::string("{\"first\":\"1\",\"second\":2}"));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"store.json"_s});
+    }
+
+    void fileIsOwnerOnlyWhateverTheUmask()
+    {
+        const QString path = _freshPath();
+        const mode_t previous = ::umask(0);
+        KeyValueStore store(path);
+        const bool written = store.putBool(u"hasSeenOnboarding"_s, true);
+        ::umask(previous);
+        QVERIFY(written);
+        QCOMPARE(statOf(path).mode, mode_t(0600));
+
+        // A file left readable by others is narrowed by the next write.
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                | QFileDevice::ReadGroup));
+        QCOMPARE(statOf(path).mode, mode_t(0644));
+        QVERIFY(store.putBool(u"hasSeenOnboarding"_s, false));
+        QCOMPARE(statOf(path).mode, mode_t(0600));
+    }
+
+    void corruptFileIsMovedAsideAndStoreStartsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("half-written object") << QByteArray("{\"corvantile_access_token\": \"abc\", \"app_lo");
+        QTest::newRow("array instead of object") << QByteArray("[\"app_locale\", \"ar\"]");
+        QTest::newRow("bare number") << QByteArray("42");
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe{\x01", 5);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void corruptFileIsMovedAsideAndStoreStartsEmpty()
+    {
+        QFETCH(QByteArray, contents);
+        const QString path = _freshPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeRaw(path, contents);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"moved it to .*store\\.json\\.corrupt-"_s));
+        KeyValueStore store(path);
+        QVERIFY(store.keys().isEmpty());
+        QVERIFY(!store.movedAsidePath().isEmpty());
+        QCOMPARE(readAll(store.movedAsidePath()), contents);
+        QVERIFY(!QFile::exists(path));
+
+        QVERIFY(store.putString(u"app_locale"_s, u"ar"_s));
+        const KeyValueStore reopened(path);
+        QVERIFY(reopened.movedAsidePath().isEmpty());
+        QCOMPARE(reopened.getString(u"app_locale"_s), u"ar"_s);
+        // The moved-aside copy is kept for a person to look at.
+        QCOMPARE(readAll(store.movedAsidePath()), contents);
+    }
+
+    void secondCorruptFileDoesNotOverwriteTheFirstCopy()
+    {
+        const QString path = _freshPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QStringList aside;
+        for (const QByteArray &junk : {QByteArray("{first"), QByteArray("{second")}) {
+            writeRaw(path, junk);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"moved it to"_s));
+            const KeyValueStore store(path);
+            aside.append(store.movedAsidePath());
+        }
+        QVERIFY(aside[0] != aside[1]);
+        QCOMPARE(readAll(aside[0]), QByteArray("{first"));
+        QCOMPARE(readAll(aside[1]), QByteArray("{second"));
+    }
+
+    void failedWriteIsReportedAndKeptInMemory()
+    {
+        // The folder cannot be made: its parent is a plain file.
+        const QString blocker = _dir.filePath(u"blocker"_s);
+        writeRaw(blocker, "x");
+        KeyValueStore store(blocker + u"/store.json"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot"_s));
+        QVERIFY(!store.putString(u"app_locale"_s, u"ckb"_s));
+        QCOMPARE(store.getString(u"app_locale"_s), u"ckb"_s);
+    }
+
+    void nonFiniteDoubleIsRefused()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QVERIFY(store.putDouble(u"last_location_lat"_s, 33.3));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"non-finite"_s));
+        QVERIFY(!store.putDouble(u"last_location_lat"_s, std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(KeyValueStore(path).getDouble(u"last_location_lat"_s), 33.3);
+    }
+
+    void defaultBoxLivesInTheDataFolderAndCanBeReopenedElsewhere()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(KeyValueStore::defaultPath().startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'));
+
+        const QString first = _freshPath();
+        KeyValueStore &box = KeyValueStore::openDefault(first);
+        QCOMPARE(&KeyValueStore::defaultBox(), &box);
+        QVERIFY(box.putString(u"company_name"_s, u"شركة الرافدين"_s));
+
+        const QString second = _freshPath();
+        QCOMPARE(&KeyValueStore::openDefault(second), &box);
+        QCOMPARE(box.path(), second);
+        QCOMPARE(box.getString(u"company_name"_s), std::nullopt);
+
+        KeyValueStore::openDefault(first);
+        QCOMPARE(box.getString(u"company_name"_s), u"شركة الرافدين"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(KeyValueStoreTest)
+#include "tst_key_value_store.moc"
