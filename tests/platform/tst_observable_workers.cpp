@@ -1,0 +1,225 @@
+#include "platform/delay.h"
+#include "platform/clock.h"
+#include "platform/manual_timers.h"
+#include "platform/observable.h"
+#include "platform/read_tracker.h"
+#include "platform/timer.h"
+#include "platform/worker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One scripted step: set the value, then let the fake time run.
+struct Step
+{
+    int value = 0;
+    int advanceMs = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class ObservableWorkersTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setNotifiesOnlyOnRealChange()
+    {
+        platform::Observable<QString> name(QStringLiteral("أ"));
+        QSignalSpy changes(&name, &platform::ObservableBase::changed);
+        name.set(QStringLiteral("أ"));
+        QCOMPARE(changes.count(), 0);
+        name.set(QStringLiteral("ب"));
+        name.set(QStringLiteral("ب"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(name.get(), QStringLiteral("ب"));
+
+        platform::Observable<QList<int>> list;
+        QSignalSpy listChanges(&list, &platform::ObservableBase::changed);
+        list.update([](QList<int> &items) { items.append(4); });
+        QCOMPARE(listChanges.count(), 1);
+        QCOMPARE(list.peek(), QList<int>({4}));
+    }
+
+    void readsAreTrackedOnlyInsideTheInnermostTracker()
+    {
+        platform::Observable<int> a(1);
+        platform::Observable<int> b(2);
+        platform::Observable<int> c(3);
+        platform::ReadTracker outer;
+        (void)a.get();
+        {
+            platform::ReadTracker inner;
+            (void)b();
+            (void)b.get();
+            (void)c.peek();
+            QCOMPARE(inner.reads(), QList<const platform::ObservableBase *>({&b}));
+        }
+        (void)a.get();
+        QCOMPARE(outer.reads(), QList<const platform::ObservableBase *>({&a}));
+    }
+
+    void workersReactPerMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<int>>("expectedRuns");
+
+        const auto every = int(platform::Worker::Mode::EveryChange);
+        const auto debounce = int(platform::Worker::Mode::Debounce);
+        const auto interval = int(platform::Worker::Mode::Interval);
+        QTest::newRow("every change runs at once with each value")
+            << every << QList<Step> {{1, 0}, {2, 0}, {2, 0}, {3, 10}} << QList<int> {1, 2, 3};
+        QTest::newRow("debounce waits for a 350 ms pause and takes the last value")
+            << debounce << QList<Step> {{1, 100}, {2, 100}, {3, 349}, {4, 350}} << QList<int> {4};
+        QTest::newRow("debounce runs once per pause")
+            << debounce << QList<Step> {{1, 350}, {2, 400}} << QList<int> {1, 2};
+        QTest::newRow("debounce does not run before the pause is over")
+            << debounce << QList<Step> {{1, 200}, {2, 349}} << QList<int> {};
+        QTest::newRow("interval folds changes of one period into one run with the latest value")
+            << interval << QList<Step> {{1, 100}, {2, 100}, {3, 150}, {4, 350}} << QList<int> {3, 4};
+        QTest::newRow("interval runs at the end of its period with the value current then")
+            << interval << QList<Step> {{1, 340}, {2, 20}, {3, 349}, {4, 1}} << QList<int> {2, 4};
+    }
+
+    void workersReactPerMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<Step>, steps);
+        QFETCH(QList<int>, expectedRuns);
+
+        platform::ManualTimers time;
+        platform::Observable<int> query;
+        QObject owner;
+        QList<int> runs;
+        const auto record = [&runs](int value) { runs.append(value); };
+        switch (platform::Worker::Mode(mode)) {
+        case platform::Worker::Mode::EveryChange:
+            platform::ever(&owner, query, record);
+            break;
+        case platform::Worker::Mode::Debounce:
+            platform::debounce(&owner, query, 350ms, record);
+            break;
+        case platform::Worker::Mode::Interval:
+            platform::interval(&owner, query, 350ms, record);
+            break;
+        }
+        for (const Step &step : steps) {
+            query.set(step.value);
+            time.advance(std::chrono::milliseconds(step.advanceMs));
+        }
+        QCOMPARE(runs, expectedRuns);
+    }
+
+    void workerDiesWithItsOwnerAndNothingPendingRuns()
+    {
+        platform::ManualTimers time;
+        platform::Observable<int> query;
+        int runs = 0;
+        auto owner = std::make_unique<QObject>();
+        QPointer<platform::Worker> debounced = platform::debounce(owner.get(), query, 300ms, [&runs](int) { ++runs; });
+        platform::ever(owner.get(), query, [&runs](int) { ++runs; });
+        query.set(1);
+        QCOMPARE(runs, 1);
+        owner.reset();
+        QVERIFY(debounced.isNull());
+        time.advance(1s);
+        query.set(2);
+        QCOMPARE(runs, 1);
+        QCOMPARE(time.pendingCount(), 0);
+    }
+
+    void disposedWorkerStopsReacting()
+    {
+        platform::ManualTimers time;
+        platform::Observable<int> query;
+        QObject owner;
+        QList<int> runs;
+        auto *worker = platform::debounce(&owner, query, 300ms, [&runs](int value) { runs.append(value); });
+        query.set(1);
+        time.advance(300ms);
+        query.set(2);
+        worker->dispose();
+        time.advance(1s);
+        query.set(3);
+        time.advance(1s);
+        QCOMPARE(runs, QList<int>({1}));
+    }
+
+    void repeatingTimerFiresEveryPeriodOnTheFakeClock()
+    {
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc());
+        platform::ManualTimers time(start);
+        QObject owner;
+        auto *poll = new platform::Timer(&owner);
+        QList<QDateTime> firedAt;
+        connect(poll, &platform::Timer::timeout, &owner, [&firedAt] { firedAt.append(platform::Clock::nowUtc()); });
+        poll->start(3s);
+        time.advance(2999ms);
+        QVERIFY(firedAt.isEmpty());
+        time.advance(6001ms);
+        QCOMPARE(firedAt,
+            QList<QDateTime>({start.addSecs(3), start.addSecs(6), start.addSecs(9)}));
+        QCOMPARE(platform::Clock::nowUtc(), start.addSecs(9));
+
+        poll->stop();
+        time.advance(10s);
+        QCOMPARE(firedAt.size(), 3);
+    }
+
+    void timersFireInTimeOrderAcrossOneAdvance()
+    {
+        platform::ManualTimers time;
+        QObject owner;
+        QStringList order;
+        auto *slow = new platform::Timer(&owner);
+        auto *fast = new platform::Timer(&owner);
+        connect(slow, &platform::Timer::timeout, &owner, [&order] { order.append(QStringLiteral("slow")); });
+        connect(fast, &platform::Timer::timeout, &owner, [&order] { order.append(QStringLiteral("fast")); });
+        slow->startOnce(1000ms);
+        fast->start(400ms);
+        time.advance(1200ms);
+        QCOMPARE(order, QStringList({u"fast"_qs, u"fast"_qs, u"slow"_qs, u"fast"_qs}));
+        QVERIFY(!slow->isActive());
+        QVERIFY(fast->isActive());
+    }
+
+    void timerStartedInsideACallbackRunsOnTheSameAdvance()
+    {
+        platform::ManualTimers time;
+        QObject owner;
+        QList<qint64> firedAt;
+        platform::Timer::once(&owner, 500ms, [&] {
+            firedAt.append(time.elapsedMs());
+            platform::Timer::once(&owner, 500ms, [&] { firedAt.append(time.elapsedMs()); });
+        });
+        time.advance(2s);
+        QCOMPARE(firedAt, QList<qint64>({500, 1000}));
+    }
+
+    void delayCompletesOnlyWhenTheFakeTimeHasPassed()
+    {
+        platform::ManualTimers time;
+        bool finished = false;
+        auto task = [&finished]() -> QCoro::Task<> {
+            co_await platform::delay(2s);
+            finished = true;
+        }();
+        time.advance(1999ms);
+        QVERIFY(!finished);
+        time.advance(1ms);
+        QVERIFY(finished);
+        QVERIFY(task.isReady());
+    }
+};
+
+QTEST_GUILESS_MAIN(ObservableWorkersTest)
+#include "tst_observable_workers.moc"
