@@ -1,0 +1,70 @@
+#include "core/api_config.h"
+
+#include "core/build_config.h"
+
+namespace corvantile {
+
+namespace {
+
+struct State
+{
+    QString baseUrlOverride;
+    std::chrono::milliseconds timeout = ApiConfig::kDefaultRequestTimeout;
+    std::function<void()> unauthorized;
+    std::function<QString()> currentRoute;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+QString ApiConfig::baseUrl()
+{
+    const QString &override = state().baseUrlOverride;
+    return override.isEmpty() ? QString::fromUtf8(build::kApiBaseUrl) : override;
+}
+
+void ApiConfig::setBaseUrlForTesting(const QString &url)
+{
+    state().baseUrlOverride = url;
+}
+
+std::chrono::milliseconds ApiConfig::requestTimeout()
+{
+    return state().timeout;
+}
+
+void ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds limit)
+{
+    state().timeout = limit.count() > 0 ? limit : kDefaultRequestTimeout;
+}
+
+void ApiConfig::setUnauthorizedHandler(std::function<void()> handler)
+{
+    state().unauthorized = std::move(handler);
+}
+
+void ApiConfig::setCurrentRouteProvider(std::function<QString()> provider)
+{
+    state().currentRoute = std::move(provider);
+}
+
+QString ApiConfig::currentRoute()
+{
+    const auto &provider = state().currentRoute;
+    return provider ? provider() : QString();
+}
+
+void ApiConfig::notifyUnauthorized()
+{
+    // Copied so that a handler replacing itself stays alive while it runs.
+    const auto handler = state().unauthorized;
+    if (handler)
+        handler();
+}
+
+} // namespace corvantile

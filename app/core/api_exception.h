@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace corvantile {
+
+// A failed service call: carries the one message a screen shows. Every service operation throws it (or a subclass).
+class ApiException : public std::runtime_error
+{
+public:
+    explicit ApiException(const QString &message);
+
+    [[nodiscard]] const QString &message() const noexcept { return _message; }
+    // "Exception: " + message, the form screens strip before showing it.
+    [[nodiscard]] QString toString() const;
+
+private:
+    QString _message;
+};
+
+// An answer that does not have the expected shape: invalid JSON, a wrong top-level type, a number field holding text.
+class ApiParseError final : public ApiException
+{
+public:
+    using ApiException::ApiException;
+};
+
+// No complete answer within the client's time limit.
+class ApiTimeoutError final : public ApiException
+{
+public:
+    using ApiException::ApiException;
+};
+
+// The exchange itself failed (connection refused, host not found, reset, unreadable upload file).
+class ApiTransportError final : public ApiException
+{
+public:
+    using ApiException::ApiException;
+};
+
+} // namespace corvantile

@@ -1,0 +1,140 @@
+#include "support/scripted_http_peer.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray ScriptedHttpPeer::Request::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+bool ScriptedHttpPeer::Request::hasHeader(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QList<QByteArray> ScriptedHttpPeer::Request::headerNames() const
+{
+    QList<QByteArray> names;
+    for (const auto &[key, value] : headers)
+        names.append(key);
+    return names;
+}
+
+ScriptedHttpPeer::ScriptedHttpPeer()
+{
+    connect(&_server, &QTcpServer::newConnection, this, &ScriptedHttpPeer::_accept);
+    _server.listen(QHostAddress::LocalHost, 0);
+}
+
+ScriptedHttpPeer::~ScriptedHttpPeer() = default;
+
+QString ScriptedHttpPeer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(_server.serverPort());
+}
+
+void ScriptedHttpPeer::_accept()
+{
+    while (QTcpSocket *socket = _server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { _read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void ScriptedHttpPeer::_read(QTcpSocket *socket)
+{
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    for (;;) {
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            break;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        Request request;
+        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        request.method = start.value(0);
+        request.target = start.value(1);
+        qsizetype length = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines.at(i).trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon < 0)
+                continue;
+            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            if (line.left(colon).trimmed().compare("content-length", Qt::CaseInsensitive) == 0)
+                length = line.mid(colon + 1).trimmed().toLongLong();
+        }
+        if (buffer.size() < headerEnd + 4 + length)
+            break;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        _requests.append(request);
+        if (_answer.silent)
+            continue;
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(_answer.status) + ' ' + reasonOf(_answer.status) + "\r\n";
+        for (const auto &[name, value] : _answer.headers)
+            out += name + ": " + value + "\r\n";
+        if (_answer.status != 204)
+            out += "Content-Length: " + QByteArray::number(_answer.body.size()) + "\r\n";
+        out += "\r\n";
+        if (_answer.dribbleIntervalMs > 0) {
+            socket->write(out);
+            _dribble(socket, _answer.body, _answer.dribbleIntervalMs);
+            continue;
+        }
+        if (_answer.status != 204)
+            out += _answer.body;
+        socket->write(out);
+    }
+    socket->setProperty("buffer", buffer);
+}
+
+void ScriptedHttpPeer::_dribble(QTcpSocket *socket, QByteArray rest, int intervalMs)
+{
+    if (rest.isEmpty())
+        return;
+    QPointer<QTcpSocket> alive(socket);
+    QTimer::singleShot(intervalMs, this, [this, alive, rest, intervalMs] {
+        if (!alive)
+            return;
+        alive->write(rest.left(1));
+        _dribble(alive, rest.mid(1), intervalMs);
+    });
+}
+
+} // namespace testsupport

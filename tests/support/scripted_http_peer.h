@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include <utility>
+
+class QTcpSocket;
+
+namespace testsupport {
+
+// A local HTTP/1.1 peer on the test's own event loop that records every request and answers as scripted.
+// For byte-level cases the stand-in server cannot produce: odd charsets, malformed text, no answer at all.
+class ScriptedHttpPeer final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScriptedHttpPeer)
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray target; // path and query as sent
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        // First value of a header (name compared without case); empty when absent.
+        [[nodiscard]] QByteArray header(const QByteArray &name) const;
+        [[nodiscard]] bool hasHeader(const QByteArray &name) const;
+        // Header names in the order they came.
+        [[nodiscard]] QList<QByteArray> headerNames() const;
+    };
+
+    struct Answer
+    {
+        int status = 200;
+        QList<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", "application/json"}};
+        QByteArray body = "{}";
+        bool silent = false;       // read the request and never answer
+        int dribbleIntervalMs = 0; // when set, the body goes out one byte per interval
+    };
+
+    ScriptedHttpPeer();
+    ~ScriptedHttpPeer() override;
+
+    [[nodiscard]] QString baseUrl() const;
+    // The answer to every following request.
+    void setAnswer(Answer answer) { _answer = std::move(answer); }
+    [[nodiscard]] const QList<Request> &requests() const { return _requests; }
+    [[nodiscard]] Request lastRequest() const { return _requests.value(_requests.size() - 1); }
+
+private:
+    void _accept();
+    void _read(QTcpSocket *socket);
+    void _dribble(QTcpSocket *socket, QByteArray rest, int intervalMs);
+
+    QTcpServer _server;
+    Answer _answer;
+    QList<Request> _requests;
+};
+
+} // namespace testsupport
