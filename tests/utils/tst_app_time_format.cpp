@@ -1,0 +1,126 @@
+#include "utils/app_time_format.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+using corvantile::AppTimeFormat;
+
+namespace {
+
+const QString kNnbsp(QChar(0x202F));
+const QString kAm = kNnbsp + QStringLiteral("ص");
+const QString kPm = kNnbsp + QStringLiteral("م");
+
+QDateTime local(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+}
+
+QDateTime utc(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
+}
+
+} // namespace
+
+class AppTimeFormatTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The rows below that convert to the device's clock assume the test zone (UTC-3 all year).
+        QCOMPARE(QTimeZone::systemTimeZone().offsetFromUtc(utc(2026, 3, 7, 12, 0)), -3 * 3600);
+    }
+
+    void time12h_data()
+    {
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<bool>("useLocal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("just after midnight is 12 am") << local(2026, 3, 7, 0, 7) << true << QStringLiteral("12:07") + kAm;
+        QTest::newRow("noon is 12 pm") << local(2026, 3, 7, 12, 0) << true << QStringLiteral("12:00") + kPm;
+        QTest::newRow("last minute of the day") << local(2026, 3, 7, 23, 59) << true << QStringLiteral("11:59") + kPm;
+        QTest::newRow("morning hour is not padded") << local(2026, 3, 7, 9, 5) << true << QStringLiteral("9:05") + kAm;
+        QTest::newRow("11 am is still am") << local(2026, 3, 7, 11, 59) << true << QStringLiteral("11:59") + kAm;
+        QTest::newRow("utc instant shown on the device clock")
+            << utc(2026, 3, 7, 2, 30) << true << QStringLiteral("11:30") + kPm;
+        QTest::newRow("utc wall time kept as it is") << utc(2026, 3, 7, 2, 30) << false << QStringLiteral("2:30") + kAm;
+        QTest::newRow("invalid instant gives nothing") << QDateTime() << true << QString();
+    }
+    void time12h()
+    {
+        QFETCH(QDateTime, instant);
+        QFETCH(bool, useLocal);
+        QFETCH(QString, expected);
+        QCOMPARE(AppTimeFormat::time12h(instant, useLocal), expected);
+    }
+
+    void timeOfDay_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("withMark");
+        QTest::addColumn<QString>("withoutMark");
+        QTest::newRow("midnight hour shows 12") << QTime(0, 5) << QStringLiteral("12:05") + kAm << QStringLiteral("12:05");
+        QTest::newRow("afternoon") << QTime(13, 30) << QStringLiteral("1:30") + kPm << QStringLiteral("1:30");
+        QTest::newRow("noon") << QTime(12, 0) << QStringLiteral("12:00") + kPm << QStringLiteral("12:00");
+        // 21:00 at 1970-01-01 would be the previous evening in UTC+x or the next morning in UTC-x if converted.
+        QTest::newRow("no zone conversion") << QTime(21, 0) << QStringLiteral("9:00") + kPm << QStringLiteral("9:00");
+        QTest::newRow("invalid time gives nothing") << QTime() << QString() << QString();
+    }
+    void timeOfDay()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, withMark);
+        QFETCH(QString, withoutMark);
+        QCOMPARE(AppTimeFormat::time12hFromTimeOfDay(time), withMark);
+        QCOMPARE(AppTimeFormat::hourMinuteOnly12h(time), withoutMark);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QDateTime>("dateTime");
+        QTest::addColumn<QString>("dayMonth");
+        QTest::addColumn<QString>("ymdLocal");
+        QTest::addColumn<QString>("ymdAsIs");
+        QTest::newRow("local date padded") << local(2026, 3, 7, 10, 0) << QStringLiteral("07/03")
+                                           << QStringLiteral("2026/03/07") << QStringLiteral("2026/03/07");
+        // 01:00 UTC is the previous evening on the device; dayMonthSlash never converts.
+        QTest::newRow("utc early morning crosses the day on the device")
+            << utc(2026, 1, 1, 1, 0) << QStringLiteral("01/01") << QStringLiteral("2025/12/31")
+            << QStringLiteral("2026/01/01");
+        QTest::newRow("year is not padded") << local(987, 11, 23, 12, 0) << QStringLiteral("23/11")
+                                            << QStringLiteral("987/11/23") << QStringLiteral("987/11/23");
+        QTest::newRow("invalid date gives nothing") << QDateTime() << QString() << QString() << QString();
+    }
+    void dates()
+    {
+        QFETCH(QDateTime, dateTime);
+        QFETCH(QString, dayMonth);
+        QFETCH(QString, ymdLocal);
+        QFETCH(QString, ymdAsIs);
+        QCOMPARE(AppTimeFormat::dayMonthSlash(dateTime), dayMonth);
+        QCOMPARE(AppTimeFormat::ymdSlash(dateTime), ymdLocal);
+        QCOMPARE(AppTimeFormat::ymdSlash(dateTime, false), ymdAsIs);
+    }
+
+    void ymdDotTime12h_data()
+    {
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("local morning")
+            << local(2026, 3, 7, 9, 5) << QStringLiteral("2026/03/07 · 9:05") + kAm;
+        QTest::newRow("utc instant: date and time both on the device clock")
+            << utc(2026, 3, 8, 1, 30) << QStringLiteral("2026/03/07 · 10:30") + kPm;
+    }
+    void ymdDotTime12h()
+    {
+        QFETCH(QDateTime, instant);
+        QFETCH(QString, expected);
+        QCOMPARE(AppTimeFormat::ymdDotTime12h(instant), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(AppTimeFormatTest)
+#include "tst_app_time_format.moc"
