@@ -9,7 +9,7 @@ namespace {
 
 void printUsage()
 {
-    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset]\n";
+    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n";
 }
 
 } // namespace
@@ -24,14 +24,20 @@ int main(int argc, char *argv[])
         const bool hasValue = i + 1 < argc;
         if (arg == "--host" && hasValue)
             options.host = argv[++i];
-        else if (arg == "--port" && hasValue)
+        else if (arg == "--port" && hasValue) {
             options.port = std::atoi(argv[++i]);
-        else if (arg == "--db" && hasValue)
+            if (options.port < 1 || options.port > 65535) {
+                printUsage();
+                return 2;
+            }
+        } else if (arg == "--db" && hasValue)
             options.dbPath = argv[++i];
         else if (arg == "--seed-demo")
             options.seedDemo = true;
         else if (arg == "--reset")
             options.reset = true;
+        else if (arg == "--log")
+            options.logRequests = true;
         else {
             printUsage();
             return 2;

@@ -1,8 +1,14 @@
 #include "dev_server.h"
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "api_error.h"
+#include "module.h"
+#include "router.h"
+#include "server_state.h"
 
+#include <httplib.h>
+
+#include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -10,7 +16,7 @@ namespace devserver {
 
 struct DevServer::Impl
 {
-    ServerOptions options;
+    ServerState state;
     httplib::Server http;
     std::thread thread;
     int port = 0;
@@ -18,11 +24,83 @@ struct DevServer::Impl
 
 namespace {
 
+constexpr const char *kDemoSeededKey = "demo_seeded_at";
+
+void removeDatabaseFiles(const ServerOptions &options, const std::filesystem::path &uploadsDir)
+{
+    std::error_code ignored;
+    for (const char *suffix : { "", "-wal", "-shm", "-journal" })
+        std::filesystem::remove(options.dbPath + suffix, ignored);
+    std::filesystem::remove_all(uploadsDir, ignored);
+}
+
+Json readDemoAccounts()
+{
+    std::ifstream file(CORVANTILE_DEMO_SEED_FILE);
+    if (!file)
+        throw std::runtime_error(std::string("cannot read ") + CORVANTILE_DEMO_SEED_FILE);
+    Json accounts = Json::parse(file, nullptr, false);
+    if (!accounts.is_array())
+        throw std::runtime_error(std::string("not a JSON array: ") + CORVANTILE_DEMO_SEED_FILE);
+    return accounts;
+}
+
+void seedDemo(ServerState &state, const std::vector<Module> &modules)
+{
+    Database &db = *state.db;
+    if (db.meta(kDemoSeededKey))
+        return;
+    DemoSeed seed(db);
+    seed.accounts = readDemoAccounts();
+    seed.passwordHashIterations = state.options.passwordHashIterations;
+    db.transaction([&] {
+        for (const auto &module : modules)
+            if (module.seedDemo)
+                module.seedDemo(seed);
+        db.setMeta(kDemoSeededKey, wire::isoNow());
+    });
+}
+
 void installErrorHandlers(httplib::Server &http)
 {
-    http.set_error_handler([](const httplib::Request &, httplib::Response &res) {
-        if (res.status == 404 && res.body.empty())
-            res.set_content(nlohmann::json{{"detail", "Not Found"}}.dump(), "application/json");
+    http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
+        if (!res.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        Json detail;
+        switch (res.status) {
+        case 404:
+            detail = "Not Found";
+            break;
+        case 413:
+            detail = "حجم الطلب أكبر من المسموح";
+            break;
+        case 400:
+            detail = "طلب غير صالح";
+            break;
+        default:
+            detail = "تعذّر تنفيذ الطلب";
+        }
+        res.set_content(Json { { "detail", detail } }.dump(), "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content(Json { { "detail", "خطأ داخلي في الخادم" } }.dump(), "application/json");
+    });
+}
+
+void installRequestLog(httplib::Server &http)
+{
+    http.set_logger([](const httplib::Request &req, const httplib::Response &res) {
+        std::string keys;
+        if (req.get_header_value("Content-Type").find("json") != std::string::npos) {
+            const Json body = Json::parse(req.body, nullptr, false);
+            if (body.is_object())
+                for (const auto &item : body.items())
+                    keys += (keys.empty() ? "" : ", ") + item.key();
+        }
+        std::cerr << req.method << " " << req.path << " -> " << res.status
+                  << (keys.empty() ? "" : "  body keys: " + keys) << "\n";
     });
 }
 
@@ -31,8 +109,34 @@ void installErrorHandlers(httplib::Server &http)
 DevServer::DevServer(ServerOptions options)
     : _impl(std::make_unique<Impl>())
 {
-    _impl->options = std::move(options);
-    installErrorHandlers(_impl->http);
+    auto &state = _impl->state;
+    state.options = std::move(options);
+    if (state.options.dbPath.empty())
+        throw std::runtime_error("no database path");
+    state.uploadsDir = state.options.uploadsDir.empty() ? std::filesystem::path(state.options.dbPath + "-uploads")
+                                                        : std::filesystem::path(state.options.uploadsDir);
+    if (state.options.reset)
+        removeDatabaseFiles(state.options, state.uploadsDir);
+    std::filesystem::create_directories(state.uploadsDir);
+
+    state.db = std::make_unique<Database>(state.options.dbPath);
+    state.tokens = std::make_unique<TokenSigner>(*state.db);
+    const auto modules = serverModules();
+    for (const auto &module : modules)
+        if (module.migrate)
+            module.migrate(*state.db);
+    if (state.options.seedDemo)
+        seedDemo(state, modules);
+
+    auto &http = _impl->http;
+    http.set_payload_max_length(state.options.maxBodyBytes);
+    installErrorHandlers(http);
+    if (state.options.logRequests)
+        installRequestLog(http);
+    Router router(http, state);
+    for (const auto &module : modules)
+        if (module.routes)
+            module.routes(router);
 }
 
 DevServer::~DevServer()
@@ -43,12 +147,13 @@ DevServer::~DevServer()
 int DevServer::start()
 {
     auto &impl = *_impl;
-    if (impl.options.port == 0)
-        impl.port = impl.http.bind_to_any_port(impl.options.host);
+    const auto &options = impl.state.options;
+    if (options.port == 0)
+        impl.port = impl.http.bind_to_any_port(options.host);
     else
-        impl.port = impl.http.bind_to_port(impl.options.host, impl.options.port) ? impl.options.port : -1;
+        impl.port = impl.http.bind_to_port(options.host, options.port) ? options.port : -1;
     if (impl.port <= 0)
-        throw std::runtime_error("cannot bind " + impl.options.host + ":" + std::to_string(impl.options.port));
+        throw std::runtime_error("cannot bind " + options.host + ":" + std::to_string(options.port));
     impl.thread = std::thread([&impl] { impl.http.listen_after_bind(); });
     return impl.port;
 }
@@ -75,7 +180,7 @@ int DevServer::port() const
 
 std::string DevServer::baseUrl() const
 {
-    return "http://" + _impl->options.host + ":" + std::to_string(_impl->port);
+    return "http://" + _impl->state.options.host + ":" + std::to_string(_impl->port);
 }
 
 } // namespace devserver

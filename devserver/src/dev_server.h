@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,18 @@ struct ServerOptions
     std::string dbPath;
     bool seedDemo = false;
     bool reset = false;
+    // Uploaded files; empty puts them in "<dbPath>-uploads".
+    std::string uploadsDir;
+    // PBKDF2-HMAC-SHA256 rounds for new password hashes (each hash keeps its own count).
+    int passwordHashIterations = 600000;
+    long long tokenLifetimeSeconds = 7LL * 24 * 3600;
+    std::size_t maxBodyBytes = 8 * 1024 * 1024;
+    // One line per request on stderr: method, path, status and the keys of a JSON body (never values).
+    bool logRequests = false;
 };
 
 // The stand-in API server. start() binds and serves on a background thread; wait() blocks until stop().
+// The database is opened, migrated and (with seedDemo) seeded in the constructor.
 class DevServer final
 {
 public:

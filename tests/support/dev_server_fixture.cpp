@@ -7,6 +7,8 @@ DevServerFixture::DevServerFixture(bool seedDemo)
     devserver::ServerOptions options;
     options.dbPath = dbPath().toStdString();
     options.seedDemo = seedDemo;
+    // Throwaway databases: cheap password hashes keep every test program fast.
+    options.passwordHashIterations = 1000;
     _server = std::make_unique<devserver::DevServer>(options);
     _server->start();
 }

@@ -1,0 +1,139 @@
+#include "crypto.h"
+#include "module.h"
+#include "wire.h"
+
+#include <future>
+
+namespace devserver {
+
+namespace {
+
+// Users are the sign-in accounts (every role); employees are the staff rows that carry attendance and pay.
+// An employee account has one employee row (user_id); a branch administrator has a proxy employee row.
+constexpr const char *kSchema = R"sql(
+    CREATE TABLE IF NOT EXISTS users (
+        id TEXT PRIMARY KEY,
+        org_id TEXT REFERENCES organizations(id) ON DELETE CASCADE,
+        role TEXT NOT NULL CHECK (role IN ('org_admin', 'branch_admin', 'employee', 'app_admin')),
+        email TEXT COLLATE NOCASE UNIQUE,
+        password_hash TEXT NOT NULL,
+        full_name TEXT NOT NULL DEFAULT '',
+        phone TEXT,
+        job_title TEXT,
+        notes TEXT,
+        profile_image_url TEXT,
+        push_manager_notifications_enabled INTEGER NOT NULL DEFAULT 1,
+        push_employee_notifications_enabled INTEGER NOT NULL DEFAULT 1,
+        is_active INTEGER NOT NULL DEFAULT 1,
+        credentials_revision INTEGER NOT NULL DEFAULT 0,
+        can_manage_leaves INTEGER NOT NULL DEFAULT 0,
+        attendance_enabled INTEGER NOT NULL DEFAULT 1,
+        tasks_enabled INTEGER NOT NULL DEFAULT 1,
+        created_at TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS users_org ON users(org_id);
+
+    CREATE TABLE IF NOT EXISTS branch_admin_branches (
+        user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,
+        PRIMARY KEY (user_id, branch_id)
+    );
+
+    CREATE TABLE IF NOT EXISTS employees (
+        id TEXT PRIMARY KEY,
+        org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
+        branch_id TEXT NOT NULL REFERENCES branches(id),
+        user_id TEXT UNIQUE REFERENCES users(id) ON DELETE SET NULL,
+        full_name TEXT NOT NULL,
+        job_title TEXT,
+        employee_number TEXT UNIQUE,
+        phone TEXT,
+        notes TEXT,
+        salary REAL,
+        salary_type TEXT NOT NULL DEFAULT 'monthly' CHECK (salary_type IN ('monthly', 'daily')),
+        work_start_time TEXT,
+        work_end_time TEXT,
+        working_weekdays TEXT NOT NULL DEFAULT '[7,1,2,3,4]',
+        uses_organization_default_work_times INTEGER NOT NULL DEFAULT 1,
+        allowed_late_minutes INTEGER NOT NULL DEFAULT 0,
+        allowed_early_checkout_minutes INTEGER NOT NULL DEFAULT 0,
+        monthly_paid_daily_leave_quota INTEGER NOT NULL DEFAULT 0,
+        monthly_paid_timed_leave_quota INTEGER NOT NULL DEFAULT 0,
+        is_active INTEGER NOT NULL DEFAULT 1,
+        is_delegate INTEGER NOT NULL DEFAULT 0,
+        is_branch_admin_proxy INTEGER NOT NULL DEFAULT 0,
+        face_encoding_saved INTEGER NOT NULL DEFAULT 0,
+        profile_image_url TEXT,
+        first_work_day TEXT,
+        first_salary_payout_at TEXT,
+        created_at TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS employees_branch ON employees(branch_id);
+    CREATE INDEX IF NOT EXISTS employees_org ON employees(org_id);
+)sql";
+
+std::string accountText(const Json &account, const char *key)
+{
+    return account.contains(key) && account[key].is_string() ? account[key].get<std::string>() : std::string();
+}
+
+void seedPeople(DemoSeed &seed)
+{
+    Database &db = seed.db;
+    const auto now = wire::isoNow();
+    const std::string firstWorkDay = wire::orgDate(-90);
+    // Hashing is deliberately slow; hash the demo passwords side by side.
+    std::vector<std::future<std::string>> hashes;
+    for (const auto &account : seed.accounts)
+        hashes.push_back(std::async(std::launch::async,
+            [password = accountText(account, "password"), iterations = seed.passwordHashIterations] {
+                return crypto::hashPassword(password, iterations);
+            }));
+    for (std::size_t i = 0; i < seed.accounts.size(); ++i) {
+        const Json &account = seed.accounts[i];
+        const std::string role = accountText(account, "role");
+        const std::string email = accountText(account, "email");
+        const std::string name = accountText(account, "name");
+        const std::string userId = crypto::newId();
+        const bool employee = role == "employee";
+        db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, job_title, "
+                   "can_manage_leaves, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            { userId, role == "app_admin" ? SqlParam(nullptr) : SqlParam(seed.orgId), role,
+                email.empty() ? SqlParam(nullptr) : SqlParam(email), hashes[i].get(), name,
+                accountText(account, "phone"), accountText(account, "job_title"), role != "employee", now });
+        const std::string branchId
+            = accountText(account, "branch") == "second" ? seed.secondBranchId : seed.mainBranchId;
+        if (role == "org_admin")
+            seed.managerUserId = userId;
+        if (role == "branch_admin") {
+            seed.branchAdminUserId = userId;
+            db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", { userId, branchId });
+        }
+        if (!employee && role != "branch_admin")
+            continue;
+        const std::string employeeId = crypto::newId();
+        const std::string number = accountText(account, "employee_number");
+        db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, employee_number, "
+                   "phone, salary, salary_type, is_delegate, is_branch_admin_proxy, face_encoding_saved, "
+                   "first_work_day, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            { employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
+                number.empty() ? SqlParam(nullptr) : SqlParam(number), accountText(account, "phone"),
+                account.value("salary", 0.0), account.value("salary_type", std::string("monthly")),
+                account.value("is_delegate", false), !employee, employee && i % 4 != 3, firstWorkDay, now });
+        if (employee)
+            seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", { employeeId }).value());
+    }
+}
+
+} // namespace
+
+Module accountsModule()
+{
+    Module module;
+    module.name = "accounts";
+    module.migrate = [](Database &db) { db.script(kSchema); };
+    module.seedDemo = seedPeople;
+    return module;
+}
+
+} // namespace devserver

@@ -1,0 +1,97 @@
+#include "crypto.h"
+#include "module.h"
+#include "wire.h"
+
+#include <cstdio>
+
+namespace devserver {
+
+namespace {
+
+std::string clock(int minutesOfDay)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutesOfDay / 60, minutesOfDay % 60);
+    return buffer;
+}
+
+// Today's demo state of each staff member, by position in the accounts file.
+enum class Today { Present, Late, Absent, OnLeave };
+constexpr Today kToday[] = { Today::Present, Today::Late, Today::Present, Today::Absent, Today::Present, Today::Late,
+    Today::Present, Today::Present, Today::Absent, Today::Late, Today::OnLeave, Today::Present };
+
+void seedAttendance(DemoSeed &seed)
+{
+    const auto insert = "INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                        "work_date, latitude, longitude, face_verified, source, created_at) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'mobile', ?)";
+    for (std::size_t i = 0; i < seed.employees.size(); ++i) {
+        const Json &employee = seed.employees[i];
+        const auto branch
+            = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", { employee["branch_id"] })
+                  .value();
+        const double lat = branch["latitude"].get<double>() + 0.0001 * static_cast<double>(i % 3);
+        const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
+        for (int offset = -20; offset <= 0; ++offset) {
+            const std::string date = wire::orgDate(offset);
+            const int weekday = wire::weekdayOf(date);
+            if (weekday == 5 || weekday == 6)
+                continue;
+            const unsigned mix = static_cast<unsigned>(i * 31 + static_cast<std::size_t>(-offset) * 17);
+            int checkIn = 8 * 60 + 40 + static_cast<int>(mix % 19);
+            bool absent = mix % 23 == 0;
+            if (offset == 0) {
+                const Today state = i < std::size(kToday) ? kToday[i] : Today::Present;
+                absent = state == Today::Absent || state == Today::OnLeave;
+                if (state == Today::Late)
+                    checkIn = 9 * 60 + 12 + static_cast<int>(mix % 25);
+            } else if (mix % 7 == 0) {
+                checkIn = 9 * 60 + 10 + static_cast<int>(mix % 30);
+            }
+            if (absent)
+                continue;
+            const auto add = [&](const char *type, int minutes) {
+                const std::string at = wire::isoFromOrgWall(date, clock(minutes));
+                seed.db.execute(insert,
+                    { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng,
+                        true, at });
+            };
+            add("check_in", checkIn);
+            if (offset < 0)
+                add("check_out", 17 * 60 + static_cast<int>(mix % 21));
+        }
+    }
+}
+
+} // namespace
+
+Module attendanceModule()
+{
+    Module module;
+    module.name = "attendance";
+    module.migrate = [](Database &db) {
+        db.script(R"sql(
+            CREATE TABLE IF NOT EXISTS attendance (
+                id TEXT PRIMARY KEY,
+                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
+                branch_id TEXT NOT NULL REFERENCES branches(id),
+                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
+                attendance_type TEXT NOT NULL CHECK (attendance_type IN ('check_in', 'check_out')),
+                timestamp TEXT NOT NULL,
+                work_date TEXT NOT NULL,
+                latitude REAL,
+                longitude REAL,
+                face_verified INTEGER NOT NULL DEFAULT 0,
+                source TEXT NOT NULL DEFAULT 'mobile',
+                created_by TEXT,
+                created_at TEXT NOT NULL
+            );
+            CREATE INDEX IF NOT EXISTS attendance_employee_date ON attendance(employee_id, work_date);
+            CREATE INDEX IF NOT EXISTS attendance_branch_date ON attendance(branch_id, work_date);
+        )sql");
+    };
+    module.seedDemo = seedAttendance;
+    return module;
+}
+
+} // namespace devserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "database.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+class Router;
+
+// What the demo seed steps share: the ids made by earlier modules, in list order.
+struct DemoSeed
+{
+    explicit DemoSeed(Database &database)
+        : db(database)
+    { }
+
+    Database &db;
+    Json accounts; // devserver/demo/demo_accounts.json
+    int passwordHashIterations = 0;
+    std::string orgId;
+    std::string mainBranchId;
+    std::string secondBranchId;
+    std::string managerUserId; // the organisation manager
+    std::string branchAdminUserId;
+    // Employee rows of the demo staff, in the order of the accounts file: {id, user_id, branch_id, full_name, ...}.
+    Json employees = Json::array();
+};
+
+// One area of the server. migrate creates its tables (CREATE TABLE IF NOT EXISTS, addColumnIfMissing);
+// seedDemo fills demo rows (runs once per database, inside one transaction); routes registers handlers.
+// Any of the three may be empty.
+struct Module
+{
+    std::string name;
+    std::function<void(Database &)> migrate;
+    std::function<void(DemoSeed &)> seedDemo;
+    std::function<void(Router &)> routes;
+};
+
+// All modules, in migration and seed order (module_list.cpp).
+std::vector<Module> serverModules();
+
+} // namespace devserver

@@ -1,0 +1,36 @@
+#include "module.h"
+
+namespace devserver {
+
+// Each module lives in its own <name>_module.cpp and defines one of these.
+Module organizationsModule();
+Module branchesModule();
+Module accountsModule();
+Module uploadsModule();
+Module authModule();
+Module appModule();
+Module attendanceModule();
+Module tasksModule();
+Module leaveRequestsModule();
+Module financeModule();
+Module notificationsModule();
+
+std::vector<Module> serverModules()
+{
+    // Migration and demo-seed order: later modules may refer to the rows of earlier ones.
+    return {
+        organizationsModule(),
+        branchesModule(),
+        accountsModule(),
+        uploadsModule(),
+        authModule(),
+        appModule(),
+        attendanceModule(),
+        tasksModule(),
+        leaveRequestsModule(),
+        financeModule(),
+        notificationsModule(),
+    };
+}
+
+} // namespace devserver

@@ -1,0 +1,35 @@
+#include "crypto.h"
+#include "module.h"
+#include "wire.h"
+
+namespace devserver {
+
+Module organizationsModule()
+{
+    Module module;
+    module.name = "organizations";
+    module.migrate = [](Database &db) {
+        db.script(R"sql(
+            CREATE TABLE IF NOT EXISTS organizations (
+                id TEXT PRIMARY KEY,
+                name TEXT NOT NULL,
+                business_activity TEXT,
+                email TEXT,
+                work_start_time TEXT NOT NULL DEFAULT '09:00',
+                work_end_time TEXT NOT NULL DEFAULT '17:00',
+                working_weekdays TEXT NOT NULL DEFAULT '[7,1,2,3,4]',
+                created_at TEXT NOT NULL
+            );
+        )sql");
+    };
+    module.seedDemo = [](DemoSeed &seed) {
+        seed.orgId = crypto::newId();
+        seed.db.execute("INSERT INTO organizations (id, name, business_activity, email, created_at) "
+                        "VALUES (?, ?, ?, ?, ?)",
+            { seed.orgId, "شركة الرافدين للتجارة العامة", "تجارة وتوزيع المواد الغذائية", "info@rafidain-demo.iq",
+                wire::isoNow() });
+    };
+    return module;
+}
+
+} // namespace devserver

@@ -1,0 +1,71 @@
+#include "router.h"
+
+#include "api_error.h"
+
+#include <httplib.h>
+
+#include <iostream>
+
+namespace devserver {
+
+namespace {
+
+void sendError(httplib::Response &res, int status, const Json &detail)
+{
+    res.status = status;
+    res.set_content(Json { { "detail", detail } }.dump(), "application/json");
+}
+
+} // namespace
+
+Router::Router(httplib::Server &http, ServerState &state)
+    : _http(http)
+    , _state(state)
+{ }
+
+std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap(Handler handler, Access access) const
+{
+    ServerState &state = _state;
+    return [handler = std::move(handler), access, &state](const httplib::Request &req, httplib::Response &res) {
+        try {
+            RequestContext ctx(req, res, state);
+            if (access == Access::Token)
+                ctx.authenticate();
+            handler(ctx);
+        } catch (const ApiError &error) {
+            res.headers.clear();
+            sendError(res, error.status(), error.detail());
+        } catch (const std::exception &error) {
+            std::cerr << "devserver: " << req.method << " " << req.path << " failed: " << error.what() << "\n";
+            res.headers.clear();
+            sendError(res, 500, "خطأ داخلي في الخادم");
+        }
+    };
+}
+
+void Router::get(const std::string &pattern, Handler handler, Access access)
+{
+    _http.Get(pattern, _wrap(std::move(handler), access));
+}
+
+void Router::post(const std::string &pattern, Handler handler, Access access)
+{
+    _http.Post(pattern, _wrap(std::move(handler), access));
+}
+
+void Router::put(const std::string &pattern, Handler handler, Access access)
+{
+    _http.Put(pattern, _wrap(std::move(handler), access));
+}
+
+void Router::patch(const std::string &pattern, Handler handler, Access access)
+{
+    _http.Patch(pattern, _wrap(std::move(handler), access));
+}
+
+void Router::del(const std::string &pattern, Handler handler, Access access)
+{
+    _http.Delete(pattern, _wrap(std::move(handler), access));
+}
+
+} // namespace devserver

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "database.h"
+#include "dev_server.h"
+#include "token.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace devserver {
+
+// What every handler can reach: options, the database, the token signer, the upload directory.
+struct ServerState
+{
+    ServerOptions options;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<TokenSigner> tokens;
+    std::filesystem::path uploadsDir;
+};
+
+} // namespace devserver

@@ -1,0 +1,109 @@
+#include "crypto.h"
+#include "module.h"
+#include "wire.h"
+
+namespace devserver {
+
+namespace {
+
+void seedTasks(DemoSeed &seed)
+{
+    struct DemoTask
+    {
+        std::size_t employee;
+        const char *title;
+        const char *description;
+        int dueDay; // from today
+        const char *dueTime;
+        const char *status;
+        const char *kind;
+    };
+    const DemoTask tasks[] = {
+        { 0, "مطابقة كشف الحساب الشهري", "مطابقة حركات المصرف مع دفتر اليومية لشهر كامل", 2, "14:00", "pending",
+            "general" },
+        { 1, "تجهيز عرض أسعار لسوبرماركت الأمل", "عرض أسعار للمواد الغذائية الجافة", 0, "16:00", "in_progress",
+            "general" },
+        { 2, "زيارة عميل في حي الجامعة", "تسليم طلبية وجمع توقيع الاستلام", 0, "12:00", "pending", "visit" },
+        { 3, "تحديث ملفات الموظفين", nullptr, -2, "15:00", "pending", "general" },
+        { 4, "جرد مخزن المواد الجافة", "جرد كامل مع تسجيل النواقص", -1, "13:00", "completed", "general" },
+        { 6, "توزيع طلبيات منطقة البياع", nullptr, -1, "11:00", "pending", "visit" },
+        { 7, "تصميم بوستر عروض الشتاء", "مقاس A3 وبوستر لمواقع التواصل", 3, "17:00", "pending", "general" },
+        { 8, "صيانة مكيفات الطابق الأول", nullptr, 0, "10:00", "completed", "general" },
+        { 9, "متابعة عملاء الكرادة", "الاتصال بالعملاء المتأخرين بالدفع", -3, "14:00", "pending", "general" },
+        { 10, "زيارة فرع الموزع في الجادرية", nullptr, 1, "11:30", "pending", "visit" },
+        { 11, "إعداد كشف رواتب الفرع", nullptr, -4, "16:00", "completed", "general" },
+    };
+    const auto now = wire::isoNow();
+    for (const auto &task : tasks) {
+        if (task.employee >= seed.employees.size())
+            continue;
+        const Json &employee = seed.employees[task.employee];
+        const std::string dueDate = wire::orgDate(task.dueDay);
+        const bool done = std::string(task.status) == "completed";
+        Json visits = Json::array();
+        if (std::string(task.kind) == "visit") {
+            const auto branch
+                = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", { employee["branch_id"] })
+                      .value();
+            visits.push_back({ { "id", crypto::newId() }, { "label", "موقع العميل" },
+                { "lat", branch["latitude"].get<double>() + 0.012 },
+                { "lng", branch["longitude"].get<double>() + 0.008 }, { "radius_meters", 100 }, { "address", "بغداد" },
+                { "sort_order", 1 } });
+        }
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "reward_mode, reward_amount_iqd, visit_locations, completed_at, created_by, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
+                task.description ? SqlParam(task.description) : SqlParam(nullptr),
+                wire::isoFromOrgWall(dueDate, task.dueTime), task.status, task.kind,
+                task.employee % 3 == 0 ? "amount" : "none",
+                task.employee % 3 == 0 ? SqlParam(10000.0) : SqlParam(nullptr), visits.dump(),
+                done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now });
+    }
+}
+
+} // namespace
+
+Module tasksModule()
+{
+    Module module;
+    module.name = "tasks";
+    module.migrate = [](Database &db) {
+        // Status is stored as given; "overdue" is derived from due_date by readers.
+        db.script(R"sql(
+            CREATE TABLE IF NOT EXISTS tasks (
+                id TEXT PRIMARY KEY,
+                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
+                branch_id TEXT NOT NULL REFERENCES branches(id),
+                employee_id TEXT REFERENCES employees(id) ON DELETE SET NULL,
+                title TEXT NOT NULL,
+                description TEXT,
+                due_date TEXT NOT NULL,
+                status TEXT NOT NULL DEFAULT 'pending'
+                    CHECK (status IN ('pending', 'in_progress', 'completed', 'overdue')),
+                kind TEXT NOT NULL DEFAULT 'general' CHECK (kind IN ('general', 'visit')),
+                is_pool INTEGER NOT NULL DEFAULT 0,
+                reward_mode TEXT NOT NULL DEFAULT 'none' CHECK (reward_mode IN ('none', 'amount', 'points')),
+                reward_amount_iqd REAL,
+                reward_points REAL,
+                deduction_amount REAL NOT NULL DEFAULT 0,
+                visit_locations TEXT NOT NULL DEFAULT '[]',
+                visited_location_ids TEXT NOT NULL DEFAULT '[]',
+                completion_note TEXT,
+                completion_image_url TEXT,
+                completed_at TEXT,
+                completed_late INTEGER NOT NULL DEFAULT 0,
+                recurring_series_id TEXT,
+                created_by TEXT,
+                created_at TEXT NOT NULL
+            );
+            CREATE INDEX IF NOT EXISTS tasks_branch_due ON tasks(branch_id, due_date);
+            CREATE INDEX IF NOT EXISTS tasks_employee ON tasks(employee_id);
+        )sql");
+    };
+    module.seedDemo = seedTasks;
+    return module;
+}
+
+} // namespace devserver

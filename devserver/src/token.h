@@ -1,0 +1,36 @@
+#pragma once
+
+#include "database.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+struct TokenClaims
+{
+    std::string userId;
+    std::string orgId; // empty for a user without an organisation (app_admin)
+    std::string role;
+    std::int64_t expiresAt = 0; // seconds since the epoch
+};
+
+// HS256 JSON Web Tokens signed with the database's own secret.
+class TokenSigner final
+{
+public:
+    // Reads the signing secret of the database, creating a random one on first use.
+    explicit TokenSigner(Database &db);
+
+    [[nodiscard]] std::string sign(const std::string &userId, const std::string &orgId, const std::string &role,
+        std::chrono::seconds lifetime) const;
+    enum class Failure { None, Malformed, BadSignature, Expired };
+    // Claims of a well-formed, correctly signed and unexpired token; otherwise nothing and the reason.
+    [[nodiscard]] std::optional<TokenClaims> verify(const std::string &token, Failure &failure) const;
+
+private:
+    std::string _secret;
+};
+
+} // namespace devserver

@@ -1,0 +1,286 @@
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+
+#include "crypto.h"
+#include "database.h"
+#include "token.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+#include <vector>
+
+using testsupport::DevServerHttp;
+using testsupport::HttpReply;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+bool isDetailText(const HttpReply &reply)
+{
+    return reply.json.is_object() && reply.json.contains("detail") && reply.json["detail"].is_string()
+        && !reply.json["detail"].get<std::string>().empty();
+}
+
+bool isValidationList(const HttpReply &reply)
+{
+    return reply.json.is_object() && reply.json["detail"].is_array() && !reply.json["detail"].empty()
+        && reply.json["detail"][0]["msg"].is_string();
+}
+
+// QCOMPARE cannot print JSON values; this names both sides on failure.
+#define COMPARE_JSON(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        const Json actualValue = (actual);                                                                             \
+        const Json expectedValue = (expected);                                                                         \
+        QVERIFY2(actualValue == expectedValue, (actualValue.dump() + " != " + expectedValue.dump()).c_str());          \
+    } while (false)
+
+std::string reversed(std::string text)
+{
+    return { text.rbegin(), text.rend() };
+}
+
+} // namespace
+
+class DevServerCoreTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::DevServerFixture _server;
+    DevServerHttp _http { _server };
+
+    std::string demo(const char *role, const char *key) const
+    {
+        return DevServerHttp::demoAccount(role)[key].get<std::string>();
+    }
+
+private Q_SLOTS:
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("role");
+
+        const auto row = [](const char *name, Json body, int status, const char *role) {
+            QTest::newRow(name) << QString::fromStdString(body.dump()) << status << QString::fromLatin1(role);
+        };
+        const auto manager = DevServerHttp::demoAccount("org_admin");
+        const auto employee = DevServerHttp::demoAccount("employee");
+        row("manager by e-mail", { { "password", manager["password"] }, { "email", manager["email"] } }, 200,
+            "org_admin");
+        row("e-mail is matched without case and blanks",
+            { { "password", manager["password"] }, { "email", "  MANAGER@Rafidain-Demo.iq " } }, 200, "org_admin");
+        row("employee by number",
+            { { "password", employee["password"] }, { "employee_number", employee["employee_number"] } }, 200,
+            "employee");
+        row("employee by e-mail", { { "password", employee["password"] }, { "email", employee["email"] } }, 200,
+            "employee");
+        row("blank e-mail with a number counts as the number",
+            { { "password", employee["password"] }, { "email", "   " },
+                { "employee_number", employee["employee_number"] } },
+            200, "employee");
+        row("both identifiers",
+            { { "password", employee["password"] }, { "email", employee["email"] },
+                { "employee_number", employee["employee_number"] } },
+            422, "");
+        row("neither identifier", { { "password", employee["password"] } }, 422, "");
+        row("null identifiers",
+            { { "password", employee["password"] }, { "email", nullptr }, { "employee_number", nullptr } }, 422, "");
+        row("wrong password by e-mail", { { "password", "not-it" }, { "email", manager["email"] } }, 400, "");
+        row("wrong password by number",
+            { { "password", "not-it" }, { "employee_number", employee["employee_number"] } }, 400, "");
+        row("password is not trimmed",
+            { { "password", " " + manager["password"].get<std::string>() }, { "email", manager["email"] } }, 400, "");
+        row("unknown e-mail", { { "password", "whatever1" }, { "email", "nobody@example.com" } }, 400, "");
+        row("missing password", { { "email", manager["email"] } }, 422, "");
+        row("password of the wrong type", { { "password", 1234 }, { "email", manager["email"] } }, 422, "");
+    }
+
+    void signIn()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, status);
+        QFETCH(QString, role);
+        const HttpReply reply = _http.send("POST", "/auth/login", body.toStdString());
+        QCOMPARE(reply.status, status);
+        if (status == 200) {
+            QCOMPARE(QString::fromStdString(reply.json["role"].get<std::string>()), role);
+            const std::string token = reply.json["access_token"].get<std::string>();
+            QVERIFY(!token.empty());
+            QCOMPARE(_http.get("/auth/me", token).status, 200);
+        } else if (status == 422) {
+            QVERIFY2(isValidationList(reply), reply.body.c_str());
+        } else {
+            QVERIFY2(isDetailText(reply), reply.body.c_str());
+        }
+    }
+
+    void tokenClaimsNameTheUserAndExpire()
+    {
+        const std::string token = _http.signInAs("org_admin");
+        const auto firstDot = token.find('.');
+        std::string payload;
+        QVERIFY(
+            devserver::crypto::base64UrlDecode(token.substr(firstDot + 1, token.rfind('.') - firstDot - 1), payload));
+        const Json claims = Json::parse(payload);
+        const HttpReply me = _http.get("/auth/me", token);
+        COMPARE_JSON(claims["user_id"], me.json["user_id"]);
+        COMPARE_JSON(claims["org_id"], me.json["org_id"]);
+        COMPARE_JSON(claims["role"], "org_admin");
+        QVERIFY(claims["exp"].is_number_integer());
+        QVERIFY(claims["exp"].get<std::int64_t>() > claims["iat"].get<std::int64_t>());
+    }
+
+    void badTokensAnswer401WhateverTheBody_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("tokenKind");
+
+        const char *kinds[] = { "missing", "garbage", "forged signature", "other secret", "expired", "tampered role" };
+        struct Call
+        {
+            const char *name;
+            const char *method;
+            const char *path;
+            const char *body;
+        };
+        const Call calls[] = {
+            { "me", "GET", "/auth/me", "" },
+            { "patch me with malformed JSON", "PATCH", "/auth/me", "{not json" },
+            { "create branch with a valid body", "POST", "/branches",
+                R"({"name":"x","latitude":33.3,"longitude":44.4,"radius_meters":100})" },
+            { "delete unknown branch", "DELETE", "/branches/no-such-branch", "" },
+            { "change password with empty body", "POST", "/auth/change-password", "" },
+        };
+        for (const auto &call : calls)
+            for (const char *kind : kinds)
+                QTest::addRow("%s, %s token", call.name, kind)
+                    << QString::fromLatin1(call.method) << QString::fromLatin1(call.path)
+                    << QString::fromLatin1(call.body) << QString::fromLatin1(kind);
+    }
+
+    void badTokensAnswer401WhateverTheBody()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, body);
+        QFETCH(QString, tokenKind);
+
+        const std::string good = _http.signInAs("org_admin");
+        std::string token;
+        if (tokenKind == QLatin1String("garbage")) {
+            token = "not-a-token";
+        } else if (tokenKind == QLatin1String("forged signature")) {
+            token = good.substr(0, good.rfind('.') + 1) + reversed(good.substr(good.rfind('.') + 1));
+        } else if (tokenKind == QLatin1String("other secret") || tokenKind == QLatin1String("expired")) {
+            const auto me = _http.get("/auth/me", good).json;
+            QTemporaryDir otherDir;
+            const bool own = tokenKind == QLatin1String("expired");
+            devserver::Database db(
+                own ? _server.dbPath().toStdString() : otherDir.filePath(QStringLiteral("other.db")).toStdString());
+            token = devserver::TokenSigner(db).sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(),
+                "org_admin", std::chrono::seconds(own ? -5 : 3600));
+        } else if (tokenKind == QLatin1String("tampered role")) {
+            // A payload changed after signing: the signature no longer matches.
+            const auto firstDot = good.find('.');
+            const auto lastDot = good.rfind('.');
+            std::string payload;
+            QVERIFY(devserver::crypto::base64UrlDecode(good.substr(firstDot + 1, lastDot - firstDot - 1), payload));
+            Json claims = Json::parse(payload);
+            claims["role"] = "app_admin";
+            token = good.substr(0, firstDot + 1) + devserver::crypto::base64UrlEncode(claims.dump())
+                + good.substr(lastDot);
+        }
+        const HttpReply reply = _http.send(method.toStdString(), path.toStdString(), body.toStdString(), token);
+        QCOMPARE(reply.status, 401);
+        QVERIFY2(isDetailText(reply), reply.body.c_str());
+    }
+
+    void errorsAreJson_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("unknown route") << "GET"
+                                       << "/no/such/route" << QByteArray("") << false << 404;
+        QTest::newRow("unknown route with a token") << "POST"
+                                                    << "/auth/nothing" << QByteArray("{}") << true << 404;
+        QTest::newRow("malformed JSON at sign-in") << "POST"
+                                                   << "/auth/login" << QByteArray("{\"email\": ") << false << 422;
+        QTest::newRow("array body at sign-in") << "POST"
+                                               << "/auth/login" << QByteArray("[1, 2]") << false << 422;
+        QTest::newRow("text body at sign-in") << "POST"
+                                              << "/auth/login" << QByteArray("\"email\"") << false << 422;
+        QTest::newRow("empty body at sign-in") << "POST"
+                                               << "/auth/login" << QByteArray("") << false << 422;
+        QTest::newRow("malformed JSON, signed in") << "PATCH"
+                                                   << "/auth/me" << QByteArray("{{") << true << 422;
+        QTest::newRow("invalid UTF-8 text")
+            << "POST"
+            << "/auth/login" << QByteArray("{\"email\":\"\xff\xfe\",\"password\":\"x\"}") << false << 422;
+    }
+
+    void errorsAreJson()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, signedIn);
+        QFETCH(int, status);
+        const std::string token = signedIn ? _http.signInAs("org_admin") : std::string();
+        const HttpReply reply = _http.send(method.toStdString(), path.toStdString(), body.toStdString(), token);
+        QCOMPARE(reply.status, status);
+        QVERIFY2(reply.contentType.find("application/json") == 0, reply.contentType.c_str());
+        if (status == 404)
+            COMPARE_JSON(reply.json, Json({ { "detail", "Not Found" } }));
+        else
+            QVERIFY2(isValidationList(reply), reply.body.c_str());
+    }
+
+    void oversizedBodyIs413()
+    {
+        const std::string huge = "{\"email\":\"" + std::string(9 * 1024 * 1024, 'a') + "\",\"password\":\"x\"}";
+        const HttpReply reply = _http.send("POST", "/auth/login", huge);
+        QCOMPARE(reply.status, 413);
+        QVERIFY2(isDetailText(reply), reply.body.c_str());
+        // The server is still there afterwards.
+        QCOMPARE(_http.get("/app/support-contact").status, 200);
+    }
+
+    void concurrentRequestsAllSucceed()
+    {
+        const auto manager = DevServerHttp::demoAccount("org_admin");
+        const std::string token = _http.signInAs("org_admin");
+        std::vector<std::future<std::vector<int>>> workers;
+        for (int i = 0; i < 12; ++i) {
+            workers.push_back(std::async(std::launch::async, [&, i] {
+                std::vector<int> statuses;
+                statuses.push_back(_http.get("/auth/me", token).status);
+                statuses.push_back(_http.get("/branches?page=1&limit=100", token).status);
+                statuses.push_back(_http
+                                       .post("/branches",
+                                           { { "name", "فرع " + std::to_string(i) }, { "latitude", 33.3 },
+                                               { "longitude", 44.4 }, { "radius_meters", 100 } },
+                                           token)
+                                       .status);
+                statuses.push_back(_http.signIn("email", manager["email"], manager["password"]).empty() ? 0 : 200);
+                return statuses;
+            }));
+        }
+        for (auto &worker : workers)
+            QCOMPARE(worker.get(), (std::vector<int> { 200, 200, 201, 200 }));
+        const HttpReply list = _http.get("/branches?page=1&limit=100", token);
+        COMPARE_JSON(list.json["total"], 2 + 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(DevServerCoreTest)
+#include "tst_dev_server_core.moc"
