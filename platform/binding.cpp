@@ -1,0 +1,7 @@
+#include "platform/binding.h"
+
+namespace platform {
+
+Binding::~Binding() = default;
+
+} // namespace platform

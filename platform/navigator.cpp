@@ -1,0 +1,364 @@
+#include "platform/navigator.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator_view.h"
+#include "platform/overlay_barrier.h"
+#include "platform/snackbar_queue.h"
+#include "platform/view.h"
+
+#include <QLoggingCategory>
+#include <QStackedWidget>
+
+namespace platform {
+
+Q_LOGGING_CATEGORY(lcNavigator, "corvantile.navigator")
+
+namespace {
+
+QList<Navigator *> &liveNavigators()
+{
+    static QList<Navigator *> navigators;
+    return navigators;
+}
+
+} // namespace
+
+Navigator::Navigator(QObject *parent)
+    : QObject(parent)
+    , _snackbars(new SnackbarQueue(this))
+    , _view(new NavigatorView(*_snackbars))
+{
+    liveNavigators().append(this);
+    ControllerRegistry::instance().setCurrentRouteSource([] {
+        const Navigator *navigator = Navigator::current();
+        return navigator ? navigator->currentRouteId() : 0;
+    });
+}
+
+Navigator::~Navigator()
+{
+    liveNavigators().removeAll(this);
+    QList<Closed> closed;
+    while (!_stack.isEmpty())
+        closed.append(_takeAt(_stack.size() - 1, {}));
+    if (_view && !_view->parent())
+        delete _view.data();
+    _complete(closed);
+}
+
+Navigator *Navigator::current()
+{
+    return liveNavigators().isEmpty() ? nullptr : liveNavigators().constLast();
+}
+
+void Navigator::setRoutes(const QList<Route> &routes)
+{
+    _routes.clear();
+    for (const Route &route : routes)
+        _routes.insert(route.name, route);
+}
+
+QWidget *Navigator::view() const
+{
+    return _view.data();
+}
+
+QCoro::Task<QVariant> Navigator::push(QString name, QVariant argument)
+{
+    PendingResult result = _openNamed(name, argument);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::pushPage(PageBuilder page, QVariant argument)
+{
+    PendingResult result = _open(QString(), page, nullptr, argument);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
+{
+    if (!_routes.contains(name)) {
+        qCWarning(lcNavigator) << "no route" << name;
+        co_return QVariant();
+    }
+    const qsizetype top = _topPageIndex();
+    if (top >= 0)
+        ControllerRegistry::instance().markLeaving(_stack.at(top).id);
+    PendingResult result = _openNamed(name, argument);
+    QList<Closed> closed;
+    if (top >= 0) {
+        // Everything from the old page up, except the page just opened on top.
+        while (_stack.size() - 1 > top)
+            closed.append(_takeAt(_stack.size() - 2, {}));
+        Q_EMIT stackChanged();
+    }
+    _complete(closed);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::replaceAll(QString name, QVariant argument)
+{
+    if (!_routes.contains(name)) {
+        qCWarning(lcNavigator) << "no route" << name;
+        co_return QVariant();
+    }
+    for (const Entry &entry : std::as_const(_stack))
+        ControllerRegistry::instance().markLeaving(entry.id);
+    const qsizetype previous = _stack.size();
+    PendingResult result = _openNamed(name, argument);
+    QList<Closed> closed;
+    for (qsizetype index = previous - 1; index >= 0; --index)
+        closed.append(_takeAt(index, {}));
+    if (previous > 0)
+        Q_EMIT stackChanged();
+    _complete(closed);
+    co_return co_await result;
+}
+
+bool Navigator::pop(const QVariant &result)
+{
+    if (_stack.isEmpty())
+        return false;
+    if (_stack.constLast().kind == Kind::Page && pageRoutes().size() == 1) {
+        qCWarning(lcNavigator) << "the last page stays";
+        return false;
+    }
+    QList<Closed> closed {_takeAt(_stack.size() - 1, result)};
+    Q_EMIT stackChanged();
+    _complete(closed);
+    return true;
+}
+
+bool Navigator::popUntil(const QString &name)
+{
+    qsizetype target = -1;
+    for (qsizetype index = _stack.size() - 1; index >= 0; --index) {
+        if (_stack.at(index).kind == Kind::Page && _stack.at(index).name == name) {
+            target = index;
+            break;
+        }
+    }
+    if (target < 0) {
+        qCWarning(lcNavigator) << "not on the stack:" << name;
+        return false;
+    }
+    QList<Closed> closed;
+    while (_stack.size() - 1 > target)
+        closed.append(_takeAt(_stack.size() - 1, {}));
+    if (!closed.isEmpty())
+        Q_EMIT stackChanged();
+    _complete(closed);
+    return true;
+}
+
+QString Navigator::currentRoute() const
+{
+    const Entry *entry = _currentPageEntry();
+    return entry ? entry->name : QString();
+}
+
+QVariant Navigator::currentArgument() const
+{
+    const Entry *entry = _currentPageEntry();
+    return entry ? entry->argument : QVariant();
+}
+
+quint64 Navigator::currentRouteId() const
+{
+    const Entry *entry = _currentPageEntry();
+    return entry ? entry->id : 0;
+}
+
+QWidget *Navigator::currentPage() const
+{
+    const Entry *entry = _currentPageEntry();
+    return entry ? entry->widget.data() : nullptr;
+}
+
+QStringList Navigator::pageRoutes() const
+{
+    QStringList names;
+    for (const Entry &entry : _stack) {
+        if (entry.kind == Kind::Page)
+            names.append(entry.name);
+    }
+    return names;
+}
+
+QList<QWidget *> Navigator::pages() const
+{
+    QList<QWidget *> widgets;
+    for (const Entry &entry : _stack) {
+        if (entry.kind == Kind::Page)
+            widgets.append(entry.widget.data());
+    }
+    return widgets;
+}
+
+QCoro::Task<QVariant> Navigator::showDialog(QWidget *content, OverlayOptions options)
+{
+    PendingResult result = _openOverlay(Kind::Dialog, content, options);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::showBottomSheet(QWidget *content, OverlayOptions options)
+{
+    PendingResult result = _openOverlay(Kind::BottomSheet, content, options);
+    co_return co_await result;
+}
+
+bool Navigator::isDialogOpen() const
+{
+    return !_stack.isEmpty() && _stack.constLast().kind == Kind::Dialog;
+}
+
+bool Navigator::isBottomSheetOpen() const
+{
+    return !_stack.isEmpty() && _stack.constLast().kind == Kind::BottomSheet;
+}
+
+QWidget *Navigator::topOverlayContent() const
+{
+    if (_stack.isEmpty() || _stack.constLast().kind == Kind::Page)
+        return nullptr;
+    const auto *barrier = qobject_cast<const OverlayBarrier *>(_stack.constLast().widget.data());
+    return barrier ? barrier->content() : nullptr;
+}
+
+void Navigator::showSnackbar(const Snackbar &snackbar)
+{
+    _snackbars->show(snackbar);
+}
+
+void Navigator::showSnackbar(const QString &title, const QString &message)
+{
+    Snackbar snackbar;
+    snackbar.title = title;
+    snackbar.message = message;
+    _snackbars->show(snackbar);
+}
+
+PendingResult Navigator::_openNamed(const QString &name, const QVariant &argument)
+{
+    const auto found = _routes.constFind(name);
+    if (found == _routes.cend()) {
+        qCWarning(lcNavigator) << "no route" << name;
+        PendingResult none;
+        none.complete();
+        return none;
+    }
+    const Route route = found.value();
+    return _open(route.name, route.page, route.binding, argument);
+}
+
+PendingResult Navigator::_open(const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding,
+    const QVariant &argument)
+{
+    Entry entry;
+    entry.id = _nextId++;
+    entry.kind = Kind::Page;
+    entry.name = name;
+    entry.argument = argument;
+    QWidget *widget = nullptr;
+    {
+        ControllerRegistry::RouteScope scope(entry.id);
+        const Entry *outer = std::exchange(_opening, &entry);
+        if (binding)
+            binding->dependencies(argument);
+        widget = page ? page(argument) : nullptr;
+        _opening = outer;
+    }
+    if (!widget)
+        widget = new QWidget();
+    widget->setProperty(View::kRouteIdProperty, entry.id);
+    widget->setLayoutDirection(Qt::RightToLeft);
+    entry.widget = widget;
+    PendingResult result = entry.result;
+    _stack.append(entry);
+    _view->pages()->addWidget(widget);
+    _view->pages()->setCurrentWidget(widget);
+    if (auto *view = qobject_cast<View *>(widget); view && !view->isBuilt())
+        view->rebuild();
+    Q_EMIT stackChanged();
+    return result;
+}
+
+PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const OverlayOptions &options)
+{
+    Entry entry;
+    entry.id = _nextId++;
+    entry.kind = kind;
+    auto *barrier = new OverlayBarrier(
+        kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet, content, options,
+        _view);
+    // Controllers looked up while the overlay builds belong to the page under it.
+    if (auto *view = qobject_cast<View *>(content)) {
+        view->setProperty(View::kRouteIdProperty, currentRouteId());
+        if (!view->isBuilt())
+            view->rebuild();
+    }
+    entry.widget = barrier;
+    const quint64 id = entry.id;
+    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] { _closeOverlay(id); });
+    PendingResult result = entry.result;
+    _stack.append(entry);
+    _view->addOverlay(barrier);
+    Q_EMIT stackChanged();
+    Q_EMIT overlayOpened(content);
+    return result;
+}
+
+void Navigator::_closeOverlay(quint64 id)
+{
+    for (qsizetype index = _stack.size() - 1; index >= 0; --index) {
+        if (_stack.at(index).id != id)
+            continue;
+        QList<Closed> closed {_takeAt(index, {})};
+        Q_EMIT stackChanged();
+        _complete(closed);
+        return;
+    }
+}
+
+Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)
+{
+    Entry entry = _stack.takeAt(index);
+    if (QWidget *widget = entry.widget.data()) {
+        widget->hide();
+        if (entry.kind == Kind::Page && _view)
+            _view->pages()->removeWidget(widget);
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    }
+    if (entry.kind == Kind::Page)
+        ControllerRegistry::instance().releaseRoute(entry.id);
+    if (const qsizetype top = _topPageIndex(); top >= 0 && _view && _stack.at(top).widget)
+        _view->pages()->setCurrentWidget(_stack.at(top).widget.data());
+    return Closed {entry.result, value};
+}
+
+void Navigator::_complete(QList<Closed> &closed)
+{
+    for (Closed &item : closed)
+        item.result.complete(item.value);
+    closed.clear();
+}
+
+qsizetype Navigator::_topPageIndex() const
+{
+    for (qsizetype index = _stack.size() - 1; index >= 0; --index) {
+        if (_stack.at(index).kind == Kind::Page)
+            return index;
+    }
+    return -1;
+}
+
+const Navigator::Entry *Navigator::_currentPageEntry() const
+{
+    if (_opening)
+        return _opening;
+    const qsizetype index = _topPageIndex();
+    return index < 0 ? nullptr : &_stack.at(index);
+}
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/overlay_options.h"
+#include "platform/pending_result.h"
+#include "platform/route.h"
+#include "platform/snackbar.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace platform {
+
+class NavigatorView;
+class OverlayBarrier;
+class SnackbarQueue;
+
+// The stack of pages of the window, by route name, with dialogs and bottom sheets on top of it and the window's
+// snackbars. Opening a route runs its binding (tying the controllers it registers to the route), then builds the
+// page; a route leaving the stack removes its page and then its controllers. Every push completes with the result
+// its page or overlay was closed with (an empty QVariant when it just left the stack).
+class Navigator final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Navigator)
+
+public:
+    explicit Navigator(QObject *parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator that controllers use: the most recently made one still alive.
+    [[nodiscard]] static Navigator *current();
+
+    // Replaces the route table; routes on the stack stay as they are.
+    void setRoutes(const QList<Route> &routes);
+    [[nodiscard]] bool hasRoute(const QString &name) const { return _routes.contains(name); }
+    [[nodiscard]] QWidget *view() const;
+
+    QCoro::Task<QVariant> push(QString name, QVariant argument = {});
+    // A page that is in no route table; it has no name and no binding.
+    QCoro::Task<QVariant> pushPage(PageBuilder page, QVariant argument = {});
+    // Closes the current page (and anything over it) and opens the route in its place.
+    QCoro::Task<QVariant> replace(QString name, QVariant argument = {});
+    // Closes every page and opens the route as the only one.
+    QCoro::Task<QVariant> replaceAll(QString name, QVariant argument = {});
+    // Closes the top of the stack (a dialog, a sheet or a page) with the result. The last page stays.
+    bool pop(const QVariant &result = {});
+    // Closes everything above the topmost page of that route; nothing when the route is not on the stack.
+    bool popUntil(const QString &name);
+
+    [[nodiscard]] QString currentRoute() const;
+    [[nodiscard]] QVariant currentArgument() const;
+    [[nodiscard]] quint64 currentRouteId() const;
+    [[nodiscard]] QWidget *currentPage() const;
+    // Route names of the pages from the bottom up ("" for an unnamed page).
+    [[nodiscard]] QStringList pageRoutes() const;
+    [[nodiscard]] QList<QWidget *> pages() const;
+
+    // The overlay takes the content; it is closed by pop() with the caller's result, or by a press on the barrier.
+    QCoro::Task<QVariant> showDialog(QWidget *content, OverlayOptions options = {});
+    QCoro::Task<QVariant> showBottomSheet(QWidget *content, OverlayOptions options = {});
+    [[nodiscard]] bool isDialogOpen() const;
+    [[nodiscard]] bool isBottomSheetOpen() const;
+    [[nodiscard]] QWidget *topOverlayContent() const;
+
+    void showSnackbar(const Snackbar &snackbar);
+    void showSnackbar(const QString &title, const QString &message);
+    [[nodiscard]] SnackbarQueue &snackbars() const { return *_snackbars; }
+
+Q_SIGNALS:
+    void stackChanged();
+    void overlayOpened(QWidget *content);
+
+private:
+    enum class Kind { Page, Dialog, BottomSheet };
+    struct Entry
+    {
+        quint64 id = 0;
+        Kind kind = Kind::Page;
+        QString name;
+        QVariant argument;
+        QPointer<QWidget> widget;
+        PendingResult result;
+    };
+    struct Closed
+    {
+        PendingResult result;
+        QVariant value;
+    };
+
+    PendingResult _open(const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding,
+        const QVariant &argument);
+    PendingResult _openNamed(const QString &name, const QVariant &argument);
+    PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
+    void _closeOverlay(quint64 id);
+    // Takes the entry off the stack and removes its page or overlay; the route's controllers are released.
+    Closed _takeAt(qsizetype index, const QVariant &value);
+    static void _complete(QList<Closed> &closed);
+    [[nodiscard]] qsizetype _topPageIndex() const;
+    [[nodiscard]] const Entry *_currentPageEntry() const;
+
+    QHash<QString, Route> _routes;
+    QList<Entry> _stack;
+    const Entry *_opening = nullptr;
+    quint64 _nextId = 1;
+    SnackbarQueue *_snackbars = nullptr;
+    QPointer<NavigatorView> _view;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/navigator_view.h"
+
+#include "platform/overlay_barrier.h"
+#include "platform/snackbar_queue.h"
+#include "platform/snackbar_widget.h"
+#include "platform/view_environment.h"
+
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+NavigatorView::NavigatorView(SnackbarQueue &snackbars, QWidget *parent)
+    : QWidget(parent)
+    , _snackbars(snackbars)
+    , _pages(new QStackedWidget(this))
+    , _snackbar(new SnackbarWidget(this))
+{
+    setObjectName(QStringLiteral("navigatorView"));
+    setLayoutDirection(Qt::RightToLeft);
+    _pages->setObjectName(QStringLiteral("pageStack"));
+    connect(&_snackbars, &SnackbarQueue::currentChanged, this, &NavigatorView::_onSnackbarChanged);
+}
+
+NavigatorView::~NavigatorView() = default;
+
+void NavigatorView::addOverlay(OverlayBarrier *overlay)
+{
+    overlay->setParent(this);
+    overlay->setGeometry(rect());
+    overlay->show();
+    overlay->raise();
+    _snackbar->raise();
+}
+
+void NavigatorView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ViewEnvironment::instance().setWindowSize(event->size());
+    _pages->setGeometry(rect());
+    for (auto *overlay : findChildren<OverlayBarrier *>(Qt::FindDirectChildrenOnly))
+        overlay->setGeometry(rect());
+    _placeSnackbar();
+}
+
+void NavigatorView::_onSnackbarChanged()
+{
+    const auto current = _snackbars.current();
+    if (!current) {
+        _snackbar->hide();
+        return;
+    }
+    _snackbar->showSnackbar(*current);
+    _placeSnackbar();
+    _snackbar->show();
+    _snackbar->raise();
+}
+
+void NavigatorView::_placeSnackbar()
+{
+    const int margin = _snackbar->margin();
+    const int barWidth = std::max(0, width() - 2 * margin);
+    const int barHeight = _snackbar->hasHeightForWidth() ? _snackbar->heightForWidth(barWidth)
+                                                         : _snackbar->sizeHint().height();
+    const int y = _snackbar->position() == Snackbar::Position::Bottom ? height() - margin - barHeight : margin;
+    _snackbar->setGeometry(margin, y, barWidth, barHeight);
+}
+
+} // namespace platform

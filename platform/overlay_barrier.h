@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/overlay_options.h"
+
+#include <QWidget>
+
+namespace platform {
+
+// A modal layer over the whole window: a dimmed barrier that swallows input, holding one dialog (centred) or
+// one bottom sheet (along the bottom edge).
+class OverlayBarrier final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OverlayBarrier)
+
+public:
+    enum class Kind { Dialog, BottomSheet };
+
+    OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions &options, QWidget *parent);
+    ~OverlayBarrier() override;
+
+    [[nodiscard]] Kind kind() const { return _kind; }
+    [[nodiscard]] QWidget *content() const { return _content; }
+    void placeContent();
+
+Q_SIGNALS:
+    void dismissRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Kind _kind = Kind::Dialog;
+    QWidget *_content = nullptr;
+    OverlayOptions _options;
+};
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/view.h"
+
+#include "platform/controller_registry.h"
+#include "platform/observable_base.h"
+#include "platform/read_tracker.h"
+#include "platform/view_environment.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+const QEvent::Type kRebuildEvent = QEvent::Type(QEvent::registerEventType());
+
+QList<QPointer<View>> &pendingViews()
+{
+    static QList<QPointer<View>> views;
+    return views;
+}
+
+} // namespace
+
+View::View(QWidget *parent)
+    : QWidget(parent)
+    , _layout(new QVBoxLayout(this))
+{
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(0);
+    auto &environment = ViewEnvironment::instance();
+    connect(&environment, &ViewEnvironment::localeChanged, this, &View::_onEnvironmentChanged);
+    connect(&environment, &ViewEnvironment::scaleChanged, this, &View::_onEnvironmentChanged);
+}
+
+View::~View() = default;
+
+void View::rebuild()
+{
+    if (_retired)
+        return;
+    _pending = false;
+    pendingViews().removeAll(QPointer<View>(this));
+    for (const auto &subscription : std::as_const(_subscriptions))
+        disconnect(subscription);
+    _subscriptions.clear();
+
+    auto *fresh = new QWidget(this);
+    fresh->setObjectName(QStringLiteral("viewContent"));
+    QList<const ObservableBase *> reads;
+    {
+        std::optional<ControllerRegistry::RouteScope> scope;
+        if (const quint64 route = _routeId())
+            scope.emplace(route);
+        ReadTracker tracker;
+        build(fresh);
+        reads = tracker.reads();
+    }
+    for (const ObservableBase *observable : std::as_const(reads))
+        _subscriptions.append(connect(observable, &ObservableBase::changed, this, &View::scheduleRebuild));
+
+    if (QWidget *old = std::exchange(_content, fresh)) {
+        for (View *section : old->findChildren<View *>())
+            section->_retire();
+        _layout->replaceWidget(old, fresh);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    } else {
+        _layout->addWidget(fresh);
+    }
+    ++_buildCount;
+    for (View *section : fresh->findChildren<View *>()) {
+        if (!section->isBuilt())
+            section->rebuild();
+    }
+    Q_EMIT rebuilt();
+}
+
+void View::scheduleRebuild()
+{
+    if (_pending || _retired)
+        return;
+    _pending = true;
+    pendingViews().append(QPointer<View>(this));
+    QCoreApplication::postEvent(this, new QEvent(kRebuildEvent));
+}
+
+void View::flushPendingRebuilds()
+{
+    while (!pendingViews().isEmpty()) {
+        const QPointer<View> view = pendingViews().takeFirst();
+        if (view && view->_pending)
+            view->rebuild();
+    }
+}
+
+bool View::event(QEvent *event)
+{
+    if (event->type() == kRebuildEvent) {
+        if (_pending)
+            rebuild();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void View::showEvent(QShowEvent *event)
+{
+    if (!isBuilt())
+        rebuild();
+    QWidget::showEvent(event);
+}
+
+void View::_onEnvironmentChanged()
+{
+    // A nested section is made anew by its outer view.
+    if (isBuilt() && !_isNested())
+        scheduleRebuild();
+}
+
+void View::_retire()
+{
+    _retired = true;
+    _pending = false;
+    for (const auto &subscription : std::as_const(_subscriptions))
+        disconnect(subscription);
+    _subscriptions.clear();
+    disconnect(&ViewEnvironment::instance(), nullptr, this, nullptr);
+}
+
+bool View::_isNested() const
+{
+    for (const QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const View *>(ancestor))
+            return true;
+    }
+    return false;
+}
+
+quint64 View::_routeId() const
+{
+    for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
+        const QVariant route = widget->property(kRouteIdProperty);
+        if (route.isValid())
+            return route.toULongLong();
+    }
+    return 0;
+}
+
+} // namespace platform
