@@ -29,17 +29,18 @@ void OverlayBarrier::placeContent()
 {
     const DesignScale &scale = ViewEnvironment::instance().scale();
     const QSize area = size();
+    const auto fittingHeight = [this](int width, int limit) {
+        const int wanted = _content->hasHeightForWidth() ? _content->heightForWidth(width) : _content->sizeHint().height();
+        return std::min(limit, std::max(wanted, _content->minimumHeight()));
+    };
     if (_kind == Kind::Dialog) {
         const int inset = int(scale.w(_options.dialogInset));
         const int width = std::max(0, std::min(area.width() - 2 * inset, int(scale.w(_options.dialogMaxWidth))));
-        const int height = std::min(area.height(), _content->hasHeightForWidth() ? _content->heightForWidth(width)
-                                                                                 : _content->sizeHint().height());
+        const int height = fittingHeight(width, area.height());
         _content->setGeometry((area.width() - width) / 2, (area.height() - height) / 2, width, height);
         return;
     }
-    const int height = std::min(int(area.height() * 0.9), _content->hasHeightForWidth()
-            ? _content->heightForWidth(area.width())
-            : _content->sizeHint().height());
+    const int height = fittingHeight(area.width(), int(area.height() * 0.9));
     _content->setGeometry(0, area.height() - height, area.width(), height);
 }
 

@@ -1,0 +1,235 @@
+#include "platform/manual_timers.h"
+#include "platform/navigator.h"
+#include "platform/snackbar_queue.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QWidget *card(const QString &text)
+{
+    auto *widget = new QWidget();
+    auto *layout = new QVBoxLayout(widget);
+    layout->addWidget(new QLabel(text, widget));
+    widget->setMinimumHeight(120);
+    return widget;
+}
+
+platform::Route plainRoute(const QString &name)
+{
+    return platform::Route {name, [name](const QVariant &) { return new QLabel(name); }, nullptr};
+}
+
+} // namespace
+
+class OverlaysTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::Navigator> makeNavigator()
+    {
+        auto navigator = std::make_unique<platform::Navigator>();
+        navigator->setRoutes({plainRoute(u"/branches"_qs), plainRoute(u"/branch/add-task"_qs)});
+        navigator->view()->resize(1280, 720);
+        navigator->view()->show();
+        (void)navigator->push(u"/branches"_qs);
+        return navigator;
+    }
+
+    static QWidget *barrierOf(platform::Navigator &navigator)
+    {
+        return navigator.topOverlayContent() ? navigator.topOverlayContent()->parentWidget() : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QWidget *>(); }
+
+    void dialogAndSheetAreOnTheStackAndAnswerTheOpenQuery()
+    {
+        auto navigator = makeNavigator();
+        QVERIFY(!navigator->isDialogOpen());
+        QVERIFY(!navigator->isBottomSheetOpen());
+
+        auto sheet = navigator->showBottomSheet(card(u"اختر اللغة"_qs));
+        QVERIFY(navigator->isBottomSheetOpen());
+        QVERIFY(!navigator->isDialogOpen());
+        QCOMPARE(navigator->currentRoute(), u"/branches"_qs);
+        const QRect sheetGeometry = navigator->topOverlayContent()->geometry();
+        QCOMPARE(sheetGeometry.bottom(), 719);
+        QCOMPARE(sheetGeometry.width(), 1280);
+
+        auto dialog = navigator->showDialog(card(u"تأكيد"_qs));
+        QVERIFY(navigator->isDialogOpen());
+        QVERIFY(!navigator->isBottomSheetOpen());
+        const QRect dialogGeometry = navigator->topOverlayContent()->geometry();
+        QCOMPARE(dialogGeometry.width(), 420);
+        QCOMPARE(dialogGeometry.center().x(), 640 - 1);
+
+        navigator->pop(true);
+        QCOMPARE(QCoro::waitFor(dialog), QVariant(true));
+        QVERIFY(!sheet.isReady());
+        QVERIFY(navigator->isBottomSheetOpen());
+        navigator->pop(u"ckb"_qs);
+        QCOMPARE(QCoro::waitFor(sheet), QVariant(u"ckb"_qs));
+        QVERIFY(!navigator->isBottomSheetOpen());
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+    }
+
+    void pressOnTheBarrierClosesOnlyWhenDismissible_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("dialog closes with no result") << true << false;
+        QTest::newRow("sheet closes with no result") << true << true;
+        QTest::newRow("dialog that asks for an answer stays") << false << false;
+    }
+
+    void pressOnTheBarrierClosesOnlyWhenDismissible()
+    {
+        QFETCH(bool, dismissible);
+        QFETCH(bool, sheet);
+        auto navigator = makeNavigator();
+        platform::OverlayOptions options;
+        options.barrierDismissible = dismissible;
+        auto shown = sheet ? navigator->showBottomSheet(card(u"sheet"_qs), options)
+                           : navigator->showDialog(card(u"dialog"_qs), options);
+        QWidget *barrier = barrierOf(*navigator);
+        QVERIFY(barrier);
+        // Inside the content nothing happens.
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, navigator->topOverlayContent()->geometry().center());
+        QVERIFY(!shown.isReady());
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(shown.isReady(), dismissible);
+        if (dismissible) {
+            QCOMPARE(QCoro::waitFor(shown), QVariant());
+            QVERIFY(!navigator->isDialogOpen() && !navigator->isBottomSheetOpen());
+        }
+    }
+
+    void dialogActionsCloseItOnlyThroughTheirOwnCallback()
+    {
+        auto navigator = makeNavigator();
+        auto *content = new QWidget();
+        auto *layout = new QVBoxLayout(content);
+        auto *keepOpen = new QPushButton(u"إعادة المحاولة"_qs, content);
+        auto *confirm = new QPushButton(u"تأكيد"_qs, content);
+        layout->addWidget(keepOpen);
+        layout->addWidget(confirm);
+        int retries = 0;
+        connect(keepOpen, &QPushButton::clicked, content, [&retries] { ++retries; });
+        connect(confirm, &QPushButton::clicked, content, [&navigator] { navigator->pop(true); });
+
+        QSignalSpy opened(navigator.get(), &platform::Navigator::overlayOpened);
+        auto answer = navigator->showDialog(content, platform::OverlayOptions {false});
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<QWidget *>(), content);
+        QTest::mouseClick(keepOpen, Qt::LeftButton);
+        QCOMPARE(retries, 1);
+        QVERIFY(navigator->isDialogOpen());
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(answer), QVariant(true));
+        QVERIFY(!navigator->isDialogOpen());
+    }
+
+    void leavingPagesTakesTheirOverlaysAlong()
+    {
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/branch/add-task"_qs);
+        auto dialog = navigator->showDialog(card(u"dialog"_qs));
+        QVERIFY(navigator->popUntil(u"/branches"_qs));
+        QVERIFY(dialog.isReady());
+        QVERIFY(!navigator->isDialogOpen());
+        auto sheet = navigator->showBottomSheet(card(u"sheet"_qs));
+        (void)navigator->replaceAll(u"/branch/add-task"_qs);
+        QVERIFY(sheet.isReady());
+        QVERIFY(!navigator->isBottomSheetOpen());
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branch/add-task"_qs}));
+    }
+
+    void snackbarsShowOneAtATimeInOrderForTheirDuration()
+    {
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        auto &queue = navigator->snackbars();
+        QStringList shown;
+        connect(&queue, &platform::SnackbarQueue::currentChanged, this, [&] {
+            const auto current = queue.current();
+            shown.append(current ? current->message : u"-"_qs);
+        });
+        navigator->showSnackbar(u"تنبيه"_qs, u"فشل تحميل الفروع (500)"_qs);
+        platform::Snackbar quick;
+        quick.title = u"تم"_qs;
+        quick.message = u"تم الحفظ"_qs;
+        quick.duration = 2s;
+        navigator->showSnackbar(quick);
+        QCOMPARE(queue.waitingCount(), 1);
+
+        time.advance(2999ms);
+        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_qs}));
+        time.advance(1ms);
+        QCOMPARE(shown.constLast(), u"تم الحفظ"_qs);
+        time.advance(2s);
+        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_qs, u"تم الحفظ"_qs, u"-"_qs}));
+        QVERIFY(!queue.isShowing());
+    }
+
+    void snackbarSitsAtTheBottomWithItsMarginAndHidesAnEmptyTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("titled, default margin") << u"تنبيه"_qs << 16;
+        QTest::newRow("untitled, wider margin") << u"  "_qs << 24;
+    }
+
+    void snackbarSitsAtTheBottomWithItsMarginAndHidesAnEmptyTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, margin);
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        platform::Snackbar snackbar;
+        snackbar.title = title;
+        snackbar.message = u"تم تغيير اللغة"_qs;
+        snackbar.margin = margin;
+        navigator->showSnackbar(snackbar);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        QVERIFY(widget && widget->isVisible());
+        QCOMPARE(widget->geometry().bottom(), 720 - margin - 1);
+        QCOMPARE(widget->geometry().left(), margin);
+        QCOMPARE(widget->geometry().width(), 1280 - 2 * margin);
+        auto *titleLabel = widget->findChild<QLabel *>(u"snackbarTitle"_qs);
+        QCOMPARE(titleLabel->isVisible(), !title.trimmed().isEmpty());
+        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_qs)->text(), u"تم تغيير اللغة"_qs);
+    }
+
+    void snackbarStaysAfterThePageThatRaisedItCloses()
+    {
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/branch/add-task"_qs);
+        navigator->showSnackbar(u"تم"_qs, u"تمت إضافة المهمة"_qs);
+        navigator->pop(true);
+        QCOMPARE(navigator->currentRoute(), u"/branches"_qs);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_qs)->text(), u"تمت إضافة المهمة"_qs);
+        auto dialog = navigator->showDialog(card(u"dialog"_qs));
+        QVERIFY(widget->geometry().intersects(barrierOf(*navigator)->geometry()));
+        QWidget *onTop = navigator->view()->childAt(widget->geometry().center());
+        QVERIFY(onTop == widget || widget->isAncestorOf(onTop));
+        time.advance(3s);
+        QVERIFY(!widget->isVisible());
+    }
+};
+
+QTEST_MAIN(OverlaysTest)
+#include "tst_overlays.moc"

@@ -1,0 +1,231 @@
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/observable.h"
+#include "platform/view.h"
+#include "platform/view_environment.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+class CounterController final : public platform::Controller
+{
+    Q_OBJECT
+
+public:
+    platform::Observable<int> present {0};
+    platform::Observable<int> absent {0};
+    platform::Observable<QString> search;
+};
+
+// A section that shows one figure of the controller and rebuilds on its own.
+class FigureSection final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    explicit FigureSection(const platform::Observable<int> &figure, QWidget *parent)
+        : platform::View(parent)
+        , _figure(figure)
+    {
+    }
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *layout = new QVBoxLayout(content);
+        auto *label = new QLabel(QString::number(_figure.get()), content);
+        label->setObjectName(QStringLiteral("figure"));
+        layout->addWidget(label);
+    }
+
+private:
+    const platform::Observable<int> &_figure;
+};
+
+// A page that reads "present" itself and leaves "absent" to a section.
+class DashboardPage final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    DashboardPage() { setObjectName(QStringLiteral("dashboard")); }
+    QString lastLocale;
+    int lastHeight = 0;
+    QPointer<FigureSection> section;
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
+        auto &environment = platform::ViewEnvironment::instance();
+        lastLocale = environment.locale().bcp47Name();
+        lastHeight = int(environment.scale().h(100));
+        auto *layout = new QVBoxLayout(content);
+        auto *present = new QLabel(QString::number(controller->present.get()), content);
+        present->setObjectName(QStringLiteral("present"));
+        layout->addWidget(present);
+        (void)controller->search.peek();
+        section = new FigureSection(controller->absent, content);
+        layout->addWidget(section);
+    }
+};
+
+class CounterBinding final : public platform::Binding
+{
+public:
+    void dependencies(const QVariant &) override
+    {
+        platform::ControllerRegistry::instance().lazyPut<CounterController>();
+    }
+};
+
+QString labelText(QWidget *root, const QString &name)
+{
+    auto *label = root->findChild<QLabel *>(name);
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class ViewRebuildTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::Navigator> _navigator;
+
+    DashboardPage *dashboard(int index = -1) const
+    {
+        const auto pages = _navigator->pages();
+        return qobject_cast<DashboardPage *>(index < 0 ? pages.constLast() : pages.at(index));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        platform::ControllerRegistry::instance().clear();
+        platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic));
+        _navigator = std::make_unique<platform::Navigator>();
+        auto binding = std::make_shared<CounterBinding>();
+        _navigator->setRoutes({
+            platform::Route {u"/branch/home"_qs, [](const QVariant &) { return new DashboardPage(); }, binding},
+            platform::Route {u"/details"_qs, [](const QVariant &) { return new DashboardPage(); }, nullptr},
+        });
+        _navigator->view()->resize(1280, 720);
+        _navigator->view()->show();
+        QCoreApplication::processEvents();
+        (void)_navigator->push(u"/branch/home"_qs);
+    }
+    void cleanup()
+    {
+        _navigator.reset();
+        platform::ControllerRegistry::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void pageRebuildsOnceWhenObservablesItReadChange()
+    {
+        DashboardPage *page = dashboard();
+        auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
+        QCOMPARE(page->buildCount(), 1);
+        QCOMPARE(labelText(page, u"present"_qs), u"0"_qs);
+
+        controller->present.set(3);
+        controller->present.set(4);
+        QVERIFY(page->isRebuildPending());
+        QCOMPARE(labelText(page, u"present"_qs), u"0"_qs);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->buildCount(), 2);
+        QCOMPARE(labelText(page, u"present"_qs), u"4"_qs);
+
+        controller->search.set(u"أحمد"_qs);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->buildCount(), 2);
+    }
+
+    void sectionRebuildsAloneOnItsOwnObservable()
+    {
+        DashboardPage *page = dashboard();
+        auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
+        QPointer<FigureSection> section = page->section;
+        QCOMPARE(section->buildCount(), 1);
+
+        controller->absent.set(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->buildCount(), 1);
+        QCOMPARE(section->buildCount(), 2);
+        QCOMPARE(labelText(page, u"figure"_qs), u"2"_qs);
+
+        controller->present.set(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->buildCount(), 2);
+        QVERIFY(page->section != section);
+        QCOMPARE(labelText(page, u"figure"_qs), u"2"_qs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(section.isNull());
+    }
+
+    void environmentChangeRebuildsEveryOpenPageAndKeepsStackAndControllers_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expectedLocale");
+        QTest::addColumn<int>("expectedHeightOf100");
+        QTest::newRow("language switch") << u"locale"_qs << u"ckb"_qs << 100;
+        QTest::newRow("window 1280 by 600 counts as 700 high") << u"resize"_qs << u"ar"_qs << 97;
+        QTest::newRow("taller window") << u"tall"_qs << u"ar"_qs << 150;
+    }
+
+    void environmentChangeRebuildsEveryOpenPageAndKeepsStackAndControllers()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, expectedLocale);
+        QFETCH(int, expectedHeightOf100);
+        (void)_navigator->push(u"/details"_qs);
+        (void)_navigator->push(u"/details"_qs);
+        auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
+        const QStringList stackBefore = _navigator->pageRoutes();
+        const QList<QWidget *> pagesBefore = _navigator->pages();
+        QSignalSpy closed(controller, &platform::Controller::closed);
+
+        if (change == u"locale"_qs) {
+            auto switched = platform::ViewEnvironment::instance().switchLocale(QLocale(u"ckb"_qs));
+            QVERIFY(switched.isReady());
+        } else {
+            _navigator->view()->resize(1280, change == u"tall"_qs ? 1080 : 600);
+            QCoreApplication::processEvents();
+        }
+
+        QCOMPARE(_navigator->pageRoutes(), stackBefore);
+        QCOMPARE(_navigator->pages(), pagesBefore);
+        QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), controller);
+        QCOMPARE(closed.count(), 0);
+        for (int index = 0; index < pagesBefore.size(); ++index) {
+            DashboardPage *page = dashboard(index);
+            QCOMPARE(page->buildCount(), 2);
+            QCOMPARE(page->lastLocale, expectedLocale);
+            QCOMPARE(page->lastHeight, expectedHeightOf100);
+            QCOMPARE(page->section->buildCount(), 1);
+        }
+    }
+
+    void lazyControllerFirstLookedUpByItsPageStaysWhilePagesAboveComeAndGo()
+    {
+        auto *first = platform::ControllerRegistry::instance().find<CounterController>();
+        const quint64 homeRoute = platform::ControllerRegistry::instance().routeOf<CounterController>();
+        QCOMPARE(homeRoute, _navigator->currentRouteId());
+        (void)_navigator->push(u"/details"_qs);
+        QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), first);
+        QVERIFY(_navigator->pop());
+        QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), first);
+        QVERIFY(!first->isClosed());
+    }
+};
+
+QTEST_MAIN(ViewRebuildTest)
+#include "tst_view_rebuild.moc"
