@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Names the user's data and cache folders (…/corvantile).
+    QApplication::setApplicationName(QStringLiteral("corvantile"));
     QApplication::setQuitOnLastWindowClosed(true);
     MainHostWindow window;
     registerNativeServices();

@@ -1,5 +1,76 @@
 #include "register_native_services.h"
 
-void registerNativeServices()
+#include "platform/desktop_url_launcher.h"
+#include "platform/disk_image_cache.h"
+#include "platform/plugin_registry.h"
+#include "platform/qt_camera_service.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_location_service.h"
+#include "platform/unavailable_push_messaging.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcHost, "corvantile.host")
+
+using platform::PluginRegistry;
+
+std::vector<NativeServiceRegistration> nativeServiceRegistrations()
 {
+    return {
+        {QStringLiteral("FilePickerPlugin"),
+         [](PluginRegistry &registry) {
+             auto dialogs = std::make_shared<platform::QtFileDialogs>();
+             registry.put<platform::FilePickerService>(dialogs);
+             registry.put<platform::SaveDialogService>(dialogs);
+         }},
+        // There is no push provider to connect to on the desktop; the messaging plugin below registers the
+        // state that says so.
+        {QStringLiteral("PushCorePlugin"),
+         [](PluginRegistry &) { qCInfo(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
+        {QStringLiteral("PushMessagingPlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::PushMessagingService>(std::make_shared<platform::UnavailablePushMessaging>());
+         }},
+        {QStringLiteral("LocationPlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
+         }},
+        {QStringLiteral("ImageCacheDatabasePlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::ImageCacheService>(
+                 std::make_shared<platform::DiskImageCache>(platform::DiskImageCache::defaultDirectory()));
+         }},
+        {QStringLiteral("UrlLauncherPlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::UrlLauncherService>(std::make_shared<platform::DesktopUrlLauncher>());
+         }},
+        // The face photo flows need a camera; it finds out on use whether the computer has one.
+        {QStringLiteral("CameraPlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
+         }},
+    };
+}
+
+QStringList registerNativeServices(PluginRegistry &registry, const std::vector<NativeServiceRegistration> &registrations)
+{
+    QStringList registered;
+    for (const NativeServiceRegistration &registration : registrations) {
+        try {
+            registration.registerInto(registry);
+            registered.append(registration.pluginName);
+        } catch (const std::exception &error) {
+            qCWarning(lcHost).noquote() << "registering" << registration.pluginName << "failed:" << error.what();
+        } catch (...) {
+            qCWarning(lcHost).noquote() << "registering" << registration.pluginName << "failed";
+        }
+    }
+    return registered;
+}
+
+QStringList registerNativeServices()
+{
+    return registerNativeServices(PluginRegistry::instance(), nativeServiceRegistrations());
 }

@@ -2,21 +2,143 @@
 #include "main_host_window.h"
 #include "register_native_services.h"
 
+#include "platform/camera_service.h"
+#include "platform/file_picker_service.h"
+#include "platform/image_cache_service.h"
+#include "platform/location_service.h"
+#include "platform/plugin_registry.h"
+#include "platform/push_messaging_service.h"
+#include "platform/save_dialog_service.h"
+#include "platform/url_launcher_service.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+const QStringList pluginOrder = {
+    QStringLiteral("FilePickerPlugin"),   QStringLiteral("PushCorePlugin"),
+    QStringLiteral("PushMessagingPlugin"), QStringLiteral("LocationPlugin"),
+    QStringLiteral("ImageCacheDatabasePlugin"), QStringLiteral("UrlLauncherPlugin"),
+    QStringLiteral("CameraPlugin"),
+};
+
+// Warnings logged while it lives.
+class LogCapture final
+{
+public:
+    LogCapture()
+    {
+        lines().clear();
+        _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg)
+                lines().append(message);
+        });
+    }
+    ~LogCapture() { qInstallMessageHandler(_previous); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    static QStringList &lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    QtMessageHandler _previous = nullptr;
+};
+
+bool allServicesFound(const platform::PluginRegistry &registry)
+{
+    return registry.contains<platform::FilePickerService>() && registry.contains<platform::SaveDialogService>()
+           && registry.contains<platform::PushMessagingService>() && registry.contains<platform::LocationService>()
+           && registry.contains<platform::ImageCacheService>() && registry.contains<platform::UrlLauncherService>()
+           && registry.contains<platform::CameraService>();
+}
+
+} // namespace
 
 class HostStartTest final : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void pluginsRegisterInTheirOrder()
+    {
+        QStringList names;
+        for (const NativeServiceRegistration &registration : nativeServiceRegistrations())
+            names.append(registration.pluginName);
+        QCOMPARE(names, pluginOrder);
+
+        platform::PluginRegistry registry;
+        QCOMPARE(registerNativeServices(registry, nativeServiceRegistrations()), pluginOrder);
+        QVERIFY(allServicesFound(registry));
+        QVERIFY(!registry.find<platform::PushMessagingService>()->isAvailable());
+        QCOMPARE(registry.find<platform::PushMessagingService>()->unavailableReason(),
+                 QStringLiteral("push messaging is not available on this platform"));
+        QVERIFY(QDir(registry.find<platform::ImageCacheService>()->directory()).exists());
+        // The file picker and the save dialog come from the one plugin.
+        QCOMPARE(dynamic_cast<void *>(registry.find<platform::FilePickerService>().get()),
+                 dynamic_cast<void *>(registry.find<platform::SaveDialogService>().get()));
+    }
+
+    void failingRegistrationIsLoggedByNameAndTheNextStillRuns_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<bool>("standardError");
+        QTest::addColumn<QString>("expectedLine");
+        QTest::newRow("first fails") << 0 << true << QStringLiteral("registering FilePickerPlugin failed: boom");
+        QTest::newRow("middle fails") << 3 << true << QStringLiteral("registering LocationPlugin failed: boom");
+        QTest::newRow("last fails") << 6 << true << QStringLiteral("registering CameraPlugin failed: boom");
+        QTest::newRow("throws a non-standard value")
+            << 4 << false << QStringLiteral("registering ImageCacheDatabasePlugin failed");
+    }
+
+    void failingRegistrationIsLoggedByNameAndTheNextStillRuns()
+    {
+        QFETCH(int, failing);
+        QFETCH(bool, standardError);
+        QFETCH(QString, expectedLine);
+
+        QStringList ran;
+        std::vector<NativeServiceRegistration> registrations;
+        for (int index = 0; index < pluginOrder.size(); ++index) {
+            const QString name = pluginOrder[index];
+            registrations.push_back({name, [&ran, name, index, failing, standardError](platform::PluginRegistry &) {
+                                         ran.append(name);
+                                         if (index != failing)
+                                             return;
+                                         if (standardError)
+                                             throw std::runtime_error("boom");
+                                         throw 42;
+                                     }});
+        }
+
+        platform::PluginRegistry registry;
+        const LogCapture log;
+        const QStringList registered = registerNativeServices(registry, registrations);
+        QCOMPARE(ran, pluginOrder);
+        QStringList expected = pluginOrder;
+        expected.removeAt(failing);
+        QCOMPARE(registered, expected);
+        QCOMPARE(LogCapture::lines(), QStringList{expectedLine});
+    }
+
     void showsRightToLeftWindowAndQuitsWhenItCloses()
     {
         QApplication::setQuitOnLastWindowClosed(true);
         MainHostWindow window;
-        registerNativeServices();
+        QCOMPARE(registerNativeServices(), pluginOrder);
+        QVERIFY(allServicesFound(platform::PluginRegistry::instance()));
         corvantile::startApp(window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("كورفانتيل — المؤسسة"));
@@ -26,6 +148,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, &window, &QWidget::close);
         QApplication::exec();
         QCOMPARE(quitting.count(), 1);
+        platform::PluginRegistry::instance().clear();
     }
 };
 

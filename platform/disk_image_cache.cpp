@@ -1,0 +1,30 @@
+#include "platform/disk_image_cache.h"
+
+#include <QDir>
+#include <QNetworkDiskCache>
+#include <QStandardPaths>
+
+namespace platform {
+
+DiskImageCache::DiskImageCache(QString directory, qint64 maximumBytes)
+    : _directory(std::move(directory))
+    , _maximumBytes(maximumBytes)
+{
+    if (!QDir().mkpath(_directory))
+        throw std::runtime_error("cannot create the image cache folder " + _directory.toStdString());
+}
+
+QString DiskImageCache::defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+}
+
+QAbstractNetworkCache *DiskImageCache::createCache(QObject *parent) const
+{
+    auto *cache = new QNetworkDiskCache(parent);
+    cache->setCacheDirectory(_directory);
+    cache->setMaximumCacheSize(_maximumBytes);
+    return cache;
+}
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/unavailable_push_messaging.h"
+
+namespace platform {
+
+QString UnavailablePushMessaging::unavailableReason() const
+{
+    return QStringLiteral("push messaging is not available on this platform");
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/file_picker_service.h"
+#include "platform/save_dialog_service.h"
+
+#include <QList>
+
+#include <deque>
+
+namespace testsupport {
+
+// Answers the file picker and the save dialog from queued answers and remembers what was asked.
+// With no answer queued, the user cancels.
+class FakeFileDialogs final : public platform::FilePickerService, public platform::SaveDialogService
+{
+public:
+    struct SaveRequest
+    {
+        QByteArray bytes;
+        QString suggestedName;
+    };
+
+    // The next pick answers this path (or cancels with nothing).
+    void answerNextPick(std::optional<QString> path) { _pickAnswers.push_back(std::move(path)); }
+    // The next save writes its bytes to this path (or cancels with nothing).
+    void answerNextSave(std::optional<QString> path) { _saveAnswers.push_back(std::move(path)); }
+
+    [[nodiscard]] const QList<QList<platform::FileFilter>> &pickRequests() const { return _pickRequests; }
+    [[nodiscard]] const QList<SaveRequest> &saveRequests() const { return _saveRequests; }
+
+    QCoro::Task<std::optional<QString>> pickFile(QList<platform::FileFilter> filters = {}) override;
+    QCoro::Task<std::optional<QString>> saveFile(QByteArray bytes, QString suggestedName) override;
+
+private:
+    std::deque<std::optional<QString>> _pickAnswers;
+    std::deque<std::optional<QString>> _saveAnswers;
+    QList<QList<platform::FileFilter>> _pickRequests;
+    QList<SaveRequest> _saveRequests;
+};
+
+} // namespace testsupport
