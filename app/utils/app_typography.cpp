@@ -1,0 +1,18 @@
+#include "utils/app_typography.h"
+
+#include "core/locale_controller.h"
+#include "utils/app_fonts.h"
+
+namespace corvantile {
+
+QString AppTypography::fontFamily()
+{
+    return useSystemFont() ? QString() : appFontFamily();
+}
+
+bool AppTypography::useSystemFont()
+{
+    return LocaleController::find().isSorani();
+}
+
+} // namespace corvantile

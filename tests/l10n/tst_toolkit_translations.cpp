@@ -1,0 +1,39 @@
+#include "l10n/toolkit_translations.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+class ToolkitTranslationsTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDialogButtonBox before(QDialogButtonBox::Ok);
+        QCOMPARE(before.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QVERIFY(corvantile::installToolkitArabicTexts());
+        QVERIFY(corvantile::installToolkitArabicTexts());
+    }
+
+    void standardButtonsSpeakArabic_data()
+    {
+        QTest::addColumn<QDialogButtonBox::StandardButton>("button");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("ok") << QDialogButtonBox::Ok << QStringLiteral("حسنًا");
+        QTest::newRow("yes") << QDialogButtonBox::Yes << QStringLiteral("&نعم");
+        QTest::newRow("no") << QDialogButtonBox::No << QStringLiteral("&لا");
+    }
+    void standardButtonsSpeakArabic()
+    {
+        QFETCH(QDialogButtonBox::StandardButton, button);
+        QFETCH(QString, arabic);
+        QDialogButtonBox box(button);
+        QCOMPARE(box.button(button)->text(), arabic);
+    }
+};
+
+QTEST_MAIN(ToolkitTranslationsTest)
+#include "tst_toolkit_translations.moc"
