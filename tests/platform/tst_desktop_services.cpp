@@ -1,0 +1,94 @@
+#include "platform/camera_error.h"
+#include "platform/camera_session.h"
+#include "platform/desktop_url_launcher.h"
+#include "platform/disk_image_cache.h"
+#include "platform/qt_camera_service.h"
+#include "support/wait_for_task.h"
+
+#include <QAbstractNetworkCache>
+#include <QDesktopServices>
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QNetworkCacheMetaData>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTest>
+
+#include <memory>
+
+class DesktopServicesTest final : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void handleTelephoneLink(const QUrl &url) { _handled.append(url); }
+
+private:
+    QList<QUrl> _handled;
+
+private Q_SLOTS:
+    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("tel"), this, "handleTelephoneLink"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("tel")); }
+    void init() { _handled.clear(); }
+
+    void urlLauncherHandsLinksToTheSystem_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("telephone link") << QUrl(QStringLiteral("tel:+9647701234567")) << true;
+        QTest::newRow("invalid link") << QUrl(QStringLiteral("http://exa mple.com"), QUrl::StrictMode) << false;
+        QTest::newRow("empty link") << QUrl() << false;
+    }
+
+    void urlLauncherHandsLinksToTheSystem()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, opened);
+        platform::DesktopUrlLauncher launcher;
+        QCOMPARE(launcher.openUrl(url), opened);
+        QCOMPARE(_handled, opened ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+
+    void withoutACameraOpeningSaysSo()
+    {
+        if (!QMediaDevices::videoInputs().isEmpty())
+            QSKIP("this computer has a camera");
+        platform::QtCameraService camera;
+        QVERIFY(!camera.hasCamera());
+        try {
+            (void)testsupport::waitForTask(camera.open(platform::CameraResolution::High));
+            QFAIL("a camera opened on a computer without one");
+        } catch (const platform::CameraError &error) {
+            QCOMPARE(error.kind(), platform::CameraError::Kind::NoCamera);
+        }
+    }
+
+    void imageCacheKeepsPicturesAcrossCaches()
+    {
+        QTemporaryDir dir;
+        const platform::DiskImageCache service(dir.filePath(QStringLiteral("images")));
+        QCOMPARE(service.directory(), dir.filePath(QStringLiteral("images")));
+        const QUrl url(QStringLiteral("http://127.0.0.1:8787/uploads/faces/e1.jpg"));
+        const QByteArray picture("\xff\xd8\xff\xe0 not really a jpeg", 22);
+        {
+            QObject owner;
+            QAbstractNetworkCache *cache = service.createCache(&owner);
+            QNetworkCacheMetaData meta;
+            meta.setUrl(url);
+            meta.setSaveToDisk(true);
+            meta.setLastModified(QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc()));
+            meta.setExpirationDate(QDateTime(QDate(2036, 12, 1), QTime(8, 0), QTimeZone::utc()));
+            QIODevice *device = cache->prepare(meta);
+            QVERIFY(device);
+            device->write(picture);
+            cache->insert(device);
+        }
+        QObject owner;
+        std::unique_ptr<QIODevice> cached(service.createCache(&owner)->data(url));
+        QVERIFY(cached);
+        QCOMPARE(cached->readAll(), picture);
+    }
+};
+
+QTEST_MAIN(DesktopServicesTest)
+#include "tst_desktop_services.moc"
