@@ -1,15 +1,18 @@
 #include "dev_server.h"
+#include "terminal_simulator.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
 
 void printUsage()
 {
-    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n";
+    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n"
+                 "       [--terminal-port P]   also answer as the demo attendance terminal on port P\n";
 }
 
 } // namespace
@@ -19,6 +22,7 @@ int main(int argc, char *argv[])
     devserver::ServerOptions options;
     options.port = 8787;
     options.dbPath = "corvantile-devserver.db";
+    int terminalPort = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -36,7 +40,13 @@ int main(int argc, char *argv[])
             options.seedDemo = true;
         else if (arg == "--reset")
             options.reset = true;
-        else if (arg == "--log")
+        else if (arg == "--terminal-port" && hasValue) {
+            terminalPort = std::atoi(argv[++i]);
+            if (terminalPort < 1 || terminalPort > 65535) {
+                printUsage();
+                return 2;
+            }
+        } else if (arg == "--log")
             options.logRequests = true;
         else {
             printUsage();
@@ -47,6 +57,12 @@ int main(int argc, char *argv[])
         devserver::DevServer server(options);
         const int port = server.start();
         std::cout << "corvantile_devserver listening on " << options.host << ":" << port << std::endl;
+        std::unique_ptr<devserver::TerminalSimulator> terminal;
+        if (terminalPort != 0) {
+            terminal = std::make_unique<devserver::TerminalSimulator>(options.dbPath, options.host, terminalPort);
+            terminal->start();
+            std::cout << "demo attendance terminal listening on " << options.host << ":" << terminalPort << std::endl;
+        }
         server.wait();
         return 0;
     } catch (const std::exception &error) {

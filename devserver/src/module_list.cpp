@@ -14,6 +14,13 @@ Module tasksModule();
 Module leaveRequestsModule();
 Module financeModule();
 Module notificationsModule();
+Module organizationSettingsModule();
+Module procedureRulesModule();
+Module instantFingerprintModule();
+Module fingerprintTerminalsModule();
+Module branchWorkspaceModule();
+Module leaveRequestDecisionsModule();
+Module offlineGeoModule();
 
 std::vector<Module> serverModules()
 {
@@ -30,6 +37,13 @@ std::vector<Module> serverModules()
         leaveRequestsModule(),
         financeModule(),
         notificationsModule(),
+        organizationSettingsModule(),
+        procedureRulesModule(),
+        instantFingerprintModule(),
+        fingerprintTerminalsModule(),
+        branchWorkspaceModule(),
+        leaveRequestDecisionsModule(),
+        offlineGeoModule(),
     };
 }
 

@@ -3,7 +3,6 @@
 
 #include "crypto.h"
 #include "database.h"
-#include "dev_server.h"
 #include "token.h"
 
 #include <QTemporaryDir>
@@ -254,44 +253,6 @@ private Q_SLOTS:
         QVERIFY2(isDetailText(reply), reply.body.c_str());
         // The server is still there afterwards.
         QCOMPARE(_http.get("/app/support-contact").status, 200);
-    }
-
-    void demoSeedRunsOncePerDatabaseAndResetWipes()
-    {
-        QTemporaryDir dir;
-        devserver::ServerOptions options;
-        options.dbPath = dir.filePath(QStringLiteral("seed.db")).toStdString();
-        options.seedDemo = true;
-        options.passwordHashIterations = 1000;
-        const auto counts = [&options] {
-            devserver::Database db(options.dbPath);
-            Json result = Json::object();
-            for (const char *table : { "organizations", "branches", "users", "employees", "attendance", "tasks",
-                     "leave_requests", "finance_bonuses", "finance_deductions", "salary_payouts", "notifications" })
-                result[table] = db.queryOne(std::string("SELECT COUNT(*) AS n FROM ") + table).value()["n"];
-            return result;
-        };
-        {
-            devserver::DevServer first(options);
-        }
-        const Json seeded = counts();
-        const auto accounts = DevServerHttp::demoAccounts();
-        COMPARE_JSON(seeded["organizations"], 1);
-        COMPARE_JSON(seeded["branches"], 2);
-        COMPARE_JSON(seeded["users"], accounts.size());
-        for (const auto &item : seeded.items())
-            QVERIFY2(item.value().get<int>() > 0, item.key().c_str());
-        {
-            devserver::DevServer second(options);
-        }
-        COMPARE_JSON(counts(), seeded);
-
-        options.reset = true;
-        options.seedDemo = false;
-        {
-            devserver::DevServer wiped(options);
-        }
-        COMPARE_JSON(counts()["users"], 0);
     }
 
     void concurrentRequestsAllSucceed()

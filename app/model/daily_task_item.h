@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace corvantile {
+
+// Status group of a line in today's task summary; an overdue task is shown as paused.
+enum class DailyTaskStatus { pending, inProgress, paused, completed };
+
+// One task in today's task summary.
+struct DailyTaskItem
+{
+    QString taskId;
+    QString employeeId;
+    QString title;
+    DailyTaskStatus status = DailyTaskStatus::pending;
+    QString assigneeName = QStringLiteral("—");
+    std::optional<QString> assigneeImageUrl;
+    QString dueLabel;
+    // Resource path of the status icon.
+    QString icon;
+    // Effective status text: "pending", "in_progress", "overdue" or "completed".
+    QString apiStatus;
+    QDateTime dueDate;
+};
+
+} // namespace corvantile

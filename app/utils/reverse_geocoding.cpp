@@ -1,0 +1,80 @@
+#include "utils/reverse_geocoding.h"
+
+#include "core/api_response.h"
+#include "core/build_config.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <array>
+#include <charconv>
+#include <memory>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+QString shortestDecimal(double value)
+{
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (error != std::errc())
+        return QString::number(value, 'g', 17);
+    QString text = QString::fromLatin1(buffer.data(), end - buffer.data());
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('n')))
+        text += u".0"_s;
+    return text;
+}
+
+QCoro::Task<std::optional<QString>> fetchAddressForLatLng(double latitude, double longitude)
+{
+    co_return co_await fetchAddressForLatLngFrom(QString::fromUtf8(build::kGeocoderBaseUrl), latitude, longitude,
+        kReverseGeocodingTimeout);
+}
+
+QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(QString baseUrl, double latitude, double longitude,
+    std::chrono::milliseconds limit)
+{
+    while (baseUrl.endsWith(QLatin1Char('/')))
+        baseUrl.chop(1);
+    const QUrl url(baseUrl + u"/reverse?lat="_s + shortestDecimal(latitude) + u"&lon="_s
+        + shortestDecimal(longitude) + u"&format=json&accept-language=ar"_s);
+    if (!url.isValid())
+        co_return std::nullopt;
+
+    // A manager of its own: this request must never carry the API token.
+    const auto network = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", "CorvantileApp/1.0");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(network->get(request));
+    QTimer::singleShot(limit, reply.get(), &QNetworkReply::abort);
+    co_await reply.get();
+
+    // No status after a transport failure; an error with 200 is a body cut short by the time limit.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200 || reply->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    ApiResponse response;
+    response.statusCode = status;
+    response.headers.insert("content-type", reply->rawHeader("Content-Type"));
+    response.body = reply->readAll();
+    try {
+        const json::Json answer = response.json();
+        if (!answer.is_object())
+            co_return std::nullopt;
+        const json::Json *name = json::find(answer, "display_name");
+        if (!name || !name->is_string())
+            co_return std::nullopt;
+        co_return json::textForm(*name).trimmed();
+    } catch (const ApiException &) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,260 @@
+#include "widget/granular_date_picker_dialog.h"
+
+#include "l10n/app_localizations.h"
+
+#include "platform/navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+const QString kPrimary = QStringLiteral("#2185D5");
+const QString kBodyText = QStringLiteral("#64748B");
+const QString kChipBorder = QStringLiteral("#E2E8F0");
+
+QLabel *sectionTitle(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("font-weight: bold; color: #0F172A;"));
+    return label;
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // Out of the tree at once, so nothing finds the old view before it is deleted.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
+    std::optional<int> initialDay, int maxYear, const AppLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+    , _state(initialYear, initialMonth, initialDay, maxYear)
+    , _kurdish(l10n.isCkb())
+    , _root(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("granularDatePicker"));
+    setLayoutDirection(Qt::RightToLeft);
+    setMaximumWidth(kMaxDesignWidth);
+    setStyleSheet(QStringLiteral("#granularDatePicker { background: white; border-radius: 12px; }"));
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    _build();
+}
+
+QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::show(platform::Navigator &navigator,
+    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
+    const AppLocalizations &l10n)
+{
+    auto *dialog = new GranularDatePickerDialog(initialYear, initialMonth, initialDay, maxYear, l10n);
+    QPointer<platform::Navigator> target(&navigator);
+    connect(dialog, &GranularDatePickerDialog::answered, &navigator,
+        [target](const GranularDatePickResult &result) {
+            if (target)
+                target->pop(QVariant::fromValue(result));
+        });
+    connect(dialog, &GranularDatePickerDialog::dismissed, &navigator, [target] {
+        if (target)
+            target->pop();
+    });
+    platform::OverlayOptions options;
+    options.barrierOpacity = 0.45;
+    options.dialogMaxWidth = kMaxDesignWidth;
+    const QVariant answer = co_await navigator.showDialog(dialog, options);
+    if (!answer.canConvert<GranularDatePickResult>())
+        co_return std::nullopt;
+    co_return answer.value<GranularDatePickResult>();
+}
+
+QString GranularDatePickerDialog::_t(const char16_t *arabic, const char16_t *kurdish) const
+{
+    return QString::fromUtf16(_kurdish ? kurdish : arabic);
+}
+
+void GranularDatePickerDialog::_build()
+{
+    clearLayout(_root);
+    _root->addWidget(_header());
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("pickerBody"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(_body());
+    _root->addWidget(scroll, 1);
+    _root->addWidget(_buttons());
+}
+
+QWidget *GranularDatePickerDialog::_header()
+{
+    auto *band = new QWidget;
+    band->setObjectName(QStringLiteral("pickerHeader"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#pickerHeader { background: %1; } QLabel { color: white; }").arg(kPrimary));
+    auto *row = new QHBoxLayout(band);
+    auto *icon = new QLabel(QStringLiteral("\U0001F4C5"));
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(_t(u"تحديد التاريخ", u"دیاریکردنی ڕێکەوت"));
+    title->setObjectName(QStringLiteral("pickerTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    auto *hint = new QLabel(_t(u"السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.",
+        u"تەنها ساڵ = هەموو ساڵەکە. مانگ یان ڕۆژ زیاد بکە بۆ تەسککردن."));
+    hint->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(hint);
+    row->addLayout(texts, 1);
+    auto *close = new QPushButton(QStringLiteral("✕"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setFlat(true);
+    close->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    connect(close, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
+    row->addWidget(close, 0, Qt::AlignTop);
+    return band;
+}
+
+QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected, const QString &objectName)
+{
+    auto *chip = new QPushButton(label);
+    chip->setObjectName(objectName);
+    chip->setProperty("selected", selected);
+    chip->setMinimumHeight(34);
+    chip->setStyleSheet(selected
+            ? QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: 1px solid %1;"
+                             " border-radius: 8px; padding: 4px; }")
+                  .arg(kPrimary)
+            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px;"
+                             " padding: 4px; }")
+                  .arg(kBodyText, kChipBorder));
+    return chip;
+}
+
+QWidget *GranularDatePickerDialog::_body()
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setSpacing(10);
+
+    auto *preview = new QLabel(_state.previewLabel(_kurdish));
+    preview->setObjectName(QStringLiteral("previewLabel"));
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 15px; border: 1px solid %2;"
+                                          " border-radius: 10px; padding: 8px;")
+                               .arg(kPrimary, kChipBorder));
+    column->addWidget(preview);
+
+    column->addWidget(sectionTitle(_t(u"السنة", u"ساڵ")));
+    auto *yearRow = new QHBoxLayout;
+    // In a right-to-left row the first widget sits on the right: back one year there.
+    auto *back = new QPushButton(QStringLiteral("›"));
+    back->setObjectName(QStringLiteral("previousYearButton"));
+    back->setEnabled(_state.canShiftBack());
+    connect(back, &QPushButton::clicked, this, [this] { _shiftYear(-1); });
+    auto *year = new QLabel(QString::number(_state.year()));
+    year->setObjectName(QStringLiteral("yearLabel"));
+    year->setAlignment(Qt::AlignCenter);
+    year->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
+    auto *forward = new QPushButton(QStringLiteral("‹"));
+    forward->setObjectName(QStringLiteral("nextYearButton"));
+    forward->setEnabled(_state.canShiftForward());
+    connect(forward, &QPushButton::clicked, this, [this] { _shiftYear(1); });
+    yearRow->addWidget(back);
+    yearRow->addWidget(year, 1);
+    yearRow->addWidget(forward);
+    column->addLayout(yearRow);
+
+    const QString allPeriods = _t(u"كل الفترات", u"هەموو ماوەکان");
+    column->addWidget(sectionTitle(_t(u"الشهر", u"مانگ")));
+    auto *allMonths = _chip(allPeriods, !_state.month(), QStringLiteral("allMonthsChip"));
+    connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
+    column->addWidget(allMonths);
+    auto *months = new QGridLayout;
+    for (int m = 1; m <= 12; ++m) {
+        auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m,
+            QStringLiteral("monthChip_%1").arg(m));
+        connect(chip, &QPushButton::clicked, this, [this, m] { _setMonth(m); });
+        months->addWidget(chip, (m - 1) / 3, (m - 1) % 3);
+    }
+    column->addLayout(months);
+
+    if (_state.month()) {
+        column->addWidget(sectionTitle(_t(u"اليوم", u"ڕۆژ")));
+        auto *allDays = _chip(allPeriods, !_state.day(), QStringLiteral("allDaysChip"));
+        connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
+        column->addWidget(allDays);
+        auto *days = new QGridLayout;
+        for (int d = 1; d <= _state.daysInMonth(); ++d) {
+            auto *chip = _chip(QString::number(d), _state.day() == d, QStringLiteral("dayChip_%1").arg(d));
+            connect(chip, &QPushButton::clicked, this, [this, d] { _setDay(d); });
+            days->addWidget(chip, (d - 1) / 7, (d - 1) % 7);
+        }
+        column->addLayout(days);
+    }
+    column->addStretch(1);
+    return body;
+}
+
+QWidget *GranularDatePickerDialog::_buttons()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    auto *confirm = new QPushButton(_t(u"تأكيد", u"دڵنیاکردنەوە"));
+    confirm->setObjectName(QStringLiteral("confirmButton"));
+    confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
+                                          " border-radius: 8px; padding: 8px; }")
+                               .arg(kPrimary));
+    connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);
+    column->addWidget(confirm);
+    auto *row = new QHBoxLayout;
+    auto *clear = new QPushButton(_t(u"إلغاء التصفية", u"هەڵوەشاندنەوەی فلتەر"));
+    clear->setObjectName(QStringLiteral("clearFilterButton"));
+    connect(clear, &QPushButton::clicked, this,
+        [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
+    auto *cancel = new QPushButton(_t(u"إلغاء", u"هەڵوەشاندنەوە"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
+    row->addWidget(clear);
+    row->addWidget(cancel);
+    column->addLayout(row);
+    return box;
+}
+
+void GranularDatePickerDialog::_shiftYear(int step)
+{
+    if (_state.shiftYear(step))
+        _build();
+}
+
+void GranularDatePickerDialog::_setMonth(std::optional<int> month)
+{
+    if (_state.setMonth(month))
+        _build();
+}
+
+void GranularDatePickerDialog::_setDay(std::optional<int> day)
+{
+    if (_state.setDay(day))
+        _build();
+}
+
+void GranularDatePickerDialog::_apply()
+{
+    Q_EMIT answered(_state.apply());
+}
+
+} // namespace corvantile

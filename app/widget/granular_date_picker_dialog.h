@@ -1,0 +1,66 @@
+#pragma once
+
+#include "widget/granular_date_pick_result.h"
+#include "widget/granular_date_picker_state.h"
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace platform {
+class Navigator;
+}
+
+namespace corvantile {
+
+class AppLocalizations;
+
+// Filter dialog body: a whole year, a month of a year, or one day. Emits answered() on confirm or clear, and
+// dismissed() on cancel or close.
+class GranularDatePickerDialog final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GranularDatePickerDialog)
+
+public:
+    static constexpr int kMaxDesignWidth = 480;
+
+    GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
+        int maxYear, const AppLocalizations &l10n, QWidget *parent = nullptr);
+
+    using QWidget::show;
+    // Opens the picker as a modal dialog over the window. Completes with the choice or the clear order, or with
+    // none when it was closed without an answer (cancel, close button, press outside). maxYear is at least 2020.
+    [[nodiscard]] static QCoro::Task<std::optional<GranularDatePickResult>> show(platform::Navigator &navigator,
+        int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
+        const AppLocalizations &l10n);
+
+    [[nodiscard]] const GranularDatePickerState &state() const { return _state; }
+
+Q_SIGNALS:
+    void answered(const corvantile::GranularDatePickResult &result);
+    void dismissed();
+
+private:
+    void _build();
+    void _shiftYear(int step);
+    void _setMonth(std::optional<int> month);
+    void _setDay(std::optional<int> day);
+    void _apply();
+    [[nodiscard]] QString _t(const char16_t *arabic, const char16_t *kurdish) const;
+    [[nodiscard]] QPushButton *_chip(const QString &label, bool selected, const QString &objectName);
+    [[nodiscard]] QWidget *_header();
+    [[nodiscard]] QWidget *_body();
+    [[nodiscard]] QWidget *_buttons();
+
+    GranularDatePickerState _state;
+    bool _kurdish = false;
+    QVBoxLayout *_root = nullptr;
+};
+
+} // namespace corvantile
+
+Q_DECLARE_METATYPE(corvantile::GranularDatePickResult)

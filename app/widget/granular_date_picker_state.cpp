@@ -1,0 +1,97 @@
+#include "widget/granular_date_picker_state.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <array>
+
+namespace corvantile {
+
+GranularDatePickerState::GranularDatePickerState(int initialYear, std::optional<int> initialMonth,
+    std::optional<int> initialDay, int maxYear)
+    : _maxYear(std::max(maxYear, kMinYear))
+    , _year(std::clamp(initialYear, kMinYear, _maxYear))
+{
+    if (initialMonth && *initialMonth >= 1 && *initialMonth <= 12)
+        _month = initialMonth;
+    if (_month && initialDay)
+        _day = std::clamp(*initialDay, 1, _daysOf(_year, *_month));
+}
+
+bool GranularDatePickerState::shiftYear(int step)
+{
+    const int next = std::clamp(_year + step, kMinYear, _maxYear);
+    if (next == _year)
+        return false;
+    _year = next;
+    if (_day && *_day > daysInMonth())
+        _day = daysInMonth();
+    return true;
+}
+
+bool GranularDatePickerState::setMonth(std::optional<int> month)
+{
+    if (month && (*month < 1 || *month > 12))
+        return false;
+    if (month == _month)
+        return false;
+    _month = month;
+    if (!_month)
+        _day.reset();
+    else if (_day && *_day > daysInMonth())
+        _day = daysInMonth();
+    return true;
+}
+
+bool GranularDatePickerState::setDay(std::optional<int> day)
+{
+    if (day && (!_month || *day < 1 || *day > daysInMonth()))
+        return false;
+    if (day == _day)
+        return false;
+    _day = day;
+    return true;
+}
+
+GranularDatePickResult GranularDatePickerState::apply() const
+{
+    return GranularDatePickResult::chosen(_year, _month, _day);
+}
+
+int GranularDatePickerState::daysInMonth() const
+{
+    return _month ? _daysOf(_year, *_month) : 31;
+}
+
+int GranularDatePickerState::_daysOf(int year, int month)
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+
+QString GranularDatePickerState::previewLabel(bool kurdish) const
+{
+    const QString year = QString::number(_year);
+    if (!_month)
+        return (kurdish ? QStringLiteral("ساڵی ") : QStringLiteral("سنة ")) + year;
+    const QString name = monthName(*_month, kurdish);
+    if (_day)
+        return QStringLiteral("%1 %2 %3").arg(*_day, 2, 10, QLatin1Char('0')).arg(name, year);
+    return name + QLatin1Char(' ') + year;
+}
+
+QString GranularDatePickerState::monthName(int month, bool kurdish)
+{
+    static const std::array<QString, 12> arabic = {QStringLiteral("يناير"), QStringLiteral("فبراير"),
+        QStringLiteral("مارس"), QStringLiteral("أبريل"), QStringLiteral("مايو"), QStringLiteral("يونيو"),
+        QStringLiteral("يوليو"), QStringLiteral("أغسطس"), QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"),
+        QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
+    static const std::array<QString, 12> sorani = {QStringLiteral("کانوونی دووەم"), QStringLiteral("شوبات"),
+        QStringLiteral("ئازار"), QStringLiteral("نیسان"), QStringLiteral("ئایار"), QStringLiteral("حوزەیران"),
+        QStringLiteral("تەممووز"), QStringLiteral("ئاب"), QStringLiteral("ئەیلوول"), QStringLiteral("تشرینی یەکەم"),
+        QStringLiteral("تشرینی دووەم"), QStringLiteral("کانوونی یەکەم")};
+    if (month < 1 || month > 12)
+        return {};
+    return (kurdish ? sorani : arabic)[static_cast<std::size_t>(month - 1)];
+}
+
+} // namespace corvantile

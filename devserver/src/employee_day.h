@@ -1,0 +1,61 @@
+#pragma once
+
+#include "database.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// The organisation wall clock of a stored UTC instant ("...T06:30:00.000Z"): its date and minutes of the day.
+struct OrgWall
+{
+    std::string date;
+    int minutes = 0;
+};
+std::optional<OrgWall> orgWallOf(const std::string &isoUtc);
+// "HH:mm" of minutes of the day, and back (fallback when the text is no time).
+std::string hhmm(int minutesOfDay);
+int minutesOf(const std::string &time, int fallback);
+// A "yyyy-MM-dd" moved by whole days.
+std::string addDays(const std::string &date, int days);
+int daysInMonth(int year, int month);
+
+// The working times that count for one employee: the own ones, or the organisation's defaults.
+struct WorkTimes
+{
+    std::string start = "09:00";
+    std::string end = "17:00";
+    int allowedLateMinutes = 0;
+    std::vector<int> weekdays{7, 1, 2, 3, 4};
+
+    [[nodiscard]] bool worksOn(const std::string &date) const;
+};
+WorkTimes effectiveWorkTimes(Database &db, const Json &employee);
+
+// What happened on one employee's day, computed from the attendance rows and the approved leaves.
+struct EmployeeDay
+{
+    // present, late, absent, vacation or suspended
+    std::string presence = "absent";
+    std::string arrivalLabel;
+    std::string departureLabel;
+    std::optional<int> lateMinutes;
+    bool checkedIn = false;
+    bool checkedOut = false;
+    // Active, scheduled to work that day and not on leave.
+    bool expected = false;
+    double workedHours = 0;
+};
+EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date);
+
+bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date);
+// Approved whole-day leave dates of an employee within [from, to], in order.
+std::vector<std::string> approvedLeaveDates(Database &db, const std::string &employeeId, const std::string &from,
+                                            const std::string &to);
+
+// The branch's employees (not the proxy rows of branch administrators), by name.
+Json branchStaff(Database &db, const std::string &branchId);
+
+} // namespace devserver

@@ -1,0 +1,124 @@
+// The managers' side of leave requests: the lists by status, the pending badge, approval and rejection.
+
+#include "api_error.h"
+#include "module.h"
+#include "request_context.h"
+#include "router.h"
+#include "wire.h"
+
+namespace devserver {
+
+namespace {
+
+const char *const kSelect =
+    "SELECT r.*, e.full_name AS employee_name, e.job_title, e.profile_image_url, "
+    "e.monthly_paid_daily_leave_quota, e.monthly_paid_timed_leave_quota "
+    "FROM leave_requests r JOIN employees e ON e.id = r.employee_id ";
+
+Json leaveRequestJson(const Json &row)
+{
+    const auto text = [&row](const char *column) { return row[column].is_string() ? row[column] : Json(nullptr); };
+    return Json{{"id", row["id"]},
+                {"employee_id", row["employee_id"]},
+                {"employee_name", row["employee_name"]},
+                {"job_title", text("job_title")},
+                {"profile_image_url", text("profile_image_url")},
+                {"leave_kind", row["leave_kind"]},
+                {"start_date", row["start_date"]},
+                {"end_date", row["end_date"]},
+                {"start_time", text("start_time")},
+                {"end_time", text("end_time")},
+                {"note", row["note"].is_string() ? row["note"] : text("reason")},
+                {"attachment_url", text("attachment_url")},
+                {"status", row["status"]},
+                {"rejection_reason", text("rejection_reason")},
+                {"created_at", row["created_at"]},
+                {"monthly_paid_daily_leave_quota", row["monthly_paid_daily_leave_quota"]},
+                {"monthly_paid_timed_leave_quota", row["monthly_paid_timed_leave_quota"]}};
+}
+
+// The request when the manager may decide it: 404 when unknown, 403 out of scope.
+Json requireRequest(RequestContext &ctx, const std::string &id)
+{
+    ctx.requireManager();
+    auto row = ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id});
+    if (!row)
+        failNotFound("طلب الإجازة غير موجود");
+    (void)ctx.requireBranch((*row)["branch_id"].get<std::string>());
+    return std::move(*row);
+}
+
+void listRequests(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const std::string status = ctx.query("status").value_or("");
+    if (status != "pending" && status != "approved" && status != "rejected" && status != "cancelled")
+        failValidation("status must be pending, approved, rejected or cancelled", {"query", "status"});
+    auto [scope, params] = ctx.branchScope("r.branch_id");
+    std::string sql = std::string(kSelect) + "WHERE " + scope + " AND r.status = ?";
+    params.emplace_back(status);
+    if (const auto branchId = trimmed(ctx.query("branch_id").value_or("")); !branchId.empty()) {
+        (void)ctx.requireBranch(branchId);
+        sql += " AND r.branch_id = ?";
+        params.emplace_back(branchId);
+    }
+    if (const auto employeeId = trimmed(ctx.query("employee_id").value_or("")); !employeeId.empty()) {
+        sql += " AND r.employee_id = ?";
+        params.emplace_back(employeeId);
+    }
+    Json items = Json::array();
+    for (const Json &row : ctx.db.query(sql + " ORDER BY r.created_at DESC", params))
+        items.push_back(leaveRequestJson(row));
+    ctx.send({{"items", items}});
+}
+
+void pendingCount(RequestContext &ctx)
+{
+    ctx.requireManager();
+    auto [scope, params] = ctx.branchScope("branch_id");
+    std::string sql = "SELECT COUNT(*) AS n FROM leave_requests WHERE " + scope + " AND status = 'pending'";
+    if (const auto branchId = trimmed(ctx.query("branch_id").value_or("")); !branchId.empty()) {
+        (void)ctx.requireBranch(branchId);
+        sql += " AND branch_id = ?";
+        params.emplace_back(branchId);
+    }
+    ctx.send({{"count", ctx.db.queryOne(sql, params).value()["n"]}});
+}
+
+void decide(RequestContext &ctx, bool approve)
+{
+    const std::string id = ctx.param(1);
+    const RequestBody &body = ctx.body();
+    const bool paid = approve ? body.boolean("is_paid") : false;
+    const std::string reason = approve ? std::string() : trimmed(body.optText("reason").value_or(""));
+    const Json row = requireRequest(ctx, id);
+    if (row["status"] != "pending")
+        fail(409, "تم البت في هذا الطلب مسبقاً");
+    if (approve) {
+        ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, decided_at = ? "
+                       "WHERE id = ? AND status = 'pending'",
+                       {paid, ctx.user().userId, wire::isoNow(), id});
+    } else {
+        ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
+                       "decided_at = ? WHERE id = ? AND status = 'pending'",
+                       {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, wire::isoNow(), id});
+    }
+    ctx.send(leaveRequestJson(ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value()));
+}
+
+} // namespace
+
+Module leaveRequestDecisionsModule()
+{
+    Module module;
+    module.name = "leave_request_decisions";
+    module.routes = [](Router &router) {
+        router.get(R"(/leave-requests)", listRequests);
+        router.get(R"(/leave-requests/pending-count)", pendingCount);
+        router.post(R"(/leave-requests/([^/]+)/approve)", [](RequestContext &ctx) { decide(ctx, true); });
+        router.post(R"(/leave-requests/([^/]+)/reject)", [](RequestContext &ctx) { decide(ctx, false); });
+    };
+    return module;
+}
+
+} // namespace devserver

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "database.h"
+
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+// The enabled rule of a branch that a lateness of `minutes` reaches ("arrival": late check-in, "departure":
+// early check-out): the one with the largest delay not above the minutes.
+std::optional<Json> matchingProcedureRule(Database &db, const std::string &branchId, const std::string &kind,
+                                          int minutes);
+
+// Records the deduction of the matching rule for one employee-day and side, once; gives the deduction id, or
+// nothing when no rule applies or the day already has one. The attendance endpoints call it on every punch.
+std::optional<std::string> applyProcedureRule(Database &db, const Json &employee, const std::string &kind,
+                                              int minutes, const std::string &workDate, const std::string &createdBy);
+
+} // namespace devserver

@@ -1,0 +1,107 @@
+#include "tile_png.h"
+
+#include <array>
+#include <cstdint>
+
+namespace devserver {
+
+namespace {
+
+constexpr int kSize = 256;
+
+std::uint32_t crc32(const std::string &data, std::size_t from)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1U) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (std::size_t i = from; i < data.size(); ++i)
+        c = table[(c ^ static_cast<unsigned char>(data[i])) & 0xFFU] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFU;
+}
+
+void putU32(std::string &out, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((v >> shift) & 0xFFU));
+}
+
+void putChunk(std::string &out, const char *type, const std::string &payload)
+{
+    putU32(out, static_cast<std::uint32_t>(payload.size()));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    out += payload;
+    putU32(out, crc32(out, start));
+}
+
+// zlib stream made of stored (uncompressed) deflate blocks.
+std::string zlibStored(const std::string &raw)
+{
+    std::string out = {'\x78', '\x01'};
+    std::size_t pos = 0;
+    do {
+        const std::size_t len = std::min<std::size_t>(raw.size() - pos, 65535);
+        const bool last = pos + len == raw.size();
+        out.push_back(last ? '\x01' : '\x00');
+        out.push_back(static_cast<char>(len & 0xFFU));
+        out.push_back(static_cast<char>(len >> 8));
+        out.push_back(static_cast<char>(~len & 0xFFU));
+        out.push_back(static_cast<char>((~len >> 8) & 0xFFU));
+        out.append(raw, pos, len);
+        pos += len;
+    } while (pos < raw.size());
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (const char ch : raw) {
+        a = (a + static_cast<unsigned char>(ch)) % 65521U;
+        b = (b + a) % 65521U;
+    }
+    putU32(out, (b << 16) | a);
+    return out;
+}
+
+} // namespace
+
+std::string tilePng(int z, int x, int y)
+{
+    // Palette: two land shades, grid lines, tile border.
+    const std::string palette = "\xEE\xF2\xE6"
+                                "\xE3\xEA\xD8"
+                                "\xD2\xDA\xC6"
+                                "\xB4\xBE\xA6";
+    const char land = ((x + y + z) % 2 == 0) ? 0 : 1;
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(kSize * (kSize + 1)));
+    for (int row = 0; row < kSize; ++row) {
+        raw.push_back('\0'); // no filter
+        for (int col = 0; col < kSize; ++col) {
+            char index = land;
+            if (row % 32 == 0 || col % 32 == 0)
+                index = 2;
+            if (row == 0 || col == 0)
+                index = 3;
+            raw.push_back(index);
+        }
+    }
+    std::string header;
+    putU32(header, kSize);
+    putU32(header, kSize);
+    header += std::string{'\x08', '\x03', '\x00', '\x00', '\x00'}; // 8-bit palette, no interlace
+
+    std::string png = "\x89PNG\r\n\x1a\n";
+    putChunk(png, "IHDR", header);
+    putChunk(png, "PLTE", palette);
+    putChunk(png, "IDAT", zlibStored(raw));
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+} // namespace devserver

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace devserver {
+
+// A plain 256x256 map tile as PNG bytes; the shade alternates with x and y so that panning is visible.
+std::string tilePng(int z, int x, int y);
+
+} // namespace devserver

@@ -1,0 +1,192 @@
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+
+#include "terminal_simulator.h"
+
+#include <httplib.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+using testsupport::DevServerHttp;
+using testsupport::HttpReply;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string base64Of(const QByteArray &bytes)
+{
+    return bytes.toBase64().toStdString();
+}
+
+QByteArray encodedImage(const char *format)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+// What the stand-in offers beyond the API calls of the client: the offline map helpers, the terminal simulator,
+// the instant-fingerprint window and the account deletion.
+class WorkspaceStandInTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::DevServerFixture _server;
+    DevServerHttp _http{_server};
+    std::string _manager = _http.signInAs("org_admin");
+
+    std::string mainBranchId() const
+    {
+        const HttpReply reply = _http.get("/branches?page=1&limit=100", _manager);
+        for (const Json &branch : reply.json["items"]) {
+            if (branch["is_main"] == true)
+                return branch["id"].get<std::string>();
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void tilesArePlainPngs_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a tile of Baghdad") << u"/tiles/15/20432/13108.png"_qs << 200;
+        QTest::newRow("the world tile") << u"/tiles/0/0/0.png"_qs << 200;
+        QTest::newRow("x outside the zoom level") << u"/tiles/2/4/0.png"_qs << 404;
+        QTest::newRow("zoom too deep") << u"/tiles/25/0/0.png"_qs << 404;
+    }
+
+    void tilesArePlainPngs()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        const HttpReply reply = _http.get(path.toStdString());
+        QCOMPARE(reply.status, status);
+        if (status != 200)
+            return;
+        QCOMPARE(QString::fromStdString(reply.contentType), u"image/png"_qs);
+        const QImage tile = QImage::fromData(QByteArray::fromStdString(reply.body), "PNG");
+        QCOMPARE(tile.size(), QSize(256, 256));
+    }
+
+    void reverseNamesTheNearestPlace_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("displayName");
+        QTest::newRow("next to Tahrir square") << u"lat=33.3131&lon=44.4001"_qs << 200
+                                               << u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_qs;
+        QTest::newRow("in Erbil") << u"lat=36.19&lon=44.01"_qs << 200
+                                  << u"قلعة أربيل، أربيل، إقليم كوردستان، العراق"_qs;
+        QTest::newRow("latitude out of range") << u"lat=95&lon=44.0"_qs << 400 << QString();
+        QTest::newRow("longitude not a number") << u"lat=33.3&lon=east"_qs << 400 << QString();
+    }
+
+    void reverseNamesTheNearestPlace()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, status);
+        QFETCH(QString, displayName);
+        // No token: the public geocoder is reached without one.
+        const HttpReply reply = _http.get("/reverse?" + query.toStdString() + "&format=json&accept-language=ar");
+        QCOMPARE(reply.status, status);
+        QVERIFY(reply.json.is_object());
+        if (displayName.isEmpty())
+            QVERIFY(!reply.json.contains("display_name"));
+        else
+            QCOMPARE(QString::fromStdString(reply.json["display_name"].get<std::string>()), displayName);
+    }
+
+    void terminalSimulatorAnswersTheProbeWithTheStoredPassword()
+    {
+        devserver::TerminalSimulator terminal(_server.dbPath().toStdString(), "127.0.0.1", 0);
+        const int port = terminal.start();
+        const std::string branch = mainBranchId();
+        const HttpReply linked = _http.put("/integrations/fingerprint/branches/" + branch + "/terminal",
+            {{"name", "جهاز تجربة"}, {"serial_number", "SIM-1"}, {"vendor", "aiface"},
+                {"lan_ip", "127.0.0.1:" + std::to_string(port)}, {"api_password", "s3cret-pass"}},
+            _manager);
+        QCOMPARE(linked.status, 200);
+
+        httplib::Client device("127.0.0.1", port);
+        const auto probe = [&](const Json &body) {
+            const httplib::Result result = device.Post("/api", body.dump(), "application/json");
+            return result ? Json::parse(result->body, nullptr, false) : Json();
+        };
+        const Json wrong = probe({{"password", "guess"}, {"cmd", "gettime"}});
+        QVERIFY(wrong["result"] == Json(false));
+        QVERIFY(!wrong.contains("time"));
+        const Json right = probe({{"password", "s3cret-pass"}, {"cmd", "gettime"}});
+        QVERIFY(right["result"] == Json(true));
+        QVERIFY(right["time"].is_string());
+        const HttpReply config =
+            _http.get("/integrations/fingerprint/branches/" + branch + "/aiface-sync-config", _manager);
+        QVERIFY(config.json["lan_http_api_available"] == Json(true));
+        const HttpReply terminals = _http.get("/integrations/fingerprint/terminals?branch_id=" + branch, _manager);
+        QVERIFY(terminals.json.is_array() && terminals.json.size() == 1);
+        QVERIFY2(terminals.json[0]["last_seen_at"].get<std::string>().ends_with('Z'), "probe marks the terminal seen");
+    }
+
+    void verificationAcceptsAWellFormedJpegOnceWithinTheWindow()
+    {
+        const std::string employee = _http.signInAs("employee");
+        const HttpReply me = _http.get("/auth/me", employee);
+        const std::string employeeId = me.json["employee_id"].get<std::string>();
+        const std::string branch = mainBranchId();
+        const HttpReply batch = _http.post("/instant-fingerprint",
+            {{"branch_id", branch}, {"duration_minutes", 5}, {"target_all", false}, {"employee_ids", {employeeId}}},
+            _manager);
+        QCOMPARE(batch.status, 200);
+        QVERIFY(batch.json["created"] == Json(1));
+        QVERIFY(batch.json["notified"] == Json(1));
+
+        const HttpReply pending = _http.get("/instant-fingerprint/my/pending", employee);
+        QVERIFY(pending.json.is_array() && pending.json.size() == 1);
+        const std::string id = pending.json[0]["id"].get<std::string>();
+        QVERIFY(pending.json[0]["remaining_seconds"].get<int>() > 280);
+
+        const std::string path = "/instant-fingerprint/" + id + "/verify";
+        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("PNG"))}}, employee).status, 422);
+        QByteArray cut = encodedImage("JPEG");
+        cut.chop(40);
+        QCOMPARE(_http.post(path, {{"image_base64", base64Of(cut)}}, employee).status, 422);
+        QCOMPARE(_http.post(path, {{"image_base64", "not base64 at all!"}}, employee).status, 422);
+        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, _manager).status, 403);
+
+        const HttpReply accepted = _http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee);
+        QCOMPARE(accepted.status, 200);
+        QVERIFY(accepted.json["id"] == Json(id));
+        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee).status, 409);
+        QVERIFY(_http.get("/instant-fingerprint/my/pending", employee).json.empty());
+    }
+
+    // Last: it removes the organisation.
+    void deletingTheAccountNeedsTheCurrentPassword()
+    {
+        const std::string employee = _http.signInAs("employee");
+        QCOMPARE(_http.post("/organizations/delete-account", {{"current_password", "x"}}, employee).status, 403);
+        const HttpReply wrong = _http.post("/organizations/delete-account", {{"current_password", "wrong"}}, _manager);
+        QCOMPARE(wrong.status, 403);
+        QVERIFY(wrong.json["detail"].is_string());
+        QCOMPARE(_http.get("/branches?page=1&limit=100", _manager).status, 200);
+
+        const std::string password = DevServerHttp::demoAccount("org_admin")["password"].get<std::string>();
+        QCOMPARE(_http.post("/organizations/delete-account", {{"current_password", password}}, _manager).status, 200);
+        // The accounts went with the organisation: their tokens no longer name a user.
+        QCOMPARE(_http.get("/branches?page=1&limit=100", _manager).status, 401);
+        QCOMPARE(_http.get("/auth/me", employee).status, 401);
+        QVERIFY(_http.signInAs("org_admin").empty());
+    }
+};
+
+QTEST_MAIN(WorkspaceStandInTest)
+#include "tst_workspace_stand_in.moc"

@@ -1,0 +1,204 @@
+#include "support/await_task.h"
+
+#include "l10n/app_localizations.h"
+#include "platform/navigator.h"
+#include "widget/granular_date_picker_dialog.h"
+#include "widget/granular_date_picker_state.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using corvantile::GranularDatePickerDialog;
+using corvantile::GranularDatePickerState;
+using corvantile::GranularDatePickResult;
+
+namespace {
+
+std::optional<int> opt(int value)
+{
+    return value == 0 ? std::nullopt : std::optional<int>(value);
+}
+
+QPushButton *button(QWidget &root, const QString &name)
+{
+    auto *found = root.findChild<QPushButton *>(name);
+    if (!found)
+        qFatal("no button %s", qPrintable(name));
+    return found;
+}
+
+const corvantile::AppLocalizations &arabic()
+{
+    return corvantile::lookupAppLocalizations(QLocale(u"ar"_qs));
+}
+
+const corvantile::AppLocalizations &kurdish()
+{
+    return corvantile::lookupAppLocalizations(QLocale(u"ckb"_qs));
+}
+
+} // namespace
+
+class GranularDatePickerTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Columns: initial year, month, day (0 = none), max year; expected start and preview.
+    void startCorrectsInitialValues_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("expectedYear");
+        QTest::addColumn<int>("expectedMonth");
+        QTest::addColumn<int>("expectedDay");
+        QTest::addColumn<QString>("preview");
+
+        QTest::newRow("year before 2020 starts at 2020") << 2019 << 0 << 0 << 2020 << 0 << 0 << u"سنة 2020"_qs;
+        QTest::newRow("year past the maximum starts at it") << 2031 << 0 << 0 << 2027 << 0 << 0 << u"سنة 2027"_qs;
+        QTest::newRow("month 13 gives no month and no day") << 2025 << 13 << 4 << 2025 << 0 << 0 << u"سنة 2025"_qs;
+        QTest::newRow("day 31 of February 2025 becomes 28") << 2025 << 2 << 31 << 2025 << 2 << 28
+                                                             << u"28 فبراير 2025"_qs;
+        QTest::newRow("day without month is dropped") << 2025 << 0 << 9 << 2025 << 0 << 0 << u"سنة 2025"_qs;
+        QTest::newRow("day padded to two digits") << 2026 << 3 << 5 << 2026 << 3 << 5 << u"05 مارس 2026"_qs;
+        QTest::newRow("month without day") << 2026 << 12 << 0 << 2026 << 12 << 0 << u"ديسمبر 2026"_qs;
+    }
+
+    void startCorrectsInitialValues()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, expectedYear);
+        QFETCH(int, expectedMonth);
+        QFETCH(int, expectedDay);
+        QFETCH(QString, preview);
+
+        const GranularDatePickerState state(year, opt(month), opt(day), 2027);
+        QCOMPARE(state.year(), expectedYear);
+        QCOMPARE(state.month(), opt(expectedMonth));
+        QCOMPARE(state.day(), opt(expectedDay));
+        QCOMPARE(state.previewLabel(false), preview);
+    }
+
+    void kurdishTextsFollowTheLanguage()
+    {
+        GranularDatePickerState state(2024, std::nullopt, std::nullopt, 2027);
+        QCOMPARE(state.previewLabel(true), u"ساڵی 2024"_qs);
+        state.setMonth(4);
+        QCOMPARE(state.previewLabel(true), u"نیسان 2024"_qs);
+        GranularDatePickerDialog dialog(2024, 1, std::nullopt, 2027, kurdish());
+        QCOMPARE(button(dialog, u"confirmButton"_qs)->text(), u"دڵنیاکردنەوە"_qs);
+        QCOMPARE(button(dialog, u"monthChip_1"_qs)->text(), u"کانوونی دووەم"_qs);
+    }
+
+    void monthChangeLowersTheDayAndNoMonthClearsIt()
+    {
+        GranularDatePickerDialog dialog(2025, 1, 31, 2027, arabic());
+        dialog.show();
+        button(dialog, u"monthChip_4"_qs)->click();
+        QCOMPARE(dialog.state().month(), std::optional<int>(4));
+        QCOMPARE(dialog.state().day(), std::optional<int>(30));
+        QVERIFY(button(dialog, u"dayChip_30"_qs)->property("selected").toBool());
+        QVERIFY(!dialog.findChild<QPushButton *>(u"dayChip_31"_qs));
+
+        button(dialog, u"allMonthsChip"_qs)->click();
+        QCOMPARE(dialog.state().month(), std::nullopt);
+        QCOMPARE(dialog.state().day(), std::nullopt);
+        QVERIFY(!dialog.findChild<QPushButton *>(u"allDaysChip"_qs));
+        QCOMPARE(dialog.findChild<QLabel *>(u"previewLabel"_qs)->text(), u"سنة 2025"_qs);
+    }
+
+    void yearBackFromLeapDayGivesThe28th()
+    {
+        GranularDatePickerDialog dialog(2024, 2, 29, 2027, arabic());
+        QSignalSpy answers(&dialog, &GranularDatePickerDialog::answered);
+        button(dialog, u"previousYearButton"_qs)->click();
+        QCOMPARE(dialog.findChild<QLabel *>(u"yearLabel"_qs)->text(), u"2023"_qs);
+        button(dialog, u"confirmButton"_qs)->click();
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(),
+            GranularDatePickResult::chosen(2023, 2, 28));
+    }
+
+    void yearButtonsStopAtTheRange()
+    {
+        GranularDatePickerDialog dialog(2020, std::nullopt, std::nullopt, 2021, arabic());
+        QVERIFY(!button(dialog, u"previousYearButton"_qs)->isEnabled());
+        button(dialog, u"nextYearButton"_qs)->click();
+        QCOMPARE(dialog.state().year(), 2021);
+        QVERIFY(!button(dialog, u"nextYearButton"_qs)->isEnabled());
+        QVERIFY(button(dialog, u"previousYearButton"_qs)->isEnabled());
+    }
+
+    void buttonsGiveConfirmClearOrNoAnswer_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<bool>("hasAnswer");
+        QTest::addColumn<GranularDatePickResult>("answer");
+        QTest::newRow("confirm with a year only")
+            << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2026, std::nullopt, std::nullopt);
+        QTest::newRow("clear filter") << u"clearFilterButton"_qs << true << GranularDatePickResult::clearOrder();
+        QTest::newRow("cancel") << u"cancelButton"_qs << false << GranularDatePickResult{};
+        QTest::newRow("close button") << u"closeButton"_qs << false << GranularDatePickResult{};
+    }
+
+    void buttonsGiveConfirmClearOrNoAnswer()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(bool, hasAnswer);
+        QFETCH(GranularDatePickResult, answer);
+        GranularDatePickerDialog dialog(2026, std::nullopt, std::nullopt, 2027, arabic());
+        QSignalSpy answers(&dialog, &GranularDatePickerDialog::answered);
+        QSignalSpy dismissals(&dialog, &GranularDatePickerDialog::dismissed);
+        button(dialog, buttonName)->click();
+        QCOMPARE(answers.count(), hasAnswer ? 1 : 0);
+        QCOMPARE(dismissals.count(), hasAnswer ? 0 : 1);
+        if (hasAnswer)
+            QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(), answer);
+    }
+
+    // Through the window's dialog layer, as list screens open it.
+    void showAnswersThroughTheDialogLayer_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<bool>("hasAnswer");
+        QTest::addColumn<GranularDatePickResult>("answer");
+        QTest::newRow("31 January then April gives the 30th")
+            << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2025, 4, 30);
+        QTest::newRow("clear gives the clear order") << u"clearFilterButton"_qs << true
+                                                     << GranularDatePickResult::clearOrder();
+        QTest::newRow("cancel gives no answer") << u"cancelButton"_qs << false << GranularDatePickResult{};
+    }
+
+    void showAnswersThroughTheDialogLayer()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(bool, hasAnswer);
+        QFETCH(GranularDatePickResult, answer);
+
+        platform::Navigator navigator;
+        navigator.setRoutes({platform::Route{u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
+        auto opened = navigator.push(u"/list"_qs);
+        navigator.view()->resize(1280, 720);
+        navigator.view()->show();
+
+        auto picked = GranularDatePickerDialog::show(navigator, 2025, 1, 31, 2027, arabic());
+        QVERIFY(navigator.isDialogOpen());
+        auto *dialog = qobject_cast<GranularDatePickerDialog *>(navigator.topOverlayContent());
+        QVERIFY(dialog);
+        button(*dialog, u"monthChip_4"_qs)->click();
+        button(*dialog, buttonName)->click();
+        const std::optional<GranularDatePickResult> result = testsupport::awaitTask(std::move(picked));
+        QVERIFY(!navigator.isDialogOpen());
+        QCOMPARE(result.has_value(), hasAnswer);
+        if (hasAnswer)
+            QCOMPARE(*result, answer);
+    }
+};
+
+QTEST_MAIN(GranularDatePickerTest)
+#include "tst_granular_date_picker.moc"
