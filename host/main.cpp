@@ -1,17 +1,13 @@
-#include "main.h"
+#include "host_start.h"
 #include "main_host_window.h"
-#include "register_native_services.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // Names the user's data and cache folders (…/corvantile).
-    QApplication::setApplicationName(QStringLiteral("corvantile"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    prepareHostApplication();
     MainHostWindow window;
-    registerNativeServices();
-    corvantile::startApp(window);
+    startHost(window);
     return QApplication::exec();
 }

@@ -28,7 +28,7 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
         // There is no push provider to connect to on the desktop; the messaging plugin below registers the
         // state that says so.
         {QStringLiteral("PushCorePlugin"),
-         [](PluginRegistry &) { qCInfo(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
+         [](PluginRegistry &) { qCDebug(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
         {QStringLiteral("PushMessagingPlugin"),
          [](PluginRegistry &registry) {
              registry.put<platform::PushMessagingService>(std::make_shared<platform::UnavailablePushMessaging>());

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "host_start.h"
 #include "main_host_window.h"
 #include "register_native_services.h"
 
@@ -135,11 +135,11 @@ private Q_SLOTS:
 
     void showsRightToLeftWindowAndQuitsWhenItCloses()
     {
-        QApplication::setQuitOnLastWindowClosed(true);
+        prepareHostApplication();
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("corvantile"));
         MainHostWindow window;
-        QCOMPARE(registerNativeServices(), pluginOrder);
+        startHost(window);
         QVERIFY(allServicesFound(platform::PluginRegistry::instance()));
-        corvantile::startApp(window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("كورفانتيل — المؤسسة"));
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);

@@ -1,0 +1,19 @@
+#include "host_start.h"
+
+#include "main.h"
+#include "main_host_window.h"
+#include "register_native_services.h"
+
+#include <QApplication>
+
+void prepareHostApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("corvantile"));
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+void startHost(MainHostWindow &window)
+{
+    registerNativeServices();
+    corvantile::startApp(window);
+}
