@@ -26,7 +26,11 @@ bool hasExplicitZone(const QString &text)
     return match.hasMatch() && (match.hasCaptured(8) || match.hasCaptured(9));
 }
 
-std::optional<QDateTime> tryParseApiDateTime(const QString &raw)
+namespace {
+
+enum class ZoneLess { Utc, Local };
+
+std::optional<QDateTime> parseIso(const QString &raw, ZoneLess zoneLess)
 {
     const QString text = raw.trimmed();
     if (text.isEmpty())
@@ -57,8 +61,26 @@ std::optional<QDateTime> tryParseApiDateTime(const QString &raw)
             return std::nullopt;
         offsetSeconds = (hours * 60 + minutes) * 60 * (match.captured(9) == QLatin1String("-") ? -1 : 1);
     }
+    if (zoneLess == ZoneLess::Local && !match.hasCaptured(8) && !match.hasCaptured(9)) {
+        const QDateTime local(date, time);
+        if (!local.isValid())
+            return std::nullopt;
+        return local.toUTC();
+    }
     const QDateTime wall(date, time, QTimeZone::utc());
     return wall.addSecs(-offsetSeconds);
+}
+
+} // namespace
+
+std::optional<QDateTime> tryParseApiDateTime(const QString &text)
+{
+    return parseIso(text, ZoneLess::Utc);
+}
+
+std::optional<QDateTime> tryParseIsoDateTimeLocal(const QString &text)
+{
+    return parseIso(text, ZoneLess::Local);
 }
 
 QDateTime parseApiDateTime(const QString &text)

@@ -229,6 +229,11 @@ QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QStrin
     co_return co_await _exchange(reply, Limit::UntilHeaders, token);
 }
 
+void CorvantileApiClient::closeIdleConnections()
+{
+    manager().clearConnectionCache();
+}
+
 QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply, Limit limit, QString carriedToken)
 {
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,

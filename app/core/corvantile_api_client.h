@@ -60,6 +60,9 @@ public:
     // One part "file" streamed from disk; the time limit covers the exchange until the headers arrive.
     [[nodiscard]] static QCoro::Task<ApiResponse> postMultipart(QString path, QString filePath);
 
+    // Closes the idle keep-alive connections, so that a server being shut down is not kept waiting.
+    static void closeIdleConnections();
+
 private:
     enum class Limit { WholeExchange, UntilHeaders };
 

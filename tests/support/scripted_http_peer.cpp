@@ -104,21 +104,22 @@ void ScriptedHttpPeer::_read(QTcpSocket *socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         _requests.append(request);
-        if (_answer.silent)
+        const Answer answer = _responder ? _responder(request) : _answer;
+        if (answer.silent)
             continue;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(_answer.status) + ' ' + reasonOf(_answer.status) + "\r\n";
-        for (const auto &[name, value] : _answer.headers)
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+        for (const auto &[name, value] : answer.headers)
             out += name + ": " + value + "\r\n";
-        if (_answer.status != 204)
-            out += "Content-Length: " + QByteArray::number(_answer.body.size()) + "\r\n";
+        if (answer.status != 204)
+            out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         out += "\r\n";
-        if (_answer.dribbleIntervalMs > 0) {
+        if (answer.dribbleIntervalMs > 0) {
             socket->write(out);
-            _dribble(socket, _answer.body, _answer.dribbleIntervalMs);
+            _dribble(socket, answer.body, answer.dribbleIntervalMs);
             continue;
         }
-        if (_answer.status != 204)
-            out += _answer.body;
+        if (answer.status != 204)
+            out += answer.body;
         socket->write(out);
     }
     socket->setProperty("buffer", buffer);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <functional>
 #include <utility>
 
 class QTcpSocket;
@@ -49,6 +50,8 @@ public:
     [[nodiscard]] QString baseUrl() const;
     // The answer to every following request.
     void setAnswer(Answer answer) { _answer = std::move(answer); }
+    // Answers each request by what it asked for (takes precedence over setAnswer).
+    void setResponder(std::function<Answer(const Request &)> responder) { _responder = std::move(responder); }
     [[nodiscard]] const QList<Request> &requests() const { return _requests; }
     [[nodiscard]] Request lastRequest() const { return _requests.value(_requests.size() - 1); }
 
@@ -59,6 +62,7 @@ private:
 
     QTcpServer _server;
     Answer _answer;
+    std::function<Answer(const Request &)> _responder;
     QList<Request> _requests;
 };
 

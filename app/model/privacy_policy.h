@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/json_reader.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace corvantile {
+
+// The service's one privacy-policy document.
+struct PrivacyPolicy
+{
+    static inline const QString kDefaultTitle = QStringLiteral("شروط الخصوصية والأمان");
+
+    QString title = kDefaultTitle;
+    QString body;
+    std::optional<QDateTime> updatedAt; // UTC
+
+    bool operator==(const PrivacyPolicy &) const = default;
+
+    [[nodiscard]] static PrivacyPolicy fromApi(const json::Json &obj);
+    // Default title, empty body, no update time.
+    [[nodiscard]] static PrivacyPolicy empty() { return {}; }
+};
+
+} // namespace corvantile
