@@ -105,7 +105,7 @@ QCoro::Task<AuthLoginResult> AuthApiService::registerOrganization(OrganizationRe
 
 QCoro::Task<MeProfile> AuthApiService::fetchMe() const
 {
-    return readProfile(CorvantileApiClient::get(u"/auth/me"_s, true), u"فشل جلب الملف الشخصي"_s,
+    co_return co_await readProfile(CorvantileApiClient::get(u"/auth/me"_s, true), u"فشل جلب الملف الشخصي"_s,
                        SuccessStatus::Only200);
 }
 
@@ -117,7 +117,7 @@ QCoro::Task<MeProfile> AuthApiService::patchMeProfile(QString fullName, QString 
         {"notes", trimmedOrNull(notes)},           {"work_start_time", trimmedOrNull(workStartTime)},
         {"work_end_time", trimmedOrNull(workEndTime)},
     };
-    return readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c) const
@@ -136,7 +136,7 @@ QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c
         if (present(c.businessActivity))
             body["business_activity"] = utf8(c.businessActivity->trimmed());
     }
-    return readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(std::optional<bool> managerEnabled,
@@ -147,7 +147,7 @@ QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(std::optional<b
         body["push_manager_notifications_enabled"] = *managerEnabled;
     if (employeeEnabled)
         body["push_employee_notifications_enabled"] = *employeeEnabled;
-    return readProfile(CorvantileApiClient::patchJson(u"/auth/me/notification-settings"_s, std::move(body)),
+    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me/notification-settings"_s, std::move(body)),
                        u"فشل حفظ إعدادات الإشعارات"_s);
 }
 
@@ -160,7 +160,7 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const
 {
-    return readProfile(CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)),
+    co_return co_await readProfile(CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)),
                        u"فشل رفع الصورة"_s);
 }
 

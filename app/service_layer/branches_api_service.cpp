@@ -47,7 +47,7 @@ QCoro::Task<BranchesListResult> BranchesApiService::fetchAllBranches() const
 
 QCoro::Task<BranchItem> BranchesApiService::fetchBranch(QString id) const
 {
-    return readBranch(CorvantileApiClient::get(branchPath(id), true), u"فشل جلب بيانات الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::get(branchPath(id), true), u"فشل جلب بيانات الفرع"_s);
 }
 
 QCoro::Task<BranchItem> BranchesApiService::createBranch(QString name, QString address, double latitude,
@@ -59,7 +59,7 @@ QCoro::Task<BranchItem> BranchesApiService::createBranch(QString name, QString a
                        {"radius_meters", radiusMeters}};
     if (!address.isEmpty())
         body["address"] = address.toStdString();
-    return readBranch(CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true), u"فشل إنشاء الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true), u"فشل إنشاء الفرع"_s);
 }
 
 QCoro::Task<BranchItem> BranchesApiService::updateBranch(QString id, QString name, QString address, double latitude,
@@ -70,7 +70,7 @@ QCoro::Task<BranchItem> BranchesApiService::updateBranch(QString id, QString nam
                        {"latitude", latitude},
                        {"longitude", longitude},
                        {"radius_meters", radiusMeters}};
-    return readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث الفرع"_s);
 }
 
 QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QString id, AttendanceSettings s) const
@@ -83,7 +83,7 @@ QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QStri
         {"terminal_check_in_window_minutes", s.terminalCheckInWindowMinutes},
         {"terminal_check_out_window_minutes", s.terminalCheckOutWindowMinutes},
     };
-    return readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث إعدادات الحضور"_s);
+    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث إعدادات الحضور"_s);
 }
 
 QCoro::Task<> BranchesApiService::deleteBranch(QString id) const
