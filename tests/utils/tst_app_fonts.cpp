@@ -79,6 +79,32 @@ private Q_SLOTS:
         QVERIFY(!joined.glyphs.contains(alone.glyphs.value(0)));
     }
 
+    void textsCairoCannotDrawWholeUseTheSystemFont_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("arabic") << QStringLiteral("تم تغيير اللغة") << true;
+        QTest::newRow("time with its narrow space") << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true;
+        QTest::newRow("kurdish word with letters Cairo lacks") << QStringLiteral("زمان گۆڕدرا") << false;
+        QTest::newRow("kurdish word Cairo can draw") << QStringLiteral("کوردی") << true;
+        QTest::newRow("line breaks and format marks are not drawn") << QStringLiteral("سطر\nآخر") + QChar(0x200F) << true;
+    }
+    void textsCairoCannotDrawWholeUseTheSystemFont()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, covered);
+        QCOMPARE(corvantile::appFontCovers(text), covered);
+        const QFont font = corvantile::appFontFor(text, 18, QFont::Bold);
+        QCOMPARE(QFontInfo(font).family() == QStringLiteral("Cairo"), covered);
+        QCOMPARE(font.pixelSize(), 18);
+        QCOMPARE(font.weight(), QFont::Bold);
+        if (!covered) {
+            // One font draws the whole text, so the Kurdish words keep their joins.
+            const Shaped shaped = shape(text, font);
+            QVERIFY(!shaped.glyphs.contains(0u));
+        }
+    }
+
     void latinDigitsComeFromCairoToo()
     {
         QFont font(corvantile::appFontFamily());

@@ -1,0 +1,100 @@
+#include "widget/app_dialog.h"
+
+#include "utils/app_colors.h"
+#include "widget/app_dialog_card.h"
+
+#include "platform/navigator.h"
+#include "platform/overlay_options.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace corvantile {
+
+QString appDialogKindName(AppDialogKind kind)
+{
+    switch (kind) {
+    case AppDialogKind::info:
+        return QStringLiteral("AppDialogKind.info");
+    case AppDialogKind::warning:
+        return QStringLiteral("AppDialogKind.warning");
+    case AppDialogKind::success:
+        return QStringLiteral("AppDialogKind.success");
+    case AppDialogKind::danger:
+        return QStringLiteral("AppDialogKind.danger");
+    }
+    return {};
+}
+
+QColor appDialogKindForeground(AppDialogKind kind)
+{
+    switch (kind) {
+    case AppDialogKind::info:
+        return AppColors::primary();
+    case AppDialogKind::warning:
+        return QColor(0xE6, 0x51, 0x00);
+    case AppDialogKind::success:
+        return QColor(0x16, 0xA3, 0x4A);
+    case AppDialogKind::danger:
+        return QColor(0xB9, 0x1C, 0x1C);
+    }
+    return AppColors::primary();
+}
+
+QColor appDialogKindBackground(AppDialogKind kind)
+{
+    switch (kind) {
+    case AppDialogKind::info:
+        return QColor(0xEF, 0xF6, 0xFF);
+    case AppDialogKind::warning:
+        return QColor(0xFF, 0xF3, 0xE0);
+    case AppDialogKind::success:
+        return QColor(0xEA, 0xFB, 0xF2);
+    case AppDialogKind::danger:
+        return QColor(0xFE, 0xF2, 0xF2);
+    }
+    return QColor(0xEF, 0xF6, 0xFF);
+}
+
+AppIcon::Glyph appDialogKindGlyph(AppDialogKind kind)
+{
+    switch (kind) {
+    case AppDialogKind::info:
+        return AppIcon::Glyph::InfoOutline;
+    case AppDialogKind::warning:
+        return AppIcon::Glyph::WarningAmber;
+    case AppDialogKind::success:
+        return AppIcon::Glyph::Verified;
+    case AppDialogKind::danger:
+        return AppIcon::Glyph::ErrorOutline;
+    }
+    return AppIcon::Glyph::InfoOutline;
+}
+
+QCoro::Task<QVariant> showAppDialog(AppDialogKind kind, QString message, QString title, QList<AppDialogAction> actions)
+{
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    if (!navigator)
+        throw std::logic_error("showAppDialog: no navigator");
+    auto *card = new AppDialogCard(kind, message, title, actions, [navigator] {
+        if (navigator)
+            navigator->pop();
+    });
+    platform::OverlayOptions options;
+    options.barrierDismissible = true;
+    options.barrierOpacity = 0.45;
+    options.dialogInset = 24;
+    options.dialogMaxWidth = 420;
+    co_return co_await navigator->showDialog(card, options);
+}
+
+QCoro::Task<> showMobileBiometricEnrollmentDialog()
+{
+    co_await showAppDialog(AppDialogKind::info,
+        QStringLiteral("تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك "
+                       "تسجيل الحضور والانصراف اليومي."),
+        QStringLiteral("تسجيل بصمة الحضور"));
+}
+
+} // namespace corvantile

@@ -1,0 +1,181 @@
+#include "widget/app_dialog_card.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/my_text.h"
+
+#include "platform/view_environment.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+const platform::DesignScale &scale()
+{
+    return platform::ViewEnvironment::instance().scale();
+}
+
+int w(double v)
+{
+    return qRound(scale().w(v));
+}
+
+int h(double v)
+{
+    return qRound(scale().h(v));
+}
+
+int r(double v)
+{
+    return qRound(scale().r(v));
+}
+
+QFont buttonFont(const QString &label, QFont::Weight weight)
+{
+    return appFontFor(label, qRound(scale().sp(15)), weight);
+}
+
+QWidget *iconBox(AppDialogKind kind, double side, double radius, double iconSize, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("appDialogIconBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setFixedSize(w(side), w(side));
+    box->setStyleSheet(QStringLiteral("#appDialogIconBox { background: %1; border-radius: %2px; }")
+                           .arg(appDialogKindBackground(kind).name())
+                           .arg(r(radius)));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new AppIcon(appDialogKindGlyph(kind), w(iconSize), appDialogKindForeground(kind), box);
+    icon->setObjectName(QStringLiteral("appDialogIcon"));
+    layout->addWidget(icon, 0, Qt::AlignCenter);
+    return box;
+}
+
+} // namespace
+
+AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const QString &title,
+    const QList<AppDialogAction> &actions, std::function<void()> closeWithoutValue, QWidget *parent)
+    : QFrame(parent)
+    , _kind(kind)
+    , _hasTitle(!title.trimmed().isEmpty())
+{
+    setObjectName(QStringLiteral("appDialogCard"));
+    setProperty("kind", appDialogKindName(kind));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
+                      .arg(r(20)));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
+    shadow->setOffset(0, 10);
+    shadow->setBlurRadius(24);
+    setGraphicsEffect(shadow);
+    setMaximumWidth(w(420));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(w(20), h(20), w(20), h(20));
+    column->setSpacing(0);
+    column->addWidget(_header(title));
+    column->addSpacing(h(14));
+
+    MyText::Style messageStyle;
+    messageStyle.color = AppColors::bodyText();
+    messageStyle.height = 1.45;
+    messageStyle.fontWeight = _hasTitle ? QFont::DemiBold : QFont::Bold;
+    messageStyle.textAlign = _hasTitle ? Qt::AlignRight : Qt::AlignHCenter;
+    auto *messageText = new MyText(message, _hasTitle ? 14 : 16, messageStyle, this);
+    messageText->setObjectName(QStringLiteral("appDialogMessage"));
+    column->addWidget(messageText);
+    column->addSpacing(h(22));
+    column->addWidget(_buttons(actions, std::move(closeWithoutValue)));
+}
+
+QWidget *AppDialogCard::_header(const QString &title)
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("appDialogHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!_hasTitle) {
+        row->addWidget(iconBox(_kind, 56, 18, 32, header), 0, Qt::AlignCenter);
+        return header;
+    }
+    row->setSpacing(w(12));
+    row->addWidget(iconBox(_kind, 46, 14, 26, header), 0, Qt::AlignVCenter);
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    titleStyle.textAlign = Qt::AlignRight;
+    auto *titleText = new MyText(title, 18, titleStyle, header);
+    titleText->setObjectName(QStringLiteral("appDialogTitle"));
+    row->addWidget(titleText, 1, Qt::AlignVCenter);
+    return header;
+}
+
+QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::function<void()> closeWithoutValue)
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("appDialogButtons"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(w(10));
+
+    if (actions.isEmpty()) {
+        auto *ok = new QPushButton(QStringLiteral("حسناً"), bar);
+        ok->setObjectName(QStringLiteral("appDialogOkButton"));
+        ok->setFont(buttonFont(ok->text(), QFont::Bold));
+        ok->setFixedHeight(h(48));
+        ok->setCursor(Qt::PointingHandCursor);
+        ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                              .arg(AppColors::primary().name())
+                              .arg(r(14)));
+        connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
+            if (closeWithoutValue)
+                closeWithoutValue();
+        });
+        row->addWidget(ok);
+        return bar;
+    }
+
+    // The row runs right to left: the first action stands at the right.
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const AppDialogAction &action = actions[i];
+        const AppDialogKind kind = action.kind.value_or(_kind);
+        auto *button = new QPushButton(action.label, bar);
+        button->setObjectName(QStringLiteral("appDialogAction%1").arg(i));
+        button->setProperty("primary", action.primary);
+        button->setProperty("kind", appDialogKindName(kind));
+        button->setCursor(Qt::PointingHandCursor);
+        const int padY = h(14);
+        if (action.primary) {
+            button->setFont(buttonFont(action.label, QFont::Bold));
+            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                                 "border-radius: %2px; padding: %3px 8px; }")
+                                      .arg(appDialogKindForeground(kind).name())
+                                      .arg(r(14))
+                                      .arg(padY));
+        } else {
+            button->setFont(buttonFont(action.label, QFont::DemiBold));
+            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #E2E8F0; "
+                                                 "border-radius: %3px; padding: %4px 8px; }")
+                                      .arg(appDialogKindBackground(kind).name(), appDialogKindForeground(kind).name())
+                                      .arg(r(14))
+                                      .arg(padY));
+        }
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        connect(button, &QPushButton::clicked, this, [onPressed = action.onPressed] {
+            if (onPressed)
+                onPressed();
+        });
+        row->addWidget(button, 1);
+    }
+    return bar;
+}
+
+} // namespace corvantile

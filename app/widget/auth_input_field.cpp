@@ -1,0 +1,113 @@
+#include "widget/auth_input_field.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/view_environment.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace corvantile {
+
+AuthInputField::AuthInputField(platform::Observable<QString> &value, const QString &hint, Options options,
+    QWidget *parent)
+    : QWidget(parent)
+    , _value(&value)
+    , _onTap(std::move(options.onTap))
+{
+    const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
+    _textPixelSize = qMax(1, qRound(scale.sp(15)));
+    _hintPixelSize = qMax(1, qRound(scale.sp(14)));
+    setObjectName(QStringLiteral("authInputField"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    // The password character only takes when it comes from the field's own sheet, not the line edit's.
+    setStyleSheet(QStringLiteral("#authInputField { background: white; border: 1px solid %1; border-radius: %2px; } "
+                                 "QLineEdit { lineedit-password-character: 8226; }")
+                      .arg(fieldBorder().name())
+                      .arg(qRound(scale.r(14))));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.04)));
+    shadow->setOffset(0, 3);
+    shadow->setBlurRadius(10);
+    setGraphicsEffect(shadow);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    const QSize affix(qRound(scale.w(48)), qRound(scale.h(48)));
+    if (options.prefix) {
+        options.prefix->setMinimumSize(affix);
+        row->addWidget(options.prefix);
+    }
+
+    _edit = new QLineEdit(this);
+    _edit->setObjectName(QStringLiteral("authInputEdit"));
+    _edit->setFrame(false);
+    _edit->setLayoutDirection(Qt::RightToLeft);
+    _edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    _edit->setPlaceholderText(hint);
+    const int padX = qRound(scale.w(16));
+    const int padY = qRound(scale.h(16));
+    _edit->setTextMargins(options.prefix ? 0 : padX, padY, options.suffix ? 0 : padX, padY);
+    // Colours go through the palette: a style sheet colour would also replace the hint's.
+    _edit->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    QPalette palette = _edit->palette();
+    palette.setColor(QPalette::Text, AppColors::bodyText());
+    palette.setColor(QPalette::PlaceholderText, hintGrey());
+    _edit->setPalette(palette);
+    if (options.obscure)
+        _edit->setEchoMode(QLineEdit::Password);
+    _edit->setReadOnly(options.readOnly);
+    _edit->setInputMethodHints(options.keyboardType);
+    if (options.maxLength > 0)
+        _edit->setMaxLength(options.maxLength);
+    if (options.validator) {
+        options.validator->setParent(_edit);
+        _edit->setValidator(options.validator);
+    }
+    _edit->installEventFilter(this);
+    row->addWidget(_edit, 1);
+
+    if (options.suffix) {
+        options.suffix->setMinimumSize(affix);
+        row->addWidget(options.suffix);
+    }
+
+    _showValue();
+    connect(_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (_value)
+            _value->set(text);
+    });
+    connect(_edit, &QLineEdit::textChanged, this, &AuthInputField::_applyFontSize);
+    connect(&value, &platform::ObservableBase::changed, this, &AuthInputField::_showValue);
+}
+
+void AuthInputField::_showValue()
+{
+    if (!_value)
+        return;
+    const QString &text = _value->peek();
+    if (_edit->text() != text)
+        _edit->setText(text);
+    _applyFontSize();
+}
+
+void AuthInputField::_applyFontSize()
+{
+    const bool empty = _edit->text().isEmpty();
+    _edit->setFont(appFontFor(empty ? _edit->placeholderText() : _edit->text(), empty ? _hintPixelSize : _textPixelSize));
+}
+
+bool AuthInputField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _edit && event->type() == QEvent::MouseButtonRelease && _onTap)
+        _onTap();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace corvantile

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/observable.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QValidator;
+
+namespace corvantile {
+
+struct AuthInputFieldOptions
+{
+    bool obscure = false;
+    bool readOnly = false;
+    std::function<void()> onTap;
+    Qt::InputMethodHints keyboardType = Qt::ImhNone;
+    QWidget *prefix = nullptr;
+    QWidget *suffix = nullptr;
+    // 0: no limit.
+    int maxLength = 0;
+    // Taken over by the field.
+    QValidator *validator = nullptr;
+};
+
+// The boxed single-line text field of sign-in, sign-up and most forms: a hint and no label. The value lives in an
+// observable owned by the page or controller; the field writes what is typed into it and shows what is set there.
+class AuthInputField final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AuthInputField)
+
+public:
+    using Options = AuthInputFieldOptions;
+
+    AuthInputField(platform::Observable<QString> &value, const QString &hint, Options options = {},
+        QWidget *parent = nullptr);
+
+    // Borders, dividers and card borders across the client.
+    [[nodiscard]] static QColor fieldBorder() { return QColor(0xE8, 0xEE, 0xF3); }
+    // Hints and secondary texts across the client.
+    [[nodiscard]] static QColor hintGrey() { return QColor(0x9E, 0x9E, 0x9E); }
+
+    [[nodiscard]] QLineEdit *lineEdit() const { return _edit; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void _showValue();
+    void _applyFontSize();
+
+    QPointer<platform::Observable<QString>> _value;
+    QLineEdit *_edit = nullptr;
+    std::function<void()> _onTap;
+    int _textPixelSize = 15;
+    int _hintPixelSize = 14;
+};
+
+} // namespace corvantile

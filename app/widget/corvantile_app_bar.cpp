@@ -1,0 +1,96 @@
+#include "widget/corvantile_app_bar.h"
+
+#include "utils/app_colors.h"
+#include "widget/app_icon.h"
+#include "widget/auth_input_field.h"
+#include "widget/my_text.h"
+
+#include "platform/navigator.h"
+#include "platform/view_environment.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("corvantileAppBar"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedHeight(kPreferredHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#corvantileAppBar { background: %1; }")
+                      .arg(options.backgroundColor.value_or(Qt::white).name(QColor::HexArgb)));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *toolbar = new QWidget(this);
+    toolbar->setFixedHeight(kToolbarHeight);
+    auto *grid = new QGridLayout(toolbar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    if (options.leading) {
+        if (options.leadingWidth)
+            options.leading->setFixedWidth(qRound(platform::ViewEnvironment::instance().scale().w(*options.leadingWidth)));
+        grid->addWidget(options.leading, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
+    }
+    grid->setColumnStretch(1, 1);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(0);
+    for (QWidget *action : std::as_const(options.actions))
+        actions->addWidget(action);
+    grid->addLayout(actions, 0, 2, Qt::AlignTrailing | Qt::AlignVCenter);
+    if (!title.trimmed().isEmpty()) {
+        MyText::Style style;
+        style.color = AppColors::appBarTitle();
+        style.fontWeight = QFont::DemiBold;
+        style.textAlign = Qt::AlignHCenter;
+        style.maxLines = 1;
+        style.overflow = MyText::Overflow::Ellipsis;
+        auto *titleText = new MyText(title, options.titleSize, style, toolbar);
+        titleText->setObjectName(QStringLiteral("appBarTitle"));
+        titleText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        grid->addWidget(titleText, 0, 0, 1, 3, Qt::AlignCenter);
+    }
+    column->addWidget(toolbar);
+
+    auto *line = new QWidget(this);
+    line->setObjectName(QStringLiteral("appBarBottomLine"));
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(AuthInputField::fieldBorder().name()));
+    column->addWidget(line);
+}
+
+QSize CorvantileAppBar::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), kPreferredHeight};
+}
+
+QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("backButton"));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, QColor(0, 0, 0, qRound(255 * 0.87)), 22));
+    button->setIconSize(QSize(22, 22));
+    button->setFixedSize(kToolbarHeight, kToolbarHeight);
+    QObject::connect(button, &QToolButton::clicked, button, [onPressed = std::move(onPressed)] {
+        if (onPressed) {
+            onPressed();
+            return;
+        }
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop();
+    });
+    return button;
+}
+
+} // namespace corvantile

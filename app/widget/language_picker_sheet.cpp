@@ -1,0 +1,160 @@
+#include "widget/language_picker_sheet.h"
+
+#include "core/locale_controller.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "widget/app_icon.h"
+#include "widget/my_text.h"
+
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+#include "platform/view_environment.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+namespace corvantile {
+
+namespace {
+
+const platform::DesignScale &scale()
+{
+    return platform::ViewEnvironment::instance().scale();
+}
+
+// A row that runs its action when pressed.
+class LanguageTile final : public QWidget
+{
+public:
+    LanguageTile(std::function<void()> onTap, QWidget *parent)
+        : QWidget(parent)
+        , _onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_StyledBackground);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+            _onTap();
+    }
+
+private:
+    std::function<void()> _onTap;
+};
+
+} // namespace
+
+LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
+    : QWidget(parent)
+    , _selectedCode(LocaleController::find().languageCode())
+    , _l10n(&lookupAppLocalizations(platform::ViewEnvironment::instance().locale()))
+{
+    setObjectName(QStringLiteral("languagePickerSheet"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    const int radius = qRound(scale().r(20));
+    setStyleSheet(QStringLiteral("#languagePickerSheet { background: white; border-top-left-radius: %1px; "
+                                 "border-top-right-radius: %1px; }")
+                      .arg(radius));
+
+    auto *column = new QVBoxLayout(this);
+    const int padX = qRound(scale().w(16));
+    column->setContentsMargins(padX, qRound(scale().h(18)), padX, qRound(scale().h(18)));
+    column->setSpacing(qRound(scale().h(10)));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    titleStyle.textAlign = Qt::AlignHCenter;
+    auto *title = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18,
+        titleStyle, this);
+    title->setObjectName(QStringLiteral("languageSheetTitle"));
+    column->addWidget(title);
+    column->addSpacing(qRound(scale().h(4)));
+    column->addWidget(_tile(QStringLiteral("العربية"), QStringLiteral("ar"), LocaleController::arabic()));
+    column->addWidget(_tile(QStringLiteral("کوردی (سۆرانی)"), QStringLiteral("ckb"), LocaleController::kurdish()));
+}
+
+QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, const QLocale &locale)
+{
+    const bool selected = code == _selectedCode;
+    auto *tile = new LanguageTile([this, locale] { _apply(locale); }, this);
+    tile->setObjectName(QStringLiteral("languageTile_%1").arg(code));
+    tile->setProperty("selected", selected);
+    tile->setStyleSheet(QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")
+                            .arg(code, selected ? QStringLiteral("#EFF6FF") : QStringLiteral("#F8FAFC"))
+                            .arg(qRound(scale().r(14))));
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(qRound(scale().w(16)), qRound(scale().h(14)), qRound(scale().w(16)),
+        qRound(scale().h(14)));
+    MyText::Style labelStyle;
+    labelStyle.fontWeight = QFont::Bold;
+    labelStyle.textAlign = Qt::AlignRight;
+    auto *text = new MyText(label, 16, labelStyle, tile);
+    text->setObjectName(QStringLiteral("languageTileLabel"));
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(text, 1);
+    if (selected) {
+        auto *check = new AppIcon(AppIcon::Glyph::CheckCircle, scale().sp(22), QColor(0x25, 0x63, 0xEB), tile);
+        check->setObjectName(QStringLiteral("languageTileCheck"));
+        check->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(check, 0, Qt::AlignVCenter);
+    }
+    return tile;
+}
+
+QCoro::Task<> LanguagePickerSheet::_apply(QLocale locale)
+{
+    if (_applying)
+        co_return;
+    QPointer<LanguagePickerSheet> self(this);
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    const auto closeSheet = [&] {
+        if (navigator && self && navigator->topOverlayContent() == self.data())
+            navigator->pop();
+    };
+    LocaleController &controller = LocaleController::find();
+    if (QLocale::languageToCode(locale.language()) == controller.languageCode()) {
+        closeSheet();
+        co_return;
+    }
+    const bool wasKurdish = _l10n->isCkb();
+    _applying = true;
+    try {
+        co_await controller.setLocale(locale);
+    } catch (const std::exception &error) {
+        qWarning() << "language switch failed:" << error.what();
+        if (self)
+            self->_applying = false;
+        co_return;
+    }
+    if (!self)
+        co_return;
+    closeSheet();
+    if (!navigator)
+        co_return;
+    platform::Snackbar snackbar;
+    snackbar.message = wasKurdish ? QStringLiteral("زمان گۆڕدرا") : QStringLiteral("تم تغيير اللغة");
+    snackbar.duration = std::chrono::seconds(2);
+    snackbar.margin = 16;
+    navigator->showSnackbar(snackbar);
+}
+
+QCoro::Task<> showLanguagePickerSheet()
+{
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    if (!navigator)
+        throw std::logic_error("showLanguagePickerSheet: no navigator");
+    platform::OverlayOptions options;
+    co_await navigator->showBottomSheet(new LanguagePickerSheet, options);
+}
+
+} // namespace corvantile

@@ -1,0 +1,133 @@
+#include "widget/my_text.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/view_environment.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <QtMath>
+
+namespace corvantile {
+
+MyText::MyText(QString text, double fontSize, Style style, QWidget *parent)
+    : QWidget(parent)
+    , _text(std::move(text))
+    , _style(std::move(style))
+{
+    setLayoutDirection(Qt::RightToLeft);
+    QFont font = appFontFor(_text, qRound(platform::ViewEnvironment::instance().scale().sp(fontSize)),
+        _style.fontWeight.value_or(QFont::Normal));
+    font.setUnderline(_style.decoration == Decoration::Underline);
+    font.setStrikeOut(_style.decoration == Decoration::LineThrough);
+    font.setOverline(_style.decoration == Decoration::Overline);
+    setFont(font);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+MyText::~MyText() = default;
+
+QColor MyText::color() const
+{
+    return _style.color.value_or(AppColors::bodyText());
+}
+
+Qt::Alignment MyText::alignment() const
+{
+    return _style.textAlign.value_or(Qt::AlignRight);
+}
+
+double MyText::_lineHeight() const
+{
+    if (_style.height)
+        return *_style.height * font().pixelSize();
+    return QFontMetricsF(font()).lineSpacing();
+}
+
+QList<MyText::Line> MyText::_lines(double width) const
+{
+    QList<Line> lines;
+    const QFontMetricsF metrics(font());
+    QString text = _text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const double lineHeight = _lineHeight();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(qMax(1.0, width));
+        const bool last = _style.maxLines > 0 && lines.size() + 1 == _style.maxLines;
+        const bool cut = last && line.textStart() + line.textLength() < text.size();
+        QString shown = text.mid(line.textStart(), line.textLength());
+        if (cut && _style.overflow == Overflow::Ellipsis)
+            shown = metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+        lines.append({shown.trimmed(), lines.size() * lineHeight});
+        if (last)
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QStringList MyText::visibleLines() const
+{
+    QStringList texts;
+    for (const Line &line : _lines(width()))
+        texts.append(line.text);
+    return texts;
+}
+
+int MyText::heightForWidth(int width) const
+{
+    return qCeil(qMax<qsizetype>(1, _lines(width).size()) * _lineHeight());
+}
+
+QSize MyText::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    for (const QString &paragraph : _text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(paragraph));
+    const int width = qCeil(widest) + 1;
+    return {width, heightForWidth(width)};
+}
+
+QSize MyText::minimumSizeHint() const
+{
+    return {0, qCeil(_lineHeight())};
+}
+
+void MyText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color());
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const double lineHeight = _lineHeight();
+    const QList<Line> lines = _lines(width());
+    const Qt::Alignment horizontal = (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute;
+    for (const Line &line : lines) {
+        const QRectF box(0, line.y, width(), lineHeight);
+        painter.drawText(box, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), line.text);
+    }
+}
+
+void MyText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+} // namespace corvantile

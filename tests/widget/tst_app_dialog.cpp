@@ -1,0 +1,192 @@
+#include "widget/app_dialog.h"
+#include "widget/app_dialog_card.h"
+#include "widget/my_text.h"
+
+#include "window_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using corvantile::AppDialogAction;
+using corvantile::AppDialogKind;
+using testsupport::watch;
+
+Q_DECLARE_METATYPE(AppDialogKind)
+
+namespace {
+
+// The colour a button is painted with, away from its label and its rounded corners.
+QColor fillOf(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(qRound(image.width() * 0.08), image.height() / 2);
+}
+
+corvantile::AppDialogCard *cardOf(const testsupport::WindowFixture &window)
+{
+    return qobject_cast<corvantile::AppDialogCard *>(window.navigator->topOverlayContent());
+}
+
+QPushButton *button(const testsupport::WindowFixture &window, const QString &name)
+{
+    auto *card = cardOf(window);
+    return card ? card->findChild<QPushButton *>(name) : nullptr;
+}
+
+} // namespace
+
+class AppDialogTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultButtonIsPrimaryForEveryKindAndGivesNoValue_data()
+    {
+        QTest::addColumn<AppDialogKind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("info with a title") << AppDialogKind::info << QStringLiteral("معلومة");
+        QTest::newRow("warning without a title") << AppDialogKind::warning << QString();
+        QTest::newRow("success with a title") << AppDialogKind::success << QStringLiteral("تم");
+        QTest::newRow("danger with a title of blanks") << AppDialogKind::danger << QStringLiteral("   ");
+    }
+    void defaultButtonIsPrimaryForEveryKindAndGivesNoValue()
+    {
+        QFETCH(AppDialogKind, kind);
+        QFETCH(QString, title);
+        testsupport::WindowFixture window;
+        auto outcome = watch(corvantile::showAppDialog(kind, QStringLiteral("تمت العملية"), title));
+        QVERIFY(window.navigator->isDialogOpen());
+        auto *card = cardOf(window);
+        QVERIFY(card);
+        QCOMPARE(card->property("kind").toString(), corvantile::appDialogKindName(kind));
+        const bool titled = !title.trimmed().isEmpty();
+        QCOMPARE(card->hasTitle(), titled);
+        QCOMPARE(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle")) != nullptr, titled);
+        auto *message = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->alignment(), titled ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
+        auto *icon = card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->color(), corvantile::appDialogKindForeground(kind));
+        // The untitled layout has the larger icon box.
+        QCOMPARE(card->findChild<QWidget *>(QStringLiteral("appDialogIconBox"))->width(), titled ? 46 : 56);
+
+        QPushButton *ok = button(window, QStringLiteral("appDialogOkButton"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("حسناً"));
+        QCOMPARE(fillOf(ok), QColor(0x21, 0x85, 0xD5));
+        QVERIFY(!outcome->done);
+        ok->click();
+        QVERIFY(outcome->done);
+        QVERIFY(!outcome->value.isValid());
+        QVERIFY(!window.navigator->isDialogOpen());
+    }
+
+    void actionsCloseOnlyThroughTheirCallbacks()
+    {
+        testsupport::WindowFixture window;
+        int cancelPresses = 0;
+        QList<AppDialogAction> actions {
+            {QStringLiteral("نعم"), [&window] { window.navigator->pop(true); }, true, {}},
+            {QStringLiteral("لاحقاً"), [&cancelPresses] { ++cancelPresses; }, false, {}},
+        };
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::warning, QStringLiteral("هل تريد المتابعة؟"),
+            QStringLiteral("تأكيد"), actions));
+        QVERIFY(!button(window, QStringLiteral("appDialogOkButton")));
+
+        button(window, QStringLiteral("appDialogAction1"))->click();
+        QCOMPARE(cancelPresses, 1);
+        QVERIFY(window.navigator->isDialogOpen());
+        QVERIFY(!outcome->done);
+
+        button(window, QStringLiteral("appDialogAction0"))->click();
+        QVERIFY(outcome->done);
+        QCOMPARE(outcome->value, QVariant(true));
+        QVERIFY(!window.navigator->isDialogOpen());
+    }
+
+    void pressOutsideTheCardGivesNoValue_data()
+    {
+        QTest::addColumn<bool>("withActions");
+        QTest::newRow("default button") << false;
+        QTest::newRow("with actions") << true;
+    }
+    void pressOutsideTheCardGivesNoValue()
+    {
+        QFETCH(bool, withActions);
+        testsupport::WindowFixture window;
+        QList<AppDialogAction> actions;
+        if (withActions)
+            actions.append({QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, {}});
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::danger, QStringLiteral("حذف الفرع؟"),
+            QStringLiteral("حذف"), actions));
+        QWidget *barrier = window.barrier();
+        QVERIFY(barrier);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(outcome->done);
+        QVERIFY(!outcome->value.isValid());
+        QVERIFY(!window.navigator->isDialogOpen());
+    }
+
+    void firstActionStandsRightAndAllShareTheWidth()
+    {
+        testsupport::WindowFixture window;
+        QList<AppDialogAction> actions;
+        for (const QString &label : {QStringLiteral("أول"), QStringLiteral("الثاني الأطول"), QStringLiteral("ث")})
+            actions.append({label, {}, false, {}});
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("اختر"), QString(), actions));
+        QPushButton *first = button(window, QStringLiteral("appDialogAction0"));
+        QPushButton *second = button(window, QStringLiteral("appDialogAction1"));
+        QPushButton *third = button(window, QStringLiteral("appDialogAction2"));
+        QVERIFY(first && second && third);
+        QCOMPARE(first->text(), QStringLiteral("أول"));
+        QVERIFY(first->x() > second->x());
+        QVERIFY(second->x() > third->x());
+        QVERIFY(qAbs(first->width() - second->width()) <= 1);
+        QVERIFY(qAbs(second->width() - third->width()) <= 1);
+        window.navigator->pop();
+        QVERIFY(outcome->done);
+    }
+
+    void actionKindColoursOnlyItsButton()
+    {
+        testsupport::WindowFixture window;
+        QList<AppDialogAction> actions {
+            {QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, AppDialogKind::danger},
+            {QStringLiteral("إلغاء"), [&window] { window.navigator->pop(false); }, false, {}},
+        };
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::warning, QStringLiteral("سيتم حذف السجل"),
+            QStringLiteral("تحذير"), actions));
+        auto *card = cardOf(window);
+        QCOMPARE(card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"))->color(), QColor(0xE6, 0x51, 0x00));
+        QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction0"))), QColor(0xB9, 0x1C, 0x1C));
+        // The outlined one keeps the dialog's kind: warning's light background.
+        QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction1"))), QColor(0xFF, 0xF3, 0xE0));
+        button(window, QStringLiteral("appDialogAction1"))->click();
+        QCOMPARE(outcome->value, QVariant(false));
+    }
+
+    void stackedDialogsCompleteWithTheirOwnResults()
+    {
+        testsupport::WindowFixture window;
+        auto lower = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("الأول"), QString(),
+            {{QStringLiteral("موافق"), [&window] { window.navigator->pop(1); }, true, {}}}));
+        auto upper = watch(corvantile::showAppDialog(AppDialogKind::success, QStringLiteral("الثاني"), QString()));
+        button(window, QStringLiteral("appDialogOkButton"))->click();
+        QVERIFY(upper->done);
+        QVERIFY(!upper->value.isValid());
+        QVERIFY(!lower->done);
+        button(window, QStringLiteral("appDialogAction0"))->click();
+        QVERIFY(lower->done);
+        QCOMPARE(lower->value, QVariant(1));
+    }
+
+    void kindNames()
+    {
+        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::info), QStringLiteral("AppDialogKind.info"));
+        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::danger), QStringLiteral("AppDialogKind.danger"));
+    }
+};
+
+QTEST_MAIN(AppDialogTest)
+#include "tst_app_dialog.moc"

@@ -1,0 +1,131 @@
+#include "core/locale_controller.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "widget/language_picker_sheet.h"
+#include "widget/my_text.h"
+
+#include "window_fixture.h"
+
+#include "platform/key_value_store.h"
+#include "platform/snackbar_queue.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using corvantile::LocaleController;
+
+class LanguagePickerSheetTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    std::unique_ptr<platform::KeyValueStore> _store;
+    std::unique_ptr<testsupport::WindowFixture> _window;
+    int _run = 0;
+
+    LocaleController &start(const QString &stored)
+    {
+        _store = std::make_unique<platform::KeyValueStore>(_dir.filePath(QStringLiteral("box-%1.json").arg(++_run)));
+        if (!stored.isEmpty())
+            _store->putString(QStringLiteral("app_locale"), stored);
+        _window = std::make_unique<testsupport::WindowFixture>();
+        return *platform::ControllerRegistry::instance().put(std::make_unique<LocaleController>(_store.get()),
+            platform::ControllerRegistry::Lifetime::Permanent);
+    }
+
+    corvantile::LanguagePickerSheet *sheet() const
+    {
+        return qobject_cast<corvantile::LanguagePickerSheet *>(_window->navigator->topOverlayContent());
+    }
+
+    void tap(const QString &code) const
+    {
+        auto *tile = sheet()->findChild<QWidget *>(QStringLiteral("languageTile_") + code);
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        _window.reset();
+        platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
+    }
+
+    void sheetShowsTheCurrentLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("arabic") << QStringLiteral("ar") << QStringLiteral("اختر اللغة");
+        QTest::newRow("kurdish") << QStringLiteral("ckb") << QStringLiteral("زمان هەڵبژێرە");
+    }
+    void sheetShowsTheCurrentLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, title);
+        start(stored);
+        auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
+        QVERIFY(_window->navigator->isBottomSheetOpen());
+        QCOMPARE(sheet()->findChild<corvantile::MyText *>(QStringLiteral("languageSheetTitle"))->text(), title);
+        QCOMPARE(sheet()->selectedCode(), stored);
+        for (const QString &code : {QStringLiteral("ar"), QStringLiteral("ckb")}) {
+            auto *tile = sheet()->findChild<QWidget *>(QStringLiteral("languageTile_") + code);
+            QCOMPARE(tile->property("selected").toBool(), code == stored);
+            QCOMPARE(tile->findChild<QWidget *>(QStringLiteral("languageTileCheck")) != nullptr, code == stored);
+        }
+        QCOMPARE(sheet()->findChild<QWidget *>(QStringLiteral("languageTile_ckb"))
+                     ->findChild<corvantile::MyText *>()
+                     ->text(),
+                 QStringLiteral("کوردی (سۆرانی)"));
+        _window->navigator->pop();
+        QVERIFY(outcome->done);
+    }
+
+    void tappingTheCurrentLanguageOnlyCloses()
+    {
+        start(QStringLiteral("ckb"));
+        const QString before = _store->getString(QStringLiteral("app_locale")).value_or(QString());
+        auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
+        tap(QStringLiteral("ckb"));
+        QVERIFY(outcome->done);
+        QVERIFY(!_window->navigator->isBottomSheetOpen());
+        QVERIFY(!_window->navigator->snackbars().isShowing());
+        QCOMPARE(_store->getString(QStringLiteral("app_locale")), before);
+        QVERIFY(LocaleController::find().isSorani());
+    }
+
+    void switchIsConfirmedInTheLanguageItWasChosenIn_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("confirmation");
+        QTest::newRow("arabic to kurdish") << QStringLiteral("ar") << QStringLiteral("ckb") << QStringLiteral("تم تغيير اللغة");
+        QTest::newRow("kurdish to arabic") << QStringLiteral("ckb") << QStringLiteral("ar") << QStringLiteral("زمان گۆڕدرا");
+    }
+    void switchIsConfirmedInTheLanguageItWasChosenIn()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, confirmation);
+        start(from);
+        auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
+        tap(to);
+        QTRY_VERIFY(outcome->done);
+        QVERIFY(!_window->navigator->isBottomSheetOpen());
+        QCOMPARE(_store->getString(QStringLiteral("app_locale")), to);
+        QCOMPARE(corvantile::appL10n().isCkb(), to == QStringLiteral("ckb"));
+        QCOMPARE(QLocale::languageToCode(platform::ViewEnvironment::instance().locale().language()), to);
+        const auto shown = _window->navigator->snackbars().current();
+        QVERIFY(shown.has_value());
+        QCOMPARE(shown->message, confirmation);
+        QVERIFY(shown->title.isEmpty());
+        QCOMPARE(shown->margin, 16);
+        QCOMPARE(shown->duration, std::chrono::milliseconds(2000));
+    }
+};
+
+QTEST_MAIN(LanguagePickerSheetTest)
+#include "tst_language_picker_sheet.moc"

@@ -1,0 +1,279 @@
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+#include "widget/signup_setup_app_bar.h"
+
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using corvantile::MyText;
+
+namespace {
+
+// Columns of the image that hold pixels of the given colour (within a small tolerance).
+QList<int> columnsOf(const QImage &image, const QColor &colour)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 16 && qAbs(pixel.green() - colour.green()) < 16
+                && qAbs(pixel.blue() - colour.blue()) < 16) {
+                columns.append(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+QImage render(QWidget &widget, QSize size)
+{
+    widget.resize(size);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+// Row of the image (from the bottom up) where the given colour spans most of the width.
+int lowestFullRowOf(const QImage &image, const QColor &colour)
+{
+    for (int y = image.height() - 1; y >= 0; --y) {
+        int hits = 0;
+        for (int x = 0; x < image.width(); ++x)
+            hits += image.pixelColor(x, y) == colour;
+        if (hits > image.width() * 0.9)
+            return y;
+    }
+    return -1;
+}
+
+} // namespace
+
+class ViewKitTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { corvantile::loadAppFonts(); }
+    void cleanup() { platform::ViewEnvironment::instance().setWindowSize({1280, 720}); }
+
+    void textWithoutColourOrAlignmentIsBodyGreyAtTheRight()
+    {
+        MyText text(QStringLiteral("مرحبا"), 16);
+        QCOMPARE(text.color(), QColor(0x64, 0x74, 0x8B));
+        QCOMPARE(text.font().family(), QStringLiteral("cairo"));
+        const QImage image = render(text, {400, 40});
+        const QList<int> inked = columnsOf(image, QColor(0x64, 0x74, 0x8B));
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.first() > 250, qPrintable(QString::number(inked.first())));
+        QVERIFY(inked.last() >= 390);
+    }
+
+    void underlineIsDrawnInTheTextColour()
+    {
+        corvantile::MyTextStyle style;
+        style.color = QColor(0xB9, 0x1C, 0x1C);
+        style.decoration = corvantile::MyTextStyle::Decoration::Underline;
+        MyText underlined(QStringLiteral("رابط"), 18, style);
+        style.decoration = corvantile::MyTextStyle::Decoration::None;
+        MyText plain(QStringLiteral("رابط"), 18, style);
+        // The underline adds a run of the text colour that the plain text does not have: a row across the word.
+        const QImage withLine = render(underlined, {200, 40});
+        const QImage without = render(plain, {200, 40});
+        const auto widestRun = [](const QImage &image) {
+            int widest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    run = image.pixelColor(x, y) == QColor(0xB9, 0x1C, 0x1C) ? run + 1 : 0;
+                    widest = qMax(widest, run);
+                }
+            }
+            return widest;
+        };
+        QVERIFY(widestRun(withLine) > widestRun(without) + 10);
+    }
+
+    void maxLinesCutsWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<bool>("ellipsis");
+        QTest::addColumn<int>("expectedLines");
+        QTest::newRow("unlimited") << 0 << false << -1;
+        QTest::newRow("two lines, clipped") << 2 << false << 2;
+        QTest::newRow("one line with an ellipsis") << 1 << true << 1;
+    }
+    void maxLinesCutsWithAnEllipsis()
+    {
+        QFETCH(int, maxLines);
+        QFETCH(bool, ellipsis);
+        QFETCH(int, expectedLines);
+        corvantile::MyTextStyle style;
+        style.maxLines = maxLines;
+        style.overflow = ellipsis ? corvantile::MyTextStyle::Overflow::Ellipsis : corvantile::MyTextStyle::Overflow::Clip;
+        const QString words = QStringLiteral("نص طويل يحتاج إلى عدة أسطر عند عرض ضيق جداً في الصفحة ");
+        MyText text(words.repeated(4), 14, style);
+        text.resize(160, 200);
+        const QStringList lines = text.visibleLines();
+        if (expectedLines < 0)
+            QVERIFY(lines.size() > 3);
+        else
+            QCOMPARE(lines.size(), expectedLines);
+        QCOMPARE(lines.last().endsWith(QChar(0x2026)), ellipsis);
+        QCOMPARE(text.heightForWidth(160) > text.heightForWidth(2000), expectedLines != 1);
+    }
+
+    void appBarWithBlankTitleKeepsLeadingActionsAndBottomLine()
+    {
+        testsupport::WindowFixture window;
+        corvantile::CorvantileAppBarOptions options;
+        options.leading = corvantile::CorvantileAppBar::leadingBack();
+        auto *action = new QWidget;
+        action->setObjectName(QStringLiteral("barAction"));
+        action->setFixedSize(40, 40);
+        options.actions = {action};
+        corvantile::CorvantileAppBar bar(QStringLiteral("  "), options);
+        QCOMPARE(bar.sizeHint().height(), 57);
+        QVERIFY(!bar.findChild<MyText *>(QStringLiteral("appBarTitle")));
+        QVERIFY(bar.findChild<QAbstractButton *>(QStringLiteral("backButton")));
+        QVERIFY(bar.findChild<QWidget *>(QStringLiteral("barAction")));
+        const QImage image = render(bar, {800, 57});
+        QCOMPARE(lowestFullRowOf(image, QColor(0xE8, 0xEE, 0xF3)), 56);
+
+        corvantile::CorvantileAppBar titled(QStringLiteral("الفروع"));
+        auto *title = titled.findChild<MyText *>(QStringLiteral("appBarTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->color(), QColor(0x0F, 0x17, 0x2A));
+        QCOMPARE(title->font().weight(), QFont::DemiBold);
+    }
+
+    void backButtonPopsUnlessGivenACallback()
+    {
+        testsupport::WindowFixture window;
+        (void)window.navigator->push(QStringLiteral("/home"));
+        QCOMPARE(window.navigator->pageRoutes().size(), 2);
+        int pressed = 0;
+        std::unique_ptr<QAbstractButton> withCallback(corvantile::CorvantileAppBar::leadingBack([&pressed] { ++pressed; }));
+        withCallback->click();
+        QCOMPARE(pressed, 1);
+        QCOMPARE(window.navigator->pageRoutes().size(), 2);
+        std::unique_ptr<QAbstractButton> plain(corvantile::CorvantileAppBar::leadingBack());
+        plain->click();
+        QCOMPARE(window.navigator->pageRoutes().size(), 1);
+    }
+
+    void signupBarColoursTheDoneSegmentsFromTheRight_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("step 1") << 1 << QStringLiteral("1/3");
+        QTest::newRow("step 2") << 2 << QStringLiteral("2/3");
+        QTest::newRow("step 3") << 3 << QStringLiteral("3/3");
+    }
+    void signupBarColoursTheDoneSegmentsFromTheRight()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, counter);
+        corvantile::SignupSetupAppBar bar(step, {}, Qt::white);
+        QCOMPARE(bar.sizeHint().height(), 78);
+        QCOMPARE(bar.findChild<MyText *>(QStringLiteral("stepCounter"))->text(), counter);
+        QCOMPARE(bar.findChild<MyText *>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("اعداد الحساب"));
+        const QImage image = render(bar, {900, 78});
+        QList<int> segmentsRightToLeft;
+        for (int i = 0; i < 3; ++i)
+            segmentsRightToLeft.append(bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i))->geometry().center().x());
+        QVERIFY(segmentsRightToLeft[0] > segmentsRightToLeft[1] && segmentsRightToLeft[1] > segmentsRightToLeft[2]);
+        for (int i = 0; i < 3; ++i) {
+            auto *segment = bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i));
+            const QPoint centre = segment->mapTo(&bar, segment->rect().center());
+            const QColor expected = i < step ? QColor(0x21, 0x85, 0xD5) : QColor(0xE8, 0xEE, 0xF3);
+            QCOMPARE(image.pixelColor(centre), expected);
+        }
+    }
+
+    void signupTrackThicknessStaysBetween3And6_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("thickness");
+        QTest::newRow("design size") << QSize(1280, 720) << 4;
+        QTest::newRow("very tall window") << QSize(1280, 2000) << 6;
+        QTest::newRow("short window counts as 700") << QSize(1280, 300) << 4;
+    }
+    void signupTrackThicknessStaysBetween3And6()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, thickness);
+        platform::ViewEnvironment::instance().setWindowSize(window);
+        corvantile::SignupSetupAppBar bar(2, {}, Qt::white);
+        QCOMPARE(bar.findChild<QWidget *>(QStringLiteral("stepSegment0"))->height(), thickness);
+        QCOMPARE(bar.sizeHint().height(), 78);
+    }
+
+    void inputFieldLimitsLengthWithoutACounter()
+    {
+        platform::Observable<QString> value;
+        corvantile::AuthInputFieldOptions options;
+        options.maxLength = 8;
+        corvantile::AuthInputField field(value, QStringLiteral("رقم الهاتف"), options);
+        field.show();
+        QLineEdit *edit = field.lineEdit();
+        QTest::keyClicks(edit, QStringLiteral("123456789"));
+        QCOMPARE(edit->text(), QStringLiteral("12345678"));
+        QCOMPARE(value.peek(), QStringLiteral("12345678"));
+        QCOMPARE(edit->placeholderText(), QStringLiteral("رقم الهاتف"));
+        QCOMPARE(edit->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(edit->palette().color(QPalette::PlaceholderText), QColor(0x9E, 0x9E, 0x9E));
+        // Typed text sits at the right of the box, in the body colour.
+        field.resize(400, 60);
+        const QImage image = field.grab().toImage();
+        const QList<int> inked = columnsOf(image, QColor(0x64, 0x74, 0x8B));
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.first() > 250, qPrintable(QString::number(inked.first())));
+    }
+
+    void readOnlyFieldRunsItsTapAndTakesNoTyping()
+    {
+        platform::Observable<QString> value(QStringLiteral("2026/03/07"));
+        int taps = 0;
+        corvantile::AuthInputFieldOptions options;
+        options.readOnly = true;
+        options.onTap = [&taps] { ++taps; };
+        corvantile::AuthInputField field(value, QStringLiteral("التاريخ"), options);
+        field.show();
+        QCOMPARE(field.lineEdit()->text(), QStringLiteral("2026/03/07"));
+        QTest::mouseClick(field.lineEdit(), Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("x"));
+        QCOMPARE(field.lineEdit()->text(), QStringLiteral("2026/03/07"));
+        QCOMPARE(value.peek(), QStringLiteral("2026/03/07"));
+    }
+
+    void fieldFollowsItsValueAndHidesObscuredText()
+    {
+        platform::Observable<QString> value;
+        corvantile::AuthInputFieldOptions options;
+        options.obscure = true;
+        corvantile::AuthInputField field(value, QStringLiteral("كلمة المرور"), options);
+        field.show();
+        value.set(QStringLiteral("secret"));
+        QCOMPARE(field.lineEdit()->text(), QStringLiteral("secret"));
+        QCOMPARE(field.lineEdit()->echoMode(), QLineEdit::Password);
+        QCOMPARE(field.lineEdit()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field.lineEdit()),
+                 0x2022);
+        QCOMPARE(field.lineEdit()->displayText(), QString(6, QChar(0x2022)));
+        value.set(QString());
+        QVERIFY(field.lineEdit()->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ViewKitTest)
+#include "tst_view_kit.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "utils/app_fonts.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/view_environment.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace testsupport {
+
+// An offscreen window of the given size with one plain page, the fonts loaded.
+struct WindowFixture
+{
+    explicit WindowFixture(QSize size = {1280, 720})
+    {
+        corvantile::loadAppFonts();
+        navigator = std::make_unique<platform::Navigator>();
+        navigator->setRoutes({platform::Route {QStringLiteral("/home"),
+            [](const QVariant &) {
+                auto *page = new QLabel(QStringLiteral("الصفحة"));
+                page->setObjectName(QStringLiteral("homePage"));
+                return page;
+            },
+            nullptr}});
+        navigator->view()->resize(size);
+        navigator->view()->show();
+        (void)navigator->push(QStringLiteral("/home"));
+    }
+    ~WindowFixture()
+    {
+        navigator.reset();
+        platform::ControllerRegistry::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    [[nodiscard]] QWidget *barrier() const
+    {
+        return navigator->topOverlayContent() ? navigator->topOverlayContent()->parentWidget() : nullptr;
+    }
+
+    std::unique_ptr<platform::Navigator> navigator;
+};
+
+// The end of a task that the test does not wait for: whether it finished and with what.
+struct Outcome
+{
+    bool done = false;
+    QVariant value;
+};
+
+inline std::shared_ptr<Outcome> watch(QCoro::Task<QVariant> task)
+{
+    auto outcome = std::make_shared<Outcome>();
+    [](QCoro::Task<QVariant> running, std::shared_ptr<Outcome> into) -> QCoro::Task<> {
+        into->value = co_await std::move(running);
+        into->done = true;
+    }(std::move(task), outcome);
+    return outcome;
+}
+
+inline std::shared_ptr<Outcome> watch(QCoro::Task<> task)
+{
+    auto outcome = std::make_shared<Outcome>();
+    [](QCoro::Task<> running, std::shared_ptr<Outcome> into) -> QCoro::Task<> {
+        co_await std::move(running);
+        into->done = true;
+    }(std::move(task), outcome);
+    return outcome;
+}
+
+} // namespace testsupport
