@@ -1,17 +1,38 @@
 #include "main.h"
 
+#include "core/locale_controller.h"
+#include "corvantile_app.h"
+#include "utils/app_fonts.h"
+
+#include "platform/controller_registry.h"
+#include "platform/key_value_store.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
 #include <QMainWindow>
-#include <QWidget>
+#include <QStyleFactory>
+#include <QTimeZone>
+
+#include <memory>
 
 namespace corvantile {
 
+Q_LOGGING_CATEGORY(lcStart, "corvantile.start")
+
 void startApp(QMainWindow &window)
 {
+    if (!QTimeZone(QByteArrayLiteral("Asia/Baghdad")).isValid())
+        qCWarning(lcStart) << "time-zone data lacks Asia/Baghdad";
+    (void)platform::KeyValueStore::defaultBox();
+    // Starting it reads the stored language, so the first page is built in it.
+    platform::ControllerRegistry::instance().put(
+        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    loadAppFonts();
+
     window.setWindowTitle(QStringLiteral("كورفانتيل — المؤسسة"));
     window.setLayoutDirection(Qt::RightToLeft);
-    auto *root = new QWidget(&window);
-    root->setObjectName(QStringLiteral("rootView"));
-    root->setLayoutDirection(Qt::RightToLeft);
+    auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);
     window.resize(1280, 720);
     window.show();

@@ -94,6 +94,10 @@ public:
         return _entries.value(_key<T>()).route;
     }
 
+    // The same by type name (the class name with its namespace), for code that walks registeredTypes().
+    [[nodiscard]] Controller *findType(const QByteArray &type) { return _find(type); }
+    [[nodiscard]] quint64 routeOfType(const QByteArray &type) const { return _entries.value(type).route; }
+
     [[nodiscard]] QList<QByteArray> registeredTypes() const;
     [[nodiscard]] quint64 currentRoute() const;
     // Removes everything, permanent controllers included.

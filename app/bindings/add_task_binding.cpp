@@ -1,0 +1,19 @@
+#include "bindings/add_task_binding.h"
+
+#include "controller/add_task_controller.h"
+
+#include "platform/controller_registry.h"
+
+#include <memory>
+
+namespace corvantile {
+
+AddTaskBinding::~AddTaskBinding() = default;
+
+void AddTaskBinding::dependencies(const QVariant &)
+{
+    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+    registry.putFresh(std::make_unique<AddTaskController>());
+}
+
+} // namespace corvantile

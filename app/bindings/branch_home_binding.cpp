@@ -1,0 +1,26 @@
+#include "bindings/branch_home_binding.h"
+
+#include "bindings/route_arguments.h"
+#include "controller/branch_home_controller.h"
+#include "controller/me_profile_controller.h"
+
+#include "platform/controller_registry.h"
+
+#include <memory>
+
+namespace corvantile {
+
+BranchHomeBinding::~BranchHomeBinding() = default;
+
+void BranchHomeBinding::dependencies(const QVariant &argument)
+{
+    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+    const std::optional<BranchItem> branch = RouteArguments::branch(argument);
+    if (!branch)
+        return;
+    registry.putFresh(std::make_unique<BranchHomeController>(*branch));
+    registry.remove<MeProfileController>();
+    registry.lazyPut<MeProfileController>();
+}
+
+} // namespace corvantile

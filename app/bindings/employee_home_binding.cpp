@@ -1,0 +1,24 @@
+#include "bindings/employee_home_binding.h"
+
+#include "controller/employee_home_controller.h"
+#include "controller/employee_tasks_controller.h"
+#include "controller/me_profile_controller.h"
+
+#include "platform/controller_registry.h"
+
+#include <memory>
+
+namespace corvantile {
+
+EmployeeHomeBinding::~EmployeeHomeBinding() = default;
+
+void EmployeeHomeBinding::dependencies(const QVariant &)
+{
+    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+    registry.putFresh(std::make_unique<EmployeeHomeController>());
+    registry.putFresh(std::make_unique<EmployeeTasksController>());
+    registry.remove<MeProfileController>();
+    registry.lazyPut<MeProfileController>();
+}
+
+} // namespace corvantile

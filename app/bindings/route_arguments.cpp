@@ -1,0 +1,121 @@
+#include "bindings/route_arguments.h"
+
+#include <QLocale>
+#include <QMetaType>
+
+#include <algorithm>
+
+#include <cmath>
+#include <limits>
+
+namespace corvantile {
+
+namespace {
+
+const QString kDash = QStringLiteral("—");
+
+QVariantMap mapOf(const QVariant &argument)
+{
+    return argument.metaType() == QMetaType::fromType<QVariantMap>() ? argument.toMap() : QVariantMap();
+}
+
+std::optional<QString> trimmedText(const QVariant &argument, const QString &key)
+{
+    std::optional<QString> value = RouteArguments::text(argument, key);
+    if (value)
+        value = value->trimmed();
+    if (value && value->isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> RouteArguments::text(const QVariant &argument, const QString &key)
+{
+    const QVariantMap map = mapOf(argument);
+    const auto found = map.constFind(key);
+    if (found == map.cend() || !found->isValid() || found->isNull())
+        return std::nullopt;
+    switch (found->typeId()) {
+    case QMetaType::Bool:
+        return found->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(found->toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return found->toString();
+    }
+}
+
+std::optional<BranchItem> RouteArguments::branch(const QVariant &argument)
+{
+    if (argument.metaType() != QMetaType::fromType<BranchItem>())
+        return std::nullopt;
+    return argument.value<BranchItem>();
+}
+
+RouteArguments::InstantFingerprintVerify RouteArguments::instantFingerprintVerify(const QVariant &argument)
+{
+    InstantFingerprintVerify read;
+    read.assignmentId = text(argument, QStringLiteral("assignment_id")).value_or(QString());
+    const QVariant seconds = mapOf(argument).value(QStringLiteral("remaining_seconds"));
+    switch (seconds.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double value = std::trunc(seconds.toDouble());
+        if (std::isfinite(value))
+            read.remainingSeconds = int(std::clamp(value, double(std::numeric_limits<int>::min()),
+                double(std::numeric_limits<int>::max())));
+        break;
+    }
+    default:
+        break;
+    }
+    return read;
+}
+
+QVariant RouteArguments::branchAdmin(const QVariant &argument)
+{
+    const QVariant admin = mapOf(argument).value(QStringLiteral("admin"));
+    return admin.isNull() ? QVariant() : admin;
+}
+
+RouteArguments::AccountPermissions RouteArguments::accountPermissions(const QVariant &argument)
+{
+    return AccountPermissions {text(argument, QStringLiteral("branch_admin_user_id")),
+        text(argument, QStringLiteral("employee_id"))};
+}
+
+RouteArguments::FinancialProfile RouteArguments::financialProfile(const QVariant &argument)
+{
+    return FinancialProfile {text(argument, QStringLiteral("employee_id")).value_or(QString()),
+        text(argument, QStringLiteral("name")).value_or(kDash), text(argument, QStringLiteral("role")).value_or(kDash),
+        text(argument, QStringLiteral("profile_image_url"))};
+}
+
+RouteArguments::LeaveLog RouteArguments::leaveLog(const QVariant &argument)
+{
+    return LeaveLog {trimmedText(argument, QStringLiteral("employee_id")), trimmedText(argument, QStringLiteral("name")),
+        trimmedText(argument, QStringLiteral("role"))};
+}
+
+RouteArguments::SalaryPayout RouteArguments::salaryPayout(const QVariant &argument)
+{
+    return SalaryPayout {text(argument, QStringLiteral("employee_id")).value_or(QString()).trimmed(),
+        text(argument, QStringLiteral("name"))};
+}
+
+TaskHistoryEmployeeData RouteArguments::placeholderTaskLogEmployee()
+{
+    TaskHistoryEmployeeData employee;
+    employee.displayName = kDash;
+    employee.jobTitle = kDash;
+    return employee;
+}
+
+} // namespace corvantile

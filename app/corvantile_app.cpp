@@ -1,0 +1,60 @@
+#include "corvantile_app.h"
+
+#include "route_table.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/navigator.h"
+#include "platform/view_environment.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+CorvantileApp::CorvantileApp(QWidget *parent)
+    : QWidget(parent)
+    , _navigator(new platform::Navigator(this))
+{
+    setObjectName(QStringLiteral("corvantileApp"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_navigator->view());
+
+    _applyLocaleAndTheme();
+    _navigator->setRoutes(RouteTable::routes());
+    connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
+        _applyLocaleAndTheme();
+        _navigator->setRoutes(RouteTable::routes());
+    });
+    (void)_navigator->push(QString::fromUtf16(RouteTable::kInitialRoute));
+}
+
+CorvantileApp::~CorvantileApp() = default;
+
+void CorvantileApp::_applyLocaleAndTheme()
+{
+    const QLocale locale = platform::ViewEnvironment::instance().locale();
+    QLocale::setDefault(locale);
+    setLocale(locale);
+
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, AppColors::primary());
+    palette.setColor(QPalette::Link, AppColors::primary());
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, AppColors::appBarTitle());
+    palette.setColor(QPalette::Text, AppColors::appBarTitle());
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::ButtonText, AppColors::primary());
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont font = QApplication::font();
+    font.setFamily(appFontFamily());
+    setFont(font);
+}
+
+} // namespace corvantile

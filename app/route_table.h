@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/route.h"
+
+#include <QList>
+
+namespace corvantile {
+
+// The 60 named routes of the client, each with its page builder and binding.
+class RouteTable final
+{
+public:
+    RouteTable() = delete;
+
+    static constexpr char16_t kInitialRoute[] = u"/splash";
+
+    [[nodiscard]] static QList<platform::Route> routes();
+};
+
+} // namespace corvantile

@@ -1,0 +1,155 @@
+#include "controller/branch_admins_controller.h"
+#include "core/locale_controller.h"
+#include "corvantile_app.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "main.h"
+#include "view/route_placeholder_page.h"
+
+#include "platform/controller_registry.h"
+#include "platform/key_value_store.h"
+#include "platform/navigator.h"
+#include "platform/view_environment.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class CorvantileAppTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    std::unique_ptr<QMainWindow> _window;
+
+    platform::ControllerRegistry &registry() { return platform::ControllerRegistry::instance(); }
+    platform::Navigator &navigator() const
+    {
+        return _window->findChild<corvantile::CorvantileApp *>()->navigator();
+    }
+    static QString backText(QWidget *page)
+    {
+        auto *back = page->findChild<QPushButton *>(u"backButton"_qs);
+        return back ? back->text() : QString();
+    }
+
+    void start(const std::optional<QString> &storedLanguage)
+    {
+        auto &store = platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_qs));
+        if (storedLanguage)
+            store.putString(u"app_locale"_qs, *storedLanguage);
+        else
+            store.remove(u"app_locale"_qs);
+        _window = std::make_unique<QMainWindow>();
+        corvantile::startApp(*_window);
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(_dir.isValid()); }
+    void init()
+    {
+        registry().clear();
+        platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic));
+    }
+    void cleanup()
+    {
+        _window.reset();
+        registry().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void startsAtSplashRightToLeftInTheStoredLanguage_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("first start is Arabic") << std::optional<QString>() << u"ar"_qs << u"رجوع"_qs;
+        QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_qs) << u"ckb"_qs << u"گەڕانەوە"_qs;
+        QTest::newRow("damaged value is Arabic") << std::optional<QString>(u"xx"_qs) << u"ar"_qs << u"رجوع"_qs;
+    }
+
+    void startsAtSplashRightToLeftInTheStoredLanguage()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, language);
+        QFETCH(QString, back);
+        start(stored);
+        QCOMPARE(_window->windowTitle(), u"كورفانتيل — المؤسسة"_qs);
+        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs}));
+        QCOMPARE(platform::ViewEnvironment::instance().locale().bcp47Name(), language);
+        QCOMPARE(corvantile::LocaleController::find().languageCode(), language);
+        QCOMPARE(navigator().currentPage()->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(backText(navigator().currentPage()), back);
+        QCOMPARE(registry().routeOf<corvantile::LocaleController>(), quint64(0));
+    }
+
+    void languageSwitchRebuildsOpenPagesWithoutLosingThem()
+    {
+        start(std::nullopt);
+        for (const QString &route : {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/faq"_qs})
+            (void)navigator().push(route);
+        auto *admins = registry().find<corvantile::BranchAdminsController>();
+        const QList<QWidget *> pages = navigator().pages();
+        QList<int> builds;
+        for (QWidget *page : pages)
+            builds.append(qobject_cast<platform::View *>(page)->buildCount());
+
+        QCoro::waitFor(corvantile::LocaleController::find().setLocale(corvantile::LocaleController::kurdish()));
+
+        QVERIFY(corvantile::appL10n().isCkb());
+        QCOMPARE(navigator().pages(), pages);
+        QCOMPARE(navigator().currentRoute(), u"/faq"_qs);
+        QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
+        QVERIFY(!admins->isClosed());
+        for (int index = 0; index < pages.size(); ++index) {
+            QCOMPARE(qobject_cast<platform::View *>(pages.at(index))->buildCount(), builds.at(index) + 1);
+            QCOMPARE(backText(pages.at(index)), u"گەڕانەوە"_qs);
+        }
+        QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_qs), std::optional<QString>(u"ckb"_qs));
+
+        // The table is made again in the new language and still opens routes.
+        (void)navigator().push(u"/branch/add-task"_qs);
+        QCOMPARE(backText(navigator().currentPage()), u"گەڕانەوە"_qs);
+    }
+
+    void windowSizeScalesTheViews_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("heightOf720");
+        QTest::addColumn<double>("widthOf1280");
+        QTest::newRow("1280 by 600 counts as 700 high") << QSize(1280, 600) << 700.0 << 1280.0;
+        QTest::newRow("design size") << QSize(1280, 720) << 720.0 << 1280.0;
+        QTest::newRow("large window") << QSize(1920, 1080) << 1080.0 << 1920.0;
+    }
+
+    void windowSizeScalesTheViews()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, heightOf720);
+        QFETCH(double, widthOf1280);
+        start(std::nullopt);
+        (void)navigator().push(u"/branches"_qs);
+        auto *page = qobject_cast<platform::View *>(navigator().currentPage());
+        const int builds = page->buildCount();
+        // The navigator's area is the window's central area.
+        _window->resize(size);
+        QTRY_COMPARE(navigator().view()->size(), _window->centralWidget()->size());
+        QCoreApplication::processEvents();
+        const auto &scale = platform::ViewEnvironment::instance().scale();
+        QCOMPARE(navigator().view()->size(), size);
+        QCOMPARE(scale.h(720), heightOf720);
+        QCOMPARE(scale.w(1280), widthOf1280);
+        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs, u"/branches"_qs}));
+        if (size != QSize(1280, 720))
+            QVERIFY(page->buildCount() > builds);
+    }
+};
+
+QTEST_MAIN(CorvantileAppTest)
+#include "tst_corvantile_app.moc"
