@@ -1,5 +1,7 @@
 #include "utils/app_time_format.h"
 
+#include "core/organization_timezone.h"
+
 #include <QDate>
 
 namespace corvantile {
@@ -65,6 +67,15 @@ QString AppTimeFormat::ymdDotTime12h(const QDateTime &instant)
     if (!instant.isValid())
         return {};
     return ymdSlash(instant) + QStringLiteral(" · ") + time12h(instant);
+}
+
+QString AppTimeFormat::dayMonthAndTime12hOrg(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return {};
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
+    const QDateTime wallTime(wall.date().toQDate(), wall.time(), QTimeZone::utc());
+    return dayMonthSlash(wallTime) + QLatin1Char(' ') + time12h(wallTime, false);
 }
 
 } // namespace corvantile

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static QString dayMonthSlash(const QDateTime &dateTime);
     [[nodiscard]] static QString ymdSlash(const QDateTime &dateTime, bool useLocal = true);
     [[nodiscard]] static QString ymdDotTime12h(const QDateTime &instant);
+    // The organisation's wall clock, on any device time zone.
+    [[nodiscard]] static QString dayMonthAndTime12hOrg(const QDateTime &instant);
 
 private:
     [[nodiscard]] static QString _two(int number);

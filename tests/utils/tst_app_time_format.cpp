@@ -120,6 +120,26 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(AppTimeFormat::ymdDotTime12h(instant), expected);
     }
+
+    void dayMonthAndTime12hOrg_data()
+    {
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<QString>("expected");
+        // The organisation's clock is three hours ahead of UTC; the device's is three hours behind.
+        QTest::newRow("late utc evening is the next morning there")
+            << utc(2026, 3, 7, 22, 30) << QStringLiteral("08/03 1:30") + kAm;
+        QTest::newRow("the same instant given in device time") << local(2026, 3, 7, 19, 30) << QStringLiteral("08/03 1:30") + kAm;
+        QTest::newRow("last minute of the organisation's day")
+            << utc(2026, 3, 7, 20, 59) << QStringLiteral("07/03 11:59") + kPm;
+        QTest::newRow("organisation noon") << utc(2026, 12, 31, 9, 0) << QStringLiteral("31/12 12:00") + kPm;
+        QTest::newRow("invalid instant gives nothing") << QDateTime() << QString();
+    }
+    void dayMonthAndTime12hOrg()
+    {
+        QFETCH(QDateTime, instant);
+        QFETCH(QString, expected);
+        QCOMPARE(AppTimeFormat::dayMonthAndTime12hOrg(instant), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(AppTimeFormatTest)
