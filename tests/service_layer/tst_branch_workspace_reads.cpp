@@ -1,0 +1,229 @@
+#include "core/api_exception.h"
+#include "service_layer/branches_api_service.h"
+#include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+#include "support/scripted_http_peer.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::ApiTestEnvironment;
+using testsupport::awaitTask;
+using testsupport::ScriptedHttpPeer;
+
+namespace {
+
+ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
+{
+    ScriptedHttpPeer::Answer scripted;
+    scripted.status = status;
+    scripted.body = body;
+    return scripted;
+}
+
+// Path, then the decoded query items in order: "/p?a=1&b=x y" gives "/p a=1 b=x y".
+QString decodedTarget(const QByteArray &target)
+{
+    const QUrl url(QString::fromLatin1(target));
+    QString text = url.path(QUrl::FullyEncoded);
+    const QUrlQuery query(QString::fromLatin1(target.mid(target.indexOf('?') + 1)).replace(u'+', u' '));
+    if (target.contains('?')) {
+        for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
+            text += u' ' + key + u'=' + value;
+    }
+    return text;
+}
+
+} // namespace
+
+// The workspace reads of the branches service: what they ask and how they read the stand-in's figures.
+class BranchWorkspaceReadsTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::DevServerFixture _server;
+    BranchesApiService _service;
+
+    QString mainBranchId() const
+    {
+        const testsupport::DevServerHttp http(_server);
+        const auto reply = http.get("/branches?page=1&limit=100", http.signInAs("org_admin"));
+        for (const auto &branch : reply.json["items"]) {
+            if (branch["is_main"] == true)
+                return QString::fromStdString(branch["id"].get<std::string>());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void requestsAskWhatTheCallerGave_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dashboard date trimmed") << 0 << u"/branches/b1/dashboard-summary work_date=2026-03-01"_s;
+        QTest::newRow("dashboard blank date sends no query") << 1 << u"/branches/b1/dashboard-summary"_s;
+        QTest::newRow("salaries date trimmed") << 2 << u"/branches/b1/dashboard-salaries-summary work_date=2026-03-01"_s;
+        QTest::newRow("tasks blank date") << 3 << u"/branches/b1/dashboard-tasks-summary"_s;
+        QTest::newRow("rankings with only a month") << 4 << u"/branches/b1/employee-month-rankings month=3"_s;
+        QTest::newRow("rankings without year and month") << 5 << u"/branches/b1/employee-month-rankings"_s;
+        QTest::newRow("presence always sends the date") << 6 << u"/branches/b1/employees-presence work_date="_s;
+        QTest::newRow("roster page 2, trimmed search, no date")
+            << 7 << u"/branches/b1/employees-roster page=2 limit=25 search=سارة علي"_s;
+        QTest::newRow("roster with date and blank search")
+            << 8 << u"/branches/b1/employees-roster page=1 limit=25 work_date=2026-03-01"_s;
+        QTest::newRow("board without query") << 9 << u"/branches/b1/daily-attendance-board"_s;
+        QTest::newRow("leave dates id trimmed, dates as given")
+            << 10 << u"/branches/b1/leave-dates-map work_date_from= 2026-03-01 work_date_to=2026-03-31"_s;
+        QTest::newRow("branch id is one encoded segment") << 11 << u"/branches/a%26b%2Fc/daily-attendance-board"_s;
+    }
+
+    void requestsAskWhatTheCallerGave()
+    {
+        QFETCH(int, call);
+        QFETCH(QString, expected);
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        peer.setAnswer(answer(200, "{}"));
+        const QString b1 = u"b1"_s;
+        switch (call) {
+        case 0: (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s)); break;
+        case 1: (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"   "_s)); break;
+        case 2: (void)awaitTask(_service.fetchBranchDashboardSalariesDueTodayMonthly(b1, u"2026-03-01 "_s)); break;
+        case 3: (void)awaitTask(_service.fetchBranchDashboardTasksSummary(b1, {})); break;
+        case 4: (void)awaitTask(_service.fetchEmployeeMonthRankings(b1, std::nullopt, 3)); break;
+        case 5: (void)awaitTask(_service.fetchEmployeeMonthRankings(b1)); break;
+        case 6: (void)awaitTask(_service.fetchBranchEmployeesPresence(b1, u"  "_s)); break;
+        case 7: (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 2, u"  سارة علي "_s, u" "_s)); break;
+        case 8: (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 1, u"  "_s, u"2026-03-01"_s)); break;
+        case 9: (void)awaitTask(_service.fetchDailyAttendanceBoard(b1)); break;
+        case 10: (void)awaitTask(_service.fetchBranchLeaveDatesMap(u" b1 "_s, u" 2026-03-01"_s, u"2026-03-31"_s)); break;
+        case 11: (void)awaitTask(_service.fetchDailyAttendanceBoard(u"a&b/c"_s)); break;
+        }
+        QCOMPARE(decodedTarget(peer.lastRequest().target), expected);
+    }
+
+    void blankBranchGivesNoLeaveDatesWithoutARequest()
+    {
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        QVERIFY(awaitTask(_service.fetchBranchLeaveDatesMap(u"   "_s, u"2026-03-01"_s, u"2026-03-31"_s)).entries.isEmpty());
+        QVERIFY(peer.requests().isEmpty());
+    }
+
+    void failuresAndBadAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("status without detail") << 500 << QByteArray("{}") << u"فشل جلب قائمة الموظفين (500)"_s;
+        QTest::newRow("server detail") << 403 << QByteArray(R"({"detail": "ممنوع"})") << u"ممنوع"_s;
+        QTest::newRow("a text boolean fails the call")
+            << 200 << QByteArray(R"({"pages": 1, "items": [{"employee_id": "e1", "is_active": "false"}]})")
+            << u"<parse>"_s;
+    }
+
+    void failuresAndBadAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        peer.setAnswer(answer(status, body));
+        try {
+            (void)awaitTask(_service.fetchBranchEmployeesRoster(u"b1"_s, 1, std::nullopt, {}));
+            QFAIL("no failure");
+        } catch (const ApiParseError &) {
+            QCOMPARE(u"<parse>"_s, message);
+        } catch (const ApiException &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
+    void figuresOfTheDayAgreeWithEachOther()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        env.signInAs(_server, "org_admin");
+        const QString branch = mainBranchId();
+        const BranchDashboardSummary summary = awaitTask(_service.fetchBranchDashboardSummary(branch, {}));
+        const BranchEmployeesPresenceResult presence = awaitTask(_service.fetchBranchEmployeesPresence(branch, {}));
+        const BranchDailyAttendanceBoardResult board = awaitTask(_service.fetchDailyAttendanceBoard(branch));
+
+        QCOMPARE(summary.lateNames.size(), summary.lateCount);
+        // The demo seeds late arrivals on every working day (Friday and Saturday are off).
+        const int orgWeekday = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().dayOfWeek();
+        if (orgWeekday != 5 && orgWeekday != 6)
+            QVERIFY(summary.lateCount > 0);
+        QVERIFY(summary.absentCount <= summary.activeHeadcount);
+        QCOMPARE(board.items.size(), presence.items.size());
+        int late = 0;
+        for (const auto &item : presence.items)
+            late += item.presence == u"late"_s ? 1 : 0;
+        QCOMPARE(late, summary.lateCount);
+        QSet<QString> lateOnBoard;
+        for (const auto &row : board.items) {
+            if (row.arrivalPresence == u"late"_s) {
+                lateOnBoard.insert(row.fullName);
+                QVERIFY(row.arrivalLateMinutes.value_or(0) > 0);
+                QVERIFY(!row.arrivalTimeLabel.isEmpty());
+            }
+        }
+        QCOMPARE(lateOnBoard, QSet<QString>(summary.lateNames.cbegin(), summary.lateNames.cend()));
+    }
+
+    void rosterPagesAndSearches()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        env.signInAs(_server, "org_admin");
+        const QString branch = mainBranchId();
+        const BranchEmployeesRosterResult first = awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, {}, {}));
+        QVERIFY(!first.items.isEmpty());
+        QCOMPARE(first.pages, 1);
+        const BranchEmployeeRosterItem &someone = first.items.at(first.items.size() / 2);
+        const QString part = someone.fullName.section(u' ', 0, 0);
+        const BranchEmployeesRosterResult found =
+            awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"  "_s + part + u" "_s, {}));
+        QVERIFY(!found.items.isEmpty());
+        for (const auto &row : found.items)
+            QVERIFY2(row.fullName.contains(part), qPrintable(row.fullName));
+        QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"%"_s, {})).items.isEmpty());
+        QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 2, {}, {})).items.isEmpty());
+    }
+
+    void rankingsAreInRankOrder()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        env.signInAs(_server, "org_admin");
+        const BranchEmployeeMonthRankings rankings = awaitTask(_service.fetchEmployeeMonthRankings(mainBranchId()));
+        QVERIFY(!rankings.rows.isEmpty());
+        for (qsizetype i = 0; i < rankings.rows.size(); ++i) {
+            QCOMPARE(rankings.rows.at(i).rank, int(i) + 1);
+            if (i > 0)
+                QVERIFY(rankings.rows.at(i - 1).score >= rankings.rows.at(i).score);
+            QVERIFY(rankings.rows.at(i).attendanceRatePercent <= 100);
+        }
+    }
+
+    void anotherBranchAdministratorIsRefused()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        env.signInAs(_server, "branch_admin"); // manages the second branch only
+        try {
+            (void)awaitTask(_service.fetchBranchDashboardSummary(mainBranchId(), {}));
+            QFAIL("another branch was readable");
+        } catch (const ApiException &error) {
+            QCOMPARE(error.message(), u"ليست لديك صلاحية لهذا الإجراء"_s);
+        }
+        QCOMPARE(env.unauthorizedNavigations(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(BranchWorkspaceReadsTest)
+#include "tst_branch_workspace_reads.moc"

@@ -1,0 +1,198 @@
+#include "core/api_exception.h"
+#include "service_layer/instant_fingerprint_api_service.h"
+#include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+#include "support/scripted_http_peer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <QTimeZone>
+
+#include "platform/clock.h"
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::ApiTestEnvironment;
+using testsupport::awaitTask;
+using testsupport::ScriptedHttpPeer;
+
+namespace {
+
+ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
+{
+    ScriptedHttpPeer::Answer scripted;
+    scripted.status = status;
+    scripted.body = body;
+    return scripted;
+}
+
+QString facePhotoBase64()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+} // namespace
+
+class InstantFingerprintApiServiceTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::DevServerFixture _server;
+    InstantFingerprintApiService _service;
+
+    QString mainBranchId() const
+    {
+        const testsupport::DevServerHttp http(_server);
+        const auto reply = http.get("/branches?page=1&limit=100", http.signInAs("org_admin"));
+        for (const auto &branch : reply.json["items"]) {
+            if (branch["is_main"] == true)
+                return QString::fromStdString(branch["id"].get<std::string>());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        platform::Clock::setSource({});
+    }
+
+    void requestIsAnsweredAndLogged()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        const QString employeeToken = env.signInAs(_server, "employee");
+        const testsupport::DevServerHttp http(_server);
+        const QString employeeId =
+            QString::fromStdString(http.get("/auth/me", employeeToken.toStdString()).json["employee_id"].get<std::string>());
+
+        env.signInAs(_server, "org_admin");
+        const QString branch = mainBranchId();
+        const InstantFingerprintCreateResult created =
+            awaitTask(_service.createBatch(u" "_s + branch + u" "_s, 10, {employeeId}, 2500, false));
+        QCOMPARE(created.created, 1);
+        QCOMPARE(created.notified, 1);
+
+        env.signInAs(_server, "employee");
+        const QList<InstantFingerprintAssignmentRow> pending = awaitTask(_service.fetchMyPending());
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.at(0).durationMinutes, 10);
+        QVERIFY(pending.at(0).remainingSeconds > 9 * 60);
+        const InstantFingerprintAssignmentRow verified =
+            awaitTask(_service.verify(u" "_s + pending.at(0).id + u" "_s, u"  "_s + facePhotoBase64() + u"\n"_s));
+        QCOMPARE(verified.id, pending.at(0).id);
+        QVERIFY(awaitTask(_service.fetchMyPending()).isEmpty());
+
+        env.signInAs(_server, "org_admin");
+        const QString today = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().toString(Qt::ISODate);
+        const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(branch, u"completed"_s, today));
+        QCOMPARE(log.summary.total, 1);
+        QCOMPARE(log.summary.completed, 1);
+        QCOMPARE(log.summary.completedPercent, 100);
+        QCOMPARE(log.items.size(), 1);
+        QCOMPARE(log.items.at(0).status, u"completed"_s);
+        QVERIFY(!log.items.at(0).employeeName.isEmpty());
+        QVERIFY(qAbs(log.items.at(0).createdAt.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+        QVERIFY(awaitTask(_service.fetchBranchLog(branch, u"missed"_s, today)).items.isEmpty());
+    }
+
+    void verificationRefusesWhatIsNoPhoto()
+    {
+        ApiTestEnvironment env(_server.baseUrl());
+        env.signInAs(_server, "employee");
+        try {
+            (void)awaitTask(_service.verify(u"no-such-request"_s, facePhotoBase64()));
+            QFAIL("an unknown request was verified");
+        } catch (const ApiException &error) {
+            QCOMPARE(error.message(), u"طلب البصمة غير موجود"_s);
+        }
+        QVERIFY_THROWS_EXCEPTION(ApiException, (void)awaitTask(_service.verify(u"   "_s, facePhotoBase64())));
+    }
+
+    void batchBodyKeepsItsKeysInOrder_data()
+    {
+        QTest::addColumn<std::optional<double>>("deduction");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray head = R"({"branch_id":"b1","duration_minutes":5,"target_all":true,"employee_ids":["e1"])";
+        QTest::newRow("deduction above 0") << std::optional<double>(1500.0)
+                                           << head + R"(,"fixed_deduction_amount":1500.0})";
+        QTest::newRow("deduction of 0 is left out") << std::optional<double>(0.0) << head + "}";
+        QTest::newRow("negative deduction is left out") << std::optional<double>(-5.0) << head + "}";
+        QTest::newRow("no deduction") << std::optional<double>() << head + "}";
+    }
+
+    void batchBodyKeepsItsKeysInOrder()
+    {
+        QFETCH(std::optional<double>, deduction);
+        QFETCH(QByteArray, body);
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        peer.setAnswer(answer(200, R"({"created": 3, "notified": 2})"));
+        const auto result = awaitTask(_service.createBatch(u" b1 "_s, 5, {u"e1"_s}, deduction, true));
+        QCOMPARE(result.created, 3);
+        QCOMPARE(peer.lastRequest().body, body);
+    }
+
+    void logQueryAndLenientAnswer()
+    {
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        platform::Clock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(6, 0), QTimeZone::utc()));
+        peer.setAnswer(answer(200, R"({"items": [{"id": 1}, 5, {"employee_name": "وسام", "status": "missed",
+            "created_at": "2026-04-30T08:00:00"}, {"created_at": "   "}]})"));
+        const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(u" b1 "_s, u"all"_s, u" 2026-04-30 "_s));
+        QCOMPARE(peer.lastRequest().target,
+            QByteArray("/instant-fingerprint/log?branch_id=b1&work_date=2026-04-30&status=all&page=1&limit=50"));
+        QCOMPARE(log.items.size(), 3);
+        QCOMPARE(log.items.at(0).employeeName, u"—"_s);
+        QCOMPARE(log.items.at(0).status, u"pending"_s);
+        QCOMPARE(log.items.at(1).createdAt, QDateTime(QDate(2026, 4, 30), QTime(8, 0), QTimeZone::utc()));
+        QCOMPARE(log.items.at(2).createdAt, platform::Clock::nowUtc());
+        QCOMPARE(log.summary.total, 0);
+
+        peer.setAnswer(answer(200, R"({"summary": {"total": 3, "completed": 2, "completed_percent": 66.7}})"));
+        QCOMPARE(awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)).summary.completedPercent, 66);
+        peer.setAnswer(answer(200, R"({"items": {}})"));
+        QVERIFY_THROWS_EXCEPTION(ApiParseError,
+            (void)awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)));
+    }
+
+    void pendingAnswerThatIsNoListGivesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("an object") << QByteArray(R"({"items": [{"id": "a"}]})") << 0;
+        QTest::newRow("a list") << QByteArray(R"([{"id": "a", "duration_minutes": 3, "remaining_seconds": 99.9}])")
+                                << 1;
+        QTest::newRow("a list holding a text fails") << QByteArray(R"(["a"])") << -1;
+    }
+
+    void pendingAnswerThatIsNoListGivesNothing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, rows);
+        ScriptedHttpPeer peer;
+        ApiTestEnvironment env(peer.baseUrl());
+        peer.setAnswer(answer(200, body));
+        if (rows < 0) {
+            QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)awaitTask(_service.fetchMyPending()));
+            return;
+        }
+        const auto pending = awaitTask(_service.fetchMyPending());
+        QCOMPARE(pending.size(), rows);
+        if (rows == 1)
+            QCOMPARE(pending.at(0).remainingSeconds, 99);
+    }
+};
+
+QTEST_GUILESS_MAIN(InstantFingerprintApiServiceTest)
+#include "tst_instant_fingerprint_api_service.moc"
