@@ -2,6 +2,7 @@
 
 #include "core/locale_controller.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
@@ -56,7 +57,7 @@ private:
 LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     : QWidget(parent)
     , _selectedCode(LocaleController::find().languageCode())
-    , _l10n(&lookupAppLocalizations(platform::ViewEnvironment::instance().locale()))
+    , _l10n(&viewL10n())
 {
     setObjectName(QStringLiteral("languagePickerSheet"));
     setLayoutDirection(Qt::RightToLeft);

@@ -1,6 +1,7 @@
 #include "widget/signup_setup_app_bar.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
@@ -34,7 +35,7 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     , _step(std::clamp(step, 1, kStepCount))
 {
     const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
-    const AppLocalizations &l10n = lookupAppLocalizations(platform::ViewEnvironment::instance().locale());
+    const AppLocalizations &l10n = viewL10n();
     setObjectName(QStringLiteral("signupSetupAppBar"));
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);

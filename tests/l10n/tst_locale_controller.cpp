@@ -2,6 +2,7 @@
 #include "core/locale_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_typography.h"
 
 #include "platform/controller_registry.h"
@@ -100,8 +101,7 @@ private Q_SLOTS:
         bool viewsStillArabicWhenChanged = false;
         connect(&controller.locale(), &platform::ObservableBase::changed, this, [&] {
             kurdishWhenChanged = corvantile::appL10n().isCkb();
-            viewsStillArabicWhenChanged =
-                !corvantile::lookupAppLocalizations(platform::ViewEnvironment::instance().locale()).isCkb();
+            viewsStillArabicWhenChanged = !corvantile::viewL10n().isCkb();
         });
         QSignalSpy environmentChanged(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged);
 
@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(kurdishWhenChanged);
         QVERIFY(viewsStillArabicWhenChanged);
         QCOMPARE(environmentChanged.count(), 1);
+        QVERIFY(corvantile::viewL10n().isCkb());
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::CentralKurdish);
         QCOMPARE(_store->getString(kKey), QStringLiteral("ckb"));
         QVERIFY(controller.isSorani());

@@ -181,6 +181,24 @@ private Q_SLOTS:
         QCOMPARE(lower->value, QVariant(1));
     }
 
+    void mobileEnrolmentNoticeIsAnArabicInfoDialog()
+    {
+        testsupport::WindowFixture window;
+        auto outcome = watch(corvantile::showMobileBiometricEnrollmentDialog());
+        auto *card = cardOf(window);
+        QVERIFY(card);
+        QCOMPARE(card->kind(), AppDialogKind::info);
+        QCOMPARE(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle"))->text(),
+                 QStringLiteral("تسجيل بصمة الحضور"));
+        QVERIFY(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"))
+                    ->text()
+                    .startsWith(QStringLiteral("تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع")));
+        // At most 420 wide on a wide window, and the one default button.
+        QCOMPARE(card->width(), 420);
+        button(window, QStringLiteral("appDialogOkButton"))->click();
+        QVERIFY(outcome->done);
+    }
+
     void kindNames()
     {
         QCOMPARE(corvantile::appDialogKindName(AppDialogKind::info), QStringLiteral("AppDialogKind.info"));

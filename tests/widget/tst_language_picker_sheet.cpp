@@ -26,9 +26,16 @@ private:
     std::unique_ptr<testsupport::WindowFixture> _window;
     int _run = 0;
 
-    LocaleController &start(const QString &stored)
+    LocaleController &start(const QString &stored, bool writable = true)
     {
-        _store = std::make_unique<platform::KeyValueStore>(_dir.filePath(QStringLiteral("box-%1.json").arg(++_run)));
+        QString path = _dir.filePath(QStringLiteral("box-%1.json").arg(++_run));
+        if (!writable) {
+            // A plain file where the store's folder should be: nothing can be written below it, even as root.
+            QFile blocker(path);
+            blocker.open(QIODevice::WriteOnly);
+            path += QStringLiteral("/box.json");
+        }
+        _store = std::make_unique<platform::KeyValueStore>(path);
         if (!stored.isEmpty())
             _store->putString(QStringLiteral("app_locale"), stored);
         _window = std::make_unique<testsupport::WindowFixture>();
@@ -95,6 +102,33 @@ private Q_SLOTS:
         QVERIFY(!_window->navigator->snackbars().isShowing());
         QCOMPARE(_store->getString(QStringLiteral("app_locale")), before);
         QVERIFY(LocaleController::find().isSorani());
+    }
+
+    void dismissingTheSheetChangesNothing()
+    {
+        start(QStringLiteral("ar"));
+        auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
+        QTest::mouseClick(_window->barrier(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(outcome->done);
+        QVERIFY(!_window->navigator->isBottomSheetOpen());
+        QVERIFY(!_window->navigator->snackbars().isShowing());
+        QCOMPARE(_store->getString(QStringLiteral("app_locale")), QStringLiteral("ar"));
+        QVERIFY(!LocaleController::find().isSorani());
+    }
+
+    void failedWriteLeavesTheSheetOpenWithoutAMessage()
+    {
+        start(QString(), false);
+        auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
+        tap(QStringLiteral("ckb"));
+        QVERIFY(!outcome->done);
+        QVERIFY(_window->navigator->isBottomSheetOpen());
+        QVERIFY(!_window->navigator->snackbars().isShowing());
+        // The choice took effect for the run but could not be kept.
+        QVERIFY(LocaleController::find().isSorani());
+        QVERIFY(!platform::KeyValueStore(_store->path()).contains(QStringLiteral("app_locale")));
+        _window->navigator->pop();
+        QVERIFY(outcome->done);
     }
 
     void switchIsConfirmedInTheLanguageItWasChosenIn_data()
