@@ -20,6 +20,21 @@ QCoro::Task<BranchItem> readBranch(QCoro::Task<ApiResponse> request, QString fal
     co_return BranchItem::fromApi(response.jsonObject());
 }
 
+// The trimmed work date as the only query key, or no query when it is blank.
+ApiQuery workDateQuery(const QString &workDate)
+{
+    const QString date = workDate.trimmed();
+    return date.isEmpty() ? ApiQuery{} : ApiQuery{{u"work_date"_s, date}};
+}
+
+QCoro::Task<ApiResponse> branchGet(QString id, QString tail, ApiQuery query, QString fallback)
+{
+    const QString path = branchPath(id) + tail;
+    ApiResponse response = co_await CorvantileApiClient::get(path, true, std::move(query));
+    response.requireSuccess(fallback);
+    co_return response;
+}
+
 } // namespace
 
 QCoro::Task<BranchesListResult> BranchesApiService::fetchBranches(qint64 page) const
@@ -90,6 +105,86 @@ QCoro::Task<> BranchesApiService::deleteBranch(QString id) const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(branchPath(id));
     response.requireSuccess(u"فشل حذف الفرع"_s);
+}
+
+QCoro::Task<BranchDashboardSummary> BranchesApiService::fetchBranchDashboardSummary(QString id,
+                                                                                   QString workDate) const
+{
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-summary"_s, workDateQuery(workDate),
+                                                    u"فشل جلب ملخص لوحة الفرع"_s);
+    co_return BranchDashboardSummary::fromApi(response.jsonObject());
+}
+
+QCoro::Task<qint64> BranchesApiService::fetchBranchDashboardSalariesDueTodayMonthly(QString id,
+                                                                                   QString workDate) const
+{
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-salaries-summary"_s, workDateQuery(workDate),
+                                                    u"فشل جلب ملخص الرواتب"_s);
+    co_return json::integer(response.jsonObject(), "due_today_monthly");
+}
+
+QCoro::Task<BranchTasksDashboardSummary> BranchesApiService::fetchBranchDashboardTasksSummary(QString id,
+                                                                                             QString workDate) const
+{
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-tasks-summary"_s, workDateQuery(workDate),
+                                                    u"فشل جلب ملخص المهام"_s);
+    co_return BranchTasksDashboardSummary::fromApi(response.jsonObject());
+}
+
+QCoro::Task<BranchEmployeeMonthRankings> BranchesApiService::fetchEmployeeMonthRankings(QString id,
+                                                                                       std::optional<int> year,
+                                                                                       std::optional<int> month) const
+{
+    ApiQuery query;
+    if (year)
+        query.append({u"year"_s, QString::number(*year)});
+    if (month)
+        query.append({u"month"_s, QString::number(*month)});
+    const ApiResponse response = co_await branchGet(id, u"/employee-month-rankings"_s, std::move(query),
+                                                    u"فشل جلب ترتيب موظف الشهر"_s);
+    co_return BranchEmployeeMonthRankings::fromApi(response.jsonObject());
+}
+
+QCoro::Task<BranchEmployeesPresenceResult> BranchesApiService::fetchBranchEmployeesPresence(QString id,
+                                                                                           QString workDate) const
+{
+    ApiQuery query{{u"work_date"_s, workDate.trimmed()}};
+    const ApiResponse response = co_await branchGet(id, u"/employees-presence"_s, std::move(query),
+                                                    u"فشل جلب حضور الموظفين"_s);
+    co_return BranchEmployeesPresenceResult::fromApi(response.jsonObject());
+}
+
+QCoro::Task<BranchEmployeesRosterResult> BranchesApiService::fetchBranchEmployeesRoster(QString id, qint64 page,
+                                                                                       std::optional<QString> search,
+                                                                                       QString workDate) const
+{
+    ApiQuery query{{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kRosterPageSize)}};
+    if (!workDate.trimmed().isEmpty())
+        query.append({u"work_date"_s, workDate.trimmed()});
+    if (search && !search->trimmed().isEmpty())
+        query.append({u"search"_s, search->trimmed()});
+    const ApiResponse response = co_await branchGet(id, u"/employees-roster"_s, std::move(query),
+                                                    u"فشل جلب قائمة الموظفين"_s);
+    co_return BranchEmployeesRosterResult::fromApi(response.jsonObject());
+}
+
+QCoro::Task<BranchDailyAttendanceBoardResult> BranchesApiService::fetchDailyAttendanceBoard(QString id) const
+{
+    const ApiResponse response =
+        co_await branchGet(id, u"/daily-attendance-board"_s, {}, u"فشل جلب ملخص الحضور"_s);
+    co_return BranchDailyAttendanceBoardResult::fromApi(response.jsonObject());
+}
+
+QCoro::Task<BranchLeaveDatesMap> BranchesApiService::fetchBranchLeaveDatesMap(QString id, QString workDateFrom,
+                                                                             QString workDateTo) const
+{
+    const QString branchId = id.trimmed();
+    if (branchId.isEmpty())
+        co_return BranchLeaveDatesMap{};
+    ApiQuery query{{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
+    const ApiResponse response =
+        co_await branchGet(branchId, u"/leave-dates-map"_s, std::move(query), u"فشل جلب إجازات الفرع"_s);
+    co_return BranchLeaveDatesMap::fromApi(response.jsonObject());
 }
 
 } // namespace corvantile

@@ -1,4 +1,4 @@
-#include "service_layer/procedure_rules/procedure_rules_api_service.h"
+#include "service_layer/procedure_rules_api_service.h"
 
 #include "core/corvantile_api_client.h"
 

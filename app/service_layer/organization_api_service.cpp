@@ -1,4 +1,4 @@
-#include "service_layer/organization/organization_api_service.h"
+#include "service_layer/organization_api_service.h"
 
 #include "core/corvantile_api_client.h"
 
