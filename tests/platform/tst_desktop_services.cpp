@@ -3,7 +3,7 @@
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
 #include "platform/qt_camera_service.h"
-#include "support/wait_for_task.h"
+#include "support/await_task.h"
 
 #include <QAbstractNetworkCache>
 #include <QDesktopServices>
@@ -56,7 +56,7 @@ private Q_SLOTS:
         platform::QtCameraService camera;
         QVERIFY(!camera.hasCamera());
         try {
-            (void)testsupport::waitForTask(camera.open(platform::CameraResolution::High));
+            (void)testsupport::awaitTask(camera.open(platform::CameraResolution::High));
             QFAIL("a camera opened on a computer without one");
         } catch (const platform::CameraError &error) {
             QCOMPARE(error.kind(), platform::CameraError::Kind::NoCamera);

@@ -325,11 +325,12 @@ private Q_SLOTS:
         auto navigator = makeNavigator();
         (void)navigator->push(u"/splash"_qs);
         QStringList steps;
-        auto opener = [&]() -> QCoro::Task<> {
-            const QVariant changed = co_await navigator->push(u"/details"_qs);
-            steps.append(changed.toBool() ? u"reload"_qs : u"keep"_qs);
-            steps.append(navigator->currentRoute());
-        }();
+        // Parameters, not captures: a coroutine lambda's captures die with the temporary lambda.
+        auto opener = [](platform::Navigator *nav, QStringList &done) -> QCoro::Task<> {
+            const QVariant changed = co_await nav->push(u"/details"_qs);
+            done.append(changed.toBool() ? u"reload"_qs : u"keep"_qs);
+            done.append(nav->currentRoute());
+        }(navigator.get(), steps);
         QVERIFY(steps.isEmpty());
         navigator->pop(true);
         QCOMPARE(steps, QStringList({u"reload"_qs, u"/splash"_qs}));

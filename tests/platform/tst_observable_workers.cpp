@@ -209,10 +209,11 @@ private Q_SLOTS:
     {
         platform::ManualTimers time;
         bool finished = false;
-        auto task = [&finished]() -> QCoro::Task<> {
+        // The flag goes in as a parameter: a coroutine lambda's captures die with the temporary lambda.
+        auto task = [](bool &done) -> QCoro::Task<> {
             co_await platform::delay(2s);
-            finished = true;
-        }();
+            done = true;
+        }(finished);
         time.advance(1999ms);
         QVERIFY(!finished);
         time.advance(1ms);

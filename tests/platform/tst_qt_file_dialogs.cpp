@@ -1,5 +1,5 @@
 #include "platform/qt_file_dialogs.h"
-#include "support/wait_for_task.h"
+#include "support/await_task.h"
 
 #include <QApplication>
 #include <QFile>
@@ -90,7 +90,7 @@ private Q_SLOTS:
                 static_cast<QDialog &>(dialog).accept();
             },
             &mode, &filters);
-        const auto picked = testsupport::waitForTask(
+        const auto picked = testsupport::awaitTask(
             _dialogs.pickFile({{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}));
         QCOMPARE(picked, std::optional<QString>(photo));
         QCOMPARE(mode, QFileDialog::AcceptOpen);
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void cancelledPickAnswersNothing()
     {
         answerDialog([](QFileDialog &dialog) { dialog.reject(); });
-        QCOMPARE(testsupport::waitForTask(_dialogs.pickFile()), std::nullopt);
+        QCOMPARE(testsupport::awaitTask(_dialogs.pickFile()), std::nullopt);
     }
 
     void saveStoresTheBytesWhereTheUserChose()
@@ -117,7 +117,7 @@ private Q_SLOTS:
             },
             &mode);
         const QByteArray bytes("%PDF-1.4 report", 15);
-        const auto saved = testsupport::waitForTask(
+        const auto saved = testsupport::awaitTask(
             _dialogs.saveFile(bytes, QStringLiteral("financial_summary_2025_3.pdf")));
         QCOMPARE(saved, std::optional<QString>(target));
         QCOMPARE(mode, QFileDialog::AcceptSave);
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing()
     {
         answerDialog([](QFileDialog &dialog) { dialog.reject(); });
-        QCOMPARE(testsupport::waitForTask(_dialogs.saveFile("data", QStringLiteral("cancelled.xlsx"))), std::nullopt);
+        QCOMPARE(testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("cancelled.xlsx"))), std::nullopt);
         QVERIFY(!QFile::exists(_dir.filePath(QStringLiteral("cancelled.xlsx"))));
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
             static_cast<QDialog &>(dialog).accept();
         });
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 testsupport::waitForTask(_dialogs.saveFile("data", QStringLiteral("report.pdf"))));
+                                 testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("report.pdf"))));
     }
 };
 

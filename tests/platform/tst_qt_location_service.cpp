@@ -1,5 +1,5 @@
 #include "platform/qt_location_service.h"
-#include "support/wait_for_task.h"
+#include "support/await_task.h"
 
 #include <QBuffer>
 #include <QNmeaPositionInfoSource>
@@ -84,7 +84,7 @@ private Q_SLOTS:
             return source;
         });
         QVERIFY(service.isServiceEnabled());
-        const platform::PositionFix fix = testsupport::waitForTask(service.currentPosition({platform::LocationAccuracy::High,
+        const platform::PositionFix fix = testsupport::awaitTask(service.currentPosition({platform::LocationAccuracy::High,
                                                                              std::chrono::milliseconds(3000)}));
         QCOMPARE(qRound(fix.latitude * 1e4), qRound(33.3128 * 1e4));
         QCOMPARE(qRound(fix.longitude * 1e4), qRound(44.3871 * 1e4));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QtLocationService service([](QObject *) { return nullptr; });
         QVERIFY(!service.isServiceEnabled());
         try {
-            (void)testsupport::waitForTask(service.currentPosition());
+            (void)testsupport::awaitTask(service.currentPosition());
             QFAIL("a reading without a source succeeded");
         } catch (const LocationError &error) {
             QCOMPARE(error.kind(), LocationError::Kind::ServiceDisabled);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QtLocationService service(
             [sourceError, timing](QObject *parent) { return new ErrorSource(sourceError, timing, parent); });
         try {
-            (void)testsupport::waitForTask(service.currentPosition({platform::LocationAccuracy::Low, std::chrono::milliseconds(10)}));
+            (void)testsupport::awaitTask(service.currentPosition({platform::LocationAccuracy::Low, std::chrono::milliseconds(10)}));
             QFAIL("a failing source gave a fix");
         } catch (const LocationError &error) {
             QCOMPARE(error.kind(), expected);
@@ -146,9 +146,9 @@ private Q_SLOTS:
         QtLocationService service([](QObject *parent) {
             return new ErrorSource(QGeoPositionInfoSource::AccessError, ErrorSource::Timing::Later, parent);
         });
-        QVERIFY_THROWS_EXCEPTION(LocationError, testsupport::waitForTask(service.currentPosition()));
+        QVERIFY_THROWS_EXCEPTION(LocationError, testsupport::awaitTask(service.currentPosition()));
         QCOMPARE(service.permission(), LocationPermission::Denied);
-        QCOMPARE(testsupport::waitForTask(service.requestPermission()), LocationPermission::Granted);
+        QCOMPARE(testsupport::awaitTask(service.requestPermission()), LocationPermission::Granted);
     }
 };
 
