@@ -1,24 +1,50 @@
 #include "widget/granular_date_picker_dialog.h"
 
 #include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
 
 #include "platform/navigator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
+#include <QPainter>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace corvantile {
 
 namespace {
 
-const QString kPrimary = QStringLiteral("#2185D5");
-const QString kBodyText = QStringLiteral("#64748B");
+const QString kPrimary = AppColors::primary().name();
+const QString kBodyText = AppColors::bodyText().name();
 const QString kChipBorder = QStringLiteral("#E2E8F0");
+
+// Outline icons drawn in one colour: a calendar, a date range and a cross.
+const char *const kCalendarIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
+stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="18" height="16" rx="2"/>
+<path d="M3 10h18M8 3v4M16 3v4"/></svg>)";
+const char *const kDateRangeIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
+stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="18" height="16" rx="2"/>
+<path d="M3 10h18M7 14h4M13 17h4"/></svg>)";
+const char *const kCloseIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
+stroke="COLOR" stroke-width="2.5" stroke-linecap="round"><path d="M6 6l12 12M18 6L6 18"/></svg>)";
+
+QPixmap iconPixmap(const char *svg, const QString &color, int size)
+{
+    QByteArray source(svg);
+    source.replace("COLOR", color.toLatin1());
+    QSvgRenderer renderer(source);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
 
 QLabel *sectionTitle(const QString &text)
 {
@@ -52,7 +78,8 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
     setObjectName(QStringLiteral("granularDatePicker"));
     setLayoutDirection(Qt::RightToLeft);
     setMaximumWidth(kMaxDesignWidth);
-    setStyleSheet(QStringLiteral("#granularDatePicker { background: white; border-radius: 12px; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#granularDatePicker, #pickerBodyContent { background: white; }"));
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     _build();
@@ -107,8 +134,9 @@ QWidget *GranularDatePickerDialog::_header()
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#pickerHeader { background: %1; } QLabel { color: white; }").arg(kPrimary));
     auto *row = new QHBoxLayout(band);
-    auto *icon = new QLabel(QStringLiteral("\U0001F4C5"));
-    row->addWidget(icon);
+    auto *icon = new QLabel;
+    icon->setPixmap(iconPixmap(kCalendarIcon, QStringLiteral("white"), 24));
+    row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(_t(u"تحديد التاريخ", u"دیاریکردنی ڕێکەوت"));
     title->setObjectName(QStringLiteral("pickerTitle"));
@@ -119,10 +147,10 @@ QWidget *GranularDatePickerDialog::_header()
     texts->addWidget(title);
     texts->addWidget(hint);
     row->addLayout(texts, 1);
-    auto *close = new QPushButton(QStringLiteral("✕"));
+    auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeButton"));
     close->setFlat(true);
-    close->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    close->setIcon(QIcon(iconPixmap(kCloseIcon, QStringLiteral("white"), 20)));
     connect(close, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(close, 0, Qt::AlignTop);
     return band;
@@ -147,16 +175,24 @@ QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected
 QWidget *GranularDatePickerDialog::_body()
 {
     auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("pickerBodyContent"));
     auto *column = new QVBoxLayout(body);
     column->setSpacing(10);
 
+    auto *previewBox = new QWidget;
+    previewBox->setObjectName(QStringLiteral("previewBox"));
+    previewBox->setAttribute(Qt::WA_StyledBackground);
+    previewBox->setStyleSheet(
+        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: #F8FAFC; }").arg(kChipBorder));
+    auto *previewRow = new QHBoxLayout(previewBox);
+    auto *rangeIcon = new QLabel;
+    rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
     auto *preview = new QLabel(_state.previewLabel(_kurdish));
     preview->setObjectName(QStringLiteral("previewLabel"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 15px; border: 1px solid %2;"
-                                          " border-radius: 10px; padding: 8px;")
-                               .arg(kPrimary, kChipBorder));
-    column->addWidget(preview);
+    preview->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 15px;").arg(kPrimary));
+    previewRow->addWidget(rangeIcon);
+    previewRow->addWidget(preview, 1);
+    column->addWidget(previewBox);
 
     column->addWidget(sectionTitle(_t(u"السنة", u"ساڵ")));
     auto *yearRow = new QHBoxLayout;

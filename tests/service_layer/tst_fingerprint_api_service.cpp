@@ -95,13 +95,18 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"}])"));
+        peer.setAnswer(answer(200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"},
+            {"last_seen_at": "2026-02-01T08:00:00"}, {"last_seen_at": "yesterday"}])"));
         const QList<FingerprintTerminalInfo> terminals = awaitTask(_service.fetchTerminals(u"a&b=c"_s));
         QCOMPARE(peer.lastRequest().target, QByteArray("/integrations/fingerprint/terminals?branch_id=a%26b%3Dc"));
-        QCOMPARE(terminals.size(), 2);
+        QCOMPARE(terminals.size(), 4);
         QVERIFY(terminals.at(0).isActive);
         QVERIFY(!terminals.at(1).isActive);
-        QCOMPARE(terminals.at(1).lastSeenAt, std::optional<QDateTime>(QDateTime(QDate(2026, 2, 1), QTime(8, 0), QTimeZone::utc())));
+        const std::optional<QDateTime> eight(QDateTime(QDate(2026, 2, 1), QTime(8, 0), QTimeZone::utc()));
+        QCOMPARE(terminals.at(1).lastSeenAt, eight);
+        // Without a zone the server's time is UTC too, not the machine's zone.
+        QCOMPARE(terminals.at(2).lastSeenAt, eight);
+        QCOMPARE(terminals.at(3).lastSeenAt, std::nullopt);
 
         peer.setAnswer(answer(200, R"({"items": []})"));
         QVERIFY(awaitTask(_service.fetchTerminals({})).isEmpty());

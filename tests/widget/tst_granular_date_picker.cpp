@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/test_env.h"
 
 #include "l10n/app_localizations.h"
 #include "platform/navigator.h"
@@ -191,6 +192,9 @@ private Q_SLOTS:
         auto *dialog = qobject_cast<GranularDatePickerDialog *>(navigator.topOverlayContent());
         QVERIFY(dialog);
         button(*dialog, u"monthChip_4"_qs)->click();
+        QCoreApplication::processEvents();
+        if (QTest::currentDataTag() == QByteArrayView("31 January then April gives the 30th"))
+            QVERIFY(navigator.view()->grab().save(testsupport::artifactsDir() + u"/granular_date_picker_ar.png"_qs));
         button(*dialog, buttonName)->click();
         const std::optional<GranularDatePickResult> result = testsupport::awaitTask(std::move(picked));
         QVERIFY(!navigator.isDialogOpen());
