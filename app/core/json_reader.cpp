@@ -38,6 +38,8 @@ void throwTypeError(std::string_view key, const char *expected)
         what = QStringLiteral("يجب أن يكون رقماً");
     else if (kind == "list")
         what = QStringLiteral("يجب أن يكون قائمة");
+    else if (kind == "boolean")
+        what = QStringLiteral("يجب أن يكون قيمة منطقية");
     else if (kind == "object")
         what = QStringLiteral("يجب أن يكون كائناً");
     else if (kind == "element-object")
@@ -155,6 +157,16 @@ bool trueUnlessFalse(const Json &obj, std::string_view key)
 {
     const Json *value = find(obj, key);
     return !(value && value->is_boolean() && !value->get<bool>());
+}
+
+std::optional<bool> optBoolean(const Json &obj, std::string_view key)
+{
+    const Json *value = find(obj, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_boolean())
+        throwTypeError(key, "boolean");
+    return value->get<bool>();
 }
 
 const Json *optArray(const Json &obj, std::string_view key)

@@ -55,6 +55,8 @@ void requireObject(const Json &value);
 
 [[nodiscard]] bool boolean(const Json &obj, std::string_view key);
 [[nodiscard]] bool trueUnlessFalse(const Json &obj, std::string_view key);
+// A field that must be a boolean or null: missing or null gives nothing, any other type throws.
+[[nodiscard]] std::optional<bool> optBoolean(const Json &obj, std::string_view key);
 
 // A list of text forms; missing or null gives an empty list, null elements are left out, a non-list throws.
 [[nodiscard]] QStringList textList(const Json &obj, std::string_view key);

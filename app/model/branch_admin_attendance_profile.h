@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/json_reader.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace corvantile {
+
+// Whether attendance applies to a branch administrator, and the work times of his proxy employee.
+struct BranchAdminAttendanceProfile
+{
+    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = QStringLiteral("09:00");
+    bool enabled = false;
+    bool faceRegistered = false;
+    std::optional<QString> proxyEmployeeId;
+    std::optional<QString> workEndTime;
+    std::optional<QString> workStartTime;
+
+    [[nodiscard]] static BranchAdminAttendanceProfile fromApi(const json::Json &obj);
+};
+
+} // namespace corvantile

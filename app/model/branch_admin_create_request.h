@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/json_reader.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvantile {
+
+// The new branch-administrator form as the server takes it (POST /branch-admins).
+struct BranchAdminCreateRequest
+{
+    QString email;
+    QString password; // sent exactly as typed
+    QStringList branchIds;
+    QString salaryType = QStringLiteral("monthly");
+    double salary = 0;
+    QString fullName;
+    std::optional<QDateTime> firstSalaryPayoutAt;
+    std::optional<QString> phone; // an empty phone is sent as an empty text
+
+    [[nodiscard]] json::Json toJson() const;
+};
+
+} // namespace corvantile

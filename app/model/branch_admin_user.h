@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/json_reader.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvantile {
+
+// A branch administrator's sign-in account; attendance and tasks go through its proxy employee record.
+struct BranchAdminUser
+{
+    QString id; // the user id
+    QStringList branchIds;
+    QStringList branchNames;
+    QString email;
+    std::optional<QString> fullName;
+    std::optional<QString> phone;
+    std::optional<QString> profileImageUrl;
+    bool attendanceEnabled = false;
+    bool attendanceFaceRegistered = false;
+    bool tasksEnabled = false;
+    QString salaryType = QStringLiteral("monthly"); // "monthly" or "daily"
+    double salary = 0;
+    std::optional<QDateTime> firstSalaryPayoutAt;
+    std::optional<QString> proxyEmployeeId;
+    std::optional<QString> workStartTime;
+    std::optional<QString> workEndTime;
+    std::optional<QString> effectiveWorkStartTime;
+    std::optional<QString> effectiveWorkEndTime;
+    bool isActive = false;
+    std::optional<QDateTime> createdAt;
+
+    // "salary" may be a number or a numeric text (anything else gives 0).
+    [[nodiscard]] static BranchAdminUser fromApi(const json::Json &obj);
+    // "daily" when the text, trimmed and in lower case, is "daily"; otherwise "monthly".
+    [[nodiscard]] static QString normalizedSalaryType(const QString &type);
+};
+
+} // namespace corvantile
