@@ -178,6 +178,18 @@ int DevServer::port() const
     return _impl->port;
 }
 
+std::vector<RecordedRequest> DevServer::recordedRequests() const
+{
+    std::lock_guard lock(_impl->state.recordedMutex);
+    return _impl->state.recorded;
+}
+
+void DevServer::clearRecordedRequests()
+{
+    std::lock_guard lock(_impl->state.recordedMutex);
+    _impl->state.recorded.clear();
+}
+
 std::string DevServer::baseUrl() const
 {
     return "http://" + _impl->state.options.host + ":" + std::to_string(_impl->port);

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -21,6 +23,20 @@ struct ServerOptions
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     // One line per request on stderr: method, path, status and the keys of a JSON body (never values).
     bool logRequests = false;
+    // Tests: keep every routed request (method, path, query, raw body) for recordedRequests().
+    bool recordRequests = false;
+    // Tests: routes left unregistered, as "METHOD pattern" (e.g. "POST /employees/leaves/bulk"), so that the
+    // server answers them as an older server would: 404 "Not Found".
+    std::set<std::string> omittedRoutes;
+};
+
+// One request as the server received it (recordRequests).
+struct RecordedRequest
+{
+    std::string method;
+    std::string path;
+    std::string query; // "a=1&b=2" in the order sent, undecoded
+    std::string body;
 };
 
 // The stand-in API server. start() binds and serves on a background thread; wait() blocks until stop().
@@ -39,6 +55,9 @@ public:
     void stop();
     [[nodiscard]] int port() const;
     [[nodiscard]] std::string baseUrl() const;
+    // What recordRequests kept so far, oldest first.
+    [[nodiscard]] std::vector<RecordedRequest> recordedRequests() const;
+    void clearRecordedRequests();
 
 private:
     struct Impl;

@@ -21,6 +21,10 @@ Module fingerprintTerminalsModule();
 Module branchWorkspaceModule();
 Module leaveRequestDecisionsModule();
 Module offlineGeoModule();
+Module employeesModule();
+Module employeeLeavesModule();
+Module branchAdminsModule();
+Module auditModule();
 
 std::vector<Module> serverModules()
 {
@@ -44,6 +48,10 @@ std::vector<Module> serverModules()
         branchWorkspaceModule(),
         leaveRequestDecisionsModule(),
         offlineGeoModule(),
+        employeesModule(),
+        employeeLeavesModule(),
+        branchAdminsModule(),
+        auditModule(),
     };
 }
 

@@ -27,6 +27,14 @@ std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap
 {
     ServerState &state = _state;
     return [handler = std::move(handler), access, &state](const httplib::Request &req, httplib::Response &res) {
+        if (state.options.recordRequests) {
+            std::string query;
+            const auto mark = req.target.find('?');
+            if (mark != std::string::npos)
+                query = req.target.substr(mark + 1);
+            std::lock_guard lock(state.recordedMutex);
+            state.recorded.push_back({req.method, req.path, std::move(query), req.body});
+        }
         try {
             RequestContext ctx(req, res, state);
             if (access == Access::Token)
@@ -45,26 +53,36 @@ std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap
 
 void Router::get(const std::string &pattern, Handler handler, Access access)
 {
+    if (_state.options.omittedRoutes.count("GET " + pattern))
+        return;
     _http.Get(pattern, _wrap(std::move(handler), access));
 }
 
 void Router::post(const std::string &pattern, Handler handler, Access access)
 {
+    if (_state.options.omittedRoutes.count("POST " + pattern))
+        return;
     _http.Post(pattern, _wrap(std::move(handler), access));
 }
 
 void Router::put(const std::string &pattern, Handler handler, Access access)
 {
+    if (_state.options.omittedRoutes.count("PUT " + pattern))
+        return;
     _http.Put(pattern, _wrap(std::move(handler), access));
 }
 
 void Router::patch(const std::string &pattern, Handler handler, Access access)
 {
+    if (_state.options.omittedRoutes.count("PATCH " + pattern))
+        return;
     _http.Patch(pattern, _wrap(std::move(handler), access));
 }
 
 void Router::del(const std::string &pattern, Handler handler, Access access)
 {
+    if (_state.options.omittedRoutes.count("DELETE " + pattern))
+        return;
     _http.Delete(pattern, _wrap(std::move(handler), access));
 }
 

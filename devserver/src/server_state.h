@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace devserver {
 
@@ -16,6 +18,9 @@ struct ServerState
     std::unique_ptr<Database> db;
     std::unique_ptr<TokenSigner> tokens;
     std::filesystem::path uploadsDir;
+    // Requests kept for tests (options.recordRequests); handlers run on several threads.
+    mutable std::mutex recordedMutex;
+    std::vector<RecordedRequest> recorded;
 };
 
 } // namespace devserver

@@ -3,12 +3,19 @@
 namespace testsupport {
 
 DevServerFixture::DevServerFixture(bool seedDemo)
+    : DevServerFixture(seedDemo, {})
+{
+}
+
+DevServerFixture::DevServerFixture(bool seedDemo, const std::function<void(devserver::ServerOptions &)> &configure)
 {
     devserver::ServerOptions options;
     options.dbPath = dbPath().toStdString();
     options.seedDemo = seedDemo;
     // Throwaway databases: cheap password hashes keep every test program fast.
     options.passwordHashIterations = 1000;
+    if (configure)
+        configure(options);
     _server = std::make_unique<devserver::DevServer>(options);
     _server->start();
 }
@@ -28,6 +35,26 @@ int DevServerFixture::port() const
 QString DevServerFixture::dbPath() const
 {
     return _dir.filePath(QStringLiteral("devserver.db"));
+}
+
+std::vector<devserver::RecordedRequest> DevServerFixture::recordedRequests() const
+{
+    return _server->recordedRequests();
+}
+
+std::optional<devserver::RecordedRequest> DevServerFixture::lastRequest(const std::string &method,
+                                                                        const std::string &path) const
+{
+    const auto requests = _server->recordedRequests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->method == method && it->path == path)
+            return *it;
+    return std::nullopt;
+}
+
+void DevServerFixture::clearRecordedRequests()
+{
+    _server->clearRecordedRequests();
 }
 
 } // namespace testsupport

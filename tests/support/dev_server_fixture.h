@@ -5,7 +5,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,6 +18,8 @@ class DevServerFixture final
 {
 public:
     explicit DevServerFixture(bool seedDemo = true);
+    // With options changed before the server starts (recordRequests, omittedRoutes, ...).
+    DevServerFixture(bool seedDemo, const std::function<void(devserver::ServerOptions &)> &configure);
     ~DevServerFixture();
     DevServerFixture(const DevServerFixture &) = delete;
     DevServerFixture &operator=(const DevServerFixture &) = delete;
@@ -21,6 +27,12 @@ public:
     [[nodiscard]] QString baseUrl() const;
     [[nodiscard]] int port() const;
     [[nodiscard]] QString dbPath() const;
+
+    // With recordRequests: every request so far, and the last one with this method and path.
+    [[nodiscard]] std::vector<devserver::RecordedRequest> recordedRequests() const;
+    [[nodiscard]] std::optional<devserver::RecordedRequest> lastRequest(const std::string &method,
+                                                                        const std::string &path) const;
+    void clearRecordedRequests();
 
 private:
     QTemporaryDir _dir;

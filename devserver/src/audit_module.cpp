@@ -1,0 +1,147 @@
+#include "api_error.h"
+#include "audit_log.h"
+#include "crypto.h"
+#include "employee_records.h"
+#include "module.h"
+#include "router.h"
+#include "wire.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kDefaultPageSize = 30;
+
+void migrate(Database &db)
+{
+    db.script(R"sql(
+        CREATE TABLE IF NOT EXISTS branch_admin_actions (
+            id TEXT PRIMARY KEY,
+            org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
+            actor_user_id TEXT,
+            actor_email TEXT NOT NULL,
+            actor_name TEXT,
+            action TEXT NOT NULL,
+            entity_type TEXT NOT NULL,
+            entity_id TEXT NOT NULL,
+            entity_label TEXT,
+            employee_number TEXT,
+            employee_name TEXT,
+            before_json TEXT,
+            after_json TEXT,
+            created_at TEXT NOT NULL
+        );
+        CREATE INDEX IF NOT EXISTS branch_admin_actions_org ON branch_admin_actions(org_id, created_at);
+    )sql");
+}
+
+void insert(Database &db, const std::string &orgId, const Json &actor, const AuditEntry &entry,
+            const std::string &createdAt)
+{
+    const auto text = [](const Json &value) { return value.is_null() ? SqlParam(nullptr) : SqlParam(value.dump()); };
+    const Json &employee = entry.employee;
+    db.execute("INSERT INTO branch_admin_actions (id, org_id, actor_user_id, actor_email, actor_name, action, "
+               "entity_type, entity_id, entity_label, employee_number, employee_name, before_json, after_json, "
+               "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], entry.action,
+                entry.entityType, entry.entityId, entry.entityLabel,
+                employee.is_null() ? Json() : employee["employee_number"],
+                employee.is_null() ? Json() : employee["full_name"], text(entry.before), text(entry.after),
+                createdAt});
+}
+
+Json rowJson(const Json &row)
+{
+    const auto object = [](const Json &text) {
+        if (!text.is_string())
+            return Json();
+        Json value = Json::parse(text.get<std::string>(), nullptr, false);
+        return value.is_object() ? value : Json();
+    };
+    Json out = Json::object();
+    for (const char *key : {"id", "created_at", "actor_email", "actor_name", "action", "entity_type", "entity_id",
+                            "entity_label", "employee_number", "employee_name"})
+        out[key] = row[key];
+    out["before"] = object(row["before_json"]);
+    out["after"] = object(row["after_json"]);
+    return out;
+}
+
+// The organisation days [first, last] of the period that holds `date`; weeks start on Sunday.
+std::pair<std::string, std::string> periodDays(const std::string &period, const std::string &date)
+{
+    if (period == "today")
+        return {date, date};
+    if (period == "week") {
+        const std::string first = employees::addDays(date, -(wire::weekdayOf(date) % 7));
+        return {first, employees::addDays(first, 6)};
+    }
+    if (period == "month") {
+        const std::string first = date.substr(0, 8) + "01";
+        const std::string nextMonth = employees::addDays(first, 31).substr(0, 8) + "01";
+        return {first, employees::addDays(nextMonth, -1)};
+    }
+    failValidation("period يجب أن يكون today أو week أو month", {"query", "period"});
+}
+
+void listActions(RequestContext &ctx)
+{
+    ctx.requireRole({"org_admin"});
+    const std::string date = ctx.query("date").value_or(wire::orgDate());
+    if (!wire::isDate(date))
+        failValidation("date يجب أن يكون بالشكل yyyy-MM-dd", {"query", "date"});
+    const auto [first, last] = periodDays(ctx.query("period").value_or("today"), date);
+    const auto page = ctx.page(kDefaultPageSize, 100);
+    const SqlParams range{ctx.user().orgId, wire::isoFromOrgWall(first, "00:00"),
+                          wire::isoFromOrgWall(employees::addDays(last, 1), "00:00")};
+    const std::string where = " FROM branch_admin_actions WHERE org_id = ? AND created_at >= ? AND created_at < ?";
+    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n" + where, range).value()["n"].get<std::int64_t>();
+    SqlParams params = range;
+    params.emplace_back(page.limit);
+    params.emplace_back(static_cast<long long>(page.offset()));
+    Json items = Json::array();
+    for (const auto &row : ctx.db.query("SELECT *" + where + " ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?",
+                                        params))
+        items.push_back(rowJson(row));
+    ctx.send(wire::pageJson(std::move(items), page, total));
+}
+
+void seedActions(DemoSeed &seed)
+{
+    const auto actor = seed.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {seed.branchAdminUserId});
+    if (!actor || seed.employees.size() < 2)
+        return;
+    const Json &first = seed.employees[0];
+    const Json &second = seed.employees[1];
+    insert(seed.db, seed.orgId, *actor,
+           {"employee.update", "employee", first["id"].get<std::string>(), first["full_name"].get<std::string>(),
+            first, Json{{"job_title", "محاسب"}}, Json{{"job_title", first["job_title"]}}},
+           wire::isoFromOrgWall(wire::orgDate(), "08:15"));
+    insert(seed.db, seed.orgId, *actor,
+           {"leave.create", "leave", crypto::newId(), second["full_name"].get<std::string>(), second, nullptr,
+            Json{{"start_date", wire::orgDate(2)}, {"end_date", wire::orgDate(2)}}},
+           wire::isoFromOrgWall(wire::orgDate(-1), "13:40"));
+}
+
+} // namespace
+
+void recordBranchAdminAction(RequestContext &ctx, const AuditEntry &entry)
+{
+    if (!ctx.user().is("branch_admin"))
+        return;
+    const auto actor = ctx.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {ctx.user().userId});
+    if (actor)
+        insert(ctx.db, ctx.user().orgId, *actor, entry, wire::isoNow());
+}
+
+Module auditModule()
+{
+    Module module;
+    module.name = "audit";
+    module.migrate = migrate;
+    module.seedDemo = seedActions;
+    module.routes = [](Router &router) { router.get(R"(/audit/branch-admin-actions)", listActions); };
+    return module;
+}
+
+} // namespace devserver

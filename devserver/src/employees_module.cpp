@@ -1,0 +1,331 @@
+#include "account_permissions.h"
+#include "api_error.h"
+#include "audit_log.h"
+#include "crypto.h"
+#include "employee_records.h"
+#include "module.h"
+#include "router.h"
+#include "uploads.h"
+#include "wire.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace devserver {
+
+namespace {
+
+// Employee settings that the accounts table does not carry yet.
+constexpr std::pair<const char *, const char *> kEmployeeColumns[] = {
+    {"face_enrollment_image_url", "TEXT"},
+    {"id_document_urls", "TEXT NOT NULL DEFAULT '[]'"},
+    {"deduction_per_minute", "REAL"},
+    {"check_in_deduction_per_minute", "REAL"},
+    {"check_out_deduction_per_minute", "REAL"},
+    {"full_day_absence_deduction_enabled", "INTEGER NOT NULL DEFAULT 1"},
+    {"flexible_work_hours_enabled", "INTEGER NOT NULL DEFAULT 0"},
+    {"flexible_required_work_hours", "REAL"},
+    {"auto_instant_fingerprint_enabled", "INTEGER NOT NULL DEFAULT 0"},
+    {"auto_instant_fingerprint_time", "TEXT"},
+    {"auto_instant_fingerprint_weekdays", "TEXT"},
+    {"auto_instant_fingerprint_duration_minutes", "INTEGER"},
+    {"auto_instant_fingerprint_fixed_deduction", "REAL"},
+    {"show_mobile_attendance_card", "INTEGER NOT NULL DEFAULT 1"},
+};
+
+constexpr int kMinPasswordLength = 6;
+
+void migrate(Database &db)
+{
+    for (const auto &[column, declaration] : kEmployeeColumns)
+        db.addColumnIfMissing("employees", column, declaration);
+}
+
+Json employeeAudit(const Json &row)
+{
+    return Json{{"full_name", row["full_name"]},
+                {"job_title", row["job_title"]},
+                {"salary", row["salary"]},
+                {"salary_type", row["salary_type"]},
+                {"is_active", wire::flag(row, "is_active")},
+                {"branch_id", row["branch_id"]}};
+}
+
+Json employeeRow(Database &db, const std::string &id)
+{
+    return db.queryOne("SELECT * FROM employees WHERE id = ?", {id}).value();
+}
+
+// An employee of a branch the manager may change.
+Json requireManagedEmployee(RequestContext &ctx, const std::string &id)
+{
+    ctx.requireManager();
+    return ctx.requireEmployee(id);
+}
+
+void listEmployees(RequestContext &ctx)
+{
+    const auto page = ctx.page(25, 200);
+    std::string where = "e.is_branch_admin_proxy = 0";
+    SqlParams params;
+    if (ctx.user().is("employee")) {
+        where += " AND e.id = ?";
+        params.emplace_back(ctx.user().employeeId);
+    } else {
+        const auto [scope, scopeParams] = ctx.branchScope("e.branch_id");
+        where += " AND " + scope;
+        params.insert(params.end(), scopeParams.begin(), scopeParams.end());
+    }
+    if (const auto branchId = ctx.query("branch_id"); branchId && !branchId->empty()) {
+        (void)ctx.requireBranch(*branchId);
+        where += " AND e.branch_id = ?";
+        params.emplace_back(*branchId);
+    }
+    if (const auto active = ctx.query("active")) {
+        if (*active != "true" && *active != "false")
+            failValidation("قيمة \"active\" يجب أن تكون true أو false", {"query", "active"}, "bool_parsing");
+        where += " AND e.is_active = ?";
+        params.emplace_back(*active == "true");
+    }
+    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM employees e WHERE " + where, params).value()["n"];
+    params.emplace_back(page.limit);
+    params.emplace_back(static_cast<long long>(page.offset()));
+    Json items = Json::array();
+    for (const auto &row : ctx.db.query(
+             "SELECT e.* FROM employees e WHERE " + where + " ORDER BY e.created_at, e.rowid LIMIT ? OFFSET ?", params))
+        items.push_back(employees::listRowJson(ctx.db, row));
+    ctx.send(wire::pageJson(std::move(items), page, total.get<std::int64_t>()));
+}
+
+void checkEmployeeNumber(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const std::string number = trimmed(ctx.query("employee_number").value_or(""));
+    if (number.empty())
+        failValidation("معرف الموظف مطلوب", {"query", "employee_number"}, "missing");
+    const std::string exclude = trimmed(ctx.query("exclude_employee_id").value_or(""));
+    const bool taken
+        = ctx.db.queryOne("SELECT id FROM employees WHERE employee_number = ? AND id != ?", {number, exclude})
+              .has_value();
+    ctx.send(Json{{"available", !taken}});
+}
+
+void createEmployee(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const auto &body = ctx.body();
+    const Json branch = ctx.requireBranch(body.nonBlankText("branch_id"));
+    const std::string number = body.nonBlankText("employee_number");
+    const std::string fullName = body.nonBlankText("full_name");
+    const std::string password = body.text("password");
+    if (password.size() < kMinPasswordLength)
+        failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
+    (void)body.number("salary");
+    (void)body.text("salary_type");
+    employees::requireFreeEmployeeNumber(ctx.db, number);
+
+    const std::string hash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
+    const std::string employeeId = crypto::newId();
+    ctx.db.transaction([&] {
+        const std::string userId = crypto::newId();
+        const auto now = wire::isoNow();
+        ctx.db.execute("INSERT INTO users (id, org_id, role, password_hash, full_name, created_at) "
+                       "VALUES (?, ?, 'employee', ?, ?, ?)",
+                       {userId, ctx.user().orgId, hash, fullName, now});
+        ctx.db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, employee_number, "
+                       "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {employeeId, ctx.user().orgId, branch["id"], userId, fullName, number, now});
+        employees::applyFields(ctx.db, employeeId, body);
+    });
+    const Json row = employeeRow(ctx.db, employeeId);
+    recordBranchAdminAction(ctx, {"employee.create", "employee", employeeId, fullName, row, nullptr,
+                                  employeeAudit(row)});
+    ctx.send(employees::listRowJson(ctx.db, row));
+}
+
+void updateEmployee(RequestContext &ctx)
+{
+    const std::string id = ctx.param(1);
+    const Json before = requireManagedEmployee(ctx, id);
+    const auto &body = ctx.body();
+    const Json target = ctx.requireBranch(body.nonBlankText("branch_id"));
+    std::optional<std::string> hash;
+    if (const auto password = body.optText("password")) {
+        if (password->size() < kMinPasswordLength)
+            failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
+        hash = crypto::hashPassword(*password, ctx.server.options.passwordHashIterations);
+    }
+    ctx.db.transaction([&] {
+        ctx.db.execute("UPDATE employees SET branch_id = ? WHERE id = ?", {target["id"], id});
+        employees::applyFields(ctx.db, id, body);
+        const Json after = employeeRow(ctx.db, id);
+        if (!after["user_id"].is_null()) {
+            ctx.db.execute("UPDATE users SET full_name = ?, is_active = ? WHERE id = ?",
+                           {after["full_name"], wire::flag(after, "is_active"), after["user_id"]});
+            if (hash)
+                ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 "
+                               "WHERE id = ?",
+                               {*hash, after["user_id"]});
+        }
+    });
+    const Json after = employeeRow(ctx.db, id);
+    recordBranchAdminAction(ctx, {"employee.update", "employee", id, after["full_name"].get<std::string>(), after,
+                                  employeeAudit(before), employeeAudit(after)});
+    ctx.send(employees::detailJson(ctx.db, after));
+}
+
+void deleteEmployee(RequestContext &ctx)
+{
+    const std::string id = ctx.param(1);
+    const Json row = requireManagedEmployee(ctx, id);
+    if (wire::flag(row, "is_branch_admin_proxy"))
+        fail(409, "هذا السجل مرتبط بمدير فرع ويحذف مع حسابه");
+    recordBranchAdminAction(ctx, {"employee.delete", "employee", id, row["full_name"].get<std::string>(), row,
+                                  employeeAudit(row), nullptr});
+    ctx.db.transaction([&] {
+        ctx.db.execute("DELETE FROM employees WHERE id = ?", {id});
+        if (!row["user_id"].is_null())
+            ctx.db.execute("DELETE FROM users WHERE id = ? AND role = 'employee'", {row["user_id"]});
+    });
+    ctx.noContent();
+}
+
+void uploadProfileImage(RequestContext &ctx)
+{
+    const std::string id = ctx.param(1);
+    (void)ctx.requireEmployee(id);
+    const std::string url = storeImageUpload(ctx, "file", "employee");
+    ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id});
+    ctx.send(employees::loadDetail(ctx.db, id));
+}
+
+Json documentList(const Json &row)
+{
+    Json list = Json::parse(row["id_document_urls"].get<std::string>(), nullptr, false);
+    return list.is_array() ? list : Json::array();
+}
+
+void uploadIdDocument(RequestContext &ctx)
+{
+    const std::string id = ctx.param(1);
+    const Json row = requireManagedEmployee(ctx, id);
+    const std::string url = storeImageUpload(ctx, "file", "document");
+    Json list = documentList(row);
+    list.push_back(url);
+    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    ctx.send(employees::loadDetail(ctx.db, id));
+}
+
+void deleteIdDocument(RequestContext &ctx)
+{
+    const std::string id = ctx.param(1);
+    const Json row = requireManagedEmployee(ctx, id);
+    const std::string url = ctx.query("doc_url").value_or("");
+    Json list = documentList(row);
+    const auto found = std::find(list.begin(), list.end(), Json(url));
+    if (found == list.end())
+        failNotFound("المستمسك غير موجود");
+    list.erase(found);
+    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    ctx.send(employees::loadDetail(ctx.db, id));
+}
+
+std::vector<std::string> idList(const RequestBody &body, const std::string &key)
+{
+    const Json &value = body.json().at(key);
+    if (!value.is_array())
+        failValidation("الحقل \"" + key + "\" يجب أن يكون قائمة", {"body", key}, "list_type");
+    std::vector<std::string> ids;
+    for (const Json &element : value) {
+        if (!element.is_string())
+            failValidation("الحقل \"" + key + "\" يجب أن يحوي معرفات نصية", {"body", key}, "string_type");
+        ids.push_back(element.get<std::string>());
+    }
+    return ids;
+}
+
+void bulkApplyFields(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const auto &body = ctx.body();
+    const Json branch = ctx.requireBranch(body.nonBlankText("branch_id"));
+    const bool all = body.boolean("apply_to_all");
+    if (!body.has("updates") || !body.json().at("updates").is_object())
+        failValidation("الحقل \"updates\" يجب أن يكون كائناً", {"body", "updates"}, "dict_type");
+    const RequestBody updates(body.json().at("updates"));
+    if (updates.has("password") || updates.has("employee_number") || updates.has("branch_id"))
+        failValidation("لا يمكن تطبيق هذا الحقل على عدة موظفين", {"body", "updates"});
+    const std::string exclude = trimmed(body.optText("exclude_employee_id").value_or(""));
+
+    std::vector<std::string> targets;
+    if (all) {
+        for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND "
+                                            "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
+                                            {branch["id"]}))
+            targets.push_back(row["id"].get<std::string>());
+    } else {
+        if (!body.has("employee_ids"))
+            failValidation("الحقل \"employee_ids\" مطلوب", {"body", "employee_ids"}, "missing");
+        for (const auto &id : idList(body, "employee_ids")) {
+            const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
+                                             "is_branch_admin_proxy = 0",
+                                             {id, branch["id"]});
+            if (!row)
+                failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
+            targets.push_back(id);
+        }
+    }
+    std::erase(targets, exclude);
+    ctx.db.transaction([&] {
+        for (const auto &id : targets)
+            employees::applyFields(ctx.db, id, updates);
+    });
+    recordBranchAdminAction(ctx, {"employee.bulk_update", "branch", branch["id"].get<std::string>(),
+                                  branch["name"].get<std::string>(), nullptr, nullptr, updates.json()});
+    ctx.send(Json{{"updated_count", targets.size()}, {"employee_ids", targets}});
+}
+
+// The sign-in account of an employee row.
+Json accountOf(RequestContext &ctx, const Json &employee)
+{
+    const auto user = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {employee["user_id"]});
+    if (!user)
+        fail(409, "لا يوجد حساب دخول مرتبط بهذا الموظف");
+    return *user;
+}
+
+} // namespace
+
+Module employeesModule()
+{
+    Module module;
+    module.name = "employees";
+    module.migrate = migrate;
+    module.routes = [](Router &router) {
+        // Fixed paths before the ones that take an id.
+        router.get(R"(/employees)", listEmployees);
+        router.get(R"(/employees/check-employee-number)", checkEmployeeNumber);
+        router.post(R"(/employees)", createEmployee);
+        router.post(R"(/employees/bulk-apply-fields)", bulkApplyFields);
+        router.get(R"(/employees/([^/]+))", [](RequestContext &ctx) {
+            ctx.send(employees::detailJson(ctx.db, ctx.requireEmployee(ctx.param(1))));
+        });
+        router.patch(R"(/employees/([^/]+))", updateEmployee);
+        router.del(R"(/employees/([^/]+))", deleteEmployee);
+        router.post(R"(/employees/([^/]+)/profile-image)", uploadProfileImage);
+        router.post(R"(/employees/([^/]+)/id-documents)", uploadIdDocument);
+        router.del(R"(/employees/([^/]+)/id-documents)", deleteIdDocument);
+        router.get(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
+            const Json employee = requireManagedEmployee(ctx, ctx.param(1));
+            ctx.send(permissions::permissionsJson(ctx.db, accountOf(ctx, employee), employee));
+        });
+        router.patch(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
+            const Json employee = requireManagedEmployee(ctx, ctx.param(1));
+            permissions::patch(ctx, accountOf(ctx, employee), employee);
+        });
+    };
+    return module;
+}
+
+} // namespace devserver
