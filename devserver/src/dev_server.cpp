@@ -2,6 +2,7 @@
 
 #include "api_error.h"
 #include "module.h"
+#include "request_recorder.h"
 #include "router.h"
 #include "server_state.h"
 
@@ -104,6 +105,15 @@ void installRequestLog(httplib::Server &http)
     });
 }
 
+// Every request, routed or not, before any handler runs.
+void installRequestRecorder(httplib::Server &http, ServerState &state)
+{
+    http.set_pre_routing_handler([&state](const httplib::Request &req, httplib::Response &) {
+        recordRequestStart(state, req);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+}
+
 } // namespace
 
 DevServer::DevServer(ServerOptions options)
@@ -130,9 +140,12 @@ DevServer::DevServer(ServerOptions options)
 
     auto &http = _impl->http;
     http.set_payload_max_length(state.options.maxBodyBytes);
+    http.set_keep_alive_timeout(state.options.keepAliveTimeoutSeconds);
     installErrorHandlers(http);
     if (state.options.logRequests)
         installRequestLog(http);
+    if (state.options.recordRequests)
+        installRequestRecorder(http, state);
     Router router(http, state);
     for (const auto &module : modules)
         if (module.routes)

@@ -23,7 +23,9 @@ struct ServerOptions
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     // One line per request on stderr: method, path, status and the keys of a JSON body (never values).
     bool logRequests = false;
-    // Tests: keep every routed request (method, path, query, raw body) for recordedRequests().
+    // How long an idle kept-alive connection stays open; stop() waits for it, so tests shorten it.
+    int keepAliveTimeoutSeconds = 5;
+    // Tests: keep every request (method, path, query, raw body) for recordedRequests().
     bool recordRequests = false;
     // Tests: routes left unregistered, as "METHOD pattern" (e.g. "POST /employees/leaves/bulk"), so that the
     // server answers them as an older server would: 404 "Not Found".

@@ -1,6 +1,7 @@
 #include "router.h"
 
 #include "api_error.h"
+#include "request_recorder.h"
 
 #include <httplib.h>
 
@@ -27,14 +28,7 @@ std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap
 {
     ServerState &state = _state;
     return [handler = std::move(handler), access, &state](const httplib::Request &req, httplib::Response &res) {
-        if (state.options.recordRequests) {
-            std::string query;
-            const auto mark = req.target.find('?');
-            if (mark != std::string::npos)
-                query = req.target.substr(mark + 1);
-            std::lock_guard lock(state.recordedMutex);
-            state.recorded.push_back({req.method, req.path, std::move(query), req.body});
-        }
+        recordRequestBody(state, req);
         try {
             RequestContext ctx(req, res, state);
             if (access == Access::Token)

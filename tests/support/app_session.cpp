@@ -1,0 +1,64 @@
+#include "support/app_session.h"
+
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+
+#include "core/api_config.h"
+#include "core/token_storage.h"
+#include "crypto.h"
+#include "database.h"
+#include "platform/key_value_store.h"
+#include "wire.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace testsupport {
+
+AppSession::AppSession(const DevServerFixture &server)
+    : _server(server)
+{
+    platform::KeyValueStore::openDefault(_dir.filePath(QStringLiteral("box.json")));
+    corvantile::ApiConfig::setBaseUrlForTesting(server.baseUrl());
+}
+
+AppSession::~AppSession()
+{
+    corvantile::ApiConfig::setBaseUrlForTesting({});
+}
+
+void AppSession::signInAs(const std::string &role)
+{
+    const std::string token = DevServerHttp(_server).signInAs(role);
+    if (token.empty())
+        throw std::runtime_error("demo sign-in failed for " + role);
+    const auto account = DevServerHttp::demoAccount(role);
+    const std::string identifier = account.value("email", account.value("employee_number", std::string()));
+    awaitTask(corvantile::TokenStorage::saveSession(QString::fromStdString(token), QString::fromStdString(identifier),
+                                                    QString::fromStdString(role)));
+}
+
+std::string addBranchWithStaff(const DevServerFixture &server, int count, const std::string &prefix)
+{
+    devserver::Database db(server.dbPath().toStdString());
+    const std::string orgId = db.queryOne("SELECT id FROM organizations ORDER BY created_at LIMIT 1").value()["id"];
+    const std::string branchId = devserver::crypto::newId();
+    db.transaction([&] {
+        const std::string now = devserver::wire::isoNow();
+        db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
+                   "VALUES (?, ?, ?, 33.3, 44.4, 150, ?)",
+                   {branchId, orgId, "فرع " + prefix, now});
+        for (int i = 1; i <= count; ++i) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%s%04d", prefix.c_str(), i);
+            db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, employee_number, salary, created_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {devserver::crypto::newId(), orgId, branchId, std::string("موظف ") + number, number,
+                        1000 + i, now});
+        }
+    });
+    return branchId;
+}
+
+} // namespace testsupport
