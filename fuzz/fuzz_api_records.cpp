@@ -1,0 +1,95 @@
+// Random bytes through everything that reads server or stored text: the JSON field readers, every record of the
+// sign-in, profile, support, privacy and branch answers, the branch cache, token claims, date-times and body
+// decoding. Any crash, leak or undefined behaviour is a finding; ApiException is the expected way to refuse.
+
+#include "core/api_date_time.h"
+#include "core/api_exception.h"
+#include "core/api_response.h"
+#include "core/corvantile_api_client.h"
+#include "core/json_reader.h"
+#include "core/token_storage.h"
+#include "model/app_support_contact.h"
+#include "model/auth_login_result.h"
+#include "model/branch_item.h"
+#include "model/branches_list_result.h"
+#include "model/me_profile.h"
+#include "model/privacy_policy.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace corvantile;
+
+namespace {
+
+template<typename Read>
+void refusesOrReads(Read &&read)
+{
+    try {
+        read();
+    } catch (const ApiException &) {
+    }
+}
+
+void readEveryField(const json::Json &value)
+{
+    static constexpr std::string_view keys[] = {"id", "items", "total", "pages", "salary", "title", "detail", "a"};
+    for (const std::string_view key : keys) {
+        (void)json::text(value, key);
+        (void)json::optTrimmedText(value, key);
+        (void)json::boolean(value, key);
+        (void)json::trueUnlessFalse(value, key);
+        refusesOrReads([&] { (void)json::number(value, key); });
+        refusesOrReads([&] { (void)json::integer(value, key); });
+        refusesOrReads([&] { (void)json::textList(value, key); });
+        refusesOrReads([&] { (void)json::optObject(value, key); });
+        refusesOrReads([&] {
+            (void)json::objectList<QString>(value, key, [](const json::Json &e) { return json::textForm(e); },
+                                            json::SkipNonObjects::Yes);
+        });
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::string_view view(bytes.constData(), size);
+
+    // The first line, when there is one, serves as the content type of a response whose body is the rest.
+    const qsizetype newline = bytes.indexOf('\n');
+    ApiResponse response;
+    response.statusCode = 200;
+    if (newline >= 0) {
+        response.headers.insert("content-type", bytes.left(newline));
+        response.body = bytes.mid(newline + 1);
+    } else {
+        response.body = bytes;
+    }
+    refusesOrReads([&] { (void)parseFastApiDetail(response.text()); });
+    refusesOrReads([&] { (void)response.failureMessage(QStringLiteral("فشل")); });
+    refusesOrReads([&] { (void)response.jsonObject(); });
+
+    refusesOrReads([&] {
+        const json::Json value = json::parse(view);
+        readEveryField(value);
+        refusesOrReads([&] { (void)BranchItem::fromApi(value); });
+        refusesOrReads([&] { (void)BranchItem::fromJson(value); });
+        refusesOrReads([&] { (void)BranchesListResult::fromApi(value); });
+        refusesOrReads([&] { (void)MeProfile::fromApi(value).displayName(); });
+        refusesOrReads([&] { (void)AppSupportContact::fromApi(value); });
+        refusesOrReads([&] { (void)PrivacyPolicy::fromApi(value); });
+        refusesOrReads([&] { (void)AuthLoginResult::fromApi(value); });
+    });
+
+    const QString text = QString::fromUtf8(bytes);
+    const auto cached = BranchItem::listFromStorage(text);
+    if (!cached.isEmpty())
+        (void)BranchItem::listFromStorage(BranchItem::encodeList(cached));
+    (void)TokenStorage::decodeJwtPayload(text);
+    (void)tryParseApiDateTime(text);
+    (void)tryParseIsoDateTimeLocal(text);
+    (void)hasExplicitZone(text);
+    return 0;
+}
