@@ -299,7 +299,7 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     }
     entry.widget = barrier;
     const quint64 id = entry.id;
-    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] { _closeOverlay(id); });
+    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] { _closeOverlay(id, {}); });
     PendingResult result = entry.result;
     _stack.append(entry);
     _view->addOverlay(barrier);
@@ -308,12 +308,24 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     return result;
 }
 
-void Navigator::_closeOverlay(quint64 id)
+bool Navigator::closeOverlay(const QWidget *content, const QVariant &result)
+{
+    for (const Entry &entry : std::as_const(_stack)) {
+        const auto *barrier = qobject_cast<const OverlayBarrier *>(entry.widget.data());
+        if (entry.kind != Kind::Page && barrier && barrier->content() == content) {
+            _closeOverlay(entry.id, result);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Navigator::_closeOverlay(quint64 id, const QVariant &result)
 {
     for (qsizetype index = _stack.size() - 1; index >= 0; --index) {
         if (_stack.at(index).id != id)
             continue;
-        QList<Closed> closed {_takeAt(index, {})};
+        QList<Closed> closed {_takeAt(index, result)};
         Q_EMIT stackChanged();
         _complete(closed);
         return;

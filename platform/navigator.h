@@ -65,6 +65,8 @@ public:
     // The overlay takes the content; it is closed by pop() with the caller's result, or by a press on the barrier.
     QCoro::Task<QVariant> showDialog(QWidget *content, OverlayOptions options = {});
     QCoro::Task<QVariant> showBottomSheet(QWidget *content, OverlayOptions options = {});
+    // Closes that dialog or sheet with the result wherever it is on the stack; false when it is not open.
+    bool closeOverlay(const QWidget *content, const QVariant &result = {});
     [[nodiscard]] bool isDialogOpen() const;
     [[nodiscard]] bool isBottomSheetOpen() const;
     [[nodiscard]] QWidget *topOverlayContent() const;
@@ -98,7 +100,7 @@ private:
         const QVariant &argument);
     PendingResult _openNamed(const QString &name, const QVariant &argument);
     PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
-    void _closeOverlay(quint64 id);
+    void _closeOverlay(quint64 id, const QVariant &result);
     // Takes the entry off the stack and removes its page or overlay; the route's controllers are released.
     Closed _takeAt(qsizetype index, const QVariant &value);
     static void _complete(QList<Closed> &closed);

@@ -66,7 +66,7 @@ void View::rebuild()
     if (QWidget *old = std::exchange(_content, fresh)) {
         for (View *section : old->findChildren<View *>())
             section->_retire();
-        _layout->replaceWidget(old, fresh);
+        delete _layout->replaceWidget(old, fresh);
         old->hide();
         old->setParent(nullptr);
         old->deleteLater();

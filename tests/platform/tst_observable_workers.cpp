@@ -205,6 +205,19 @@ private Q_SLOTS:
         QCOMPARE(firedAt, QList<qint64>({500, 1000}));
     }
 
+    void onceDoesNotRunAfterItsContextIsGone()
+    {
+        platform::ManualTimers time;
+        int runs = 0;
+        auto context = std::make_unique<QObject>();
+        platform::Timer::once(context.get(), 100ms, [&runs] { ++runs; });
+        QObject survivor;
+        platform::Timer::once(&survivor, 100ms, [&runs] { runs += 10; });
+        context.reset();
+        time.advance(1s);
+        QCOMPARE(runs, 10);
+    }
+
     void delayCompletesOnlyWhenTheFakeTimeHasPassed()
     {
         platform::ManualTimers time;

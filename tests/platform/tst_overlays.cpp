@@ -140,6 +140,26 @@ private Q_SLOTS:
         QVERIFY(!navigator->isDialogOpen());
     }
 
+    void stackedDialogsEachCompleteWithTheirOwnResult()
+    {
+        auto navigator = makeNavigator();
+        QWidget *lowerCard = card(u"lower"_qs);
+        auto lower = navigator->showDialog(lowerCard);
+        QWidget *upperCard = card(u"upper"_qs);
+        auto upper = navigator->showDialog(upperCard);
+
+        QVERIFY(navigator->closeOverlay(lowerCard, u"lower result"_qs));
+        QCOMPARE(QCoro::waitFor(lower), QVariant(u"lower result"_qs));
+        QVERIFY(!upper.isReady());
+        QCOMPARE(navigator->topOverlayContent(), upperCard);
+        QVERIFY(!navigator->closeOverlay(lowerCard));
+
+        navigator->pop(false);
+        QCOMPARE(QCoro::waitFor(upper), QVariant(false));
+        QVERIFY(!navigator->isDialogOpen());
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+    }
+
     void leavingPagesTakesTheirOverlaysAlong()
     {
         auto navigator = makeNavigator();
