@@ -1,3 +1,4 @@
+#include "attendance_routes.h"
 #include "crypto.h"
 #include "module.h"
 #include "wire.h"
@@ -90,6 +91,7 @@ Module attendanceModule()
             CREATE INDEX IF NOT EXISTS attendance_branch_date ON attendance(branch_id, work_date);
         )sql");
     };
+    module.routes = attendanceRoutes;
     module.seedDemo = seedAttendance;
     return module;
 }

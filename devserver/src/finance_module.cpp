@@ -1,4 +1,5 @@
 #include "crypto.h"
+#include "finance_routes.h"
 #include "module.h"
 #include "wire.h"
 
@@ -118,6 +119,7 @@ Module financeModule()
             CREATE INDEX IF NOT EXISTS salary_payouts_employee ON salary_payouts(employee_id, created_at);
         )sql");
     };
+    module.routes = financeRoutes;
     module.seedDemo = seedFinance;
     return module;
 }

@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "notifications_routes.h"
 #include "wire.h"
 
 #include <chrono>
@@ -51,7 +52,10 @@ Module notificationsModule()
             );
             CREATE INDEX IF NOT EXISTS notifications_recipient ON notifications(recipient_user_id, created_at);
         )sql");
+        // A copy of an alert sent to everyone; the recipient is not shown for it.
+        db.addColumnIfMissing("notifications", "is_broadcast", "INTEGER NOT NULL DEFAULT 0");
     };
+    module.routes = notificationsRoutes;
     module.seedDemo = seedNotifications;
     return module;
 }

@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "tasks_routes.h"
 #include "wire.h"
 
 namespace devserver {
@@ -102,6 +103,7 @@ Module tasksModule()
             CREATE INDEX IF NOT EXISTS tasks_employee ON tasks(employee_id);
         )sql");
     };
+    module.routes = tasksRoutes;
     module.seedDemo = seedTasks;
     return module;
 }

@@ -1,0 +1,31 @@
+#include "core/money_format.h"
+
+#include <cmath>
+
+namespace corvantile {
+
+QString groupedWholeAmount(double amount)
+{
+    double rounded = std::isfinite(amount) ? std::round(amount) : 0.0;
+    if (rounded == 0)
+        rounded = 0; // no "-0"
+    const bool negative = rounded < 0;
+    const QString digits = QString::number(std::fabs(rounded), 'f', 0);
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3 + 1);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped.append(u',');
+        grouped.append(digits.at(i));
+    }
+    return negative ? u'-' + grouped : grouped;
+}
+
+QString formatSalaryAmount(std::optional<double> amount)
+{
+    if (!amount)
+        return QStringLiteral("—");
+    return groupedWholeAmount(*amount);
+}
+
+} // namespace corvantile

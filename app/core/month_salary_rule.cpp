@@ -1,0 +1,82 @@
+#include "core/month_salary_rule.h"
+
+#include "core/organization_timezone.h"
+#include "model/finance_movement.h"
+#include "model/finance_payout_record.h"
+
+#include <algorithm>
+
+namespace corvantile {
+
+namespace {
+
+qint64 monthStartMs(int year, int month)
+{
+    return OrganizationTimezone::wallToUtc(CivilDate{year, month, 1}, QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> movements)
+{
+    double sum = 0;
+    for (const FinanceMovement &movement : movements) {
+        if (month.contains(movement.createdAt))
+            sum += movement.amount;
+    }
+    return sum;
+}
+
+} // namespace
+
+SalaryMonth::SalaryMonth(int year, int month)
+    : _year(year)
+    , _month(month)
+    , _startMs(monthStartMs(year, month))
+    , _endMs(month == 12 ? monthStartMs(year + 1, 1) : monthStartMs(year, month + 1))
+{
+}
+
+SalaryMonth SalaryMonth::containing(const QDateTime &instant)
+{
+    const CivilDate date = OrganizationTimezone::dateOnlyOrg(instant);
+    return {date.year, date.month};
+}
+
+bool SalaryMonth::contains(const QDateTime &instant) const
+{
+    const qint64 ms = instant.toMSecsSinceEpoch();
+    return ms >= _startMs && ms < _endMs;
+}
+
+double MonthSalaryFigures::due() const
+{
+    return std::max(0.0, remaining());
+}
+
+bool isDailySalaryType(const std::optional<QString> &salaryType)
+{
+    return salaryType && salaryType->trimmed().compare(u"daily", Qt::CaseInsensitive) == 0;
+}
+
+double monthBaseSalary(std::optional<double> salary, const std::optional<QString> &salaryType,
+                       qint64 completeAttendanceDays)
+{
+    const double rate = salary.value_or(0);
+    return isDailySalaryType(salaryType) ? rate * static_cast<double>(completeAttendanceDays) : rate;
+}
+
+MonthSalaryFigures computeMonthSalary(const SalaryMonth &month, double base, std::span<const FinanceMovement> bonuses,
+                                      std::span<const FinanceMovement> deductions,
+                                      std::span<const FinancePayoutRecord> payouts)
+{
+    MonthSalaryFigures figures;
+    figures.base = base;
+    figures.bonuses = sumInMonth(month, bonuses);
+    figures.deductions = sumInMonth(month, deductions);
+    for (const FinancePayoutRecord &payout : payouts) {
+        if (!payout.isCancelled() && month.contains(payout.salaryMonthInstant()))
+            figures.paid += payout.amountPaid;
+    }
+    return figures;
+}
+
+} // namespace corvantile

@@ -1,0 +1,44 @@
+#include "model/api_instant_fields.h"
+
+#include "core/api_date_time.h"
+#include "core/organization_timezone.h"
+
+namespace corvantile {
+
+namespace {
+
+[[noreturn]] void throwUnreadable(std::string_view key, const QString &text)
+{
+    throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم: تاريخ غير مقروء في \"")
+                        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))
+                        + QStringLiteral("\": ") + text);
+}
+
+QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)
+{
+    const QString text = json::textForm(value);
+    const std::optional<QDateTime> instant = tryParseApiDateTime(text);
+    if (!instant)
+        throwUnreadable(key, text);
+    return *instant;
+}
+
+} // namespace
+
+QDateTime textInstantOrNow(const json::Json &obj, std::string_view key)
+{
+    const json::Json *value = json::find(obj, key);
+    if (!value || !value->is_string())
+        return OrganizationTimezone::orgNowUtc();
+    return parseTextOrThrow(*value, key);
+}
+
+std::optional<QDateTime> optionalInstantField(const json::Json &obj, std::string_view key)
+{
+    const json::Json *value = json::find(obj, key);
+    if (!value || !value->is_string() || value->get_ref<const std::string &>().empty())
+        return std::nullopt;
+    return parseTextOrThrow(*value, key);
+}
+
+} // namespace corvantile

@@ -1,0 +1,95 @@
+#include "service_layer/attendance_api_service.h"
+
+#include "core/corvantile_api_client.h"
+
+namespace corvantile {
+
+namespace {
+
+const QString kAttendancePath = QStringLiteral("/attendance");
+const QString kManualPath = QStringLiteral("/attendance/manager-manual");
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAttendance(qint64 limit, qint64 page,
+                                                                        AttendanceFilter filter) const
+{
+    ApiQuery query{{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
+    if (!filter.branchId.isEmpty())
+        query.append({QStringLiteral("branch_id"), filter.branchId});
+    if (!filter.employeeId.isEmpty())
+        query.append({QStringLiteral("employee_id"), filter.employeeId});
+    if (!filter.attendanceType.isEmpty())
+        query.append({QStringLiteral("attendance_type"), filter.attendanceType});
+    if (const QString from = filter.workDateFrom.trimmed(); !from.isEmpty())
+        query.append({QStringLiteral("work_date_from"), from});
+    if (const QString to = filter.workDateTo.trimmed(); !to.isEmpty())
+        query.append({QStringLiteral("work_date_to"), to});
+    const ApiResponse response = co_await CorvantileApiClient::get(kAttendancePath, true, query);
+    response.requireSuccess(QStringLiteral("فشل جلب سجلات الحضور"));
+    co_return AttendanceListResult::fromApi(response.jsonObject(), page);
+}
+
+QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAllAttendance(AttendanceFilter filter) const
+{
+    AttendanceListResult all;
+    for (qint64 page = 1;; ++page) {
+        AttendanceListResult result = co_await fetchAttendance(100, page, filter);
+        all.total = result.total;
+        const bool empty = result.items.isEmpty();
+        all.items.append(std::move(result.items));
+        if (empty || page >= result.pages)
+            break;
+    }
+    all.page = 1;
+    all.pages = 1;
+    co_return all;
+}
+
+QCoro::Task<> AttendanceApiService::createAttendance(QString attendanceType, QString employeeId,
+                                                     QString faceImageBase64, std::optional<double> latitude,
+                                                     std::optional<double> longitude) const
+{
+    json::Json body = json::Json::object();
+    body["employee_id"] = utf8(employeeId);
+    body["attendance_type"] = utf8(attendanceType);
+    body["face_verified"] = false;
+    if (latitude)
+        body["latitude"] = *latitude;
+    if (longitude)
+        body["longitude"] = *longitude;
+    if (const QString photo = faceImageBase64.trimmed(); !photo.isEmpty())
+        body["image_base64"] = utf8(photo);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(kAttendancePath, body, true);
+    response.requireSuccess(QStringLiteral("فشل تسجيل الحضور"));
+}
+
+QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(QString attendanceType, QString employeeId,
+                                                                  QString timeHhmm, QString workDate) const
+{
+    json::Json body = json::Json::object();
+    body["employee_id"] = utf8(employeeId);
+    body["attendance_type"] = utf8(attendanceType);
+    body["time_hhmm"] = utf8(timeHhmm);
+    if (const QString date = workDate.trimmed(); !date.isEmpty())
+        body["work_date"] = utf8(date);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(kManualPath, body, true);
+    response.requireSuccess(QStringLiteral("فشل إضافة السجل"));
+}
+
+QCoro::Task<> AttendanceApiService::managerManualDeleteAttendance(QString attendanceType, QString employeeId,
+                                                                  QString workDate) const
+{
+    ApiQuery query{{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("attendance_type"), attendanceType}};
+    if (const QString date = workDate.trimmed(); !date.isEmpty())
+        query.append({QStringLiteral("work_date"), date});
+    const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kManualPath, query);
+    response.requireSuccess(QStringLiteral("فشل إلغاء السجل"));
+}
+
+} // namespace corvantile

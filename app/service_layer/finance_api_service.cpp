@@ -1,0 +1,273 @@
+#include "service_layer/finance_api_service.h"
+
+#include "core/corvantile_api_client.h"
+#include "core/organization_timezone.h"
+
+#include <algorithm>
+
+namespace corvantile {
+
+namespace {
+
+const QString kBonusPath = QStringLiteral("/finance/bonus");
+const QString kDeductionsPath = QStringLiteral("/finance/deductions");
+const QString kPayoutsPath = QStringLiteral("/finance/payouts");
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+void addCreatedRange(ApiQuery &query, const std::optional<QString> &from, const std::optional<QString> &to)
+{
+    if (from && !from->trimmed().isEmpty())
+        query.append({QStringLiteral("created_from"), from->trimmed()});
+    if (to && !to->trimmed().isEmpty())
+        query.append({QStringLiteral("created_to"), to->trimmed()});
+}
+
+json::Json movementBody(const QString &employeeId, const QString &reason, double amount)
+{
+    json::Json body = json::Json::object();
+    body["employee_id"] = utf8(employeeId);
+    body["amount"] = amount;
+    if (const QString trimmed = reason.trimmed(); !trimmed.isEmpty())
+        body["reason"] = utf8(trimmed);
+    return body;
+}
+
+json::Json idList(const QStringList &ids)
+{
+    json::Json list = json::Json::array();
+    for (const QString &id : ids)
+        list.push_back(utf8(id));
+    return list;
+}
+
+// The "all pages" loops go on after this page unless it was empty, was the last one, or the limit is reached.
+bool hasNextPage(qint64 page, bool emptyPage, qint64 pages)
+{
+    return !emptyPage && page < pages && page < FinanceApiService::kMaxPages;
+}
+
+template<typename Item>
+bool appendPage(QList<Item> &all, QList<Item> &&items, qint64 page, qint64 pages)
+{
+    const bool empty = items.isEmpty();
+    all.append(std::move(items));
+    return hasNextPage(page, empty, pages);
+}
+
+} // namespace
+
+QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QString employeeId, qint64 limit,
+                                                                           qint64 page,
+                                                                           std::optional<QString> createdFrom,
+                                                                           std::optional<QString> createdTo) const
+{
+    ApiQuery query{{QStringLiteral("employee_id"), employeeId},
+                   {QStringLiteral("page"), QString::number(page)},
+                   {QStringLiteral("limit"), QString::number(limit)}};
+    addCreatedRange(query, createdFrom, createdTo);
+    const ApiResponse response = co_await CorvantileApiClient::get(kBonusPath, true, query);
+    response.requireSuccess(QStringLiteral("فشل تحميل السجل"));
+    co_return PaginatedFinanceMovements::fromJson(response.jsonObject(), FinanceMovementKind::bonus, page);
+}
+
+QCoro::Task<QList<FinanceMovement>> FinanceApiService::fetchAllBonusesForEmployee(QString employeeId) const
+{
+    QList<FinanceMovement> all;
+    for (qint64 page = 1;; ++page) {
+        PaginatedFinanceMovements result = co_await fetchBonusesPage(employeeId, 100, page);
+        if (!appendPage(all, std::move(result.items), page, result.pages))
+            break;
+    }
+    co_return all;
+}
+
+QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std::optional<QString> employeeId,
+                                                                             qint64 limit, qint64 page,
+                                                                             std::optional<QString> createdFrom,
+                                                                             std::optional<QString> createdTo) const
+{
+    const qint64 clampedLimit = std::clamp<qint64>(limit, 1, 100);
+    const qint64 clampedPage = std::max<qint64>(page, 1);
+    ApiQuery query{{QStringLiteral("page"), QString::number(clampedPage)},
+                   {QStringLiteral("limit"), QString::number(clampedLimit)}};
+    if (employeeId && !employeeId->trimmed().isEmpty())
+        query.append({QStringLiteral("employee_id"), employeeId->trimmed()});
+    addCreatedRange(query, createdFrom, createdTo);
+    const ApiResponse response = co_await CorvantileApiClient::get(kDeductionsPath, true, query);
+    response.requireSuccess(QStringLiteral("فشل تحميل الخصومات"));
+    co_return SalaryDeductionsPage::fromJson(response.jsonObject(), FinanceMovementKind::deduction, clampedPage);
+}
+
+QCoro::Task<QList<FinanceMovement>> FinanceApiService::getAllSalaryDeductionsByPaging(QString employeeId) const
+{
+    QList<FinanceMovement> all;
+    for (qint64 page = 1;; ++page) {
+        SalaryDeductionsPage result = co_await getSalaryDeductionsPage(employeeId, 100, page);
+        if (!appendPage(all, std::move(result.items), page, result.pages))
+            break;
+    }
+    co_return all;
+}
+
+QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason, double amount) const
+{
+    const ApiResponse response =
+        co_await CorvantileApiClient::postJson(kBonusPath, movementBody(employeeId, reason, amount), true);
+    response.requireSuccess(QStringLiteral("فشل تسجيل المكافأة"));
+}
+
+QCoro::Task<> FinanceApiService::createDeduction(QString employeeId, QString reason, double amount) const
+{
+    const ApiResponse response =
+        co_await CorvantileApiClient::postJson(kDeductionsPath, movementBody(employeeId, reason, amount), true);
+    response.requireSuccess(QStringLiteral("فشل تسجيل الخصم"));
+}
+
+QCoro::Task<> FinanceApiService::deleteBonus(QString id) const
+{
+    const QString trimmed = id.trimmed();
+    if (trimmed.isEmpty())
+        co_return;
+    const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kBonusPath + u'/' + pathSegment(trimmed));
+    response.requireSuccess(QStringLiteral("فشل حذف المكافأة"));
+}
+
+QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
+{
+    const QString trimmed = id.trimmed();
+    if (trimmed.isEmpty())
+        co_return;
+    const ApiResponse response =
+        co_await CorvantileApiClient::deleteRequest(kDeductionsPath + u'/' + pathSegment(trimmed));
+    response.requireSuccess(QStringLiteral("فشل حذف الخصم"));
+}
+
+QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) const
+{
+    QStringList kept;
+    for (const QString &id : std::as_const(ids)) {
+        if (const QString trimmed = id.trimmed(); !trimmed.isEmpty())
+            kept.append(trimmed);
+    }
+    if (kept.isEmpty())
+        co_return 0;
+    json::Json body = json::Json::object();
+    body["ids"] = idList(kept);
+    const ApiResponse response =
+        co_await CorvantileApiClient::postJson(kDeductionsPath + QStringLiteral("/bulk-delete"), body, true);
+    response.requireSuccess(QStringLiteral("فشل حذف الخصومات"));
+    bool ok = false;
+    const qint64 deleted = json::text(response.jsonObject(), "deleted").toLongLong(&ok);
+    co_return ok ? deleted : 0;
+}
+
+QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employeeId, qint64 page) const
+{
+    const ApiQuery query{{QStringLiteral("employee_id"), employeeId},
+                         {QStringLiteral("page"), QString::number(page)},
+                         {QStringLiteral("limit"), QStringLiteral("100")}};
+    const ApiResponse response = co_await CorvantileApiClient::get(kPayoutsPath, true, query);
+    response.requireSuccess(QStringLiteral("فشل تحميل المدفوعات"));
+    co_return PaginatedPayouts::fromJson(response.jsonObject());
+}
+
+QCoro::Task<QList<FinancePayoutRecord>> FinanceApiService::fetchAllPayoutsForEmployee(QString employeeId) const
+{
+    QList<FinancePayoutRecord> all;
+    for (qint64 page = 1;; ++page) {
+        PaginatedPayouts result = co_await fetchPayoutsPage(employeeId, page);
+        if (!appendPage(all, std::move(result.items), page, result.pages))
+            break;
+    }
+    co_return all;
+}
+
+QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employeeId, double amountPaid,
+                                                                 QDateTime periodStart, QDateTime periodEnd,
+                                                                 std::optional<QString> note,
+                                                                 QStringList settledBonusIds,
+                                                                 QStringList settledDeductionIds) const
+{
+    json::Json body = json::Json::object();
+    body["employee_id"] = utf8(employeeId);
+    body["amount_paid"] = amountPaid;
+    body["period_start"] = utf8(OrganizationTimezone::instantToApiIso(periodStart));
+    body["period_end"] = utf8(OrganizationTimezone::instantToApiIso(periodEnd));
+    if (note && !note->trimmed().isEmpty())
+        body["note"] = utf8(note->trimmed());
+    if (!settledBonusIds.isEmpty())
+        body["settled_bonus_ids"] = idList(settledBonusIds);
+    if (!settledDeductionIds.isEmpty())
+        body["settled_deduction_ids"] = idList(settledDeductionIds);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(kPayoutsPath, body, true);
+    response.requireSuccess(QStringLiteral("فشل تسجيل الصرف"));
+    co_return FinancePayoutRecord::fromJson(response.jsonObject());
+}
+
+QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutId, double amountPaid,
+                                                                 std::optional<QString> note,
+                                                                 std::optional<QDateTime> periodStart,
+                                                                 std::optional<QDateTime> periodEnd) const
+{
+    const QString id = payoutId.trimmed();
+    if (id.isEmpty())
+        throw ApiException(QStringLiteral("معرّف الصرف غير صالح"));
+    json::Json body = json::Json::object();
+    body["amount_paid"] = amountPaid;
+    if (note) {
+        const QString trimmed = note->trimmed();
+        body["note"] = trimmed.isEmpty() ? json::Json(nullptr) : json::Json(utf8(trimmed));
+    }
+    if (periodStart)
+        body["period_start"] = utf8(OrganizationTimezone::instantToApiIso(*periodStart));
+    if (periodEnd)
+        body["period_end"] = utf8(OrganizationTimezone::instantToApiIso(*periodEnd));
+    const ApiResponse response = co_await CorvantileApiClient::patchJson(kPayoutsPath + u'/' + pathSegment(id), body);
+    response.requireSuccess(QStringLiteral("فشل تعديل الصرف"));
+    co_return FinancePayoutRecord::fromJson(response.jsonObject());
+}
+
+QCoro::Task<FinancePayoutRecord> FinanceApiService::cancelPayout(QString payoutId, std::optional<QString> reason) const
+{
+    const QString id = payoutId.trimmed();
+    if (id.isEmpty())
+        throw ApiException(QStringLiteral("معرّف الصرف غير صالح"));
+    json::Json body = json::Json::object();
+    if (reason && !reason->trimmed().isEmpty())
+        body["reason"] = utf8(reason->trimmed());
+    const ApiResponse response = co_await CorvantileApiClient::postJson(
+        kPayoutsPath + u'/' + pathSegment(id) + QStringLiteral("/cancel"), body, true);
+    response.requireSuccess(QStringLiteral("فشل إلغاء الصرف"));
+    co_return FinancePayoutRecord::fromJson(response.jsonObject());
+}
+
+QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialReport(std::optional<QString> branchId,
+                                                                                   int month, int year) const
+{
+    ApiQuery query{{QStringLiteral("year"), QString::number(year)}, {QStringLiteral("month"), QString::number(month)}};
+    if (branchId && !branchId->trimmed().isEmpty())
+        query.append({QStringLiteral("branch_id"), branchId->trimmed()});
+    const ApiResponse response =
+        co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/monthly-summary"), true, query);
+    response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
+    co_return MonthlyFinancialReport::fromJson(response.jsonObject());
+}
+
+QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyFinancialReport(QString employeeId,
+                                                                                               int month,
+                                                                                               int year) const
+{
+    const ApiQuery query{{QStringLiteral("employee_id"), employeeId},
+                         {QStringLiteral("year"), QString::number(year)},
+                         {QStringLiteral("month"), QString::number(month)}};
+    const ApiResponse response =
+        co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/employee-daily"), true, query);
+    response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
+    co_return EmployeeDailyFinancialReport::fromJson(response.jsonObject());
+}
+
+} // namespace corvantile

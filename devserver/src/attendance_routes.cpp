@@ -1,0 +1,152 @@
+#include "attendance_routes.h"
+
+#include "api_error.h"
+#include "crypto.h"
+#include "router.h"
+#include "wire.h"
+
+namespace devserver {
+
+namespace {
+
+Json attendanceJson(const Json &row)
+{
+    return {{"id", row["id"]},
+            {"employee_id", row["employee_id"]},
+            {"attendance_type", row["attendance_type"]},
+            {"timestamp", row["timestamp"]},
+            {"work_date", row["work_date"]},
+            {"latitude", row["latitude"]},
+            {"longitude", row["longitude"]},
+            {"face_verified", wire::flag(row, "face_verified")}};
+}
+
+std::string requiredType(const std::string &type, const std::vector<std::string> &location)
+{
+    if (type != "check_in" && type != "check_out")
+        failValidation("نوع السجل يجب أن يكون check_in أو check_out", location, "enum");
+    return type;
+}
+
+std::string optionalDate(const std::optional<std::string> &date, const std::vector<std::string> &location)
+{
+    if (!date || trimmed(*date).empty())
+        return wire::orgDate();
+    if (!wire::isDate(trimmed(*date)))
+        failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", location, "date_parsing");
+    return trimmed(*date);
+}
+
+void listAttendance(RequestContext &ctx)
+{
+    const wire::PageRequest page = ctx.page(25, 100);
+    std::string where;
+    SqlParams params;
+    if (ctx.user().isManager()) {
+        std::tie(where, params) = ctx.branchScope("a.branch_id");
+    } else {
+        where = "a.employee_id = ?";
+        params.emplace_back(ctx.user().employeeId);
+    }
+    if (const auto branchId = ctx.query("branch_id"); branchId && !branchId->empty()) {
+        (void)ctx.requireBranch(*branchId);
+        where += " AND a.branch_id = ?";
+        params.emplace_back(*branchId);
+    }
+    if (const auto employeeId = ctx.query("employee_id"); employeeId && !employeeId->empty()) {
+        (void)ctx.requireEmployee(*employeeId);
+        where += " AND a.employee_id = ?";
+        params.emplace_back(*employeeId);
+    }
+    if (const auto type = ctx.query("attendance_type"); type && !type->empty()) {
+        where += " AND a.attendance_type = ?";
+        params.emplace_back(requiredType(*type, {"query", "attendance_type"}));
+    }
+    for (const auto &[key, op] : {std::pair{"work_date_from", ">="}, std::pair{"work_date_to", "<="}}) {
+        if (const auto date = ctx.query(key); date && !date->empty()) {
+            if (!wire::isDate(*date))
+                failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", {"query", key}, "date_parsing");
+            where += std::string(" AND a.work_date ") + op + " ?";
+            params.emplace_back(*date);
+        }
+    }
+    const std::string from = " FROM attendance a WHERE " + where;
+    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n" + from, params).value()["n"].get<std::int64_t>();
+    params.emplace_back(page.limit);
+    params.emplace_back(static_cast<long long>(page.offset()));
+    Json items = Json::array();
+    for (const Json &row : ctx.db.query("SELECT a.*" + from + " ORDER BY a.timestamp DESC, a.id LIMIT ? OFFSET ?",
+                                        params))
+        items.push_back(attendanceJson(row));
+    ctx.send(wire::pageJson(std::move(items), page, total));
+}
+
+// The signed-in employee's own punch, stamped with the server's clock.
+void createOwnAttendance(RequestContext &ctx)
+{
+    const RequestBody &body = ctx.body();
+    const std::string employeeId = body.nonBlankText("employee_id");
+    if (employeeId != ctx.user().employeeId)
+        failForbidden("لا يمكنك تسجيل الحضور لموظف آخر");
+    const Json employee = ctx.requireEmployee(employeeId);
+    const std::string type = requiredType(body.text("attendance_type"), {"body", "attendance_type"});
+    const std::string now = wire::isoNow();
+    const std::string id = crypto::newId();
+    ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
+                   "latitude, longitude, face_verified, source, created_by, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
+                   {id, employee["org_id"], employee["branch_id"], employeeId, type, now, wire::orgDate(),
+                    body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
+    ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
+}
+
+void createManualAttendance(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const RequestBody &body = ctx.body();
+    const std::string employeeId = body.nonBlankText("employee_id");
+    const Json employee = ctx.requireEmployee(employeeId);
+    const std::string type = requiredType(body.text("attendance_type"), {"body", "attendance_type"});
+    const std::string time = trimmed(body.text("time_hhmm"));
+    if (!wire::isTimeOfDay(time))
+        failValidation("الوقت يجب أن يكون بالشكل HH:mm", {"body", "time_hhmm"}, "time_parsing");
+    const std::string date = optionalDate(body.optText("work_date"), {"body", "work_date"});
+    if (ctx.db.queryOne("SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
+                        {employeeId, type, date}))
+        fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
+    const std::string id = crypto::newId();
+    const std::string at = wire::isoFromOrgWall(date, time);
+    ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
+                   "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
+                   {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
+                    wire::isoNow()});
+    ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
+}
+
+void deleteManualAttendance(RequestContext &ctx)
+{
+    ctx.requireManager();
+    const std::string employeeId = ctx.query("employee_id").value_or("");
+    if (employeeId.empty())
+        failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
+    (void)ctx.requireEmployee(employeeId);
+    const std::string type = requiredType(ctx.query("attendance_type").value_or(""), {"query", "attendance_type"});
+    const std::string date = optionalDate(ctx.query("work_date"), {"query", "work_date"});
+    const auto removed = ctx.db.execute(
+        "DELETE FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?", {employeeId, type, date});
+    if (removed == 0)
+        failNotFound("لا يوجد سجل من هذا النوع لهذا اليوم");
+    ctx.noContent();
+}
+
+} // namespace
+
+void attendanceRoutes(Router &router)
+{
+    router.get(R"(/attendance)", listAttendance);
+    router.post(R"(/attendance)", createOwnAttendance);
+    router.post(R"(/attendance/manager-manual)", createManualAttendance);
+    router.del(R"(/attendance/manager-manual)", deleteManualAttendance);
+}
+
+} // namespace devserver

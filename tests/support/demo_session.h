@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// Signs in to the stand-in (its base URL must already be configured) and stores the session, so that every
+// following request carries that user's token. identifierKey is "email" or "employee_number".
+// Throws corvantile::ApiException when the stand-in refuses.
+void signInToDemo(const QString &identifierKey, const QString &identifier, const QString &password);
+
+// The employee id of the signed-in user, from /auth/me ("" when the account has none).
+QString signedInEmployeeId();
+
+// The user id of the signed-in user, from /auth/me.
+QString signedInUserId();
+
+} // namespace testsupport
