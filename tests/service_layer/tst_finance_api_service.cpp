@@ -202,6 +202,20 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
 {
     _useEmployee(u"1006"_s);
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
+    const auto rowOf = [&] {
+        const MonthlyFinancialReport report =
+            awaitTask(_finance.fetchMonthlyFinancialReport(u"  "_s, today.month, today.year));
+        [&] {
+            QCOMPARE(report.year, today.year);
+            QCOMPARE(report.month, today.month);
+        }();
+        const auto row = std::find_if(report.rows.begin(), report.rows.end(),
+                                      [&](const EmployeeMonthlyReportRow &r) { return r.employeeId == _employeeId; });
+        return row == report.rows.end() ? std::optional<EmployeeMonthlyReportRow>() : std::optional(*row);
+    };
+    const std::optional<EmployeeMonthlyReportRow> before = rowOf();
+    QVERIFY(before);
+
     awaitTask(_finance.createBonus(_employeeId, u"هدف"_s, 50));
     awaitTask(_finance.createDeduction(_employeeId, u"تأخير"_s, 20));
     const QString deductionId = _movementId(false, 20);
@@ -212,35 +226,38 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
         awaitTask(_finance.createPayout(_employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));
     awaitTask(_finance.cancelPayout(cancelled.id, std::nullopt));
 
-    const MonthlyFinancialReport report = awaitTask(_finance.fetchMonthlyFinancialReport(u"  "_s, today.month, today.year));
-    QCOMPARE(report.year, today.year);
-    QCOMPARE(report.month, today.month);
-    const auto row = std::find_if(report.rows.begin(), report.rows.end(),
-                                  [&](const EmployeeMonthlyReportRow &r) { return r.employeeId == _employeeId; });
-    QVERIFY(row != report.rows.end());
-    QCOMPARE(row->salaryType, u"monthly"_s);
-    QCOMPARE(row->bonuses, 50.0);
-    QCOMPARE(row->deductions, 20.0);
-    QCOMPARE(row->paidInMonth, 500.0);
-    QCOMPARE(row->netRemaining, row->baseSalary + 50 - 20 - 500);
-    QVERIFY(row->baseSalary > 0);
-    QVERIFY(!row->periodStart.isEmpty());
+    const std::optional<EmployeeMonthlyReportRow> after = rowOf();
+    QVERIFY(after);
+    QCOMPARE(after->salaryType, u"monthly"_s);
+    QCOMPARE(after->baseSalary, before->baseSalary);
+    QCOMPARE(after->bonuses - before->bonuses, 50.0);
+    QCOMPARE(after->deductions - before->deductions, 20.0);
+    QCOMPARE(after->paidInMonth - before->paidInMonth, 500.0);
+    QCOMPARE(after->netRemaining,
+             std::max(0.0, after->baseSalary + after->bonuses - after->deductions - after->paidInMonth));
+    QCOMPARE(after->periodStart, QDate(today.year, today.month, 1).toString(Qt::ISODate));
 }
 
 void TestFinanceApiService::employeeDailyReportSplitsTheMonth()
 {
     _useEmployee(u"1009"_s);
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
+    const auto todayOf = [&](const EmployeeDailyFinancialReport &report) {
+        const auto day = std::find_if(report.days.begin(), report.days.end(),
+                                      [&](const DailyFinancialReportRow &d) { return d.date == today.toIsoDate(); });
+        return day == report.days.end() ? std::optional<DailyFinancialReportRow>() : std::optional(*day);
+    };
+    const EmployeeDailyFinancialReport before =
+        awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
     awaitTask(_finance.createBonus(_employeeId, u"هدف"_s, 60));
     const EmployeeDailyFinancialReport report =
         awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
     QCOMPARE(report.employeeId, _employeeId);
     QCOMPARE(report.days.size(), QDate(today.year, today.month, 1).daysInMonth());
-    const auto day = std::find_if(report.days.begin(), report.days.end(),
-                                  [&](const DailyFinancialReportRow &d) { return d.date == today.toIsoDate(); });
-    QVERIFY(day != report.days.end());
-    QCOMPARE(day->bonuses, 60.0);
-    QCOMPARE(report.summary.bonuses, 60.0);
+    QVERIFY(todayOf(before) && todayOf(report));
+    QCOMPARE(todayOf(report)->bonuses - todayOf(before)->bonuses, 60.0);
+    QCOMPARE(report.summary.bonuses - before.summary.bonuses, 60.0);
+    QVERIFY(todayOf(report)->notes.value_or(QString()).contains(u"هدف"_s));
     double base = 0;
     for (const DailyFinancialReportRow &d : report.days) {
         QVERIFY(d.attendanceStatus == u"complete" || d.attendanceStatus == u"partial" || d.attendanceStatus == u"absent");

@@ -1,0 +1,132 @@
+#include "widget/account_salary_card.h"
+
+#include "controller/account_salary_card_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+QLabel *infoRow(QVBoxLayout *layout, const QString &label, const QString &value, const QColor &valueColor,
+                const QString &valueName)
+{
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(label);
+    auto *text = new QLabel(value);
+    text->setObjectName(valueName);
+    text->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(valueColor.name()));
+    row->addWidget(caption);
+    row->addStretch(1);
+    row->addWidget(text);
+    layout->addLayout(row);
+    return text;
+}
+
+} // namespace
+
+AccountSalaryCard::AccountSalaryCard(MeProfile profile, std::function<void()> onTap,
+                                     std::function<QString()> fallbackEmployeeId, QWidget *parent)
+    : platform::View(parent)
+    , _profile(profile)
+    , _onTap(std::move(onTap))
+    , _controller(new AccountSalaryCardController(this))
+{
+    setObjectName(QStringLiteral("accountSalaryCard"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    _controller->setFallbackEmployeeId(std::move(fallbackEmployeeId));
+    QTimer::singleShot(0, _controller, [controller = _controller, profile = std::move(profile)] {
+        // The task reports its own failures; nothing escapes it.
+        (void)controller->loadDue(profile);
+    });
+}
+
+AccountSalaryCard::~AccountSalaryCard() = default;
+
+void AccountSalaryCard::setProfile(MeProfile profile)
+{
+    _profile.set(std::move(profile));
+}
+
+void AccountSalaryCard::build(QWidget *content)
+{
+    const AppLocalizations &l10n = appL10n();
+    auto *frame = new QFrame(content);
+    frame->setObjectName(QStringLiteral("salaryCardFrame"));
+    frame->setStyleSheet(QStringLiteral("#salaryCardFrame { background: white; border: 1px solid #E8EEF3; "
+                                        "border-radius: 12px; }"));
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
+
+    auto *titleRow = new QHBoxLayout;
+    auto *icon = new QLabel;
+    icon->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20));
+    auto *title = new QLabel(l10n.pick(QStringLiteral("ملخص الراتب (من السجل)"), QStringLiteral("کورتەی مووچە (لە تۆمار)")));
+    title->setObjectName(QStringLiteral("salaryCardTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    auto *chevron = new QLabel;
+    chevron->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
+    titleRow->addWidget(icon);
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(chevron);
+    layout->addLayout(titleRow);
+
+    infoRow(layout, l10n.pick(QStringLiteral("الراتب الأساسي"), QStringLiteral("مووچەی بنەڕەتی")),
+            formatSalaryAmount(_profile().salary), AppColors::appBarTitle(), QStringLiteral("baseSalaryValue"));
+
+    const std::optional<QString> &failure = _controller->error();
+    QString due;
+    if (_controller->isLoading())
+        due = QStringLiteral("...");
+    else if (failure || !_controller->dueAmount())
+        due = QStringLiteral("—");
+    else
+        due = formatSalaryAmount(_controller->dueAmount());
+    infoRow(layout, l10n.pick(QStringLiteral("الراتب المستحق"), QStringLiteral("مووچەی پێویست")), due,
+            AppColors::primary(), QStringLiteral("dueSalaryValue"));
+
+    if (failure) {
+        auto *message = new QLabel(*failure);
+        message->setObjectName(QStringLiteral("salaryCardError"));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        message->setStyleSheet(QStringLiteral("color: #B91C1C;"));
+        layout->addWidget(message);
+    }
+}
+
+void AccountSalaryCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap) {
+        _onTap();
+        return;
+    }
+    platform::View::mouseReleaseEvent(event);
+}
+
+void AccountSalaryCard::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && _onTap) {
+        _onTap();
+        return;
+    }
+    platform::View::keyPressEvent(event);
+}
+
+} // namespace corvantile
