@@ -141,6 +141,8 @@ DevServer::DevServer(ServerOptions options)
     auto &http = _impl->http;
     http.set_payload_max_length(state.options.maxBodyBytes);
     http.set_keep_alive_timeout(state.options.keepAliveTimeoutSeconds);
+    // Headers and body go out in separate writes; without this each keep-alive answer waits ~40 ms for an ACK.
+    http.set_tcp_nodelay(true);
     installErrorHandlers(http);
     if (state.options.logRequests)
         installRequestLog(http);

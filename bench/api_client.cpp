@@ -1,0 +1,173 @@
+// The API client's own cost over the network stack and over the JSON library.
+//   1. 2,000 sequential GETs to the in-process stand-in server: CorvantileApiClient against a bare
+//      QNetworkAccessManager (goal: ratio <= 1.10).
+//   2. A page of 5,000 branches: body to BranchesListResult against a bare parse (goal: ratio <= 1.3).
+// Each side runs in alternating rounds; the figure is the ratio of the medians.
+
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "dev_server.h"
+#include "model/branches_list_result.h"
+#include "platform/key_value_store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorotask.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
+using namespace corvantile;
+
+namespace {
+
+int kRequests = 2000;
+constexpr int kRounds = 5;
+constexpr int kBranches = 5000;
+const QString kPath = QStringLiteral("/app/support-contact");
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QCoro::Task<double> clientRound()
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRequests; ++i) {
+        const ApiResponse response = co_await CorvantileApiClient::get(kPath, false);
+        if (response.statusCode != 200)
+            qFatal("client request failed: %d", response.statusCode);
+    }
+    co_return double(timer.nsecsElapsed()) / 1e6;
+}
+
+QCoro::Task<double> bareRound(QNetworkAccessManager &manager, const QUrl &url)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRequests; ++i) {
+        QNetworkRequest request(url);
+        request.setRawHeader("Accept", "application/json");
+        QNetworkReply *reply = manager.get(request);
+        co_await qCoro(reply).waitForFinished();
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            qFatal("bare request failed");
+        (void)reply->readAll();
+        reply->deleteLater();
+    }
+    co_return double(timer.nsecsElapsed()) / 1e6;
+}
+
+QByteArray branchPage()
+{
+    json::Json items = json::Json::array();
+    for (int i = 0; i < kBranches; ++i) {
+        items.push_back({{"id", "3f2a9c1e-7b4d-4e8a-9f00-" + std::to_string(100000000000 + i)},
+                         {"name", "فرع رقم " + std::to_string(i)},
+                         {"address", "بغداد، شارع " + std::to_string(i % 97)},
+                         {"employee_count", i % 40},
+                         {"is_active", i % 7 != 0},
+                         {"latitude", 33.3 + i * 1e-5},
+                         {"longitude", 44.4 - i * 1e-5},
+                         {"radius_meters", 150.5},
+                         {"employees_attendance_mode", "mobile"},
+                         {"delegates_attendance_mode", "hybrid"},
+                         {"branch_admins_attendance_mode", "terminal"},
+                         {"terminal_punch_min_gap_minutes", 30},
+                         {"terminal_check_in_window_minutes", 45},
+                         {"terminal_check_out_window_minutes", 15},
+                         {"org_id", "o1"},
+                         {"created_at", "2025-06-02T10:00:00.000Z"}});
+    }
+    const json::Json page = {{"items", items}, {"page", 1}, {"limit", kBranches}, {"total", kBranches}, {"pages", 1}};
+    const std::string text = page.dump();
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+void parseBench()
+{
+    ApiResponse response;
+    response.statusCode = 200;
+    response.headers.insert("content-type", "application/json");
+    response.body = branchPage();
+    std::vector<double> bare;
+    std::vector<double> client;
+    std::size_t sink = 0;
+    for (int round = 0; round < 4 * kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto parsed = json::Json::parse(response.body.constData(), response.body.constData() + response.body.size());
+        sink += parsed["items"].size();
+        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        timer.restart();
+        const BranchesListResult result = BranchesListResult::fromApi(response.jsonObject());
+        sink += std::size_t(result.items.size());
+        client.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double ratio = median(client) / median(bare);
+    std::printf("parse %d branches (%.1f MB): bare nlohmann %.2f ms, BranchesListResult %.2f ms, ratio %.3f (goal <= 1.30) %s\n",
+                kBranches, double(response.body.size()) / 1e6, median(bare), median(client), ratio,
+                ratio <= 1.30 ? "ok" : "OVER");
+    if (sink == 0)
+        std::printf("nothing parsed\n");
+}
+
+QCoro::Task<> run(QCoreApplication &app, const QUrl &url)
+{
+    QNetworkAccessManager bareManager;
+    // Warm both connections first.
+    (void)co_await CorvantileApiClient::get(kPath, false);
+    {
+        QNetworkReply *reply = bareManager.get(QNetworkRequest(url));
+        co_await qCoro(reply).waitForFinished();
+        reply->deleteLater();
+    }
+    std::vector<double> bare;
+    std::vector<double> client;
+    for (int round = 0; round < kRounds; ++round) {
+        bare.push_back(co_await bareRound(bareManager, url));
+        client.push_back(co_await clientRound());
+        std::fprintf(stderr, "round %d: bare %.1f ms, client %.1f ms\n", round + 1, bare.back(), client.back());
+    }
+    const double ratio = median(client) / median(bare);
+    std::printf("%d sequential GETs: bare QNetworkAccessManager %.1f ms, CorvantileApiClient %.1f ms, ratio %.3f "
+                "(goal <= 1.10) %s\n",
+                kRequests, median(bare), median(client), ratio, ratio <= 1.10 ? "ok" : "OVER");
+    parseBench();
+    app.quit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1)
+        kRequests = std::max(1, std::atoi(argv[1]));
+    QTemporaryDir dir;
+    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    devserver::ServerOptions options;
+    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    devserver::DevServer server(options);
+    server.start();
+    ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
+    const QUrl url(apiUrl(kPath));
+
+    QCoro::Task<> task;
+    QTimer::singleShot(0, &app, [&] { task = run(app, url); });
+    const int code = app.exec();
+    CorvantileApiClient::closeIdleConnections();
+    return code;
+}
