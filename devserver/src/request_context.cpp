@@ -45,7 +45,11 @@ void RequestContext::authenticate()
     user.userId = claims->userId;
     user.orgId = (*row)["org_id"].is_string() ? (*row)["org_id"].get<std::string>() : std::string();
     user.role = claims->role;
-    if (const auto employee = db.queryOne("SELECT id, branch_id FROM employees WHERE user_id = ?", { user.userId })) {
+    if (const auto employee
+        = db.queryOne("SELECT id, branch_id, is_active FROM employees WHERE user_id = ?", { user.userId })) {
+        // A switched-off employee loses the session as well as the sign-in.
+        if (user.is("employee") && !wire::flag(*employee, "is_active"))
+            fail(401, kInvalidToken);
         user.employeeId = (*employee)["id"].get<std::string>();
         user.branchId = (*employee)["branch_id"].get<std::string>();
     }

@@ -3,12 +3,17 @@
 
 #include "crypto.h"
 #include "database.h"
+#include "dev_server.h"
 #include "token.h"
+
+#include <httplib.h>
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 using testsupport::DevServerHttp;
@@ -253,6 +258,80 @@ private Q_SLOTS:
         QVERIFY2(isDetailText(reply), reply.body.c_str());
         // The server is still there afterwards.
         QCOMPARE(_http.get("/app/support-contact").status, 200);
+    }
+
+    void demoSeedRunsOncePerDatabaseAndResetWipes()
+    {
+        QTemporaryDir dir;
+        devserver::ServerOptions options;
+        options.dbPath = dir.filePath(QStringLiteral("seed.db")).toStdString();
+        options.seedDemo = true;
+        options.passwordHashIterations = 1000;
+        const auto counts = [&options] {
+            devserver::Database db(options.dbPath);
+            Json result = Json::object();
+            for (const char *table : { "organizations", "branches", "users", "employees", "attendance", "tasks",
+                     "leave_requests", "finance_bonuses", "finance_deductions", "salary_payouts", "notifications" })
+                result[table] = db.queryOne(std::string("SELECT COUNT(*) AS n FROM ") + table).value()["n"];
+            return result;
+        };
+        {
+            devserver::DevServer first(options);
+        }
+        const Json seeded = counts();
+        const auto accounts = DevServerHttp::demoAccounts();
+        COMPARE_JSON(seeded["organizations"], 1);
+        COMPARE_JSON(seeded["branches"], 2);
+        COMPARE_JSON(seeded["users"], accounts.size());
+        for (const auto &item : seeded.items())
+            QVERIFY2(item.value().get<int>() > 0, item.key().c_str());
+        {
+            devserver::DevServer second(options);
+        }
+        COMPARE_JSON(counts(), seeded);
+
+        options.reset = true;
+        options.seedDemo = false;
+        {
+            devserver::DevServer wiped(options);
+        }
+        COMPARE_JSON(counts()["users"], 0);
+    }
+
+    void requestLogNamesBodyKeysOnly()
+    {
+        QTemporaryDir dir;
+        devserver::ServerOptions options;
+        options.dbPath = dir.filePath(QStringLiteral("log.db")).toStdString();
+        options.seedDemo = true;
+        options.passwordHashIterations = 1000;
+        options.logRequests = true;
+        const auto manager = DevServerHttp::demoAccount("org_admin");
+        const std::string password = manager["password"].get<std::string>();
+
+        std::ostringstream log;
+        std::streambuf *const previous = std::cerr.rdbuf(log.rdbuf());
+        std::string token;
+        {
+            devserver::DevServer server(options);
+            server.start();
+            httplib::Client client("127.0.0.1", server.port());
+            const Json body = { { "email", manager["email"] }, { "password", password } };
+            const auto reply = client.Post("/auth/login", body.dump(), "application/json");
+            if (reply && reply->status == 200)
+                token = Json::parse(reply->body)["access_token"].get<std::string>();
+            client.Get("/auth/me", { { "Authorization", "Bearer " + token } });
+            server.stop();
+        }
+        std::cerr.rdbuf(previous);
+
+        const std::string text = log.str();
+        QVERIFY(!token.empty());
+        QVERIFY2(text.find("POST /auth/login -> 200") != std::string::npos, text.c_str());
+        QVERIFY2(text.find("password") != std::string::npos, text.c_str()); // the key is named
+        QVERIFY2(text.find(password) == std::string::npos, text.c_str());
+        QVERIFY2(text.find(token) == std::string::npos, text.c_str());
+        QVERIFY2(text.find(manager["email"].get<std::string>()) == std::string::npos, text.c_str());
     }
 
     void concurrentRequestsAllSucceed()

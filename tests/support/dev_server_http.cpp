@@ -9,6 +9,22 @@
 
 namespace testsupport {
 
+namespace {
+
+HttpReply replyOf(const httplib::Result &result)
+{
+    HttpReply reply;
+    if (!result)
+        return reply;
+    reply.status = result->status;
+    reply.body = result->body;
+    reply.contentType = result->get_header_value("Content-Type");
+    reply.json = nlohmann::ordered_json::parse(reply.body, nullptr, false);
+    return reply;
+}
+
+} // namespace
+
 DevServerHttp::DevServerHttp(const DevServerFixture &server)
     : _host("127.0.0.1")
     , _port(server.port())
@@ -36,14 +52,7 @@ HttpReply DevServerHttp::send(const std::string &method, const std::string &path
         throw std::invalid_argument("unsupported method " + method);
     };
     const httplib::Result result = call();
-    HttpReply reply;
-    if (!result)
-        return reply;
-    reply.status = result->status;
-    reply.body = result->body;
-    reply.contentType = result->get_header_value("Content-Type");
-    reply.json = nlohmann::ordered_json::parse(reply.body, nullptr, false);
-    return reply;
+    return replyOf(result);
 }
 
 HttpReply DevServerHttp::get(const std::string &path, const std::string &token) const
@@ -72,6 +81,19 @@ HttpReply DevServerHttp::put(
 HttpReply DevServerHttp::del(const std::string &path, const std::string &token) const
 {
     return send("DELETE", path, {}, token);
+}
+
+HttpReply DevServerHttp::upload(const std::string &path, const std::string &field, const std::string &fileName,
+    const std::string &bytes, const std::string &mediaType, const std::string &token) const
+{
+    httplib::Client client(_host, _port);
+    client.set_read_timeout(10, 0);
+    httplib::Headers headers { { "Accept", "application/json" } };
+    if (!token.empty())
+        headers.emplace("Authorization", "Bearer " + token);
+    const httplib::MultipartFormDataItems items { { field, bytes, fileName, mediaType } };
+    const httplib::Result result = client.Post(path, headers, items);
+    return replyOf(result);
 }
 
 std::string DevServerHttp::signIn(

@@ -29,6 +29,9 @@ public:
     HttpReply patch(const std::string &path, const nlohmann::ordered_json &body, const std::string &token) const;
     HttpReply put(const std::string &path, const nlohmann::ordered_json &body, const std::string &token) const;
     HttpReply del(const std::string &path, const std::string &token) const;
+    // A multipart POST with one file part.
+    HttpReply upload(const std::string &path, const std::string &field, const std::string &fileName,
+        const std::string &bytes, const std::string &mediaType, const std::string &token) const;
 
     // The access token of a sign-in with `key` ("email" or "employee_number"); empty when it failed.
     std::string signIn(const std::string &key, const std::string &identifier, const std::string &password) const;

@@ -1,0 +1,312 @@
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+
+#include <QTest>
+
+using testsupport::DevServerHttp;
+using testsupport::HttpReply;
+using Json = nlohmann::ordered_json;
+using namespace Qt::StringLiterals;
+
+#define COMPARE_JSON(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        const Json actualValue = (actual);                                                                             \
+        const Json expectedValue = (expected);                                                                         \
+        QVERIFY2(actualValue == expectedValue, (actualValue.dump() + " != " + expectedValue.dump()).c_str());          \
+    } while (false)
+
+class DevServerBranchesTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::DevServerFixture _server;
+    DevServerHttp _http { _server };
+    std::string _manager;
+    std::string _branchAdmin;
+    std::string _employee;
+    std::string _otherManager; // manager of a second organisation
+    std::string _mainId;
+    std::string _secondId;
+
+    Json _branchBody(const std::string &name) const
+    {
+        return { { "name", name }, { "latitude", 33.31 }, { "longitude", 44.36 }, { "radius_meters", 120.5 } };
+    }
+
+    std::string _token(const QString &who) const
+    {
+        if (who == QLatin1String("org_admin"))
+            return _manager;
+        if (who == QLatin1String("branch_admin"))
+            return _branchAdmin;
+        if (who == QLatin1String("employee"))
+            return _employee;
+        return _otherManager;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _manager = _http.signInAs("org_admin");
+        _branchAdmin = _http.signInAs("branch_admin");
+        _employee = _http.signInAs("employee"); // works in the main branch
+        const HttpReply signUp = _http.post("/auth/register-organization",
+            { { "email", "owner@other-demo.iq" }, { "password", "secret-123" }, { "manager_full_name", "كريم سالم" },
+                { "manager_phone", "07711111111" }, { "manager_job_title", "مدير" }, { "company_name", "شركة أخرى" },
+                { "business_activity", "خدمات" }, { "branch_name", "الفرع الأول" }, { "branch_latitude", 36.19 },
+                { "branch_longitude", 44.01 }, { "branch_radius_meters", 90.0 } });
+        QCOMPARE(signUp.status, 200);
+        _otherManager = signUp.json["access_token"].get<std::string>();
+        QVERIFY(!_manager.empty() && !_branchAdmin.empty() && !_employee.empty());
+
+        const HttpReply list = _http.get("/branches?page=1&limit=100", _manager);
+        QCOMPARE(list.status, 200);
+        QCOMPARE(list.json["items"].size(), std::size_t(2));
+        for (const auto &branch : list.json["items"])
+            (branch["is_main"].get<bool>() ? _mainId : _secondId) = branch["id"].get<std::string>();
+        QVERIFY(!_mainId.empty() && !_secondId.empty());
+    }
+
+    void branchCarriesEveryKey()
+    {
+        const HttpReply reply = _http.get("/branches/" + _mainId, _manager);
+        QCOMPARE(reply.status, 200);
+        for (const char *key : { "id", "name", "address", "employee_count", "is_active", "latitude", "longitude",
+                 "radius_meters", "employees_attendance_mode", "delegates_attendance_mode",
+                 "branch_admins_attendance_mode", "terminal_punch_min_gap_minutes", "terminal_check_in_window_minutes",
+                 "terminal_check_out_window_minutes" })
+            QVERIFY2(reply.json.contains(key), key);
+        QVERIFY(reply.json["id"].is_string());
+        QVERIFY(reply.json["employee_count"].is_number_integer());
+        QVERIFY(reply.json["employee_count"].get<int>() > 0);
+        QVERIFY(reply.json["radius_meters"].is_number());
+        COMPARE_JSON(reply.json["is_active"], true);
+    }
+
+    void createEditSettingsAndDelete()
+    {
+        // Created without an address.
+        HttpReply created = _http.post("/branches", _branchBody("فرع الاختبار"), _manager);
+        QCOMPARE(created.status, 201);
+        const std::string id = created.json["id"].get<std::string>();
+        COMPARE_JSON(created.json["name"], "فرع الاختبار");
+        COMPARE_JSON(created.json["address"], "");
+        COMPARE_JSON(created.json["employee_count"], 0);
+        COMPARE_JSON(created.json["radius_meters"], 120.5);
+        COMPARE_JSON(created.json["employees_attendance_mode"], "mobile");
+        COMPARE_JSON(created.json["delegates_attendance_mode"], "hybrid");
+        COMPARE_JSON(created.json["terminal_punch_min_gap_minutes"], 0);
+
+        const HttpReply edited = _http.patch("/branches/" + id,
+            { { "name", "فرع الاختبار المعدل" }, { "address", "بغداد، زيونة" }, { "latitude", 33.33 },
+                { "longitude", 44.45 }, { "radius_meters", 300 } },
+            _manager);
+        QCOMPARE(edited.status, 200);
+        COMPARE_JSON(edited.json["name"], "فرع الاختبار المعدل");
+        COMPARE_JSON(edited.json["address"], "بغداد، زيونة");
+        COMPARE_JSON(edited.json["latitude"], 33.33);
+        COMPARE_JSON(edited.json["radius_meters"], 300.0);
+
+        const HttpReply settings = _http.patch("/branches/" + id,
+            { { "employees_attendance_mode", "terminal" }, { "delegates_attendance_mode", "hybrid" },
+                { "branch_admins_attendance_mode", "mobile" }, { "terminal_punch_min_gap_minutes", 30 },
+                { "terminal_check_in_window_minutes", 0 }, { "terminal_check_out_window_minutes", 15 } },
+            _manager);
+        QCOMPARE(settings.status, 200);
+        COMPARE_JSON(settings.json["employees_attendance_mode"], "terminal");
+        COMPARE_JSON(settings.json["terminal_punch_min_gap_minutes"], 30);
+        COMPARE_JSON(settings.json["terminal_check_out_window_minutes"], 15);
+        // The settings left the edit alone, and both are stored.
+        const HttpReply fetched = _http.get("/branches/" + id, _manager);
+        COMPARE_JSON(fetched.json["name"], "فرع الاختبار المعدل");
+        COMPARE_JSON(fetched.json["employees_attendance_mode"], "terminal");
+
+        const HttpReply removed = _http.del("/branches/" + id, _manager);
+        QCOMPARE(removed.status, 204);
+        QCOMPARE(_http.get("/branches/" + id, _manager).status, 404);
+        QCOMPARE(_http.del("/branches/" + id, _manager).status, 404);
+    }
+
+    void invalidInputIs422_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("body");
+
+        const auto row = [](const char *name, const char *method, const Json &body) {
+            QTest::newRow(name) << QString::fromLatin1(method) << QString::fromStdString(body.dump());
+        };
+        row("create without name", "POST", { { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+        row("create with blank name", "POST",
+            { { "name", "  " }, { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+        row("latitude as text", "POST",
+            { { "name", "x" }, { "latitude", "33.3" }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+        row("latitude out of range", "POST",
+            { { "name", "x" }, { "latitude", 91 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+        row("radius zero", "POST",
+            { { "name", "x" }, { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 0 } });
+        row("unknown attendance mode", "PATCH", { { "employees_attendance_mode", "fingerprint" } });
+        row("negative terminal minutes", "PATCH", { { "terminal_punch_min_gap_minutes", -1 } });
+        row("fractional terminal minutes", "PATCH", { { "terminal_check_in_window_minutes", 2.5 } });
+        row("blank name on edit", "PATCH", { { "name", "" } });
+    }
+
+    void invalidInputIs422()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, body);
+        const std::string path = method == QLatin1String("POST") ? "/branches" : "/branches/" + _secondId;
+        const HttpReply before = _http.get("/branches/" + _secondId, _manager);
+        const HttpReply reply = _http.send(method.toStdString(), path, body.toStdString(), _manager);
+        QCOMPARE(reply.status, 422);
+        QVERIFY2(reply.json["detail"].is_array() && reply.json["detail"][0]["msg"].is_string(), reply.body.c_str());
+        COMPARE_JSON(_http.get("/branches/" + _secondId, _manager).json, before.json);
+    }
+
+    void scope_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("branch"); // main, second, unknown
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("employee reads own branch") << "employee"
+                                                   << "GET"
+                                                   << "main" << 200;
+        QTest::newRow("employee reads another branch") << "employee"
+                                                       << "GET"
+                                                       << "second" << 403;
+        QTest::newRow("employee edits own branch") << "employee"
+                                                   << "PATCH"
+                                                   << "main" << 403;
+        QTest::newRow("employee deletes own branch") << "employee"
+                                                     << "DELETE"
+                                                     << "main" << 403;
+        QTest::newRow("branch admin reads own branch") << "branch_admin"
+                                                       << "GET"
+                                                       << "second" << 200;
+        QTest::newRow("branch admin edits own branch") << "branch_admin"
+                                                       << "PATCH"
+                                                       << "second" << 200;
+        QTest::newRow("branch admin reads another branch") << "branch_admin"
+                                                           << "GET"
+                                                           << "main" << 403;
+        QTest::newRow("branch admin edits another branch") << "branch_admin"
+                                                           << "PATCH"
+                                                           << "main" << 403;
+        QTest::newRow("branch admin deletes own branch") << "branch_admin"
+                                                         << "DELETE"
+                                                         << "second" << 403;
+        QTest::newRow("other organisation reads") << "other"
+                                                  << "GET"
+                                                  << "main" << 403;
+        QTest::newRow("other organisation edits") << "other"
+                                                  << "PATCH"
+                                                  << "second" << 403;
+        QTest::newRow("other organisation deletes") << "other"
+                                                    << "DELETE"
+                                                    << "second" << 403;
+        QTest::newRow("unknown branch") << "org_admin"
+                                        << "GET"
+                                        << "unknown" << 404;
+        QTest::newRow("unknown branch edit") << "org_admin"
+                                             << "PATCH"
+                                             << "unknown" << 404;
+    }
+
+    void scope()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, method);
+        QFETCH(QString, branch);
+        QFETCH(int, status);
+        const std::string id = branch == QLatin1String("main") ? _mainId
+            : branch == QLatin1String("second")                ? _secondId
+                                                               : std::string("00000000-0000-4000-8000-000000000000");
+        const std::string body = method == QLatin1String("PATCH") ? R"({"address":"عنوان جديد"})" : "";
+        const HttpReply before = _http.get("/branches/" + id, _manager);
+        const HttpReply reply = _http.send(method.toStdString(), "/branches/" + id, body, _token(who));
+        QCOMPARE(reply.status, status);
+        QVERIFY2(reply.status < 400 || reply.json["detail"].is_string(), reply.body.c_str());
+        if (status >= 400)
+            COMPARE_JSON(_http.get("/branches/" + id, _manager).json, before.json);
+    }
+
+    void listIsLimitedToTheUsersBranches_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QStringList>("branches");
+
+        QTest::newRow("organisation manager") << "org_admin" << QStringList { u"main"_s, u"second"_s };
+        QTest::newRow("branch admin") << "branch_admin" << QStringList { u"second"_s };
+        QTest::newRow("employee") << "employee" << QStringList { u"main"_s };
+        QTest::newRow("other organisation") << "other" << QStringList { u"other"_s };
+    }
+
+    void listIsLimitedToTheUsersBranches()
+    {
+        QFETCH(QString, who);
+        QFETCH(QStringList, branches);
+        const HttpReply reply = _http.get("/branches?page=1&limit=100", _token(who));
+        QCOMPARE(reply.status, 200);
+        QStringList seen;
+        for (const auto &item : reply.json["items"]) {
+            const std::string id = item["id"].get<std::string>();
+            seen << (id == _mainId ? u"main"_s : id == _secondId ? u"second"_s : u"other"_s);
+        }
+        QCOMPARE(seen, branches);
+        COMPARE_JSON(reply.json["total"], branches.size());
+    }
+
+    void creatingAndDeletingNeedTheOrganisationManager_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::newRow("branch admin") << "branch_admin";
+        QTest::newRow("employee") << "employee";
+    }
+
+    void creatingAndDeletingNeedTheOrganisationManager()
+    {
+        QFETCH(QString, who);
+        QCOMPARE(_http.post("/branches", _branchBody("فرع"), _token(who)).status, 403);
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _manager).json["total"], 2);
+    }
+
+    void pagesSplitTheList()
+    {
+        std::vector<std::string> created;
+        for (int i = 0; i < 3; ++i)
+            created.push_back(_http.post("/branches", _branchBody("فرع " + std::to_string(i)), _manager)
+                                  .json["id"]
+                                  .get<std::string>());
+        const HttpReply first = _http.get("/branches?page=1&limit=2", _manager);
+        const HttpReply third = _http.get("/branches?page=3&limit=2", _manager);
+        COMPARE_JSON(first.json["total"], 5);
+        COMPARE_JSON(first.json["pages"], 3);
+        COMPARE_JSON(first.json["limit"], 2);
+        COMPARE_JSON(first.json["items"].size(), 2);
+        COMPARE_JSON(third.json["page"], 3);
+        COMPARE_JSON(third.json["items"].size(), 1);
+        COMPARE_JSON(_http.get("/branches?page=4&limit=2", _manager).json["items"].size(), 0);
+        for (const char *query : { "?limit=0", "?page=0", "?page=abc", "?limit=100000" })
+            QCOMPARE(_http.get(std::string("/branches") + query, _manager).status, 422);
+        for (const auto &id : created)
+            QCOMPARE(_http.del("/branches/" + id, _manager).status, 204);
+    }
+
+    void deletingKeepsStaffAndTheLastBranch()
+    {
+        const HttpReply withStaff = _http.del("/branches/" + _mainId, _manager);
+        QCOMPARE(withStaff.status, 400);
+        QVERIFY(withStaff.json["detail"].is_string());
+        QCOMPARE(_http.get("/branches/" + _mainId, _manager).status, 200);
+
+        const HttpReply own = _http.get("/branches?page=1&limit=100", _otherManager);
+        const std::string onlyBranch = own.json["items"][0]["id"].get<std::string>();
+        QCOMPARE(_http.del("/branches/" + onlyBranch, _otherManager).status, 400);
+        QCOMPARE(_http.get("/branches/" + onlyBranch, _otherManager).status, 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(DevServerBranchesTest)
+#include "tst_dev_server_branches.moc"
