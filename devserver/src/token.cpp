@@ -65,7 +65,7 @@ std::optional<TokenClaims> TokenSigner::verify(const std::string &token, Failure
         return std::nullopt;
     }
     const Json payload = Json::parse(payloadBytes, nullptr, false);
-    if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number() || !payload.contains("user_id")
+    if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number_integer() || !payload.contains("user_id")
         || !payload["user_id"].is_string() || !payload.contains("role") || !payload["role"].is_string())
         return std::nullopt;
     TokenClaims claims;
@@ -73,7 +73,7 @@ std::optional<TokenClaims> TokenSigner::verify(const std::string &token, Failure
     claims.role = payload["role"].get<std::string>();
     if (payload.contains("org_id") && payload["org_id"].is_string())
         claims.orgId = payload["org_id"].get<std::string>();
-    claims.expiresAt = static_cast<std::int64_t>(payload["exp"].get<double>());
+    claims.expiresAt = payload["exp"].get<std::int64_t>();
     if (claims.expiresAt <= nowSeconds()) {
         failure = Failure::Expired;
         return std::nullopt;
