@@ -1,6 +1,8 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 
+#include "database.h"
+#include "procedure_rules.h"
 #include "terminal_simulator.h"
 
 #include <httplib.h>
@@ -167,6 +169,35 @@ private Q_SLOTS:
         QVERIFY(accepted.json["id"] == Json(id));
         QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee).status, 409);
         QVERIFY(_http.get("/instant-fingerprint/my/pending", employee).json.empty());
+    }
+
+    void lateArrivalsAreDeductedOncePerDayByTheMatchingRule()
+    {
+        devserver::Database db(_server.dbPath().toStdString());
+        const std::string branch = mainBranchId();
+        const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
+                                       "ORDER BY full_name LIMIT 1",
+            {branch})[0];
+        const auto amountOf = [&](const std::optional<std::string> &deduction) {
+            if (!deduction)
+                return -1.0;
+            return db.queryOne("SELECT amount FROM finance_deductions WHERE id = ?", {*deduction}).value()["amount"]
+                .get<double>();
+        };
+        // The demo rules: 15 minutes late deducts 5000, 30 minutes 10000.
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 10, "2026-01-04", "test")), -1.0);
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 20, "2026-01-04", "test")), 5000.0);
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-04", "test")), -1.0);
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-05", "test")), 10000.0);
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "departure", 16, "2026-01-05", "test")), 5000.0);
+
+        const HttpReply rules = _http.get("/procedure-rules?branch_id=" + branch, _manager);
+        for (const Json &rule : rules.json) {
+            if (rule["kind"] == "arrival")
+                QCOMPARE(_http.patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}},
+                             _manager).status, 200);
+        }
+        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-06", "test")), -1.0);
     }
 
     // Last: it removes the organisation.

@@ -35,6 +35,17 @@ QString failureOf(QCoro::Task<> task)
     return u"<no failure>"_s;
 }
 
+template<typename T>
+QString failureOf(QCoro::Task<T> task)
+{
+    try {
+        (void)awaitTask(std::move(task));
+    } catch (const ApiException &error) {
+        return error.message();
+    }
+    return u"<no failure>"_s;
+}
+
 QList<int> weekdaysOf(const OrganizationWorkTimes &times)
 {
     return times.workingWeekdays;
@@ -82,7 +93,7 @@ private Q_SLOTS:
         ApiTestEnvironment env(_server.baseUrl());
         env.signInAs(_server, "branch_admin");
         QVERIFY(!awaitTask(_service.fetchWorkTimes()).defaultWorkStartTime.isEmpty());
-        QCOMPARE(failureOf([&]() -> QCoro::Task<> { co_await _service.patchRewardPoints(100); }()),
+        QCOMPARE(failureOf(_service.patchRewardPoints(100)),
             u"ليست لديك صلاحية لهذا الإجراء"_s);
         QCOMPARE(env.unauthorizedNavigations(), 0);
     }
