@@ -8,7 +8,22 @@
 #include "core/corvantile_api_client.h"
 #include "core/json_reader.h"
 #include "core/token_storage.h"
+#include "core/record_readers.h"
 #include "model/app_support_contact.h"
+#include "model/branch_dashboard_summary.h"
+#include "model/branch_employee_month_rankings.h"
+#include "model/branch_employee_presence_item.h"
+#include "model/branch_employee_roster_item.h"
+#include "model/branch_leave_dates_map.h"
+#include "model/branch_tasks_dashboard_summary.h"
+#include "model/daily_attendance_board_employee.h"
+#include "model/fingerprint_terminal_info.h"
+#include "model/instant_fingerprint_assignment_row.h"
+#include "model/instant_fingerprint_log_item.h"
+#include "model/leave_log_entry.h"
+#include "model/leave_request_row.h"
+#include "model/organization_work_times.h"
+#include "model/procedure_rule_row.h"
 #include "model/auth_login_result.h"
 #include "model/branch_item.h"
 #include "model/branches_list_result.h"
@@ -50,6 +65,38 @@ void readEveryField(const json::Json &value)
     }
 }
 
+// The workspace, leave, organisation, rule, instant-fingerprint and terminal answers.
+void readWorkspaceRecords(const json::Json &value)
+{
+    for (const std::string_view key : {"rank", "score", "cloud_ws_port", "is_active"}) {
+        (void)lenientWholeNumber(value, key);
+        (void)lenientReal(value, key);
+        refusesOrReads([&] { (void)strictBoolean(value, key, true); });
+    }
+    refusesOrReads([&] { (void)BranchDashboardSummary::fromApi(value); });
+    refusesOrReads([&] { (void)BranchTasksDashboardSummary::fromApi(value); });
+    refusesOrReads([&] { (void)BranchEmployeeMonthRankings::fromApi(value); });
+    refusesOrReads([&] { (void)EmployeeMonthRankingRow::fromApi(value); });
+    refusesOrReads([&] { (void)BranchEmployeesPresenceResult::fromApi(value); });
+    refusesOrReads([&] { (void)BranchEmployeesRosterResult::fromApi(value); });
+    refusesOrReads([&] { (void)BranchDailyAttendanceBoardResult::fromApi(value); });
+    refusesOrReads([&] { (void)BranchLeaveDatesMap::fromApi(value).datesOf(QStringLiteral("a")); });
+    refusesOrReads([&] { (void)OrganizationWorkTimes::fromApi(value).toJson().dump(); });
+    refusesOrReads([&] { (void)OrganizationRewardPoints::fromApi(value).toJson().dump(); });
+    refusesOrReads([&] { (void)ProcedureRuleRow::fromApi(value).toJson().dump(); });
+    refusesOrReads([&] { (void)InstantFingerprintAssignmentRow::fromApi(value); });
+    refusesOrReads([&] { (void)InstantFingerprintCreateResult::fromApi(value); });
+    refusesOrReads([&] { (void)InstantFingerprintLogPageData::fromApi(value); });
+    refusesOrReads([&] { (void)FingerprintTerminalInfo::fromApi(value); });
+    refusesOrReads([&] { (void)AifaceSyncConfig::fromApi(value).hasLanHttpApi(); });
+    refusesOrReads([&] {
+        const LeaveLogEntry entry = LeaveLogEntry::fromLeaveRequest(LeaveRequestRow::fromApi(value));
+        (void)leaveLogEntryInDateWindow(entry, QDate(2025, 1, 1), QDate(2025, 12, 31));
+        (void)leaveLogEntryOverlapsDay(entry, QDate(2025, 6, 1));
+        (void)entry.toLeavePeriodRow();
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -81,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         refusesOrReads([&] { (void)AppSupportContact::fromApi(value); });
         refusesOrReads([&] { (void)PrivacyPolicy::fromApi(value); });
         refusesOrReads([&] { (void)AuthLoginResult::fromApi(value); });
+        readWorkspaceRecords(value);
     });
 
     const QString text = QString::fromUtf8(bytes);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 namespace devserver {
 
@@ -132,30 +133,30 @@ WorkTimes effectiveWorkTimes(Database &db, const Json &employee)
     return times;
 }
 
+// Whole-day leave: the periods managers granted, and approved daily requests.
+constexpr const char *kLeaveRanges =
+    "SELECT start_date, end_date FROM employee_leaves WHERE employee_id = ?1 AND leave_kind <> 'timed' "
+    "AND start_date <= ?3 AND end_date >= ?2 "
+    "UNION SELECT start_date, end_date FROM leave_requests WHERE employee_id = ?1 AND status = 'approved' "
+    "AND leave_kind = 'daily' AND start_date <= ?3 AND end_date >= ?2 ORDER BY start_date";
+
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date)
 {
-    return db.queryOne("SELECT 1 FROM leave_requests WHERE employee_id = ? AND status = 'approved' "
-                       "AND leave_kind = 'daily' AND start_date <= ? AND end_date >= ?",
-                       {employeeId, date, date})
-        .has_value();
+    return !db.query(kLeaveRanges, {employeeId, date, date}).empty();
 }
 
 std::vector<std::string> approvedLeaveDates(Database &db, const std::string &employeeId, const std::string &from,
                                             const std::string &to)
 {
     std::vector<std::string> dates;
-    const Json rows = db.query("SELECT start_date, end_date FROM leave_requests WHERE employee_id = ? "
-                               "AND status = 'approved' AND leave_kind = 'daily' AND start_date <= ? AND end_date >= ? "
-                               "ORDER BY start_date",
-                               {employeeId, to, from});
-    for (const Json &row : rows) {
+    std::set<std::string> days;
+    for (const Json &row : db.query(kLeaveRanges, {employeeId, from, to})) {
         std::string day = std::max(row["start_date"].get<std::string>(), from);
         const std::string last = std::min(row["end_date"].get<std::string>(), to);
-        for (int guard = 0; day <= last && guard < 400; ++guard, day = addDays(day, 1)) {
-            if (dates.empty() || dates.back() < day)
-                dates.push_back(day);
-        }
+        for (int guard = 0; day <= last && guard < 400; ++guard, day = addDays(day, 1))
+            days.insert(day);
     }
+    dates.assign(days.begin(), days.end());
     return dates;
 }
 

@@ -1,6 +1,7 @@
 // The managers' side of leave requests: the lists by status, the pending badge, approval and rejection.
 
 #include "api_error.h"
+#include "crypto.h"
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
@@ -95,9 +96,21 @@ void decide(RequestContext &ctx, bool approve)
     if (row["status"] != "pending")
         fail(409, "تم البت في هذا الطلب مسبقاً");
     if (approve) {
-        ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, decided_at = ? "
-                       "WHERE id = ? AND status = 'pending'",
-                       {paid, ctx.user().userId, wire::isoNow(), id});
+        // An approved request becomes a granted leave period of the employee.
+        ctx.db.transaction([&] {
+            ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, "
+                           "decided_at = ? WHERE id = ? AND status = 'pending'",
+                           {paid, ctx.user().userId, wire::isoNow(), id});
+            const bool timed = row["leave_kind"] == "timed";
+            ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+                           "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
+                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {crypto::newId(), row["org_id"], row["employee_id"],
+                            timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"), row["start_date"],
+                            row["end_date"], row["start_time"], row["end_time"], paid,
+                            row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(),
+                            row["attachment_url"], id, ctx.user().userId, wire::isoNow()});
+        });
     } else {
         ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
                        "decided_at = ? WHERE id = ? AND status = 'pending'",

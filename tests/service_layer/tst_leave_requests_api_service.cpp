@@ -1,12 +1,14 @@
 #include "core/api_exception.h"
 #include "core/locale_controller.h"
 #include "platform/controller_registry.h"
+#include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTimeZone>
 
@@ -80,17 +82,30 @@ private Q_SLOTS:
             QVERIFY(row.createdAt.isValid());
         }
 
-        const LeaveRequestRow approved = awaitTask(_service.approveLeaveRequest(u"  "_s + inbox.at(0).id + u" "_s, true));
+        const auto daily = std::find_if(inbox.cbegin(), inbox.cend(), [](const auto &r) { return r.leaveKind == u"daily"_s; });
+        QVERIFY(daily != inbox.cend());
+        const LeaveRequestRow &other = daily == inbox.cbegin() ? inbox.at(1) : inbox.at(0);
+        const LeaveRequestRow approved = awaitTask(_service.approveLeaveRequest(u"  "_s + daily->id + u" "_s, true));
         QCOMPARE(approved.status, u"approved"_s);
-        QCOMPARE(approved.id, inbox.at(0).id);
-        const LeaveRequestRow rejected = awaitTask(_service.rejectLeaveRequest(u"   "_s, inbox.at(1).id));
+        QCOMPARE(approved.id, daily->id);
+        // The approved days now count as leave in the branch's leave-dates map.
+        QSet<QDate> granted;
+        for (const BranchItem &branch : awaitTask(BranchesApiService().fetchAllBranches()).items) {
+            const BranchLeaveDatesMap map =
+                awaitTask(BranchesApiService().fetchBranchLeaveDatesMap(branch.id, daily->startDate, daily->endDate));
+            granted.unite(map.datesOf(daily->employeeId));
+        }
+        QVERIFY(granted.contains(QDate::fromString(daily->startDate, Qt::ISODate)));
+        QVERIFY(granted.contains(QDate::fromString(daily->endDate, Qt::ISODate)));
+
+        const LeaveRequestRow rejected = awaitTask(_service.rejectLeaveRequest(u"   "_s, other.id));
         QCOMPARE(rejected.status, u"rejected"_s);
         QCOMPARE(rejected.rejectionReason, std::nullopt);
 
         QCOMPARE(awaitTask(_service.fetchPendingLeaveRequestsCount({})), pending - 2);
-        const QList<LeaveRequestRow> log = awaitTask(_service.fetchLeaveRequests({}, u"rejected"_s, inbox.at(1).employeeId));
+        const QList<LeaveRequestRow> log = awaitTask(_service.fetchLeaveRequests({}, u"rejected"_s, other.employeeId));
         QVERIFY(std::any_of(log.cbegin(), log.cend(), [&](const auto &row) { return row.id == rejected.id; }));
-        QCOMPARE(failureOf(_service.approveLeaveRequest(inbox.at(0).id, false)), u"تم البت في هذا الطلب مسبقاً"_s);
+        QCOMPARE(failureOf(_service.approveLeaveRequest(daily->id, false)), u"تم البت في هذا الطلب مسبقاً"_s);
     }
 
     void pendingCountIsZeroOnAnyRefusal_data()
