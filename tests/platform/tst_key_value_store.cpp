@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::KeyValueStore;
 using Json = nlohmann::ordered_json;
@@ -41,6 +45,57 @@ void writeRaw(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+bool canCreateIn(const QString &dir)
+{
+    QFile probe(dir + QStringLiteral("/probe"));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created)
+        probe.remove();
+    return created;
+}
+
+// Makes a folder refuse new files for as long as it lives: read-only for ordinary users, immutable for root
+// (where the file system allows it).
+class LockedFolder final
+{
+public:
+    explicit LockedFolder(QString dir)
+        : _dir(std::move(dir))
+    {
+        QFile::setPermissions(_dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (canCreateIn(_dir))
+            _setImmutable(true);
+    }
+    ~LockedFolder()
+    {
+        if (_immutable)
+            _setImmutable(false);
+        QFile::setPermissions(_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    LockedFolder(const LockedFolder &) = delete;
+    LockedFolder &operator=(const LockedFolder &) = delete;
+
+    [[nodiscard]] bool isLocked() const { return !canCreateIn(_dir); }
+
+private:
+    void _setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(_dir).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0)
+                _immutable = on;
+        }
+        ::close(fd);
+    }
+
+    QString _dir;
+    bool _immutable = false;
+};
 
 // Puts the value through the setter of its kind and reads it back through every getter.
 struct Readings
@@ -232,6 +287,28 @@ private Q_SLOTS:
         QVERIFY(aside[0] != aside[1]);
         QCOMPARE(readAll(aside[0]), QByteArray("{first"));
         QCOMPARE(readAll(aside[1]), QByteArray("{second"));
+    }
+
+    void failedWriteLeavesThePreviousFileWhole()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QVERIFY(store.putString(u"corvantile_access_token"_s, u"token-1"_s));
+        QVERIFY(store.putString(u"app_locale"_s, u"ar"_s));
+        const QByteArray good = readAll(path);
+        {
+            const LockedFolder locked(QFileInfo(path).absolutePath());
+            if (!locked.isLocked())
+                QSKIP("this file system lets every write through");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot write"_s));
+            QVERIFY(!store.putString(u"app_locale"_s, u"ckb"_s));
+            QCOMPARE(store.getString(u"app_locale"_s), u"ckb"_s);
+        }
+        QCOMPARE(readAll(path), good);
+        QCOMPARE(KeyValueStore(path).getString(u"app_locale"_s), u"ar"_s);
+        // The next write that can go through stores the value kept in memory.
+        QVERIFY(store.putBool(u"hasSeenOnboarding"_s, true));
+        QCOMPARE(KeyValueStore(path).getString(u"app_locale"_s), u"ckb"_s);
     }
 
     void failedWriteIsReportedAndKeptInMemory()
