@@ -1,46 +1,17 @@
 #include "model/record_instants.h"
 
+#include "core/api_date_time.h"
+#include "core/organization_timezone.h"
 #include "platform/clock.h"
 
-#include <QRegularExpression>
-#include <QTimeZone>
-
 namespace corvantile::records {
-
-namespace {
-
-// The date-time as written, in its own zone; a text without a zone is UTC, a bare date UTC midnight.
-QDateTime readAsWritten(const QString &text)
-{
-    static const QRegularExpression bareDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    static const QRegularExpression zone(QStringLiteral("([zZ]|[+-]\\d{2}(:?\\d{2})?)$"));
-    QString iso = text;
-    if (bareDate.match(iso).hasMatch())
-        iso += QStringLiteral("T00:00:00Z");
-    else if (!zone.match(iso).hasMatch())
-        iso += u'Z';
-    return QDateTime::fromString(iso, Qt::ISODateWithMs);
-}
-
-std::optional<QDateTime> readUtcRule(const QString &text)
-{
-    const QDateTime instant = readAsWritten(text);
-    if (!instant.isValid())
-        return std::nullopt;
-    return instant.toUTC();
-}
-
-} // namespace
 
 std::optional<QDateTime> optInstant(const json::Json &obj, std::string_view key)
 {
     const json::Json *value = json::find(obj, key);
     if (!value)
         return std::nullopt;
-    const QString text = json::textForm(*value).trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return readUtcRule(text);
+    return tryParseApiDateTime(json::textForm(*value).trimmed());
 }
 
 QDateTime instantOrNow(const json::Json &obj, std::string_view key)
@@ -50,15 +21,20 @@ QDateTime instantOrNow(const json::Json &obj, std::string_view key)
 
 std::optional<QDate> civilDateAsWritten(const QString &text)
 {
-    const QDateTime value = readAsWritten(text.trimmed());
-    if (!value.isValid())
+    const QString trimmed = text.trimmed();
+    const auto instant = tryParseApiDateTime(trimmed);
+    if (!instant)
         return std::nullopt;
-    return value.date();
+    if (!hasExplicitZone(trimmed))
+        return instant->date();
+    // The day of the text's own zone: the date part as written.
+    const QDate written = QDate::fromString(trimmed.left(10), Qt::ISODate);
+    return written.isValid() ? written : instant->date();
 }
 
 json::Json instantText(const QDateTime &instant)
 {
-    return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString() + "Z";
+    return OrganizationTimezone::instantToApiIso(instant).toStdString();
 }
 
 json::Json instantTextOrNull(const std::optional<QDateTime> &instant)

@@ -5,6 +5,7 @@
 #include "request_recorder.h"
 #include "router.h"
 #include "server_state.h"
+#include "wire.h"
 
 #include <httplib.h>
 
@@ -81,12 +82,12 @@ void installErrorHandlers(httplib::Server &http)
         default:
             detail = "تعذّر تنفيذ الطلب";
         }
-        res.set_content(Json { { "detail", detail } }.dump(), "application/json");
+        res.set_content(Json { { "detail", detail } }.dump(), wire::kJsonContentType);
         return httplib::Server::HandlerResponse::Handled;
     }));
     http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
         res.status = 500;
-        res.set_content(Json { { "detail", "خطأ داخلي في الخادم" } }.dump(), "application/json");
+        res.set_content(Json { { "detail", "خطأ داخلي في الخادم" } }.dump(), wire::kJsonContentType);
     });
 }
 

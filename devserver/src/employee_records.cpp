@@ -230,13 +230,27 @@ void applyFields(Database &db, const std::string &employeeId, const RequestBody 
     if (has("is_active"))
         set(db, employeeId, "is_active", fields.boolean("is_active"));
     if (has("work_start_time") || has("work_end_time")) {
-        const bool start = fields.optText("work_start_time").has_value();
-        const bool end = fields.optText("work_end_time").has_value();
-        if (start != end)
+        // One time alone changes that end of the day; the other keeps its own or the organisation's value.
+        const Json row = db.queryOne("SELECT org_id, work_start_time, work_end_time FROM employees WHERE id = ?",
+                                     {employeeId})
+                             .value();
+        const OrgSchedule org = orgSchedule(db, row["org_id"]);
+        const auto current = [&](const char *column, const std::string &fallback) {
+            return row[column].is_string() ? row[column].get<std::string>() : fallback;
+        };
+        std::optional<std::string> start
+            = has("work_start_time") ? std::nullopt : std::optional(current("work_start_time", org.workStartTime));
+        std::optional<std::string> end
+            = has("work_end_time") ? std::nullopt : std::optional(current("work_end_time", org.workEndTime));
+        if (has("work_start_time") && fields.optText("work_start_time"))
+            start = timeOfDay(fields, "work_start_time");
+        if (has("work_end_time") && fields.optText("work_end_time"))
+            end = timeOfDay(fields, "work_end_time");
+        if (start.has_value() != end.has_value())
             failValidation("وقتا بداية الدوام ونهايته يرسلان معاً", {"body", "work_start_time"});
-        set(db, employeeId, "work_start_time", start ? SqlParam(timeOfDay(fields, "work_start_time")) : nullptr);
-        set(db, employeeId, "work_end_time", end ? SqlParam(timeOfDay(fields, "work_end_time")) : nullptr);
-        set(db, employeeId, "uses_organization_default_work_times", !start);
+        set(db, employeeId, "work_start_time", start);
+        set(db, employeeId, "work_end_time", end);
+        set(db, employeeId, "uses_organization_default_work_times", !start.has_value());
     }
     if (has("first_salary_payout_at"))
         set(db, employeeId, "first_salary_payout_at", nullableInstant(fields, "first_salary_payout_at"));

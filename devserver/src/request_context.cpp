@@ -187,7 +187,7 @@ std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string 
 void RequestContext::send(const Json &value, int status)
 {
     response.status = status;
-    response.set_content(value.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+    response.set_content(value.dump(-1, ' ', false, Json::error_handler_t::replace), wire::kJsonContentType);
 }
 
 void RequestContext::noContent()

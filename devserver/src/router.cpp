@@ -1,4 +1,5 @@
 #include "router.h"
+#include "wire.h"
 
 #include "api_error.h"
 #include "request_recorder.h"
@@ -14,7 +15,7 @@ namespace {
 void sendError(httplib::Response &res, int status, const Json &detail)
 {
     res.status = status;
-    res.set_content(Json { { "detail", detail } }.dump(), "application/json");
+    res.set_content(Json { { "detail", detail } }.dump(), wire::kJsonContentType);
 }
 
 } // namespace

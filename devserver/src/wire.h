@@ -8,6 +8,11 @@
 
 namespace devserver::wire {
 
+// The content type of every JSON answer. With the charset named, cpp-httplib leaves the body uncompressed;
+// bare "application/json" would be brotli-compressed at its slowest setting for any client that offers "br"
+// (Qt does), which costs far more than the request itself on a local server.
+inline constexpr const char *kJsonContentType = "application/json; charset=utf-8";
+
 // Instants always go out as UTC with milliseconds and "Z": 2026-05-01T06:30:00.000Z
 std::string isoUtc(std::chrono::system_clock::time_point instant);
 std::string isoNow();

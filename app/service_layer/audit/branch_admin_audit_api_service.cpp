@@ -6,13 +6,13 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<BranchAdminActionLogsPageResult> BranchAdminAuditApiService::fetchManagerActions(QDate anchorDay,
+QCoro::Task<BranchAdminActionLogsPageResult> BranchAdminAuditApiService::fetchManagerActions(CivilDate anchorDay,
                                                                                             qint64 page,
                                                                                             QString period) const
 {
-    const QString date = u"%1-%2-%3"_s.arg(anchorDay.year(), 4, 10, QLatin1Char('0'))
-                             .arg(anchorDay.month(), 2, 10, QLatin1Char('0'))
-                             .arg(anchorDay.day(), 2, 10, QLatin1Char('0'));
+    const QString date = u"%1-%2-%3"_s.arg(anchorDay.year, 4, 10, QLatin1Char('0'))
+                             .arg(anchorDay.month, 2, 10, QLatin1Char('0'))
+                             .arg(anchorDay.day, 2, 10, QLatin1Char('0'));
     const ApiQuery query{{u"period"_s, period},
                          {u"date"_s, date},
                          {u"page"_s, QString::number(page)},

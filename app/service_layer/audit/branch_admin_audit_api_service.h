@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/civil_date.h"
 #include "model/branch_admin_action_logs_page_result.h"
 
-#include <QDate>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -17,7 +17,7 @@ public:
 
     // period "today", "week" or "month": the server picks the one that holds anchorDay, the organisation's
     // civil day (sent as "yyyy-MM-dd", no zone conversion).
-    [[nodiscard]] QCoro::Task<BranchAdminActionLogsPageResult> fetchManagerActions(QDate anchorDay, qint64 page,
+    [[nodiscard]] QCoro::Task<BranchAdminActionLogsPageResult> fetchManagerActions(CivilDate anchorDay, qint64 page,
                                                                                  QString period) const;
 };
 
