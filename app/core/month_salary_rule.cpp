@@ -18,10 +18,9 @@ qint64 monthStartMs(int year, int month)
 double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> movements)
 {
     double sum = 0;
-    for (const FinanceMovement &movement : movements) {
-        if (month.contains(movement.createdAt))
-            sum += movement.amount;
-    }
+    // Without a branch: months mix freely in a movement list, so a jump would be mispredicted often.
+    for (const FinanceMovement &movement : movements)
+        sum += month.contains(movement.createdAt) ? movement.amount : 0.0;
     return sum;
 }
 
@@ -39,12 +38,6 @@ SalaryMonth SalaryMonth::containing(const QDateTime &instant)
 {
     const CivilDate date = OrganizationTimezone::dateOnlyOrg(instant);
     return {date.year, date.month};
-}
-
-bool SalaryMonth::contains(const QDateTime &instant) const
-{
-    const qint64 ms = instant.toMSecsSinceEpoch();
-    return ms >= _startMs && ms < _endMs;
 }
 
 double MonthSalaryFigures::due() const

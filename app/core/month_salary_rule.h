@@ -21,7 +21,8 @@ public:
 
     [[nodiscard]] int year() const { return _year; }
     [[nodiscard]] int month() const { return _month; }
-    [[nodiscard]] bool contains(const QDateTime &instant) const;
+    [[nodiscard]] bool contains(const QDateTime &instant) const { return containsMs(instant.toMSecsSinceEpoch()); }
+    [[nodiscard]] bool containsMs(qint64 msSinceEpoch) const { return msSinceEpoch >= _startMs && msSinceEpoch < _endMs; }
 
 private:
     int _year = 0;

@@ -20,7 +20,8 @@ QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)
     const std::optional<QDateTime> instant = tryParseApiDateTime(text);
     if (!instant)
         throwUnreadable(key, text);
-    return *instant;
+    // Qt::UTC keeps the instant inside the QDateTime itself; the month rule reads it for every movement.
+    return instant->toUTC();
 }
 
 } // namespace
@@ -29,7 +30,7 @@ QDateTime textInstantOrNow(const json::Json &obj, std::string_view key)
 {
     const json::Json *value = json::find(obj, key);
     if (!value || !value->is_string())
-        return OrganizationTimezone::orgNowUtc();
+        return OrganizationTimezone::orgNowUtc().toUTC();
     return parseTextOrThrow(*value, key);
 }
 

@@ -10,7 +10,7 @@ FinancePayoutRecord FinancePayoutRecord::fromJson(const json::Json &obj)
     FinancePayoutRecord payout;
     payout.id = json::text(obj, "id");
     payout.amountPaid = json::number(obj, "amount_paid");
-    payout.createdAt = optionalInstantField(obj, "created_at").value_or(OrganizationTimezone::orgNowUtc());
+    payout.createdAt = optionalInstantField(obj, "created_at").value_or(OrganizationTimezone::orgNowUtc().toUTC());
     payout.periodStart = optionalInstantField(obj, "period_start");
     (void)optionalInstantField(obj, "period_end"); // not kept, but an unreadable one is still an error
     payout.note = json::optText(obj, "note");

@@ -1,4 +1,5 @@
 #include "core/api_config.h"
+#include "core/corvantile_api_client.h"
 #include "core/api_exception.h"
 #include "core/organization_timezone.h"
 #include "platform/key_value_store.h"
@@ -70,7 +71,8 @@ private:
 void TestFinanceApiService::initTestCase()
 {
     platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
-    _server = std::make_unique<testsupport::DevServerFixture>();
+    _server = std::make_unique<testsupport::DevServerFixture>(
+        true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     ApiConfig::setBaseUrlForTesting(_server->baseUrl());
 }
 
@@ -85,6 +87,7 @@ void TestFinanceApiService::_useEmployee(const QString &number)
 
 void TestFinanceApiService::cleanupTestCase()
 {
+    CorvantileApiClient::closeIdleConnections();
     ApiConfig::setBaseUrlForTesting({});
     _server.reset();
 }

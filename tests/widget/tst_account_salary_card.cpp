@@ -1,5 +1,6 @@
 #include "controller/account_salary_card_controller.h"
 #include "core/api_config.h"
+#include "core/corvantile_api_client.h"
 #include "core/locale_controller.h"
 #include "core/organization_timezone.h"
 #include "database.h"
@@ -82,12 +83,14 @@ private:
 void TestAccountSalaryCard::initTestCase()
 {
     platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
-    _server = std::make_unique<testsupport::DevServerFixture>();
+    _server = std::make_unique<testsupport::DevServerFixture>(
+        true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     ApiConfig::setBaseUrlForTesting(_server->baseUrl());
 }
 
 void TestAccountSalaryCard::cleanupTestCase()
 {
+    CorvantileApiClient::closeIdleConnections();
     ApiConfig::setBaseUrlForTesting({});
     _server.reset();
 }

@@ -1,0 +1,354 @@
+// Answers the stand-in never gives (inconsistent paging, 201 where 200 is due, bodies without the expected
+// keys): a scripted peer answers, and the test checks what the services sent and made of it.
+#include "core/api_exception.h"
+#include "service_layer/finance_api_service.h"
+#include "service_layer/notifications_api_service.h"
+#include "service_layer/tasks_api_service.h"
+#include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/scripted_http_peer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+using testsupport::ScriptedHttpPeer;
+
+namespace {
+
+using Operation = std::function<void()>;
+
+template<typename T>
+QString failureOf(QCoro::Task<T> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const ApiException &error) {
+        return error.message();
+    }
+    return {};
+}
+
+const QByteArray kTask = R"({"id": "t1", "title": "x", "status": "pending"})";
+
+} // namespace
+
+class TestServiceAnswerRules final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void financePagingStops_data();
+    void financePagingStops();
+    void deductionsLimitIsClamped_data();
+    void deductionsLimitIsClamped();
+    void blankIdsSendNothing_data();
+    void blankIdsSendNothing();
+    void bulkDeleteReadsDeletedAsWholeNumberText_data();
+    void bulkDeleteReadsDeletedAsWholeNumberText();
+    void onlyStatus200Succeeds_data();
+    void onlyStatus200Succeeds();
+    void taskAnswersWithDefaults();
+    void notificationReadFlagFromTheWire();
+
+private:
+    void _answer(int status, const QByteArray &body)
+    {
+        ScriptedHttpPeer::Answer answer;
+        answer.status = status;
+        answer.body = body;
+        _peer->setAnswer(answer);
+    }
+    QByteArray _lastQuery() const
+    {
+        const QByteArray target = _peer->lastRequest().target;
+        return target.mid(target.indexOf('?') + 1);
+    }
+
+    std::unique_ptr<ScriptedHttpPeer> _peer;
+    std::unique_ptr<testsupport::ApiTestEnvironment> _env;
+    FinanceApiService _finance;
+    TasksApiService _tasks;
+    NotificationsApiService _notifications;
+};
+
+void TestServiceAnswerRules::init()
+{
+    _peer = std::make_unique<ScriptedHttpPeer>();
+    _env = std::make_unique<testsupport::ApiTestEnvironment>(_peer->baseUrl());
+}
+
+void TestServiceAnswerRules::cleanup()
+{
+    _env.reset();
+    _peer.reset();
+}
+
+void TestServiceAnswerRules::financePagingStops_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("items");
+
+    const QByteArray movement = R"({"id": "m", "amount": 5, "created_at": "2025-03-01T10:00:00Z"})";
+    const QByteArray payout = R"({"id": "p", "amount_paid": 5})";
+    for (int which : {0, 1, 2}) {
+        const char *kind = which == 0 ? "bonuses" : which == 1 ? "deductions" : "payouts";
+        const QByteArray item = which == 2 ? payout : movement;
+        QTest::addRow("%s: stop at an empty page", kind) << which << QByteArray(R"({"items": [], "pages": 9})") << 1 << 0;
+        QTest::addRow("%s: stop at pages", kind) << which << (R"({"items": [)" + item + R"(], "pages": 3})") << 3 << 3;
+        QTest::addRow("%s: no pages stops after page 1", kind) << which << (R"({"items": [)" + item + "]}") << 1 << 1;
+        QTest::addRow("%s: stop after 40 pages", kind) << which << (R"({"items": [)" + item + R"(], "pages": 100})")
+                                                       << 40 << 40;
+    }
+}
+
+void TestServiceAnswerRules::financePagingStops()
+{
+    QFETCH(int, which);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, requests);
+    QFETCH(int, items);
+
+    _answer(200, answer);
+    qsizetype got = 0;
+    if (which == 0)
+        got = awaitTask(_finance.fetchAllBonusesForEmployee(u"e 1"_s)).size();
+    else if (which == 1)
+        got = awaitTask(_finance.getAllSalaryDeductionsByPaging(u"e 1"_s)).size();
+    else
+        got = awaitTask(_finance.fetchAllPayoutsForEmployee(u"e 1"_s)).size();
+    QCOMPARE(_peer->requests().size(), requests);
+    QCOMPARE(got, items);
+    const QByteArray lastQuery = _lastQuery();
+    QVERIFY2(lastQuery.contains("page=" + QByteArray::number(requests)), lastQuery.constData());
+    QVERIFY2(lastQuery.contains("limit=100"), lastQuery.constData());
+}
+
+void TestServiceAnswerRules::deductionsLimitIsClamped_data()
+{
+    QTest::addColumn<bool>("deductions");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("page");
+    QTest::addColumn<QByteArray>("query");
+
+    QTest::newRow("deductions 500 / page 0 become 100 / 1") << true << 500LL << 0LL << QByteArray("page=1&limit=100");
+    QTest::newRow("deductions limit 0 becomes 1") << true << 0LL << 2LL << QByteArray("page=2&limit=1");
+    QTest::newRow("deductions in range unchanged") << true << 25LL << 3LL << QByteArray("page=3&limit=25");
+    QTest::newRow("bonuses are not clamped") << false << 500LL << 0LL
+                                             << QByteArray("employee_id=e+1&page=0&limit=500");
+}
+
+void TestServiceAnswerRules::deductionsLimitIsClamped()
+{
+    QFETCH(bool, deductions);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, page);
+    QFETCH(QByteArray, query);
+
+    _answer(200, R"({"items": []})");
+    if (deductions) {
+        const SalaryDeductionsPage result = awaitTask(_finance.getSalaryDeductionsPage(u"  "_s, limit, page));
+        QCOMPARE(result.page, std::max<qint64>(page, 1)); // the corrected page when the answer has none
+    } else {
+        (void)awaitTask(_finance.fetchBonusesPage(u"e 1"_s, limit, page, u"  "_s, u" 2025-03-31 "_s));
+        query += "&created_to=2025-03-31";
+    }
+    QCOMPARE(_lastQuery(), query);
+}
+
+void TestServiceAnswerRules::blankIdsSendNothing_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("delete bonus") << 0 << QString();
+    QTest::newRow("delete deduction") << 1 << QString();
+    QTest::newRow("bulk delete of blanks gives 0") << 2 << QString();
+    QTest::newRow("mark notification read") << 3 << QString();
+    QTest::newRow("cancel payout") << 4 << u"معرّف الصرف غير صالح"_s;
+    QTest::newRow("update task with nothing to send") << 5 << u"لا توجد حقول للتحديث"_s;
+    QTest::newRow("visit task without stops") << 6 << u"visitLocations required when kind is visit"_s;
+    QTest::newRow("recurring tasks without dates") << 7 << u"dueDates required"_s;
+}
+
+void TestServiceAnswerRules::blankIdsSendNothing()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, failure);
+
+    QString message;
+    switch (operation) {
+    case 0:
+        message = failureOf(_finance.deleteBonus(u"   "_s));
+        break;
+    case 1:
+        message = failureOf(_finance.deleteDeduction({}));
+        break;
+    case 2:
+        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" "_s, {}})), 0);
+        break;
+    case 3:
+        message = failureOf(_notifications.markNotificationRead(u"  "_s));
+        break;
+    case 4:
+        message = failureOf(_finance.cancelPayout(u"  "_s, u"x"_s));
+        break;
+    case 5: {
+        TaskUpdate update;
+        update.title = u"   "_s;
+        update.completionNote = u" "_s;
+        update.status = QString();
+        message = failureOf(_tasks.updateTask(u"t1"_s, update));
+        break;
+    }
+    case 6:
+        message = failureOf(_tasks.createTask(u"e"_s, u"زيارة"_s, {}, QDateTime::currentDateTimeUtc(), 0, u"visit"_s));
+        break;
+    default:
+        message = failureOf(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
+    }
+    QCOMPARE(message, failure);
+    QCOMPARE(_peer->requests().size(), 0);
+}
+
+void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<qint64>("deleted");
+
+    QTest::newRow("number 3") << QByteArray(R"({"deleted": 3})") << 3LL;
+    QTest::newRow("text 3") << QByteArray(R"({"deleted": "3"})") << 3LL;
+    QTest::newRow("3.0 is not a whole number text") << QByteArray(R"({"deleted": 3.0})") << 0LL;
+    QTest::newRow("missing") << QByteArray(R"({})") << 0LL;
+    QTest::newRow("null") << QByteArray(R"({"deleted": null})") << 0LL;
+}
+
+void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(qint64, deleted);
+
+    _answer(200, answer);
+    QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" a "_s, u""_s, u"b"_s})), deleted);
+    QCOMPARE(_peer->lastRequest().body, QByteArray(R"({"ids":["a","b"]})"));
+}
+
+void TestServiceAnswerRules::onlyStatus200Succeeds_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("failure");
+
+    const QList<std::pair<const char *, QString>> only200 = {
+        {"fetchTask", u"فشل جلب المهمة"_s},
+        {"createTask", u"فشل إنشاء المهمة"_s},
+        {"createRecurringTasks", u"فشل إنشاء المهام المكررة"_s},
+        {"updateTask", u"فشل تحديث المهمة"_s},
+        {"deleteTask", u"فشل حذف المهمة"_s},
+        {"uploadTaskCompletionImage", u"فشل رفع الصورة"_s},
+        {"checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s},
+        {"createNotification", u"فشل إرسال الإشعار"_s},
+    };
+    for (int i = 0; i < only200.size(); ++i) {
+        QTest::addRow("%s: 201 fails", only200[i].first) << i << 201 << (only200[i].second + u" (201)"_s);
+        QTest::addRow("%s: 200 succeeds", only200[i].first) << i << 200 << QString();
+    }
+    QTest::newRow("createPoolTask: 201 succeeds") << int(only200.size()) << 201 << QString();
+    QTest::newRow("fetchTasks: 204 fails to read, not by status") << int(only200.size()) + 1 << 204
+                                                                   << u"<parse error>"_s;
+}
+
+void TestServiceAnswerRules::onlyStatus200Succeeds()
+{
+    QFETCH(int, operation);
+    QFETCH(int, status);
+    QFETCH(QString, failure);
+
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(u"done.jpg"_s);
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8\xFF\xD9");
+    }
+    _answer(status, status == 204 ? QByteArray() : R"({"id": "t1", "items": [], "completion_image_url": "/u/x.jpg"})");
+    const QDateTime due = QDateTime::currentDateTimeUtc();
+    TaskUpdate update;
+    update.status = u"completed"_s;
+    QString message;
+    try {
+        switch (operation) {
+        case 0: (void)awaitTask(_tasks.fetchTask(u"t1"_s)); break;
+        case 1: (void)awaitTask(_tasks.createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s)); break;
+        case 2: (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {due}, 0, u"general"_s)); break;
+        case 3: (void)awaitTask(_tasks.updateTask(u"t1"_s, update)); break;
+        case 4: (void)awaitTask(_tasks.deleteTask(u"t1"_s)); break;
+        case 5: (void)awaitTask(_tasks.uploadTaskCompletionImage(photo, u"t1"_s)); break;
+        case 6: (void)awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"s1"_s, u"t1"_s, 33.3, 44.4)); break;
+        case 7: awaitTask(_notifications.createNotification(u"  تذكير  "_s, u"u1"_s)); break;
+        case 8: (void)awaitTask(_tasks.createPoolTask(u"b1"_s, u"x"_s, {}, due, 0, u"none"_s)); break;
+        default: (void)awaitTask(_tasks.fetchTasks()); break;
+        }
+    } catch (const ApiParseError &) {
+        message = u"<parse error>"_s;
+    } catch (const ApiException &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, failure);
+}
+
+void TestServiceAnswerRules::taskAnswersWithDefaults()
+{
+    _answer(200, {});
+    QCOMPARE(awaitTask(_tasks.deleteTask(u"t1"_s, u"series"_s)), 1);
+    QCOMPARE(_peer->lastRequest().target, QByteArray("/tasks/t1?scope=series"));
+    _answer(200, R"({"deleted_count": "4"})");
+    QCOMPARE(awaitTask(_tasks.deleteTask(u"t 1/2"_s)), 1);
+    QCOMPARE(_peer->lastRequest().target, QByteArray("/tasks/t%201%2F2"));
+    _answer(200, R"({"deleted_count": 4})");
+    QCOMPARE(awaitTask(_tasks.deleteTask(u"t1"_s)), 4);
+
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(u"done.png"_s);
+    QFile file(photo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    _answer(200, R"({"completion_image_url": "   "})");
+    QCOMPARE(failureOf(_tasks.uploadTaskCompletionImage(photo, u"t1"_s)), u"استجابة غير صالحة من الخادم"_s);
+}
+
+void TestServiceAnswerRules::notificationReadFlagFromTheWire()
+{
+    _answer(200, R"({"items": [{"id": 1, "is_read": "true"}, {"id": 2, "is_read": 1},
+                                {"id": 3, "is_read": true, "recipient_user_id": "u"}]})");
+    const NotificationsListResult page = awaitTask(_notifications.fetchNotifications(4));
+    QCOMPARE(_lastQuery(), QByteArray("page=4&limit=25"));
+    QCOMPARE(page.page, 4);
+    QCOMPARE(page.pages, 0);
+    QCOMPARE(page.items.size(), 3);
+    QCOMPARE(page.items[0].id, u"1"_s);
+    QVERIFY(page.items[0].isRead);
+    QVERIFY(!page.items[1].isRead);
+    QVERIFY(page.items[2].isRead);
+    QVERIFY(!page.items[0].recipientUserId.has_value());
+
+    _answer(200, R"({"count": 3.0})");
+    QCOMPARE(awaitTask(_notifications.fetchUnreadNotificationsCount()), 3);
+    _answer(200, R"({})");
+    QCOMPARE(awaitTask(_notifications.fetchUnreadNotificationsCount()), 0);
+    _answer(500, R"({})");
+    QCOMPARE(failureOf(_notifications.fetchUnreadNotificationsCount()), u"فشل جلب عدد الإشعارات (500)"_s);
+}
+
+QTEST_GUILESS_MAIN(TestServiceAnswerRules)
+#include "tst_service_answer_rules.moc"
