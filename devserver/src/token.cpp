@@ -65,8 +65,9 @@ std::optional<TokenClaims> TokenSigner::verify(const std::string &token, Failure
         return std::nullopt;
     }
     const Json payload = Json::parse(payloadBytes, nullptr, false);
-    if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number_integer() || !payload.contains("user_id")
-        || !payload["user_id"].is_string() || !payload.contains("role") || !payload["role"].is_string())
+    if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number_integer()
+        || !payload.contains("user_id") || !payload["user_id"].is_string() || !payload.contains("role")
+        || !payload["role"].is_string())
         return std::nullopt;
     TokenClaims claims;
     claims.userId = payload["user_id"].get<std::string>();
