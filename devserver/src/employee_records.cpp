@@ -101,7 +101,11 @@ OrgSchedule orgSchedule(Database &db, const Json &orgId)
 
 Json listRowJson(Database &db, const Json &row)
 {
-    const OrgSchedule org = orgSchedule(db, row["org_id"]);
+    return listRowJson(row, orgSchedule(db, row["org_id"]));
+}
+
+Json listRowJson(const Json &row, const OrgSchedule &org)
+{
     const Effective times = effectiveTimes(row, org);
     Json out = Json::object();
     out["id"] = row["id"];

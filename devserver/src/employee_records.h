@@ -12,11 +12,6 @@ class RequestContext;
 
 namespace employees {
 
-// Employee rows as the client reads them. `row` is a full employees row.
-Json listRowJson(Database &db, const Json &row);
-Json detailJson(Database &db, const Json &row);
-Json loadDetail(Database &db, const std::string &employeeId);
-
 // The organisation's work times and weekdays for an organisation id (defaults when it has none).
 struct OrgSchedule
 {
@@ -25,6 +20,13 @@ struct OrgSchedule
     Json workingWeekdays = Json::array({7, 1, 2, 3, 4});
 };
 OrgSchedule orgSchedule(Database &db, const Json &orgId);
+
+// Employee rows as the client reads them. `row` is a full employees row.
+Json listRowJson(Database &db, const Json &row);
+// The same with the organisation's schedule already read (a page of rows of one organisation).
+Json listRowJson(const Json &row, const OrgSchedule &org);
+Json detailJson(Database &db, const Json &row);
+Json loadDetail(Database &db, const std::string &employeeId);
 
 // Writes the employee fields present in `fields` (the keys of the create, update and bulk-apply bodies) to the
 // row `employeeId`; 422 on a malformed value. Keys it does not know are left alone.

@@ -91,10 +91,11 @@ void listEmployees(RequestContext &ctx)
     const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM employees e WHERE " + where, params).value()["n"];
     params.emplace_back(page.limit);
     params.emplace_back(static_cast<long long>(page.offset()));
+    const employees::OrgSchedule org = employees::orgSchedule(ctx.db, ctx.user().orgId);
     Json items = Json::array();
     for (const auto &row : ctx.db.query(
              "SELECT e.* FROM employees e WHERE " + where + " ORDER BY e.created_at, e.rowid LIMIT ? OFFSET ?", params))
-        items.push_back(employees::listRowJson(ctx.db, row));
+        items.push_back(employees::listRowJson(row, org));
     ctx.send(wire::pageJson(std::move(items), page, total.get<std::int64_t>()));
 }
 
