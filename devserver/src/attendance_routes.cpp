@@ -2,6 +2,7 @@
 
 #include "api_error.h"
 #include "crypto.h"
+#include "procedure_rules.h"
 #include "router.h"
 #include "wire.h"
 
@@ -97,6 +98,7 @@ void createOwnAttendance(RequestContext &ctx)
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
                    {id, employee["org_id"], employee["branch_id"], employeeId, type, now, wire::orgDate(),
                     body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
+    applyProcedureRulesToPunch(ctx.db, employee, type, wire::orgDate(), ctx.user().userId);
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
 
@@ -120,6 +122,7 @@ void createManualAttendance(RequestContext &ctx)
                    "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
                    {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
                     wire::isoNow()});
+    applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId);
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
 

@@ -13,8 +13,12 @@ std::optional<Json> matchingProcedureRule(Database &db, const std::string &branc
                                           int minutes);
 
 // Records the deduction of the matching rule for one employee-day and side, once; gives the deduction id, or
-// nothing when no rule applies or the day already has one. The attendance endpoints call it on every punch.
+// nothing when no rule applies or the day already has one.
 std::optional<std::string> applyProcedureRule(Database &db, const Json &employee, const std::string &kind,
                                               int minutes, const std::string &workDate, const std::string &createdBy);
+
+// After a punch: the late arrival of a check-in, or the early departure of a check-out, against the rules.
+void applyProcedureRulesToPunch(Database &db, const Json &employee, const std::string &attendanceType,
+                                const std::string &workDate, const std::string &createdBy);
 
 } // namespace devserver

@@ -169,6 +169,21 @@ std::optional<std::string> applyProcedureRule(Database &db, const Json &employee
     });
 }
 
+void applyProcedureRulesToPunch(Database &db, const Json &employee, const std::string &attendanceType,
+                                const std::string &workDate, const std::string &createdBy)
+{
+    const WorkTimes times = effectiveWorkTimes(db, employee);
+    const EmployeeDay day = employeeDay(db, employee, times, workDate);
+    if (attendanceType == "check_in" && day.lateMinutes) {
+        (void)applyProcedureRule(db, employee, "arrival", *day.lateMinutes, workDate, createdBy);
+    } else if (attendanceType == "check_out" && day.checkedOut) {
+        const int end = minutesOf(times.end, 17 * 60);
+        const int left = minutesOf(day.departureLabel, end);
+        if (left < end)
+            (void)applyProcedureRule(db, employee, "departure", end - left, workDate, createdBy);
+    }
+}
+
 Module procedureRulesModule()
 {
     Module module;

@@ -171,6 +171,37 @@ private Q_SLOTS:
         QVERIFY(_http.get("/instant-fingerprint/my/pending", employee).json.empty());
     }
 
+    void punchesRecordedByAManagerAreDeductedByTheRules()
+    {
+        devserver::Database db(_server.dbPath().toStdString());
+        const std::string branch = mainBranchId();
+        const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
+                                       "ORDER BY full_name DESC LIMIT 1",
+            {branch})[0];
+        const std::string id = employee["id"].get<std::string>();
+        const auto punch = [&](const char *type, const char *time) {
+            return _http.post("/attendance/manager-manual",
+                {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-04"}},
+                _manager).status;
+        };
+        const auto deductions = [&] {
+            QStringList reasons;
+            for (const Json &row : db.query("SELECT d.reason, d.amount FROM procedure_rule_deductions p JOIN "
+                                            "finance_deductions d ON d.id = p.deduction_id WHERE p.employee_id = ? "
+                                            "AND p.work_date = '2027-01-04' ORDER BY p.kind",
+                     {id}))
+                reasons.append(QString::fromStdString(row["reason"].get<std::string>()) + u' '
+                    + QString::number(row["amount"].get<double>()));
+            return reasons;
+        };
+        // A Monday of the default week with its 09:00 to 17:00 shift: 40 minutes late, 20 minutes early.
+        QCOMPARE(punch("check_in", "09:40"), 201);
+        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_qs}));
+        QCOMPARE(punch("check_out", "16:40"), 201);
+        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_qs, u"انصراف مبكر ربع ساعة 5000"_qs}));
+    }
+
+    // Switches the arrival rules off at its end.
     void lateArrivalsAreDeductedOncePerDayByTheMatchingRule()
     {
         devserver::Database db(_server.dbPath().toStdString());
