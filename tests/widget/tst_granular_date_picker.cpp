@@ -3,6 +3,7 @@
 
 #include "l10n/app_localizations.h"
 #include "platform/navigator.h"
+#include "platform/overlay_barrier.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/granular_date_picker_state.h"
 
@@ -201,6 +202,21 @@ private Q_SLOTS:
         QCOMPARE(result.has_value(), hasAnswer);
         if (hasAnswer)
             QCOMPARE(*result, answer);
+    }
+
+    void pressOutsideGivesNoAnswer()
+    {
+        platform::Navigator navigator;
+        navigator.setRoutes({platform::Route{u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
+        auto opened = navigator.push(u"/list"_qs);
+        navigator.view()->resize(1280, 720);
+        navigator.view()->show();
+        auto picked = GranularDatePickerDialog::show(navigator, 2026, 5, 5, 2027, arabic());
+        auto *barrier = navigator.view()->findChild<platform::OverlayBarrier *>();
+        QVERIFY(barrier);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(testsupport::awaitTask(std::move(picked)), std::nullopt);
+        QVERIFY(!navigator.isDialogOpen());
     }
 };
 
