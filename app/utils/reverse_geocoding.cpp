@@ -51,7 +51,6 @@ QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(QString baseUrl, d
     const auto network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", "CorvantileApp/1.0");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(network->get(request));
     QTimer::singleShot(limit, reply.get(), &QNetworkReply::abort);
     co_await reply.get();
