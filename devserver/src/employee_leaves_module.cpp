@@ -1,6 +1,7 @@
 #include "api_error.h"
 #include "audit_log.h"
 #include "crypto.h"
+#include "employee_day.h"
 #include "employee_records.h"
 #include "module.h"
 #include "router.h"
@@ -89,21 +90,10 @@ const char *dailyKind(const std::optional<bool> &paid)
     return *paid ? "daily_paid" : "daily_unpaid";
 }
 
-// Every date from..to of the employee's whole-day leaves (timed leaves cover part of a day only).
+// The employee's whole-day leave dates within from..to: granted periods and approved daily requests.
 Json leaveDates(Database &db, const std::string &employeeId, const std::string &from, const std::string &to)
 {
-    std::vector<std::string> dates;
-    for (const auto &leave : db.query("SELECT start_date, end_date FROM employee_leaves WHERE employee_id = ? AND "
-                                      "leave_kind != 'timed' AND start_date <= ? AND end_date >= ?",
-                                      {employeeId, to, from})) {
-        std::string day = std::max(leave["start_date"].get<std::string>(), from);
-        const std::string last = std::min(leave["end_date"].get<std::string>(), to);
-        for (; day <= last; day = employees::addDays(day, 1))
-            dates.push_back(day);
-    }
-    std::sort(dates.begin(), dates.end());
-    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-    return Json{{"dates", dates}};
+    return Json{{"dates", approvedLeaveDates(db, employeeId, from, to)}};
 }
 
 std::string insertDailyLeave(RequestContext &ctx, const std::string &employeeId, const std::string &start,
