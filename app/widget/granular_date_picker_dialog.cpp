@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvantile {
 
@@ -82,6 +83,8 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
     setStyleSheet(QStringLiteral("#granularDatePicker, #pickerBodyContent { background: white; }"));
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
+    _shownMonth = _state.month();
+    _shownDay = _state.day();
     _build();
 }
 
@@ -125,6 +128,8 @@ void GranularDatePickerDialog::_build()
     scroll->setWidget(_body());
     _root->addWidget(scroll, 1);
     _root->addWidget(_buttons());
+    _shownMonth = _state.month();
+    _shownDay = _state.day();
 }
 
 QWidget *GranularDatePickerDialog::_header()
@@ -156,19 +161,37 @@ QWidget *GranularDatePickerDialog::_header()
     return band;
 }
 
-QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected, const QString &objectName)
+QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected, bool wasSelected,
+    const QString &objectName)
 {
     auto *chip = new QPushButton(label);
     chip->setObjectName(objectName);
     chip->setProperty("selected", selected);
     chip->setMinimumHeight(34);
-    chip->setStyleSheet(selected
-            ? QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: 1px solid %1;"
-                             " border-radius: 8px; padding: 4px; }")
-                  .arg(kPrimary)
-            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px;"
-                             " padding: 4px; }")
-                  .arg(kBodyText, kChipBorder));
+    // 0 is the plain chip, 1 the selected one; a change of selection blends between them.
+    const auto paint = [chip](double t) {
+        const auto blend = [t](const QColor &from, const QColor &to) {
+            return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                float(from.blueF() + (to.blueF() - from.blueF()) * t))
+                .name();
+        };
+        const QColor white(Qt::white);
+        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                                           " border-radius: 8px; padding: 4px; font-weight: %4; }")
+                                .arg(blend(white, AppColors::primary()), blend(AppColors::bodyText(), white),
+                                    blend(QColor(kChipBorder), AppColors::primary()),
+                                    t > 0.5 ? QStringLiteral("bold") : QStringLiteral("normal")));
+    };
+    paint(wasSelected ? 1.0 : 0.0);
+    if (selected == wasSelected)
+        return chip;
+    auto *animation = new QVariantAnimation(chip);
+    animation->setDuration(kChipAnimationMs);
+    animation->setStartValue(wasSelected ? 1.0 : 0.0);
+    animation->setEndValue(selected ? 1.0 : 0.0);
+    connect(animation, &QVariantAnimation::valueChanged, chip, [paint](const QVariant &value) { paint(value.toDouble()); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
     return chip;
 }
 
@@ -216,12 +239,12 @@ QWidget *GranularDatePickerDialog::_body()
 
     const QString allPeriods = _t(u"كل الفترات", u"هەموو ماوەکان");
     column->addWidget(sectionTitle(_t(u"الشهر", u"مانگ")));
-    auto *allMonths = _chip(allPeriods, !_state.month(), QStringLiteral("allMonthsChip"));
+    auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, QStringLiteral("allMonthsChip"));
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
     column->addWidget(allMonths);
     auto *months = new QGridLayout;
     for (int m = 1; m <= 12; ++m) {
-        auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m,
+        auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m, _shownMonth == m,
             QStringLiteral("monthChip_%1").arg(m));
         connect(chip, &QPushButton::clicked, this, [this, m] { _setMonth(m); });
         months->addWidget(chip, (m - 1) / 3, (m - 1) % 3);
@@ -230,12 +253,13 @@ QWidget *GranularDatePickerDialog::_body()
 
     if (_state.month()) {
         column->addWidget(sectionTitle(_t(u"اليوم", u"ڕۆژ")));
-        auto *allDays = _chip(allPeriods, !_state.day(), QStringLiteral("allDaysChip"));
+        auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, QStringLiteral("allDaysChip"));
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
         column->addWidget(allDays);
         auto *days = new QGridLayout;
         for (int d = 1; d <= _state.daysInMonth(); ++d) {
-            auto *chip = _chip(QString::number(d), _state.day() == d, QStringLiteral("dayChip_%1").arg(d));
+            auto *chip = _chip(QString::number(d), _state.day() == d, _shownMonth && _shownDay == d,
+                QStringLiteral("dayChip_%1").arg(d));
             connect(chip, &QPushButton::clicked, this, [this, d] { _setDay(d); });
             days->addWidget(chip, (d - 1) / 7, (d - 1) % 7);
         }

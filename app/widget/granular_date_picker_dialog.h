@@ -27,6 +27,7 @@ class GranularDatePickerDialog final : public QWidget
 
 public:
     static constexpr int kMaxDesignWidth = 480;
+    static constexpr int kChipAnimationMs = 160;
 
     GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
         int maxYear, const AppLocalizations &l10n, QWidget *parent = nullptr);
@@ -51,13 +52,16 @@ private:
     void _setDay(std::optional<int> day);
     void _apply();
     [[nodiscard]] QString _t(const char16_t *arabic, const char16_t *kurdish) const;
-    [[nodiscard]] QPushButton *_chip(const QString &label, bool selected, const QString &objectName);
+    [[nodiscard]] QPushButton *_chip(const QString &label, bool selected, bool wasSelected, const QString &objectName);
     [[nodiscard]] QWidget *_header();
     [[nodiscard]] QWidget *_body();
     [[nodiscard]] QWidget *_buttons();
 
     GranularDatePickerState _state;
     bool _kurdish = false;
+    // The selection the chips showed before the last change, so that the changed chips blend over.
+    std::optional<int> _shownMonth;
+    std::optional<int> _shownDay;
     QVBoxLayout *_root = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 using corvantile::GranularDatePickerDialog;
 using corvantile::GranularDatePickerState;
@@ -105,6 +106,16 @@ private Q_SLOTS:
         QCOMPARE(dialog.state().month(), std::optional<int>(4));
         QCOMPARE(dialog.state().day(), std::optional<int>(30));
         QVERIFY(button(dialog, u"dayChip_30"_qs)->property("selected").toBool());
+        // Only the chips whose selection changed blend over, in 160 ms.
+        const auto blend = [&](const QString &name) {
+            return button(dialog, name)->findChild<QVariantAnimation *>();
+        };
+        QVERIFY(blend(u"monthChip_4"_qs));
+        QCOMPARE(blend(u"monthChip_4"_qs)->duration(), 160);
+        QCOMPARE(blend(u"monthChip_4"_qs)->endValue().toDouble(), 1.0);
+        QCOMPARE(blend(u"monthChip_1"_qs)->endValue().toDouble(), 0.0);
+        QVERIFY(!blend(u"monthChip_2"_qs));
+        QVERIFY(blend(u"dayChip_30"_qs));
         QVERIFY(!dialog.findChild<QPushButton *>(u"dayChip_31"_qs));
 
         button(dialog, u"allMonthsChip"_qs)->click();
@@ -194,8 +205,11 @@ private Q_SLOTS:
         QVERIFY(dialog);
         button(*dialog, u"monthChip_4"_qs)->click();
         QCoreApplication::processEvents();
-        if (QTest::currentDataTag() == QByteArrayView("31 January then April gives the 30th"))
+        if (QTest::currentDataTag() == QByteArrayView("31 January then April gives the 30th")) {
+            // The picture once the chips have blended over.
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->findChild<QVariantAnimation *>(); }, 2000));
             QVERIFY(navigator.view()->grab().save(testsupport::artifactsDir() + u"/granular_date_picker_ar.png"_qs));
+        }
         button(*dialog, buttonName)->click();
         const std::optional<GranularDatePickResult> result = testsupport::awaitTask(std::move(picked));
         QVERIFY(!navigator.isDialogOpen());
