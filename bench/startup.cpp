@@ -3,7 +3,9 @@
 //   bench_startup [runs]      (default 15 runs of each)
 
 #include "host_start.h"
+#include "main.h"
 #include "main_host_window.h"
+#include "register_native_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +26,12 @@ qint64 monotonicNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+void mark(const char *name)
+{
+    std::printf("mark %s %lld\n", name, static_cast<long long>(monotonicNanoseconds()));
+    std::fflush(stdout);
 }
 
 // Prints the moment the first paint event has been handled, then leaves.
@@ -36,8 +46,7 @@ public:
         const bool result = QApplication::notify(receiver, event);
         if (isPaint && !_painted) {
             _painted = true;
-            std::printf("painted %lld\n", static_cast<long long>(monotonicNanoseconds()));
-            std::fflush(stdout);
+            mark("painted");
             QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return result;
@@ -50,12 +59,17 @@ private:
 int runChild(int argc, char *argv[], bool client)
 {
     FirstPaintApplication application(argc, argv);
+    mark("application");
     // Keep the user's real data folders out of it.
     QStandardPaths::setTestModeEnabled(true);
     if (client) {
+        // The steps of startHost, marked one by one.
         prepareHostApplication();
         MainHostWindow window;
-        startHost(window);
+        registerNativeServices();
+        mark("registered");
+        corvantile::startApp(window);
+        mark("started");
         return QApplication::exec();
     }
     QMainWindow window;
@@ -64,8 +78,9 @@ int runChild(int argc, char *argv[], bool client)
     return QApplication::exec();
 }
 
-// Milliseconds from just before the child is started to its first paint; negative on failure.
-double measureOnce(const QString &program, const QString &mode, const QProcessEnvironment &environment)
+// Milliseconds from just before the child is started to each of its marks; empty on failure.
+std::map<std::string, double> measureOnce(const QString &program, const QString &mode,
+                                          const QProcessEnvironment &environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -73,13 +88,16 @@ double measureOnce(const QString &program, const QString &mode, const QProcessEn
     const qint64 started = monotonicNanoseconds();
     child.start(program, {mode});
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        return -1;
-    const QByteArray output = child.readAllStandardOutput();
-    const qsizetype at = output.indexOf("painted ");
-    if (at < 0)
-        return -1;
-    const qint64 painted = output.mid(at + 8).trimmed().toLongLong();
-    return double(painted - started) / 1e6;
+        return {};
+    std::map<std::string, double> marks;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 3 && parts[0] == "mark")
+            marks[parts[1].toStdString()] = double(parts[2].toLongLong() - started) / 1e6;
+    }
+    if (!marks.contains("painted"))
+        return {};
+    return marks;
 }
 
 double median(std::vector<double> values)
@@ -111,25 +129,35 @@ int main(int argc, char *argv[])
     measureOnce(program, QStringLiteral("--child-bare"), environment);
     measureOnce(program, QStringLiteral("--child-client"), environment);
 
-    std::vector<double> bare;
-    std::vector<double> client;
+    std::map<std::string, std::vector<double>> bare;
+    std::map<std::string, std::vector<double>> client;
     for (int run = 0; run < runs; ++run) {
-        const double bareMs = measureOnce(program, QStringLiteral("--child-bare"), environment);
-        const double clientMs = measureOnce(program, QStringLiteral("--child-client"), environment);
-        if (bareMs < 0 || clientMs < 0) {
+        const auto bareMarks = measureOnce(program, QStringLiteral("--child-bare"), environment);
+        const auto clientMarks = measureOnce(program, QStringLiteral("--child-client"), environment);
+        if (bareMarks.empty() || clientMarks.empty()) {
             std::fprintf(stderr, "run %d: a child did not paint\n", run + 1);
             return 1;
         }
-        bare.push_back(bareMs);
-        client.push_back(clientMs);
-        std::printf("run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMs, clientMs);
+        for (const auto &[name, ms] : bareMarks)
+            bare[name].push_back(ms);
+        for (const auto &[name, ms] : clientMarks)
+            client[name].push_back(ms);
+        std::printf("run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"),
+                    clientMarks.at("painted"));
     }
-    const double bareMedian = median(bare);
-    const double clientMedian = median(client);
+    const double bareMedian = median(bare["painted"]);
+    const double clientMedian = median(client["painted"]);
     std::printf("platform plugin: %s, runs: %d\n", qPrintable(platformName), runs);
-    std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian, *std::min_element(bare.begin(), bare.end()));
+    std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian,
+                *std::min_element(bare["painted"].begin(), bare["painted"].end()));
     std::printf("client       median %7.1f ms  (min %.1f)\n", clientMedian,
-                *std::min_element(client.begin(), client.end()));
+                *std::min_element(client["painted"].begin(), client["painted"].end()));
+    std::printf("client steps (median ms from start): application %.1f, services registered %.1f, "
+                "app started %.1f, painted %.1f\n",
+                median(client["application"]), median(client["registered"]), median(client["started"]),
+                clientMedian);
+    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n",
+                median(bare["application"]), bareMedian);
     std::printf("ratio client/bare: %.2f (goal <= 1.5)\n", clientMedian / bareMedian);
     return 0;
 }
