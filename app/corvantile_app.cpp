@@ -1,5 +1,6 @@
 #include "corvantile_app.h"
 
+#include "core/api_config.h"
 #include "route_table.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace corvantile {
@@ -29,10 +31,21 @@ CorvantileApp::CorvantileApp(QWidget *parent)
         _applyLocaleAndTheme();
         _navigator->setRoutes(RouteTable::routes());
     });
+    // A session the server refused ends on the sign-in page.
+    QPointer<platform::Navigator> navigator = _navigator;
+    ApiConfig::setCurrentRouteProvider([navigator] { return navigator ? navigator->currentRoute() : QString(); });
+    ApiConfig::setUnauthorizedHandler([navigator] {
+        if (navigator)
+            (void)navigator->replaceAll(QStringLiteral("/login"));
+    });
     (void)_navigator->push(QString::fromUtf16(RouteTable::kInitialRoute));
 }
 
-CorvantileApp::~CorvantileApp() = default;
+CorvantileApp::~CorvantileApp()
+{
+    ApiConfig::setUnauthorizedHandler({});
+    ApiConfig::setCurrentRouteProvider({});
+}
 
 void CorvantileApp::_applyLocaleAndTheme()
 {

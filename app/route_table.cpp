@@ -23,7 +23,10 @@
 #include "bindings/salary_bonus_binding.h"
 #include "bindings/salary_deduction_binding.h"
 #include "bindings/send_alert_binding.h"
+#include "view/auth/login_page.h"
+#include "view/onboarding/onboarding_page.h"
 #include "view/route_placeholder_page.h"
+#include "view/splash/splash_page.h"
 
 #include <memory>
 
@@ -76,6 +79,12 @@ platform::PageBuilder employeeTaskLogPage(const QString &route)
     };
 }
 
+template<typename Page>
+platform::PageBuilder pageOf(const QString &)
+{
+    return [](const QVariant &) { return new Page(); };
+}
+
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
 {
     return platform::Route {name, page(name), std::move(binding)};
@@ -88,9 +97,9 @@ QList<platform::Route> RouteTable::routes()
     const auto branchAdmins = std::make_shared<BranchAdminsBinding>();
     const auto meProfile = std::make_shared<MeProfileBinding>();
     return {
-        entry(QStringLiteral("/splash"), placeholder),
-        entry(QStringLiteral("/onboarding"), placeholder),
-        entry(QStringLiteral("/login"), placeholder, std::make_shared<LoginBinding>()),
+        entry(QStringLiteral("/splash"), pageOf<SplashPage>),
+        entry(QStringLiteral("/onboarding"), pageOf<OnboardingPage>),
+        entry(QStringLiteral("/login"), pageOf<LoginPage>, std::make_shared<LoginBinding>()),
         entry(QStringLiteral("/signup/organization"), placeholder, std::make_shared<RegisterBinding>()),
         entry(QStringLiteral("/signup/otp"), placeholder),
         entry(QStringLiteral("/signup/manager-info"), placeholder),

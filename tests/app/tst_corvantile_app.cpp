@@ -5,9 +5,11 @@
 #include "l10n/app_localizations.h"
 #include "main.h"
 #include "view/route_placeholder_page.h"
+#include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
+#include "platform/manual_timers.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -26,6 +28,8 @@ class CorvantileAppTest final : public QObject
 private:
     QTemporaryDir _dir;
     std::unique_ptr<QMainWindow> _window;
+    // Holds the splash on screen: its wait never ends unless a test moves the time.
+    std::unique_ptr<platform::ManualTimers> _time;
 
     platform::ControllerRegistry &registry() { return platform::ControllerRegistry::instance(); }
     platform::Navigator &navigator() const
@@ -56,10 +60,12 @@ private Q_SLOTS:
     {
         registry().clear();
         platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic));
+        _time = std::make_unique<platform::ManualTimers>();
     }
     void cleanup()
     {
         _window.reset();
+        _time.reset();
         registry().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -68,24 +74,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<QString>>("stored");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("back");
-        QTest::newRow("first start is Arabic") << std::optional<QString>() << u"ar"_qs << u"رجوع"_qs;
-        QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_qs) << u"ckb"_qs << u"گەڕانەوە"_qs;
-        QTest::newRow("damaged value is Arabic") << std::optional<QString>(u"xx"_qs) << u"ar"_qs << u"رجوع"_qs;
+        QTest::addColumn<QString>("tagline");
+        QTest::newRow("first start is Arabic") << std::optional<QString>() << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs;
+        QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_qs) << u"ckb"_qs
+                                        << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs;
+        QTest::newRow("damaged value is Arabic") << std::optional<QString>(u"xx"_qs) << u"ar"_qs
+                                                 << u"إدارة، كفاءة، نجاح"_qs;
     }
 
     void startsAtSplashRightToLeftInTheStoredLanguage()
     {
         QFETCH(std::optional<QString>, stored);
         QFETCH(QString, language);
-        QFETCH(QString, back);
+        QFETCH(QString, tagline);
         start(stored);
         QCOMPARE(_window->windowTitle(), u"كورفانتيل — المؤسسة"_qs);
         QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs}));
         QCOMPARE(platform::ViewEnvironment::instance().locale().bcp47Name(), language);
         QCOMPARE(corvantile::LocaleController::find().languageCode(), language);
         QCOMPARE(navigator().currentPage()->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(backText(navigator().currentPage()), back);
+        auto *shown = navigator().currentPage()->findChild<corvantile::MyText *>(u"splashTagline"_qs);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), tagline);
         QCOMPARE(registry().routeOf<corvantile::LocaleController>(), quint64(0));
     }
 
@@ -107,10 +117,12 @@ private Q_SLOTS:
         QCOMPARE(navigator().currentRoute(), u"/faq"_qs);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
         QVERIFY(!admins->isClosed());
-        for (int index = 0; index < pages.size(); ++index) {
+        for (int index = 0; index < pages.size(); ++index)
             QCOMPARE(qobject_cast<platform::View *>(pages.at(index))->buildCount(), builds.at(index) + 1);
+        QCOMPARE(pages.at(0)->findChild<corvantile::MyText *>(u"splashTagline"_qs)->text(),
+            u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs);
+        for (int index = 1; index < pages.size(); ++index)
             QCOMPARE(backText(pages.at(index)), u"گەڕانەوە"_qs);
-        }
         QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_qs), std::optional<QString>(u"ckb"_qs));
 
         // The table is made again in the new language and still opens routes.

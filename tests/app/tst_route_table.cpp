@@ -104,7 +104,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("controllers");
         const QHash<QString, QStringList> bound {
-            {u"/login"_qs, {u"LoginController"_qs}},
             {u"/signup/organization"_qs, {u"RegisterController"_qs}},
             {u"/employee/instant-fingerprint-verify"_qs, {u"InstantFingerprintVerifyController"_qs}},
             {u"/employee/home"_qs, {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs}},
@@ -129,8 +128,12 @@ private Q_SLOTS:
             {u"/tasks/daily-summary"_qs, {u"DailyTasksSummaryController"_qs}},
             {u"/attendance/daily-summary"_qs, {u"DailyAttendanceSummaryController"_qs}},
         };
+        // The way in has its own pages, tested in tests/view.
+        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
+            if (built.contains(name))
+                continue;
             QTest::newRow(qPrintable(name)) << name << bound.value(name);
         }
     }

@@ -1,0 +1,361 @@
+#include "view/auth/login_page.h"
+
+#include "controller/auth/login_controller.h"
+#include "core/language_display_labels.h"
+#include "core/locale_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/language_picker_sheet.h"
+#include "widget/my_text.h"
+
+#include "platform/controller_registry.h"
+#include "platform/view_environment.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <stdexcept>
+
+namespace corvantile {
+
+namespace {
+
+const platform::DesignScale &scale()
+{
+    return platform::ViewEnvironment::instance().scale();
+}
+
+int w(double v)
+{
+    return qRound(scale().w(v));
+}
+
+int h(double v)
+{
+    return qRound(scale().h(v));
+}
+
+int r(double v)
+{
+    return qRound(scale().r(v));
+}
+
+// A box that runs its action when pressed anywhere on it.
+class TapBox final : public QWidget
+{
+public:
+    TapBox(std::function<void()> onTap, QWidget *parent)
+        : QWidget(parent)
+        , _onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_StyledBackground);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+            _onTap();
+    }
+
+private:
+    std::function<void()> _onTap;
+};
+
+QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, size, parent->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+MyText *label(const QString &text, double size, QColor colour, QFont::Weight weight, QWidget *parent,
+    Qt::Alignment align = {})
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    if (align)
+        style.textAlign = align;
+    return new MyText(text, size, style, parent);
+}
+
+// A text button that looks like an underlined link.
+QPushButton *linkButton(const QString &text, double size, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    QFont font = appFontFor(text, qRound(scale().sp(size)), QFont::DemiBold);
+    font.setUnderline(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
+                              .arg(AppColors::primary().name()));
+    return button;
+}
+
+} // namespace
+
+LoginPage::LoginPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("loginPage"));
+}
+
+LoginPage::~LoginPage() = default;
+
+void LoginPage::build(QWidget *content)
+{
+    auto *login = platform::ControllerRegistry::instance().find<LoginController>();
+    if (!login)
+        throw std::logic_error("LoginPage: no LoginController registered");
+    const AppLocalizations &l10n = viewL10n();
+    const bool organization = login->isOrganizationAccount.get();
+
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("loginScrollBody"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                       "stop:0 #EAF4FD, stop:1 #FFFFFF); }"));
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(w(24), h(16), w(24), h(16));
+    auto *columnWidget = new QWidget(page);
+    columnWidget->setMaximumWidth(w(440));
+    centre->addWidget(columnWidget);
+    auto *column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    column->addWidget(_languageBar(columnWidget), 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    column->addSpacing(h(8));
+
+    auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), columnWidget);
+    logo->setObjectName(QStringLiteral("loginLogo"));
+    logo->setFixedSize(w(110), qRound(w(110) / logo->aspectRatio()));
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    column->addSpacing(h(10));
+
+    auto *welcome = label(l10n.pick(QStringLiteral("اهلا بعودتك، سجل الدخول للمتابعة"),
+                              QStringLiteral("بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون")),
+        16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
+    welcome->setObjectName(QStringLiteral("loginWelcome"));
+    column->addWidget(welcome);
+    column->addSpacing(h(20));
+
+    column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
+    column->addSpacing(h(18));
+
+    auto *identifierLabel = label(organization
+            ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
+            : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
+        14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    identifierLabel->setObjectName(QStringLiteral("identifierLabel"));
+    column->addWidget(identifierLabel);
+    column->addSpacing(h(8));
+    AuthInputField::Options identifierOptions;
+    identifierOptions.keyboardType = organization ? Qt::ImhEmailCharactersOnly : Qt::ImhNone;
+    identifierOptions.prefix = iconLabel(organization ? QStringLiteral("mail") : QStringLiteral("person"),
+        AuthInputField::hintGrey(), w(20), columnWidget);
+    identifierOptions.prefix->setObjectName(organization ? QStringLiteral("identifierMailIcon")
+                                                         : QStringLiteral("identifierPersonIcon"));
+    auto *identifierField = new AuthInputField(login->identifier, login->emailHint(), identifierOptions, columnWidget);
+    identifierField->lineEdit()->setObjectName(QStringLiteral("identifierEdit"));
+    column->addWidget(identifierField);
+    column->addSpacing(h(16));
+
+    auto *passwordLabel = label(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), 14,
+        AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
+    column->addWidget(passwordLabel);
+    column->addSpacing(h(8));
+    column->addWidget(_passwordField(*login, l10n, columnWidget));
+
+    if (organization) {
+        column->addSpacing(h(6));
+        auto *forgot = linkButton(l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")),
+            13, columnWidget);
+        forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
+        connect(forgot, &QPushButton::clicked, login, [login] { (void)login->onForgotPassword(); });
+        column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    }
+    column->addSpacing(h(22));
+
+    const bool loading = login->isLoading.get();
+    const QString signInLabel = l10n.pick(QStringLiteral("تسجيل الدخول"), QStringLiteral("چوونەژوورەوە"));
+    auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
+    signIn->setObjectName(QStringLiteral("signInButton"));
+    signIn->setCursor(Qt::PointingHandCursor);
+    signIn->setFixedHeight(h(52));
+    signIn->setEnabled(!loading);
+    signIn->setFont(appFontFor(signInLabel, qRound(scale().sp(16)), QFont::Bold));
+    signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                              .arg(AppColors::primary().name())
+                              .arg(r(14)));
+    if (loading) {
+        auto *spinnerLayout = new QHBoxLayout(signIn);
+        auto *spinner = new QLabel(QStringLiteral("◌"), signIn);
+        spinner->setObjectName(QStringLiteral("signInProgress"));
+        spinner->setStyleSheet(QStringLiteral("color: white;"));
+        QFont spinnerFont = spinner->font();
+        spinnerFont.setPixelSize(qRound(scale().sp(22)));
+        spinner->setFont(spinnerFont);
+        spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    }
+    connect(signIn, &QPushButton::clicked, login, [login] { (void)login->onLogin(); });
+    column->addWidget(signIn);
+    column->addSpacing(h(18));
+
+    column->addWidget(_bottomNote(*login, l10n, columnWidget));
+    column->addStretch(1);
+
+    scroll->setWidget(page);
+}
+
+QWidget *LoginPage::_languageBar(QWidget *parent)
+{
+    const QString code = LocaleController::find().languageCode();
+    auto *bar = new TapBox([] { (void)showLanguagePickerSheet(); }, parent);
+    bar->setObjectName(QStringLiteral("loginLanguageBar"));
+    bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
+                           .arg(AuthInputField::fieldBorder().name())
+                           .arg(r(12)));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(w(10), h(6), w(10), h(6));
+    row->setSpacing(w(6));
+    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), w(18), bar), 0, Qt::AlignVCenter);
+    auto *word = label(LanguageDisplayLabels::menuWord(code), 13, AppColors::primary(), QFont::Bold, bar);
+    word->setObjectName(QStringLiteral("languageMenuWord"));
+    row->addWidget(word, 0, Qt::AlignVCenter);
+    auto *name = label(QStringLiteral("· ") + LanguageDisplayLabels::activeLanguageName(code), 13,
+        AppColors::appBarTitle(), QFont::Medium, bar);
+    name->setObjectName(QStringLiteral("languageActiveName"));
+    row->addWidget(name, 0, Qt::AlignVCenter);
+    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), w(16), bar), 0, Qt::AlignVCenter);
+    return bar;
+}
+
+QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("accountTypeToggle"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(r(16)));
+    auto *shadow = new QGraphicsDropShadowEffect(box);
+    shadow->setColor(QColor(0, 0, 0, 18));
+    shadow->setOffset(0, 4);
+    shadow->setBlurRadius(16);
+    box->setGraphicsEffect(shadow);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(w(5), w(5), w(5), w(5));
+    row->setSpacing(w(6));
+    const bool organization = login.isOrganizationAccount.get();
+    const auto chip = [&](const QString &name, const QString &text, bool selected, std::function<void()> onTap) {
+        auto *button = new QPushButton(text, box);
+        button->setObjectName(name);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setCheckable(true);
+        button->setChecked(selected);
+        button->setFixedHeight(h(44));
+        button->setFont(appFontFor(text, qRound(scale().sp(14)), selected ? QFont::DemiBold : QFont::Medium));
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+                                  .arg(selected ? AppColors::primary().name() : QStringLiteral("transparent"))
+                                  .arg(selected ? QStringLiteral("white") : AuthInputField::hintGrey().name())
+                                  .arg(r(12)));
+        connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
+            button->setChecked(selected);
+            onTap();
+        });
+        row->addWidget(button, 1);
+    };
+    // First in a right-to-left row: the organisation chip on the right.
+    chip(QStringLiteral("organizationChip"), l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")),
+        organization, [&login] { login.selectOrganization(); });
+    chip(QStringLiteral("employeeChip"), l10n.pick(QStringLiteral("حساب موظف"), QStringLiteral("هەژماری فەرمانبەر")),
+        !organization, [&login] { login.selectEmployee(); });
+    return box;
+}
+
+QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+{
+    AuthInputField::Options options;
+    options.obscure = login.obscurePassword.peek();
+    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), w(20), parent);
+    auto *toggle = new QToolButton(parent);
+    toggle->setObjectName(QStringLiteral("passwordVisibilityButton"));
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setAutoRaise(true);
+    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    toggle->setIconSize(QSize(w(20), w(20)));
+    options.suffix = toggle;
+    auto *field = new AuthInputField(login.password,
+        l10n.pick(QStringLiteral("ادخل كلمة المرور"), QStringLiteral("وشەی نهێنی داخل بکە")), options, parent);
+    field->lineEdit()->setObjectName(QStringLiteral("passwordEdit"));
+    // Showing or hiding the characters keeps the field and its focus: no rebuild.
+    const auto show = [field, toggle, &login] {
+        const bool hidden = login.obscurePassword.peek();
+        field->lineEdit()->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+        toggle->setIcon(QIcon(assetIcon(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye"),
+            AuthInputField::hintGrey(), w(20), toggle->devicePixelRatioF())));
+        toggle->setProperty("showsHidden", hidden);
+    };
+    show();
+    connect(&login.obscurePassword, &platform::ObservableBase::changed, field, show);
+    connect(toggle, &QToolButton::clicked, field, [&login] { login.togglePasswordVisibility(); });
+    return field;
+}
+
+QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+{
+    auto *note = new QWidget(parent);
+    note->setObjectName(QStringLiteral("loginBottomNote"));
+    auto *row = new QHBoxLayout(note);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(w(4));
+    if (!login.isOrganizationAccount.get()) {
+        auto *text = label(l10n.pick(QStringLiteral("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
+                               QStringLiteral("تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "
+                                              "دامەزراوە پێت دراوە")),
+            13, AppColors::primary(), QFont::Medium, note, Qt::AlignHCenter);
+        text->setObjectName(QStringLiteral("employeeCredentialsNote"));
+        row->addWidget(text, 1);
+        return note;
+    }
+    row->addStretch(1);
+    auto *question = label(l10n.pick(QStringLiteral("ليس لديك حساب؟ "), QStringLiteral("هەژمارت نییە؟ ")), 13,
+        AppColors::bodyText(), QFont::Medium, note);
+    question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(question, 0, Qt::AlignVCenter);
+    auto *create = linkButton(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
+        13, note);
+    create->setObjectName(QStringLiteral("createOrganizationLink"));
+    connect(create, &QPushButton::clicked, &login, [&login] { login.onCreateOrganizationAccount(); });
+    row->addWidget(create, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    return note;
+}
+
+} // namespace corvantile

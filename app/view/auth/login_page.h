@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/view.h"
+
+namespace corvantile {
+
+class AppLocalizations;
+class LoginController;
+
+// The sign-in page: account kind, identifier and password, the sign-in button, support for a forgotten password,
+// the language switch and the way to the organisation sign-up. All state lives in LoginController.
+class LoginPage final : public platform::View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LoginPage)
+
+public:
+    explicit LoginPage(QWidget *parent = nullptr);
+    ~LoginPage() override;
+
+protected:
+    void build(QWidget *content) override;
+
+private:
+    QWidget *_languageBar(QWidget *parent);
+    QWidget *_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
+    QWidget *_passwordField(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
+    QWidget *_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
+};
+
+} // namespace corvantile
