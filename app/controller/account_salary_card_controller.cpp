@@ -28,8 +28,7 @@ QString withoutExceptionPrefix(QString message)
 
 AccountSalaryCardController::AccountSalaryCardController(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 AccountSalaryCardController::~AccountSalaryCardController() = default;
 
@@ -42,7 +41,7 @@ QString AccountSalaryCardController::_resolveEmployeeId(const MeProfile &profile
             return fallback;
     }
     throw ApiException(appL10n().pick(QStringLiteral("لم يُعثر على ملف الموظف لحسابك."),
-                                      QStringLiteral("فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە")));
+        QStringLiteral("فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە")));
 }
 
 QCoro::Task<> AccountSalaryCardController::loadDue(MeProfile profile)

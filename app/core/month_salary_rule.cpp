@@ -12,7 +12,7 @@ namespace {
 
 qint64 monthStartMs(int year, int month)
 {
-    return OrganizationTimezone::wallToUtc(CivilDate{year, month, 1}, QTime(0, 0)).toMSecsSinceEpoch();
+    return OrganizationTimezone::wallToUtc(CivilDate { year, month, 1 }, QTime(0, 0)).toMSecsSinceEpoch();
 }
 
 double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> movements)
@@ -31,13 +31,12 @@ SalaryMonth::SalaryMonth(int year, int month)
     , _month(month)
     , _startMs(monthStartMs(year, month))
     , _endMs(month == 12 ? monthStartMs(year + 1, 1) : monthStartMs(year, month + 1))
-{
-}
+{ }
 
 SalaryMonth SalaryMonth::containing(const QDateTime &instant)
 {
     const CivilDate date = OrganizationTimezone::dateOnlyOrg(instant);
-    return {date.year, date.month};
+    return { date.year, date.month };
 }
 
 double MonthSalaryFigures::due() const
@@ -50,16 +49,15 @@ bool isDailySalaryType(const std::optional<QString> &salaryType)
     return salaryType && salaryType->trimmed().compare(u"daily", Qt::CaseInsensitive) == 0;
 }
 
-double monthBaseSalary(std::optional<double> salary, const std::optional<QString> &salaryType,
-                       qint64 completeAttendanceDays)
+double monthBaseSalary(
+    std::optional<double> salary, const std::optional<QString> &salaryType, qint64 completeAttendanceDays)
 {
     const double rate = salary.value_or(0);
     return isDailySalaryType(salaryType) ? rate * static_cast<double>(completeAttendanceDays) : rate;
 }
 
 MonthSalaryFigures computeMonthSalary(const SalaryMonth &month, double base, std::span<const FinanceMovement> bonuses,
-                                      std::span<const FinanceMovement> deductions,
-                                      std::span<const FinancePayoutRecord> payouts)
+    std::span<const FinanceMovement> deductions, std::span<const FinancePayoutRecord> payouts)
 {
     MonthSalaryFigures figures;
     figures.base = base;

@@ -22,13 +22,16 @@ public:
     [[nodiscard]] int year() const { return _year; }
     [[nodiscard]] int month() const { return _month; }
     [[nodiscard]] bool contains(const QDateTime &instant) const { return containsMs(instant.toMSecsSinceEpoch()); }
-    [[nodiscard]] bool containsMs(qint64 msSinceEpoch) const { return msSinceEpoch >= _startMs && msSinceEpoch < _endMs; }
+    [[nodiscard]] bool containsMs(qint64 msSinceEpoch) const
+    {
+        return msSinceEpoch >= _startMs && msSinceEpoch < _endMs;
+    }
 
 private:
     int _year = 0;
     int _month = 0;
     qint64 _startMs = 0; // inclusive
-    qint64 _endMs = 0;   // exclusive
+    qint64 _endMs = 0; // exclusive
 };
 
 // What a month of salary comes to.
@@ -48,15 +51,14 @@ struct MonthSalaryFigures
 // "daily" after trimming, in any letter case; none counts as "monthly".
 [[nodiscard]] bool isDailySalaryType(const std::optional<QString> &salaryType);
 // The month's base: the salary (0 when none), or for a daily wage the day rate times the complete days.
-[[nodiscard]] double monthBaseSalary(std::optional<double> salary, const std::optional<QString> &salaryType,
-                                     qint64 completeAttendanceDays);
+[[nodiscard]] double monthBaseSalary(
+    std::optional<double> salary, const std::optional<QString> &salaryType, qint64 completeAttendanceDays);
 
 // The month salary rule. Every bonus and deduction created in the month counts, whether a payout has settled it
 // or not; paid is what the month's payouts that are not cancelled paid. A payout belongs to the month of its
 // period start, or of its creation when it has none.
 [[nodiscard]] MonthSalaryFigures computeMonthSalary(const SalaryMonth &month, double base,
-                                                    std::span<const FinanceMovement> bonuses,
-                                                    std::span<const FinanceMovement> deductions,
-                                                    std::span<const FinancePayoutRecord> payouts);
+    std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions,
+    std::span<const FinancePayoutRecord> payouts);
 
 } // namespace corvantile

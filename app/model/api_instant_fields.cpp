@@ -10,8 +10,7 @@ namespace {
 [[noreturn]] void throwUnreadable(std::string_view key, const QString &text)
 {
     throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم: تاريخ غير مقروء في \"")
-                        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))
-                        + QStringLiteral("\": ") + text);
+        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + QStringLiteral("\": ") + text);
 }
 
 QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)

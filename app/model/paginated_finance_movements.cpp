@@ -2,8 +2,8 @@
 
 namespace corvantile {
 
-PaginatedFinanceMovements PaginatedFinanceMovements::fromJson(const json::Json &obj, FinanceMovementKind kind,
-                                                              qint64 requestedPage)
+PaginatedFinanceMovements PaginatedFinanceMovements::fromJson(
+    const json::Json &obj, FinanceMovementKind kind, qint64 requestedPage)
 {
     json::requireObject(obj);
     PaginatedFinanceMovements result;

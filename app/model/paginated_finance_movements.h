@@ -16,8 +16,8 @@ struct PaginatedFinanceMovements
     qint64 pages = 0;
 
     // Elements of "items" that are not objects are skipped; a missing "page" gives requestedPage.
-    [[nodiscard]] static PaginatedFinanceMovements fromJson(const json::Json &obj, FinanceMovementKind kind,
-                                                            qint64 requestedPage);
+    [[nodiscard]] static PaginatedFinanceMovements fromJson(
+        const json::Json &obj, FinanceMovementKind kind, qint64 requestedPage);
 };
 
 // A page of deductions has the same fields as a page of bonuses.

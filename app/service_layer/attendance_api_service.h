@@ -24,19 +24,18 @@ struct AttendanceFilter
 class AttendanceApiService final
 {
 public:
-    [[nodiscard]] QCoro::Task<AttendanceListResult> fetchAttendance(qint64 limit, qint64 page = 1,
-                                                                    AttendanceFilter filter = {}) const;
+    [[nodiscard]] QCoro::Task<AttendanceListResult> fetchAttendance(
+        qint64 limit, qint64 page = 1, AttendanceFilter filter = {}) const;
     // Every page of 100 joined: the items, page 1, the last page's total, pages 1.
     [[nodiscard]] QCoro::Task<AttendanceListResult> fetchAllAttendance(AttendanceFilter filter = {}) const;
     // The signed-in employee's own check-in or check-out.
     [[nodiscard]] QCoro::Task<> createAttendance(QString attendanceType, QString employeeId, QString faceImageBase64,
-                                                 std::optional<double> latitude = {},
-                                                 std::optional<double> longitude = {}) const;
+        std::optional<double> latitude = {}, std::optional<double> longitude = {}) const;
     // A manager's hand-made record at timeHhmm ("HH:mm"), on the work date when one is given.
-    [[nodiscard]] QCoro::Task<> managerManualCreateAttendance(QString attendanceType, QString employeeId,
-                                                              QString timeHhmm, QString workDate = {}) const;
-    [[nodiscard]] QCoro::Task<> managerManualDeleteAttendance(QString attendanceType, QString employeeId,
-                                                              QString workDate = {}) const;
+    [[nodiscard]] QCoro::Task<> managerManualCreateAttendance(
+        QString attendanceType, QString employeeId, QString timeHhmm, QString workDate = {}) const;
+    [[nodiscard]] QCoro::Task<> managerManualDeleteAttendance(
+        QString attendanceType, QString employeeId, QString workDate = {}) const;
 };
 
 } // namespace corvantile

@@ -21,9 +21,9 @@ std::string utf8(const QString &text)
 void addCreatedRange(ApiQuery &query, const std::optional<QString> &from, const std::optional<QString> &to)
 {
     if (from && !from->trimmed().isEmpty())
-        query.append({QStringLiteral("created_from"), from->trimmed()});
+        query.append({ QStringLiteral("created_from"), from->trimmed() });
     if (to && !to->trimmed().isEmpty())
-        query.append({QStringLiteral("created_to"), to->trimmed()});
+        query.append({ QStringLiteral("created_to"), to->trimmed() });
 }
 
 json::Json movementBody(const QString &employeeId, const QString &reason, double amount)
@@ -50,8 +50,7 @@ bool hasNextPage(qint64 page, bool emptyPage, qint64 pages)
     return !emptyPage && page < pages && page < FinanceApiService::kMaxPages;
 }
 
-template<typename Item>
-bool appendPage(QList<Item> &all, QList<Item> &&items, qint64 page, qint64 pages)
+template <typename Item> bool appendPage(QList<Item> &all, QList<Item> &&items, qint64 page, qint64 pages)
 {
     const bool empty = items.isEmpty();
     all.append(std::move(items));
@@ -61,13 +60,10 @@ bool appendPage(QList<Item> &all, QList<Item> &&items, qint64 page, qint64 pages
 } // namespace
 
 QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QString employeeId, qint64 limit,
-                                                                           qint64 page,
-                                                                           std::optional<QString> createdFrom,
-                                                                           std::optional<QString> createdTo) const
+    qint64 page, std::optional<QString> createdFrom, std::optional<QString> createdTo) const
 {
-    ApiQuery query{{QStringLiteral("employee_id"), employeeId},
-                   {QStringLiteral("page"), QString::number(page)},
-                   {QStringLiteral("limit"), QString::number(limit)}};
+    ApiQuery query { { QStringLiteral("employee_id"), employeeId }, { QStringLiteral("page"), QString::number(page) },
+        { QStringLiteral("limit"), QString::number(limit) } };
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kBonusPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل السجل"));
@@ -86,16 +82,14 @@ QCoro::Task<QList<FinanceMovement>> FinanceApiService::fetchAllBonusesForEmploye
 }
 
 QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std::optional<QString> employeeId,
-                                                                             qint64 limit, qint64 page,
-                                                                             std::optional<QString> createdFrom,
-                                                                             std::optional<QString> createdTo) const
+    qint64 limit, qint64 page, std::optional<QString> createdFrom, std::optional<QString> createdTo) const
 {
     const qint64 clampedLimit = std::clamp<qint64>(limit, 1, 100);
     const qint64 clampedPage = std::max<qint64>(page, 1);
-    ApiQuery query{{QStringLiteral("page"), QString::number(clampedPage)},
-                   {QStringLiteral("limit"), QString::number(clampedLimit)}};
+    ApiQuery query { { QStringLiteral("page"), QString::number(clampedPage) },
+        { QStringLiteral("limit"), QString::number(clampedLimit) } };
     if (employeeId && !employeeId->trimmed().isEmpty())
-        query.append({QStringLiteral("employee_id"), employeeId->trimmed()});
+        query.append({ QStringLiteral("employee_id"), employeeId->trimmed() });
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kDeductionsPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل الخصومات"));
@@ -115,15 +109,15 @@ QCoro::Task<QList<FinanceMovement>> FinanceApiService::getAllSalaryDeductionsByP
 
 QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason, double amount) const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(kBonusPath, movementBody(employeeId, reason, amount), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(kBonusPath, movementBody(employeeId, reason, amount), true);
     response.requireSuccess(QStringLiteral("فشل تسجيل المكافأة"));
 }
 
 QCoro::Task<> FinanceApiService::createDeduction(QString employeeId, QString reason, double amount) const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(kDeductionsPath, movementBody(employeeId, reason, amount), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(kDeductionsPath, movementBody(employeeId, reason, amount), true);
     response.requireSuccess(QStringLiteral("فشل تسجيل الخصم"));
 }
 
@@ -141,8 +135,8 @@ QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
     const QString trimmed = id.trimmed();
     if (trimmed.isEmpty())
         co_return;
-    const ApiResponse response =
-        co_await CorvantileApiClient::deleteRequest(kDeductionsPath + u'/' + pathSegment(trimmed));
+    const ApiResponse response
+        = co_await CorvantileApiClient::deleteRequest(kDeductionsPath + u'/' + pathSegment(trimmed));
     response.requireSuccess(QStringLiteral("فشل حذف الخصم"));
 }
 
@@ -157,8 +151,8 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
         co_return 0;
     json::Json body = json::Json::object();
     body["ids"] = idList(kept);
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(kDeductionsPath + QStringLiteral("/bulk-delete"), body, true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(kDeductionsPath + QStringLiteral("/bulk-delete"), body, true);
     response.requireSuccess(QStringLiteral("فشل حذف الخصومات"));
     bool ok = false;
     const qint64 deleted = json::text(response.jsonObject(), "deleted").toLongLong(&ok);
@@ -167,9 +161,8 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
 
 QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employeeId, qint64 page) const
 {
-    const ApiQuery query{{QStringLiteral("employee_id"), employeeId},
-                         {QStringLiteral("page"), QString::number(page)},
-                         {QStringLiteral("limit"), QStringLiteral("100")}};
+    const ApiQuery query { { QStringLiteral("employee_id"), employeeId },
+        { QStringLiteral("page"), QString::number(page) }, { QStringLiteral("limit"), QStringLiteral("100") } };
     const ApiResponse response = co_await CorvantileApiClient::get(kPayoutsPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل المدفوعات"));
     co_return PaginatedPayouts::fromJson(response.jsonObject());
@@ -187,10 +180,8 @@ QCoro::Task<QList<FinancePayoutRecord>> FinanceApiService::fetchAllPayoutsForEmp
 }
 
 QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employeeId, double amountPaid,
-                                                                 QDateTime periodStart, QDateTime periodEnd,
-                                                                 std::optional<QString> note,
-                                                                 QStringList settledBonusIds,
-                                                                 QStringList settledDeductionIds) const
+    QDateTime periodStart, QDateTime periodEnd, std::optional<QString> note, QStringList settledBonusIds,
+    QStringList settledDeductionIds) const
 {
     json::Json body = json::Json::object();
     body["employee_id"] = utf8(employeeId);
@@ -209,9 +200,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employe
 }
 
 QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutId, double amountPaid,
-                                                                 std::optional<QString> note,
-                                                                 std::optional<QDateTime> periodStart,
-                                                                 std::optional<QDateTime> periodEnd) const
+    std::optional<QString> note, std::optional<QDateTime> periodStart, std::optional<QDateTime> periodEnd) const
 {
     const QString id = payoutId.trimmed();
     if (id.isEmpty())
@@ -245,27 +234,26 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::cancelPayout(QString payoutI
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
-QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialReport(std::optional<QString> branchId,
-                                                                                   int month, int year) const
+QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialReport(
+    std::optional<QString> branchId, int month, int year) const
 {
-    ApiQuery query{{QStringLiteral("year"), QString::number(year)}, {QStringLiteral("month"), QString::number(month)}};
+    ApiQuery query { { QStringLiteral("year"), QString::number(year) },
+        { QStringLiteral("month"), QString::number(month) } };
     if (branchId && !branchId->trimmed().isEmpty())
-        query.append({QStringLiteral("branch_id"), branchId->trimmed()});
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/monthly-summary"), true, query);
+        query.append({ QStringLiteral("branch_id"), branchId->trimmed() });
+    const ApiResponse response
+        = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/monthly-summary"), true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
     co_return MonthlyFinancialReport::fromJson(response.jsonObject());
 }
 
-QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyFinancialReport(QString employeeId,
-                                                                                               int month,
-                                                                                               int year) const
+QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyFinancialReport(
+    QString employeeId, int month, int year) const
 {
-    const ApiQuery query{{QStringLiteral("employee_id"), employeeId},
-                         {QStringLiteral("year"), QString::number(year)},
-                         {QStringLiteral("month"), QString::number(month)}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/employee-daily"), true, query);
+    const ApiQuery query { { QStringLiteral("employee_id"), employeeId },
+        { QStringLiteral("year"), QString::number(year) }, { QStringLiteral("month"), QString::number(month) } };
+    const ApiResponse response
+        = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/employee-daily"), true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
     co_return EmployeeDailyFinancialReport::fromJson(response.jsonObject());
 }

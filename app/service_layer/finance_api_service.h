@@ -26,14 +26,13 @@ public:
     // The "all pages" loops read at most this many pages of 100.
     static constexpr qint64 kMaxPages = 40;
 
-    [[nodiscard]] QCoro::Task<PaginatedFinanceMovements>
-    fetchBonusesPage(QString employeeId, qint64 limit, qint64 page, std::optional<QString> createdFrom = {},
-                     std::optional<QString> createdTo = {}) const;
+    [[nodiscard]] QCoro::Task<PaginatedFinanceMovements> fetchBonusesPage(QString employeeId, qint64 limit, qint64 page,
+        std::optional<QString> createdFrom = {}, std::optional<QString> createdTo = {}) const;
     [[nodiscard]] QCoro::Task<QList<FinanceMovement>> fetchAllBonusesForEmployee(QString employeeId) const;
     // The limit is clamped into 1..100 and a page below 1 becomes 1; without an employee id, all deductions.
-    [[nodiscard]] QCoro::Task<SalaryDeductionsPage>
-    getSalaryDeductionsPage(std::optional<QString> employeeId, qint64 limit, qint64 page,
-                            std::optional<QString> createdFrom = {}, std::optional<QString> createdTo = {}) const;
+    [[nodiscard]] QCoro::Task<SalaryDeductionsPage> getSalaryDeductionsPage(std::optional<QString> employeeId,
+        qint64 limit, qint64 page, std::optional<QString> createdFrom = {},
+        std::optional<QString> createdTo = {}) const;
     [[nodiscard]] QCoro::Task<QList<FinanceMovement>> getAllSalaryDeductionsByPaging(QString employeeId) const;
 
     [[nodiscard]] QCoro::Task<> createBonus(QString employeeId, QString reason, double amount) const;
@@ -46,20 +45,18 @@ public:
 
     [[nodiscard]] QCoro::Task<PaginatedPayouts> fetchPayoutsPage(QString employeeId, qint64 page) const;
     [[nodiscard]] QCoro::Task<QList<FinancePayoutRecord>> fetchAllPayoutsForEmployee(QString employeeId) const;
-    [[nodiscard]] QCoro::Task<FinancePayoutRecord>
-    createPayout(QString employeeId, double amountPaid, QDateTime periodStart, QDateTime periodEnd,
-                 std::optional<QString> note, QStringList settledBonusIds, QStringList settledDeductionIds) const;
+    [[nodiscard]] QCoro::Task<FinancePayoutRecord> createPayout(QString employeeId, double amountPaid,
+        QDateTime periodStart, QDateTime periodEnd, std::optional<QString> note, QStringList settledBonusIds,
+        QStringList settledDeductionIds) const;
     // A note given as blanks is sent as null (cleared); no note leaves it as it is.
     [[nodiscard]] QCoro::Task<FinancePayoutRecord> updatePayout(QString payoutId, double amountPaid,
-                                                                std::optional<QString> note,
-                                                                std::optional<QDateTime> periodStart,
-                                                                std::optional<QDateTime> periodEnd) const;
+        std::optional<QString> note, std::optional<QDateTime> periodStart, std::optional<QDateTime> periodEnd) const;
     [[nodiscard]] QCoro::Task<FinancePayoutRecord> cancelPayout(QString payoutId, std::optional<QString> reason) const;
 
-    [[nodiscard]] QCoro::Task<MonthlyFinancialReport>
-    fetchMonthlyFinancialReport(std::optional<QString> branchId, int month, int year) const;
-    [[nodiscard]] QCoro::Task<EmployeeDailyFinancialReport>
-    fetchEmployeeDailyFinancialReport(QString employeeId, int month, int year) const;
+    [[nodiscard]] QCoro::Task<MonthlyFinancialReport> fetchMonthlyFinancialReport(
+        std::optional<QString> branchId, int month, int year) const;
+    [[nodiscard]] QCoro::Task<EmployeeDailyFinancialReport> fetchEmployeeDailyFinancialReport(
+        QString employeeId, int month, int year) const;
 };
 
 } // namespace corvantile

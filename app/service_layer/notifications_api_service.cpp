@@ -6,7 +6,8 @@ namespace corvantile {
 
 QCoro::Task<NotificationsListResult> NotificationsApiService::fetchNotifications(qint64 page) const
 {
-    const ApiQuery query{{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QStringLiteral("25")}};
+    const ApiQuery query { { QStringLiteral("page"), QString::number(page) },
+        { QStringLiteral("limit"), QStringLiteral("25") } };
     const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/notifications"), true, query);
     response.requireSuccess(QStringLiteral("فشل جلب الإشعارات"));
     co_return NotificationsListResult::fromApi(response.jsonObject(), page);
@@ -14,8 +15,7 @@ QCoro::Task<NotificationsListResult> NotificationsApiService::fetchNotifications
 
 QCoro::Task<qint64> NotificationsApiService::fetchUnreadNotificationsCount() const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(QStringLiteral("/notifications/unread-count"), true);
+    const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/notifications/unread-count"), true);
     response.requireSuccess(QStringLiteral("فشل جلب عدد الإشعارات"));
     co_return json::integer(response.jsonObject(), "count");
 }

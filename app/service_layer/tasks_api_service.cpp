@@ -20,7 +20,7 @@ QString taskPath(const QString &taskId)
 ApiQuery scopeQuery(const QString &scope)
 {
     if (scope == u"series")
-        return {{QStringLiteral("scope"), QStringLiteral("series")}};
+        return { { QStringLiteral("scope"), QStringLiteral("series") } };
     return {};
 }
 
@@ -38,8 +38,8 @@ void requireStopsForVisit(const QString &kind, const QList<VisitLocation> &stops
         throw ApiException(QStringLiteral("visitLocations required when kind is visit"));
 }
 
-void addDescriptionAndStops(json::Json &body, const std::optional<QString> &description, const QString &kind,
-                            const QList<VisitLocation> &stops)
+void addDescriptionAndStops(
+    json::Json &body, const std::optional<QString> &description, const QString &kind, const QList<VisitLocation> &stops)
 {
     if (description && !description->trimmed().isEmpty())
         body["description"] = utf8(description->trimmed());
@@ -49,14 +49,15 @@ void addDescriptionAndStops(json::Json &body, const std::optional<QString> &desc
 
 } // namespace
 
-QCoro::Task<TasksListResult> TasksApiService::fetchTasks(QString branchId, QString employeeId, qint64 limit,
-                                                         qint64 page) const
+QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
+    QString branchId, QString employeeId, qint64 limit, qint64 page) const
 {
-    ApiQuery query{{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
+    ApiQuery query { { QStringLiteral("page"), QString::number(page) },
+        { QStringLiteral("limit"), QString::number(limit) } };
     if (!branchId.isEmpty())
-        query.append({QStringLiteral("branch_id"), branchId});
+        query.append({ QStringLiteral("branch_id"), branchId });
     if (!employeeId.isEmpty())
-        query.append({QStringLiteral("employee_id"), employeeId});
+        query.append({ QStringLiteral("employee_id"), employeeId });
     const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/tasks"), true, query);
     response.requireSuccess(QStringLiteral("فشل جلب المهام"));
     co_return TasksListResult::fromApi(response.jsonObject());
@@ -85,9 +86,8 @@ QCoro::Task<TaskListRow> TasksApiService::fetchTask(QString taskId) const
 }
 
 QCoro::Task<TaskListRow> TasksApiService::createTask(QString employeeId, QString title,
-                                                     std::optional<QString> description, QDateTime dueDate,
-                                                     double deductionAmount, QString kind,
-                                                     QList<VisitLocation> visitLocations) const
+    std::optional<QString> description, QDateTime dueDate, double deductionAmount, QString kind,
+    QList<VisitLocation> visitLocations) const
 {
     requireStopsForVisit(kind, visitLocations);
     json::Json body = json::Json::object();
@@ -103,10 +103,8 @@ QCoro::Task<TaskListRow> TasksApiService::createTask(QString employeeId, QString
 }
 
 QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString employeeId, QString title,
-                                                                      std::optional<QString> description,
-                                                                      QList<QDateTime> dueDates,
-                                                                      double deductionAmount, QString kind,
-                                                                      QList<VisitLocation> visitLocations) const
+    std::optional<QString> description, QList<QDateTime> dueDates, double deductionAmount, QString kind,
+    QList<VisitLocation> visitLocations) const
 {
     requireStopsForVisit(kind, visitLocations);
     if (dueDates.isEmpty())
@@ -121,8 +119,7 @@ QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString em
     body["deduction_amount"] = deductionAmount;
     body["kind"] = utf8(kind);
     addDescriptionAndStops(body, description, kind, visitLocations);
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(QStringLiteral("/tasks/recurring"), body, true);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(QStringLiteral("/tasks/recurring"), body, true);
     response.requireSuccess(QStringLiteral("فشل إنشاء المهام المكررة"), SuccessStatus::Only200);
     const json::Json answer = response.jsonObject();
     QList<TaskListRow> tasks;
@@ -136,10 +133,8 @@ QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString em
 }
 
 QCoro::Task<TaskListRow> TasksApiService::createPoolTask(QString branchId, QString title,
-                                                         std::optional<QString> description, QDateTime dueDate,
-                                                         double deductionAmount, QString rewardMode,
-                                                         std::optional<double> rewardAmountIqd,
-                                                         std::optional<double> rewardPoints) const
+    std::optional<QString> description, QDateTime dueDate, double deductionAmount, QString rewardMode,
+    std::optional<double> rewardAmountIqd, std::optional<double> rewardPoints) const
 {
     json::Json body = json::Json::object();
     body["branch_id"] = utf8(branchId);
@@ -184,8 +179,8 @@ QCoro::Task<TaskListRow> TasksApiService::updateTask(QString taskId, TaskUpdate 
     }
     if (body.empty())
         throw ApiException(QStringLiteral("لا توجد حقول للتحديث"));
-    const ApiResponse response =
-        co_await CorvantileApiClient::patchJson(taskPath(taskId), body, scopeQuery(update.scope));
+    const ApiResponse response
+        = co_await CorvantileApiClient::patchJson(taskPath(taskId), body, scopeQuery(update.scope));
     response.requireSuccess(QStringLiteral("فشل تحديث المهمة"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
@@ -223,17 +218,16 @@ QCoro::Task<QString> TasksApiService::uploadTaskCompletionImage(QString localFil
     co_return url;
 }
 
-QCoro::Task<TaskListRow> TasksApiService::checkInVisitTaskWithFace(QString faceImageBase64, QString stopId,
-                                                                   QString taskId, double latitude,
-                                                                   double longitude) const
+QCoro::Task<TaskListRow> TasksApiService::checkInVisitTaskWithFace(
+    QString faceImageBase64, QString stopId, QString taskId, double latitude, double longitude) const
 {
     json::Json body = json::Json::object();
     body["location_id"] = utf8(stopId);
     body["lat"] = latitude;
     body["lng"] = longitude;
     body["image_base64"] = utf8(faceImageBase64);
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(taskPath(taskId) + QStringLiteral("/visit/checkin"), body, true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(taskPath(taskId) + QStringLiteral("/visit/checkin"), body, true);
     response.requireSuccess(QStringLiteral("فشل تسجيل الوصول"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }

@@ -33,26 +33,22 @@ struct TaskUpdate
 class TasksApiService final
 {
 public:
-    [[nodiscard]] QCoro::Task<TasksListResult> fetchTasks(QString branchId = {}, QString employeeId = {},
-                                                          qint64 limit = 25, qint64 page = 1) const;
+    [[nodiscard]] QCoro::Task<TasksListResult> fetchTasks(
+        QString branchId = {}, QString employeeId = {}, qint64 limit = 25, qint64 page = 1) const;
     // Every page of 100 joined: the items, the last page's total, pages 1.
     [[nodiscard]] QCoro::Task<TasksListResult> fetchAllTasks(QString branchId = {}, QString employeeId = {}) const;
     [[nodiscard]] QCoro::Task<TaskListRow> fetchTask(QString taskId) const;
     // kind "general" or "visit"; a visit needs at least one stop.
     [[nodiscard]] QCoro::Task<TaskListRow> createTask(QString employeeId, QString title,
-                                                      std::optional<QString> description, QDateTime dueDate,
-                                                      double deductionAmount, QString kind,
-                                                      QList<VisitLocation> visitLocations = {}) const;
-    [[nodiscard]] QCoro::Task<QList<TaskListRow>>
-    createRecurringTasks(QString employeeId, QString title, std::optional<QString> description,
-                         QList<QDateTime> dueDates, double deductionAmount, QString kind,
-                         QList<VisitLocation> visitLocations = {}) const;
+        std::optional<QString> description, QDateTime dueDate, double deductionAmount, QString kind,
+        QList<VisitLocation> visitLocations = {}) const;
+    [[nodiscard]] QCoro::Task<QList<TaskListRow>> createRecurringTasks(QString employeeId, QString title,
+        std::optional<QString> description, QList<QDateTime> dueDates, double deductionAmount, QString kind,
+        QList<VisitLocation> visitLocations = {}) const;
     // rewardMode "none", "amount" or "points".
     [[nodiscard]] QCoro::Task<TaskListRow> createPoolTask(QString branchId, QString title,
-                                                          std::optional<QString> description, QDateTime dueDate,
-                                                          double deductionAmount, QString rewardMode,
-                                                          std::optional<double> rewardAmountIqd = {},
-                                                          std::optional<double> rewardPoints = {}) const;
+        std::optional<QString> description, QDateTime dueDate, double deductionAmount, QString rewardMode,
+        std::optional<double> rewardAmountIqd = {}, std::optional<double> rewardPoints = {}) const;
     // Fails with "لا توجد حقول للتحديث" without a request when nothing is left to send.
     [[nodiscard]] QCoro::Task<TaskListRow> updateTask(QString taskId, TaskUpdate update) const;
     // Marks the task as started.
@@ -61,9 +57,8 @@ public:
     [[nodiscard]] QCoro::Task<qint64> deleteTask(QString taskId, QString scope = QStringLiteral("single")) const;
     // The stored image URL.
     [[nodiscard]] QCoro::Task<QString> uploadTaskCompletionImage(QString localFilePath, QString taskId) const;
-    [[nodiscard]] QCoro::Task<TaskListRow> checkInVisitTaskWithFace(QString faceImageBase64, QString stopId,
-                                                                    QString taskId, double latitude,
-                                                                    double longitude) const;
+    [[nodiscard]] QCoro::Task<TaskListRow> checkInVisitTaskWithFace(
+        QString faceImageBase64, QString stopId, QString taskId, double latitude, double longitude) const;
 };
 
 } // namespace corvantile

@@ -20,8 +20,8 @@ namespace corvantile {
 
 namespace {
 
-QLabel *infoRow(QVBoxLayout *layout, const QString &label, const QString &value, const QColor &valueColor,
-                const QString &valueName)
+QLabel *infoRow(
+    QVBoxLayout *layout, const QString &label, const QString &value, const QColor &valueColor, const QString &valueName)
 {
     auto *row = new QHBoxLayout;
     auto *caption = new QLabel(label);
@@ -37,8 +37,8 @@ QLabel *infoRow(QVBoxLayout *layout, const QString &label, const QString &value,
 
 } // namespace
 
-AccountSalaryCard::AccountSalaryCard(MeProfile profile, std::function<void()> onTap,
-                                     std::function<QString()> fallbackEmployeeId, QWidget *parent)
+AccountSalaryCard::AccountSalaryCard(
+    MeProfile profile, std::function<void()> onTap, std::function<QString()> fallbackEmployeeId, QWidget *parent)
     : platform::View(parent)
     , _profile(profile)
     , _onTap(std::move(onTap))
@@ -76,7 +76,8 @@ void AccountSalaryCard::build(QWidget *content)
     auto *titleRow = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20));
-    auto *title = new QLabel(l10n.pick(QStringLiteral("ملخص الراتب (من السجل)"), QStringLiteral("کورتەی مووچە (لە تۆمار)")));
+    auto *title
+        = new QLabel(l10n.pick(QStringLiteral("ملخص الراتب (من السجل)"), QStringLiteral("کورتەی مووچە (لە تۆمار)")));
     title->setObjectName(QStringLiteral("salaryCardTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: 700;"));
     auto *chevron = new QLabel;
@@ -88,7 +89,7 @@ void AccountSalaryCard::build(QWidget *content)
     layout->addLayout(titleRow);
 
     infoRow(layout, l10n.pick(QStringLiteral("الراتب الأساسي"), QStringLiteral("مووچەی بنەڕەتی")),
-            formatSalaryAmount(_profile().salary), AppColors::appBarTitle(), QStringLiteral("baseSalaryValue"));
+        formatSalaryAmount(_profile().salary), AppColors::appBarTitle(), QStringLiteral("baseSalaryValue"));
 
     const std::optional<QString> &failure = _controller->error();
     QString due;
@@ -99,7 +100,7 @@ void AccountSalaryCard::build(QWidget *content)
     else
         due = formatSalaryAmount(_controller->dueAmount());
     infoRow(layout, l10n.pick(QStringLiteral("الراتب المستحق"), QStringLiteral("مووچەی پێویست")), due,
-            AppColors::primary(), QStringLiteral("dueSalaryValue"));
+        AppColors::primary(), QStringLiteral("dueSalaryValue"));
 
     if (failure) {
         auto *message = new QLabel(*failure);

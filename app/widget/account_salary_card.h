@@ -21,7 +21,7 @@ class AccountSalaryCard final : public platform::View
 public:
     // fallbackEmployeeId gives the employee id when the profile has none (the employee home's, when it is open).
     AccountSalaryCard(MeProfile profile, std::function<void()> onTap, std::function<QString()> fallbackEmployeeId = {},
-                      QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~AccountSalaryCard() override;
 
     void setProfile(MeProfile profile);

@@ -1,4 +1,5 @@
 #include "core/api_exception.h"
+#include "core/money_format.h"
 #include "model/finance_movement.h"
 #include "model/finance_payout_record.h"
 #include "model/monthly_financial_report.h"
@@ -44,6 +45,8 @@ private slots:
     void reportRowsAreStrictAboutAmounts();
     void notificationIsRead_data();
     void notificationIsRead();
+    void salaryAmountFormat_data();
+    void salaryAmountFormat();
 };
 
 void TestServiceRecords::formattedAmountSigned_data()
@@ -101,13 +104,12 @@ void TestServiceRecords::movementCreatedAt_data()
     QTest::addColumn<bool>("fails");
     QTest::addColumn<QDateTime>("createdAt");
 
-    QTest::newRow("zone-less text is UTC, whatever the machine's zone")
-        << QByteArray(R"({"created_at": "2025-03-01T06:30:00"})") << false
-        << QDateTime(QDate(2025, 3, 1), QTime(6, 30), Qt::UTC);
+    QTest::newRow("zone-less text is UTC, whatever the machine's zone") << QByteArray(
+        R"({"created_at": "2025-03-01T06:30:00"})") << false << QDateTime(QDate(2025, 3, 1), QTime(6, 30), Qt::UTC);
     QTest::newRow("offset is honoured") << QByteArray(R"({"created_at": "2025-03-01T06:30:00+03:00"})") << false
                                         << QDateTime(QDate(2025, 3, 1), QTime(3, 30), Qt::UTC);
-    QTest::newRow("bare date is UTC midnight") << QByteArray(R"({"created_at": "2025-03-01"})") << false
-                                               << QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC);
+    QTest::newRow("bare date is UTC midnight")
+        << QByteArray(R"({"created_at": "2025-03-01"})") << false << QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC);
     QTest::newRow("missing gives now") << QByteArray(R"({})") << false << kNow;
     QTest::newRow("a number gives now") << QByteArray(R"({"created_at": 5})") << false << kNow;
     QTest::newRow("empty text fails") << QByteArray(R"({"created_at": ""})") << true << QDateTime();
@@ -141,14 +143,14 @@ void TestServiceRecords::movementPageSkipsNonObjectsAndFailsOnBadFields_data()
     QTest::newRow("non-object items are skipped")
         << QByteArray(R"({"items": ["x", 3, {"id": "a", "amount": 10}], "page": 2, "pages": 4, "total": 7})") << false
         << 1 << 2LL << 4LL;
-    QTest::newRow("missing page gives the requested one, missing pages 0") << QByteArray(R"({"items": []})") << false
-                                                                           << 0 << 3LL << 0LL;
-    QTest::newRow("items not a list gives no items") << QByteArray(R"({"items": {"id": "a"}})") << false << 0 << 3LL
-                                                     << 0LL;
-    QTest::newRow("amount as text fails the page") << QByteArray(R"({"items": [{"amount": "10"}]})") << true << 0
-                                                   << 0LL << 0LL;
-    QTest::newRow("pages as text fails the page") << QByteArray(R"({"items": [], "pages": "2"})") << true << 0 << 0LL
-                                                  << 0LL;
+    QTest::newRow("missing page gives the requested one, missing pages 0")
+        << QByteArray(R"({"items": []})") << false << 0 << 3LL << 0LL;
+    QTest::newRow("items not a list gives no items")
+        << QByteArray(R"({"items": {"id": "a"}})") << false << 0 << 3LL << 0LL;
+    QTest::newRow("amount as text fails the page")
+        << QByteArray(R"({"items": [{"amount": "10"}]})") << true << 0 << 0LL << 0LL;
+    QTest::newRow("pages as text fails the page")
+        << QByteArray(R"({"items": [], "pages": "2"})") << true << 0 << 0LL << 0LL;
     QTest::newRow("an empty created_at fails the page")
         << QByteArray(R"({"items": [{"amount": 1}, {"amount": 2, "created_at": ""}]})") << true << 0 << 0LL << 0LL;
 }
@@ -163,8 +165,8 @@ void TestServiceRecords::movementPageSkipsNonObjectsAndFailsOnBadFields()
 
     const json::Json obj = json::Json::parse(json.constData());
     if (fails) {
-        QVERIFY_THROWS_EXCEPTION(ApiParseError,
-                                 PaginatedFinanceMovements::fromJson(obj, FinanceMovementKind::bonus, 3));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiParseError, PaginatedFinanceMovements::fromJson(obj, FinanceMovementKind::bonus, 3));
         return;
     }
     const auto result = PaginatedFinanceMovements::fromJson(obj, FinanceMovementKind::bonus, 3);
@@ -193,13 +195,14 @@ void TestServiceRecords::payoutInstants_data()
         << QDateTime(QDate(2025, 3, 2), QTime(8, 0), Qt::UTC);
     QTest::newRow("empty created_at gives now, empty cancelled_at is not cancelled")
         << QByteArray(R"({"created_at": "", "cancelled_at": ""})") << false << kNow << false << kNow;
-    QTest::newRow("cancelled") << QByteArray(R"({"created_at": "2025-03-02T08:00:00Z", "cancelled_at": "2025-03-03T08:00:00Z"})")
+    QTest::newRow("cancelled") << QByteArray(
+        R"({"created_at": "2025-03-02T08:00:00Z", "cancelled_at": "2025-03-03T08:00:00Z"})")
                                << false << QDateTime(QDate(2025, 3, 2), QTime(8, 0), Qt::UTC) << true
                                << QDateTime(QDate(2025, 3, 2), QTime(8, 0), Qt::UTC);
-    QTest::newRow("unreadable period end still fails") << QByteArray(R"({"period_end": "soon"})") << true
-                                                       << QDateTime() << false << QDateTime();
-    QTest::newRow("amount_paid as text fails") << QByteArray(R"({"amount_paid": "100"})") << true << QDateTime()
-                                               << false << QDateTime();
+    QTest::newRow("unreadable period end still fails")
+        << QByteArray(R"({"period_end": "soon"})") << true << QDateTime() << false << QDateTime();
+    QTest::newRow("amount_paid as text fails")
+        << QByteArray(R"({"amount_paid": "100"})") << true << QDateTime() << false << QDateTime();
 }
 
 void TestServiceRecords::payoutInstants()
@@ -229,8 +232,8 @@ void TestServiceRecords::reportRowsAreStrictAboutAmounts()
     QCOMPARE(report.rows[0].salaryType, u"monthly"_s);
     QCOMPARE(report.rows[0].bonuses, 5000.0);
     QCOMPARE(report.rows[0].netRemaining, 0.0);
-    QVERIFY_THROWS_EXCEPTION(ApiParseError,
-                             MonthlyFinancialReport::fromJson(parse(R"({"employees": [{"bonuses": "5000"}]})")));
+    QVERIFY_THROWS_EXCEPTION(
+        ApiParseError, MonthlyFinancialReport::fromJson(parse(R"({"employees": [{"bonuses": "5000"}]})")));
 }
 
 void TestServiceRecords::notificationIsRead_data()
@@ -252,6 +255,28 @@ void TestServiceRecords::notificationIsRead()
     QFETCH(bool, read);
 
     QCOMPARE(NotificationListRow::fromApi(json::Json::parse(json.constData())).isRead, read);
+}
+
+void TestServiceRecords::salaryAmountFormat_data()
+{
+    QTest::addColumn<std::optional<double>>("amount");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << std::optional<double>() << u"—"_s;
+    QTest::newRow("half rounds away from zero") << std::optional(0.5) << u"1"_s;
+    QTest::newRow("thousands") << std::optional(1000.0) << u"1,000"_s;
+    QTest::newRow("millions") << std::optional(1234567.5) << u"1,234,568"_s;
+    QTest::newRow("three digits") << std::optional(999.0) << u"999"_s;
+    QTest::newRow("negative") << std::optional(-1500.0) << u"-1,500"_s;
+    QTest::newRow("small negative is 0, not -0") << std::optional(-0.4) << u"0"_s;
+}
+
+void TestServiceRecords::salaryAmountFormat()
+{
+    QFETCH(std::optional<double>, amount);
+    QFETCH(QString, text);
+
+    QCOMPARE(formatSalaryAmount(amount), text);
 }
 
 QTEST_GUILESS_MAIN(TestServiceRecords)

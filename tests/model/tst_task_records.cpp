@@ -32,8 +32,8 @@ void TestTaskRecords::statusNormalisation_data()
 
     QTest::newRow("qualified upper-case name with a trailing blank")
         << QByteArray(R"({"status": "TaskStatus.IN_PROGRESS "})") << u"in_progress"_s;
-    QTest::newRow("doubly qualified keeps the last part") << QByteArray(R"({"status": "a.b.Completed"})")
-                                                          << u"completed"_s;
+    QTest::newRow("doubly qualified keeps the last part")
+        << QByteArray(R"({"status": "a.b.Completed"})") << u"completed"_s;
     QTest::newRow("upper case") << QByteArray(R"({"status": "OVERDUE"})") << u"overdue"_s;
     QTest::newRow("empty is pending") << QByteArray(R"({"status": ""})") << u"pending"_s;
     QTest::newRow("only a dot is pending") << QByteArray(R"({"status": "."})") << u"pending"_s;
@@ -76,8 +76,8 @@ void TestTaskRecords::visitLabelIsCutForTheServer_data()
     QTest::addColumn<bool>("hasKey");
 
     const QString exactly200 = QString(200, u'a');
-    QTest::newRow("250 characters: 199 and an ellipsis") << QString(250, u'b') << QString(199, u'b') + QChar(0x2026)
-                                                         << true;
+    QTest::newRow("250 characters: 199 and an ellipsis")
+        << QString(250, u'b') << QString(199, u'b') + QChar(0x2026) << true;
     QTest::newRow("exactly 200 unchanged") << exactly200 << exactly200 << true;
     QTest::newRow("blank at the cut is trimmed before the ellipsis")
         << QString(198, u'c') + u"   "_s + QString(60, u'd') << QString(198, u'c') + QChar(0x2026) << true;
@@ -115,7 +115,7 @@ void TestTaskRecords::visitStops()
         "visit_locations": [{"id": "a", "label": " "}, "skip", {"id": "b", "label": " Shop "}, {"id": "c"}],
         "visited_location_ids": [" x ", null, "", 5]
     })"));
-    QCOMPARE(task.visitedLocationIds, (QStringList{u"x"_s, u"5"_s}));
+    QCOMPARE(task.visitedLocationIds, (QStringList { u"x"_s, u"5"_s }));
     QCOMPARE(task.effectiveVisitLocations().size(), 3);
     QCOMPARE(task.uncheckedVisitStops().size(), 3);
     QVERIFY(!task.visitStopsAllDone());
@@ -150,8 +150,8 @@ void TestTaskRecords::listAnswerIsStrictAboutItems()
     QCOMPARE(list.total, 2);
     QCOMPARE(list.pages, 0);
     QVERIFY_THROWS_EXCEPTION(ApiParseError, TasksListResult::fromApi(json::Json::parse(R"({"items": [1]})")));
-    QVERIFY_THROWS_EXCEPTION(ApiParseError,
-                             TasksListResult::fromApi(json::Json::parse(R"({"items": [{"deduction_amount": "5"}]})")));
+    QVERIFY_THROWS_EXCEPTION(
+        ApiParseError, TasksListResult::fromApi(json::Json::parse(R"({"items": [{"deduction_amount": "5"}]})")));
 }
 
 QTEST_GUILESS_MAIN(TestTaskRecords)

@@ -1,6 +1,6 @@
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "core/api_exception.h"
+#include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
 #include "platform/key_value_store.h"
 #include "service_layer/finance_api_service.h"
@@ -58,7 +58,10 @@ private:
     void _asManager() { testsupport::signInToDemo(u"email"_s, kManager, kManagerPassword); }
     // Each test works on its own demo employee, so that one test's movements never reach another's figures.
     void _useEmployee(const QString &number);
-    void _asEmployee() { testsupport::signInToDemo(u"employee_number"_s, _employeeNumber, u"Staff#"_s + _employeeNumber); }
+    void _asEmployee()
+    {
+        testsupport::signInToDemo(u"employee_number"_s, _employeeNumber, u"Staff#"_s + _employeeNumber);
+    }
     QString _movementId(bool bonus, double amount);
 
     QTemporaryDir _dir;
@@ -127,7 +130,7 @@ void TestFinanceApiService::movementsAreCreatedListedAndDeleted()
     awaitTask(_finance.deleteBonus(u"  "_s + bonus->id + u" "_s));
     QVERIFY(_movementId(true, 250.5).isEmpty());
     const qint64 deleted = awaitTask(
-        _finance.bulkDeleteDeductions({_movementId(false, 40), u"  "_s, u" "_s + _movementId(false, 41)}));
+        _finance.bulkDeleteDeductions({ _movementId(false, 40), u"  "_s, u" "_s + _movementId(false, 41) }));
     QCOMPARE(deleted, 2);
     QVERIFY(_movementId(false, 40).isEmpty());
     QVERIFY(_movementId(false, 41).isEmpty());
@@ -142,7 +145,7 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
     const QString deductionId = _movementId(false, 20);
 
     const FinancePayoutRecord payout = awaitTask(_finance.createPayout(
-        _employeeId, 500, monthStartUtc(0), monthStartUtc(1).addSecs(-1), u"  راتب  "_s, {bonusId}, {deductionId}));
+        _employeeId, 500, monthStartUtc(0), monthStartUtc(1).addSecs(-1), u"  راتب  "_s, { bonusId }, { deductionId }));
     QVERIFY(!payout.id.isEmpty());
     QCOMPARE(payout.amountPaid, 500.0);
     QCOMPARE(payout.note, std::optional(u"راتب"_s));
@@ -161,8 +164,8 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
     QVERIFY(std::any_of(payouts.begin(), payouts.end(), [&](const auto &p) { return p.id == payout.id; }));
 
     // A movement settled once cannot be settled by a second payout.
-    QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(_finance.createPayout(_employeeId, 10, monthStartUtc(0),
-                                                                           monthStartUtc(1), {}, {bonusId}, {})));
+    QVERIFY_THROWS_EXCEPTION(ApiException,
+        awaitTask(_finance.createPayout(_employeeId, 10, monthStartUtc(0), monthStartUtc(1), {}, { bonusId }, {})));
 
     const FinancePayoutRecord cancelled = awaitTask(_finance.cancelPayout(u" "_s + payout.id, u"خطأ في المبلغ"_s));
     QVERIFY(cancelled.isCancelled());
@@ -175,14 +178,14 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
 void TestFinanceApiService::payoutEditKeepsOrClearsTheNote()
 {
     _useEmployee(u"1004"_s);
-    const FinancePayoutRecord payout =
-        awaitTask(_finance.createPayout(_employeeId, 300, monthStartUtc(0), monthStartUtc(1), u"أولى"_s, {}, {}));
+    const FinancePayoutRecord payout
+        = awaitTask(_finance.createPayout(_employeeId, 300, monthStartUtc(0), monthStartUtc(1), u"أولى"_s, {}, {}));
     const FinancePayoutRecord kept = awaitTask(_finance.updatePayout(payout.id, 350, std::nullopt, {}, {}));
     QCOMPARE(kept.amountPaid, 350.0);
     QCOMPARE(kept.note, std::optional(u"أولى"_s));
     QCOMPARE(kept.periodStart, payout.periodStart);
-    const FinancePayoutRecord moved =
-        awaitTask(_finance.updatePayout(payout.id, 350, u"   "_s, monthStartUtc(-1), monthStartUtc(0)));
+    const FinancePayoutRecord moved
+        = awaitTask(_finance.updatePayout(payout.id, 350, u"   "_s, monthStartUtc(-1), monthStartUtc(0)));
     QVERIFY(!moved.note.has_value());
     QCOMPARE(moved.periodStart, std::optional(monthStartUtc(-1)));
 }
@@ -206,14 +209,14 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
     _useEmployee(u"1006"_s);
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const auto rowOf = [&] {
-        const MonthlyFinancialReport report =
-            awaitTask(_finance.fetchMonthlyFinancialReport(u"  "_s, today.month, today.year));
+        const MonthlyFinancialReport report
+            = awaitTask(_finance.fetchMonthlyFinancialReport(u"  "_s, today.month, today.year));
         [&] {
             QCOMPARE(report.year, today.year);
             QCOMPARE(report.month, today.month);
         }();
         const auto row = std::find_if(report.rows.begin(), report.rows.end(),
-                                      [&](const EmployeeMonthlyReportRow &r) { return r.employeeId == _employeeId; });
+            [&](const EmployeeMonthlyReportRow &r) { return r.employeeId == _employeeId; });
         return row == report.rows.end() ? std::optional<EmployeeMonthlyReportRow>() : std::optional(*row);
     };
     const std::optional<EmployeeMonthlyReportRow> before = rowOf();
@@ -223,10 +226,10 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
     awaitTask(_finance.createDeduction(_employeeId, u"تأخير"_s, 20));
     const QString deductionId = _movementId(false, 20);
     // This month's payout settles the deduction; last month's salary paid today belongs to last month.
-    awaitTask(_finance.createPayout(_employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, {deductionId}));
+    awaitTask(_finance.createPayout(_employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, { deductionId }));
     awaitTask(_finance.createPayout(_employeeId, 900, monthStartUtc(-1), monthStartUtc(0), {}, {}, {}));
-    const FinancePayoutRecord cancelled =
-        awaitTask(_finance.createPayout(_employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));
+    const FinancePayoutRecord cancelled
+        = awaitTask(_finance.createPayout(_employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));
     awaitTask(_finance.cancelPayout(cancelled.id, std::nullopt));
 
     const std::optional<EmployeeMonthlyReportRow> after = rowOf();
@@ -237,7 +240,7 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
     QCOMPARE(after->deductions - before->deductions, 20.0);
     QCOMPARE(after->paidInMonth - before->paidInMonth, 500.0);
     QCOMPARE(after->netRemaining,
-             std::max(0.0, after->baseSalary + after->bonuses - after->deductions - after->paidInMonth));
+        std::max(0.0, after->baseSalary + after->bonuses - after->deductions - after->paidInMonth));
     QCOMPARE(after->periodStart, QDate(today.year, today.month, 1).toString(Qt::ISODate));
 }
 
@@ -247,14 +250,14 @@ void TestFinanceApiService::employeeDailyReportSplitsTheMonth()
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const auto todayOf = [&](const EmployeeDailyFinancialReport &report) {
         const auto day = std::find_if(report.days.begin(), report.days.end(),
-                                      [&](const DailyFinancialReportRow &d) { return d.date == today.toIsoDate(); });
+            [&](const DailyFinancialReportRow &d) { return d.date == today.toIsoDate(); });
         return day == report.days.end() ? std::optional<DailyFinancialReportRow>() : std::optional(*day);
     };
-    const EmployeeDailyFinancialReport before =
-        awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
+    const EmployeeDailyFinancialReport before
+        = awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
     awaitTask(_finance.createBonus(_employeeId, u"هدف"_s, 60));
-    const EmployeeDailyFinancialReport report =
-        awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
+    const EmployeeDailyFinancialReport report
+        = awaitTask(_finance.fetchEmployeeDailyFinancialReport(_employeeId, today.month, today.year));
     QCOMPARE(report.employeeId, _employeeId);
     QCOMPARE(report.days.size(), QDate(today.year, today.month, 1).daysInMonth());
     QVERIFY(todayOf(before) && todayOf(report));
@@ -263,7 +266,8 @@ void TestFinanceApiService::employeeDailyReportSplitsTheMonth()
     QVERIFY(todayOf(report)->notes.value_or(QString()).contains(u"هدف"_s));
     double base = 0;
     for (const DailyFinancialReportRow &d : report.days) {
-        QVERIFY(d.attendanceStatus == u"complete" || d.attendanceStatus == u"partial" || d.attendanceStatus == u"absent");
+        QVERIFY(
+            d.attendanceStatus == u"complete" || d.attendanceStatus == u"partial" || d.attendanceStatus == u"absent");
         base += d.baseAmount;
     }
     QVERIFY(qAbs(base - report.summary.baseSalary) < 0.01);

@@ -22,8 +22,7 @@ namespace {
 
 using Operation = std::function<void()>;
 
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
+template <typename T> QString failureOf(QCoro::Task<T> task)
 {
     try {
         awaitTask(std::move(task));
@@ -100,14 +99,15 @@ void TestServiceAnswerRules::financePagingStops_data()
 
     const QByteArray movement = R"({"id": "m", "amount": 5, "created_at": "2025-03-01T10:00:00Z"})";
     const QByteArray payout = R"({"id": "p", "amount_paid": 5})";
-    for (int which : {0, 1, 2}) {
+    for (int which : { 0, 1, 2 }) {
         const char *kind = which == 0 ? "bonuses" : which == 1 ? "deductions" : "payouts";
         const QByteArray item = which == 2 ? payout : movement;
-        QTest::addRow("%s: stop at an empty page", kind) << which << QByteArray(R"({"items": [], "pages": 9})") << 1 << 0;
+        QTest::addRow("%s: stop at an empty page", kind)
+            << which << QByteArray(R"({"items": [], "pages": 9})") << 1 << 0;
         QTest::addRow("%s: stop at pages", kind) << which << (R"({"items": [)" + item + R"(], "pages": 3})") << 3 << 3;
         QTest::addRow("%s: no pages stops after page 1", kind) << which << (R"({"items": [)" + item + "]}") << 1 << 1;
-        QTest::addRow("%s: stop after 40 pages", kind) << which << (R"({"items": [)" + item + R"(], "pages": 100})")
-                                                       << 40 << 40;
+        QTest::addRow("%s: stop after 40 pages", kind)
+            << which << (R"({"items": [)" + item + R"(], "pages": 100})") << 40 << 40;
     }
 }
 
@@ -143,8 +143,7 @@ void TestServiceAnswerRules::deductionsLimitIsClamped_data()
     QTest::newRow("deductions 500 / page 0 become 100 / 1") << true << 500LL << 0LL << QByteArray("page=1&limit=100");
     QTest::newRow("deductions limit 0 becomes 1") << true << 0LL << 2LL << QByteArray("page=2&limit=1");
     QTest::newRow("deductions in range unchanged") << true << 25LL << 3LL << QByteArray("page=3&limit=25");
-    QTest::newRow("bonuses are not clamped") << false << 500LL << 0LL
-                                             << QByteArray("employee_id=e+1&page=0&limit=500");
+    QTest::newRow("bonuses are not clamped") << false << 500LL << 0LL << QByteArray("employee_id=e+1&page=0&limit=500");
 }
 
 void TestServiceAnswerRules::deductionsLimitIsClamped()
@@ -194,7 +193,7 @@ void TestServiceAnswerRules::blankIdsSendNothing()
         message = failureOf(_finance.deleteDeduction({}));
         break;
     case 2:
-        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" "_s, {}})), 0);
+        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({ u" "_s, {} })), 0);
         break;
     case 3:
         message = failureOf(_notifications.markNotificationRead(u"  "_s));
@@ -238,7 +237,7 @@ void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText()
     QFETCH(qint64, deleted);
 
     _answer(200, answer);
-    QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" a "_s, u""_s, u"b"_s})), deleted);
+    QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({ u" a "_s, u""_s, u"b"_s })), deleted);
     QCOMPARE(_peer->lastRequest().body, QByteArray(R"({"ids":["a","b"]})"));
 }
 
@@ -249,22 +248,22 @@ void TestServiceAnswerRules::onlyStatus200Succeeds_data()
     QTest::addColumn<QString>("failure");
 
     const QList<std::pair<const char *, QString>> only200 = {
-        {"fetchTask", u"فشل جلب المهمة"_s},
-        {"createTask", u"فشل إنشاء المهمة"_s},
-        {"createRecurringTasks", u"فشل إنشاء المهام المكررة"_s},
-        {"updateTask", u"فشل تحديث المهمة"_s},
-        {"deleteTask", u"فشل حذف المهمة"_s},
-        {"uploadTaskCompletionImage", u"فشل رفع الصورة"_s},
-        {"checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s},
-        {"createNotification", u"فشل إرسال الإشعار"_s},
+        { "fetchTask", u"فشل جلب المهمة"_s },
+        { "createTask", u"فشل إنشاء المهمة"_s },
+        { "createRecurringTasks", u"فشل إنشاء المهام المكررة"_s },
+        { "updateTask", u"فشل تحديث المهمة"_s },
+        { "deleteTask", u"فشل حذف المهمة"_s },
+        { "uploadTaskCompletionImage", u"فشل رفع الصورة"_s },
+        { "checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s },
+        { "createNotification", u"فشل إرسال الإشعار"_s },
     };
     for (int i = 0; i < only200.size(); ++i) {
         QTest::addRow("%s: 201 fails", only200[i].first) << i << 201 << (only200[i].second + u" (201)"_s);
         QTest::addRow("%s: 200 succeeds", only200[i].first) << i << 200 << QString();
     }
     QTest::newRow("createPoolTask: 201 succeeds") << int(only200.size()) << 201 << QString();
-    QTest::newRow("fetchTasks: 204 fails to read, not by status") << int(only200.size()) + 1 << 204
-                                                                   << u"<parse error>"_s;
+    QTest::newRow("fetchTasks: 204 fails to read, not by status")
+        << int(only200.size()) + 1 << 204 << u"<parse error>"_s;
 }
 
 void TestServiceAnswerRules::onlyStatus200Succeeds()
@@ -287,16 +286,36 @@ void TestServiceAnswerRules::onlyStatus200Succeeds()
     QString message;
     try {
         switch (operation) {
-        case 0: (void)awaitTask(_tasks.fetchTask(u"t1"_s)); break;
-        case 1: (void)awaitTask(_tasks.createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s)); break;
-        case 2: (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {due}, 0, u"general"_s)); break;
-        case 3: (void)awaitTask(_tasks.updateTask(u"t1"_s, update)); break;
-        case 4: (void)awaitTask(_tasks.deleteTask(u"t1"_s)); break;
-        case 5: (void)awaitTask(_tasks.uploadTaskCompletionImage(photo, u"t1"_s)); break;
-        case 6: (void)awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"s1"_s, u"t1"_s, 33.3, 44.4)); break;
-        case 7: awaitTask(_notifications.createNotification(u"  تذكير  "_s, u"u1"_s)); break;
-        case 8: (void)awaitTask(_tasks.createPoolTask(u"b1"_s, u"x"_s, {}, due, 0, u"none"_s)); break;
-        default: (void)awaitTask(_tasks.fetchTasks()); break;
+        case 0:
+            (void)awaitTask(_tasks.fetchTask(u"t1"_s));
+            break;
+        case 1:
+            (void)awaitTask(_tasks.createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s));
+            break;
+        case 2:
+            (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, { due }, 0, u"general"_s));
+            break;
+        case 3:
+            (void)awaitTask(_tasks.updateTask(u"t1"_s, update));
+            break;
+        case 4:
+            (void)awaitTask(_tasks.deleteTask(u"t1"_s));
+            break;
+        case 5:
+            (void)awaitTask(_tasks.uploadTaskCompletionImage(photo, u"t1"_s));
+            break;
+        case 6:
+            (void)awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"s1"_s, u"t1"_s, 33.3, 44.4));
+            break;
+        case 7:
+            awaitTask(_notifications.createNotification(u"  تذكير  "_s, u"u1"_s));
+            break;
+        case 8:
+            (void)awaitTask(_tasks.createPoolTask(u"b1"_s, u"x"_s, {}, due, 0, u"none"_s));
+            break;
+        default:
+            (void)awaitTask(_tasks.fetchTasks());
+            break;
         }
     } catch (const ApiParseError &) {
         message = u"<parse error>"_s;

@@ -71,8 +71,8 @@ private:
         testsupport::signInToDemo(u"employee_number"_s, number, u"Staff#"_s + number);
     }
     // Builds the card, shows it and waits for the computation to end.
-    std::unique_ptr<AccountSalaryCard> _shownCard(const MeProfile &profile, std::function<void()> onTap = {},
-                                                  std::function<QString()> fallback = {});
+    std::unique_ptr<AccountSalaryCard> _shownCard(
+        const MeProfile &profile, std::function<void()> onTap = {}, std::function<QString()> fallback = {});
     static QString _text(const QWidget &card, const char *name);
 
     QTemporaryDir _dir;
@@ -98,8 +98,8 @@ void TestAccountSalaryCard::cleanupTestCase()
 void TestAccountSalaryCard::init()
 {
     platform::ControllerRegistry::instance().clear();
-    platform::ControllerRegistry::instance().put(std::make_unique<LocaleController>(),
-                                                 platform::ControllerRegistry::Lifetime::Permanent);
+    platform::ControllerRegistry::instance().put(
+        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
 }
 
 void TestAccountSalaryCard::cleanup()
@@ -129,9 +129,8 @@ QString TestAccountSalaryCard::_cleanEmployee(QString *number)
     return {};
 }
 
-std::unique_ptr<AccountSalaryCard> TestAccountSalaryCard::_shownCard(const MeProfile &profile,
-                                                                     std::function<void()> onTap,
-                                                                     std::function<QString()> fallback)
+std::unique_ptr<AccountSalaryCard> TestAccountSalaryCard::_shownCard(
+    const MeProfile &profile, std::function<void()> onTap, std::function<QString()> fallback)
 {
     auto card = std::make_unique<AccountSalaryCard>(profile, std::move(onTap), std::move(fallback));
     card->resize(420, 160);
@@ -166,10 +165,10 @@ void TestAccountSalaryCard::dueFollowsTheMonthRule()
     }
     // This month's payout settles the deduction, which still counts; last month's salary paid today does not count;
     // a cancelled payout pays nothing.
-    awaitTask(finance.createPayout(employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, {deductionId}));
+    awaitTask(finance.createPayout(employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, { deductionId }));
     awaitTask(finance.createPayout(employeeId, 900, monthStartUtc(-1), monthStartUtc(0), {}, {}, {}));
-    const FinancePayoutRecord cancelled =
-        awaitTask(finance.createPayout(employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));
+    const FinancePayoutRecord cancelled
+        = awaitTask(finance.createPayout(employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));
     awaitTask(finance.cancelPayout(cancelled.id, std::nullopt));
 
     _signInAs(number);
@@ -203,7 +202,8 @@ void TestAccountSalaryCard::dailyWageCountsCompleteDays()
     QVERIFY(!employeeId.isEmpty());
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     // The stand-in's own day-by-day report tells the complete days independently of the client.
-    const auto report = awaitTask(FinanceApiService().fetchEmployeeDailyFinancialReport(employeeId, today.month, today.year));
+    const auto report
+        = awaitTask(FinanceApiService().fetchEmployeeDailyFinancialReport(employeeId, today.month, today.year));
     qint64 complete = 0;
     for (const DailyFinancialReportRow &day : report.days)
         complete += day.attendanceStatus == u"complete" ? 1 : 0;
