@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -149,6 +150,10 @@ DevServer::DevServer(ServerOptions options)
         installRequestLog(http);
     if (state.options.recordRequests)
         installRequestRecorder(http, state);
+    if (const int delay = state.options.answerDelayMs; delay > 0)
+        http.set_post_routing_handler([delay](const httplib::Request &, httplib::Response &) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        });
     Router router(http, state);
     for (const auto &module : modules)
         if (module.routes)

@@ -30,6 +30,8 @@ struct ServerOptions
     // Tests: routes left unregistered, as "METHOD pattern" (e.g. "POST /employees/leaves/bulk"), so that the
     // server answers them as an older server would: 404 "Not Found".
     std::set<std::string> omittedRoutes;
+    // Tests: every answer leaves this many milliseconds late (a slow or stalled back end).
+    int answerDelayMs = 0;
 };
 
 // One request as the server received it (recordRequests).

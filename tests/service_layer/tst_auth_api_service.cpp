@@ -1,3 +1,4 @@
+#include "core/api_config.h"
 #include "core/api_exception.h"
 #include "core/token_storage.h"
 #include "service_layer/auth_api_service.h"
@@ -81,6 +82,7 @@ private slots:
     void changePassword();
     void uploadProfileImage();
     void expiredTokenSignsOut();
+    void slowServerTimesOut();
 };
 
 void TestAuthApiService::signInWithEmailThenFetchMe()
@@ -373,6 +375,22 @@ void TestAuthApiService::expiredTokenSignsOut()
     QVERIFY2(!message.isEmpty() && message != u"<no failure>"_s, qPrintable(message));
     QCOMPARE(TokenStorage::accessToken(), std::nullopt);
     QCOMPARE(env.unauthorizedNavigations(), 1);
+}
+
+void TestAuthApiService::slowServerTimesOut()
+{
+    DevServerFixture server(true, [](devserver::ServerOptions &options) { options.answerDelayMs = 600; });
+    ApiTestEnvironment env(server.baseUrl());
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(150));
+    const QString message = failureOf(
+        AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")));
+    QCOMPARE(message, u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s);
+
+    // The same call within the limit goes through.
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(5000));
+    QCOMPARE(awaitTask(AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")))
+                 .role,
+             u"org_admin"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAuthApiService)
