@@ -541,6 +541,17 @@ private slots:
                  QStringList({u"start_date"_s, u"end_date"_s, u"is_paid"_s, u"note"_s}));
         QCOMPARE(edited.isPaid, std::optional(false));
         QCOMPARE(edited.leaveKind, std::optional(u"daily_unpaid"_s));
+        const auto timed = awaitTask(_service.updateEmployeeLeavePeriod(id, periods.first().id, u"2026-05-11"_s,
+                                                                        u"2026-05-11"_s, u"10:00"_s, u"12:30"_s, true,
+                                                                        u"مراجعة"_s));
+        QCOMPARE(keysOf(_lastBody("PATCH", "/employees/" + id.toStdString() + "/leave-periods/"
+                                               + periods.first().id.toStdString())),
+                 QStringList({u"start_date"_s, u"end_date"_s, u"start_time"_s, u"end_time"_s, u"is_paid"_s, u"note"_s}));
+        QCOMPARE(timed.leaveKind, std::optional(u"timed"_s));
+        QCOMPARE(timed.startTime, std::optional(u"10:00"_s));
+        QCOMPARE(timed.note, std::optional(u"مراجعة"_s));
+        // A timed leave covers part of a day: it is no leave date.
+        QVERIFY(awaitTask(_service.fetchEmployeeLeaveDatesForRange(id, u"2026-05-11"_s, u"2026-05-11"_s)).isEmpty());
         awaitTask(_service.cancelEmployeeLeavePeriod(id, periods.first().id));
         QVERIFY(awaitTask(_service.fetchEmployeeLeavePeriods(id, u"2026-05-01"_s, u"2026-05-31"_s)).isEmpty());
     }
