@@ -1,6 +1,7 @@
 #include "controller/auth/login_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
+#include "core/locale_controller.h"
 #include "core/token_storage.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/auth/login_page.h"
@@ -172,6 +173,25 @@ private Q_SLOTS:
         if (locale.language() == QLocale::CentralKurdish)
             testsupport::saveScreenshot(app.navigator->view(), u"login_ckb_organization.png"_qs);
         QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
+    }
+
+    void aLanguageSwitchRedrawsThePageAndKeepsTheTypedText()
+    {
+        WayInFixture app(_server->baseUrl());
+        openLogin(app);
+        click(app, u"organizationChip"_qs);
+        type(app, u"identifierEdit"_qs, u"boss@corp.iq"_qs);
+        type(app, u"passwordEdit"_qs, u"secret"_qs);
+        QCOMPARE(app.find<MyText>(u"languageMenuWord"_qs)->text(), u"زمان"_qs);
+        QCOMPARE(app.find<MyText>(u"languageActiveName"_qs)->text(), u"· العربية"_qs);
+        QCoro::waitFor(LocaleController::find().setLocale(LocaleController::kurdish()));
+        QCOMPARE(app.find<MyText>(u"languageMenuWord"_qs)->text(), u"اللغة"_qs);
+        QCOMPARE(app.find<MyText>(u"languageActiveName"_qs)->text(), u"· کوردی (سۆرانی)"_qs);
+        QCOMPARE(app.find<MyText>(u"identifierLabel"_qs)->text(), u"ئیمەیڵ"_qs);
+        QCOMPARE(app.find<QPushButton>(u"signInButton"_qs)->text(), u"چوونەژوورەوە"_qs);
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->text(), u"boss@corp.iq"_qs);
+        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"secret"_qs);
+        QVERIFY(platform::ControllerRegistry::instance().find<LoginController>()->isOrganizationAccount.peek());
     }
 
     void passwordVisibilityKeepsTheField()

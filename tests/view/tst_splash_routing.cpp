@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 
-enum class Cache { None, Own, Foreign };
+enum class Cache { None, Own, OwnNoneActive, Foreign };
 enum class Server { Up, Unreachable };
 
 BranchItem branch(const QString &id, bool active)
@@ -116,6 +116,9 @@ private Q_SLOTS:
         QTest::newRow("manager with an unknown last id opens the first active cached branch")
             << u"org_admin"_qs << QString() << seen << Cache::Own << u"zz"_qs << Server::Up << u"/branch/home"_qs
             << u"c1"_qs << false;
+        QTest::newRow("manager with no active cached branch and an unknown last id opens the first cached one")
+            << u"org_admin"_qs << QString() << seen << Cache::OwnNoneActive << u"zz"_qs << Server::Up
+            << u"/branch/home"_qs << u"n1"_qs << false;
         QTest::newRow("manager without a cache opens the server's first active branch")
             << u"org_admin"_qs << QString() << seen << Cache::None << QString() << Server::Up << u"/branch/home"_qs
             << u"<server>"_qs << true;
@@ -164,9 +167,12 @@ private Q_SLOTS:
         if (seenOnboarding)
             box.putBool(AuthPostLogin::kHasSeenOnboardingKey, *seenOnboarding);
         if (cache != Cache::None) {
-            BranchCache::save({branch(u"c1"_qs, true), branch(u"c2"_qs, false), branch(u"c3"_qs, true)});
+            if (cache == Cache::OwnNoneActive)
+                BranchCache::save({branch(u"n1"_qs, false), branch(u"n2"_qs, false)});
+            else
+                BranchCache::save({branch(u"c1"_qs, true), branch(u"c2"_qs, false), branch(u"c3"_qs, true)});
             box.putString(AuthPostLogin::kLastBranchIdKey, lastBranchId);
-            box.putString(AuthPostLogin::kBranchCacheOwnerKey, cache == Cache::Own
+            box.putString(AuthPostLogin::kBranchCacheOwnerKey, cache != Cache::Foreign
                     ? box.getString(TokenStorage::kUserIdKey).value_or(QString())
                     : u"another-user"_qs);
         }
