@@ -231,10 +231,17 @@ void TestAccountSalaryCard::baseLineFollowsTheProfileAndTapRunsTheAction()
     QCOMPARE(_text(*card, "baseSalaryValue"), u"—"_s);
     QCOMPARE(_text(*card, "dueSalaryValue"), u"1,234,568"_s);
 
+    // The texts follow the interface language; the figures stay.
+    awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+    platform::View::flushPendingRebuilds();
+    QCOMPARE(_text(*card, "salaryCardTitle"), u"کورتەی مووچە (لە تۆمار)"_s);
+    QCOMPARE(_text(*card, "dueSalaryValue"), u"1,234,568"_s);
+
     QTest::mouseClick(card.get(), Qt::LeftButton);
     QCOMPARE(taps, 1);
     QTest::keyClick(card.get(), Qt::Key_Return);
     QCOMPARE(taps, 2);
+    awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
 }
 
 void TestAccountSalaryCard::missingEmployeeIdUsesTheFallbackOrSaysSo()
