@@ -13,6 +13,7 @@
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
+#include "platform/timer.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -73,6 +75,41 @@ protected:
 
 private:
     std::function<void()> _onTap;
+};
+
+// The small white circle that turns while a sign-in runs.
+class SignInSpinner final : public QWidget
+{
+public:
+    explicit SignInSpinner(QWidget *parent)
+        : QWidget(parent)
+        , _turn(new platform::Timer(this))
+    {
+        setObjectName(QStringLiteral("signInProgress"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int side = qMax(16, w(22));
+        setFixedSize(side, side);
+        connect(_turn, &platform::Timer::timeout, this, [this] {
+            _angle = (_angle + 30) % 360;
+            update();
+        });
+        _turn->start(std::chrono::milliseconds(80));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double pen = qMax(2.0, width() / 9.0);
+        painter.setPen(QPen(Qt::white, pen, Qt::SolidLine, Qt::RoundCap));
+        const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
+        painter.drawArc(box, -_angle * 16, 270 * 16);
+    }
+
+private:
+    platform::Timer *_turn = nullptr;
+    int _angle = 0;
 };
 
 QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
@@ -217,13 +254,7 @@ void LoginPage::build(QWidget *content)
                               .arg(r(14)));
     if (loading) {
         auto *spinnerLayout = new QHBoxLayout(signIn);
-        auto *spinner = new QLabel(QStringLiteral("◌"), signIn);
-        spinner->setObjectName(QStringLiteral("signInProgress"));
-        spinner->setStyleSheet(QStringLiteral("color: white;"));
-        QFont spinnerFont = spinner->font();
-        spinnerFont.setPixelSize(qRound(scale().sp(22)));
-        spinner->setFont(spinnerFont);
-        spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
+        spinnerLayout->addWidget(new SignInSpinner(signIn), 0, Qt::AlignCenter);
     }
     connect(signIn, &QPushButton::clicked, login, [login] { (void)login->onLogin(); });
     column->addWidget(signIn);
