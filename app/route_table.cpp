@@ -24,6 +24,7 @@
 #include "bindings/salary_deduction_binding.h"
 #include "bindings/send_alert_binding.h"
 #include "view/auth/login_page.h"
+#include "view/branch/branch_home_page.h"
 #include "view/onboarding/onboarding_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/splash/splash_page.h"
@@ -115,7 +116,7 @@ QList<platform::Route> RouteTable::routes()
         entry(QStringLiteral("/employee/task-details"), placeholder),
         entry(QStringLiteral("/branches"), placeholder, std::make_shared<BranchesBinding>()),
         entry(QStringLiteral("/branch/add-edit"), placeholder, std::make_shared<AddEditBranchBinding>()),
-        entry(QStringLiteral("/branch/home"), placeholder, std::make_shared<BranchHomeBinding>()),
+        entry(QStringLiteral("/branch/home"), pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(QStringLiteral("/branch/branch-admins"), placeholder, branchAdmins),
         entry(QStringLiteral("/branch/branch-admins/add-edit"), placeholder, std::make_shared<AddBranchAdminBinding>()),
         entry(QStringLiteral("/branch/branch-admins/profile"), placeholder, branchAdmins),

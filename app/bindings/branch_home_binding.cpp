@@ -18,9 +18,10 @@ void BranchHomeBinding::dependencies(const QVariant &argument)
     const std::optional<BranchItem> branch = RouteArguments::branch(argument);
     if (!branch)
         return;
-    registry.putFresh(std::make_unique<BranchHomeController>(*branch));
+    // The profile controller comes first, so that the workspace watches the one that stays registered.
     registry.remove<MeProfileController>();
     registry.lazyPut<MeProfileController>();
+    registry.putFresh(std::make_unique<BranchHomeController>(*branch));
 }
 
 } // namespace corvantile

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "model/me_profile.h"
+
 #include "platform/controller.h"
+#include "platform/observable.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace corvantile {
 
@@ -14,6 +23,12 @@ public:
     explicit MeProfileController(QObject *parent = nullptr);
     ~MeProfileController() override;
 
+    // None until loaded and after a failed load.
+    platform::Observable<std::optional<MeProfile>> profile;
+    platform::Observable<bool> loading {false};
+    platform::Observable<std::optional<QString>> error;
+
+    // Fetches "/auth/me" into the profile; without a stored access token nothing is asked.
     void load();
     [[nodiscard]] int loadCount() const { return _loadCount; }
 
@@ -24,6 +39,8 @@ protected:
     void onInit() override;
 
 private:
+    [[nodiscard]] QCoro::Task<> _fetch();
+
     int _loadCount = 0;
 };
 

@@ -283,7 +283,7 @@ private Q_SLOTS:
         (void)_navigator->push(u"/branch/home"_qs, QVariant::fromValue(branch(u"b2"_qs, u"الكرخ"_qs)));
         QCOMPARE(firstClosed.count(), 1);
         auto *second = registry().find<corvantile::BranchHomeController>();
-        QCOMPARE(second->branch().id, u"b2"_qs);
+        QCOMPARE(second->initialBranch().id, u"b2"_qs);
         QVERIFY(second->isStarted());
         QVERIFY(firstProfile->isClosed());
         QVERIFY(registry().find<corvantile::MeProfileController>() != firstProfile);

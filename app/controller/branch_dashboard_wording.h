@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace corvantile {
+
+class AppLocalizations;
+
+// The worded lines of the branch dashboard: open tasks, who is late, salaries due.
+class BranchDashboardWording final
+{
+public:
+    BranchDashboardWording() = delete;
+
+    // "..." until the first load.
+    static inline const QString kNotLoaded = QStringLiteral("...");
+    static inline const QString kFailed = QStringLiteral("—");
+
+    [[nodiscard]] static QString tasksLine(const AppLocalizations &l10n, qint64 openToday, qint64 openAll);
+    // Blank names are left out, the rest sorted by character codes.
+    [[nodiscard]] static QString lateLine(const AppLocalizations &l10n, qint64 lateCount, const QStringList &names);
+    [[nodiscard]] static QString salariesLine(const AppLocalizations &l10n, qint64 dueCount);
+};
+
+} // namespace corvantile

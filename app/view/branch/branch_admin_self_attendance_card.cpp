@@ -1,0 +1,96 @@
+#include "view/branch/branch_admin_self_attendance_card.h"
+
+#include "controller/branch_home_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/branch/branch_glyph.h"
+#include "widget/my_text.h"
+
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int px(double units)
+{
+    return qRound(platform::ViewEnvironment::instance().scale().w(units));
+}
+
+} // namespace
+
+BranchAdminSelfAttendanceCard::BranchAdminSelfAttendanceCard(BranchHomeController *controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{
+    setObjectName(u"branchAdminSelfAttendanceCard"_s);
+}
+
+BranchAdminSelfAttendanceCard::~BranchAdminSelfAttendanceCard() = default;
+
+void BranchAdminSelfAttendanceCard::build(QWidget *content)
+{
+    if (!_controller)
+        return;
+    const bool enabled = _controller->selfAttendanceEnabled.get();
+    const QString mode = _controller->currentBranch.get().branchAdminsAttendanceMode;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!enabled) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    if (mode == u"terminal"_s) {
+        MyText::Style noteStyle;
+        noteStyle.color = AppColors::bodyText();
+        noteStyle.textAlign = Qt::AlignHCenter;
+        auto *note = new MyText(u"حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع."_s, 14, noteStyle, content);
+        note->setObjectName(u"selfAttendanceTerminalNote"_s);
+        column->addWidget(note);
+        return;
+    }
+    const AppLocalizations &l10n = viewL10n();
+    auto *card = new QWidget(content);
+    card->setObjectName(u"selfAttendanceMobileCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#selfAttendanceMobileCard { background: white; border-radius: %1px; }"_s.arg(px(16)));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(px(16), px(14), px(16), px(14));
+    row->setSpacing(px(12));
+    auto *iconBox = new QWidget(card);
+    iconBox->setObjectName(u"selfAttendanceIconBox"_s);
+    iconBox->setAttribute(Qt::WA_StyledBackground);
+    iconBox->setFixedSize(px(44), px(44));
+    iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: #E3F2FD; border-radius: %1px; }"_s.arg(px(12)));
+    auto *iconLayout = new QHBoxLayout(iconBox);
+    iconLayout->setContentsMargins(0, 0, 0, 0);
+    iconLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Smartphone, 24, AppColors::primary(), iconBox), 0,
+                          Qt::AlignCenter);
+    row->addWidget(iconBox, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(4));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    auto *title = new MyText(l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s), 15, titleStyle, card);
+    title->setObjectName(u"selfAttendanceTitle"_s);
+    texts->addWidget(title);
+    MyText::Style textStyle;
+    textStyle.color = AppColors::bodyText();
+    auto *text = new MyText(l10n.pick(u"يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."_s,
+                                      u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
+                            13, textStyle, card);
+    text->setObjectName(u"selfAttendanceText"_s);
+    texts->addWidget(text);
+    row->addLayout(texts, 1);
+    column->addWidget(card);
+}
+
+} // namespace corvantile

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace corvantile {
+
+// The small line icons of the branch workspace, drawn in one colour.
+class BranchGlyph final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BranchGlyph)
+
+public:
+    enum class Shape { House, Users, Clipboard, Chart, Ellipsis, Building, Bell, Smartphone, ChevronDown };
+    Q_ENUM(Shape)
+
+    // Size in design units.
+    BranchGlyph(Shape shape, double size, QColor color, QWidget *parent = nullptr);
+    ~BranchGlyph() override;
+
+    [[nodiscard]] Shape shape() const { return _shape; }
+    [[nodiscard]] QColor color() const { return _color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape _shape;
+    QColor _color;
+};
+
+} // namespace corvantile

@@ -1,0 +1,75 @@
+#include "view/branch/branch_home_page.h"
+
+#include "controller/branch_home_controller.h"
+#include "view/branch/branch_dashboard_tab.h"
+#include "view/branch/branch_side_navigation.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QStackedWidget>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+BranchHomePage::BranchHomePage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"branchHomePage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#branchHomePage { background: #F5F7FA; }"_s);
+
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>()) {
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (platform::Navigator *navigator = platform::Navigator::current())
+                    (void)navigator->replace(u"/branches"_s);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    _controller = registry.find<BranchHomeController>();
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *navigation = new BranchSideNavigation(_controller, this);
+    navigation->setFixedWidth(qRound(platform::ViewEnvironment::instance().scale().w(208)));
+    row->addWidget(navigation);
+    auto *line = new QWidget(this);
+    line->setObjectName(u"branchSideNavigationLine"_s);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(u"background: #E2E8F0;"_s);
+    line->setFixedWidth(1);
+    row->addWidget(line);
+
+    _tabs = new QStackedWidget(this);
+    _tabs->setObjectName(u"branchTabs"_s);
+    _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
+    const QStringList later {u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
+    for (const QString &name : later) {
+        auto *tab = new QWidget;
+        tab->setObjectName(name);
+        _tabs->addWidget(tab);
+    }
+    row->addWidget(_tabs, 1);
+    _showSelectedTab();
+    connect(&_controller->navIndex, &platform::ObservableBase::changed, this, &BranchHomePage::_showSelectedTab);
+}
+
+BranchHomePage::~BranchHomePage() = default;
+
+void BranchHomePage::_showSelectedTab()
+{
+    if (_controller)
+        _tabs->setCurrentIndex(_controller->navIndex.peek());
+}
+
+} // namespace corvantile

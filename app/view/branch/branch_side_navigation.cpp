@@ -1,0 +1,123 @@
+#include "view/branch/branch_side_navigation.h"
+
+#include "controller/branch_home_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/branch/branch_glyph.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int px(double units)
+{
+    return qRound(platform::ViewEnvironment::instance().scale().w(units));
+}
+
+struct NavItem
+{
+    QString label;
+    BranchGlyph::Shape shape;
+};
+
+QList<NavItem> navItems(const AppLocalizations &l10n)
+{
+    return {
+        {l10n.pick(u"الرئيسية"_s, u"سەرەکی"_s), BranchGlyph::Shape::House},
+        {l10n.pick(u"الموظفين"_s, u"فەرمانبەرەکان"_s), BranchGlyph::Shape::Users},
+        {l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), BranchGlyph::Shape::Clipboard},
+        {l10n.pick(u"الإحصائيات"_s, u"ئامارەکان"_s), BranchGlyph::Shape::Chart},
+        {l10n.pick(u"المزيد"_s, u"زیاتر"_s), BranchGlyph::Shape::Ellipsis},
+    };
+}
+
+} // namespace
+
+BranchSideNavigation::BranchSideNavigation(BranchHomeController *controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{
+    setObjectName(u"branchSideNavigation"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#branchSideNavigation { background: white; }"_s);
+}
+
+BranchSideNavigation::~BranchSideNavigation() = default;
+
+void BranchSideNavigation::build(QWidget *content)
+{
+    if (!_controller)
+        return;
+    const int selected = _controller->navIndex.get();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(px(12), px(20), px(12), px(20));
+    column->setSpacing(px(8));
+    const QList<NavItem> items = navItems(viewL10n());
+    for (int index = 0; index < items.size(); ++index) {
+        const bool isSelected = index == selected;
+        auto *tile = new TapTile(content);
+        tile->setObjectName(u"branchNavTile"_s);
+        tile->setProperty("index", index);
+        tile->setProperty("selected", isSelected);
+        tile->setStyleSheet(u"#branchNavTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                                .arg(isSelected ? u"rgba(33, 133, 213, 26)"_s : u"transparent"_s,
+                                     isSelected ? AppColors::primaryLight().name() : u"#EEF2F6"_s)
+                                .arg(px(12)));
+        auto *row = new QHBoxLayout(tile);
+        row->setContentsMargins(px(10), px(8), px(6), px(8));
+        row->setSpacing(px(10));
+
+        auto *iconBox = new QWidget(tile);
+        iconBox->setObjectName(u"branchNavIconBox"_s);
+        iconBox->setAttribute(Qt::WA_StyledBackground);
+        iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+        iconBox->setFixedSize(px(38), px(38));
+        iconBox->setStyleSheet(u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s
+                                   .arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
+                                   .arg(px(10)));
+        auto *iconLayout = new QHBoxLayout(iconBox);
+        iconLayout->setContentsMargins(0, 0, 0, 0);
+        iconLayout->addWidget(new BranchGlyph(items.at(index).shape, isSelected ? 22 : 20,
+                                              isSelected ? AppColors::primary() : AppColors::bodyText(), iconBox),
+                              0, Qt::AlignCenter);
+        row->addWidget(iconBox);
+
+        MyText::Style labelStyle;
+        labelStyle.color = isSelected ? AppColors::primary() : AppColors::appBarTitle();
+        labelStyle.fontWeight = isSelected ? QFont::Bold : QFont::Medium;
+        labelStyle.maxLines = 1;
+        labelStyle.overflow = MyText::Overflow::Ellipsis;
+        auto *label = new MyText(items.at(index).label, 15, labelStyle, tile);
+        label->setObjectName(u"branchNavLabel"_s);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(label, 1);
+
+        auto *bar = new QWidget(tile);
+        bar->setObjectName(u"branchNavSelectionBar"_s);
+        bar->setAttribute(Qt::WA_StyledBackground);
+        bar->setFixedSize(isSelected ? px(4) : 0, px(24));
+        bar->setStyleSheet(u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s
+                               .arg(AppColors::primary().name())
+                               .arg(px(2)));
+        row->addWidget(bar);
+
+        connect(tile, &TapTile::tapped, this, [controller = _controller, index] {
+            if (controller)
+                controller->setNavIndex(index);
+        });
+        column->addWidget(tile);
+    }
+    column->addStretch(1);
+}
+
+} // namespace corvantile

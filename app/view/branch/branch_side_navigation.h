@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/view.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+class BranchHomeController;
+
+// The white side panel of the branch home: five tiles, the one of navIndex drawn selected. A tap selects its
+// tab, also when it is selected already (the tab then reloads).
+class BranchSideNavigation final : public platform::View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BranchSideNavigation)
+
+public:
+    explicit BranchSideNavigation(BranchHomeController *controller, QWidget *parent = nullptr);
+    ~BranchSideNavigation() override;
+
+protected:
+    void build(QWidget *content) override;
+
+private:
+    QPointer<BranchHomeController> _controller;
+};
+
+} // namespace corvantile
