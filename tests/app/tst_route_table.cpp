@@ -129,7 +129,7 @@ private Q_SLOTS:
             {u"/attendance/daily-summary"_qs, {u"DailyAttendanceSummaryController"_qs}},
         };
         // The way in has its own pages, tested in tests/view.
-        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs};
+        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))
