@@ -179,6 +179,12 @@ private Q_SLOTS:
         const std::optional<QString> cacheBefore = box.getString(BranchCache::kKey);
         _server->clearRecordedRequests();
 
+        // What the splash asked: the requests up to the arrival, without the profile load the arriving page starts.
+        std::optional<size_t> askedBeforeArrival;
+        connect(app.navigator.get(), &platform::Navigator::stackChanged, this, [&] {
+            if (!askedBeforeArrival && app.navigator->currentRoute() == route)
+                askedBeforeArrival = _server->recordedRequests().size();
+        });
         (void)app.navigator->push(u"/splash"_qs);
         QVERIFY(qobject_cast<SplashPage *>(app.page()));
         time.advance(1999ms);
@@ -197,7 +203,9 @@ private Q_SLOTS:
             QCOMPARE(argument.value<BranchItem>().id, expected);
         }
 
-        const auto requests = _server->recordedRequests();
+        auto requests = _server->recordedRequests();
+        requests.resize(askedBeforeArrival.value_or(requests.size()));
+        std::erase_if(requests, [](const devserver::RecordedRequest &r) { return r.path == "/auth/me"; });
         QCOMPARE(!requests.empty(), asksServer);
         if (branchId == u"<server>"_qs) {
             for (const auto &request : requests)
