@@ -2,7 +2,8 @@
 //   1. 2,000 sequential GETs to the in-process stand-in server: CorvantileApiClient against a bare
 //      QNetworkAccessManager (goal: ratio <= 1.10).
 //   2. A page of 5,000 branches: body to BranchesListResult against a bare parse (goal: ratio <= 1.3).
-// Each side runs in alternating rounds; the figure is the ratio of the medians.
+// The GETs run in alternating slices of 200 per side (order flipped each slice), so drift in the shared machine's
+// load hits both sides alike; repeated rounds, the figure is the ratio of the medians.
 
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
@@ -30,7 +31,7 @@ using namespace corvantile;
 namespace {
 
 int kRequests = 2000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kBranches = 5000;
 const QString kPath = QStringLiteral("/app/support-contact");
 
@@ -40,11 +41,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-QCoro::Task<double> clientRound()
+QCoro::Task<double> clientSlice(int count)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kRequests; ++i) {
+    for (int i = 0; i < count; ++i) {
         const ApiResponse response = co_await CorvantileApiClient::get(kPath, false);
         if (response.statusCode != 200)
             qFatal("client request failed: %d", response.statusCode);
@@ -52,12 +53,13 @@ QCoro::Task<double> clientRound()
     co_return double(timer.nsecsElapsed()) / 1e6;
 }
 
-QCoro::Task<double> bareRound(QNetworkAccessManager &manager, const QUrl &url)
+QCoro::Task<double> bareSlice(QNetworkAccessManager &manager, const QUrl &url, int count)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kRequests; ++i) {
+    for (int i = 0; i < count; ++i) {
         QNetworkRequest request(url);
+        request.setRawHeader("Content-Type", "application/json; charset=utf-8");
         request.setRawHeader("Accept", "application/json");
         QNetworkReply *reply = manager.get(request);
         co_await qCoro(reply).waitForFinished();
@@ -136,9 +138,22 @@ QCoro::Task<> run(QCoreApplication &app, const QUrl &url)
     }
     std::vector<double> bare;
     std::vector<double> client;
+    constexpr int kSlice = 200;
     for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(co_await bareRound(bareManager, url));
-        client.push_back(co_await clientRound());
+        double bareTotal = 0;
+        double clientTotal = 0;
+        for (int done = 0, slice = 0; done < kRequests; done += kSlice, ++slice) {
+            const int count = std::min(kSlice, kRequests - done);
+            if (slice % 2 == 0) {
+                bareTotal += co_await bareSlice(bareManager, url, count);
+                clientTotal += co_await clientSlice(count);
+            } else {
+                clientTotal += co_await clientSlice(count);
+                bareTotal += co_await bareSlice(bareManager, url, count);
+            }
+        }
+        bare.push_back(bareTotal);
+        client.push_back(clientTotal);
         std::fprintf(stderr, "round %d: bare %.1f ms, client %.1f ms\n", round + 1, bare.back(), client.back());
     }
     const double ratio = median(client) / median(bare);

@@ -176,10 +176,11 @@ QCoro::Task<ApiResponse> CorvantileApiClient::deleteRequest(QString path, ApiQue
 QCoro::Task<ApiResponse> CorvantileApiClient::_sendJson(QByteArray verb, QString path, ApiQuery query, bool auth,
                                                         std::optional<json::Json> body)
 {
-    QByteArray encodedUrl = QUrl(apiUrl(path)).toEncoded(QUrl::RemoveQuery | QUrl::RemoveFragment);
-    if (!query.isEmpty())
-        encodedUrl += '?' + formEncode(query);
-    const QUrl url = QUrl::fromEncoded(encodedUrl);
+    QUrl url(apiUrl(path));
+    if (!query.isEmpty()) {
+        url.setFragment({});
+        url = QUrl::fromEncoded(url.toEncoded(QUrl::RemoveQuery) + '?' + formEncode(query));
+    }
 
     QNetworkRequest request(url);
     ApiHeaders headers = jsonHeaders(false);
