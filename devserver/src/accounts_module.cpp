@@ -2,6 +2,8 @@
 #include "module.h"
 #include "wire.h"
 
+#include <chrono>
+#include <cstdio>
 #include <future>
 
 namespace devserver {
@@ -77,6 +79,23 @@ std::string accountText(const Json &account, const char *key)
     return account.contains(key) && account[key].is_string() ? account[key].get<std::string>() : std::string();
 }
 
+// The same day of the month some months back, so that a monthly salary counted from it falls due today.
+std::string sameDayMonthsAgo(int months)
+{
+    using namespace std::chrono;
+    const std::string today = wire::orgDate(0);
+    const year_month_day date {year {std::stoi(today.substr(0, 4))},
+        month {static_cast<unsigned>(std::stoi(today.substr(5, 2)))},
+        day {static_cast<unsigned>(std::stoi(today.substr(8, 2)))}};
+    year_month_day back = date - std::chrono::months {months};
+    if (!back.ok())
+        back = year_month_day {year_month_day_last {back.year(), month_day_last {back.month()}}};
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(back.year()),
+        static_cast<unsigned>(back.month()), static_cast<unsigned>(back.day()));
+    return buffer;
+}
+
 void seedPeople(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -113,13 +132,15 @@ void seedPeople(DemoSeed &seed)
             continue;
         const std::string employeeId = crypto::newId();
         const std::string number = accountText(account, "employee_number");
+        // One salary of the main branch falls due on the demo's today.
+        const std::string startDay = number == "1002" ? sameDayMonthsAgo(3) : firstWorkDay;
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, employee_number, "
                    "phone, salary, salary_type, is_delegate, is_branch_admin_proxy, face_encoding_saved, "
                    "first_work_day, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             { employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
                 number.empty() ? SqlParam(nullptr) : SqlParam(number), accountText(account, "phone"),
                 account.value("salary", 0.0), account.value("salary_type", std::string("monthly")),
-                account.value("is_delegate", false), !employee, employee && i % 4 != 3, firstWorkDay, now });
+                account.value("is_delegate", false), !employee, employee && i % 4 != 3, startDay, now });
         if (employee)
             seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", { employeeId }).value());
     }

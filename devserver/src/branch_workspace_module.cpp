@@ -110,12 +110,14 @@ void tasksSummary(RequestContext &ctx)
             ++openAll;
         if (!today)
             continue;
-        if (done)
+        if (done) {
             ++completedToday;
-        else if (row["status"] == "overdue" || due < now)
+            continue;
+        }
+        // The overdue ones of the day are among its open ones.
+        ++openToday;
+        if (row["status"] == "overdue" || due < now)
             ++overdueToday;
-        else
-            ++openToday;
     }
     ctx.send({{"work_date", date},
               {"open_all", openAll},

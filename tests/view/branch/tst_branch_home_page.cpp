@@ -1,0 +1,237 @@
+#include "controller/branch_home_controller.h"
+#include "controller/me_profile_controller.h"
+#include "service_layer/branches_api_service.h"
+#include "view/branch/branch_home_page.h"
+#include "view/branch/branch_picker_sheet.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/snackbar_queue.h"
+
+#include "../way_in_fixture.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+QStringList textsOf(const QWidget *root, const QString &name)
+{
+    QStringList texts;
+    for (const MyText *text : root->findChildren<MyText *>(name))
+        texts.append(text->text());
+    return texts;
+}
+
+void tap(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace
+
+class TestBranchHomePage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void withoutABranchMovesOnToTheBranchList_data();
+    void withoutABranchMovesOnToTheBranchList();
+    void showsTheFiguresAndTheTabsInTheLanguage_data();
+    void showsTheFiguresAndTheTabsInTheLanguage();
+    void sideNavigationSelectsTabsAndKeepsThemBuilt();
+    void branchPickerFollowsTheNumberOfBranches_data();
+    void branchPickerFollowsTheNumberOfBranches();
+
+private:
+    // Signs in with the role, opens the branch home of the role's first branch and waits for its start-up.
+    BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+void TestBranchHomePage::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>();
+}
+
+void TestBranchHomePage::cleanup()
+{
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BranchHomeController *TestBranchHomePage::_open(testsupport::WayInFixture &app, const std::string &role)
+{
+    app.api.signInAs(*_server, role);
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    if (all.items.isEmpty())
+        return nullptr;
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy finished(controller, &BranchHomeController::startupFinished);
+    if (!finished.wait(10'000))
+        return nullptr;
+    auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
+    if (!me->profile.peek())
+        (void)QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000);
+    return controller;
+}
+
+void TestBranchHomePage::withoutABranchMovesOnToTheBranchList_data()
+{
+    QTest::addColumn<QVariant>("argument");
+    QTest::newRow("no argument") << QVariant();
+    QTest::newRow("a map with a branch id") << QVariant(QVariantMap {{u"branch_id"_s, u"b1"_s}});
+}
+
+void TestBranchHomePage::withoutABranchMovesOnToTheBranchList()
+{
+    QFETCH(QVariant, argument);
+    testsupport::WayInFixture app(_server->baseUrl());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, argument);
+    auto *page = qobject_cast<BranchHomePage *>(app.navigator->currentPage());
+    QVERIFY(page);
+    QVERIFY(!page->tabs());
+    QCOMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
+    QTRY_COMPARE(app.navigator->currentRoute(), u"/branches"_s);
+    QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/branches"_s});
+    QVERIFY(!platform::ControllerRegistry::instance().isRegistered<BranchHomeController>());
+}
+
+void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QStringList>("tabs");
+    const QStringList arabic {u"الرئيسية"_s, u"الموظفين"_s, u"المهام"_s, u"الإحصائيات"_s, u"المزيد"_s};
+    const QStringList central {u"سەرەکی"_s, u"فەرمانبەرەکان"_s, u"ئەرکەکان"_s, u"ئامارەکان"_s, u"زیاتر"_s};
+    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false << arabic;
+    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true << central;
+    QTest::newRow("branch administrator, Arabic") << u"branch_admin"_s << false << arabic;
+    QTest::newRow("branch administrator, Kurdish") << u"branch_admin"_s << true << central;
+}
+
+void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, kurdish);
+    QFETCH(QStringList, tabs);
+    testsupport::WayInFixture app(_server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    BranchHomeController *controller = _open(app, role.toStdString());
+    QVERIFY(controller);
+    QWidget *page = app.page();
+    QCOMPARE(textsOf(page, u"branchNavLabel"_s), tabs);
+    QCOMPARE(textsOf(page, u"currentBranchName"_s), QStringList {controller->currentBranch.peek().name});
+    const QStringList lines = textsOf(page, u"eventLine"_s);
+    QCOMPARE(lines, QStringList({controller->dashboardTasksLine.peek(), controller->dashboardLateLine.peek(),
+                                 controller->dashboardSalariesLine.peek()}));
+    const QStringList numbers = textsOf(page, u"figureNumber"_s);
+    QCOMPARE(numbers, QStringList({QString::number(controller->dashboardOpenTasksToday.peek()),
+                                   QString::number(controller->dashboardAttendancePercent.peek()) + u"%"_s}));
+
+    // The own attendance card is placed for a branch administrator only, and shows while his attendance is on.
+    auto *card = page->findChild<QWidget *>(u"branchAdminSelfAttendanceCard"_s);
+    QCOMPARE(card != nullptr, role == u"branch_admin"_s);
+    if (card)
+        QCOMPARE(card->isVisible(), controller->selfAttendanceEnabled.peek());
+
+    testsupport::saveScreenshot(app.navigator->view(),
+                                u"branch_home_%1_%2.png"_s.arg(role, kurdish ? u"ckb"_s : u"ar"_s));
+}
+
+void TestBranchHomePage::sideNavigationSelectsTabsAndKeepsThemBuilt()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    auto *page = qobject_cast<BranchHomePage *>(app.page());
+    QWidget *dashboard = page->tabs()->widget(0);
+    const auto tile = [&](int index) -> QWidget * {
+        for (QWidget *candidate : app.page()->findChildren<TapTile *>(u"branchNavTile"_s)) {
+            if (candidate->property("index").toInt() == index)
+                return candidate;
+        }
+        return nullptr;
+    };
+    tap(tile(3));
+    QCOMPARE(controller->navIndex.peek(), 3);
+    QCOMPARE(page->tabs()->currentIndex(), 3);
+    QCOMPARE(controller->statisticsReloadTick.peek(), 1);
+    platform::View::flushPendingRebuilds();
+    QVERIFY(tile(3)->property("selected").toBool());
+    QVERIFY(!tile(0)->property("selected").toBool());
+    tap(tile(3));
+    QCOMPARE(controller->statisticsReloadTick.peek(), 2);
+    tap(tile(0));
+    QCOMPARE(page->tabs()->currentIndex(), 0);
+    QCOMPARE(page->tabs()->widget(0), dashboard);
+}
+
+void TestBranchHomePage::branchPickerFollowsTheNumberOfBranches_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::newRow("organisation manager with several branches") << u"org_admin"_s;
+    QTest::newRow("branch administrator with one branch") << u"branch_admin"_s;
+}
+
+void TestBranchHomePage::branchPickerFollowsTheNumberOfBranches()
+{
+    QFETCH(QString, role);
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *controller = _open(app, role.toStdString());
+    QVERIFY(controller);
+    const QList<BranchItem> branches = controller->allBranches();
+    tap(app.page()->findChild<QWidget *>(u"branchButton"_s));
+
+    if (branches.size() <= 1) {
+        QVERIFY(!app.navigator->isBottomSheetOpen());
+        const auto shown = app.navigator->snackbars().current();
+        QVERIFY(shown.has_value());
+        QCOMPARE(shown->title, u"الفروع"_s);
+        QCOMPARE(shown->message, u"لديك فرع واحد فقط حالياً"_s);
+        return;
+    }
+    QVERIFY(app.navigator->isBottomSheetOpen());
+    auto *sheet = qobject_cast<BranchPickerSheet *>(app.navigator->topOverlayContent());
+    QVERIFY(sheet);
+    const QList<TapTile *> rows = sheet->findChildren<TapTile *>(u"branchPickerRow"_s);
+    QCOMPARE(rows.size(), branches.size());
+    QStringList marked;
+    TapTile *other = nullptr;
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i)->property("branchId").toString(), branches.at(i).id);
+        if (rows.at(i)->property("current").toBool()) {
+            marked.append(rows.at(i)->property("branchId").toString());
+            QVERIFY(rows.at(i)->findChild<QWidget *>(u"currentBranchCheck"_s));
+        } else {
+            QVERIFY(!rows.at(i)->findChild<QWidget *>(u"currentBranchCheck"_s));
+            other = rows.at(i);
+        }
+    }
+    QCOMPARE(marked, QStringList {controller->currentBranch.peek().id});
+    testsupport::saveScreenshot(app.navigator->view(), u"branch_home_picker_ar.png"_s);
+
+    QVERIFY(other);
+    const QString chosen = other->property("branchId").toString();
+    controller->tasksLoaded.set(true);
+    tap(other);
+    QVERIFY(!app.navigator->isBottomSheetOpen());
+    QCOMPARE(controller->currentBranch.peek().id, chosen);
+    QVERIFY(!controller->tasksLoaded.peek());
+    QTRY_COMPARE(textsOf(app.page(), u"currentBranchName"_s), QStringList {controller->currentBranch.peek().name});
+}
+
+QTEST_MAIN(TestBranchHomePage)
+#include "tst_branch_home_page.moc"
