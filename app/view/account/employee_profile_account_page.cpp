@@ -1,0 +1,384 @@
+#include "view/account/employee_profile_account_page.h"
+
+#include "controller/me_profile_controller.h"
+#include "core/api_exception.h"
+#include "core/auth_logout.h"
+#include "core/language_display_labels.h"
+#include "core/locale_controller.h"
+#include "core/resolved_upload_url.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "view/account/profile_avatar.h"
+#include "widget/account_salary_card.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/language_picker_sheet.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace corvantile {
+
+namespace {
+
+struct MenuItem
+{
+    QString objectName;
+    QString title;
+    QString subtitle;
+    QString glyph;
+    QColor color;
+    QColor tint;
+    std::function<void()> onTap;
+};
+
+QLabel *label(const QString &text, int px, int weight, const QString &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: %3; background: transparent;")
+                         .arg(color)
+                         .arg(px)
+                         .arg(weight));
+    return l;
+}
+
+QFrame *card(const QString &name, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }")
+                             .arg(name));
+    return frame;
+}
+
+void pushRoute(const QString &route)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)navigator->push(route);
+}
+
+QString roleLabel(const QString &role)
+{
+    if (role == QStringLiteral("org_admin"))
+        return QStringLiteral("مدير المؤسسة");
+    if (role == QStringLiteral("branch_admin"))
+        return QStringLiteral("مدير الفرع");
+    if (role == QStringLiteral("employee"))
+        return QStringLiteral("موظف");
+    return role;
+}
+
+QWidget *infoRow(const QString &name, const QString &title, const QString &value, const QString &valueColor,
+    QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    auto *titleLabel = label(title, 13, 600, QStringLiteral("#64748B"), row);
+    titleLabel->setFixedWidth(98);
+    auto *valueLabel = label(value, 14, 800, valueColor, row);
+    valueLabel->setObjectName(name);
+    valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(titleLabel);
+    layout->addWidget(valueLabel, 1);
+    return row;
+}
+
+QWidget *menuSection(const QString &name, const QString &title, const QList<MenuItem> &items, QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    section->setObjectName(name);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *heading = label(title, 15, 800, QStringLiteral("#0F172A"), section);
+    heading->setContentsMargins(4, 0, 4, 0);
+    column->addWidget(heading);
+    QFrame *box = card(name + QStringLiteral("Card"), section);
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(12, 4, 12, 4);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const MenuItem &item = items[i];
+        auto *row = new QPushButton(box);
+        row->setObjectName(item.objectName);
+        row->setFlat(true);
+        row->setCursor(Qt::PointingHandCursor);
+        row->setMinimumHeight(50);
+        row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: right; }"));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 4, 0, 4);
+        auto *icon = label(item.glyph, 16, 700, item.color.name(), row);
+        icon->setFixedSize(34, 34);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(0);
+        texts->addWidget(label(item.title, 14, 700, QStringLiteral("#0F172A"), row));
+        if (!item.subtitle.isEmpty())
+            texts->addWidget(label(item.subtitle, 12, 500, QStringLiteral("#64748B"), row));
+        auto *chevron = label(QStringLiteral("‹"), 16, 700, QStringLiteral("#94A3B8"), row);
+        chevron->setFixedSize(24, 24);
+        chevron->setAlignment(Qt::AlignCenter);
+        chevron->setStyleSheet(chevron->styleSheet() + QStringLiteral("background: #F1F5F9; border-radius: 6px;"));
+        for (QLabel *l : row->findChildren<QLabel *>())
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(icon);
+        line->addSpacing(10);
+        line->addLayout(texts, 1);
+        line->addWidget(chevron);
+        QObject::connect(row, &QPushButton::clicked, row, item.onTap);
+        rows->addWidget(row);
+        if (i + 1 < items.size()) {
+            auto *divider = new QFrame(box);
+            divider->setFixedHeight(1);
+            divider->setStyleSheet(QStringLiteral("background: #EEF2F6; border: none;"));
+            rows->addWidget(divider);
+        }
+    }
+    column->addWidget(box);
+    return section;
+}
+
+} // namespace
+
+EmployeeProfileAccountPage::EmployeeProfileAccountPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("employeeProfileAccountPage"));
+}
+
+EmployeeProfileAccountPage::~EmployeeProfileAccountPage() = default;
+
+void EmployeeProfileAccountPage::build(QWidget *content)
+{
+    const AppLocalizations &l10n = appL10n();
+    auto &controller = *platform::ControllerRegistry::instance().find<MeProfileController>();
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    page->addWidget(new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
+
+    const std::optional<MeProfile> &profile = controller.profile.get();
+    const bool loading = controller.isLoading.get();
+    const std::optional<QString> &error = controller.error.get();
+    if (!profile) {
+        if (loading) {
+            auto *spinner = new QProgressBar(content);
+            spinner->setObjectName(QStringLiteral("loadingIndicator"));
+            spinner->setRange(0, 0);
+            spinner->setTextVisible(false);
+            spinner->setFixedSize(120, 6);
+            page->addStretch(1);
+            page->addWidget(spinner, 0, Qt::AlignCenter);
+            page->addStretch(1);
+        } else if (error) {
+            page->addStretch(1);
+            auto *text = label(*error, 14, 600, QStringLiteral("#B91C1C"), content);
+            text->setObjectName(QStringLiteral("errorText"));
+            text->setAlignment(Qt::AlignCenter);
+            page->addWidget(text);
+            auto *retry = new QPushButton(
+                l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
+            retry->setObjectName(QStringLiteral("retryButton"));
+            retry->setStyleSheet(QStringLiteral(
+                "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
+            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { (void)c->load(); });
+            page->addWidget(retry, 0, Qt::AlignCenter);
+            page->addStretch(1);
+        } else {
+            page->addStretch(1);
+        }
+        return;
+    }
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("accountScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #F8FAFC; }"));
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("accountBody"));
+    body->setStyleSheet(QStringLiteral("#accountBody { background: #F8FAFC; }"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 24);
+    column->setSpacing(14);
+    column->addWidget(_profileHeader(controller, body));
+    column->addWidget(_personalInfoCard(body));
+    column->addWidget(_salaryCard(body));
+
+    const QString code = LocaleController::find().languageCode();
+    column->addWidget(menuSection(QStringLiteral("settingsSection"),
+        l10n.pick(QStringLiteral("الإعدادات"), QStringLiteral("ڕێکخستنەکان")),
+        {{QStringLiteral("languageRow"), LanguageDisplayLabels::menuWord(code),
+             LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), QColor(0x21, 0x85, 0xD5),
+             QColor(0xEF, 0xF6, 0xFF), [] { (void)showLanguagePickerSheet(); }},
+            {QStringLiteral("notificationsRow"),
+                l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
+                QColor(0xEA, 0x58, 0x0C), QColor(0xFF, 0xF7, 0xED),
+                [] { pushRoute(QStringLiteral("/account/notification-settings")); }}},
+        body));
+    column->addWidget(menuSection(QStringLiteral("infoSection"),
+        l10n.pick(QStringLiteral("المعلومات والحساب"), QStringLiteral("زانیاری و هەژمار")),
+        {{QStringLiteral("attendanceRow"),
+             l10n.pick(QStringLiteral("سجل الحضور والانصراف"), QStringLiteral("تۆماری هاتن و چوون")), {},
+             QStringLiteral("◷"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xFB, 0xF2),
+             [] { pushRoute(QStringLiteral("/employee/my-attendance")); }},
+            {QStringLiteral("personalInfoRow"),
+                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {},
+                QStringLiteral("☺"), QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF),
+                [] { pushRoute(QStringLiteral("/branch/personal-info")); }}},
+        body));
+    column->addWidget(menuSection(QStringLiteral("helpSection"),
+        l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
+        {{QStringLiteral("usageGuideRow"),
+             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {},
+             QStringLiteral("✎"), QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF),
+             [] { pushRoute(QStringLiteral("/usage-guide")); }},
+            {QStringLiteral("privacyRow"),
+                l10n.pick(QStringLiteral("شروط الخصوصية"), QStringLiteral("مەرجەکانی تایبەتمەندی")), {},
+                QStringLiteral("✔"), QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5),
+                [] { pushRoute(QStringLiteral("/privacy-policy")); }}},
+        body));
+    column->addWidget(_signOutButton(body));
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+}
+
+QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &controller, QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    const MeProfile &profile = *controller.profile.peek();
+    auto *header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("profileHeader"));
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
+
+    const bool uploading = controller.isUploadingPhoto.get();
+    auto *change = new QPushButton(uploading
+            ? l10n.pick(QStringLiteral("جارٍ رفع الصورة..."), QStringLiteral("وێنە بار دەکرێت..."))
+            : QStringLiteral("◉ ") + l10n.pick(QStringLiteral("تغيير الصورة"), QStringLiteral("گۆڕینی وێنە")),
+        header);
+    change->setObjectName(QStringLiteral("changePhotoButton"));
+    change->setEnabled(!uploading);
+    change->setCursor(Qt::PointingHandCursor);
+    change->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; background: #EFF6FF; "
+                                         "border: none; border-radius: 10px; padding: 6px 14px; }"
+                                         "QPushButton:disabled { color: #94A3B8; }"));
+    connect(change, &QPushButton::clicked, &controller, [c = &controller] { (void)c->pickAndUploadProfileImage(); });
+    column->addWidget(change, 0, Qt::AlignHCenter);
+
+    auto *name = label(profile.displayName(), 20, 900, QStringLiteral("#0F172A"), header);
+    name->setObjectName(QStringLiteral("profileName"));
+    name->setAlignment(Qt::AlignCenter);
+    column->addWidget(name);
+    const QString job = profile.jobTitle.value_or(QString()).trimmed();
+    auto *role = label(job.isEmpty() ? roleLabel(profile.role) : job, 14, 700, QStringLiteral("#2185D5"), header);
+    role->setObjectName(QStringLiteral("profileRoleLine"));
+    role->setAlignment(Qt::AlignCenter);
+    column->addWidget(role);
+    return header;
+}
+
+QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    const MeProfile &profile = *platform::ControllerRegistry::instance().find<MeProfileController>()->profile.peek();
+    QFrame *box = card(QStringLiteral("personalInfoCard"), parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->addWidget(label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")),
+        15, 800, QStringLiteral("#0F172A"), box));
+    const QString phone = profile.phone.value_or(QString()).trimmed();
+    const QString number = profile.employeeNumber.value_or(QString());
+    column->addWidget(infoRow(QStringLiteral("phoneValue"),
+        l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
+        phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
+    column->addWidget(infoRow(QStringLiteral("employeeNumberValue"),
+        l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
+        number.trimmed().isEmpty() ? QStringLiteral("—") : number, QStringLiteral("#2185D5"), box));
+    return box;
+}
+
+QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
+{
+    const MeProfile &profile = *platform::ControllerRegistry::instance().find<MeProfileController>()->profile.peek();
+    // The card works out the due amount once: keep it across rebuilds while it is about the same employee.
+    if (_salary && _salary->property("employeeId").toString() == profile.employeeId.value_or(QString())) {
+        _salary->setParent(parent);
+        _salary->setProfile(profile);
+        return _salary;
+    }
+    _salary = new AccountSalaryCard(profile, [] { pushRoute(QStringLiteral("/employee/salary-summary")); }, {}, parent);
+    _salary->setProperty("employeeId", profile.employeeId.value_or(QString()));
+    return _salary;
+}
+
+QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    const bool busy = _signingOut.get();
+    auto *button = new QPushButton(busy
+            ? l10n.pick(QStringLiteral("جارٍ تسجيل الخروج..."), QStringLiteral("لە دەرچووندایە..."))
+            : QStringLiteral("↪ ") + l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")),
+        parent);
+    button->setObjectName(QStringLiteral("signOutButton"));
+    button->setEnabled(!busy);
+    button->setMinimumHeight(48);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #DC2626; font-weight: 800; "
+                                         "border: 1px solid #DC2626; border-radius: 12px; }"));
+    connect(button, &QPushButton::clicked, this, [this] { (void)confirmLogout(); });
+    return button;
+}
+
+QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
+{
+    if (_signingOut.peek())
+        co_return;
+    QPointer self(this);
+    bool confirmed = false;
+    try {
+        confirmed = co_await AuthLogout::confirm();
+    } catch (...) {
+    }
+    if (!self || !confirmed)
+        co_return;
+    _signingOut.set(true);
+    QString failure;
+    try {
+        co_await AuthLogout::signOut();
+    } catch (const ApiException &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    _signingOut.set(false);
+    if (!failure.isEmpty()) {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->showSnackbar(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")),
+                appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: "))
+                    + failure);
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,143 @@
+#include "view/account/profile_avatar.h"
+
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "widget/cached_net_image.h"
+
+#include "platform/navigator.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+// A head over shoulders in grey.
+class PersonIcon final : public QWidget
+{
+public:
+    PersonIcon(int side, QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x94, 0xA3, 0xB8));
+        const double s = width();
+        painter.drawEllipse(QRectF(s * 0.34, s * 0.16, s * 0.32, s * 0.32));
+        QPainterPath body;
+        body.moveTo(s * 0.18, s * 0.86);
+        body.cubicTo(s * 0.18, s * 0.52, s * 0.82, s * 0.52, s * 0.82, s * 0.86);
+        body.closeSubpath();
+        painter.drawPath(body);
+    }
+};
+
+QWidget *personIcon(int side, QWidget *parent)
+{
+    return new PersonIcon(side * 3 / 5, parent);
+}
+
+QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("avatarButton"));
+    button->setFixedSize(side, side);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #E2E8F0; border: 4px solid white; border-radius: %1px; }")
+                              .arg(round ? side / 2 : 14));
+    auto *layout = new QVBoxLayout(button);
+    layout->setContentsMargins(4, 4, 4, 4);
+    if (url) {
+        CachedNetImage::Options options;
+        options.circular = round;
+        options.cornerRadius = 10;
+        options.progressSize = 22;
+        options.errorElement = [side](QWidget *p) { return personIcon(side - 8, p); };
+        auto *image = new CachedNetImage(*url, QSize(side - 8, side - 8), options, button);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(image);
+    } else {
+        auto *icon = personIcon(side - 8, button);
+        icon->setObjectName(QStringLiteral("avatarPlaceholder"));
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(icon, 0, Qt::AlignCenter);
+    }
+    QObject::connect(button, &QPushButton::clicked, button, [url] { ProfileAvatar::openPreview(url); });
+    return button;
+}
+
+} // namespace
+
+QWidget *ProfileAvatar::circle(const std::optional<QString> &url, int side, QWidget *parent)
+{
+    return avatar(url, side, true, parent);
+}
+
+QWidget *ProfileAvatar::square(const std::optional<QString> &url, int side, QWidget *parent)
+{
+    return avatar(url, side, false, parent);
+}
+
+void ProfileAvatar::openPreview(const std::optional<QString> &url)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("avatarPreview"));
+    auto *column = new QVBoxLayout(content);
+    auto *close = new QPushButton(QStringLiteral("✕"), content);
+    close->setObjectName(QStringLiteral("avatarPreviewClose"));
+    close->setFixedSize(36, 36);
+    close->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"));
+    QObject::connect(close, &QPushButton::clicked, content, [content] {
+        if (auto *n = platform::Navigator::current())
+            n->closeOverlay(content);
+    });
+    column->addWidget(close, 0, Qt::AlignLeft);
+    const QWidget *window = navigator->view();
+    const int width = window ? window->width() - 28 : 360;
+    const int height = window ? window->height() * 78 / 100 : 480;
+    if (url) {
+        CachedNetImage::Options options;
+        options.fit = CachedNetImage::Fit::Contain;
+        options.ringColor = Qt::white;
+        options.progressSize = height * 40 / 100 / 4;
+        options.cornerRadius = 12;
+        options.errorElement = [](QWidget *p) {
+            auto *broken = new QLabel(QStringLiteral("🖼✕"), p);
+            broken->setStyleSheet(QStringLiteral("color: white; font-size: 48px;"));
+            return broken;
+        };
+        column->addWidget(new CachedNetImage(*url, QSize(qMin(width, 420), qMin(height, 520)), options, content));
+    } else {
+        auto *card = new QWidget(content);
+        card->setObjectName(QStringLiteral("noPhotoCard"));
+        card->setStyleSheet(QStringLiteral("#noPhotoCard { background: white; border-radius: 16px; }"));
+        auto *inner = new QVBoxLayout(card);
+        inner->addWidget(personIcon(120, card), 0, Qt::AlignCenter);
+        auto *text = new QLabel(
+            appL10n().pick(QStringLiteral("لا توجد صورة شخصية"), QStringLiteral("وێنەی پرۆفایل نییە")), card);
+        text->setObjectName(QStringLiteral("noPhotoText"));
+        text->setAlignment(Qt::AlignCenter);
+        text->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 700;"));
+        inner->addWidget(text);
+        column->addWidget(card);
+    }
+    platform::OverlayOptions options;
+    options.barrierOpacity = 0.72;
+    (void)navigator->showDialog(content, options);
+}
+
+} // namespace corvantile

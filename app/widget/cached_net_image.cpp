@@ -1,0 +1,96 @@
+#include "widget/cached_net_image.h"
+
+#include "widget/network_image_cache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <qcoro/qcorotask.h>
+
+namespace corvantile {
+
+CachedNetImage::CachedNetImage(QString url, QSize size, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _url(std::move(url))
+    , _size(size)
+    , _options(std::move(options))
+{
+    setObjectName(QStringLiteral("cachedNetImage"));
+    setFixedSize(_size);
+    _start();
+}
+
+CachedNetImage::~CachedNetImage() = default;
+
+void CachedNetImage::_start()
+{
+    auto run = [](QPointer<CachedNetImage> self, QString url) -> QCoro::Task<> {
+        QImage image;
+        bool ok = true;
+        try {
+            image = co_await NetworkImageCache::instance().load(url);
+        } catch (...) {
+            ok = false;
+        }
+        if (!self)
+            co_return;
+        if (!ok) {
+            self->_state = State::Failed;
+            if (self->_options.errorElement) {
+                auto *layout = new QVBoxLayout(self);
+                layout->setContentsMargins(0, 0, 0, 0);
+                layout->addWidget(self->_options.errorElement(self), 0, Qt::AlignCenter);
+            }
+            self->update();
+            Q_EMIT self->stateChanged();
+            co_return;
+        }
+        self->_image = image;
+        self->_state = State::Shown;
+        self->_fade = new QVariantAnimation(self);
+        self->_fade->setStartValue(0.0);
+        self->_fade->setEndValue(1.0);
+        self->_fade->setDuration(self->_options.fadeInMs);
+        connect(self->_fade, &QVariantAnimation::valueChanged, self, [w = self.get()](const QVariant &v) {
+            w->_opacity = v.toDouble();
+            w->update();
+        });
+        self->_fade->start();
+        Q_EMIT self->stateChanged();
+    };
+    (void)run(QPointer(this), _url);
+}
+
+void CachedNetImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = rect();
+    if (_state == State::Loading) {
+        const double side = _options.progressSize;
+        const QRectF ring(box.center().x() - side / 2 + 1, box.center().y() - side / 2 + 1, side - 2, side - 2);
+        painter.setPen(QPen(_options.ringColor, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 90 * 16, -270 * 16);
+        return;
+    }
+    if (_state != State::Shown || _image.isNull())
+        return;
+    QPainterPath clip;
+    if (_options.circular)
+        clip.addEllipse(box);
+    else
+        clip.addRoundedRect(box, _options.cornerRadius, _options.cornerRadius);
+    painter.setClipPath(clip);
+    painter.setOpacity(_opacity);
+    QSizeF drawn = QSizeF(_image.size());
+    drawn.scale(box.size(), _options.fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF target(box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(),
+        drawn.height());
+    painter.drawImage(target, _image);
+}
+
+} // namespace corvantile

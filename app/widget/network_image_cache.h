@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+namespace corvantile {
+
+// Network pictures: a disk cache (the platform's image cache service, when registered) behind a memory cache,
+// so a picture is downloaded once per address. Image requests carry no bearer token.
+class NetworkImageCache final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NetworkImageCache)
+
+public:
+    static NetworkImageCache &instance();
+
+    // The picture at the address; throws std::runtime_error when it cannot be fetched or is no image.
+    [[nodiscard]] QCoro::Task<QImage> load(QString url);
+    [[nodiscard]] bool isInMemory(const QString &url) const { return _memory.contains(url); }
+    [[nodiscard]] bool isOnDisk(const QString &url) const;
+    // Forgets the address in both caches, so the next load downloads it again.
+    void evict(const QString &url);
+    // Drops the memory cache and the network layer (tests: after the image cache service changed).
+    void reset();
+    [[nodiscard]] int downloadCount() const { return _downloads; }
+
+private:
+    NetworkImageCache() = default;
+    QNetworkAccessManager &_network();
+
+    QNetworkAccessManager *_manager = nullptr;
+    QHash<QString, QImage> _memory;
+    int _downloads = 0;
+};
+
+} // namespace corvantile
