@@ -3,6 +3,7 @@
 #include "service_layer/app_legal_api_service.h"
 #include "service_layer/app_support_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -13,28 +14,10 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using testsupport::DevServerFixture;
 using testsupport::ScriptedHttpPeer;
-
-namespace {
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
-
-ScriptedHttpPeer::Answer jsonAnswer(int status, QByteArray body)
-{
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
-}
-
-} // namespace
 
 class TestAppSupportAndLegalServices final : public QObject
 {
@@ -83,7 +66,7 @@ void TestAppSupportAndLegalServices::privacyPolicyLifecycle()
     QVERIFY(seeded.updatedAt);
 
     env.signInAs(server, "org_admin");
-    QVERIFY(failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)) != u"<no failure>"_s);
+    QVERIFY(!failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)).isEmpty());
 
     env.signInAs(server, "app_admin");
     const QString body = u"  البند الأول\n"_s;

@@ -3,6 +3,7 @@
 #include "core/token_storage.h"
 #include "service_layer/auth_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -16,6 +17,7 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::failureOf;
 using testsupport::DevServerFixture;
 using testsupport::DevServerHttp;
 using testsupport::ScriptedHttpPeer;
@@ -23,27 +25,6 @@ using testsupport::ScriptedHttpPeer;
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
-
-QString failureOf(QCoro::Task<> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
 
 QString demo(const char *role, const char *key)
 {
@@ -372,7 +353,7 @@ void TestAuthApiService::expiredTokenSignsOut()
     ApiTestEnvironment env(server.baseUrl());
     awaitTask(TokenStorage::saveSession(u"a.b.c"_s, u"x@y.iq"_s, u"org_admin"_s));
     const QString message = failureOf(AuthApiService().fetchMe());
-    QVERIFY2(!message.isEmpty() && message != u"<no failure>"_s, qPrintable(message));
+    QVERIFY2(!message.isEmpty(), qPrintable(message));
     QCOMPARE(TokenStorage::accessToken(), std::nullopt);
     QCOMPARE(env.unauthorizedNavigations(), 1);
 }

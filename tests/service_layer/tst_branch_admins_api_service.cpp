@@ -1,4 +1,5 @@
 #include "support/app_session.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -21,6 +22,8 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -42,24 +45,6 @@ QStringList keysOf(const Json &object)
 QString q(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
-}
-
-testsupport::ScriptedHttpPeer::Answer answer(const QByteArray &body)
-{
-    testsupport::ScriptedHttpPeer::Answer scripted;
-    scripted.body = body;
-    return scripted;
 }
 
 QString writePng(const QTemporaryDir &dir)
@@ -170,7 +155,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, count);
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(answer(body));
+        peer.setAnswer(jsonAnswer(200, body));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto admins = awaitTask(_service.fetchBranchAdmins());
         QCOMPARE(admins.size(), count);
@@ -442,7 +427,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(qint64, pages);
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(answer(body));
+        peer.setAnswer(jsonAnswer(200, body));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto page = awaitTask(BranchAdminAuditApiService().fetchManagerActions({2025, 3, 5}, 2, u"week"_s));
         QCOMPARE(page.pages, pages);

@@ -15,17 +15,10 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
 
 namespace {
-
-ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
 
 // Path, then the decoded query items in order: "/p?a=1&b=x y" gives "/p a=1 b=x y".
 QString decodedTarget(const QByteArray &target)
@@ -90,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, "{}"));
+        peer.setAnswer(jsonAnswer(200, "{}"));
         const QString b1 = u"b1"_s;
         switch (call) {
         case 0: (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s)); break;
@@ -136,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(status, body));
+        peer.setAnswer(jsonAnswer(status, body));
         try {
             (void)awaitTask(_service.fetchBranchEmployeesRoster(u"b1"_s, 1, std::nullopt, {}));
             QFAIL("no failure");

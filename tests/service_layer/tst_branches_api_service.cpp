@@ -2,6 +2,7 @@
 #include "core/token_storage.h"
 #include "service_layer/branches_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -12,31 +13,12 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using testsupport::DevServerFixture;
 using testsupport::ScriptedHttpPeer;
 
 namespace {
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
-
-QString failureOf(QCoro::Task<> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
 
 QByteArray pageBody(int firstId, int count, const QByteArray &tail)
 {
@@ -44,11 +26,6 @@ QByteArray pageBody(int firstId, int count, const QByteArray &tail)
     for (int i = 0; i < count; ++i)
         items += (i ? "," : "") + QByteArray(R"({"id":")") + QByteArray::number(firstId + i) + R"("})";
     return "{\"items\":[" + items + "]" + tail + "}";
-}
-
-ScriptedHttpPeer::Answer jsonAnswer(int status, QByteArray body)
-{
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
 }
 
 } // namespace
@@ -132,7 +109,7 @@ void TestBranchesApiService::createFetchUpdateAndDelete()
 
     awaitTask(branches.deleteBranch(created.id));
     const QString gone = failureOf(branches.fetchBranch(created.id));
-    QVERIFY2(!gone.isEmpty() && gone != u"<no failure>"_s, qPrintable(gone));
+    QVERIFY2(!gone.isEmpty(), qPrintable(gone));
 }
 
 void TestBranchesApiService::requestBodies()
@@ -187,7 +164,7 @@ void TestBranchesApiService::refusedAndMissingBranchesFailWithTheirTexts()
     const BranchItem own = awaitTask(branches.fetchBranches(1)).items.value(0);
     // Only the organisation manager creates or deletes branches; the stand-in answers 403 with its text.
     const QString refused = failureOf(branches.deleteBranch(own.id));
-    QVERIFY2(!refused.startsWith(u"فشل حذف الفرع"_s) && refused != u"<no failure>"_s, qPrintable(refused));
+    QVERIFY2(!refused.startsWith(u"فشل حذف الفرع"_s) && !refused.isEmpty(), qPrintable(refused));
 
     ScriptedHttpPeer peer;
     ApiTestEnvironment peerEnv(peer.baseUrl());
@@ -262,9 +239,9 @@ void TestBranchesApiService::branchIdsAreOneEscapedPathSegment()
     QCOMPARE(peer.lastRequest().target, QByteArray("/branches/a%3Fb"));
 
     const int before = int(peer.requests().size());
-    QVERIFY(failureOf(branches.fetchBranch(QString())) != u"<no failure>"_s);
-    QVERIFY(failureOf(branches.deleteBranch(QString())) != u"<no failure>"_s);
-    QVERIFY(failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)) != u"<no failure>"_s);
+    QVERIFY(!failureOf(branches.fetchBranch(QString())).isEmpty());
+    QVERIFY(!failureOf(branches.deleteBranch(QString())).isEmpty());
+    QVERIFY(!failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)).isEmpty());
     QCOMPARE(peer.requests().size(), before);
 }
 

@@ -1,4 +1,5 @@
 #include "support/app_session.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -17,6 +18,8 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -47,18 +50,6 @@ QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// The message of the ApiException the task ends with, or "" when it succeeds.
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
-}
-
 EmployeesPageQuery byBranch(const QString &branchId)
 {
     EmployeesPageQuery query;
@@ -71,14 +62,6 @@ EmployeeUpdateRequest activeFlag(bool active)
     EmployeeUpdateRequest request;
     request.isActive = active;
     return request;
-}
-
-testsupport::ScriptedHttpPeer::Answer answer(const QByteArray &body, int status = 200)
-{
-    testsupport::ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
 }
 
 } // namespace
@@ -195,7 +178,7 @@ private slots:
         Json items = Json::array();
         for (int i = 0; i < 100; ++i)
             items.push_back(Json{{"id", i}});
-        peer.setAnswer(answer(QByteArray::fromStdString(Json{{"items", items}}.dump())));
+        peer.setAnswer(jsonAnswer(200, QByteArray::fromStdString(Json{{"items", items}}.dump())));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto all = awaitTask(_service.fetchAllEmployees(std::nullopt));
         ApiConfig::setBaseUrlForTesting(_server.baseUrl());
@@ -314,7 +297,7 @@ private slots:
     void createEmployeeAcceptsOnly200()
     {
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(answer(R"({"id": "x"})", 201));
+        peer.setAnswer(jsonAnswer(201, R"({"id": "x"})"));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const QString message = failureOf(_service.createEmployee({}));
         ApiConfig::setBaseUrlForTesting(_server.baseUrl());
@@ -444,7 +427,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, result);
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(answer(body));
+        peer.setAnswer(jsonAnswer(200, body));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         QString got;
         try {
@@ -559,7 +542,7 @@ private slots:
     void leaveDatesSkipUnreadableElements()
     {
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(answer(R"({"dates": ["2026-02-03", "2026-02-03T10:00:00", "soon", null,
+        peer.setAnswer(jsonAnswer(200, R"({"dates": ["2026-02-03", "2026-02-03T10:00:00", "soon", null,
                                            "2026-02-04T23:30:00Z", "2026-02-05T01:00:00+03:00"]})"));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto dates = awaitTask(_service.fetchEmployeeLeaveDatesForRange(u"e1"_s, u"2026-02-01"_s, u"2026-02-28"_s));

@@ -13,19 +13,8 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
-
-namespace {
-
-ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
-
-} // namespace
 
 class FingerprintApiServiceTest final : public QObject
 {
@@ -95,7 +84,7 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"},
+        peer.setAnswer(jsonAnswer(200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"},
             {"last_seen_at": "2026-02-01T08:00:00"}, {"last_seen_at": "yesterday"}])"));
         const QList<FingerprintTerminalInfo> terminals = awaitTask(_service.fetchTerminals(u"a&b=c"_s));
         QCOMPARE(peer.lastRequest().target, QByteArray("/integrations/fingerprint/terminals?branch_id=a%26b%3Dc"));
@@ -108,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(terminals.at(2).lastSeenAt, eight);
         QCOMPARE(terminals.at(3).lastSeenAt, std::nullopt);
 
-        peer.setAnswer(answer(200, R"({"items": []})"));
+        peer.setAnswer(jsonAnswer(200, R"({"items": []})"));
         QVERIFY(awaitTask(_service.fetchTerminals({})).isEmpty());
         QCOMPARE(peer.lastRequest().target, QByteArray("/integrations/fingerprint/terminals"));
     }
@@ -136,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(status, body));
+        peer.setAnswer(jsonAnswer(status, body));
         QString outcome;
         try {
             const auto config = awaitTask(_service.fetchAifaceSyncConfig(u"b1"_s));
@@ -168,7 +157,7 @@ private Q_SLOTS:
         QFETCH(bool, queued);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(status, body));
+        peer.setAnswer(jsonAnswer(status, body));
         QCOMPARE(awaitTask(_service.queueEmployeePushToTerminal(u"b1"_s, u"1001"_s, u"علي"_s, u"  "_s)), queued);
         QCOMPARE(peer.lastRequest().body, QByteArray(R"({"employee_number":"1001","full_name":"علي"})"));
     }
@@ -177,7 +166,7 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, "[]"));
+        peer.setAnswer(jsonAnswer(200, "[]"));
         try {
             (void)awaitTask(_service.linkBranchTerminal(u" "_s, u"b/1"_s, u""_s, u"n"_s, u"s"_s));
             QFAIL("a list was taken for a terminal");

@@ -17,17 +17,10 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
 
 namespace {
-
-ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
 
 QString facePhotoBase64()
 {
@@ -136,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, R"({"created": 3, "notified": 2})"));
+        peer.setAnswer(jsonAnswer(200, R"({"created": 3, "notified": 2})"));
         const auto result = awaitTask(_service.createBatch(u" b1 "_s, 5, {u"e1"_s}, deduction, true));
         QCOMPARE(result.created, 3);
         QCOMPARE(peer.lastRequest().body, body);
@@ -147,7 +140,7 @@ private Q_SLOTS:
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
         platform::Clock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(6, 0), QTimeZone::utc()));
-        peer.setAnswer(answer(200, R"({"items": [{"id": 1}, 5, {"employee_name": "وسام", "status": "missed",
+        peer.setAnswer(jsonAnswer(200, R"({"items": [{"id": 1}, 5, {"employee_name": "وسام", "status": "missed",
             "created_at": "2026-04-30T08:00:00"}, {"created_at": "   "}]})"));
         const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(u" b1 "_s, u"all"_s, u" 2026-04-30 "_s));
         QCOMPARE(peer.lastRequest().target,
@@ -159,9 +152,9 @@ private Q_SLOTS:
         QCOMPARE(log.items.at(2).createdAt, platform::Clock::nowUtc());
         QCOMPARE(log.summary.total, 0);
 
-        peer.setAnswer(answer(200, R"({"summary": {"total": 3, "completed": 2, "completed_percent": 66.7}})"));
+        peer.setAnswer(jsonAnswer(200, R"({"summary": {"total": 3, "completed": 2, "completed_percent": 66.7}})"));
         QCOMPARE(awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)).summary.completedPercent, 66);
-        peer.setAnswer(answer(200, R"({"items": {}})"));
+        peer.setAnswer(jsonAnswer(200, R"({"items": {}})"));
         QVERIFY_THROWS_EXCEPTION(ApiParseError,
             (void)awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)));
     }
@@ -182,7 +175,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, body));
+        peer.setAnswer(jsonAnswer(200, body));
         if (rows < 0) {
             QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)awaitTask(_service.fetchMyPending()));
             return;

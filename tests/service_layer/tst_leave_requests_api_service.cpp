@@ -4,6 +4,7 @@
 #include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -16,30 +17,9 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
-
-namespace {
-
-ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
-
-} // namespace
 
 class LeaveRequestsApiServiceTest final : public QObject
 {
@@ -126,7 +106,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(status, body));
+        peer.setAnswer(jsonAnswer(status, body));
         QCOMPARE(awaitTask(_service.fetchPendingLeaveRequestsCount(u"  "_s)), count);
         QCOMPARE(peer.lastRequest().target, QByteArray("/leave-requests/pending-count"));
     }
@@ -161,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, R"({"items": []})"));
+        peer.setAnswer(jsonAnswer(200, R"({"items": []})"));
         if (call == 0)
             (void)awaitTask(_service.approveLeaveRequest(u" r 1 "_s, false));
         else if (call == 1)
@@ -194,7 +174,7 @@ private Q_SLOTS:
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
         awaitTask(_locale().setLocale(kurdish ? LocaleController::kurdish() : LocaleController::arabic()));
-        peer.setAnswer(answer(500, "{}"));
+        peer.setAnswer(jsonAnswer(500, "{}"));
         QString failure;
         if (call == 0)
             failure = failureOf(_service.approveLeaveRequest(u"r1"_s, true));
@@ -209,7 +189,7 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, R"({"items": [{"id": 7, "employee_name": "هدى", "created_at": "2026-03-01T10:00:00",
+        peer.setAnswer(jsonAnswer(200, R"({"items": [{"id": 7, "employee_name": "هدى", "created_at": "2026-03-01T10:00:00",
             "monthly_paid_daily_leave_quota": 2.5, "start_time": null}]})"));
         const QList<LeaveRequestRow> rows = awaitTask(_service.fetchLeaveRequests({}, u"pending"_s));
         QCOMPARE(rows.size(), 1);
@@ -221,9 +201,9 @@ private Q_SLOTS:
         QCOMPARE(rows.at(0).startTime, std::nullopt);
         QCOMPARE(rows.at(0).monthlyPaidTimedLeaveQuota, std::nullopt);
 
-        peer.setAnswer(answer(200, R"({"items": [{"monthly_paid_daily_leave_quota": "2"}]})"));
+        peer.setAnswer(jsonAnswer(200, R"({"items": [{"monthly_paid_daily_leave_quota": "2"}]})"));
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)awaitTask(_service.fetchLeaveRequests({}, u"pending"_s)));
-        peer.setAnswer(answer(200, R"({"items": [3]})"));
+        peer.setAnswer(jsonAnswer(200, R"({"items": [3]})"));
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)awaitTask(_service.fetchLeaveRequests({}, u"pending"_s)));
     }
 };

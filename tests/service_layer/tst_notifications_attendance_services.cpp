@@ -5,6 +5,7 @@
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/notifications_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -16,21 +17,8 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
 using Json = nlohmann::ordered_json;
-
-namespace {
-
-template <typename T> QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
-}
-
-} // namespace
 
 class TestNotificationsAttendanceServices final : public QObject
 {

@@ -2,6 +2,7 @@
 #include "core/token_storage.h"
 #include "service_layer/organization_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -13,38 +14,11 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::failureOf;
+using testsupport::jsonAnswer;
 using testsupport::DevServerHttp;
 
 namespace {
-
-testsupport::ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    testsupport::ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
-
-QString failureOf(QCoro::Task<> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
-
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return u"<no failure>"_s;
-}
 
 QList<int> weekdaysOf(const OrganizationWorkTimes &times)
 {
@@ -110,7 +84,7 @@ private Q_SLOTS:
     {
         testsupport::ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(204, {}));
+        peer.setAnswer(jsonAnswer(204, {}));
         QCOMPARE(failureOf(_service.deleteOrganizationAccount(u" pass "_s)), u"فشل حذف الحساب (204)"_s);
         // The password goes exactly as typed.
         QCOMPARE(QByteArray(peer.lastRequest().body), QByteArray(R"({"current_password":" pass "})"));

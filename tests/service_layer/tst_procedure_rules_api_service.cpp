@@ -12,19 +12,8 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
-
-namespace {
-
-testsupport::ScriptedHttpPeer::Answer answer(int status, const QByteArray &body)
-{
-    testsupport::ScriptedHttpPeer::Answer scripted;
-    scripted.status = status;
-    scripted.body = body;
-    return scripted;
-}
-
-} // namespace
 
 class ProcedureRulesApiServiceTest final : public QObject
 {
@@ -105,7 +94,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, "[]"));
+        peer.setAnswer(jsonAnswer(200, "[]"));
         if (call == 0)
             awaitTask(_service.patchRule(u"r1"_s, false));
         else if (call == 1)
@@ -130,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(200, body));
+        peer.setAnswer(jsonAnswer(200, body));
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)awaitTask(_service.fetchRules(u"b1"_s)));
     }
 
@@ -138,7 +127,7 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(answer(500, "{}"));
+        peer.setAnswer(jsonAnswer(500, "{}"));
         try {
             (void)awaitTask(_service.createRule(u"b1"_s, 10, u"departure"_s, u"مبكر"_s, 1000));
             QFAIL("no failure");

@@ -5,6 +5,7 @@
 #include "service_layer/notifications_api_service.h"
 #include "service_layer/tasks_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
 
@@ -16,21 +17,12 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
 using testsupport::ScriptedHttpPeer;
 
 namespace {
 
 using Operation = std::function<void()>;
-
-template <typename T> QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
-}
 
 const QByteArray kTask = R"({"id": "t1", "title": "x", "status": "pending"})";
 

@@ -3,6 +3,7 @@
 #include "core/organization_timezone.h"
 #include "service_layer/tasks_api_service.h"
 #include "support/api_test_environment.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -17,18 +18,9 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
 
 namespace {
-
-template <typename T> QString failureOf(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
-}
 
 QStringList keysOf(const std::string &body)
 {

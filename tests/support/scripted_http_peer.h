@@ -66,4 +66,13 @@ private:
     QList<Request> _requests;
 };
 
+// A JSON answer with the given status and body.
+inline ScriptedHttpPeer::Answer jsonAnswer(int status, QByteArray body)
+{
+    ScriptedHttpPeer::Answer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    return answer;
+}
+
 } // namespace testsupport
