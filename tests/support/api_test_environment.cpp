@@ -2,10 +2,8 @@
 
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "core/token_storage.h"
 #include "platform/key_value_store.h"
-#include "support/await_task.h"
-#include "support/dev_server_http.h"
+#include "support/demo_session.h"
 
 namespace testsupport {
 
@@ -28,12 +26,7 @@ ApiTestEnvironment::~ApiTestEnvironment()
 
 QString ApiTestEnvironment::signInAs(const DevServerFixture &server, const std::string &role)
 {
-    const DevServerHttp http(server);
-    const QString token = QString::fromStdString(http.signInAs(role));
-    const auto account = DevServerHttp::demoAccount(role);
-    awaitTask(corvantile::TokenStorage::saveSession(token, QString::fromStdString(account.value("email", "")),
-                                                    QString::fromStdString(role)));
-    return token;
+    return signInAsDemo(server, role);
 }
 
 } // namespace testsupport

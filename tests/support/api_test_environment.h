@@ -17,7 +17,7 @@ public:
     ApiTestEnvironment(const ApiTestEnvironment &) = delete;
     ApiTestEnvironment &operator=(const ApiTestEnvironment &) = delete;
 
-    // Signs in over HTTP with the first demo account of the role and stores the session; returns the token.
+    // signInAsDemo: the first demo account of the role, session stored; returns the token.
     QString signInAs(const DevServerFixture &server, const std::string &role);
 
     [[nodiscard]] int unauthorizedNavigations() const { return _navigations; }

@@ -1,18 +1,15 @@
 #include "support/app_session.h"
 
-#include "support/await_task.h"
+#include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
-#include "support/dev_server_http.h"
 
 #include "core/api_config.h"
-#include "core/token_storage.h"
 #include "crypto.h"
 #include "database.h"
 #include "platform/key_value_store.h"
 #include "wire.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace testsupport {
 
@@ -30,13 +27,7 @@ AppSession::~AppSession()
 
 void AppSession::signInAs(const std::string &role)
 {
-    const std::string token = DevServerHttp(_server).signInAs(role);
-    if (token.empty())
-        throw std::runtime_error("demo sign-in failed for " + role);
-    const auto account = DevServerHttp::demoAccount(role);
-    const std::string identifier = account.value("email", account.value("employee_number", std::string()));
-    awaitTask(corvantile::TokenStorage::saveSession(QString::fromStdString(token), QString::fromStdString(identifier),
-                                                    QString::fromStdString(role)));
+    (void)signInAsDemo(_server, role);
 }
 
 std::string addBranchWithStaff(const DevServerFixture &server, int count, const std::string &prefix)

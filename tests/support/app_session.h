@@ -17,7 +17,7 @@ public:
     AppSession(const AppSession &) = delete;
     AppSession &operator=(const AppSession &) = delete;
 
-    // Signs in through the stand-in as the first demo account of the role and stores that session.
+    // signInAsDemo with this session's server.
     void signInAs(const std::string &role);
 
 private:

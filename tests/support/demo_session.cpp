@@ -3,10 +3,25 @@
 #include "core/corvantile_api_client.h"
 #include "core/token_storage.h"
 #include "support/await_task.h"
+#include "support/dev_server_http.h"
+
+#include <stdexcept>
 
 namespace testsupport {
 
 using namespace corvantile;
+
+QString signInAsDemo(const DevServerFixture &server, const std::string &role)
+{
+    const std::string token = DevServerHttp(server).signInAs(role);
+    if (token.empty())
+        throw std::runtime_error("demo sign-in failed for " + role);
+    const auto account = DevServerHttp::demoAccount(role);
+    const std::string identifier = account.value("email", account.value("employee_number", std::string()));
+    awaitTask(TokenStorage::saveSession(QString::fromStdString(token), QString::fromStdString(identifier),
+                                        QString::fromStdString(role)));
+    return QString::fromStdString(token);
+}
 
 void signInToDemo(const QString &identifierKey, const QString &identifier, const QString &password)
 {

@@ -2,7 +2,15 @@
 
 #include <QString>
 
+#include <string>
+
 namespace testsupport {
+
+class DevServerFixture;
+
+// Signs in over HTTP, straight to the stand-in, as the first demo account of the role (org_admin, branch_admin,
+// employee, app_admin) and stores that session; gives the token. Throws std::runtime_error when refused.
+QString signInAsDemo(const DevServerFixture &server, const std::string &role);
 
 // Signs in to the stand-in (its base URL must already be configured) and stores the session, so that every
 // following request carries that user's token. identifierKey is "email" or "employee_number".

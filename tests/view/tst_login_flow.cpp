@@ -8,7 +8,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 
-#include "core/api_exception.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -45,16 +45,6 @@ QString unusedPortUrl()
     const quint16 port = probe.serverPort();
     probe.close();
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
-QString failureText(QCoro::Task<ApiResponse> request)
-{
-    try {
-        (void)testsupport::awaitTask(std::move(request));
-    } catch (const ApiException &error) {
-        return error.message();
-    }
-    return {};
 }
 
 QString demo(const char *role, const char *key)
@@ -386,7 +376,7 @@ private Q_SLOTS:
                                                    : scripted.baseUrl();
         WayInFixture app(url, locale);
         if (peer == Peer::Refused) // the transport's own text, which is Arabic in this build, passes unchanged
-            message.replace(u"<refused>"_qs, failureText(CorvantileApiClient::get(u"/auth/me"_qs, false)));
+            message.replace(u"<refused>"_qs, testsupport::failureOf(CorvantileApiClient::get(u"/auth/me"_qs, false)));
         if (peer == Peer::Silent)
             ApiConfig::setRequestTimeoutForTesting(300ms);
         openLogin(app);
