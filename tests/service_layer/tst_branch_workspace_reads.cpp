@@ -46,13 +46,7 @@ private:
 
     QString mainBranchId() const
     {
-        const testsupport::DevServerHttp http(_server);
-        const auto reply = http.get("/branches?page=1&limit=100", http.signInAs("org_admin"));
-        for (const auto &branch : reply.json["items"]) {
-            if (branch["is_main"] == true)
-                return QString::fromStdString(branch["id"].get<std::string>());
-        }
-        return {};
+        return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId());
     }
 
 private Q_SLOTS:

@@ -113,6 +113,16 @@ std::string DevServerHttp::signInAs(const std::string &role) const
         account[byEmail ? "email" : "employee_number"].get<std::string>(), account["password"].get<std::string>());
 }
 
+std::string DevServerHttp::demoBranchId(bool main) const
+{
+    const HttpReply reply = get("/branches?page=1&limit=100", signInAs("org_admin"));
+    for (const auto &branch : reply.json["items"]) {
+        if ((branch["is_main"] == true) == main)
+            return branch["id"].get<std::string>();
+    }
+    return {};
+}
+
 nlohmann::ordered_json DevServerHttp::demoAccounts()
 {
     std::ifstream file(CORVANTILE_DEMO_SEED_FILE);

@@ -37,6 +37,9 @@ public:
     std::string signIn(const std::string &key, const std::string &identifier, const std::string &password) const;
     // Signs in with the first demo account of the role (org_admin, branch_admin, employee, app_admin).
     std::string signInAs(const std::string &role) const;
+    // The id of the main branch (with `main` false: of the first other one) as the demo organisation manager
+    // lists them; empty when there is none.
+    std::string demoBranchId(bool main = true) const;
 
     // devserver/demo/demo_accounts.json
     static nlohmann::ordered_json demoAccounts();
