@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -102,8 +103,12 @@ void installRequestLog(httplib::Server &http)
                 for (const auto &item : body.items())
                     keys += (keys.empty() ? "" : ", ") + item.key();
         }
-        std::cerr << req.method << " " << req.path << " -> " << res.status
-                  << (keys.empty() ? "" : "  body keys: " + keys) << "\n";
+        const std::string line = req.method + " " + req.path + " -> " + std::to_string(res.status)
+            + (keys.empty() ? "" : "  body keys: " + keys) + "\n";
+        // Requests are served on several threads: one write per line, never interleaved.
+        static std::mutex logMutex;
+        const std::lock_guard lock(logMutex);
+        std::cerr << line << std::flush;
     });
 }
 
