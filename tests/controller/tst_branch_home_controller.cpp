@@ -68,6 +68,7 @@ private slots:
     void switchEmptiesTheTabCachesEvenForTheCurrentBranch();
     void unauthorizedPollEndsTheSession();
     void navIndexOutsideTheTabsChangesNothing();
+    void profileWorkerWatchesTheRegisteredProfileController();
     void wordedLines_data();
     void wordedLines();
 
@@ -299,6 +300,25 @@ void TestBranchHomeController::navIndexOutsideTheTabsChangesNothing()
         controller.setNavIndex(3);
     QCOMPARE(controller.statisticsReloadTick.peek(), 3);
     QCOMPARE(controller.navIndex.peek(), 3);
+}
+
+void TestBranchHomeController::profileWorkerWatchesTheRegisteredProfileController()
+{
+    platform::ManualTimers time; // no poll tick: only the worker can carry the change
+    BranchHomeController *controller = _open(_branchOf("branch_admin"));
+    _awaitStartUp(controller);
+    auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
+    QVERIFY(me && me->isStarted() && !me->isClosed());
+    QTRY_VERIFY_WITH_TIMEOUT(me->profile.peek().has_value(), 5000);
+    // The demo branch administrator attends and can be given tasks himself.
+    QTRY_VERIFY_WITH_TIMEOUT(controller->selfAttendanceEnabled.peek(), 5000);
+    QVERIFY(controller->selfTasksEnabled.peek());
+
+    // A change of the registered profile reaches the workspace without any refresh of its own.
+    me->profile.update([](std::optional<MeProfile> &profile) { profile->role = u"org_admin"_s; });
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->selfAttendanceEnabled.peek(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->selfTasksEnabled.peek(), 5000);
+    QCOMPARE(controller->selfTasksProxyEmployeeId.peek(), std::nullopt);
 }
 
 void TestBranchHomeController::wordedLines_data()
