@@ -1,3 +1,4 @@
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 
@@ -8,13 +9,6 @@
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
-
-#define COMPARE_JSON(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const Json actualValue = (actual);                                                                             \
-        const Json expectedValue = (expected);                                                                         \
-        QVERIFY2(actualValue == expectedValue, (actualValue.dump() + " != " + expectedValue.dump()).c_str());          \
-    } while (false)
 
 namespace {
 

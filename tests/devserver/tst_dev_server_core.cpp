@@ -1,3 +1,4 @@
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 
@@ -33,14 +34,6 @@ bool isValidationList(const HttpReply &reply)
     return reply.json.is_object() && reply.json["detail"].is_array() && !reply.json["detail"].empty()
         && reply.json["detail"][0]["msg"].is_string();
 }
-
-// QCOMPARE cannot print JSON values; this names both sides on failure.
-#define COMPARE_JSON(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const Json actualValue = (actual);                                                                             \
-        const Json expectedValue = (expected);                                                                         \
-        QVERIFY2(actualValue == expectedValue, (actualValue.dump() + " != " + expectedValue.dump()).c_str());          \
-    } while (false)
 
 std::string reversed(std::string text)
 {

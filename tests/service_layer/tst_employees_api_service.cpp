@@ -79,8 +79,7 @@ private:
 
     Json _lastBody(const std::string &method, const std::string &path) const
     {
-        const auto request = _server.lastRequest(method, path);
-        return request ? Json::parse(request->body, nullptr, false) : Json();
+        return _server.lastRequestJson(method, path);
     }
     std::vector<devserver::RecordedRequest> _requestsTo(const std::string &prefix) const
     {

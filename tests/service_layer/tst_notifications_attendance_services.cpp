@@ -37,8 +37,7 @@ private:
     // The JSON body of the last request with this method and path, keys in the order sent.
     Json sentBody(const std::string &method, const std::string &path) const
     {
-        const auto request = _server->lastRequest(method, path);
-        return request ? Json::parse(request->body) : Json();
+        return _server->lastRequestJson(method, path);
     }
     void _asManager() { testsupport::signInToDemo(u"email"_s, u"manager@rafidain-demo.iq"_s, u"Manager#2026"_s); }
     void _asEmployee(const QString &number)

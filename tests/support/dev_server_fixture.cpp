@@ -52,6 +52,12 @@ std::optional<devserver::RecordedRequest> DevServerFixture::lastRequest(const st
     return std::nullopt;
 }
 
+nlohmann::ordered_json DevServerFixture::lastRequestJson(const std::string &method, const std::string &path) const
+{
+    const auto request = lastRequest(method, path);
+    return request ? nlohmann::ordered_json::parse(request->body, nullptr, false) : nlohmann::ordered_json();
+}
+
 void DevServerFixture::clearRecordedRequests()
 {
     _server->clearRecordedRequests();

@@ -2,6 +2,8 @@
 
 #include "dev_server.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,6 +34,8 @@ public:
     [[nodiscard]] std::vector<devserver::RecordedRequest> recordedRequests() const;
     [[nodiscard]] std::optional<devserver::RecordedRequest> lastRequest(const std::string &method,
                                                                         const std::string &path) const;
+    // The JSON body of that last request, keys in the order sent; null when there is none, discarded when not JSON.
+    [[nodiscard]] nlohmann::ordered_json lastRequestJson(const std::string &method, const std::string &path) const;
     void clearRecordedRequests();
 
 private:
