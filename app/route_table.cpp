@@ -23,6 +23,11 @@
 #include "bindings/salary_bonus_binding.h"
 #include "bindings/salary_deduction_binding.h"
 #include "bindings/send_alert_binding.h"
+#include "view/account/change_password_page.h"
+#include "view/account/faq_page.h"
+#include "view/account/notification_settings_page.h"
+#include "view/account/privacy_policy_page.h"
+#include "view/account/support_center_page.h"
 #include "view/auth/login_page.h"
 #include "view/branch/branch_home_page.h"
 #include "view/onboarding/onboarding_page.h"
@@ -137,9 +142,9 @@ QList<platform::Route> RouteTable::routes()
         entry(QStringLiteral("/branch/work-schedule"), placeholder),
         entry(QStringLiteral("/branch/attendance-settings"), placeholder),
         entry(QStringLiteral("/branch/reward-points-settings"), placeholder),
-        entry(QStringLiteral("/branch/change-password"), placeholder, std::make_shared<ChangePasswordBinding>()),
+        entry(QStringLiteral("/branch/change-password"), pageOf<ChangePasswordPage>, std::make_shared<ChangePasswordBinding>()),
         entry(QStringLiteral("/branch/personal-info"), placeholder, meProfile),
-        entry(QStringLiteral("/account/notification-settings"), placeholder, meProfile),
+        entry(QStringLiteral("/account/notification-settings"), pageOf<NotificationSettingsPage>, meProfile),
         entry(QStringLiteral("/branch/financial-management"), placeholder),
         entry(QStringLiteral("/branch/employee-financial-profile"), financialProfilePage),
         entry(QStringLiteral("/branch/leaves"), placeholder),
@@ -151,9 +156,9 @@ QList<platform::Route> RouteTable::routes()
         entry(QStringLiteral("/branch/employee-task-log"), employeeTaskLogPage),
         entry(QStringLiteral("/branch/task-details"), placeholder),
         entry(QStringLiteral("/notifications"), placeholder, std::make_shared<NotificationsBinding>()),
-        entry(QStringLiteral("/privacy-policy"), placeholder),
-        entry(QStringLiteral("/support-center"), placeholder),
-        entry(QStringLiteral("/faq"), placeholder),
+        entry(QStringLiteral("/privacy-policy"), pageOf<PrivacyPolicyPage>),
+        entry(QStringLiteral("/support-center"), pageOf<SupportCenterPage>),
+        entry(QStringLiteral("/faq"), pageOf<FaqPage>),
         entry(QStringLiteral("/usage-guide"), placeholder),
         entry(QStringLiteral("/tasks/daily-summary"), placeholder, std::make_shared<DailyTasksSummaryBinding>()),
         entry(QStringLiteral("/attendance/daily-summary"), placeholder, std::make_shared<DailyAttendanceSummaryBinding>()),

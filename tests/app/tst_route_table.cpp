@@ -128,8 +128,10 @@ private Q_SLOTS:
             {u"/tasks/daily-summary"_qs, {u"DailyTasksSummaryController"_qs}},
             {u"/attendance/daily-summary"_qs, {u"DailyAttendanceSummaryController"_qs}},
         };
-        // The way in has its own pages, tested in tests/view.
-        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs};
+        // Routes with their own pages, tested in tests/view.
+        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
+            u"/branch/change-password"_qs, u"/account/notification-settings"_qs, u"/privacy-policy"_qs,
+            u"/support-center"_qs, u"/faq"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))

@@ -1,0 +1,134 @@
+#include "view/account/change_password_page.h"
+
+#include "controller/change_password_controller.h"
+#include "core/api_exception.h"
+#include "service_layer/app_support_api_service.h"
+#include "utils/support_chat_link.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+QCoro::Task<> openRecovery()
+{
+    static const AppSupportApiService support;
+    try {
+        const AppSupportContact contact = co_await support.fetchSupportContact();
+        openSupportWhatsApp(contact.phone, contact.whatsapp);
+    } catch (const std::exception &e) {
+        QString message = QString::fromUtf8(e.what());
+        if (const auto *api = dynamic_cast<const ApiException *>(&e))
+            message = api->message();
+        if (message.startsWith(QStringLiteral("Exception: ")))
+            message.remove(0, 11);
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->showSnackbar(QStringLiteral("تنبيه"), message);
+    }
+}
+
+QWidget *passwordField(const QString &name, const QString &title, platform::Observable<QString> &text,
+    platform::Observable<bool> &hidden, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(title, box);
+    label->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 14px; font-weight: 700;"));
+    column->addWidget(label);
+    auto *frame = new QFrame(box);
+    frame->setObjectName(name + QStringLiteral("Frame"));
+    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+                             .arg(name));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 4, 10, 4);
+    auto *lock = new QLabel(QStringLiteral("⚿"), frame);
+    lock->setStyleSheet(QStringLiteral("color: #94A3B8;"));
+    auto *input = new QLineEdit(frame);
+    input->setObjectName(name);
+    input->setFrame(false);
+    input->setPlaceholderText(QStringLiteral("********"));
+    input->setAlignment(Qt::AlignRight);
+    input->setLayoutDirection(Qt::RightToLeft);
+    input->setEchoMode(hidden.get() ? QLineEdit::Password : QLineEdit::Normal);
+    input->setText(text.peek());
+    QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });
+    auto *eye = new QToolButton(frame);
+    eye->setObjectName(name + QStringLiteral("Eye"));
+    eye->setText(hidden.peek() ? QStringLiteral("◌") : QStringLiteral("◉"));
+    eye->setAutoRaise(true);
+    QObject::connect(eye, &QToolButton::clicked, eye, [&hidden] { hidden.set(!hidden.peek()); });
+    row->addWidget(lock);
+    row->addWidget(input, 1);
+    row->addWidget(eye);
+    column->addWidget(frame);
+    return box;
+}
+
+} // namespace
+
+ChangePasswordPage::ChangePasswordPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("changePasswordPage"));
+}
+
+ChangePasswordPage::~ChangePasswordPage() = default;
+
+void ChangePasswordPage::build(QWidget *content)
+{
+    auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(QStringLiteral("تغيير كلمة المرور"), bar, content));
+    auto *form = new QVBoxLayout;
+    form->setContentsMargins(18, 16, 18, 24);
+    form->setSpacing(14);
+    form->addWidget(passwordField(QStringLiteral("currentPasswordField"), QStringLiteral("كلمة المرور الحالية"),
+        c.currentPassword, c.hideCurrentPassword, content));
+    form->addWidget(passwordField(QStringLiteral("newPasswordField"), QStringLiteral("كلمة المرور الجديدة"),
+        c.newPassword, c.hideNewPassword, content));
+    form->addWidget(passwordField(QStringLiteral("confirmPasswordField"), QStringLiteral("تأكيد كلمة المرور"),
+        c.confirmPassword, c.hideConfirmPassword, content));
+    auto *recoveryRow = new QHBoxLayout;
+    auto *question = new QLabel(QStringLiteral("هل نسيت كلمة المرور؟ "), content);
+    question->setStyleSheet(QStringLiteral("color: #64748B; font-size: 13px;"));
+    auto *recovery = new QPushButton(QStringLiteral("طلب الاسترداد"), content);
+    recovery->setObjectName(QStringLiteral("recoveryLink"));
+    recovery->setFlat(true);
+    recovery->setCursor(Qt::PointingHandCursor);
+    recovery->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; border: none; }"));
+    connect(recovery, &QPushButton::clicked, this, [] { (void)openRecovery(); });
+    recoveryRow->addStretch(1);
+    recoveryRow->addWidget(question);
+    recoveryRow->addWidget(recovery);
+    recoveryRow->addStretch(1);
+    form->addLayout(recoveryRow);
+    const bool busy = c.isSubmitting.get();
+    auto *submit = new QPushButton(busy ? QStringLiteral("…") : QStringLiteral("تغيير كلمة المرور"), content);
+    submit->setObjectName(QStringLiteral("submitButton"));
+    submit->setEnabled(!busy);
+    submit->setMinimumHeight(48);
+    submit->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
+                                         "font-weight: 800; } QPushButton:disabled { background: #93C5FD; }"));
+    connect(submit, &QPushButton::clicked, &c, [controller = &c] { (void)controller->submit(); });
+    form->addWidget(submit);
+    form->addStretch(1);
+    page->addLayout(form, 1);
+}
+
+} // namespace corvantile

@@ -1,0 +1,339 @@
+#include "view/account/privacy_policy_page.h"
+
+#include "controller/me_profile_controller.h"
+#include "core/api_exception.h"
+#include "model/policy_section.h"
+#include "widget/app_dialog.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+QString messageOf(const std::exception_ptr &failure)
+{
+    QString text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException &e) {
+        text = e.message();
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    }
+    if (const qsizetype at = text.indexOf(QStringLiteral("Exception: ")); at >= 0)
+        text.remove(at, 11);
+    return text;
+}
+
+QLabel *text(const QString &value, const QString &style, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QWidget *sectionCard(const PolicySection &section, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("policySection"));
+    card->setStyleSheet(QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->addWidget(text(section.number + QStringLiteral(". ") + section.title,
+        QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 800;"), card));
+    if (!section.body.isEmpty())
+        column->addWidget(text(section.body, QStringLiteral("color: #475569; font-size: 13px;"), card));
+    for (const QString &bullet : section.bullets)
+        column->addWidget(text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
+    return card;
+}
+
+} // namespace
+
+PrivacyPolicyPage::PrivacyPolicyPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("privacyPolicyPage"));
+    QTimer::singleShot(0, this, [this] { (void)load(); });
+}
+
+PrivacyPolicyPage::~PrivacyPolicyPage() = default;
+
+QString PrivacyPolicyPage::formatUpdatedAt(const std::optional<QDateTime> &at)
+{
+    if (!at)
+        return QStringLiteral("—");
+    return at->toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+bool PrivacyPolicyPage::isAppAdmin()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<MeProfileController>())
+        return false;
+    const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
+    return profile && profile->role == QStringLiteral("app_admin");
+}
+
+QCoro::Task<> PrivacyPolicyPage::load()
+{
+    QPointer self(this);
+    _loading.set(true);
+    _error.set(std::nullopt);
+    try {
+        PrivacyPolicy fetched = co_await _legal.fetchPrivacyPolicy();
+        if (!self)
+            co_return;
+        _policy.set(std::move(fetched));
+    } catch (...) {
+        if (!self)
+            co_return;
+        _error.set(messageOf(std::current_exception()));
+    }
+    _loading.set(false);
+}
+
+QCoro::Task<> PrivacyPolicyPage::openEditor()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _saving.peek())
+        co_return;
+    const PrivacyPolicy current = _policy.peek().value_or(PrivacyPolicy::empty());
+    auto *sheet = new QFrame;
+    sheet->setObjectName(QStringLiteral("policyEditor"));
+    sheet->setLayoutDirection(Qt::RightToLeft);
+    sheet->setStyleSheet(QStringLiteral("#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
+    auto *column = new QVBoxLayout(sheet);
+    auto *header = new QHBoxLayout;
+    header->addWidget(text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
+    auto *close = new QToolButton(sheet);
+    close->setObjectName(QStringLiteral("editorClose"));
+    close->setText(QStringLiteral("✕"));
+    connect(close, &QToolButton::clicked, sheet, [sheet] {
+        if (auto *n = platform::Navigator::current())
+            n->closeOverlay(sheet);
+    });
+    header->addWidget(close);
+    column->addLayout(header);
+    auto *title = new QLineEdit(current.title, sheet);
+    title->setObjectName(QStringLiteral("editorTitle"));
+    title->setPlaceholderText(QStringLiteral("العنوان"));
+    column->addWidget(title);
+    auto *body = new QPlainTextEdit(current.body, sheet);
+    body->setObjectName(QStringLiteral("editorBody"));
+    body->setPlaceholderText(QStringLiteral("اكتب الشروط هنا..."));
+    body->setMinimumHeight(body->fontMetrics().lineSpacing() * 8 + 12);
+    body->setMaximumHeight(320);
+    column->addWidget(body);
+    auto *save = new QPushButton(QStringLiteral("حفظ"), sheet);
+    save->setObjectName(QStringLiteral("editorSave"));
+    save->setMinimumHeight(44);
+    save->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
+                                       "QPushButton:disabled { background: #93C5FD; }"));
+    connect(&_saving, &platform::ObservableBase::changed, save, [this, save] {
+        save->setEnabled(!_saving.peek());
+        save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
+    });
+    connect(save, &QPushButton::clicked, this, [this, sheet, title, body] {
+        (void)_save(sheet, title->text(), body->toPlainText());
+    });
+    column->addWidget(save);
+    (void)co_await navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString body)
+{
+    if (_saving.peek())
+        co_return;
+    const QString trimmedTitle = title.trimmed();
+    if (trimmedTitle.isEmpty()) {
+        (void)co_await showAppDialog(AppDialogKind::warning, QStringLiteral("العنوان مطلوب"), {});
+        co_return;
+    }
+    QPointer self(this);
+    QPointer<QWidget> openSheet(sheet);
+    _saving.set(true);
+    std::optional<QString> failure;
+    try {
+        PrivacyPolicy saved = co_await _legal.upsertPrivacyPolicy(trimmedTitle, body);
+        if (!self)
+            co_return;
+        _policy.set(std::move(saved));
+    } catch (...) {
+        failure = messageOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        _saving.set(false);
+        (void)co_await showAppDialog(AppDialogKind::danger, *failure, {});
+        co_return;
+    }
+    if (platform::Navigator *navigator = platform::Navigator::current(); navigator && openSheet)
+        navigator->closeOverlay(openSheet);
+    (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حفظ الشروط"), {});
+    if (self)
+        _saving.set(false);
+}
+
+QCoro::Task<> PrivacyPolicyPage::confirmDelete()
+{
+    if (_saving.peek())
+        co_return;
+    QPointer self(this);
+    AppDialogAction cancel;
+    cancel.label = QString::fromUtf8("إلغاء");
+    cancel.onPressed = [] {
+        if (auto *n = platform::Navigator::current())
+            n->pop(false);
+    };
+    AppDialogAction remove;
+    remove.label = QString::fromUtf8("حذف");
+    remove.primary = true;
+    remove.kind = AppDialogKind::danger;
+    remove.onPressed = [] {
+        if (auto *n = platform::Navigator::current())
+            n->pop(true);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(cancel);
+    actions.append(remove);
+    const QVariant answer = co_await showAppDialog(
+        AppDialogKind::warning, QString::fromUtf8("هل تريد حذف شروط الخصوصية والأمان؟"), QString(), actions);
+    if (!self || answer != QVariant(true))
+        co_return;
+    _saving.set(true);
+    std::optional<QString> failure;
+    try {
+        co_await _legal.deletePrivacyPolicy();
+    } catch (...) {
+        failure = messageOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    _saving.set(false);
+    if (failure) {
+        (void)co_await showAppDialog(AppDialogKind::danger, *failure, {});
+        co_return;
+    }
+    _policy.set(PrivacyPolicy::empty());
+    (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حذف الشروط"), {});
+}
+
+void PrivacyPolicyPage::build(QWidget *content)
+{
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    if (isAppAdmin()) {
+        const bool saving = _saving.get();
+        auto *edit = new QToolButton;
+        edit->setObjectName(QStringLiteral("editPolicyButton"));
+        edit->setText(QStringLiteral("✎"));
+        edit->setEnabled(!saving);
+        connect(edit, &QToolButton::clicked, this, [this] { (void)openEditor(); });
+        auto *remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("deletePolicyButton"));
+        remove->setText(QStringLiteral("✖"));
+        remove->setEnabled(!saving);
+        connect(remove, &QToolButton::clicked, this, [this] { (void)confirmDelete(); });
+        bar.actions = {edit, remove};
+    }
+    page->addWidget(new CorvantileAppBar(QStringLiteral("شروط الخصوصية والأمان"), bar, content));
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("policyBody"));
+    body->setStyleSheet(QStringLiteral("#policyBody { background: #F8FAFC; }"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 12, 16, 24);
+    column->setSpacing(12);
+    auto *picture = new QLabel(body);
+    picture->setObjectName(QStringLiteral("policyPicture"));
+    const QPixmap art(QStringLiteral(":/assets/privacy.png"));
+    picture->setFixedHeight(170);
+    picture->setAlignment(Qt::AlignCenter);
+    if (!art.isNull())
+        picture->setPixmap(art.scaledToHeight(170, Qt::SmoothTransformation));
+    picture->setStyleSheet(QStringLiteral("background: #E3F2FD; border-radius: 14px;"));
+    column->addWidget(picture);
+
+    const std::optional<PrivacyPolicy> &policy = _policy.get();
+    auto *title = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle,
+        QStringLiteral("color: #0F172A; font-size: 18px; font-weight: 900;"), body);
+    title->setObjectName(QStringLiteral("policyTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto *updated = text(QStringLiteral("تاريخ التحديث: ") + formatUpdatedAt(policy ? policy->updatedAt : std::nullopt),
+        QStringLiteral("color: #64748B; font-size: 12px;"), body);
+    updated->setObjectName(QStringLiteral("policyUpdatedAt"));
+    updated->setAlignment(Qt::AlignCenter);
+    column->addWidget(updated);
+
+    const bool loading = _loading.get();
+    const std::optional<QString> &error = _error.get();
+    if (!loading && !error) {
+        auto *cards = new QHBoxLayout;
+        for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
+            auto *top = text(label, QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
+                                                   "padding: 14px; font-weight: 800; color: #0F172A;"),
+                body);
+            top->setAlignment(Qt::AlignCenter);
+            cards->addWidget(top, 1);
+        }
+        column->addLayout(cards);
+    }
+    if (loading) {
+        auto *spinner = new QProgressBar(body);
+        spinner->setObjectName(QStringLiteral("loadingIndicator"));
+        spinner->setRange(0, 0);
+        spinner->setTextVisible(false);
+        spinner->setFixedSize(120, 6);
+        column->addWidget(spinner, 0, Qt::AlignCenter);
+    } else if (error) {
+        auto *message = text(*error, QStringLiteral("color: #B91C1C; font-size: 14px;"), body);
+        message->setObjectName(QStringLiteral("errorText"));
+        message->setAlignment(Qt::AlignCenter);
+        column->addWidget(message);
+        auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), body);
+        retry->setObjectName(QStringLiteral("retryButton"));
+        connect(retry, &QPushButton::clicked, this, [this] { (void)load(); });
+        column->addWidget(retry, 0, Qt::AlignCenter);
+    } else {
+        const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
+        if (sections.isEmpty()) {
+            auto *none = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
+            none->setObjectName(QStringLiteral("noSections"));
+            none->setAlignment(Qt::AlignCenter);
+            column->addWidget(none);
+        }
+        for (const PolicySection &section : sections)
+            column->addWidget(sectionCard(section, body));
+    }
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+}
+
+} // namespace corvantile

@@ -1,0 +1,82 @@
+#include "view/account/support_center_page.h"
+
+#include "view/account/faq_page.h"
+
+#include "platform/navigator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+SupportCenterPage::SupportCenterPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("supportCenterPage"));
+}
+
+SupportCenterPage::~SupportCenterPage() = default;
+
+void SupportCenterPage::build(QWidget *content)
+{
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *list = new QVBoxLayout(content);
+    list->setContentsMargins(16, 12, 16, 24);
+    list->setSpacing(10);
+    auto *close = new QPushButton(QStringLiteral("✕"), content);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setFlat(true);
+    connect(close, &QPushButton::clicked, this, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->pop();
+    });
+    list->addWidget(close, 0, Qt::AlignLeft);
+    auto *hello = new QLabel(QStringLiteral("مرحبا  👋"), content);
+    hello->setAlignment(Qt::AlignCenter);
+    hello->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 900; color: #0F172A;"));
+    list->addWidget(hello);
+    auto *how = new QLabel(QStringLiteral("كيف يمكننا مساعدتك"), content);
+    how->setAlignment(Qt::AlignCenter);
+    how->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 900; color: #0F172A;"));
+    list->addWidget(how);
+    const auto tile = [content](const QString &name, const QString &title, const QString &tint) {
+        auto *button = new QPushButton(title, content);
+        button->setObjectName(name);
+        button->setMinimumHeight(50);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
+                                             "text-align: right; padding: 0 14px; font-size: 14px; font-weight: 800; "
+                                             "color: #0F172A; border-right: 6px solid %1; }")
+                                  .arg(tint));
+        return button;
+    };
+    list->addWidget(tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), QStringLiteral("#2185D5")));
+    QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), QStringLiteral("#16A34A"));
+    connect(faq, &QPushButton::clicked, this, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            (void)navigator->push(QStringLiteral("/faq"));
+    });
+    list->addWidget(faq);
+    auto *search = new QLineEdit(content);
+    search->setObjectName(QStringLiteral("supportSearch"));
+    search->setPlaceholderText(QStringLiteral("ادخل للبحث"));
+    search->setFixedHeight(52);
+    search->setAlignment(Qt::AlignRight);
+    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
+                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: #0F172A; }"));
+    search->setText(_query.peek());
+    connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
+    list->addWidget(search);
+    for (const QString &question : FaqPage::filteredQuestions(_query.get())) {
+        auto *row = new QLabel(question, content);
+        row->setObjectName(QStringLiteral("supportQuestion"));
+        row->setStyleSheet(QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: #0F172A;"));
+        list->addWidget(row);
+    }
+    list->addStretch(1);
+    if (!_query.peek().isEmpty())
+        search->setFocus();
+}
+
+} // namespace corvantile
