@@ -102,7 +102,7 @@ private Q_SLOTS:
     void languageSwitchRebuildsOpenPagesWithoutLosingThem()
     {
         start(std::nullopt);
-        for (const QString &route : {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/faq"_qs})
+        for (const QString &route : {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/usage-guide"_qs})
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
         const QList<QWidget *> pages = navigator().pages();
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
         QVERIFY(corvantile::appL10n().isCkb());
         QCOMPARE(navigator().pages(), pages);
-        QCOMPARE(navigator().currentRoute(), u"/faq"_qs);
+        QCOMPARE(navigator().currentRoute(), u"/usage-guide"_qs);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
         QVERIFY(!admins->isClosed());
         for (int index = 0; index < pages.size(); ++index)

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <qcoro/qcorosignal.h>
+
 using namespace std::chrono_literals;
 
 namespace corvantile {
@@ -76,9 +78,10 @@ QCoro::Task<> NotificationSettingsPage::load()
     try {
         std::optional<MeProfile> profile;
         if (MeProfileController *shared = registeredProfile()) {
+            // A load already running (the route's reload) is awaited instead of asking twice.
             QPointer sharedAlive(shared);
-            if (!shared->profile.peek())
-                co_await shared->load();
+            while (sharedAlive && sharedAlive->isLoading.peek())
+                co_await qCoro(&sharedAlive->isLoading, &platform::ObservableBase::changed);
             if (sharedAlive)
                 profile = sharedAlive->profile.peek();
         }
