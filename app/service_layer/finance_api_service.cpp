@@ -50,11 +50,19 @@ bool hasNextPage(qint64 page, bool emptyPage, qint64 pages)
     return !emptyPage && page < pages && page < FinanceApiService::kMaxPages;
 }
 
-template <typename Item> bool appendPage(QList<Item> &all, QList<Item> &&items, qint64 page, qint64 pages)
+// The items of every page `fetchPage(page)` gives, from page 1 on. Callers keep `fetchPage` in a named local:
+// GCC 12 corrupts a lambda temporary that stands in a co_await expression.
+template <typename Item, typename FetchPage> QCoro::Task<QList<Item>> collectPages(const FetchPage &fetchPage)
 {
-    const bool empty = items.isEmpty();
-    all.append(std::move(items));
-    return hasNextPage(page, empty, pages);
+    QList<Item> all;
+    for (qint64 page = 1;; ++page) {
+        auto result = co_await fetchPage(page);
+        const bool empty = result.items.isEmpty();
+        all.append(std::move(result.items));
+        if (!hasNextPage(page, empty, result.pages))
+            break;
+    }
+    co_return all;
 }
 
 } // namespace
@@ -72,13 +80,8 @@ QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QStri
 
 QCoro::Task<QList<FinanceMovement>> FinanceApiService::fetchAllBonusesForEmployee(QString employeeId) const
 {
-    QList<FinanceMovement> all;
-    for (qint64 page = 1;; ++page) {
-        PaginatedFinanceMovements result = co_await fetchBonusesPage(employeeId, 100, page);
-        if (!appendPage(all, std::move(result.items), page, result.pages))
-            break;
-    }
-    co_return all;
+    const auto fetchPage = [this, employeeId](qint64 page) { return fetchBonusesPage(employeeId, 100, page); };
+    co_return co_await collectPages<FinanceMovement>(fetchPage);
 }
 
 QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std::optional<QString> employeeId,
@@ -98,13 +101,8 @@ QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std
 
 QCoro::Task<QList<FinanceMovement>> FinanceApiService::getAllSalaryDeductionsByPaging(QString employeeId) const
 {
-    QList<FinanceMovement> all;
-    for (qint64 page = 1;; ++page) {
-        SalaryDeductionsPage result = co_await getSalaryDeductionsPage(employeeId, 100, page);
-        if (!appendPage(all, std::move(result.items), page, result.pages))
-            break;
-    }
-    co_return all;
+    const auto fetchPage = [this, employeeId](qint64 page) { return getSalaryDeductionsPage(employeeId, 100, page); };
+    co_return co_await collectPages<FinanceMovement>(fetchPage);
 }
 
 QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason, double amount) const
@@ -170,13 +168,8 @@ QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employ
 
 QCoro::Task<QList<FinancePayoutRecord>> FinanceApiService::fetchAllPayoutsForEmployee(QString employeeId) const
 {
-    QList<FinancePayoutRecord> all;
-    for (qint64 page = 1;; ++page) {
-        PaginatedPayouts result = co_await fetchPayoutsPage(employeeId, page);
-        if (!appendPage(all, std::move(result.items), page, result.pages))
-            break;
-    }
-    co_return all;
+    const auto fetchPage = [this, employeeId](qint64 page) { return fetchPayoutsPage(employeeId, page); };
+    co_return co_await collectPages<FinancePayoutRecord>(fetchPage);
 }
 
 QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employeeId, double amountPaid,

@@ -8,8 +8,7 @@
 namespace testsupport {
 
 // The message of the ApiException the task ends with, or "" when it succeeds.
-template<typename T>
-QString failureOf(QCoro::Task<T> task)
+template <typename T> QString failureOf(QCoro::Task<T> task)
 {
     try {
         (void)awaitTask(std::move(task));

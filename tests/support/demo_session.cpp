@@ -18,8 +18,8 @@ QString signInAsDemo(const DevServerFixture &server, const std::string &role)
         throw std::runtime_error("demo sign-in failed for " + role);
     const auto account = DevServerHttp::demoAccount(role);
     const std::string identifier = account.value("email", account.value("employee_number", std::string()));
-    awaitTask(TokenStorage::saveSession(QString::fromStdString(token), QString::fromStdString(identifier),
-                                        QString::fromStdString(role)));
+    awaitTask(TokenStorage::saveSession(
+        QString::fromStdString(token), QString::fromStdString(identifier), QString::fromStdString(role)));
     return QString::fromStdString(token);
 }
 
