@@ -26,6 +26,7 @@
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
 #include "view/account/notification_settings_page.h"
+#include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
 #include "view/auth/login_page.h"
@@ -143,7 +144,7 @@ QList<platform::Route> RouteTable::routes()
         entry(QStringLiteral("/branch/attendance-settings"), placeholder),
         entry(QStringLiteral("/branch/reward-points-settings"), placeholder),
         entry(QStringLiteral("/branch/change-password"), pageOf<ChangePasswordPage>, std::make_shared<ChangePasswordBinding>()),
-        entry(QStringLiteral("/branch/personal-info"), placeholder, meProfile),
+        entry(QStringLiteral("/branch/personal-info"), pageOf<PersonalInfoPage>, meProfile),
         entry(QStringLiteral("/account/notification-settings"), pageOf<NotificationSettingsPage>, meProfile),
         entry(QStringLiteral("/branch/financial-management"), placeholder),
         entry(QStringLiteral("/branch/employee-financial-profile"), financialProfilePage),

@@ -144,8 +144,10 @@ QCoro::Task<bool> MeProfileController::_save(QCoro::Task<MeProfile> request)
 QCoro::Task<bool> MeProfileController::saveMeProfile(
     QString fullName, QString notes, QString phone, QString workEndTime, QString workStartTime)
 {
-    co_return co_await _save(_auth.patchMeProfile(std::move(fullName), std::move(phone), std::move(notes),
-        std::move(workStartTime), std::move(workEndTime)));
+    QCoro::Task<MeProfile> request = _auth.patchMeProfile(std::move(fullName), std::move(phone), std::move(notes),
+        std::move(workStartTime), std::move(workEndTime));
+    const bool saved = co_await _save(std::move(request));
+    co_return saved;
 }
 
 QCoro::Task<bool> MeProfileController::saveAdminProfile(std::optional<QString> businessActivity, QString email,
@@ -161,7 +163,9 @@ QCoro::Task<bool> MeProfileController::saveAdminProfile(std::optional<QString> b
     changes.role = std::move(role);
     changes.organizationName = std::move(organizationName);
     changes.businessActivity = std::move(businessActivity);
-    co_return co_await _save(_auth.patchAdminMeProfile(std::move(changes)));
+    QCoro::Task<MeProfile> request = _auth.patchAdminMeProfile(std::move(changes));
+    const bool saved = co_await _save(std::move(request));
+    co_return saved;
 }
 
 QCoro::Task<> MeProfileController::pickAndUploadProfileImage()

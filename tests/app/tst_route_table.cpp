@@ -130,7 +130,7 @@ private Q_SLOTS:
         };
         // Routes with their own pages, tested in tests/view.
         const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
-            u"/branch/change-password"_qs, u"/account/notification-settings"_qs, u"/privacy-policy"_qs,
+            u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs, u"/privacy-policy"_qs,
             u"/support-center"_qs, u"/faq"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
@@ -357,12 +357,12 @@ private Q_SLOTS:
 
     void accountPageWithoutAProfileRegistersOneThatLoadsOnce()
     {
-        (void)_navigator->push(u"/branch/personal-info"_qs);
+        (void)_navigator->push(u"/account/notification-settings"_qs);
         QVERIFY(!registry().isCreated<corvantile::MeProfileController>());
         auto *profile = registry().find<corvantile::MeProfileController>();
         QCoreApplication::processEvents();
         QCOMPARE(profile->loadCount(), 1);
-        (void)_navigator->push(u"/account/notification-settings"_qs);
+        (void)_navigator->push(u"/branch/personal-info"_qs);
         QCoreApplication::processEvents();
         QCOMPARE(profile->loadCount(), 2);
     }

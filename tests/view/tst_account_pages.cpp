@@ -13,6 +13,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/test_env.h"
 #include "view/account/notification_settings_page.h"
+#include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "widget/window_fixture.h"
 
@@ -148,6 +149,72 @@ private slots:
         QCOMPARE(_snackbarMessage(), u"كلمة المرور الحالية غير صحيحة"_s);
         QCOMPARE(_window->navigator->currentRoute(), u"/branch/change-password"_s);
         QVERIFY(!c.isSubmitting.peek());
+    }
+
+    void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<bool>("sendsOrganization");
+        QTest::newRow("organisation manager") << QByteArray("org_admin") << true;
+        QTest::newRow("branch administrator") << QByteArray("branch_admin") << false;
+    }
+    void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(bool, sendsOrganization);
+        _session->signInAs(role.toStdString());
+        auto *page = _push<PersonalInfoPage>(u"/branch/personal-info"_s);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"editButton"_s));
+        page->findChild<QPushButton *>(u"editButton"_s)->click();
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QLineEdit *>(u"displayNameField"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+        QCOMPARE(page->findChild<QLineEdit *>(u"organizationNameField"_s) != nullptr, sendsOrganization);
+
+        auto *job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        const QString before = job->text();
+        QTest::keyClicks(job, u"x"_s);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QPushButton *>(u"saveButton"_s));
+        job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        QTest::keyClick(job, Qt::Key_Backspace);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+
+        job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        job->clear();
+        QTest::keyClicks(job, u"Lead"_s);
+        platform::View::flushPendingRebuilds();
+        page->findChild<QPushButton *>(u"saveButton"_s)->click();
+        QTRY_COMPARE(_snackbarMessage(), u"تم حفظ التعديلات"_s);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QPushButton *>(u"editButton"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"jobTitleValue"_s)->text(), u"Lead"_s);
+        const auto sent = _server->lastRequest("PATCH", "/auth/me");
+        QVERIFY(sent);
+        const auto json = nlohmann::json::parse(sent->body);
+        QCOMPARE(json.contains("organization_name"), sendsOrganization);
+        QVERIFY(json.contains("job_title"));
+        if (!sendsOrganization)
+            QVERIFY(!json.contains("business_activity"));
+        Q_UNUSED(before);
+    }
+
+    void personalInfoForEmployeesIsReadOnly()
+    {
+        _session->signInAs("employee");
+        auto *page = _push<PersonalInfoPage>(u"/branch/personal-info"_s);
+        QTRY_VERIFY(page->findChild<QLabel *>(u"fullNameValue"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"editButton"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+        QVERIFY(page->findChild<QPushButton *>(u"changePhotoButton"_s));
+        QVERIFY(page->findChild<QLabel *>(u"branchValue"_s));
+        _screenshot(page, u"personal_info_ar.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(page->findChild<QLabel *>(u"fullNameValue"_s) != nullptr, true);
+        _screenshot(page, u"personal_info_ckb.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
 
     void privacyEditAndDeleteOnlyForTheApplicationAdministrator_data()

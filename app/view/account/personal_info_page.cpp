@@ -1,0 +1,394 @@
+#include "view/account/personal_info_page.h"
+
+#include "controller/me_profile_controller.h"
+#include "core/money_format.h"
+#include "core/resolved_upload_url.h"
+#include "utils/phone_validation.h"
+#include "view/account/profile_avatar.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+const QString kName = QStringLiteral("displayNameField");
+const QString kPhone = QStringLiteral("phoneField");
+const QString kJob = QStringLiteral("jobTitleField");
+const QString kOrganization = QStringLiteral("organizationNameField");
+const QString kNotes = QStringLiteral("notesField");
+
+QString norm(const std::optional<QString> &text)
+{
+    return text.value_or(QString()).trimmed();
+}
+
+QString dashIfEmpty(const std::optional<QString> &text)
+{
+    const QString value = norm(text);
+    return value.isEmpty() ? QStringLiteral("—") : value;
+}
+
+bool managerAccount(const QString &role)
+{
+    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
+}
+
+QString roleLabel(const QString &role)
+{
+    if (role == QStringLiteral("org_admin"))
+        return QStringLiteral("مدير المؤسسة");
+    if (role == QStringLiteral("branch_admin"))
+        return QStringLiteral("مدير الفرع");
+    if (role == QStringLiteral("employee"))
+        return QStringLiteral("موظف");
+    return role;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 800;"));
+    return label;
+}
+
+QFrame *valueBox(QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("valueBox"));
+    box->setStyleSheet(QStringLiteral("#valueBox { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"));
+    return box;
+}
+
+QWidget *infoField(const QString &name, const QString &title, const QString &value, QWidget *parent)
+{
+    auto *field = new QWidget(parent);
+    auto *column = new QVBoxLayout(field);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(caption(title, field));
+    QFrame *box = valueBox(field);
+    auto *row = new QVBoxLayout(box);
+    row->setContentsMargins(12, 10, 12, 10);
+    auto *text = new QLabel(value, box);
+    text->setObjectName(name);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: #334155; font-size: 14px; font-weight: 600;"));
+    row->addWidget(text);
+    column->addWidget(box);
+    return field;
+}
+
+} // namespace
+
+PersonalInfoPage::PersonalInfoPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("personalInfoPage"));
+    QTimer::singleShot(0, this, [this] {
+        MeProfileController &c = _controller();
+        const std::optional<MeProfile> &profile = c.profile.peek();
+        if (profile && profile->role == QStringLiteral("employee") && c.isProfilePageEditing.peek())
+            exitEdit();
+    });
+}
+
+PersonalInfoPage::~PersonalInfoPage()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isCreated<MeProfileController>())
+        registry.find<MeProfileController>()->resetProfilePageEditUi();
+}
+
+MeProfileController &PersonalInfoPage::_controller() const
+{
+    return *platform::ControllerRegistry::instance().find<MeProfileController>();
+}
+
+void PersonalInfoPage::enterEdit()
+{
+    MeProfileController &c = _controller();
+    const std::optional<MeProfile> &profile = c.profile.peek();
+    if (!profile || profile->role == QStringLiteral("employee"))
+        return;
+    _texts.clear();
+    _errors.clear();
+    const QString fullName = norm(profile->fullName);
+    _texts.insert(kName, fullName.isEmpty() ? profile->displayName() : fullName);
+    _texts.insert(kPhone, profile->phone.value_or(QString()));
+    _texts.insert(kNotes, profile->notes.value_or(QString()));
+    _texts.insert(kJob, profile->jobTitle.value_or(QString()));
+    _businessActivity.reset();
+    if (profile->role == QStringLiteral("org_admin")) {
+        _texts.insert(kOrganization, profile->organizationName);
+        const QString activity = norm(profile->businessActivity);
+        if (!activity.isEmpty())
+            _businessActivity = activity;
+    }
+    _starts.clear();
+    for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
+        _starts.insert(it.key(), it.value().trimmed());
+    c.isProfilePageEditing.set(true);
+    c.isProfilePageDirty.set(false);
+}
+
+void PersonalInfoPage::exitEdit()
+{
+    _businessActivity.reset();
+    _texts.clear();
+    _starts.clear();
+    _errors.clear();
+    _controller().resetProfilePageEditUi();
+    scheduleRebuild();
+}
+
+void PersonalInfoPage::_onEdited(const QString &field, const QString &text)
+{
+    _texts.insert(field, text);
+    _focusedField = field;
+    MeProfileController &c = _controller();
+    const std::optional<MeProfile> &profile = c.profile.peek();
+    bool dirty = false;
+    if (profile && managerAccount(profile->role)) {
+        for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
+            dirty = dirty || it.value().trimmed() != _starts.value(it.key());
+    }
+    c.isProfilePageDirty.set(dirty);
+}
+
+bool PersonalInfoPage::_validate(const MeProfile &profile)
+{
+    _errors.clear();
+    if (_texts.value(kName).trimmed().size() < 2)
+        _errors.insert(kName, QStringLiteral("الاسم يجب أن يكون حرفين على الأقل"));
+    if (const auto phone = validatePhoneOptional(_texts.value(kPhone)))
+        _errors.insert(kPhone, *phone);
+    if (_texts.value(kJob).trimmed().size() < 2)
+        _errors.insert(kJob, QStringLiteral("المسمى يجب أن يكون حرفين على الأقل"));
+    if (profile.role == QStringLiteral("org_admin") && _texts.value(kOrganization).trimmed().size() < 2)
+        _errors.insert(kOrganization, QStringLiteral("اسم المؤسسة مطلوب (حرفان على الأقل)"));
+    scheduleRebuild();
+    return _errors.isEmpty();
+}
+
+QCoro::Task<> PersonalInfoPage::save()
+{
+    MeProfileController &c = _controller();
+    const std::optional<MeProfile> profile = c.profile.peek();
+    if (!profile || c.isSaving.peek() || !_validate(*profile) || !managerAccount(profile->role))
+        co_return;
+    const bool organizationManager = profile->role == QStringLiteral("org_admin");
+    QPointer self(this);
+    std::optional<QString> activity;
+    std::optional<QString> organization;
+    if (organizationManager) {
+        activity = _businessActivity;
+        organization = _texts.value(kOrganization);
+    }
+    QCoro::Task<bool> request = c.saveAdminProfile(activity, profile->email, _texts.value(kName), _texts.value(kJob),
+        _texts.value(kNotes), organization, _texts.value(kPhone), profile->role);
+    const bool saved = co_await std::move(request);
+    if (!saved || !self)
+        co_return;
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->showSnackbar(QStringLiteral("تم"), QStringLiteral("تم حفظ التعديلات"));
+    exitEdit();
+}
+
+void PersonalInfoPage::build(QWidget *content)
+{
+    MeProfileController &c = _controller();
+    const std::optional<MeProfile> &profile = c.profile.get();
+    const bool loading = c.isLoading.get();
+    const std::optional<QString> &error = c.error.get();
+    const bool saving = c.isSaving.get();
+    const bool editing = c.isProfilePageEditing.get();
+    const bool dirty = c.isProfilePageDirty.get();
+    (void)c.isUploadingPhoto.get();
+
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    if (profile && profile->role != QStringLiteral("employee")) {
+        auto *action = new QPushButton(editing ? QStringLiteral("إلغاء") : QStringLiteral("تعديل"));
+        action->setObjectName(editing ? QStringLiteral("cancelEditButton") : QStringLiteral("editButton"));
+        action->setFlat(true);
+        action->setEnabled(!saving);
+        action->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 800; border: none; padding: 0 10px; }"));
+        connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
+        bar.actions = {action};
+    }
+    page->addWidget(new CorvantileAppBar(QStringLiteral("الملف الشخصي"), bar, content));
+
+    if (!profile) {
+        page->addStretch(1);
+        if (loading) {
+            auto *spinner = new QProgressBar(content);
+            spinner->setObjectName(QStringLiteral("loadingIndicator"));
+            spinner->setRange(0, 0);
+            spinner->setTextVisible(false);
+            spinner->setFixedSize(120, 6);
+            page->addWidget(spinner, 0, Qt::AlignCenter);
+        } else if (error) {
+            auto *text = new QLabel(*error, content);
+            text->setObjectName(QStringLiteral("errorText"));
+            text->setAlignment(Qt::AlignCenter);
+            text->setWordWrap(true);
+            page->addWidget(text);
+            auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), content);
+            retry->setObjectName(QStringLiteral("retryButton"));
+            connect(retry, &QPushButton::clicked, &c, [controller = &c] { (void)controller->load(); });
+            page->addWidget(retry, 0, Qt::AlignCenter);
+        }
+        page->addStretch(1);
+        return;
+    }
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("personalInfoBody"));
+    body->setStyleSheet(QStringLiteral("#personalInfoBody { background: #F8FAFC; }"));
+    if (profile->role != QStringLiteral("employee") && editing)
+        _buildEdit(*profile, body);
+    else
+        _buildReadOnly(*profile, body);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+
+    if (profile->role != QStringLiteral("employee") && editing && dirty) {
+        auto *saveBar = new QPushButton(saving ? QStringLiteral("…") : QStringLiteral("حفظ التغييرات"), content);
+        saveBar->setObjectName(QStringLiteral("saveButton"));
+        saveBar->setEnabled(!saving);
+        saveBar->setMinimumHeight(50);
+        saveBar->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
+                                              "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
+        connect(saveBar, &QPushButton::clicked, this, [this] { (void)save(); });
+        page->addWidget(saveBar);
+    }
+}
+
+void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
+{
+    MeProfileController &c = _controller();
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 24);
+    column->setSpacing(12);
+    column->addWidget(ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
+    auto *hint = new QLabel(QStringLiteral("الصورة الشخصية · اضغط للعرض"), body);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+    column->addWidget(hint);
+    const bool uploading = c.isUploadingPhoto.peek();
+    auto *change = new QPushButton(uploading ? QStringLiteral("جارٍ رفع الصورة...") : QStringLiteral("تغيير الصورة"), body);
+    change->setObjectName(QStringLiteral("changePhotoButton"));
+    change->setEnabled(!uploading);
+    connect(change, &QPushButton::clicked, &c, [controller = &c] { (void)controller->pickAndUploadProfileImage(); });
+    column->addWidget(change, 0, Qt::AlignHCenter);
+
+    const QString job = norm(profile.jobTitle);
+    column->addWidget(infoField(QStringLiteral("fullNameValue"), QStringLiteral("الاسم الكامل"), profile.displayName(), body));
+    column->addWidget(infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
+    column->addWidget(infoField(QStringLiteral("jobTitleValue"), QStringLiteral("المسمى الوظيفي"),
+        job.isEmpty() ? roleLabel(profile.role) : job, body));
+    column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
+        profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
+    if (!managerAccount(profile.role)) {
+        column->addWidget(infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
+        column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
+            dashIfEmpty(profile.branchAddress), body));
+    }
+    if (profile.salary)
+        column->addWidget(infoField(QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
+    if (!norm(profile.workStartTime).isEmpty() || !norm(profile.workEndTime).isEmpty())
+        column->addWidget(infoField(QStringLiteral("workTimesValue"), QStringLiteral("أوقات الدوام"),
+            dashIfEmpty(profile.workStartTime) + QStringLiteral(" → ") + dashIfEmpty(profile.workEndTime), body));
+    if (!norm(profile.notes).isEmpty())
+        column->addWidget(infoField(QStringLiteral("notesValue"), QStringLiteral("ملاحظات"), norm(profile.notes), body));
+    column->addStretch(1);
+}
+
+void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
+{
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 90);
+    column->setSpacing(12);
+    column->addWidget(ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
+    const auto field = [this, body, column](const QString &name, const QString &title, bool multiLine) {
+        auto *box = new QWidget(body);
+        auto *inner = new QVBoxLayout(box);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(caption(title, box));
+        QWidget *input = nullptr;
+        if (multiLine) {
+            auto *edit = new QPlainTextEdit(_texts.value(name), box);
+            edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 16);
+            // Only typing counts: the editor also reports changes while it is taken down.
+            connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit, name] {
+                if (edit->hasFocus())
+                    _onEdited(name, edit->toPlainText());
+            });
+            input = edit;
+        } else {
+            auto *edit = new QLineEdit(_texts.value(name), box);
+            edit->setAlignment(Qt::AlignRight);
+            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &t) { _onEdited(name, t); });
+            input = edit;
+        }
+        input->setObjectName(name);
+        input->setStyleSheet(QStringLiteral("background: white; border: 1px solid #E8EEF3; border-radius: 12px; padding: 8px;"));
+        inner->addWidget(input);
+        if (_errors.contains(name)) {
+            auto *error = new QLabel(_errors.value(name), box);
+            error->setObjectName(name + QStringLiteral("Error"));
+            error->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 12px;"));
+            inner->addWidget(error);
+        }
+        if (name == _focusedField)
+            QTimer::singleShot(0, input, [input] { input->setFocus(); });
+        column->addWidget(box);
+    };
+    field(kName, QStringLiteral("الاسم الظاهر"), false);
+    field(kPhone, QStringLiteral("رقم الهاتف"), false);
+    field(kJob, QStringLiteral("المسمى الوظيفي"), false);
+    if (profile.role == QStringLiteral("org_admin"))
+        field(kOrganization, QStringLiteral("اسم الشركة / المؤسسة"), false);
+    else if (profile.role == QStringLiteral("branch_admin"))
+        column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
+            profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
+    field(kNotes, QStringLiteral("ملاحظات"), true);
+    if (!managerAccount(profile.role)) {
+        column->addWidget(infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
+        column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
+            dashIfEmpty(profile.branchAddress), body));
+    }
+    if (profile.salary)
+        column->addWidget(infoField(QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
+    auto *password = new QPushButton(QStringLiteral("تغيير كلمة المرور"), body);
+    password->setObjectName(QStringLiteral("changePasswordLink"));
+    password->setFlat(true);
+    connect(password, &QPushButton::clicked, this, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            (void)navigator->push(QStringLiteral("/branch/change-password"));
+    });
+    column->addWidget(password, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
+} // namespace corvantile

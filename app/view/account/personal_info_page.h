@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/view.h"
+
+#include <QHash>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvantile {
+
+class MeProfileController;
+struct MeProfile;
+
+// The own profile: read-only for everyone, with an edit form for the organisation manager and the branch
+// administrator. The save bar shows only while the form differs from what it started with.
+class PersonalInfoPage final : public platform::View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PersonalInfoPage)
+
+public:
+    explicit PersonalInfoPage(QWidget *parent = nullptr);
+    ~PersonalInfoPage() override;
+
+    void enterEdit();
+    void exitEdit();
+    QCoro::Task<> save();
+
+protected:
+    void build(QWidget *content) override;
+
+private:
+    void _buildReadOnly(const MeProfile &profile, QWidget *body);
+    void _buildEdit(const MeProfile &profile, QWidget *body);
+    void _onEdited(const QString &field, const QString &text);
+    [[nodiscard]] bool _validate(const MeProfile &profile);
+    [[nodiscard]] MeProfileController &_controller() const;
+
+    // Edit fields by name: their texts now and when edit mode began (trimmed).
+    QHash<QString, QString> _texts;
+    QHash<QString, QString> _starts;
+    QHash<QString, QString> _errors;
+    std::optional<QString> _businessActivity;
+    QString _focusedField;
+};
+
+} // namespace corvantile
