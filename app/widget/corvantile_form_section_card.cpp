@@ -1,0 +1,72 @@
+#include "widget/corvantile_form_section_card.h"
+
+#include "utils/app_colors.h"
+#include "widget/my_text.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+CorvantileFormSectionCard::CorvantileFormSectionCard(QWidget *content, const QString &title,
+    const std::optional<QString> &subtitle, QWidget *leading, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("corvantileFormSectionCard"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("sectionCardFrame"));
+    card->setStyleSheet(QStringLiteral("#sectionCardFrame { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 10));
+    shadow->setOffset(0, 4);
+    shadow->setBlurRadius(12);
+    card->setGraphicsEffect(shadow);
+    outer->addWidget(card);
+
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 16);
+    column->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(10);
+    if (leading)
+        header->addWidget(leading, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    MyText::Style titleStyle;
+    titleStyle.fontWeight = QFont::ExtraBold;
+    titleStyle.color = AppColors::appBarTitle();
+    auto *titleText = new MyText(title, 16, titleStyle, card);
+    titleText->setObjectName(QStringLiteral("sectionTitle"));
+    texts->addWidget(titleText);
+    if (subtitle) {
+        texts->addSpacing(4);
+        MyText::Style subtitleStyle;
+        subtitleStyle.fontWeight = QFont::Medium;
+        subtitleStyle.color = AppColors::bodyText();
+        subtitleStyle.height = 1.35;
+        auto *subtitleText = new MyText(*subtitle, 13, subtitleStyle, card);
+        subtitleText->setObjectName(QStringLiteral("sectionSubtitle"));
+        texts->addWidget(subtitleText);
+    }
+    header->addLayout(texts, 1);
+    column->addLayout(header);
+    column->addSpacing(12);
+    auto *divider = new QFrame(card);
+    divider->setObjectName(QStringLiteral("sectionDivider"));
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #EEF2F6; border: none;"));
+    column->addWidget(divider);
+    column->addSpacing(12);
+    if (content) {
+        content->setParent(card);
+        column->addWidget(content);
+    }
+}
+
+CorvantileFormSectionCard::~CorvantileFormSectionCard() = default;
+
+} // namespace corvantile

@@ -1,0 +1,68 @@
+#include "widget/corvantile_info_banner.h"
+
+#include "widget/my_text.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace corvantile {
+
+QString corvantileInfoBannerVariantName(CorvantileInfoBannerVariant variant)
+{
+    switch (variant) {
+    case CorvantileInfoBannerVariant::info:
+        return QStringLiteral("CorvantileInfoBannerVariant.info");
+    case CorvantileInfoBannerVariant::points:
+        return QStringLiteral("CorvantileInfoBannerVariant.points");
+    case CorvantileInfoBannerVariant::warning:
+        return QStringLiteral("CorvantileInfoBannerVariant.warning");
+    }
+    return {};
+}
+
+CorvantileInfoBanner::Colors CorvantileInfoBanner::colorsOf(CorvantileInfoBannerVariant variant)
+{
+    switch (variant) {
+    case CorvantileInfoBannerVariant::points:
+        return {QColor(0xF3, 0xE8, 0xFF), QColor(0xE9, 0xD5, 0xFF), QColor(0x7C, 0x3A, 0xED)};
+    case CorvantileInfoBannerVariant::warning:
+        return {QColor(0xFF, 0xF7, 0xED), QColor(0xFE, 0xD7, 0xAA), QColor(0xEA, 0x58, 0x0C)};
+    case CorvantileInfoBannerVariant::info:
+        break;
+    }
+    return {QColor(0xEA, 0xF4, 0xFF), QColor(0xD5, 0xE3, 0xF1), QColor(0x21, 0x85, 0xD5)};
+}
+
+CorvantileInfoBanner::CorvantileInfoBanner(
+    const QString &text, const QString &icon, CorvantileInfoBannerVariant variant, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("corvantileInfoBanner"));
+    const Colors colors = colorsOf(variant);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("bannerFrame"));
+    frame->setStyleSheet(QStringLiteral("#bannerFrame { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                             .arg(colors.background.name(), colors.border.name()));
+    outer->addWidget(frame);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(10);
+    auto *glyph = new QLabel(icon, frame);
+    glyph->setObjectName(QStringLiteral("bannerIcon"));
+    glyph->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;").arg(colors.icon.name()));
+    MyText::Style style;
+    style.fontWeight = QFont::DemiBold;
+    style.color = QColor(0x64, 0x74, 0x8B);
+    style.height = 1.4;
+    auto *body = new MyText(text, 13, style, frame);
+    body->setObjectName(QStringLiteral("bannerText"));
+    row->addWidget(glyph, 0, Qt::AlignTop);
+    row->addWidget(body, 1, Qt::AlignTop);
+}
+
+CorvantileInfoBanner::~CorvantileInfoBanner() = default;
+
+} // namespace corvantile
