@@ -6,6 +6,7 @@
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
+#include "widget/tap_tile.h"
 
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
@@ -13,12 +14,10 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include <exception>
-#include <functional>
 
 namespace corvantile {
 
@@ -28,29 +27,6 @@ const platform::DesignScale &scale()
 {
     return platform::ViewEnvironment::instance().scale();
 }
-
-// A row that runs its action when pressed.
-class LanguageTile final : public QWidget
-{
-public:
-    LanguageTile(std::function<void()> onTap, QWidget *parent)
-        : QWidget(parent)
-        , _onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_StyledBackground);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
-            _onTap();
-    }
-
-private:
-    std::function<void()> _onTap;
-};
 
 } // namespace
 
@@ -87,7 +63,8 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
 QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, const QLocale &locale)
 {
     const bool selected = code == _selectedCode;
-    auto *tile = new LanguageTile([this, locale] { _apply(locale); }, this);
+    auto *tile = new TapTile(this);
+    connect(tile, &TapTile::tapped, this, [this, locale] { _apply(locale); });
     tile->setObjectName(QStringLiteral("languageTile_%1").arg(code));
     tile->setProperty("selected", selected);
     tile->setStyleSheet(QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")

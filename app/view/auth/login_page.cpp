@@ -11,6 +11,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
+#include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
 #include "platform/timer.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -53,29 +53,6 @@ int r(double v)
 {
     return qRound(scale().r(v));
 }
-
-// A box that runs its action when pressed anywhere on it.
-class TapBox final : public QWidget
-{
-public:
-    TapBox(std::function<void()> onTap, QWidget *parent)
-        : QWidget(parent)
-        , _onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_StyledBackground);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
-            _onTap();
-    }
-
-private:
-    std::function<void()> _onTap;
-};
 
 // The small white circle that turns while a sign-in runs.
 class SignInSpinner final : public QWidget
@@ -269,7 +246,8 @@ void LoginPage::build(QWidget *content)
 QWidget *LoginPage::_languageBar(QWidget *parent)
 {
     const QString code = LocaleController::find().languageCode();
-    auto *bar = new TapBox([] { (void)showLanguagePickerSheet(); }, parent);
+    auto *bar = new TapTile(parent);
+    QObject::connect(bar, &TapTile::tapped, bar, [] { (void)showLanguagePickerSheet(); });
     bar->setObjectName(QStringLiteral("loginLanguageBar"));
     bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
                            .arg(AuthInputField::fieldBorder().name())
