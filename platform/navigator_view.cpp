@@ -32,6 +32,7 @@ void NavigatorView::addOverlay(OverlayBarrier *overlay)
     overlay->setGeometry(rect());
     overlay->show();
     overlay->raise();
+    overlay->setFocus(Qt::PopupFocusReason);
     _snackbar->raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/view_environment.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,7 @@ OverlayBarrier::OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions
     setObjectName(kind == Kind::Dialog ? QStringLiteral("dialogBarrier") : QStringLiteral("bottomSheetBarrier"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
     content->setParent(this);
     content->setLayoutDirection(Qt::RightToLeft);
     content->show();
@@ -55,6 +57,17 @@ void OverlayBarrier::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (_options.barrierDismissible && !_content->geometry().contains(event->position().toPoint()))
         Q_EMIT dismissRequested();
+}
+
+void OverlayBarrier::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (_options.barrierDismissible)
+            Q_EMIT dismissRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OverlayBarrier::resizeEvent(QResizeEvent *event)

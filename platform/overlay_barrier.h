@@ -7,7 +7,7 @@
 namespace platform {
 
 // A modal layer over the whole window: a dimmed barrier that swallows input, holding one dialog (centred) or
-// one bottom sheet (along the bottom edge).
+// one bottom sheet (along the bottom edge). When dismissible, a press outside the content or Escape closes it.
 class OverlayBarrier final : public QWidget
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

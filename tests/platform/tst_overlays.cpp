@@ -109,10 +109,29 @@ private Q_SLOTS:
         QVERIFY(!shown.isReady());
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(shown.isReady(), dismissible);
+        if (!dismissible) {
+            QTest::keyClick(barrier, Qt::Key_Escape);
+            QVERIFY(!shown.isReady());
+            QVERIFY(navigator->isDialogOpen());
+        }
         if (dismissible) {
             QCOMPARE(QCoro::waitFor(shown), QVariant());
             QVERIFY(!navigator->isDialogOpen() && !navigator->isBottomSheetOpen());
         }
+    }
+
+    void escapeClosesTheTopOverlayOnly()
+    {
+        auto navigator = makeNavigator();
+        auto sheet = navigator->showBottomSheet(card(u"sheet"_qs));
+        auto dialog = navigator->showDialog(card(u"dialog"_qs));
+        QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
+        QVERIFY(dialog.isReady());
+        QVERIFY(!sheet.isReady());
+        QVERIFY(navigator->isBottomSheetOpen());
+        QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
+        QCOMPARE(QCoro::waitFor(sheet), QVariant());
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
     }
 
     void dialogActionsCloseItOnlyThroughTheirOwnCallback()
