@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/daily_wage_attendance.h"
+#include "core/display_message.h"
 #include "core/month_salary_rule.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
@@ -15,14 +16,6 @@
 namespace corvantile {
 
 namespace {
-
-QString withoutExceptionPrefix(QString message)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    if (message.startsWith(prefix))
-        message.remove(0, prefix.size());
-    return message;
-}
 
 } // namespace
 

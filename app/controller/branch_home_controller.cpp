@@ -3,6 +3,7 @@
 #include "controller/branch_dashboard_wording.h"
 #include "controller/me_profile_controller.h"
 #include "core/api_exception.h"
+#include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
@@ -30,15 +31,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcBranchHome, "corvantile.branch_home")
 
 namespace {
-
-QString withoutExceptionPrefix(QString message)
-{
-    const QString prefix = u"Exception: "_s;
-    const qsizetype at = message.indexOf(prefix);
-    if (at >= 0)
-        message.remove(at, prefix.size());
-    return message;
-}
 
 QString storedRole()
 {

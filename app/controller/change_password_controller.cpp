@@ -1,6 +1,7 @@
 #include "controller/change_password_controller.h"
 
 #include "core/api_exception.h"
+#include "core/display_message.h"
 
 #include "platform/navigator.h"
 
@@ -60,14 +61,7 @@ QCoro::Task<> ChangePasswordController::submit()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        QString message;
-        if (const auto *api = dynamic_cast<const ApiException *>(&e))
-            message = api->message();
-        else
-            message = QString::fromUtf8(e.what());
-        if (message.startsWith(QStringLiteral("Exception: ")))
-            message.remove(0, 11);
-        notify(QStringLiteral("خطأ"), message);
+        notify(QStringLiteral("خطأ"), displayMessage(e));
     }
     isSubmitting.set(false);
 }

@@ -1,6 +1,7 @@
 #include "controller/me_profile_controller.h"
 
 #include "core/api_exception.h"
+#include "core/display_message.h"
 #include "core/resolved_upload_url.h"
 #include "core/token_storage.h"
 #include "utils/support_chat_link.h"
@@ -19,22 +20,6 @@
 namespace corvantile {
 
 namespace {
-
-QString failureMessage(const std::exception_ptr &failure)
-{
-    QString text;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        text = e.message();
-    } catch (const std::exception &e) {
-        text = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    if (text.startsWith(QStringLiteral("Exception: ")))
-        text.remove(0, 11);
-    return text;
-}
 
 void notify(const QString &title, const QString &message)
 {
@@ -78,7 +63,7 @@ QCoro::Task<> MeProfileController::load()
     if (!self || generation != _loadGeneration)
         co_return;
     if (failure) {
-        error.set(failureMessage(failure));
+        error.set(displayMessage(failure));
         profile.set(std::nullopt);
     } else {
         profile.set(std::move(fetched));
@@ -102,7 +87,7 @@ QCoro::Task<> MeProfileController::loadAppSupportContact()
     } catch (...) {
         if (!self || generation != _contactGeneration)
             co_return;
-        supportContactError.set(failureMessage(std::current_exception()));
+        supportContactError.set(displayMessage(std::current_exception()));
     }
     isSupportContactLoading.set(false);
 }
@@ -135,7 +120,7 @@ QCoro::Task<bool> MeProfileController::_save(QCoro::Task<MeProfile> request)
     } catch (...) {
         if (!self)
             co_return false;
-        notify(kAttention, failureMessage(std::current_exception()));
+        notify(kAttention, displayMessage(std::current_exception()));
         isSaving.set(false);
         co_return false;
     }
@@ -191,7 +176,7 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
     } catch (...) {
         if (!self)
             co_return;
-        const QString message = failureMessage(std::current_exception());
+        const QString message = displayMessage(std::current_exception());
         notify(kAttention, message.isEmpty() ? QStringLiteral("تعذر اختيار الصورة") : message);
         co_return;
     }
@@ -231,7 +216,7 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
     } catch (...) {
         if (!self)
             co_return;
-        notify(kAttention, failureMessage(std::current_exception()));
+        notify(kAttention, displayMessage(std::current_exception()));
     }
     isUploadingPhoto.set(false);
 }

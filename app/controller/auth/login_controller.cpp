@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/auth_post_login.h"
+#include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -30,14 +31,6 @@ QString errorText(const std::exception_ptr &error)
     } catch (...) {
         return {};
     }
-}
-
-QString withoutExceptionPrefix(QString text)
-{
-    const qsizetype at = text.indexOf(QStringLiteral("Exception: "));
-    if (at >= 0)
-        text.remove(at, 11);
-    return text;
 }
 
 bool looksEnglishy(const QString &text)

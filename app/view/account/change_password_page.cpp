@@ -2,6 +2,7 @@
 
 #include "controller/change_password_controller.h"
 #include "core/api_exception.h"
+#include "core/display_message.h"
 #include "service_layer/app_support_api_service.h"
 #include "utils/support_chat_link.h"
 #include "widget/corvantile_app_bar.h"
@@ -28,13 +29,8 @@ QCoro::Task<> openRecovery()
         const AppSupportContact contact = co_await support.fetchSupportContact();
         openSupportWhatsApp(contact.phone, contact.whatsapp);
     } catch (const std::exception &e) {
-        QString message = QString::fromUtf8(e.what());
-        if (const auto *api = dynamic_cast<const ApiException *>(&e))
-            message = api->message();
-        if (message.startsWith(QStringLiteral("Exception: ")))
-            message.remove(0, 11);
         if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->showSnackbar(QStringLiteral("تنبيه"), message);
+            navigator->showSnackbar(QStringLiteral("تنبيه"), displayMessage(e));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "controller/me_profile_controller.h"
 #include "core/api_exception.h"
+#include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "widget/corvantile_app_bar.h"
@@ -26,21 +27,6 @@ using namespace std::chrono_literals;
 namespace corvantile {
 
 namespace {
-
-QString messageOf(const std::exception_ptr &failure)
-{
-    QString text;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        text = e.message();
-    } catch (const std::exception &e) {
-        text = QString::fromUtf8(e.what());
-    }
-    if (text.startsWith(QStringLiteral("Exception: ")))
-        text.remove(0, 11);
-    return text;
-}
 
 void notify(const QString &title, const QString &message, std::chrono::milliseconds duration = 3000ms)
 {
@@ -97,7 +83,7 @@ QCoro::Task<> NotificationSettingsPage::load()
     } catch (...) {
         if (!self)
             co_return;
-        const QString message = messageOf(std::current_exception());
+        const QString message = displayMessage(std::current_exception());
         _loadError.set(message);
         _loading.set(false);
         notify(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message);
@@ -131,7 +117,7 @@ QCoro::Task<> NotificationSettingsPage::save(std::optional<bool> manager, std::o
             co_return;
         _manager.set(managerBefore);
         _employee.set(employeeBefore);
-        notify(l10n.pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), messageOf(std::current_exception()));
+        notify(l10n.pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), displayMessage(std::current_exception()));
     }
     _saving.set(false);
 }

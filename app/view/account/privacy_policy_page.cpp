@@ -2,6 +2,7 @@
 
 #include "controller/me_profile_controller.h"
 #include "core/api_exception.h"
+#include "core/display_message.h"
 #include "model/policy_section.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
@@ -24,21 +25,6 @@
 namespace corvantile {
 
 namespace {
-
-QString messageOf(const std::exception_ptr &failure)
-{
-    QString text;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        text = e.message();
-    } catch (const std::exception &e) {
-        text = QString::fromUtf8(e.what());
-    }
-    if (const qsizetype at = text.indexOf(QStringLiteral("Exception: ")); at >= 0)
-        text.remove(at, 11);
-    return text;
-}
 
 QLabel *text(const QString &value, const QString &style, QWidget *parent)
 {
@@ -104,7 +90,7 @@ QCoro::Task<> PrivacyPolicyPage::load()
     } catch (...) {
         if (!self)
             co_return;
-        _error.set(messageOf(std::current_exception()));
+        _error.set(displayMessage(std::current_exception()));
     }
     _loading.set(false);
 }
@@ -176,7 +162,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
             co_return;
         _policy.set(std::move(saved));
     } catch (...) {
-        failure = messageOf(std::current_exception());
+        failure = displayMessage(std::current_exception());
     }
     if (!self)
         co_return;
@@ -223,7 +209,7 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
     try {
         co_await _legal.deletePrivacyPolicy();
     } catch (...) {
-        failure = messageOf(std::current_exception());
+        failure = displayMessage(std::current_exception());
     }
     if (!self)
         co_return;
