@@ -31,9 +31,9 @@
 #include "view/account/support_center_page.h"
 #include "view/auth/login_page.h"
 #include "view/branch/branch_home_page.h"
-#include "view/onboarding/onboarding_page.h"
+#include "view/auth/onboarding_page.h"
 #include "view/route_placeholder_page.h"
-#include "view/splash/splash_page.h"
+#include "view/auth/splash_page.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "dev_server.h"
-#include "model/branches_list_result.h"
+#include "model/branches/branches_list_result.h"
 #include "platform/key_value_store.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // and the longest stretch the UI thread spent on one event during the run (goal: no poll tick over 16 ms).
 //   bench_branch_home_poll [seconds]   (60 by default)
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "core/api_config.h"
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "route_table.h"
 #include "service_layer/auth_api_service.h"

@@ -4,9 +4,9 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "core/token_storage.h"
-#include "model/employees_list_result.h"
+#include "model/employees/employees_list_result.h"
 #include "platform/key_value_store.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include "crypto.h"
 #include "database.h"

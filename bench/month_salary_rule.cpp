@@ -1,9 +1,9 @@
 // The month salary rule over a branch-sized payroll: 5,000 employees with 40 movements (20 bonuses, 20 deductions)
 // and 2 payouts each, spread over three months, against a plain loop that only sums the same amounts.
 // Goal: the rule takes at most 3 times as long as the plain loop.
-#include "core/month_salary_rule.h"
-#include "model/finance_movement.h"
-#include "model/finance_payout_record.h"
+#include "rules/month_salary_rule.h"
+#include "model/payroll/finance_movement.h"
+#include "model/payroll/finance_payout_record.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Times the two whole-interface rebuilds of the shell against one 60 Hz frame (16 ms): a language switch with
 // five pages open, and a window resize. Each sample is the rebuild of every open page plus painting the window;
 // the language switch also stores the choice, so it is timed once whole and once for the views alone.
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "main.h"
 
 #include "platform/key_value_store.h"

@@ -1,6 +1,6 @@
 #include "bindings/add_employee_binding.h"
 
-#include "controller/add_employee_controller.h"
+#include "controller/employees/add_employee_controller.h"
 
 #include "platform/controller_registry.h"
 

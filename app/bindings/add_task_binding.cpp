@@ -1,6 +1,6 @@
 #include "bindings/add_task_binding.h"
 
-#include "controller/add_task_controller.h"
+#include "controller/tasks/add_task_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/branch_admin_actions_log_binding.h"
 
-#include "controller/branch_admin_actions_log_controller.h"
+#include "controller/branches/branch_admin_actions_log_controller.h"
 
 #include "platform/controller_registry.h"
 

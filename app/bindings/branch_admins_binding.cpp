@@ -1,6 +1,6 @@
 #include "bindings/branch_admins_binding.h"
 
-#include "controller/branch_admins_controller.h"
+#include "controller/branches/branch_admins_controller.h"
 
 #include "platform/controller_registry.h"
 

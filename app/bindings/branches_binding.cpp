@@ -1,6 +1,6 @@
 #include "bindings/branches_binding.h"
 
-#include "controller/branches_controller.h"
+#include "controller/branches/branches_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/change_password_binding.h"
 
-#include "controller/change_password_controller.h"
+#include "controller/account/change_password_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/daily_attendance_summary_binding.h"
 
-#include "controller/daily_attendance_summary_controller.h"
+#include "controller/attendance/daily_attendance_summary_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/daily_tasks_summary_binding.h"
 
-#include "controller/daily_tasks_summary_controller.h"
+#include "controller/tasks/daily_tasks_summary_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/instant_fingerprint_binding.h"
 
-#include "controller/instant_fingerprint_controller.h"
+#include "controller/fingerprint/instant_fingerprint_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/notifications_binding.h"
 
-#include "controller/notifications_controller.h"
+#include "controller/notifications/notifications_controller.h"
 
 #include "platform/controller_registry.h"
 

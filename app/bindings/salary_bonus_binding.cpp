@@ -1,6 +1,6 @@
 #include "bindings/salary_bonus_binding.h"
 
-#include "controller/salary_bonus_controller.h"
+#include "controller/payroll/salary_bonus_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,6 +1,6 @@
 #include "bindings/salary_deduction_binding.h"
 
-#include "controller/salary_deduction_controller.h"
+#include "controller/payroll/salary_deduction_controller.h"
 
 #include "platform/controller_registry.h"
 

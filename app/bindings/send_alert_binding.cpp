@@ -1,6 +1,6 @@
 #include "bindings/send_alert_binding.h"
 
-#include "controller/send_alert_controller.h"
+#include "controller/notifications/send_alert_controller.h"
 
 #include "platform/controller_registry.h"
 

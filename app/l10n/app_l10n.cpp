@@ -1,6 +1,6 @@
 #include "l10n/app_l10n.h"
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_localizations.h"
 
 namespace corvantile {

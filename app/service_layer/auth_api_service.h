@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/auth_login_result.h"
-#include "model/me_profile.h"
+#include "model/auth/auth_login_result.h"
+#include "model/account/me_profile.h"
 
 #include <QString>
 

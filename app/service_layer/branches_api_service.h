@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/branch_dashboard_summary.h"
-#include "model/branch_employee_month_rankings.h"
-#include "model/branch_employee_presence_item.h"
-#include "model/branch_employee_roster_item.h"
-#include "model/branch_item.h"
-#include "model/branch_leave_dates_map.h"
-#include "model/branch_tasks_dashboard_summary.h"
-#include "model/branches_list_result.h"
-#include "model/daily_attendance_board_employee.h"
+#include "model/branch/branch_dashboard_summary.h"
+#include "model/branch/branch_employee_month_rankings.h"
+#include "model/branch/branch_employee_presence_item.h"
+#include "model/branch/branch_employee_roster_item.h"
+#include "model/branches/branch_item.h"
+#include "model/branch/branch_leave_dates_map.h"
+#include "model/branch/branch_tasks_dashboard_summary.h"
+#include "model/branches/branches_list_result.h"
+#include "model/attendance/daily_attendance_board_employee.h"
 
 #include <QString>
 

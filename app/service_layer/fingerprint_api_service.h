@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/fingerprint_terminal_info.h"
+#include "model/fingerprint/fingerprint_terminal_info.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/instant_fingerprint_assignment_row.h"
-#include "model/instant_fingerprint_log_item.h"
+#include "model/fingerprint/instant_fingerprint_assignment_row.h"
+#include "model/fingerprint/instant_fingerprint_log_item.h"
 
 #include <QList>
 #include <QString>

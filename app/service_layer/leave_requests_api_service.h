@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/leave_request_row.h"
+#include "model/leaves/leave_request_row.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/procedure_rule_row.h"
+#include "model/settings/procedure_rule_row.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "utils/app_typography.h"
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "utils/app_fonts.h"
 
 namespace corvantile {

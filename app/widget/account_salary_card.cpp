@@ -1,6 +1,6 @@
 #include "widget/account_salary_card.h"
 
-#include "controller/account_salary_card_controller.h"
+#include "controller/account/account_salary_card_controller.h"
 #include "core/money_format.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"

@@ -1,6 +1,6 @@
 #include "widget/language_picker_sheet.h"
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"

@@ -1,5 +1,5 @@
-#include "controller/branch_admins_controller.h"
-#include "core/locale_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"

@@ -9,9 +9,9 @@
 #include "core/api_exception.h"
 #include "core/organization_timezone.h"
 #include "database.h"
-#include "service_layer/audit/branch_admin_audit_api_service.h"
-#include "service_layer/branch_admins/branch_admins_api_service.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "service_layer/branch_admin_audit_api_service.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include <QTemporaryDir>
 #include <QTest>

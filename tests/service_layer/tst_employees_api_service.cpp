@@ -8,7 +8,7 @@
 #include "core/api_config.h"
 #include "core/api_exception.h"
 #include "database.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include <QTest>
 #include <QTimeZone>

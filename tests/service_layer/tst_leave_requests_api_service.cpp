@@ -1,5 +1,5 @@
 #include "core/api_exception.h"
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "platform/controller_registry.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"

@@ -1,6 +1,6 @@
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
-#include "core/daily_wage_attendance.h"
+#include "rules/daily_wage_attendance.h"
 #include "core/organization_timezone.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/notifications_api_service.h"

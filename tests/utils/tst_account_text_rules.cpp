@@ -1,5 +1,5 @@
-#include "core/locale_controller.h"
-#include "model/policy_section.h"
+#include "controller/settings/locale_controller.h"
+#include "model/account/policy_section.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 #include "utils/phone_validation.h"

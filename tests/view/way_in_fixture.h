@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "route_table.h"
 #include "support/api_test_environment.h"
 #include "support/test_env.h"

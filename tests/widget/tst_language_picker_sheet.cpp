@@ -1,4 +1,4 @@
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "widget/language_picker_sheet.h"

@@ -1,4 +1,4 @@
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "widget/app_dialog.h"
 #include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"

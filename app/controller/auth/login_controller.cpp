@@ -1,7 +1,7 @@
 #include "controller/auth/login_controller.h"
 
 #include "core/api_exception.h"
-#include "core/auth_post_login.h"
+#include "controller/auth/auth_post_login.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"

@@ -1,6 +1,6 @@
 #include "controller/auth/onboarding_controller.h"
 
-#include "core/auth_post_login.h"
+#include "controller/auth/auth_post_login.h"
 
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"

@@ -1,6 +1,6 @@
 #include "view/account/change_password_page.h"
 
-#include "controller/change_password_controller.h"
+#include "controller/account/change_password_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "service_layer/app_support_api_service.h"

@@ -1,10 +1,10 @@
 #include "view/account/employee_profile_account_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
-#include "core/auth_logout.h"
+#include "controller/auth/auth_logout.h"
 #include "core/language_display_labels.h"
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"

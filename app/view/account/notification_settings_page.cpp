@@ -1,6 +1,6 @@
 #include "view/account/notification_settings_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"

@@ -1,6 +1,6 @@
 #include "view/account/personal_info_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
 #include "core/resolved_upload_url.h"
 #include "utils/phone_validation.h"

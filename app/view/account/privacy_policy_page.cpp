@@ -1,9 +1,9 @@
 #include "view/account/privacy_policy_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
-#include "model/policy_section.h"
+#include "model/account/policy_section.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 

@@ -2,7 +2,7 @@
 
 #include "controller/auth/login_controller.h"
 #include "core/language_display_labels.h"
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"

@@ -1,8 +1,8 @@
 #include "view/branch/branch_dashboard_tab.h"
 
-#include "controller/branch_dashboard_wording.h"
-#include "controller/branch_home_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"

@@ -1,6 +1,6 @@
 #include "view/branch/branch_home_page.h"
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_side_navigation.h"
 

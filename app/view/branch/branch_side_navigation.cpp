@@ -1,6 +1,6 @@
 #include "view/branch/branch_side_navigation.h"
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"

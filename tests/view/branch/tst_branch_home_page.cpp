@@ -1,5 +1,5 @@
-#include "controller/branch_home_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_picker_sheet.h"

@@ -1,0 +1,52 @@
+#include "controller/auth/auth_logout.h"
+
+#include "core/token_storage.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "widget/app_dialog.h"
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+namespace corvantile {
+
+QCoro::Task<bool> AuthLogout::confirm()
+{
+    const AppLocalizations &l10n = viewL10n();
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
+        [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")),
+        [close] { close(true); }, true, AppDialogKind::danger});
+    const QString message = l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"),
+        QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"));
+    const QVariant answer = co_await showAppDialog(AppDialogKind::warning, message, QString(), std::move(actions));
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+QCoro::Task<> AuthLogout::signOut()
+{
+    co_await TokenStorage::clear();
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    for (int step = 0; step < 20 && navigator->isDialogOpen(); ++step)
+        navigator->pop();
+    // The closing dialogs go before the stack changes.
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
+    if (navigator)
+        (void)navigator->replaceAll(QStringLiteral("/login"));
+}
+
+} // namespace corvantile
