@@ -33,6 +33,7 @@
 #include "view/branch/branch_home_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/route_placeholder_page.h"
+#include "view/view_prompts.h"
 #include "view/auth/splash_page.h"
 
 #include <memory>
@@ -101,6 +102,7 @@ platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<pla
 
 QList<platform::Route> RouteTable::routes()
 {
+    Prompts::installDefault(&ViewPrompts::instance());
     const auto branchAdmins = std::make_shared<BranchAdminsBinding>();
     const auto meProfile = std::make_shared<MeProfileBinding>();
     return {

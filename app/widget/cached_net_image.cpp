@@ -1,6 +1,6 @@
 #include "widget/cached_net_image.h"
 
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "widget/cached_net_image.h"
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/window_fixture.h"
 

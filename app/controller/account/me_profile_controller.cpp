@@ -5,7 +5,7 @@
 #include "core/resolved_upload_url.h"
 #include "core/token_storage.h"
 #include "utils/support_chat_link.h"
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
 
 #include "platform/file_picker_service.h"
 #include "platform/navigator.h"

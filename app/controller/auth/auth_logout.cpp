@@ -1,9 +1,9 @@
 #include "controller/auth/auth_logout.h"
 
+#include "controller/prompts.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
-#include "widget/app_dialog.h"
 
 #include "platform/navigator.h"
 
@@ -17,19 +17,10 @@ namespace corvantile {
 QCoro::Task<bool> AuthLogout::confirm()
 {
     const AppLocalizations &l10n = viewL10n();
-    const auto close = [](bool result) {
-        if (auto *navigator = platform::Navigator::current())
-            navigator->pop(result);
-    };
-    QList<AppDialogAction> actions;
-    actions.append(AppDialogAction {l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
-        [close] { close(false); }, false, std::nullopt});
-    actions.append(AppDialogAction {l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")),
-        [close] { close(true); }, true, AppDialogKind::danger});
-    const QString message = l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"),
-        QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"));
-    const QVariant answer = co_await showAppDialog(AppDialogKind::warning, message, QString(), std::move(actions));
-    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+    co_return co_await Prompts::current().confirmSignOut(
+        l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"), QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟")),
+        l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
+        l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")));
 }
 
 QCoro::Task<> AuthLogout::signOut()

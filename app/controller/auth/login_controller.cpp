@@ -1,14 +1,13 @@
 #include "controller/auth/login_controller.h"
 
+#include "controller/prompts.h"
 #include "core/api_exception.h"
 #include "controller/auth/auth_post_login.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "utils/app_colors.h"
 #include "utils/support_chat_link.h"
-#include "view/auth/login_feedback_dialog.h"
 
 #include "platform/navigator.h"
 
@@ -101,8 +100,8 @@ QString LoginController::sanitizeLoginError(const QString &text)
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
-    co_await LoginFeedbackDialog::show(AppIcon::Glyph::InfoOutline, AppColors::primary(), message,
-        appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")));
+    co_await Prompts::current().showFeedback(Prompts::Feedback::notice,
+        appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
@@ -154,9 +153,9 @@ QCoro::Task<> LoginController::onLogin()
         : l10n.pick(QStringLiteral("تحقق من معرف الموظف وكلمة المرور."),
             QStringLiteral("ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."));
     try {
-        co_await LoginFeedbackDialog::show(AppIcon::Glyph::ErrorOutline, QColor(0xDC, 0x26, 0x26),
-            hint + QStringLiteral("\n\n") + reason,
-            l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")));
+        co_await Prompts::current().showFeedback(Prompts::Feedback::failure,
+            l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")),
+            hint + QStringLiteral("\n\n") + reason);
     } catch (...) {
         if (self)
             isLoading.set(false);

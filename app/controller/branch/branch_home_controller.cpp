@@ -2,6 +2,7 @@
 
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/prompts.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -13,7 +14,6 @@
 #include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "service_layer/notifications_api_service.h"
-#include "view/branch/branch_picker_sheet.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
@@ -560,13 +560,10 @@ void BranchHomeController::openBranchPicker()
         navigator->showSnackbar(snackbar);
         return;
     }
-    auto *sheet = new BranchPickerSheet(branches, currentBranch.peek().id);
-    connect(sheet, &BranchPickerSheet::branchChosen, this, [this, sheet](const BranchItem &branch) {
-        chooseBranch(branch);
-        if (platform::Navigator *nav = platform::Navigator::current())
-            nav->closeOverlay(sheet);
+    Prompts::current().pickBranch(branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {
+        if (self)
+            self->chooseBranch(branch);
     });
-    (void)navigator->showBottomSheet(sheet);
 }
 
 void BranchHomeController::chooseBranch(const BranchItem &branch)

@@ -1,5 +1,6 @@
 #include "controller/settings/locale_controller.h"
 
+#include "l10n/app_l10n.h"
 #include "l10n/toolkit_translations.h"
 
 #include "platform/controller_registry.h"
@@ -16,7 +17,10 @@ LocaleController::LocaleController(platform::KeyValueStore *store, QObject *pare
 {
 }
 
-LocaleController::~LocaleController() = default;
+LocaleController::~LocaleController()
+{
+    withdrawAppLocale(&_locale);
+}
 
 LocaleController &LocaleController::find()
 {
@@ -43,8 +47,14 @@ bool LocaleController::isSorani() const
 
 void LocaleController::onInit()
 {
+    publishAppLocale(&_locale);
     installToolkitArabicTexts();
     loadFromStorage();
+}
+
+void LocaleController::onClose()
+{
+    withdrawAppLocale(&_locale);
 }
 
 void LocaleController::loadFromStorage()

@@ -46,6 +46,7 @@ public:
 
 protected:
     void onInit() override;
+    void onClose() override;
 
 private:
     [[nodiscard]] platform::KeyValueStore &_store() const;

@@ -11,7 +11,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
 
 #include "platform/image_cache_service.h"
 #include "platform/plugin_registry.h"
