@@ -1,4 +1,5 @@
 #include "corvantile_app.h"
+#include "routes.h"
 
 #include "core/api_config.h"
 #include "route_table.h"
@@ -36,9 +37,9 @@ CorvantileApp::CorvantileApp(QWidget *parent)
     ApiConfig::setCurrentRouteProvider([navigator] { return navigator ? navigator->currentRoute() : QString(); });
     ApiConfig::setUnauthorizedHandler([navigator] {
         if (navigator)
-            (void)navigator->replaceAll(QStringLiteral("/login"));
+            (void)navigator->replaceAll(routes::login);
     });
-    (void)_navigator->push(QString::fromUtf16(RouteTable::kInitialRoute));
+    (void)_navigator->push(RouteTable::kInitialRoute);
 }
 
 CorvantileApp::~CorvantileApp()

@@ -1,4 +1,5 @@
 #include "core/corvantile_api_client.h"
+#include "routes.h"
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
@@ -273,7 +274,7 @@ QCoro::Task<> CorvantileApiClient::_maybeHandleUnauthorized(const ApiResponse &r
     if (TokenStorage::accessToken().value_or(QString()) != carriedToken)
         co_return;
     co_await TokenStorage::clear();
-    if (ApiConfig::currentRoute() != QStringLiteral("/login"))
+    if (ApiConfig::currentRoute() != routes::login)
         ApiConfig::notifyUnauthorized();
 }
 

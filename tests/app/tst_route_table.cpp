@@ -95,7 +95,7 @@ private Q_SLOTS:
         for (const auto &route : routes)
             names.insert(route.name);
         QCOMPARE(names.size(), 60);
-        QCOMPARE(QString::fromUtf16(RouteTable::kInitialRoute), u"/splash"_qs);
+        QCOMPARE(RouteTable::kInitialRoute, u"/splash"_qs);
         QCOMPARE(routes.constFirst().name, u"/splash"_qs);
     }
 

@@ -1,4 +1,5 @@
 #include "controller/auth/auth_logout.h"
+#include "routes.h"
 
 #include "controller/prompts.h"
 #include "core/token_storage.h"
@@ -37,7 +38,7 @@ QCoro::Task<> AuthLogout::signOut()
     turn.start(0);
     co_await turn;
     if (navigator)
-        (void)navigator->replaceAll(QStringLiteral("/login"));
+        (void)navigator->replaceAll(routes::login);
 }
 
 } // namespace corvantile

@@ -1,4 +1,5 @@
 #include "controller/auth/auth_post_login.h"
+#include "routes.h"
 
 #include "core/token_storage.h"
 #include "model/branch/branch_cache.h"
@@ -65,7 +66,7 @@ void replaceAll(const QString &route, const QVariant &argument = {})
 QCoro::Task<> AuthPostLogin::navigateToHomeForRole(QString role)
 {
     if (role == QStringLiteral("employee")) {
-        replaceAll(QStringLiteral("/employee/home"));
+        replaceAll(routes::employeeHome);
         co_return;
     }
     if (role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin")) {
@@ -75,11 +76,11 @@ QCoro::Task<> AuthPostLogin::navigateToHomeForRole(QString role)
             branch = co_await resolveFirstBranchFromApi(service);
         }
         if (branch) {
-            replaceAll(QStringLiteral("/branch/home"), QVariant::fromValue(*branch));
+            replaceAll(routes::branchHome, QVariant::fromValue(*branch));
             co_return;
         }
     }
-    replaceAll(QStringLiteral("/branches"));
+    replaceAll(routes::branches);
 }
 
 std::optional<BranchItem> AuthPostLogin::resolveLastBranchFromCache()

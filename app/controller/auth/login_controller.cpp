@@ -1,4 +1,5 @@
 #include "controller/auth/login_controller.h"
+#include "routes.h"
 
 #include "controller/prompts.h"
 #include "core/api_exception.h"
@@ -183,7 +184,7 @@ QCoro::Task<> LoginController::onForgotPassword()
 void LoginController::onCreateOrganizationAccount()
 {
     if (auto *navigator = platform::Navigator::current())
-        (void)navigator->push(QStringLiteral("/signup/organization"));
+        (void)navigator->push(routes::signupOrganization);
 }
 
 } // namespace corvantile

@@ -1,4 +1,5 @@
 #include "controller/auth/onboarding_controller.h"
+#include "routes.h"
 
 #include "controller/auth/auth_post_login.h"
 
@@ -48,7 +49,7 @@ void OnboardingController::_finishOnboarding()
     if (!platform::KeyValueStore::defaultBox().putBool(AuthPostLogin::kHasSeenOnboardingKey, true))
         qCWarning(lcOnboarding) << "could not store that the introduction was seen";
     if (auto *navigator = platform::Navigator::current())
-        (void)navigator->replaceAll(QStringLiteral("/login"));
+        (void)navigator->replaceAll(routes::login);
 }
 
 } // namespace corvantile

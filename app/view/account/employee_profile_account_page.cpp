@@ -1,4 +1,5 @@
 #include "view/account/employee_profile_account_page.h"
+#include "routes.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
@@ -230,29 +231,29 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             {QStringLiteral("notificationsRow"),
                 l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
                 QColor(0xEA, 0x58, 0x0C), QColor(0xFF, 0xF7, 0xED),
-                [] { pushRoute(QStringLiteral("/account/notification-settings")); }}},
+                [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("infoSection"),
         l10n.pick(QStringLiteral("المعلومات والحساب"), QStringLiteral("زانیاری و هەژمار")),
         {{QStringLiteral("attendanceRow"),
              l10n.pick(QStringLiteral("سجل الحضور والانصراف"), QStringLiteral("تۆماری هاتن و چوون")), {},
              QStringLiteral("◷"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xFB, 0xF2),
-             [] { pushRoute(QStringLiteral("/employee/my-attendance")); }},
+             [] { pushRoute(routes::employeeMyAttendance); }},
             {QStringLiteral("personalInfoRow"),
                 l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {},
                 QStringLiteral("☺"), QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF),
-                [] { pushRoute(QStringLiteral("/branch/personal-info")); }}},
+                [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("helpSection"),
         l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
         {{QStringLiteral("usageGuideRow"),
              l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {},
              QStringLiteral("✎"), QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF),
-             [] { pushRoute(QStringLiteral("/usage-guide")); }},
+             [] { pushRoute(routes::usageGuide); }},
             {QStringLiteral("privacyRow"),
                 l10n.pick(QStringLiteral("شروط الخصوصية"), QStringLiteral("مەرجەکانی تایبەتمەندی")), {},
                 QStringLiteral("✔"), QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5),
-                [] { pushRoute(QStringLiteral("/privacy-policy")); }}},
+                [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
     column->addStretch(1);
@@ -326,7 +327,7 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
         _salary->setProfile(profile);
         return _salary;
     }
-    _salary = new AccountSalaryCard(profile, [] { pushRoute(QStringLiteral("/employee/salary-summary")); }, {}, parent);
+    _salary = new AccountSalaryCard(profile, [] { pushRoute(routes::employeeSalarySummary); }, {}, parent);
     _salary->setProperty("employeeId", profile.employeeId.value_or(QString()));
     return _salary;
 }

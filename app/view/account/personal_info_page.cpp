@@ -1,4 +1,5 @@
 #include "view/account/personal_info_page.h"
+#include "routes.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
@@ -385,7 +386,7 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
     password->setFlat(true);
     connect(password, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
-            (void)navigator->push(QStringLiteral("/branch/change-password"));
+            (void)navigator->push(routes::branchChangePassword);
     });
     column->addWidget(password, 0, Qt::AlignHCenter);
     column->addStretch(1);

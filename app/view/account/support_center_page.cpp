@@ -1,4 +1,5 @@
 #include "view/account/support_center_page.h"
+#include "routes.h"
 
 #include "view/account/faq_page.h"
 
@@ -55,7 +56,7 @@ void SupportCenterPage::build(QWidget *content)
     QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), QStringLiteral("#16A34A"));
     connect(faq, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
-            (void)navigator->push(QStringLiteral("/faq"));
+            (void)navigator->push(routes::faq);
     });
     list->addWidget(faq);
     auto *search = new QLineEdit(content);

@@ -1,4 +1,5 @@
 #include "view/auth/splash_page.h"
+#include "routes.h"
 
 #include "controller/auth/auth_post_login.h"
 #include "core/token_storage.h"
@@ -186,11 +187,11 @@ QCoro::Task<> SplashPage::_decide()
             co_return;
         const QString token = TokenStorage::accessToken().value_or(QString()).trimmed();
         if (box.getBool(AuthPostLogin::kHasSeenOnboardingKey) != std::optional(true)) {
-            (void)navigator->replaceAll(QStringLiteral("/onboarding"));
+            (void)navigator->replaceAll(routes::onboarding);
         } else if (!token.isEmpty()) {
             co_await AuthPostLogin::navigateToHomeForRole(TokenStorage::userRole().value_or(QString()));
         } else {
-            (void)navigator->replaceAll(QStringLiteral("/login"));
+            (void)navigator->replaceAll(routes::login);
         }
     } catch (const std::exception &error) {
         qCWarning(lcSplash) << "start-up routing failed:" << error.what();

@@ -1,4 +1,5 @@
 #include "view/branch/branch_home_page.h"
+#include "routes.h"
 
 #include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
@@ -30,7 +31,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
             this,
             [] {
                 if (platform::Navigator *navigator = platform::Navigator::current())
-                    (void)navigator->replace(u"/branches"_s);
+                    (void)navigator->replace(routes::branches);
             },
             Qt::QueuedConnection);
         return;
