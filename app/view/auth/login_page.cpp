@@ -13,6 +13,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/controller_registry.h"
 #include "platform/timer.h"
 #include "platform/view_environment.h"
@@ -32,27 +33,12 @@
 
 namespace corvantile {
 
+using platform::px;
+using platform::pxHeight;
+using platform::pxFont;
+using platform::pxRadius;
+
 namespace {
-
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
-
-int w(double v)
-{
-    return qRound(scale().w(v));
-}
-
-int h(double v)
-{
-    return qRound(scale().h(v));
-}
-
-int r(double v)
-{
-    return qRound(scale().r(v));
-}
 
 // The small white circle that turns while a sign-in runs.
 class SignInSpinner final : public QWidget
@@ -64,7 +50,7 @@ public:
     {
         setObjectName(QStringLiteral("signInProgress"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int side = qMax(16, w(22));
+        const int side = qMax(16, px(22));
         setFixedSize(side, side);
         connect(_turn, &platform::Timer::timeout, this, [this] {
             _angle = (_angle + 30) % 360;
@@ -114,7 +100,7 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
     auto *button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    QFont font = appFontFor(text, qRound(scale().sp(size)), QFont::DemiBold);
+    QFont font = appFontFor(text, pxFont(size), QFont::DemiBold);
     font.setUnderline(true);
     button->setFont(font);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
@@ -156,32 +142,32 @@ void LoginPage::build(QWidget *content)
     page->setStyleSheet(QStringLiteral("#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                        "stop:0 #EAF4FD, stop:1 #FFFFFF); }"));
     auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(w(24), h(16), w(24), h(16));
+    centre->setContentsMargins(px(24), pxHeight(16), px(24), pxHeight(16));
     auto *columnWidget = new QWidget(page);
-    columnWidget->setMaximumWidth(w(440));
+    columnWidget->setMaximumWidth(px(440));
     centre->addWidget(columnWidget);
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     column->addWidget(_languageBar(columnWidget), 0, Qt::AlignLeft | Qt::AlignAbsolute);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
 
     auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), columnWidget);
     logo->setObjectName(QStringLiteral("loginLogo"));
-    logo->setFixedSize(w(110), qRound(w(110) / logo->aspectRatio()));
+    logo->setFixedSize(px(110), qRound(px(110) / logo->aspectRatio()));
     column->addWidget(logo, 0, Qt::AlignHCenter);
-    column->addSpacing(h(10));
+    column->addSpacing(pxHeight(10));
 
     auto *welcome = label(l10n.pick(QStringLiteral("اهلا بعودتك، سجل الدخول للمتابعة"),
                               QStringLiteral("بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون")),
         16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
     welcome->setObjectName(QStringLiteral("loginWelcome"));
     column->addWidget(welcome);
-    column->addSpacing(h(20));
+    column->addSpacing(pxHeight(20));
 
     column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
-    column->addSpacing(h(18));
+    column->addSpacing(pxHeight(18));
 
     auto *identifierLabel = label(organization
             ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
@@ -189,53 +175,53 @@ void LoginPage::build(QWidget *content)
         14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(QStringLiteral("identifierLabel"));
     column->addWidget(identifierLabel);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
     AuthInputField::Options identifierOptions;
     identifierOptions.keyboardType = organization ? Qt::ImhEmailCharactersOnly : Qt::ImhNone;
     identifierOptions.prefix = iconLabel(organization ? QStringLiteral("mail") : QStringLiteral("person"),
-        AuthInputField::hintGrey(), w(20), columnWidget);
+        AuthInputField::hintGrey(), px(20), columnWidget);
     identifierOptions.prefix->setObjectName(organization ? QStringLiteral("identifierMailIcon")
                                                          : QStringLiteral("identifierPersonIcon"));
     auto *identifierField = new AuthInputField(login->identifier, login->emailHint(), identifierOptions, columnWidget);
     identifierField->lineEdit()->setObjectName(QStringLiteral("identifierEdit"));
     column->addWidget(identifierField);
-    column->addSpacing(h(16));
+    column->addSpacing(pxHeight(16));
 
     auto *passwordLabel = label(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), 14,
         AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
     column->addWidget(passwordLabel);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
     column->addWidget(_passwordField(*login, l10n, columnWidget));
 
     if (organization) {
-        column->addSpacing(h(6));
+        column->addSpacing(pxHeight(6));
         auto *forgot = linkButton(l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")),
             13, columnWidget);
         forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
         connect(forgot, &QPushButton::clicked, login, [login] { (void)login->onForgotPassword(); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     }
-    column->addSpacing(h(22));
+    column->addSpacing(pxHeight(22));
 
     const bool loading = login->isLoading.get();
     const QString signInLabel = l10n.pick(QStringLiteral("تسجيل الدخول"), QStringLiteral("چوونەژوورەوە"));
     auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
     signIn->setObjectName(QStringLiteral("signInButton"));
     signIn->setCursor(Qt::PointingHandCursor);
-    signIn->setFixedHeight(h(52));
+    signIn->setFixedHeight(pxHeight(52));
     signIn->setEnabled(!loading);
-    signIn->setFont(appFontFor(signInLabel, qRound(scale().sp(16)), QFont::Bold));
+    signIn->setFont(appFontFor(signInLabel, pxFont(16), QFont::Bold));
     signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
                               .arg(AppColors::primary().name())
-                              .arg(r(14)));
+                              .arg(pxRadius(14)));
     if (loading) {
         auto *spinnerLayout = new QHBoxLayout(signIn);
         spinnerLayout->addWidget(new SignInSpinner(signIn), 0, Qt::AlignCenter);
     }
     connect(signIn, &QPushButton::clicked, login, [login] { (void)login->onLogin(); });
     column->addWidget(signIn);
-    column->addSpacing(h(18));
+    column->addSpacing(pxHeight(18));
 
     column->addWidget(_bottomNote(*login, l10n, columnWidget));
     column->addStretch(1);
@@ -251,11 +237,11 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
     bar->setObjectName(QStringLiteral("loginLanguageBar"));
     bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
                            .arg(AuthInputField::fieldBorder().name())
-                           .arg(r(12)));
+                           .arg(pxRadius(12)));
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(w(10), h(6), w(10), h(6));
-    row->setSpacing(w(6));
-    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), w(18), bar), 0, Qt::AlignVCenter);
+    row->setContentsMargins(px(10), pxHeight(6), px(10), pxHeight(6));
+    row->setSpacing(px(6));
+    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), px(18), bar), 0, Qt::AlignVCenter);
     auto *word = label(LanguageDisplayLabels::menuWord(code), 13, AppColors::primary(), QFont::Bold, bar);
     word->setObjectName(QStringLiteral("languageMenuWord"));
     row->addWidget(word, 0, Qt::AlignVCenter);
@@ -263,7 +249,7 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
         AppColors::appBarTitle(), QFont::Medium, bar);
     name->setObjectName(QStringLiteral("languageActiveName"));
     row->addWidget(name, 0, Qt::AlignVCenter);
-    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), w(16), bar), 0, Qt::AlignVCenter);
+    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), px(16), bar), 0, Qt::AlignVCenter);
     return bar;
 }
 
@@ -272,15 +258,15 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("accountTypeToggle"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(r(16)));
+    box->setStyleSheet(QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 4);
     shadow->setBlurRadius(16);
     box->setGraphicsEffect(shadow);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(w(5), w(5), w(5), w(5));
-    row->setSpacing(w(6));
+    row->setContentsMargins(px(5), px(5), px(5), px(5));
+    row->setSpacing(px(6));
     const bool organization = login.isOrganizationAccount.get();
     const auto chip = [&](const QString &name, const QString &text, bool selected, std::function<void()> onTap) {
         auto *button = new QPushButton(text, box);
@@ -288,12 +274,12 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
         button->setCursor(Qt::PointingHandCursor);
         button->setCheckable(true);
         button->setChecked(selected);
-        button->setFixedHeight(h(44));
-        button->setFont(appFontFor(text, qRound(scale().sp(14)), selected ? QFont::DemiBold : QFont::Medium));
+        button->setFixedHeight(pxHeight(44));
+        button->setFont(appFontFor(text, pxFont(14), selected ? QFont::DemiBold : QFont::Medium));
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
                                   .arg(selected ? AppColors::primary().name() : QStringLiteral("transparent"))
                                   .arg(selected ? QStringLiteral("white") : AuthInputField::hintGrey().name())
-                                  .arg(r(12)));
+                                  .arg(pxRadius(12)));
         connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
             button->setChecked(selected);
             onTap();
@@ -312,13 +298,13 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
 {
     AuthInputField::Options options;
     options.obscure = login.obscurePassword.peek();
-    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), w(20), parent);
+    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), px(20), parent);
     auto *toggle = new QToolButton(parent);
     toggle->setObjectName(QStringLiteral("passwordVisibilityButton"));
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    toggle->setIconSize(QSize(w(20), w(20)));
+    toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
     auto *field = new AuthInputField(login.password,
         l10n.pick(QStringLiteral("ادخل كلمة المرور"), QStringLiteral("وشەی نهێنی داخل بکە")), options, parent);
@@ -328,7 +314,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
         const bool hidden = login.obscurePassword.peek();
         field->lineEdit()->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
         toggle->setIcon(QIcon(assetIcon(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye"),
-            AuthInputField::hintGrey(), w(20), toggle->devicePixelRatioF())));
+            AuthInputField::hintGrey(), px(20), toggle->devicePixelRatioF())));
         toggle->setProperty("showsHidden", hidden);
     };
     show();
@@ -343,7 +329,7 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
     note->setObjectName(QStringLiteral("loginBottomNote"));
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(w(4));
+    row->setSpacing(px(4));
     if (!login.isOrganizationAccount.get()) {
         auto *text = label(l10n.pick(QStringLiteral("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
                                QStringLiteral("تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "

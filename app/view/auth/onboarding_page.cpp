@@ -9,6 +9,7 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 
@@ -22,24 +23,14 @@
 
 namespace corvantile {
 
+using platform::px;
+using platform::pxHeight;
+using platform::pxFont;
+using platform::pxRadius;
+
 namespace {
 
 constexpr int kSwipeDistance = 60;
-
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
-
-int w(double v)
-{
-    return qRound(scale().w(v));
-}
-
-int h(double v)
-{
-    return qRound(scale().h(v));
-}
 
 OnboardingController &controller()
 {
@@ -57,18 +48,18 @@ QWidget *pageDots(int count, int current, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch(1);
-    const int height = w(8);
+    const int height = px(8);
     for (int index = 0; index < count; ++index) {
         auto *bar = new QWidget(row);
         bar->setObjectName(index == current ? QStringLiteral("onboardingDotCurrent") : QStringLiteral("onboardingDot"));
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setFixedSize(index == current ? w(28) : w(8), height);
+        bar->setFixedSize(index == current ? px(28) : px(8), height);
         bar->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                                .arg((index == current ? AppColors::primary() : AppColors::primaryLight()).name())
                                .arg(height / 2));
-        layout->addSpacing(w(4));
+        layout->addSpacing(px(4));
         layout->addWidget(bar);
-        layout->addSpacing(w(4));
+        layout->addSpacing(px(4));
     }
     layout->addStretch(1);
     return row;
@@ -120,7 +111,7 @@ void OnboardingPage::build(QWidget *content)
     content->setStyleSheet(QStringLiteral("#onboardingContent { background: white; }"));
 
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(w(12), h(8), w(12), 0);
+    column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
     column->setSpacing(0);
     column->addWidget(_topRow(l10n, current, content));
     column->addWidget(_slideContent(slidesFrom(l10n), current, content), 1);
@@ -133,15 +124,15 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     // First in a right-to-left row: the start, on the right.
     if (current == 0) {
-        layout->addSpacing(w(48));
+        layout->addSpacing(px(48));
     } else {
         auto *back = new QPushButton(row);
         back->setObjectName(QStringLiteral("onboardingBackButton"));
         back->setCursor(Qt::PointingHandCursor);
-        back->setFixedSize(w(48), w(48));
+        back->setFixedSize(px(48), px(48));
         back->setFlat(true);
-        back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, AppColors::appBarTitle(), w(24)));
-        back->setIconSize(QSize(w(24), w(24)));
+        back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, AppColors::appBarTitle(), px(24)));
+        back->setIconSize(QSize(px(24), px(24)));
         back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
         connect(back, &QPushButton::clicked, this, [] { controller().previousPage(); });
         layout->addWidget(back);
@@ -152,7 +143,7 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
     skip->setObjectName(QStringLiteral("onboardingSkipButton"));
     skip->setCursor(Qt::PointingHandCursor);
     skip->setFlat(true);
-    QFont font = appFontFor(skipLabel, qRound(scale().sp(15)), QFont::DemiBold);
+    QFont font = appFontFor(skipLabel, pxFont(15), QFont::DemiBold);
     font.setUnderline(true);
     skip->setFont(font);
     skip->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 8px; }")
@@ -177,10 +168,10 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int current, 
     body->setStyleSheet(QStringLiteral("#onboardingSlideBody { background: white; }"));
     body->installEventFilter(this);
     auto *outer = new QHBoxLayout(body);
-    outer->setContentsMargins(w(24), 0, w(24), h(16));
+    outer->setContentsMargins(px(24), 0, px(24), pxHeight(16));
     auto *columnWidget = new QWidget(body);
     // A desktop window is wide: the slide keeps the proportions of a narrow column.
-    columnWidget->setMaximumWidth(w(400));
+    columnWidget->setMaximumWidth(px(400));
     outer->addWidget(columnWidget);
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -191,22 +182,22 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int current, 
     frame->setAttribute(Qt::WA_StyledBackground);
     frame->setStyleSheet(QStringLiteral("#onboardingPictureBox { background: %1; border-radius: %2px; }")
                              .arg(AppColors::illustrationBg().name())
-                             .arg(qRound(scale().r(24))));
-    const int pictureWidth = w(400);
+                             .arg(pxRadius(24)));
+    const int pictureWidth = px(400);
     frame->setFixedHeight(qRound(pictureWidth / 1.05));
     auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(w(16), w(16), w(16), w(16));
+    frameLayout->setContentsMargins(px(16), px(16), px(16), px(16));
     auto *picture = new AssetPicture(slide.imageAsset, frame);
     picture->setObjectName(QStringLiteral("onboardingPicture"));
     frameLayout->addWidget(picture);
     column->addWidget(frame);
-    column->addSpacing(h(20));
+    column->addSpacing(pxHeight(20));
 
     auto *textBlock = new QWidget(columnWidget);
-    textBlock->setFixedHeight(h(148));
+    textBlock->setFixedHeight(pxHeight(148));
     auto *textLayout = new QVBoxLayout(textBlock);
     textLayout->setContentsMargins(0, 0, 0, 0);
-    textLayout->setSpacing(h(8));
+    textLayout->setSpacing(pxHeight(8));
     MyText::Style titleStyle;
     titleStyle.color = AppColors::primary();
     titleStyle.fontWeight = QFont::Bold;
@@ -230,19 +221,19 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int current, 
     paragraphScroll->setWidget(paragraph);
     textLayout->addWidget(paragraphScroll, 1);
     column->addWidget(textBlock);
-    column->addSpacing(h(12));
+    column->addSpacing(pxHeight(12));
 
     column->addWidget(pageDots(int(slides.size()), current, columnWidget));
-    column->addSpacing(h(20));
+    column->addSpacing(pxHeight(20));
 
     auto *button = new QPushButton(slide.buttonLabel, columnWidget);
     button->setObjectName(QStringLiteral("onboardingNextButton"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(h(52));
-    button->setFont(appFontFor(slide.buttonLabel, qRound(scale().sp(16)), QFont::Bold));
+    button->setFixedHeight(pxHeight(52));
+    button->setFont(appFontFor(slide.buttonLabel, pxFont(16), QFont::Bold));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
                               .arg(AppColors::primary().name())
-                              .arg(qRound(scale().r(14))));
+                              .arg(pxRadius(14)));
     connect(button, &QPushButton::clicked, this, [] { controller().nextPage(); });
     column->addWidget(button);
     column->addStretch(1);

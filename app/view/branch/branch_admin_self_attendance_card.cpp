@@ -7,6 +7,7 @@
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -14,16 +15,9 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
-
-} // namespace
 
 BranchAdminSelfAttendanceCard::BranchAdminSelfAttendanceCard(BranchHomeController *controller, QWidget *parent)
     : platform::View(parent)

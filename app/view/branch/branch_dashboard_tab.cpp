@@ -11,6 +11,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 
@@ -20,14 +21,11 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
 
 const QString kPlaceholder = u"…"_s;
 

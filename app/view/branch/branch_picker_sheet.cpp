@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,11 +26,6 @@ namespace {
 const platform::DesignScale &scale()
 {
     return platform::ViewEnvironment::instance().scale();
-}
-
-int px(double units)
-{
-    return qRound(scale().w(units));
 }
 
 } // namespace

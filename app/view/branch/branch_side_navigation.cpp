@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -15,14 +16,11 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
 
 struct NavItem
 {
