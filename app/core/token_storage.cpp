@@ -134,7 +134,7 @@ QCoro::Task<> TokenStorage::clear()
         if (!box.remove(key))
             throw ApiException(storeFailure());
     }
-    // Also where the token was kept while a secret store was away, so that it cannot come back.
+    // The secret store too when this run kept the token in the box: an older entry must not come back.
     const auto secrets = platform::PluginRegistry::instance().find<SecretStoreService>();
     if (!secrets)
         co_return;
