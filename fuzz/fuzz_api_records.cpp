@@ -137,7 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)BranchItem::listFromStorage(BranchItem::encodeList(cached));
     (void)TokenStorage::decodeJwtPayload(text);
     (void)tryParseApiDateTime(text);
-    (void)tryParseIsoDateTimeLocal(text);
     (void)hasExplicitZone(text);
     return 0;
 }

@@ -5,9 +5,11 @@
 #include "platform/plugin_registry.h"
 #include "platform/qt_camera_service.h"
 #include "platform/qt_file_dialogs.h"
+#include "platform/qt_keychain_secret_store.h"
 #include "platform/qt_location_service.h"
 #include "platform/unavailable_push_messaging.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <exception>
@@ -50,6 +52,12 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
         {QStringLiteral("CameraPlugin"),
          [](PluginRegistry &registry) {
              registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
+         }},
+        // Whether a secret service answers is found out when the session is loaded.
+        {QStringLiteral("SecretStorePlugin"),
+         [](PluginRegistry &registry) {
+             registry.put<platform::SecretStoreService>(
+                 std::make_shared<platform::QtKeychainSecretStore>(QCoreApplication::applicationName()));
          }},
     };
 }

@@ -26,11 +26,7 @@ bool hasExplicitZone(const QString &text)
     return match.hasMatch() && (match.hasCaptured(8) || match.hasCaptured(9));
 }
 
-namespace {
-
-enum class ZoneLess { Utc, Local };
-
-std::optional<QDateTime> parseIso(const QString &raw, ZoneLess zoneLess)
+std::optional<QDateTime> tryParseApiDateTime(const QString &raw)
 {
     const QString text = raw.trimmed();
     if (text.isEmpty())
@@ -61,26 +57,8 @@ std::optional<QDateTime> parseIso(const QString &raw, ZoneLess zoneLess)
             return std::nullopt;
         offsetSeconds = (hours * 60 + minutes) * 60 * (match.captured(9) == QLatin1String("-") ? -1 : 1);
     }
-    if (zoneLess == ZoneLess::Local && !match.hasCaptured(8) && !match.hasCaptured(9)) {
-        const QDateTime local(date, time);
-        if (!local.isValid())
-            return std::nullopt;
-        return local.toUTC();
-    }
     const QDateTime wall(date, time, QTimeZone::utc());
     return wall.addSecs(-offsetSeconds);
-}
-
-} // namespace
-
-std::optional<QDateTime> tryParseApiDateTime(const QString &text)
-{
-    return parseIso(text, ZoneLess::Utc);
-}
-
-std::optional<QDateTime> tryParseIsoDateTimeLocal(const QString &text)
-{
-    return parseIso(text, ZoneLess::Local);
 }
 
 QDateTime parseApiDateTime(const QString &text)

@@ -19,8 +19,4 @@ namespace corvantile {
 // Callers that must tell "unreadable" from "now" use tryParseApiDateTime.
 [[nodiscard]] QDateTime parseApiDateTime(const QString &text);
 
-// The plain ISO-8601 reader of the records that do not use parseApiDateTime: a date or date-time, with a zone
-// when it has one and otherwise in the machine's local time; nothing when empty or unreadable.
-[[nodiscard]] std::optional<QDateTime> tryParseIsoDateTimeLocal(const QString &text);
-
 } // namespace corvantile

@@ -210,13 +210,14 @@ QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QStrin
         request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8());
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
 
+    // The message reaches a snackbar: it names the file, not the folders of the user's disk.
+    const QString fileName = QFileInfo(filePath).fileName();
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
-        throw ApiTransportError(QStringLiteral("تعذّرت قراءة الملف: ") + filePath);
+        throw ApiTransportError(QStringLiteral("تعذّرت قراءة الملف: ") + fileName);
 
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    const QString fileName = QFileInfo(filePath).fileName();
     part.setRawHeader(QByteArrayLiteral("Content-Disposition"),
                       QByteArrayLiteral("form-data; name=\"file\"; filename=\"") + quotedFileName(fileName) + '"');
     part.setRawHeader(QByteArrayLiteral("Content-Type"),

@@ -2,14 +2,43 @@
 
 #include "core/api_exception.h"
 #include "platform/key_value_store.h"
+#include "platform/plugin_registry.h"
+#include "platform/secret_store_service.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <memory>
+
 namespace corvantile {
 
+Q_LOGGING_CATEGORY(lcSession, "corvantile.session")
+
 namespace {
+
+using platform::SecretStoreService;
+
+// While `secrets` is set the token lives there and `token` is its copy; otherwise it lives in the box.
+struct TokenPlace
+{
+    std::shared_ptr<SecretStoreService> secrets;
+    std::optional<QString> token;
+};
+
+TokenPlace &place()
+{
+    static TokenPlace instance;
+    return instance;
+}
+
+void keepTokenInBox(const QString &detail)
+{
+    place() = {};
+    qCInfo(lcSession).noquote() << QStringLiteral("no secret store answered (%1); the access token stays in the local store")
+                                       .arg(detail);
+}
 
 const QString &storeFailure()
 {
@@ -33,9 +62,54 @@ void TokenStorage::_write(const QString &key, const QString &value)
         throw ApiException(storeFailure());
 }
 
+QCoro::Task<> TokenStorage::load()
+{
+    place() = {};
+    auto secrets = platform::PluginRegistry::instance().find<SecretStoreService>();
+    if (!secrets) {
+        keepTokenInBox(QStringLiteral("none on this system"));
+        co_return;
+    }
+    const SecretStoreService::Answer found = co_await secrets->read(kAccessTokenKey);
+    if (found.status == SecretStoreService::Status::Failed) {
+        keepTokenInBox(found.detail);
+        co_return;
+    }
+    std::optional<QString> token;
+    if (found.status == SecretStoreService::Status::Done)
+        token = found.secret;
+
+    auto &box = platform::KeyValueStore::defaultBox();
+    if (const std::optional<QString> left = box.getString(kAccessTokenKey)) {
+        // Written by an earlier version, or while no secret store answered: newer than what the store holds.
+        const SecretStoreService::Answer moved = co_await secrets->write(kAccessTokenKey, *left);
+        if (moved.status != SecretStoreService::Status::Done) {
+            keepTokenInBox(moved.detail);
+            co_return;
+        }
+        if (!box.remove(kAccessTokenKey))
+            qCWarning(lcSession) << "the access token moved to the secret store but stays in the local store file";
+        token = left;
+    }
+    place() = {std::move(secrets), std::move(token)};
+}
+
+QCoro::Task<> TokenStorage::_writeToken(QString token)
+{
+    auto secrets = place().secrets;
+    if (secrets) {
+        place().token = token;
+        const SecretStoreService::Answer written = co_await secrets->write(kAccessTokenKey, token);
+        if (written.status == SecretStoreService::Status::Done)
+            co_return;
+        keepTokenInBox(written.detail);
+    }
+    _write(kAccessTokenKey, token);
+}
+
 QCoro::Task<> TokenStorage::saveSession(QString accessToken, QString email, QString role)
 {
-    _write(kAccessTokenKey, accessToken);
+    co_await _writeToken(accessToken);
     _write(kUserRoleKey, role);
     _write(kUserEmailKey, email);
 
@@ -53,16 +127,28 @@ QCoro::Task<> TokenStorage::saveSession(QString accessToken, QString email, QStr
 
 QCoro::Task<> TokenStorage::clear()
 {
+    const bool heldThere = place().secrets != nullptr;
+    place().token.reset();
     auto &box = platform::KeyValueStore::defaultBox();
     for (const QString &key : {kAccessTokenKey, kUserRoleKey, kUserEmailKey, kUserIdKey, kOrgIdKey}) {
         if (!box.remove(key))
             throw ApiException(storeFailure());
     }
-    co_return;
+    // The secret store too when this run kept the token in the box: an older entry must not come back.
+    const auto secrets = platform::PluginRegistry::instance().find<SecretStoreService>();
+    if (!secrets)
+        co_return;
+    const SecretStoreService::Answer removed = co_await secrets->remove(kAccessTokenKey);
+    if (removed.status != SecretStoreService::Status::Failed || !heldThere)
+        co_return;
+    qCWarning(lcSession).noquote() << "cannot remove the access token from the secret store:" << removed.detail;
+    throw ApiException(storeFailure());
 }
 
 std::optional<QString> TokenStorage::accessToken()
 {
+    if (place().secrets)
+        return place().token;
     return platform::KeyValueStore::defaultBox().getString(kAccessTokenKey);
 }
 

@@ -10,7 +10,9 @@
 
 namespace corvantile {
 
-// The signed-in session in the key-value store's default box. Other parts of the client read these keys directly.
+// The signed-in session. The access token lives in the system's secret store, with a copy in memory that every
+// request reads; where no secret store answers it stays in the key-value store's default box, as the other four
+// session keys always do. Read the token through accessToken(), never from the box.
 class TokenStorage final
 {
 public:
@@ -22,10 +24,13 @@ public:
     static inline const QString kUserIdKey = QStringLiteral("corvantile_user_id");
     static inline const QString kOrgIdKey = QStringLiteral("corvantile_org_id");
 
+    // Reads the token from the secret store once at start-up, before anything asks for it, and moves a token left
+    // in the box into the secret store. Without a secret store that answers, the token is read from the box.
+    [[nodiscard]] static QCoro::Task<> load();
     // Writes token, role and sign-in identifier, then the user and organisation ids read from the token's claims
     // (a missing or empty claim leaves its key as it was). Throws ApiException when the store cannot write.
     [[nodiscard]] static QCoro::Task<> saveSession(QString accessToken, QString email, QString role);
-    // Removes the five session keys and nothing else.
+    // Removes the five session keys and nothing else, and the token from the secret store as well.
     [[nodiscard]] static QCoro::Task<> clear();
 
     [[nodiscard]] static std::optional<QString> accessToken();
@@ -37,6 +42,7 @@ public:
 
 private:
     static void _write(const QString &key, const QString &value);
+    [[nodiscard]] static QCoro::Task<> _writeToken(QString token);
 };
 
 } // namespace corvantile

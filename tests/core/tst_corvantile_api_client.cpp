@@ -7,6 +7,8 @@
 #include "support/scripted_http_peer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,7 @@ private slots:
     void refusedConnectionIsATransportError();
     void multipartUploadPart_data();
     void multipartUploadPart();
+    void unreadableUploadFileFailsBeforeSending_data();
     void unreadableUploadFileFailsBeforeSending();
     void crossOriginRedirectIsNotFollowed();
     void pathSegmentEncodesOneSegment_data();
@@ -387,10 +390,27 @@ void TestCorvantileApiClient::multipartUploadPart()
     QVERIFY(request.body.contains(content));
 }
 
+void TestCorvantileApiClient::unreadableUploadFileFailsBeforeSending_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << u"missing.png"_s << false;
+    QTest::newRow("a folder in its place") << u"صور.jpg"_s << true;
+}
+
+// The message names the file only: the local folders stay off the screen.
 void TestCorvantileApiClient::unreadableUploadFileFailsBeforeSending()
 {
-    QVERIFY_THROWS_EXCEPTION(ApiTransportError, (void)awaitTask(CorvantileApiClient::postMultipart(
-                                                     u"/auth/me/profile-image"_s, _dir.filePath(u"missing.png"_s))));
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    const QString path = _dir.filePath(u"private-folder/"_s + name);
+    QVERIFY(QDir().mkpath(folder ? path : QFileInfo(path).path()));
+    try {
+        (void)awaitTask(CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, path));
+        QFAIL("an unreadable file was uploaded");
+    } catch (const ApiTransportError &error) {
+        QCOMPARE(error.message(), u"تعذّرت قراءة الملف: "_s + name);
+    }
     QVERIFY(_peer->requests().isEmpty());
 }
 

@@ -1,9 +1,16 @@
 #include "core/token_storage.h"
 #include "platform/key_value_store.h"
+#include "platform/plugin_registry.h"
+#include "platform/qt_keychain_secret_store.h"
 #include "support/await_task.h"
+#include "support/fake_secret_store.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -31,6 +38,32 @@ std::optional<QString> stored(const QString &key)
     return platform::KeyValueStore::defaultBox().getString(key);
 }
 
+// Every message logged while it lives, as one text.
+class LogCapture final
+{
+public:
+    LogCapture()
+    {
+        text().clear();
+        _previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { text() += message + u'\n'; });
+    }
+    ~LogCapture() { qInstallMessageHandler(_previous); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    static QString &text()
+    {
+        static QString captured;
+        return captured;
+    }
+
+private:
+    QtMessageHandler _previous = nullptr;
+};
+
+const QRegularExpression keptInTheBox(u"^no secret store answered .*; the access token stays in the local store$"_s);
+
 } // namespace
 
 class TestTokenStorage final : public QObject
@@ -38,6 +71,7 @@ class TestTokenStorage final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void decodeJwtPayload_data();
     void decodeJwtPayload();
@@ -46,15 +80,34 @@ private slots:
     void undecodableTokenIsStillStored_data();
     void undecodableTokenIsStillStored();
     void clearRemovesOnlyTheSessionKeys();
+    void tokenLeftInTheStoreFileMovesToTheSecretStore();
+    void withoutASecretServiceTheTokenStaysInTheStore_data();
+    void withoutASecretServiceTheTokenStaysInTheStore();
+    void signOutRemovesTheTokenFromBothPlaces();
+    void keychainWithoutASessionBusAnswersFailed();
+    void cleanup();
 
 private:
     QTemporaryDir _dir;
     int _box = 0;
 };
 
+void TestTokenStorage::initTestCase()
+{
+    // Headless, as in CI: no session bus, so no secret service answers.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvantile-test-bus");
+}
+
 void TestTokenStorage::init()
 {
     platform::KeyValueStore::openDefault(_dir.filePath(u"box-%1.json"_s.arg(++_box)));
+}
+
+void TestTokenStorage::cleanup()
+{
+    platform::PluginRegistry::instance().remove<platform::SecretStoreService>();
+    QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
+    awaitTask(TokenStorage::load());
 }
 
 void TestTokenStorage::decodeJwtPayload_data()
@@ -146,6 +199,100 @@ void TestTokenStorage::clearRemovesOnlyTheSessionKeys()
     QCOMPARE(box.getString(u"app_locale"_s), std::optional<QString>(u"ckb"_s));
     QCOMPARE(box.getBool(u"hasSeenOnboarding"_s), std::optional<bool>(true));
     awaitTask(TokenStorage::clear()); // clearing twice is harmless
+}
+
+void TestTokenStorage::tokenLeftInTheStoreFileMovesToTheSecretStore()
+{
+    const QString token = tokenWithClaims(R"({"user_id":"u9"})");
+    const QString path = _dir.filePath(u"earlier-version.json"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(u"{\"corvantile_access_token\": \"%1\", \"corvantile_user_role\": \"employee\"}"_s.arg(token).toUtf8());
+    }
+    platform::KeyValueStore::openDefault(path);
+    auto secrets = std::make_shared<testsupport::FakeSecretStore>();
+    platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
+
+    const LogCapture log;
+    awaitTask(TokenStorage::load());
+    QCOMPARE(secrets->secrets().value(TokenStorage::kAccessTokenKey), token);
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(token));
+    QCOMPARE(TokenStorage::userRole(), std::optional<QString>(u"employee"_s));
+    QVERIFY(!stored(TokenStorage::kAccessTokenKey));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    QVERIFY2(!onDisk.contains(token.toUtf8()), onDisk.constData());
+    QVERIFY(onDisk.contains("corvantile_user_role"));
+
+    // A later start finds it in the secret store; a new sign-in writes through to it.
+    awaitTask(TokenStorage::load());
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(token));
+    awaitTask(TokenStorage::saveSession(u"next.session.token"_s, u"e"_s, u"employee"_s));
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"next.session.token"_s));
+    QCOMPARE(secrets->secrets().value(TokenStorage::kAccessTokenKey), u"next.session.token"_s);
+    QVERIFY(!stored(TokenStorage::kAccessTokenKey));
+    QVERIFY(!log.text().contains(token));
+    QVERIFY(!log.text().contains(u"next.session.token"_s));
+}
+
+void TestTokenStorage::withoutASecretServiceTheTokenStaysInTheStore_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("no secret store on the system") << false;
+    QTest::newRow("secret service not answering") << true;
+}
+
+void TestTokenStorage::withoutASecretServiceTheTokenStaysInTheStore()
+{
+    QFETCH(bool, registered);
+    auto secrets = std::make_shared<testsupport::FakeSecretStore>();
+    secrets->setAnswering(false);
+    if (registered)
+        platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
+    QVERIFY(platform::KeyValueStore::defaultBox().putString(TokenStorage::kAccessTokenKey, u"kept.here.token"_s));
+
+    QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
+    awaitTask(TokenStorage::load());
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"kept.here.token"_s));
+    QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"kept.here.token"_s));
+
+    awaitTask(TokenStorage::saveSession(u"fresh.session.token"_s, u"e"_s, u"org_admin"_s));
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"fresh.session.token"_s));
+    QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"fresh.session.token"_s));
+    awaitTask(TokenStorage::clear());
+    QCOMPARE(TokenStorage::accessToken(), std::nullopt);
+    QVERIFY(!stored(TokenStorage::kAccessTokenKey));
+}
+
+void TestTokenStorage::signOutRemovesTheTokenFromBothPlaces()
+{
+    auto secrets = std::make_shared<testsupport::FakeSecretStore>();
+    platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
+    awaitTask(TokenStorage::load());
+    awaitTask(TokenStorage::saveSession(u"first.session.token"_s, u"e"_s, u"org_admin"_s));
+
+    // The secret service goes away during the run: the next token falls back to the store, with one line.
+    secrets->setAnswering(false);
+    QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
+    awaitTask(TokenStorage::saveSession(u"second.session.token"_s, u"e"_s, u"org_admin"_s));
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"second.session.token"_s));
+    QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"second.session.token"_s));
+
+    secrets->setAnswering(true);
+    awaitTask(TokenStorage::clear());
+    QCOMPARE(TokenStorage::accessToken(), std::nullopt);
+    QVERIFY(!stored(TokenStorage::kAccessTokenKey));
+    QVERIFY(secrets->secrets().isEmpty());
+}
+
+void TestTokenStorage::keychainWithoutASessionBusAnswersFailed()
+{
+    platform::QtKeychainSecretStore keychain(u"corvantile-test"_s);
+    const auto answer = awaitTask(keychain.read(TokenStorage::kAccessTokenKey));
+    QCOMPARE(answer.status, platform::SecretStoreService::Status::Failed);
+    QVERIFY(!answer.detail.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTokenStorage)

@@ -9,6 +9,7 @@
 #include "platform/plugin_registry.h"
 #include "platform/push_messaging_service.h"
 #include "platform/save_dialog_service.h"
+#include "platform/secret_store_service.h"
 #include "platform/url_launcher_service.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ const QStringList pluginOrder = {
     QStringLiteral("FilePickerPlugin"),   QStringLiteral("PushCorePlugin"),
     QStringLiteral("PushMessagingPlugin"), QStringLiteral("LocationPlugin"),
     QStringLiteral("ImageCacheDatabasePlugin"), QStringLiteral("UrlLauncherPlugin"),
-    QStringLiteral("CameraPlugin"),
+    QStringLiteral("CameraPlugin"),      QStringLiteral("SecretStorePlugin"),
 };
 
 // Warnings logged while it lives.
@@ -60,7 +61,7 @@ bool allServicesFound(const platform::PluginRegistry &registry)
     return registry.contains<platform::FilePickerService>() && registry.contains<platform::SaveDialogService>()
            && registry.contains<platform::PushMessagingService>() && registry.contains<platform::LocationService>()
            && registry.contains<platform::ImageCacheService>() && registry.contains<platform::UrlLauncherService>()
-           && registry.contains<platform::CameraService>();
+           && registry.contains<platform::CameraService>() && registry.contains<platform::SecretStoreService>();
 }
 
 } // namespace
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedLine");
         QTest::newRow("first fails") << 0 << true << QStringLiteral("registering FilePickerPlugin failed: boom");
         QTest::newRow("middle fails") << 3 << true << QStringLiteral("registering LocationPlugin failed: boom");
-        QTest::newRow("last fails") << 6 << true << QStringLiteral("registering CameraPlugin failed: boom");
+        QTest::newRow("last fails") << 7 << true << QStringLiteral("registering SecretStorePlugin failed: boom");
         QTest::newRow("throws a non-standard value")
             << 4 << false << QStringLiteral("registering ImageCacheDatabasePlugin failed");
     }

@@ -11,7 +11,7 @@ PrivacyPolicy PrivacyPolicy::fromApi(const json::Json &obj)
     policy.title = json::optTrimmedText(obj, "title").value_or(kDefaultTitle);
     policy.body = json::text(obj, "body");
     if (const json::Json *updated = json::find(obj, "updated_at"); updated && updated->is_string())
-        policy.updatedAt = tryParseIsoDateTimeLocal(json::textForm(*updated));
+        policy.updatedAt = tryParseApiDateTime(json::textForm(*updated));
     return policy;
 }
 

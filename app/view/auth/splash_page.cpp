@@ -178,6 +178,9 @@ QCoro::Task<> SplashPage::_decide()
 {
     QPointer self(this);
     try {
+        co_await TokenStorage::load();
+        if (!self)
+            co_return;
         co_await platform::delay(kWait);
         if (!self)
             co_return;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 
@@ -102,6 +104,13 @@ void TestProfileRecords::privacyPolicy_data()
                                           << QString();
     QTest::newRow("utc instant") << QByteArray(R"({"updated_at": "2025-05-01T09:30:00.250Z"})") << defaultTitle
                                  << u""_s << u"2025-05-01T09:30:00.250Z"_s;
+    // Read under machine zones far west and far east of UTC: a text without a zone is still UTC.
+    QTest::newRow("zone-less updated_at is utc") << QByteArray(R"({"updated_at": "2025-05-01T23:30:00"})")
+                                                 << defaultTitle << u""_s << u"2025-05-01T23:30:00.000Z"_s;
+    QTest::newRow("bare date is utc midnight") << QByteArray(R"({"updated_at": "2025-05-01"})") << defaultTitle << u""_s
+                                               << u"2025-05-01T00:00:00.000Z"_s;
+    QTest::newRow("offset updated_at") << QByteArray(R"({"updated_at": "2025-05-02T02:30:00+03:00"})") << defaultTitle
+                                       << u""_s << u"2025-05-01T23:30:00.000Z"_s;
     QTest::newRow("empty updated_at") << QByteArray(R"({"updated_at": ""})") << defaultTitle << u""_s << QString();
     QTest::newRow("blank updated_at") << QByteArray(R"({"updated_at": "  "})") << defaultTitle << u""_s << QString();
     QTest::newRow("number updated_at") << QByteArray(R"({"updated_at": 1714550000})") << defaultTitle << u""_s
@@ -115,12 +124,19 @@ void TestProfileRecords::privacyPolicy()
     QFETCH(QString, title);
     QFETCH(QString, body);
     QFETCH(QString, updatedAt);
-    const auto policy = PrivacyPolicy::fromApi(json::Json::parse(document.toStdString()));
-    QCOMPARE(policy.title, title);
-    QCOMPARE(policy.body, body);
-    QCOMPARE(policy.updatedAt.has_value(), !updatedAt.isEmpty());
-    if (policy.updatedAt)
-        QCOMPARE(policy.updatedAt->toUTC().toString(Qt::ISODateWithMs), updatedAt);
+    const QByteArray machineZone = qgetenv("TZ");
+    for (const QByteArray &zone : {QByteArrayLiteral("America/Sao_Paulo"), QByteArrayLiteral("Pacific/Kiritimati")}) {
+        qputenv("TZ", zone);
+        tzset();
+        const auto policy = PrivacyPolicy::fromApi(json::Json::parse(document.toStdString()));
+        QCOMPARE(policy.title, title);
+        QCOMPARE(policy.body, body);
+        QCOMPARE(policy.updatedAt.has_value(), !updatedAt.isEmpty());
+        if (policy.updatedAt)
+            QCOMPARE(policy.updatedAt->toUTC().toString(Qt::ISODateWithMs), updatedAt);
+    }
+    qputenv("TZ", machineZone);
+    tzset();
     QVERIFY(PrivacyPolicy::empty() == PrivacyPolicy::fromApi(json::Json::object()));
 }
 

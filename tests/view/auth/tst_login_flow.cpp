@@ -250,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(body.value("password", "")), password);
 
         auto &box = platform::KeyValueStore::defaultBox();
-        const QString token = box.getString(TokenStorage::kAccessTokenKey).value_or(QString());
+        const QString token = TokenStorage::accessToken().value_or(QString());
         QVERIFY(!token.isEmpty());
         QCOMPARE(box.getString(TokenStorage::kUserRoleKey), std::optional(role));
         QCOMPARE(box.getString(TokenStorage::kUserEmailKey), std::optional(sent));
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
         QCOMPARE(app.api.unauthorizedNavigations(), 0);
         // A refused sign-in carried no token, so a session stored before stays.
-        QCOMPARE(box.getString(TokenStorage::kAccessTokenKey), std::optional(u"earlier-token"_qs));
+        QCOMPARE(TokenStorage::accessToken(), std::optional(u"earlier-token"_qs));
         QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"not-the-password"_qs);
     }
 
