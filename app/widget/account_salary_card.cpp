@@ -6,6 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 
+#include "platform/detach.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -50,7 +52,7 @@ AccountSalaryCard::AccountSalaryCard(
     _controller->setFallbackEmployeeId(std::move(fallbackEmployeeId));
     QTimer::singleShot(0, _controller, [controller = _controller, profile = std::move(profile)] {
         // The task reports its own failures; nothing escapes it.
-        (void)controller->loadDue(profile);
+        platform::detach(controller, controller->loadDue(profile));
     });
 }
 

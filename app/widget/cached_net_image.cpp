@@ -2,6 +2,8 @@
 
 #include "core/network_image_cache.h"
 
+#include "platform/detach.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -61,7 +63,7 @@ void CachedNetImage::_start()
         self->_fade->start();
         Q_EMIT self->stateChanged();
     };
-    (void)run(QPointer(this), _url);
+    platform::detach(this, run(QPointer(this), _url));
 }
 
 void CachedNetImage::paintEvent(QPaintEvent *)

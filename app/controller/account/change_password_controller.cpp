@@ -1,5 +1,6 @@
 #include "controller/account/change_password_controller.h"
 
+#include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 
@@ -8,16 +9,6 @@
 #include <QPointer>
 
 namespace corvantile {
-
-namespace {
-
-void notify(const QString &title, const QString &message)
-{
-    if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->showSnackbar(title, message);
-}
-
-} // namespace
 
 ChangePasswordController::ChangePasswordController(QObject *parent)
     : platform::Controller(parent)
@@ -36,15 +27,15 @@ QCoro::Task<> ChangePasswordController::submit()
     const QString attention = QStringLiteral("تنبيه");
     // A field of blanks only counts as not filled in; otherwise the texts are checked and sent as typed.
     if (current.trimmed().isEmpty() || next.trimmed().isEmpty() || repeated.trimmed().isEmpty()) {
-        notify(attention, QStringLiteral("يرجى ملء جميع الحقول"));
+        showAlert(attention, QStringLiteral("يرجى ملء جميع الحقول"));
         co_return;
     }
     if (next.size() < 6) {
-        notify(attention, QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"));
+        showAlert(attention, QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"));
         co_return;
     }
     if (next != repeated) {
-        notify(attention, QStringLiteral("كلمة المرور الجديدة غير متطابقة"));
+        showAlert(attention, QStringLiteral("كلمة المرور الجديدة غير متطابقة"));
         co_return;
     }
     QPointer self(this);
@@ -53,7 +44,7 @@ QCoro::Task<> ChangePasswordController::submit()
         co_await _auth.changePassword(current, next);
         if (!self)
             co_return;
-        notify(QStringLiteral("تم"), QStringLiteral("تم تغيير كلمة المرور بنجاح"));
+        showAlert(QStringLiteral("تم"), QStringLiteral("تم تغيير كلمة المرور بنجاح"));
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();
         if (!self)
@@ -61,7 +52,7 @@ QCoro::Task<> ChangePasswordController::submit()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        notify(QStringLiteral("خطأ"), displayMessage(e));
+        showAlert(QStringLiteral("خطأ"), displayMessage(e));
     }
     isSubmitting.set(false);
 }

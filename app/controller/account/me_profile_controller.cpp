@@ -1,5 +1,6 @@
 #include "controller/account/me_profile_controller.h"
 
+#include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/resolved_upload_url.h"
@@ -7,6 +8,7 @@
 #include "utils/support_chat_link.h"
 #include "core/network_image_cache.h"
 
+#include "platform/detach.h"
 #include "platform/file_picker_service.h"
 #include "platform/navigator.h"
 #include "platform/plugin_registry.h"
@@ -20,12 +22,6 @@
 namespace corvantile {
 
 namespace {
-
-void notify(const QString &title, const QString &message)
-{
-    if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->showSnackbar(title, message);
-}
 
 const QString kAttention = QStringLiteral("تنبيه");
 
@@ -67,7 +63,7 @@ QCoro::Task<> MeProfileController::load()
         profile.set(std::nullopt);
     } else {
         profile.set(std::move(fetched));
-        QTimer::singleShot(0, this, [this] { (void)loadAppSupportContact(); });
+        QTimer::singleShot(0, this, [this] { platform::detach(this, loadAppSupportContact()); });
     }
     isLoading.set(false);
 }
@@ -120,7 +116,7 @@ QCoro::Task<bool> MeProfileController::_save(QCoro::Task<MeProfile> request)
     } catch (...) {
         if (!self)
             co_return false;
-        notify(kAttention, displayMessage(std::current_exception()));
+        showAlert(kAttention, displayMessage(std::current_exception()));
         isSaving.set(false);
         co_return false;
     }
@@ -161,11 +157,11 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
     const QString role = current->role;
     if (role != QStringLiteral("employee") && role != QStringLiteral("org_admin")
         && role != QStringLiteral("branch_admin")) {
-        notify(kAttention, QStringLiteral("تغيير صورة الملف الشخصي غير متاح لهذا الدور"));
+        showAlert(kAttention, QStringLiteral("تغيير صورة الملف الشخصي غير متاح لهذا الدور"));
         co_return;
     }
     if (role == QStringLiteral("employee") && current->employeeId.value_or(QString()).trimmed().isEmpty()) {
-        notify(kAttention, QStringLiteral("تعذر تحديد ملف الموظف المرتبط بهذا الحساب"));
+        showAlert(kAttention, QStringLiteral("تعذر تحديد ملف الموظف المرتبط بهذا الحساب"));
         co_return;
     }
     QPointer self(this);
@@ -177,7 +173,7 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
         if (!self)
             co_return;
         const QString message = displayMessage(std::current_exception());
-        notify(kAttention, message.isEmpty() ? QStringLiteral("تعذر اختيار الصورة") : message);
+        showAlert(kAttention, message.isEmpty() ? QStringLiteral("تعذر اختيار الصورة") : message);
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -212,11 +208,11 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
             images.evict(oldUrl);
         if (!newUrl.isEmpty() && newUrl != oldUrl)
             images.evict(newUrl);
-        notify(QStringLiteral("تم"), QStringLiteral("تم تحديث الصورة الشخصية"));
+        showAlert(QStringLiteral("تم"), QStringLiteral("تم تحديث الصورة الشخصية"));
     } catch (...) {
         if (!self)
             co_return;
-        notify(kAttention, displayMessage(std::current_exception()));
+        showAlert(kAttention, displayMessage(std::current_exception()));
     }
     isUploadingPhoto.set(false);
 }

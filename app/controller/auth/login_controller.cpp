@@ -1,4 +1,5 @@
 #include "controller/auth/login_controller.h"
+#include "controller/show_alert.h"
 #include "routes.h"
 
 #include "controller/prompts.h"
@@ -158,9 +159,11 @@ QCoro::Task<> LoginController::onLogin()
             l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")),
             hint + QStringLiteral("\n\n") + reason);
     } catch (...) {
+        // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.
         if (self)
             isLoading.set(false);
-        throw;
+        showAlert(hint + QStringLiteral("\n\n") + reason);
+        co_return;
     }
     if (self)
         isLoading.set(false);
@@ -175,9 +178,7 @@ QCoro::Task<> LoginController::onForgotPassword()
             co_return;
         openSupportWhatsApp(contact.phone, contact.whatsapp);
     } catch (...) {
-        if (auto *navigator = platform::Navigator::current())
-            navigator->showSnackbar(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")),
-                withoutExceptionPrefix(errorText(std::current_exception())));
+        showAlert(withoutExceptionPrefix(errorText(std::current_exception())));
     }
 }
 

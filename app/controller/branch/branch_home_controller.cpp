@@ -1,5 +1,6 @@
 #include "controller/branch/branch_home_controller.h"
 
+#include "controller/show_alert.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/account/me_profile_controller.h"
 #include "controller/prompts.h"
@@ -15,6 +16,7 @@
 #include "service_layer/leave_requests_api_service.h"
 #include "service_layer/notifications_api_service.h"
 
+#include "platform/detach.h"
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
@@ -62,10 +64,10 @@ void BranchHomeController::onInit()
     if (registry.isRegistered<MeProfileController>()) {
         MeProfileController *me = registry.find<MeProfileController>();
         _meProfileWorker = platform::ever(this, me->profile, [this](const std::optional<MeProfile> &) {
-            QMetaObject::invokeMethod(this, [this] { (void)_refreshOwnProfiles(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { platform::detach(this, _refreshOwnProfiles()); }, Qt::QueuedConnection);
         });
     }
-    QMetaObject::invokeMethod(this, [this] { (void)_startUp(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _startUp()); }, Qt::QueuedConnection);
 }
 
 void BranchHomeController::onClose()
@@ -143,14 +145,7 @@ QString BranchHomeController::ymd(const CivilDate &date)
 
 void BranchHomeController::_showAlert(const QString &message) const
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator)
-        return;
-    const AppLocalizations &l10n = appL10n();
-    platform::Snackbar snackbar;
-    snackbar.title = l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
-    snackbar.message = withoutExceptionPrefix(message);
-    navigator->showSnackbar(snackbar);
+    showAlert(withoutExceptionPrefix(message));
 }
 
 QCoro::Task<> BranchHomeController::_ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded()
@@ -502,7 +497,7 @@ void BranchHomeController::_ensureTerminalCloudRefreshTimer()
         return;
     _terminalCloudRefreshTimerStarted = true;
     _terminalCloudRefreshTimer = new platform::Timer(this);
-    connect(_terminalCloudRefreshTimer, &platform::Timer::timeout, this, [this] { (void)_pollBranchLiveData(); });
+    connect(_terminalCloudRefreshTimer, &platform::Timer::timeout, this, [this] { platform::detach(this, _pollBranchLiveData()); });
     _terminalCloudRefreshTimer->start(kLivePollInterval);
 }
 
@@ -571,7 +566,7 @@ void BranchHomeController::chooseBranch(const BranchItem &branch)
     _resetBranchTabCaches();
     ++_dashboardGeneration;
     currentBranch.set(branch);
-    QMetaObject::invokeMethod(this, [this] { (void)_afterBranchChosen(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _afterBranchChosen()); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> BranchHomeController::_afterBranchChosen()

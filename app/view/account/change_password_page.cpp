@@ -7,6 +7,7 @@
 #include "utils/support_chat_link.h"
 #include "widget/corvantile_app_bar.h"
 
+#include "platform/detach.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
@@ -108,7 +109,7 @@ void ChangePasswordPage::build(QWidget *content)
     recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
     recovery->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; border: none; }"));
-    connect(recovery, &QPushButton::clicked, this, [] { (void)openRecovery(); });
+    connect(recovery, &QPushButton::clicked, this, [] { platform::detach(nullptr, openRecovery()); });
     recoveryRow->addStretch(1);
     recoveryRow->addWidget(question);
     recoveryRow->addWidget(recovery);
@@ -121,7 +122,7 @@ void ChangePasswordPage::build(QWidget *content)
     submit->setMinimumHeight(48);
     submit->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
                                          "font-weight: 800; } QPushButton:disabled { background: #93C5FD; }"));
-    connect(submit, &QPushButton::clicked, &c, [controller = &c] { (void)controller->submit(); });
+    connect(submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
     form->addWidget(submit);
     form->addStretch(1);
     page->addLayout(form, 1);

@@ -1,4 +1,5 @@
 #include "view/account/employee_profile_account_page.h"
+#include "controller/show_alert.h"
 #include "routes.h"
 
 #include "controller/account/me_profile_controller.h"
@@ -14,6 +15,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/language_picker_sheet.h"
 
+#include "platform/detach.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
@@ -198,7 +200,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             retry->setObjectName(QStringLiteral("retryButton"));
             retry->setStyleSheet(QStringLiteral(
                 "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
-            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { (void)c->load(); });
+            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
         } else {
@@ -227,7 +229,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
         l10n.pick(QStringLiteral("الإعدادات"), QStringLiteral("ڕێکخستنەکان")),
         {{QStringLiteral("languageRow"), LanguageDisplayLabels::menuWord(code),
              LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), QColor(0x21, 0x85, 0xD5),
-             QColor(0xEF, 0xF6, 0xFF), [] { (void)showLanguagePickerSheet(); }},
+             QColor(0xEF, 0xF6, 0xFF), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
             {QStringLiteral("notificationsRow"),
                 l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
                 QColor(0xEA, 0x58, 0x0C), QColor(0xFF, 0xF7, 0xED),
@@ -283,7 +285,7 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; background: #EFF6FF; "
                                          "border: none; border-radius: 10px; padding: 6px 14px; }"
                                          "QPushButton:disabled { color: #94A3B8; }"));
-    connect(change, &QPushButton::clicked, &controller, [c = &controller] { (void)c->pickAndUploadProfileImage(); });
+    connect(change, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     auto *name = label(profile.displayName(), 20, 900, QStringLiteral("#0F172A"), header);
@@ -346,7 +348,7 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #DC2626; font-weight: 800; "
                                          "border: 1px solid #DC2626; border-radius: 12px; }"));
-    connect(button, &QPushButton::clicked, this, [this] { (void)confirmLogout(); });
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }
 
@@ -375,10 +377,8 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
         co_return;
     _signingOut.set(false);
     if (!failure.isEmpty()) {
-        if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->showSnackbar(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")),
-                appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: "))
-                    + failure);
+        showAlert(appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: "))
+            + failure);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "view/account/profile_avatar.h"
 #include "widget/corvantile_app_bar.h"
 
+#include "platform/detach.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
@@ -253,7 +254,7 @@ void PersonalInfoPage::build(QWidget *content)
             page->addWidget(text);
             auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), content);
             retry->setObjectName(QStringLiteral("retryButton"));
-            connect(retry, &QPushButton::clicked, &c, [controller = &c] { (void)controller->load(); });
+            connect(retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
         }
         page->addStretch(1);
@@ -280,7 +281,7 @@ void PersonalInfoPage::build(QWidget *content)
         saveBar->setMinimumHeight(50);
         saveBar->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
                                               "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
-        connect(saveBar, &QPushButton::clicked, this, [this] { (void)save(); });
+        connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         page->addWidget(saveBar);
     }
 }
@@ -300,7 +301,7 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     auto *change = new QPushButton(uploading ? QStringLiteral("جارٍ رفع الصورة...") : QStringLiteral("تغيير الصورة"), body);
     change->setObjectName(QStringLiteral("changePhotoButton"));
     change->setEnabled(!uploading);
-    connect(change, &QPushButton::clicked, &c, [controller = &c] { (void)controller->pickAndUploadProfileImage(); });
+    connect(change, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     const QString job = norm(profile.jobTitle);

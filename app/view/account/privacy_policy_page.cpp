@@ -7,6 +7,7 @@
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
+#include "platform/detach.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
@@ -56,7 +57,7 @@ PrivacyPolicyPage::PrivacyPolicyPage(QWidget *parent)
     : platform::View(parent)
 {
     setObjectName(QStringLiteral("privacyPolicyPage"));
-    QTimer::singleShot(0, this, [this] { (void)load(); });
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
 }
 
 PrivacyPolicyPage::~PrivacyPolicyPage() = default;
@@ -137,7 +138,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
         save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
     });
     connect(save, &QPushButton::clicked, this, [this, sheet, title, body] {
-        (void)_save(sheet, title->text(), body->toPlainText());
+        platform::detach(this, _save(sheet, title->text(), body->toPlainText()));
     });
     column->addWidget(save);
     (void)co_await navigator->showBottomSheet(sheet);
@@ -236,12 +237,12 @@ void PrivacyPolicyPage::build(QWidget *content)
         edit->setObjectName(QStringLiteral("editPolicyButton"));
         edit->setText(QStringLiteral("✎"));
         edit->setEnabled(!saving);
-        connect(edit, &QToolButton::clicked, this, [this] { (void)openEditor(); });
+        connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, openEditor()); });
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("deletePolicyButton"));
         remove->setText(QStringLiteral("✖"));
         remove->setEnabled(!saving);
-        connect(remove, &QToolButton::clicked, this, [this] { (void)confirmDelete(); });
+        connect(remove, &QToolButton::clicked, this, [this] { platform::detach(this, confirmDelete()); });
         bar.actions = {edit, remove};
     }
     page->addWidget(new CorvantileAppBar(QStringLiteral("شروط الخصوصية والأمان"), bar, content));
@@ -304,7 +305,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         column->addWidget(message);
         auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), body);
         retry->setObjectName(QStringLiteral("retryButton"));
-        connect(retry, &QPushButton::clicked, this, [this] { (void)load(); });
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());

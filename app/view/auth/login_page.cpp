@@ -13,6 +13,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/detach.h"
 #include "platform/design_size.h"
 #include "platform/controller_registry.h"
 #include "platform/timer.h"
@@ -199,7 +200,7 @@ void LoginPage::build(QWidget *content)
         auto *forgot = linkButton(l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")),
             13, columnWidget);
         forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
-        connect(forgot, &QPushButton::clicked, login, [login] { (void)login->onForgotPassword(); });
+        connect(forgot, &QPushButton::clicked, login, [login] { platform::detach(login, login->onForgotPassword()); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     }
     column->addSpacing(pxHeight(22));
@@ -219,7 +220,7 @@ void LoginPage::build(QWidget *content)
         auto *spinnerLayout = new QHBoxLayout(signIn);
         spinnerLayout->addWidget(new SignInSpinner(signIn), 0, Qt::AlignCenter);
     }
-    connect(signIn, &QPushButton::clicked, login, [login] { (void)login->onLogin(); });
+    connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));
 
@@ -233,7 +234,7 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
 {
     const QString code = LocaleController::find().languageCode();
     auto *bar = new TapTile(parent);
-    QObject::connect(bar, &TapTile::tapped, bar, [] { (void)showLanguagePickerSheet(); });
+    QObject::connect(bar, &TapTile::tapped, bar, [] { platform::detach(nullptr, showLanguagePickerSheet()); });
     bar->setObjectName(QStringLiteral("loginLanguageBar"));
     bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
                            .arg(AuthInputField::fieldBorder().name())

@@ -9,6 +9,7 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 
+#include "platform/detach.h"
 #include "platform/delay.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
@@ -98,7 +99,7 @@ SplashPage::SplashPage(QWidget *parent)
             _bar->update();
     });
     _tick->start(kTickInterval);
-    (void)_decide();
+    platform::detach(this, _decide());
 }
 
 SplashPage::~SplashPage() = default;
