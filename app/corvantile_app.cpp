@@ -21,6 +21,8 @@ CorvantileApp::CorvantileApp(QWidget *parent)
     , _navigator(new platform::Navigator(this))
 {
     setObjectName(QStringLiteral("corvantileApp"));
+    // Watches every paint until the first one; see eventFilter.
+    qApp->installEventFilter(this);
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,6 +48,16 @@ CorvantileApp::~CorvantileApp()
 {
     ApiConfig::setUnauthorizedHandler({});
     ApiConfig::setCurrentRouteProvider({});
+}
+
+bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        qApp->removeEventFilter(this);
+        // Runs once the frame that this paint belongs to has been drawn.
+        QMetaObject::invokeMethod(this, [] { loadAppFonts(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CorvantileApp::_applyLocaleAndTheme()

@@ -10,7 +10,8 @@ namespace corvantile {
 
 // The root view: the navigator's window area scaled from the 1280 by 720 design size, themed from the palette,
 // right to left, opened at "/splash". On a locale change the theme and the route table are made again and every
-// open page rebuilds; the stack and the controllers stay.
+// open page rebuilds; the stack and the controllers stay. Once the first frame is painted it registers the font weights
+// that the first page did not need.
 class CorvantileApp final : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     ~CorvantileApp() override;
 
     [[nodiscard]] platform::Navigator &navigator() const { return *_navigator; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void _applyLocaleAndTheme();

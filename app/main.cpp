@@ -6,6 +6,7 @@
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
+#include "platform/view_environment.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -28,7 +29,8 @@ void startApp(QMainWindow &window)
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    loadAppFonts();
+    // The root view registers the other weights after the first frame.
+    loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 
     window.setWindowTitle(QStringLiteral("كورفانتيل — المؤسسة"));
     window.setLayoutDirection(Qt::RightToLeft);

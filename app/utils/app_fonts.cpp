@@ -1,49 +1,134 @@
 #include "utils/app_fonts.h"
 
+#include "platform/view_environment.h"
+
 #include <QDebug>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QSet>
 
 #include <array>
 
 namespace corvantile {
 
-bool appFontCovers(const QString &text)
+namespace {
+
+enum class Face { cairo, notoKufi };
+
+constexpr std::array kWeights {400, 500, 600, 700, 800};
+constexpr std::array kFirstFrameWeights {400, 500, 700};
+
+Face faceOf(const QLocale &locale)
 {
-    static const QRawFont cairo(QStringLiteral(":/fonts/Cairo-400.ttf"), 16);
+    return locale.language() == QLocale::CentralKurdish ? Face::notoKufi : Face::cairo;
+}
+
+Face otherFace(Face face)
+{
+    return face == Face::cairo ? Face::notoKufi : Face::cairo;
+}
+
+QString familyOf(Face face)
+{
+    return face == Face::cairo ? QStringLiteral("cairo") : QStringLiteral("Noto Kufi Arabic");
+}
+
+QString fileOf(Face face, int weight)
+{
+    return QStringLiteral(":/fonts/%1-%2.ttf").arg(face == Face::cairo ? u"Cairo" : u"NotoKufiArabic").arg(weight);
+}
+
+// Every weight of a face has the same characters; each face is read on its first use.
+const QRawFont &characterSource(Face face)
+{
+    if (face == Face::cairo) {
+        static const QRawFont cairo(fileOf(Face::cairo, 400), 16);
+        return cairo;
+    }
+    static const QRawFont notoKufi(fileOf(Face::notoKufi, 400), 16);
+    return notoKufi;
+}
+
+bool covers(Face face, const QString &text)
+{
+    const QRawFont &font = characterSource(face);
     for (const char32_t character : text.toUcs4()) {
         const QChar::Category category = QChar::category(character);
         if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control)
             continue;
-        if (!cairo.supportsCharacter(character))
+        if (!font.supportsCharacter(character))
             return false;
     }
     return true;
 }
 
-QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight)
+bool load(Face face, int weight)
 {
-    QFont font = appFontCovers(text) ? QFont(appFontFamily()) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    static QSet<QString> loaded;
+    const QString path = fileOf(face, weight);
+    if (loaded.contains(path))
+        return true;
+    if (QFontDatabase::addApplicationFont(path) < 0) {
+        qWarning() << "loadAppFonts: could not load" << path;
+        return false;
+    }
+    loaded.insert(path);
+    return true;
+}
+
+} // namespace
+
+QString appFontFamily(const QLocale &locale)
+{
+    return familyOf(faceOf(locale));
+}
+
+QString appFontFamily()
+{
+    return appFontFamily(platform::ViewEnvironment::instance().locale());
+}
+
+bool appFontCovers(const QString &text, const QLocale &locale)
+{
+    return covers(faceOf(locale), text);
+}
+
+bool appFontCovers(const QString &text)
+{
+    return appFontCovers(text, platform::ViewEnvironment::instance().locale());
+}
+
+QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize, QFont::Weight weight)
+{
+    const Face face = faceOf(locale);
+    QFont font = covers(face, text)   ? QFont(familyOf(face))
+        : covers(otherFace(face), text) ? QFont(familyOf(otherFace(face)))
+                                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(qMax(1, pixelSize));
     font.setWeight(weight);
     return font;
 }
 
+QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight)
+{
+    return appFontFor(text, platform::ViewEnvironment::instance().locale(), pixelSize, weight);
+}
+
+bool loadFirstFrameFonts(const QLocale &locale)
+{
+    bool allLoaded = true;
+    for (const int weight : kFirstFrameWeights)
+        allLoaded = load(faceOf(locale), weight) && allLoaded;
+    return allLoaded;
+}
+
 bool loadAppFonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return true;
-    static constexpr std::array kWeights {400, 500, 600, 700, 800};
     bool allLoaded = true;
-    for (const int weight : kWeights) {
-        const QString path = QStringLiteral(":/fonts/Cairo-%1.ttf").arg(weight);
-        if (QFontDatabase::addApplicationFont(path) < 0) {
-            qWarning() << "loadAppFonts: could not load" << path;
-            allLoaded = false;
-        }
+    for (const Face face : {Face::cairo, Face::notoKufi}) {
+        for (const int weight : kWeights)
+            allLoaded = load(face, weight) && allLoaded;
     }
-    loaded = allLoaded;
     return allLoaded;
 }
 

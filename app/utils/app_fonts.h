@@ -1,25 +1,31 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 namespace corvantile {
 
-// The family that the interface asks for; the font database matches it to "Cairo".
-[[nodiscard]] inline QString appFontFamily()
-{
-    return QStringLiteral("cairo");
-}
+// The bundled face of an interface language, as the family the interface asks for: "Noto Kufi Arabic" under Central
+// Kurdish, whose letters ە ڵ ێ ۆ ڕ Cairo lacks, so that a Kurdish screen has one face; "cairo" otherwise.
+[[nodiscard]] QString appFontFamily(const QLocale &locale);
+// The face of the current interface language.
+[[nodiscard]] QString appFontFamily();
 
-// Whether Cairo has a glyph for every visible character of the text. It lacks several letters of Central
-// Kurdish (ە ڵ ێ ۆ ڕ); drawing those from another font breaks the joining of the word they are in.
+// Whether the language's face has a glyph for every visible character of the text.
+[[nodiscard]] bool appFontCovers(const QString &text, const QLocale &locale);
 [[nodiscard]] bool appFontCovers(const QString &text);
 
-// The interface font for a text: Cairo when it covers the text, else the system's font for the whole text, so that
-// every word is shaped by one font.
+// The font for a text: the language's face when it covers the text, else the other bundled face when that covers it,
+// else the system's font for the whole text, so that every word is shaped by one font.
+[[nodiscard]] QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize,
+    QFont::Weight weight = QFont::Normal);
 [[nodiscard]] QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight = QFont::Normal);
 
-// Registers the bundled Cairo weights (400 to 800) with the font database; needs the GUI application.
+// Registers the weights that the first page of the language draws with (400, 500, 700 of its face); the rest can
+// follow after the first frame. Returns false (and logs) when one of them could not be loaded.
+bool loadFirstFrameFonts(const QLocale &locale);
+// Registers every bundled weight (400 to 800) of both faces with the font database; needs the GUI application.
 // Returns false (and logs) when one of them could not be loaded. Safe to call more than once.
 bool loadAppFonts();
 

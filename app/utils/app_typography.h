@@ -5,7 +5,8 @@
 namespace corvantile {
 
 // The font family for the screens that set one: none of its own under Central Kurdish (texts then inherit the
-// theme's "cairo"), "cairo" otherwise. Reads LocaleController, so it follows a language switch.
+// theme's family, the Kurdish face of appFontFamily), "cairo" otherwise. Reads LocaleController, so it follows a
+// language switch.
 class AppTypography final
 {
 public:

@@ -13,6 +13,7 @@
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,11 +76,13 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("stored");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("tagline");
-        QTest::newRow("first start is Arabic") << std::optional<QString>() << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs;
+        QTest::addColumn<QString>("face");
+        QTest::newRow("first start is Arabic")
+            << std::optional<QString>() << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs << u"Cairo"_qs;
         QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_qs) << u"ckb"_qs
-                                        << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs;
-        QTest::newRow("damaged value is Arabic") << std::optional<QString>(u"xx"_qs) << u"ar"_qs
-                                                 << u"إدارة، كفاءة، نجاح"_qs;
+                                        << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs << u"Noto Kufi Arabic"_qs;
+        QTest::newRow("damaged value is Arabic")
+            << std::optional<QString>(u"xx"_qs) << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs << u"Cairo"_qs;
     }
 
     void startsAtSplashRightToLeftInTheStoredLanguage()
@@ -87,6 +90,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, stored);
         QFETCH(QString, language);
         QFETCH(QString, tagline);
+        QFETCH(QString, face);
         start(stored);
         QCOMPARE(_window->windowTitle(), u"كورفانتيل — المؤسسة"_qs);
         QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs}));
@@ -96,6 +100,9 @@ private Q_SLOTS:
         auto *shown = navigator().currentPage()->findChild<corvantile::MyText *>(u"splashTagline"_qs);
         QVERIFY(shown);
         QCOMPARE(shown->text(), tagline);
+        // The language's face draws the page, the window's own font included.
+        QCOMPARE(QFontInfo(shown->font()).family(), face);
+        QCOMPARE(QFontInfo(navigator().currentPage()->font()).family(), face);
         QCOMPARE(registry().routeOf<corvantile::LocaleController>(), quint64(0));
     }
 

@@ -1,5 +1,7 @@
 #include "utils/app_fonts.h"
 
+#include "platform/view_environment.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -10,17 +12,23 @@
 
 namespace {
 
+const QLocale kArabic(QLocale::Arabic);
+const QLocale kKurdish(QLocale::CentralKurdish, QLocale::Iraq);
+const QString kCairo = QStringLiteral("Cairo");
+const QString kNotoKufi = QStringLiteral("Noto Kufi Arabic");
+
 struct Shaped
 {
     bool allFromCairo = true;
+    bool allFromNotoKufi = true;
     QList<quint32> glyphs;
 };
 
 // Tells the font that drew a run by its character map, whatever name the run reports.
-bool isBundledCairo(const QRawFont &font)
+bool isBundled(const QRawFont &font, const QString &file)
 {
-    static const QByteArray cairoCmap = QRawFont(QStringLiteral(":/fonts/Cairo-400.ttf"), 12).fontTable("cmap");
-    return !cairoCmap.isEmpty() && font.fontTable("cmap") == cairoCmap;
+    const QByteArray cmap = QRawFont(QStringLiteral(":/fonts/%1").arg(file), 12).fontTable("cmap");
+    return !cmap.isEmpty() && font.fontTable("cmap") == cmap;
 }
 
 Shaped shape(const QString &text, const QFont &font)
@@ -34,7 +42,9 @@ Shaped shape(const QString &text, const QFont &font)
     layout.endLayout();
     Shaped shaped;
     for (const QGlyphRun &run : layout.glyphRuns()) {
-        shaped.allFromCairo = shaped.allFromCairo && isBundledCairo(run.rawFont());
+        shaped.allFromCairo = shaped.allFromCairo && isBundled(run.rawFont(), QStringLiteral("Cairo-400.ttf"));
+        shaped.allFromNotoKufi
+            = shaped.allFromNotoKufi && isBundled(run.rawFont(), QStringLiteral("NotoKufiArabic-400.ttf"));
         shaped.glyphs += run.glyphIndexes();
     }
     return shaped;
@@ -48,21 +58,87 @@ class AppFontsTest final : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(corvantile::loadAppFonts()); }
+    void cleanup() { platform::ViewEnvironment::instance().setLocale(kArabic); }
 
-    void everyWeightResolvesToCairo_data()
+    void everyWeightResolvesToTheLanguagesFace_data()
     {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("weight");
-        for (const int weight : {400, 500, 600, 700, 800})
-            QTest::addRow("weight %d", weight) << weight;
+        for (const int weight : {400, 500, 600, 700, 800}) {
+            QTest::addRow("arabic %d is Cairo", weight) << kArabic << kCairo << weight;
+            QTest::addRow("kurdish %d is Noto Kufi Arabic", weight) << kKurdish << kNotoKufi << weight;
+        }
     }
-    void everyWeightResolvesToCairo()
+    void everyWeightResolvesToTheLanguagesFace()
     {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, family);
         QFETCH(int, weight);
-        QFont font(corvantile::appFontFamily());
+        QFont font(corvantile::appFontFamily(locale));
         font.setWeight(QFont::Weight(weight));
         const QFontInfo info(font);
-        QCOMPARE(info.family(), QStringLiteral("Cairo"));
+        QCOMPARE(info.family(), family);
         QCOMPARE(int(info.weight()), weight);
+    }
+
+    void theInterfaceLanguageChoosesTheFace()
+    {
+        QCOMPARE(QFontInfo(QFont(corvantile::appFontFamily())).family(), kCairo);
+        platform::ViewEnvironment::instance().setLocale(kKurdish);
+        QCOMPARE(QFontInfo(QFont(corvantile::appFontFamily())).family(), kNotoKufi);
+        QVERIFY(corvantile::appFontCovers(QStringLiteral("گۆڕدرا")));
+        QCOMPARE(QFontInfo(corvantile::appFontFor(QStringLiteral("تم تغيير اللغة"), 16)).family(), kNotoKufi);
+    }
+
+    // One face for every text of a screen: Kurdish letters, Arabic words and digits alike.
+    void eachLanguageDrawsItsTextsInOneFace_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("kurdish letters Cairo lacks") << kKurdish << QStringLiteral("ە ڵ ێ ۆ ڕ") << true << kNotoKufi;
+        QTest::newRow("kurdish sentence") << kKurdish << QStringLiteral("زمان گۆڕدرا") << true << kNotoKufi;
+        QTest::newRow("arabic name on a kurdish screen") << kKurdish << QStringLiteral("محمد علي الساعدي") << true
+                                                         << kNotoKufi;
+        QTest::newRow("digits and latin on a kurdish screen") << kKurdish << QStringLiteral("EMP123 1,200,000") << true
+                                                              << kNotoKufi;
+        QTest::newRow("time with its narrow space on a kurdish screen")
+            << kKurdish << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true << kNotoKufi;
+        QTest::newRow("arabic keeps cairo") << kArabic << QStringLiteral("تم تغيير اللغة") << true << kCairo;
+        QTest::newRow("kurdish letters on an arabic screen take the bundled kurdish face")
+            << kArabic << QStringLiteral("زمان گۆڕدرا") << false << kNotoKufi;
+    }
+    void eachLanguageDrawsItsTextsInOneFace()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, covered);
+        QFETCH(QString, family);
+        QCOMPARE(corvantile::appFontCovers(text, locale), covered);
+        const QFont font = corvantile::appFontFor(text, locale, 18, QFont::Bold);
+        QCOMPARE(QFontInfo(font).family(), family);
+        QCOMPARE(font.pixelSize(), 18);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QFont regular = font;
+        regular.setWeight(QFont::Normal);
+        const Shaped shaped = shape(text, regular);
+        QVERIFY(family == kCairo ? shaped.allFromCairo : shaped.allFromNotoKufi);
+        QVERIFY(!shaped.glyphs.contains(0u));
+    }
+
+    void kurdishLettersAreJoinedByNotoKufi()
+    {
+        QFont font(corvantile::appFontFamily(kKurdish));
+        font.setPixelSize(24);
+        const Shaped alone = shape(QStringLiteral("ێ"), font);
+        const Shaped joined = shape(QStringLiteral("ێێێ"), font);
+        QVERIFY(alone.allFromNotoKufi);
+        QVERIFY(joined.allFromNotoKufi);
+        QVERIFY(!joined.glyphs.contains(0u));
+        // Joined forms, not three isolated letters side by side.
+        QVERIFY(joined.glyphs != alone.glyphs + alone.glyphs + alone.glyphs);
     }
 
     void arabicLettersAreJoinedByCairo()
@@ -79,27 +155,29 @@ private Q_SLOTS:
         QVERIFY(!joined.glyphs.contains(alone.glyphs.value(0)));
     }
 
-    void textsCairoCannotDrawWholeUseTheSystemFont_data()
+    void textsNoBundledFaceCoversUseTheSystemFont_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("covered");
         QTest::newRow("arabic") << QStringLiteral("تم تغيير اللغة") << true;
         QTest::newRow("time with its narrow space") << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true;
-        QTest::newRow("kurdish word with letters Cairo lacks") << QStringLiteral("زمان گۆڕدرا") << false;
         QTest::newRow("kurdish word Cairo can draw") << QStringLiteral("کوردی") << true;
         QTest::newRow("line breaks and format marks are not drawn") << QStringLiteral("سطر\nآخر") + QChar(0x200F) << true;
+        QTest::newRow("greek word beside arabic") << QStringLiteral("اسم Ωμέγα") << false;
     }
-    void textsCairoCannotDrawWholeUseTheSystemFont()
+    void textsNoBundledFaceCoversUseTheSystemFont()
     {
         QFETCH(QString, text);
         QFETCH(bool, covered);
         QCOMPARE(corvantile::appFontCovers(text), covered);
         const QFont font = corvantile::appFontFor(text, 18, QFont::Bold);
-        QCOMPARE(QFontInfo(font).family() == QStringLiteral("Cairo"), covered);
+        const QString family = QFontInfo(font).family();
+        QCOMPARE(family == kCairo, covered);
+        QCOMPARE(family == kNotoKufi, false);
         QCOMPARE(font.pixelSize(), 18);
         QCOMPARE(font.weight(), QFont::Bold);
         if (!covered) {
-            // One font draws the whole text, so the Kurdish words keep their joins.
+            // One font draws the whole text, so that every word keeps its joins.
             const Shaped shaped = shape(text, font);
             QVERIFY(!shaped.glyphs.contains(0u));
         }

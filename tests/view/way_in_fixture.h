@@ -4,6 +4,7 @@
 #include "route_table.h"
 #include "support/api_test_environment.h"
 #include "support/test_env.h"
+#include "widget/window_fixture.h"
 #include "utils/app_fonts.h"
 
 #include "platform/controller_registry.h"
@@ -46,6 +47,7 @@ struct WayInFixture
             platform::ControllerRegistry::Lifetime::Permanent);
         navigator = std::make_unique<platform::Navigator>();
         navigator->setRoutes(corvantile::RouteTable::routes());
+        followAppFont(navigator->view());
         navigator->view()->setLayoutDirection(Qt::RightToLeft);
         navigator->view()->resize(1280, 720);
         navigator->view()->show();

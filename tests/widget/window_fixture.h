@@ -17,13 +17,26 @@
 
 namespace testsupport {
 
-// An offscreen window of the given size with one plain page, the fonts loaded.
+// The family that the root view gives the window, following the interface language.
+inline void followAppFont(QWidget *view)
+{
+    const auto apply = [view] {
+        QFont font = view->font();
+        font.setFamily(corvantile::appFontFamily());
+        view->setFont(font);
+    };
+    apply();
+    QObject::connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, view, apply);
+}
+
+// An offscreen window of the given size with one plain page, the fonts loaded and the interface family set.
 struct WindowFixture
 {
     explicit WindowFixture(QSize size = {1280, 720})
     {
         corvantile::loadAppFonts();
         navigator = std::make_unique<platform::Navigator>();
+        followAppFont(navigator->view());
         navigator->setRoutes({platform::Route {QStringLiteral("/home"),
             [](const QVariant &) {
                 auto *page = new QLabel(QStringLiteral("الصفحة"));
