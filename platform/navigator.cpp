@@ -9,7 +9,32 @@
 #include <QLoggingCategory>
 #include <QStackedWidget>
 
+#include <utility>
+
 namespace platform {
+
+namespace {
+
+// Points the navigator at the page being opened for as long as it lives.
+template<typename T>
+class OpeningScope final
+{
+public:
+    OpeningScope(const T *&slot, const T *opening)
+        : _slot(slot)
+        , _outer(std::exchange(slot, opening))
+    {
+    }
+    ~OpeningScope() { _slot = _outer; }
+    OpeningScope(const OpeningScope &) = delete;
+    OpeningScope &operator=(const OpeningScope &) = delete;
+
+private:
+    const T *&_slot;
+    const T *_outer;
+};
+
+} // namespace
 
 Q_LOGGING_CATEGORY(lcNavigator, "corvantile.navigator")
 
@@ -262,11 +287,11 @@ PendingResult Navigator::_open(const QString &name, const PageBuilder &page, con
     QWidget *widget = nullptr;
     {
         ControllerRegistry::RouteScope scope(entry.id);
-        const Entry *outer = std::exchange(_opening, &entry);
+        // Restored however the block ends, a binding or page builder that throws included.
+        const OpeningScope opening(_opening, &entry);
         if (binding)
             binding->dependencies(argument);
         widget = page ? page(argument) : nullptr;
-        _opening = outer;
     }
     if (!widget)
         widget = new QWidget();

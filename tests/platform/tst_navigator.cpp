@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -385,6 +386,18 @@ private Q_SLOTS:
         auto *stack = navigator->view()->findChild<QStackedWidget *>(u"pageStack"_qs);
         QCOMPARE(stack->count(), expectedStack.size());
         QCOMPARE(stack->currentWidget(), navigator->currentPage());
+    }
+
+    void pageBuilderThatThrowsLeavesTheCurrentRouteAsItWas()
+    {
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/login"_qs);
+        try {
+            (void)navigator->pushPage([](const QVariant &) -> QWidget * { throw std::runtime_error("no page"); });
+        } catch (const std::runtime_error &) {
+        }
+        QCOMPARE(navigator->currentRoute(), u"/login"_qs);
+        QCOMPARE(navigator->pages().size(), 1);
     }
 
     void everyPageIsRightToLeft()
