@@ -107,7 +107,8 @@ ApiHeaders jsonHeaders(bool auth)
 std::optional<QString> parseFastApiDetail(const QString &body)
 {
     const QByteArray utf8 = body.toUtf8();
-    const json::Json parsed = json::Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    const json::Json parsed
+        = json::parseOrDiscarded(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     if (!parsed.is_object())
         return std::nullopt;
     const auto detail = parsed.find("detail");

@@ -254,6 +254,7 @@ void uploadImage(RequestContext &ctx)
     const Json user = requireAdminOrSelf(ctx, ctx.param(1));
     const std::string url = storeImageUpload(ctx, "file", "admin");
     ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", {url, user["id"]});
+    removeStoredUpload(ctx.server, user["profile_image_url"]);
     ctx.send(adminJson(ctx.db, requireAdmin(ctx, user["id"].get<std::string>())));
 }
 

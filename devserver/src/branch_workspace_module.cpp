@@ -3,6 +3,7 @@
 
 #include "api_error.h"
 #include "employee_day.h"
+#include "like_pattern.h"
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
@@ -267,14 +268,8 @@ void employeesRoster(RequestContext &ctx)
     SqlParams params{branch["id"]};
     if (!search.empty()) {
         where += " AND (full_name LIKE ? ESCAPE '\\' OR employee_number LIKE ? ESCAPE '\\')";
-        std::string pattern;
-        for (const char c : search) {
-            if (c == '%' || c == '_' || c == '\\')
-                pattern += '\\';
-            pattern += c;
-        }
-        params.emplace_back("%" + pattern + "%");
-        params.emplace_back("%" + pattern + "%");
+        params.emplace_back(containsPattern(search));
+        params.emplace_back(containsPattern(search));
     }
     const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM employees WHERE " + where, params)
                            .value()["n"]

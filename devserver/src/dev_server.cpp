@@ -1,6 +1,7 @@
 #include "dev_server.h"
 
 #include "api_error.h"
+#include "json_depth.h"
 #include "module.h"
 #include "request_recorder.h"
 #include "router.h"
@@ -98,7 +99,8 @@ void installRequestLog(httplib::Server &http)
     http.set_logger([](const httplib::Request &req, const httplib::Response &res) {
         std::string keys;
         if (req.get_header_value("Content-Type").find("json") != std::string::npos) {
-            const Json body = Json::parse(req.body, nullptr, false);
+            bool tooDeep = false;
+            const Json body = parseWithinDepth(req.body, tooDeep);
             if (body.is_object())
                 for (const auto &item : body.items())
                     keys += (keys.empty() ? "" : ", ") + item.key();
@@ -135,9 +137,13 @@ DevServer::DevServer(ServerOptions options)
     if (state.options.reset)
         removeDatabaseFiles(state.options, state.uploadsDir);
     std::filesystem::create_directories(state.uploadsDir);
+    std::filesystem::permissions(state.uploadsDir, std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::replace);
 
     state.db = std::make_unique<Database>(state.options.dbPath);
     state.tokens = std::make_unique<TokenSigner>(*state.db);
+    state.signIns = std::make_unique<SignInLimiter>(
+        state.options.signInFailureLimit, std::chrono::seconds(state.options.signInWindowSeconds));
     const auto modules = serverModules();
     for (const auto &module : modules)
         if (module.migrate)

@@ -19,6 +19,9 @@ struct ServerOptions
     std::string uploadsDir;
     // PBKDF2-HMAC-SHA256 rounds for new password hashes (each hash keeps its own count).
     int passwordHashIterations = 600000;
+    // Failed sign-ins per account and per client address within the window before 429 (0: no limit).
+    int signInFailureLimit = 5;
+    int signInWindowSeconds = 600;
     long long tokenLifetimeSeconds = 7LL * 24 * 3600;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     // One line per request on stderr: method, path, status and the keys of a JSON body (never values).

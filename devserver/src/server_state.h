@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dev_server.h"
+#include "sign_in_limiter.h"
 #include "token.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ struct ServerState
     ServerOptions options;
     std::unique_ptr<Database> db;
     std::unique_ptr<TokenSigner> tokens;
+    std::unique_ptr<SignInLimiter> signIns;
     std::filesystem::path uploadsDir;
     // Requests kept for tests (options.recordRequests); handlers run on several threads.
     mutable std::mutex recordedMutex;

@@ -356,6 +356,7 @@ void uploadCompletionImage(RequestContext &ctx)
     const Json row = requireTask(ctx, ctx.param(1));
     const std::string url = storeImageUpload(ctx, "file", "task");
     ctx.db.execute("UPDATE tasks SET completion_image_url = ? WHERE id = ?", { url, row["id"] });
+    removeStoredUpload(ctx.server, row["completion_image_url"]);
     ctx.send({ { "completion_image_url", url } });
 }
 

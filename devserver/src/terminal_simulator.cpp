@@ -3,6 +3,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "employee_day.h"
+#include "json_depth.h"
 #include "wire.h"
 
 #include <httplib.h>
@@ -29,7 +30,8 @@ struct TerminalSimulator::Impl
 
     [[nodiscard]] Json answer(const std::string &body)
     {
-        const Json request = Json::parse(body, nullptr, false);
+        bool tooDeep = false;
+        const Json request = parseWithinDepth(body, tooDeep);
         if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
             return {{"result", false}, {"reason", "bad request"}};
         const std::string address = host + ":" + std::to_string(port);

@@ -47,7 +47,10 @@ class DevServerCoreTest final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server;
+    // The tables send many wrong passwords from one address; the attempt limit has its own test.
+    testsupport::DevServerFixture _server { true, [](devserver::ServerOptions &options) {
+        options.signInFailureLimit = 0;
+    } };
     DevServerHttp _http { _server };
 
     std::string demo(const char *role, const char *key) const
