@@ -175,10 +175,8 @@ void SplashPage::build(QWidget *content)
 
 QCoro::Task<> SplashPage::_decide()
 {
-    QPointer self(this);
     try {
-        co_await platform::delay(kWait);
-        if (!self)
+        if (!co_await platform::delay(*this, kWait))
             co_return;
         auto &box = platform::KeyValueStore::defaultBox();
         auto *navigator = platform::Navigator::current();
