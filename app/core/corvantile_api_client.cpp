@@ -2,6 +2,7 @@
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
+#include "core/reply_ended.h"
 #include "core/token_storage.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-
-#include <qcoro/qcoronetworkreply.h>
 
 #include <memory>
 
@@ -239,8 +238,8 @@ void CorvantileApiClient::closeIdleConnections()
 
 QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply, Limit limit, QString carriedToken)
 {
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -252,8 +251,10 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
         QObject::connect(rawReply, &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
     timer.start(ApiConfig::requestTimeout());
 
-    if (!rawReply->isFinished())
-        co_await qCoro(rawReply).waitForFinished();
+    if (!(co_await replyEnded(*rawReply)).toBool()) {
+        (void)reply.release();
+        throw ApiTransportError(QStringLiteral("Operation canceled"));
+    }
     timer.stop();
 
     if (timedOut)
