@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dev_server.h"
+#include "server_clock.h"
 #include "token.h"
 
 #include <filesystem>
@@ -11,10 +12,11 @@
 
 namespace devserver {
 
-// What every handler can reach: options, the database, the token signer, the upload directory.
+// What every handler can reach: options, the clock, the database, the token signer, the upload directory.
 struct ServerState
 {
     ServerOptions options;
+    ServerClock clock;
     std::unique_ptr<Database> db;
     std::unique_ptr<TokenSigner> tokens;
     std::filesystem::path uploadsDir;

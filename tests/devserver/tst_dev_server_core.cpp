@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/test_clock.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
             const bool own = tokenKind == QLatin1String("expired");
             devserver::Database db(
                 own ? _server.dbPath().toStdString() : otherDir.filePath(QStringLiteral("other.db")).toStdString());
-            token = devserver::TokenSigner(db).sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(),
+            token = devserver::TokenSigner(db, _server.clock()).sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(),
                 "org_admin", std::chrono::seconds(own ? -5 : 3600));
         } else if (tokenKind == QLatin1String("tampered role")) {
             // A payload changed after signing: the signature no longer matches.
@@ -260,6 +261,7 @@ private Q_SLOTS:
         options.dbPath = dir.filePath(QStringLiteral("seed.db")).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
+        options.clock = testsupport::TestClock::serverSource();
         const auto counts = [&options] {
             devserver::Database db(options.dbPath);
             Json result = Json::object();
@@ -298,6 +300,7 @@ private Q_SLOTS:
         options.dbPath = dir.filePath(QStringLiteral("log.db")).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
+        options.clock = testsupport::TestClock::serverSource();
         options.logRequests = true;
         const auto manager = DevServerHttp::demoAccount("org_admin");
         const std::string password = manager["password"].get<std::string>();
