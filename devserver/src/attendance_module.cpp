@@ -35,6 +35,7 @@ void seedAttendance(DemoSeed &seed)
         const double lat = branch["latitude"].get<double>() + 0.0001 * static_cast<double>(i % 3);
         const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
         const WorkTimes times = effectiveWorkTimes(seed.db, employee);
+        const std::string now = seed.clock.isoNow();
         for (int offset = -20; offset <= 0; ++offset) {
             const std::string date = seed.clock.orgDate(offset);
             if (!times.worksOn(date))
@@ -54,6 +55,8 @@ void seedAttendance(DemoSeed &seed)
                 continue;
             const auto add = [&](const char *type, int minutes) {
                 const std::string at = wire::isoFromOrgWall(date, clock(minutes));
+                if (at > now)
+                    return; // seeded early in the day: today's later arrivals have not happened yet
                 seed.db.execute(insert,
                     { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng,
                         true, at });

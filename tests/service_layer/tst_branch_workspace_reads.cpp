@@ -144,10 +144,8 @@ private Q_SLOTS:
         const BranchDailyAttendanceBoardResult board = awaitTask(_service.fetchDailyAttendanceBoard(branch));
 
         QCOMPARE(summary.lateNames.size(), summary.lateCount);
-        // The demo seeds late arrivals on every working day (Friday and Saturday are off).
-        const int orgWeekday = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().dayOfWeek();
-        if (orgWeekday != 5 && orgWeekday != 6)
-            QVERIFY(summary.lateCount > 0);
+        // The demo seeds late arrivals on every working day, the pinned morning's included.
+        QVERIFY(summary.lateCount > 0);
         QVERIFY(summary.absentCount <= summary.activeHeadcount);
         QCOMPARE(board.items.size(), presence.items.size());
         int late = 0;

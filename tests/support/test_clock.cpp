@@ -45,7 +45,7 @@ SystemTime now()
 QDateTime workingMorning()
 {
     // Baghdad keeps UTC+3 all year.
-    return QDateTime(QDate(2026, 5, 13), QTime(9, 0), QTimeZone(3 * 3600));
+    return QDateTime(QDate(2026, 5, 13), QTime(10, 0), QTimeZone(3 * 3600));
 }
 
 void TestClock::pin()

@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-// Wednesday 13 May 2026, 09:00 in Baghdad (06:00 UTC): a working morning of the demo week.
+// Wednesday 13 May 2026, 10:00 in Baghdad (07:00 UTC): a working morning of the demo week, after the demo's
+// arrivals of the day, late ones included.
 QDateTime workingMorning();
 
 // The one "now" of a test, read by the client's platform::Clock and by the in-process stand-in alike: the set
