@@ -12,9 +12,10 @@ namespace {
 
 void printUsage()
 {
-    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n"
-                 "       [--terminal-port P]   also answer as the demo attendance terminal on port P\n"
-                 "       [--now ISO]           start the server's clock at this instant (e.g. 2026-05-13T09:00+03:00)\n";
+    std::cerr
+        << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n"
+           "       [--terminal-port P]   also answer as the demo attendance terminal on port P\n"
+           "       [--now ISO]           start the server's clock at this instant (e.g. 2026-05-13T09:00+03:00)\n";
 }
 
 } // namespace

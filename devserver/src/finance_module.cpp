@@ -58,7 +58,8 @@ void seedFinance(DemoSeed &seed)
                 + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
             { id, seed.orgId, seed.employees[movement.employee]["id"], movement.amount, movement.reason,
-                settles ? SqlParam(payoutId) : SqlParam(nullptr), seed.managerUserId, daysAgo(seed.clock, movement.daysAgo) });
+                settles ? SqlParam(payoutId) : SqlParam(nullptr), seed.managerUserId,
+                daysAgo(seed.clock, movement.daysAgo) });
         if (settles)
             settled.push_back(id);
     };

@@ -288,8 +288,8 @@ void cancelPayout(RequestContext &ctx)
     const auto reason = ctx.body().optText("reason");
     ctx.db.transaction([&] {
         ctx.db.execute("UPDATE salary_payouts SET cancelled_at = ?, cancel_reason = ? WHERE id = ?",
-            { ctx.server.clock.isoNow(), reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr),
-                row["id"] });
+            { ctx.server.clock.isoNow(),
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), row["id"] });
         // What the cancelled payout settled is open again.
         for (const char *table : { "finance_bonuses", "finance_deductions" })
             ctx.db.execute(std::string("UPDATE ") + table + " SET salary_payout_id = NULL WHERE salary_payout_id = ?",

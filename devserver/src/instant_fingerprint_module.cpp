@@ -112,9 +112,9 @@ void createBatch(RequestContext &ctx)
             ctx.db.execute("INSERT INTO instant_fingerprint_requests (id, org_id, branch_id, employee_id, "
                            "duration_minutes, fixed_deduction_amount, status, work_date, created_at, expires_at, "
                            "created_by) VALUES (?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?)",
-                           {crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
-                            deduction && *deduction > 0 ? SqlParam(*deduction) : SqlParam(nullptr), ctx.server.clock.orgDate(),
-                            created, expires, ctx.user().userId});
+                { crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
+                    deduction && *deduction > 0 ? SqlParam(*deduction) : SqlParam(nullptr), ctx.server.clock.orgDate(),
+                    created, expires, ctx.user().userId });
             if (employee["user_id"].is_string()) {
                 ctx.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, created_by, "
                                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",

@@ -114,7 +114,8 @@ void decide(RequestContext &ctx, bool approve)
     } else {
         ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
                        "decided_at = ? WHERE id = ? AND status = 'pending'",
-                       {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(), id});
+            { reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(),
+                id });
     }
     ctx.send(leaveRequestJson(ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value()));
 }

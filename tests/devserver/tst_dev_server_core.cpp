@@ -182,8 +182,9 @@ private Q_SLOTS:
             const bool own = tokenKind == QLatin1String("expired");
             devserver::Database db(
                 own ? _server.dbPath().toStdString() : otherDir.filePath(QStringLiteral("other.db")).toStdString());
-            token = devserver::TokenSigner(db, _server.clock()).sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(),
-                "org_admin", std::chrono::seconds(own ? -5 : 3600));
+            token = devserver::TokenSigner(db, _server.clock())
+                        .sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(), "org_admin",
+                            std::chrono::seconds(own ? -5 : 3600));
         } else if (tokenKind == QLatin1String("tampered role")) {
             // A payload changed after signing: the signature no longer matches.
             const auto firstDot = good.find('.');

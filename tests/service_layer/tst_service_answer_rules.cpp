@@ -203,7 +203,8 @@ void TestServiceAnswerRules::blankIdsSendNothing()
         break;
     }
     case 6:
-        message = failureOf(_tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
+        message = failureOf(
+            _tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
         break;
     default:
         message = failureOf(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
