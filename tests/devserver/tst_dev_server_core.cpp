@@ -6,6 +6,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
+#include "org_calendar.h"
 #include "token.h"
 
 #include <httplib.h>
@@ -131,6 +132,34 @@ private Q_SLOTS:
         COMPARE_JSON(claims["role"], "org_admin");
         QVERIFY(claims["exp"].is_number_integer());
         QVERIFY(claims["exp"].get<std::int64_t>() > claims["iat"].get<std::int64_t>());
+        // Issued by the server's clock, not the machine's.
+        const auto issued = std::chrono::sys_seconds(std::chrono::seconds(claims["iat"].get<std::int64_t>()));
+        QVERIFY(std::chrono::abs(issued - _server.clock().now()) < std::chrono::seconds(30));
+    }
+
+    void clockRunsOnFromItsStartAndNamesTheOrganisationDay_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("yesterday");
+        QTest::newRow("Friday 23:50 in Baghdad")
+            << QStringLiteral("2026-12-25T20:50:00Z") << QStringLiteral("2026-12-25") << QStringLiteral("2026-12-24");
+        QTest::newRow("Saturday 00:10 in Baghdad")
+            << QStringLiteral("2026-12-25T21:10:00Z") << QStringLiteral("2026-12-26") << QStringLiteral("2026-12-25");
+    }
+
+    void clockRunsOnFromItsStartAndNamesTheOrganisationDay()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, today);
+        QFETCH(QString, yesterday);
+        const auto instant = devserver::calendar::parseInstant(start.toStdString());
+        QVERIFY(instant);
+        const devserver::ServerClock clock(devserver::ServerClock::runningFrom(*instant));
+        const auto elapsed = clock.now() - *instant;
+        QVERIFY(elapsed >= std::chrono::seconds(0) && elapsed < std::chrono::seconds(5));
+        QCOMPARE(QString::fromStdString(clock.orgDate()), today);
+        QCOMPARE(QString::fromStdString(clock.orgDate(-1)), yesterday);
     }
 
     void badTokensAnswer401WhateverTheBody_data()
