@@ -208,7 +208,7 @@ void registerOrganization(RequestContext &ctx)
     ctx.db.transaction([&] {
         if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", { email }))
             fail(400, kEmailTaken);
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO organizations (id, name, business_activity, email, created_at) "
                        "VALUES (?, ?, ?, ?, ?)",
             { orgId, company, activity, email, now });

@@ -174,7 +174,7 @@ void createAdmin(RequestContext &ctx)
     const auto phone = body.optText("phone");
     const std::string userId = crypto::newId();
     ctx.db.transaction([&] {
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, "
                        "can_manage_leaves, attendance_enabled, tasks_enabled, created_at) "
                        "VALUES (?, ?, 'branch_admin', ?, ?, ?, ?, 1, 0, 0, ?)",

@@ -55,14 +55,14 @@ void seedDemo(ServerState &state, const std::vector<Module> &modules)
     Database &db = *state.db;
     if (db.meta(kDemoSeededKey))
         return;
-    DemoSeed seed(db);
+    DemoSeed seed(db, state.clock);
     seed.accounts = readDemoAccounts();
     seed.passwordHashIterations = state.options.passwordHashIterations;
     db.transaction([&] {
         for (const auto &module : modules)
             if (module.seedDemo)
                 module.seedDemo(seed);
-        db.setMeta(kDemoSeededKey, wire::isoNow());
+        db.setMeta(kDemoSeededKey, state.clock.isoNow());
     });
 }
 
@@ -130,6 +130,7 @@ DevServer::DevServer(ServerOptions options)
 {
     auto &state = _impl->state;
     state.options = std::move(options);
+    state.clock = ServerClock(state.options.clock);
     if (state.options.dbPath.empty())
         throw std::runtime_error("no database path");
     state.uploadsDir = state.options.uploadsDir.empty() ? std::filesystem::path(state.options.dbPath + "-uploads")
@@ -141,7 +142,7 @@ DevServer::DevServer(ServerOptions options)
         std::filesystem::perm_options::replace);
 
     state.db = std::make_unique<Database>(state.options.dbPath);
-    state.tokens = std::make_unique<TokenSigner>(*state.db);
+    state.tokens = std::make_unique<TokenSigner>(*state.db, state.clock);
     state.signIns = std::make_unique<SignInLimiter>(
         state.options.signInFailureLimit, std::chrono::seconds(state.options.signInWindowSeconds));
     const auto modules = serverModules();
@@ -220,6 +221,11 @@ void DevServer::clearRecordedRequests()
 {
     std::lock_guard lock(_impl->state.recordedMutex);
     _impl->state.recorded.clear();
+}
+
+const ServerClock &DevServer::clock() const
+{
+    return _impl->state.clock;
 }
 
 std::string DevServer::baseUrl() const

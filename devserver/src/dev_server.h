@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server_clock.h"
+
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -35,6 +37,8 @@ struct ServerOptions
     std::set<std::string> omittedRoutes;
     // Tests: every answer leaves this many milliseconds late (a slow or stalled back end).
     int answerDelayMs = 0;
+    // "Now" of every module and of the demo seed; empty reads the system clock.
+    ServerClock::Source clock;
 };
 
 // One request as the server received it (recordRequests).
@@ -65,6 +69,7 @@ public:
     // What recordRequests kept so far, oldest first.
     [[nodiscard]] std::vector<RecordedRequest> recordedRequests() const;
     void clearRecordedRequests();
+    [[nodiscard]] const ServerClock &clock() const;
 
 private:
     struct Impl;

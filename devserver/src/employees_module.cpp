@@ -130,7 +130,7 @@ void createEmployee(RequestContext &ctx)
     const std::string employeeId = crypto::newId();
     ctx.db.transaction([&] {
         const std::string userId = crypto::newId();
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, password_hash, full_name, created_at) "
                        "VALUES (?, ?, 'employee', ?, ?, ?)",
                        {userId, ctx.user().orgId, hash, fullName, now});
