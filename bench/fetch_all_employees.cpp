@@ -78,14 +78,14 @@ struct Staff
     std::string token;
 };
 
-Staff seedStaff(const std::string &dbPath)
+Staff seedStaff(const std::string &dbPath, const devserver::ServerClock &clock)
 {
     devserver::Database db(dbPath);
     const auto manager = db.queryOne("SELECT id, org_id FROM users WHERE role = 'org_admin'").value();
     const std::string orgId = manager["org_id"];
     Staff staff{devserver::crypto::newId(), {}};
     db.transaction([&] {
-        const std::string now = devserver::wire::isoNow();
+        const std::string now = clock.isoNow();
         db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, 'فرع القياس', 33.3, 44.4, 150, ?)",
                    {staff.branchId, orgId, now});
@@ -98,7 +98,7 @@ Staff seedStaff(const std::string &dbPath)
                         750000 + i, now, now});
         }
     });
-    staff.token = devserver::TokenSigner(db).sign(manager["id"], orgId, "org_admin", std::chrono::hours(1));
+    staff.token = devserver::TokenSigner(db, clock).sign(manager["id"], orgId, "org_admin", std::chrono::hours(1));
     return staff;
 }
 
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     options.passwordHashIterations = 1000;
     devserver::DevServer server(options);
     server.start();
-    const Staff staff = seedStaff(options.dbPath);
+    const Staff staff = seedStaff(options.dbPath, server.clock());
 
     platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
     run([](QString token) -> QCoro::Task<bool> {

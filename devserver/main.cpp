@@ -1,4 +1,5 @@
 #include "dev_server.h"
+#include "org_calendar.h"
 #include "terminal_simulator.h"
 
 #include <csignal>
@@ -11,8 +12,10 @@ namespace {
 
 void printUsage()
 {
-    std::cerr << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n"
-                 "       [--terminal-port P]   also answer as the demo attendance terminal on port P\n";
+    std::cerr
+        << "usage: corvantile_devserver [--host H] [--port P] [--db FILE] [--seed-demo] [--reset] [--log]\n"
+           "       [--terminal-port P]   also answer as the demo attendance terminal on port P\n"
+           "       [--now ISO]           start the server's clock at this instant (e.g. 2026-05-13T09:00+03:00)\n";
 }
 
 } // namespace
@@ -46,6 +49,13 @@ int main(int argc, char *argv[])
                 printUsage();
                 return 2;
             }
+        } else if (arg == "--now" && hasValue) {
+            const auto start = devserver::calendar::parseInstant(argv[++i]);
+            if (!start) {
+                printUsage();
+                return 2;
+            }
+            options.clock = devserver::ServerClock::runningFrom(*start);
         } else if (arg == "--log")
             options.logRequests = true;
         else {
@@ -59,7 +69,8 @@ int main(int argc, char *argv[])
         std::cout << "corvantile_devserver listening on " << options.host << ":" << port << std::endl;
         std::unique_ptr<devserver::TerminalSimulator> terminal;
         if (terminalPort != 0) {
-            terminal = std::make_unique<devserver::TerminalSimulator>(options.dbPath, options.host, terminalPort);
+            terminal = std::make_unique<devserver::TerminalSimulator>(
+                options.dbPath, options.host, terminalPort, server.clock());
             terminal->start();
             std::cout << "demo attendance terminal listening on " << options.host << ":" << terminalPort << std::endl;
         }

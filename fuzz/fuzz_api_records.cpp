@@ -1,6 +1,7 @@
 // Random bytes through everything that reads server or stored text: the JSON field readers, every record of the
 // sign-in, profile, support, privacy and branch answers, the branch cache, token claims, date-times and body
-// decoding. Any crash, leak or undefined behaviour is a finding; ApiException is the expected way to refuse.
+// decoding, also nested thousands of levels deep. Any crash, leak or undefined behaviour is a finding; ApiException is
+// the expected way to refuse.
 
 #include "core/api_date_time.h"
 #include "core/api_exception.h"
@@ -130,6 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         refusesOrReads([&] { (void)AuthLoginResult::fromApi(value); });
         readWorkspaceRecords(value);
     });
+
+    // The same bytes nested as deep as the first byte says (up to about 16,000 levels) under a list and a detail:
+    // past the limit every reader refuses, and nothing copies, prints or compares such a value on the way.
+    if (size > 0) {
+        const std::size_t depth = std::size_t(data[0]) * 64;
+        const std::string nested = std::string(depth, '[') + std::string(view) + std::string(depth, ']');
+        refusesOrReads([&] { readEveryField(json::parse("{\"items\": " + nested + "}")); });
+        ApiResponse deep;
+        deep.statusCode = 400;
+        deep.headers.insert("content-type", "application/json");
+        deep.body = QByteArray::fromStdString("{\"detail\": " + nested + "}");
+        refusesOrReads([&] { (void)deep.failureMessage(QStringLiteral("فشل")); });
+        refusesOrReads([&] { (void)deep.jsonObject(); });
+    }
 
     const QString text = QString::fromUtf8(bytes);
     const auto cached = BranchItem::listFromStorage(text);

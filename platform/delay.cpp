@@ -5,16 +5,19 @@
 
 namespace platform {
 
-QCoro::Task<> delay(std::chrono::milliseconds duration)
+QCoro::Task<bool> delay(QObject &owner, std::chrono::milliseconds duration)
 {
-    PendingResult elapsed;
-    auto *timer = new Timer();
-    QObject::connect(timer, &Timer::timeout, timer, [timer, elapsed]() mutable {
+    PendingResult outcome;
+    auto *timer = new Timer(&owner);
+    QObject::connect(timer, &Timer::timeout, timer, [timer, outcome]() mutable {
         timer->deleteLater();
-        elapsed.complete();
+        outcome.complete(true);
     });
+    // The owner takes the timer with it; the wait then ends as cancelled instead of staying parked for ever.
+    QObject::connect(timer, &QObject::destroyed, timer, [outcome]() mutable { outcome.complete(false); });
     timer->startOnce(duration);
-    co_await elapsed;
+    const QVariant elapsed = co_await outcome;
+    co_return elapsed.toBool();
 }
 
 } // namespace platform

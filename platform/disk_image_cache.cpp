@@ -1,6 +1,7 @@
 #include "platform/disk_image_cache.h"
 
-#include <QDir>
+#include "platform/owner_only_folder.h"
+
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
@@ -10,7 +11,8 @@ DiskImageCache::DiskImageCache(QString directory, qint64 maximumBytes)
     : _directory(std::move(directory))
     , _maximumBytes(maximumBytes)
 {
-    if (!QDir().mkpath(_directory))
+    // Cached images include identity documents.
+    if (!makeOwnerOnlyFolder(_directory))
         throw std::runtime_error("cannot create the image cache folder " + _directory.toStdString());
 }
 

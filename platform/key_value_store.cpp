@@ -1,8 +1,8 @@
 #include "platform/key_value_store.h"
 
 #include "platform/clock.h"
+#include "platform/owner_only_folder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -235,7 +235,7 @@ bool KeyValueStore::_put(const QString &key, nlohmann::ordered_json value)
 bool KeyValueStore::_write() const
 {
     const QFileInfo info(_path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeOwnerOnlyFolder(info.absolutePath())) {
         qCWarning(lcStore) << "cannot create the folder of" << _path;
         return false;
     }

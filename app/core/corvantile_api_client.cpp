@@ -3,6 +3,7 @@
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
+#include "core/reply_ended.h"
 #include "core/token_storage.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-
-#include <qcoro/qcoronetworkreply.h>
 
 #include <memory>
 
@@ -108,7 +107,8 @@ ApiHeaders jsonHeaders(bool auth)
 std::optional<QString> parseFastApiDetail(const QString &body)
 {
     const QByteArray utf8 = body.toUtf8();
-    const json::Json parsed = json::Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    const json::Json parsed
+        = json::parseOrDiscarded(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     if (!parsed.is_object())
         return std::nullopt;
     const auto detail = parsed.find("detail");
@@ -239,8 +239,8 @@ void CorvantileApiClient::closeIdleConnections()
 
 QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply, Limit limit, QString carriedToken)
 {
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -252,8 +252,10 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
         QObject::connect(rawReply, &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
     timer.start(ApiConfig::requestTimeout());
 
-    if (!rawReply->isFinished())
-        co_await qCoro(rawReply).waitForFinished();
+    if (!(co_await replyEnded(*rawReply)).toBool()) {
+        (void)reply.release();
+        throw ApiTransportError(QStringLiteral("Operation canceled"));
+    }
     timer.stop();
 
     if (timedOut)

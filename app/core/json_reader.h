@@ -30,8 +30,13 @@ using Json = nlohmann::ordered_json;
 
 enum class SkipNonObjects { No, Yes };
 
-// Decodes a UTF-8 text; invalid JSON throws ApiParseError.
+// Deepest nesting of arrays and objects an answer may have.
+inline constexpr int kMaxDepth = 64;
+
+// Decodes a UTF-8 text; invalid JSON and nesting deeper than kMaxDepth throw ApiParseError.
 [[nodiscard]] Json parse(std::string_view utf8);
+// As parse, but a discarded value in place of the error.
+[[nodiscard]] Json parseOrDiscarded(std::string_view utf8);
 // As parse, and the top level must be an object.
 [[nodiscard]] Json parseObject(std::string_view utf8);
 // Throws ApiParseError unless value is an object.

@@ -1,5 +1,6 @@
 #include "core/network_image_cache.h"
 
+#include "core/reply_ended.h"
 #include "platform/image_cache_service.h"
 #include "platform/plugin_registry.h"
 
@@ -7,10 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
-
-#include <qcoro/qcoronetworkreply.h>
 
 #include <stdexcept>
 
@@ -42,9 +40,8 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setTransferTimeout(25'000);
-    QPointer<QNetworkReply> reply = _network().get(request);
-    co_await qCoro(reply.get()).waitForFinished();
-    if (!reply)
+    QNetworkReply *reply = _network().get(request);
+    if (!(co_await replyEnded(*reply)).toBool())
         throw std::runtime_error("image request dropped");
     reply->deleteLater();
     if (!reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())

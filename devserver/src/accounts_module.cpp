@@ -80,10 +80,10 @@ std::string accountText(const Json &account, const char *key)
 }
 
 // The same day of the month some months back, so that a monthly salary counted from it falls due today.
-std::string sameDayMonthsAgo(int months)
+std::string sameDayMonthsAgo(const ServerClock &clock, int months)
 {
     using namespace std::chrono;
-    const std::string today = wire::orgDate(0);
+    const std::string today = clock.orgDate();
     const year_month_day date {year {std::stoi(today.substr(0, 4))},
         month {static_cast<unsigned>(std::stoi(today.substr(5, 2)))},
         day {static_cast<unsigned>(std::stoi(today.substr(8, 2)))}};
@@ -99,8 +99,8 @@ std::string sameDayMonthsAgo(int months)
 void seedPeople(DemoSeed &seed)
 {
     Database &db = seed.db;
-    const auto now = wire::isoNow();
-    const std::string firstWorkDay = wire::orgDate(-90);
+    const auto now = seed.clock.isoNow();
+    const std::string firstWorkDay = seed.clock.orgDate(-90);
     // Hashing is deliberately slow; hash the demo passwords side by side.
     std::vector<std::future<std::string>> hashes;
     for (const auto &account : seed.accounts)
@@ -133,7 +133,7 @@ void seedPeople(DemoSeed &seed)
         const std::string employeeId = crypto::newId();
         const std::string number = accountText(account, "employee_number");
         // One salary of the main branch falls due on the demo's today.
-        const std::string startDay = number == "1002" ? sameDayMonthsAgo(3) : firstWorkDay;
+        const std::string startDay = number == "1002" ? sameDayMonthsAgo(seed.clock, 3) : firstWorkDay;
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, employee_number, "
                    "phone, salary, salary_type, is_delegate, is_branch_admin_proxy, face_encoding_saved, "
                    "first_work_day, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

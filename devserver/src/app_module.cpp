@@ -39,7 +39,7 @@ void putPolicy(RequestContext &ctx)
     ctx.db.execute("INSERT INTO privacy_policy (id, title, body, updated_at) VALUES (1, ?, ?, ?) "
                    "ON CONFLICT(id) DO UPDATE SET title = excluded.title, body = excluded.body, "
                    "updated_at = excluded.updated_at",
-        { title, text, wire::isoNow() });
+        { title, text, ctx.server.clock.isoNow() });
     ctx.send(policyJson(ctx.db));
 }
 
@@ -68,7 +68,7 @@ Module appModule()
             { kDefaultPolicyTitle,
                 "نحترم خصوصيتك. نجمع بيانات الحضور والموقع وقت تسجيل البصمة فقط لأغراض إدارة الدوام، ولا نشاركها مع أي "
                 "جهة خارج مؤسستك.\n\nتُحفظ كلمات المرور مشفّرة، ويمكنك طلب حذف حسابك في أي وقت من خلال إدارة مؤسستك.",
-                wire::isoNow() });
+                seed.clock.isoNow() });
     };
     module.routes = [](Router &router) {
         using Access = Router::Access;

@@ -1,5 +1,6 @@
 #include "attendance_routes.h"
 #include "crypto.h"
+#include "employee_day.h"
 #include "module.h"
 #include "wire.h"
 
@@ -33,10 +34,11 @@ void seedAttendance(DemoSeed &seed)
                   .value();
         const double lat = branch["latitude"].get<double>() + 0.0001 * static_cast<double>(i % 3);
         const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
+        const WorkTimes times = effectiveWorkTimes(seed.db, employee);
+        const std::string now = seed.clock.isoNow();
         for (int offset = -20; offset <= 0; ++offset) {
-            const std::string date = wire::orgDate(offset);
-            const int weekday = wire::weekdayOf(date);
-            if (weekday == 5 || weekday == 6)
+            const std::string date = seed.clock.orgDate(offset);
+            if (!times.worksOn(date))
                 continue;
             const unsigned mix = static_cast<unsigned>(i * 31 + static_cast<std::size_t>(-offset) * 17);
             int checkIn = 8 * 60 + 40 + static_cast<int>(mix % 19);
@@ -53,6 +55,8 @@ void seedAttendance(DemoSeed &seed)
                 continue;
             const auto add = [&](const char *type, int minutes) {
                 const std::string at = wire::isoFromOrgWall(date, clock(minutes));
+                if (at > now)
+                    return; // seeded early in the day: today's later arrivals have not happened yet
                 seed.db.execute(insert,
                     { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng,
                         true, at });

@@ -29,10 +29,11 @@ std::string requiredType(const std::string &type, const std::vector<std::string>
     return type;
 }
 
-std::string optionalDate(const std::optional<std::string> &date, const std::vector<std::string> &location)
+std::string optionalDate(
+    const ServerClock &clock, const std::optional<std::string> &date, const std::vector<std::string> &location)
 {
     if (!date || trimmed(*date).empty())
-        return wire::orgDate();
+        return clock.orgDate();
     if (!wire::isDate(trimmed(*date)))
         failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", location, "date_parsing");
     return trimmed(*date);
@@ -91,14 +92,14 @@ void createOwnAttendance(RequestContext &ctx)
         failForbidden("لا يمكنك تسجيل الحضور لموظف آخر");
     const Json employee = ctx.requireEmployee(employeeId);
     const std::string type = requiredType(body.text("attendance_type"), {"body", "attendance_type"});
-    const std::string now = wire::isoNow();
+    const std::string now = ctx.server.clock.isoNow();
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "latitude, longitude, face_verified, source, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
-                   {id, employee["org_id"], employee["branch_id"], employeeId, type, now, wire::orgDate(),
+                   {id, employee["org_id"], employee["branch_id"], employeeId, type, now, ctx.server.clock.orgDate(),
                     body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
-    applyProcedureRulesToPunch(ctx.db, employee, type, wire::orgDate(), ctx.user().userId);
+    applyProcedureRulesToPunch(ctx.db, employee, type, ctx.server.clock.orgDate(), ctx.user().userId, now);
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
 
@@ -112,7 +113,7 @@ void createManualAttendance(RequestContext &ctx)
     const std::string time = trimmed(body.text("time_hhmm"));
     if (!wire::isTimeOfDay(time))
         failValidation("الوقت يجب أن يكون بالشكل HH:mm", {"body", "time_hhmm"}, "time_parsing");
-    const std::string date = optionalDate(body.optText("work_date"), {"body", "work_date"});
+    const std::string date = optionalDate(ctx.server.clock, body.optText("work_date"), {"body", "work_date"});
     if (ctx.db.queryOne("SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
                         {employeeId, type, date}))
         fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
@@ -121,8 +122,8 @@ void createManualAttendance(RequestContext &ctx)
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
                    {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
-                    wire::isoNow()});
-    applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId);
+                    ctx.server.clock.isoNow()});
+    applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId, ctx.server.clock.isoNow());
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
 
@@ -134,7 +135,7 @@ void deleteManualAttendance(RequestContext &ctx)
         failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
     (void)ctx.requireEmployee(employeeId);
     const std::string type = requiredType(ctx.query("attendance_type").value_or(""), {"query", "attendance_type"});
-    const std::string date = optionalDate(ctx.query("work_date"), {"query", "work_date"});
+    const std::string date = optionalDate(ctx.server.clock, ctx.query("work_date"), {"query", "work_date"});
     const auto removed = ctx.db.execute(
         "DELETE FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?", {employeeId, type, date});
     if (removed == 0)

@@ -87,7 +87,7 @@ std::pair<std::string, std::string> periodDays(const std::string &period, const 
 void listActions(RequestContext &ctx)
 {
     ctx.requireRole({"org_admin"});
-    const std::string date = ctx.query("date").value_or(wire::orgDate());
+    const std::string date = ctx.query("date").value_or(ctx.server.clock.orgDate());
     if (!wire::isDate(date))
         failValidation("date يجب أن يكون بالشكل yyyy-MM-dd", {"query", "date"});
     const auto [first, last] = periodDays(ctx.query("period").value_or("today"), date);
@@ -116,11 +116,11 @@ void seedActions(DemoSeed &seed)
     insert(seed.db, seed.orgId, *actor,
            {"employee.update", "employee", first["id"].get<std::string>(), first["full_name"].get<std::string>(),
             first, Json{{"job_title", "محاسب"}}, Json{{"job_title", first["job_title"]}}},
-           wire::isoFromOrgWall(wire::orgDate(), "08:15"));
+           wire::isoFromOrgWall(seed.clock.orgDate(), "08:15"));
     insert(seed.db, seed.orgId, *actor,
            {"leave.create", "leave", crypto::newId(), second["full_name"].get<std::string>(), second, nullptr,
-            Json{{"start_date", wire::orgDate(2)}, {"end_date", wire::orgDate(2)}}},
-           wire::isoFromOrgWall(wire::orgDate(-1), "13:40"));
+            Json{{"start_date", seed.clock.orgDate(2)}, {"end_date", seed.clock.orgDate(2)}}},
+           wire::isoFromOrgWall(seed.clock.orgDate(-1), "13:40"));
 }
 
 } // namespace
@@ -131,7 +131,7 @@ void recordBranchAdminAction(RequestContext &ctx, const AuditEntry &entry)
         return;
     const auto actor = ctx.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {ctx.user().userId});
     if (actor)
-        insert(ctx.db, ctx.user().orgId, *actor, entry, wire::isoNow());
+        insert(ctx.db, ctx.user().orgId, *actor, entry, ctx.server.clock.isoNow());
 }
 
 Module auditModule()

@@ -5,6 +5,8 @@
 #include "uploads.h"
 #include "wire.h"
 
+#include <httplib.h>
+
 #include <algorithm>
 #include <regex>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char *kOneIdentifier = "مرّر البريد أو معرف الموظف (واحد فقط)";
 constexpr const char *kWrongCredentials = "بيانات الدخول غير صحيحة";
+constexpr const char *kTooManyAttempts = "محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً";
 constexpr const char *kAccountDisabled = "الحساب موقوف، يرجى مراجعة الإدارة";
 constexpr const char *kEmailTaken = "البريد الإلكتروني مستخدم مسبقاً";
 constexpr std::size_t kMinPasswordLength = 6;
@@ -148,12 +151,19 @@ void login(RequestContext &ctx)
     const auto number = givenText(body, "employee_number");
     if (email.has_value() == number.has_value())
         failValidation(kOneIdentifier, { "body" }, "value_error");
+    const std::string account = email ? "email:" + lowerAscii(*email) : "number:" + *number;
+    SignInLimiter &attempts = *ctx.server.signIns;
+    if (const auto wait = attempts.retryAfter(account, ctx.request.remote_addr))
+        failTooManyRequests(kTooManyAttempts, *wait);
     const auto user = email ? ctx.db.queryOne("SELECT * FROM users WHERE email = ?", { *email })
                             : ctx.db.queryOne("SELECT u.* FROM users u JOIN employees e ON e.user_id = u.id "
                                               "WHERE e.employee_number = ?",
                                 { *number });
-    if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>()))
+    if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>())) {
+        attempts.recordFailure(account, ctx.request.remote_addr);
         fail(400, kWrongCredentials);
+    }
+    attempts.recordSuccess(account);
     const auto employeeRow = ctx.db.queryOne("SELECT is_active FROM employees WHERE user_id = ?", { (*user)["id"] });
     if (!wire::flag(*user, "is_active") || (employeeRow && !wire::flag(*employeeRow, "is_active")))
         fail(403, kAccountDisabled);
@@ -198,7 +208,7 @@ void registerOrganization(RequestContext &ctx)
     ctx.db.transaction([&] {
         if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", { email }))
             fail(400, kEmailTaken);
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO organizations (id, name, business_activity, email, created_at) "
                        "VALUES (?, ?, ?, ?, ?)",
             { orgId, company, activity, email, now });
@@ -284,10 +294,15 @@ void uploadProfileImage(RequestContext &ctx)
     if (me.is("app_admin"))
         failForbidden("تغيير صورة الملف الشخصي غير متاح لهذا الدور");
     const std::string url = storeImageUpload(ctx, "file", "profile");
+    const auto before = me.is("employee")
+        ? ctx.db.queryOne("SELECT profile_image_url FROM employees WHERE user_id = ?", { me.userId })
+        : ctx.db.queryOne("SELECT profile_image_url FROM users WHERE id = ?", { me.userId });
     if (me.is("employee"))
         ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE user_id = ?", { url, me.userId });
     else
         ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", { url, me.userId });
+    if (before)
+        removeStoredUpload(ctx.server, (*before)["profile_image_url"]);
     ctx.send(meProfileJson(ctx.db, me.userId));
 }
 

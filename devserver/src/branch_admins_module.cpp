@@ -174,7 +174,7 @@ void createAdmin(RequestContext &ctx)
     const auto phone = body.optText("phone");
     const std::string userId = crypto::newId();
     ctx.db.transaction([&] {
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, "
                        "can_manage_leaves, attendance_enabled, tasks_enabled, created_at) "
                        "VALUES (?, ?, 'branch_admin', ?, ?, ?, ?, 1, 0, 0, ?)",
@@ -254,6 +254,7 @@ void uploadImage(RequestContext &ctx)
     const Json user = requireAdminOrSelf(ctx, ctx.param(1));
     const std::string url = storeImageUpload(ctx, "file", "admin");
     ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", {url, user["id"]});
+    removeStoredUpload(ctx.server, user["profile_image_url"]);
     ctx.send(adminJson(ctx.db, requireAdmin(ctx, user["id"].get<std::string>())));
 }
 

@@ -3,6 +3,7 @@
 
 #include "api_error.h"
 #include "employee_day.h"
+#include "like_pattern.h"
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
@@ -20,7 +21,7 @@ std::string workDateOf(const RequestContext &ctx)
 {
     const std::string date = trimmed(ctx.query("work_date").value_or(""));
     if (date.empty())
-        return wire::orgDate();
+        return ctx.server.clock.orgDate();
     if (!wire::isDate(date))
         failValidation("work_date must be yyyy-MM-dd", {"query", "work_date"});
     return date;
@@ -95,7 +96,7 @@ void tasksSummary(RequestContext &ctx)
     ctx.requireManager();
     const Json branch = ctx.requireBranch(ctx.param(1));
     const std::string date = workDateOf(ctx);
-    const std::string now = wire::isoNow();
+    const std::string now = ctx.server.clock.isoNow();
     const Json rows = ctx.db.query("SELECT status, due_date FROM tasks WHERE branch_id = ?", {branch["id"]});
     int openAll = 0;
     int openToday = 0;
@@ -134,7 +135,7 @@ int percent(int part, int whole)
 void monthRankings(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
-    const std::string today = wire::orgDate();
+    const std::string today = ctx.server.clock.orgDate();
     const int year = ctx.queryInt("year", std::stoi(today.substr(0, 4)), 2000, 2100);
     const int month = ctx.queryInt("month", std::stoi(today.substr(5, 2)), 1, 12);
     char first[16];
@@ -142,7 +143,7 @@ void monthRankings(RequestContext &ctx)
     const std::string monthStart = first;
     const std::string monthEnd = addDays(monthStart, daysInMonth(year, month) - 1);
     const std::string lastCounted = std::min(monthEnd, today);
-    const std::string now = wire::isoNow();
+    const std::string now = ctx.server.clock.isoNow();
 
     struct Ranked
     {
@@ -267,14 +268,8 @@ void employeesRoster(RequestContext &ctx)
     SqlParams params{branch["id"]};
     if (!search.empty()) {
         where += " AND (full_name LIKE ? ESCAPE '\\' OR employee_number LIKE ? ESCAPE '\\')";
-        std::string pattern;
-        for (const char c : search) {
-            if (c == '%' || c == '_' || c == '\\')
-                pattern += '\\';
-            pattern += c;
-        }
-        params.emplace_back("%" + pattern + "%");
-        params.emplace_back("%" + pattern + "%");
+        params.emplace_back(containsPattern(search));
+        params.emplace_back(containsPattern(search));
     }
     const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM employees WHERE " + where, params)
                            .value()["n"]
@@ -307,7 +302,7 @@ void employeesRoster(RequestContext &ctx)
 void dailyBoard(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
-    const std::string date = wire::orgDate();
+    const std::string date = ctx.server.clock.orgDate();
     Json items = Json::array();
     for (const Json &employee : staff) {
         const WorkTimes times = effectiveWorkTimes(ctx.db, employee);

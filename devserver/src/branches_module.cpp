@@ -88,7 +88,7 @@ void createBranch(RequestContext &ctx)
     ctx.db.execute("INSERT INTO branches (id, org_id, name, address, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         { id, ctx.user().orgId, name, trimmed(body.optText("address").value_or("")), latitude, longitude,
-            body.number("radius_meters"), wire::isoNow() });
+            body.number("radius_meters"), ctx.server.clock.isoNow() });
     ctx.send(loadBranch(ctx.db, id), 201);
 }
 
@@ -195,10 +195,10 @@ Module branchesModule()
                             "radius_meters, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
         seed.db.execute(insert,
             { seed.mainBranchId, seed.orgId, "الفرع الرئيسي - المنصور", "بغداد، المنصور، شارع الأميرات", 1, 33.3152,
-                44.3661, 150.0, wire::isoUtc(std::chrono::system_clock::now() - std::chrono::hours(24 * 90)) });
+                44.3661, 150.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 90)) });
         seed.db.execute(insert,
             { seed.secondBranchId, seed.orgId, "فرع الكرادة", "بغداد، الكرادة داخل، قرب ساحة كهرمانة", 0, 33.3039,
-                44.4212, 200.0, wire::isoUtc(std::chrono::system_clock::now() - std::chrono::hours(24 * 60)) });
+                44.4212, 200.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 60)) });
     };
     module.routes = [](Router &router) {
         router.get(R"(/branches)", listBranches);

@@ -1,6 +1,9 @@
 #include "database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -91,6 +94,21 @@ private:
     sqlite3_stmt *_stmt = nullptr;
 };
 
+// The database holds the token-signing secret and password hashes: the file is the owner's alone. SQLite gives the
+// WAL and shared-memory files the database file's mode.
+void restrictToOwner(const std::string &path)
+{
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0)
+        return;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return; // sqlite3_open_v2 reports why
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+    for (const char *suffix : { "-wal", "-shm" })
+        ::chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR);
+}
+
 } // namespace
 
 SqlParam::SqlParam(const Json &value)
@@ -105,6 +123,7 @@ SqlParam::SqlParam(const Json &value)
 
 Database::Database(const std::string &path)
 {
+    restrictToOwner(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";

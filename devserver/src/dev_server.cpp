@@ -1,6 +1,7 @@
 #include "dev_server.h"
 
 #include "api_error.h"
+#include "json_depth.h"
 #include "module.h"
 #include "request_recorder.h"
 #include "router.h"
@@ -54,14 +55,14 @@ void seedDemo(ServerState &state, const std::vector<Module> &modules)
     Database &db = *state.db;
     if (db.meta(kDemoSeededKey))
         return;
-    DemoSeed seed(db);
+    DemoSeed seed(db, state.clock);
     seed.accounts = readDemoAccounts();
     seed.passwordHashIterations = state.options.passwordHashIterations;
     db.transaction([&] {
         for (const auto &module : modules)
             if (module.seedDemo)
                 module.seedDemo(seed);
-        db.setMeta(kDemoSeededKey, wire::isoNow());
+        db.setMeta(kDemoSeededKey, state.clock.isoNow());
     });
 }
 
@@ -98,7 +99,8 @@ void installRequestLog(httplib::Server &http)
     http.set_logger([](const httplib::Request &req, const httplib::Response &res) {
         std::string keys;
         if (req.get_header_value("Content-Type").find("json") != std::string::npos) {
-            const Json body = Json::parse(req.body, nullptr, false);
+            bool tooDeep = false;
+            const Json body = parseWithinDepth(req.body, tooDeep);
             if (body.is_object())
                 for (const auto &item : body.items())
                     keys += (keys.empty() ? "" : ", ") + item.key();
@@ -128,6 +130,7 @@ DevServer::DevServer(ServerOptions options)
 {
     auto &state = _impl->state;
     state.options = std::move(options);
+    state.clock = ServerClock(state.options.clock);
     if (state.options.dbPath.empty())
         throw std::runtime_error("no database path");
     state.uploadsDir = state.options.uploadsDir.empty() ? std::filesystem::path(state.options.dbPath + "-uploads")
@@ -135,9 +138,13 @@ DevServer::DevServer(ServerOptions options)
     if (state.options.reset)
         removeDatabaseFiles(state.options, state.uploadsDir);
     std::filesystem::create_directories(state.uploadsDir);
+    std::filesystem::permissions(state.uploadsDir, std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::replace);
 
     state.db = std::make_unique<Database>(state.options.dbPath);
-    state.tokens = std::make_unique<TokenSigner>(*state.db);
+    state.tokens = std::make_unique<TokenSigner>(*state.db, state.clock);
+    state.signIns = std::make_unique<SignInLimiter>(
+        state.options.signInFailureLimit, std::chrono::seconds(state.options.signInWindowSeconds));
     const auto modules = serverModules();
     for (const auto &module : modules)
         if (module.migrate)
@@ -214,6 +221,11 @@ void DevServer::clearRecordedRequests()
 {
     std::lock_guard lock(_impl->state.recordedMutex);
     _impl->state.recorded.clear();
+}
+
+const ServerClock &DevServer::clock() const
+{
+    return _impl->state.clock;
 }
 
 std::string DevServer::baseUrl() const

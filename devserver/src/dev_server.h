@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server_clock.h"
+
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -19,6 +21,9 @@ struct ServerOptions
     std::string uploadsDir;
     // PBKDF2-HMAC-SHA256 rounds for new password hashes (each hash keeps its own count).
     int passwordHashIterations = 600000;
+    // Failed sign-ins per account and per client address within the window before 429 (0: no limit).
+    int signInFailureLimit = 5;
+    int signInWindowSeconds = 600;
     long long tokenLifetimeSeconds = 7LL * 24 * 3600;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     // One line per request on stderr: method, path, status and the keys of a JSON body (never values).
@@ -32,6 +37,8 @@ struct ServerOptions
     std::set<std::string> omittedRoutes;
     // Tests: every answer leaves this many milliseconds late (a slow or stalled back end).
     int answerDelayMs = 0;
+    // "Now" of every module and of the demo seed; empty reads the system clock.
+    ServerClock::Source clock;
 };
 
 // One request as the server received it (recordRequests).
@@ -62,6 +69,7 @@ public:
     // What recordRequests kept so far, oldest first.
     [[nodiscard]] std::vector<RecordedRequest> recordedRequests() const;
     void clearRecordedRequests();
+    [[nodiscard]] const ServerClock &clock() const;
 
 private:
     struct Impl;

@@ -103,7 +103,7 @@ std::string insertDailyLeave(RequestContext &ctx, const std::string &employeeId,
     ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, is_paid, "
                    "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {id, ctx.user().orgId, employeeId, dailyKind(paid), start, end, paid, ctx.user().userId,
-                    wire::isoNow()});
+                    ctx.server.clock.isoNow()});
     return id;
 }
 
@@ -230,12 +230,12 @@ void seedLeaves(DemoSeed &seed)
 {
     if (seed.employees.size() < 3)
         return;
-    const auto now = wire::isoNow();
+    const auto now = seed.clock.isoNow();
     const auto add = [&](const Json &employee, const char *kind, int from, int to, SqlParam paid, const char *note) {
         seed.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
                         "is_paid, note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                        {crypto::newId(), seed.orgId, employee["id"], kind, wire::orgDate(from), wire::orgDate(to),
-                         paid, note, seed.managerUserId, now});
+            { crypto::newId(), seed.orgId, employee["id"], kind, seed.clock.orgDate(from), seed.clock.orgDate(to), paid,
+                note, seed.managerUserId, now });
     };
     add(seed.employees[0], "daily_paid", -12, -11, true, "إجازة اعتيادية");
     add(seed.employees[2], "daily_unpaid", 3, 3, false, "");

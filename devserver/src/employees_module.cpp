@@ -130,7 +130,7 @@ void createEmployee(RequestContext &ctx)
     const std::string employeeId = crypto::newId();
     ctx.db.transaction([&] {
         const std::string userId = crypto::newId();
-        const auto now = wire::isoNow();
+        const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, password_hash, full_name, created_at) "
                        "VALUES (?, ?, 'employee', ?, ?, ?)",
                        {userId, ctx.user().orgId, hash, fullName, now});
@@ -176,6 +176,12 @@ void updateEmployee(RequestContext &ctx)
     ctx.send(employees::detailJson(ctx.db, after));
 }
 
+Json documentList(const Json &row)
+{
+    Json list = Json::parse(row["id_document_urls"].get<std::string>(), nullptr, false);
+    return list.is_array() ? list : Json::array();
+}
+
 void deleteEmployee(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
@@ -189,22 +195,20 @@ void deleteEmployee(RequestContext &ctx)
         if (!row["user_id"].is_null())
             ctx.db.execute("DELETE FROM users WHERE id = ? AND role = 'employee'", {row["user_id"]});
     });
+    removeStoredUpload(ctx.server, row["profile_image_url"]);
+    for (const Json &document : documentList(row))
+        removeStoredUpload(ctx.server, document);
     ctx.noContent();
 }
 
 void uploadProfileImage(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    (void)ctx.requireEmployee(id);
+    const Json before = ctx.requireEmployee(id);
     const std::string url = storeImageUpload(ctx, "file", "employee");
     ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id});
+    removeStoredUpload(ctx.server, before["profile_image_url"]);
     ctx.send(employees::loadDetail(ctx.db, id));
-}
-
-Json documentList(const Json &row)
-{
-    Json list = Json::parse(row["id_document_urls"].get<std::string>(), nullptr, false);
-    return list.is_array() ? list : Json::array();
 }
 
 void uploadIdDocument(RequestContext &ctx)
@@ -229,6 +233,7 @@ void deleteIdDocument(RequestContext &ctx)
         failNotFound("المستمسك غير موجود");
     list.erase(found);
     ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    removeStoredUpload(ctx.server, url);
     ctx.send(employees::loadDetail(ctx.db, id));
 }
 

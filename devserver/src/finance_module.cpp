@@ -9,9 +9,9 @@ namespace devserver {
 
 namespace {
 
-std::string daysAgo(int days)
+std::string daysAgo(const ServerClock &clock, int days)
 {
-    return wire::isoUtc(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
+    return wire::isoUtc(clock.now() - std::chrono::hours(24 * days));
 }
 
 void seedFinance(DemoSeed &seed)
@@ -46,8 +46,8 @@ void seedFinance(DemoSeed &seed)
         db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, note, "
                    "settled_bonus_ids, settled_deduction_ids, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, '[]', '[]', ?, ?)",
-            { payoutId, seed.orgId, employee["id"], employee["salary"].get<double>() + 50000, wire::orgDate(-60),
-                wire::orgDate(-31), "راتب الشهر السابق", seed.managerUserId, daysAgo(30) });
+            { payoutId, seed.orgId, employee["id"], employee["salary"].get<double>() + 50000, seed.clock.orgDate(-60),
+                seed.clock.orgDate(-31), "راتب الشهر السابق", seed.managerUserId, daysAgo(seed.clock, 30) });
     }
     const auto insert = [&](const char *table, const Movement &movement, Json &settled) {
         if (movement.employee >= seed.employees.size())
@@ -58,7 +58,8 @@ void seedFinance(DemoSeed &seed)
                 + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
             { id, seed.orgId, seed.employees[movement.employee]["id"], movement.amount, movement.reason,
-                settles ? SqlParam(payoutId) : SqlParam(nullptr), seed.managerUserId, daysAgo(movement.daysAgo) });
+                settles ? SqlParam(payoutId) : SqlParam(nullptr), seed.managerUserId,
+                daysAgo(seed.clock, movement.daysAgo) });
         if (settles)
             settled.push_back(id);
     };

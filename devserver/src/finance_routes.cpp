@@ -125,7 +125,7 @@ void createMovement(RequestContext &ctx, const MovementTable &kind)
               "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
         { id, employee["org_id"], employeeId, amount,
             reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), ctx.user().userId,
-            wire::isoNow() });
+            ctx.server.clock.isoNow() });
     const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", { id }).value();
     ctx.send(movementJson(row), 201);
 }
@@ -236,7 +236,7 @@ void createPayout(RequestContext &ctx)
                        "note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             { id, employee["org_id"], employeeId, amount, periodStart, periodEnd,
                 note && !trimmed(*note).empty() ? SqlParam(trimmed(*note)) : SqlParam(nullptr), ctx.user().userId,
-                wire::isoNow() });
+                ctx.server.clock.isoNow() });
         Json bonusIds = Json::array();
         Json deductionIds = Json::array();
         settleMovements(ctx, "finance_bonuses", "settled_bonus_ids", employeeId, id, bonusIds);
@@ -288,8 +288,8 @@ void cancelPayout(RequestContext &ctx)
     const auto reason = ctx.body().optText("reason");
     ctx.db.transaction([&] {
         ctx.db.execute("UPDATE salary_payouts SET cancelled_at = ?, cancel_reason = ? WHERE id = ?",
-            { wire::isoNow(), reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr),
-                row["id"] });
+            { ctx.server.clock.isoNow(),
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), row["id"] });
         // What the cancelled payout settled is open again.
         for (const char *table : { "finance_bonuses", "finance_deductions" })
             ctx.db.execute(std::string("UPDATE ") + table + " SET salary_payout_id = NULL WHERE salary_payout_id = ?",

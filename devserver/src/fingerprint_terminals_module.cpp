@@ -69,7 +69,7 @@ void linkTerminal(RequestContext &ctx)
             ctx.db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, "
                            "lan_ip, api_password, is_active, created_at) VALUES (?, ?, ?, ?, ?, 'aiface', ?, ?, 1, ?)",
                            {crypto::newId(), branch["org_id"], branch["id"], name, serial, lanIp, password,
-                            wire::isoNow()});
+                            ctx.server.clock.isoNow()});
         }
     });
     ctx.send(terminalJson(
@@ -106,7 +106,7 @@ void queueEmployeePush(RequestContext &ctx)
     ctx.db.transaction([&] {
         const auto add = [&](const Json &command) {
             ctx.db.execute("INSERT INTO terminal_commands (id, terminal_id, command, created_at) VALUES (?, ?, ?, ?)",
-                           {crypto::newId(), (*terminal)["id"], command.dump(), wire::isoNow()});
+                           {crypto::newId(), (*terminal)["id"], command.dump(), ctx.server.clock.isoNow()});
             ++queued;
         };
         add({{"cmd", "setuserinfo"}, {"enrollid", number}, {"name", name}});
@@ -123,7 +123,7 @@ void seedTerminal(DemoSeed &seed)
     seed.db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, lan_ip, "
                     "api_password, last_seen_at, is_active, created_at) VALUES (?, ?, ?, ?, ?, 'aiface', ?, ?, ?, 1, ?)",
                     {crypto::newId(), seed.orgId, seed.mainBranchId, "جهاز البصمة — المدخل الرئيسي", "AIF2024B001",
-                     kDemoTerminalLanIp, password, wire::isoNow(), wire::isoNow()});
+                     kDemoTerminalLanIp, password, seed.clock.isoNow(), seed.clock.isoNow()});
 }
 
 } // namespace

@@ -33,23 +33,23 @@ system_clock::time_point parseIso(const std::string &iso)
            + milliseconds{ms};
 }
 
-long long remainingSeconds(const Json &row)
+long long remainingSeconds(const ServerClock &clock, const Json &row)
 {
-    const auto left = duration_cast<seconds>(parseIso(row["expires_at"].get<std::string>()) - system_clock::now());
+    const auto left = duration_cast<seconds>(parseIso(row["expires_at"].get<std::string>()) - clock.now());
     return std::max<long long>(0, left.count());
 }
 
-Json assignmentJson(const Json &row)
+Json assignmentJson(const ServerClock &clock, const Json &row)
 {
     return Json{{"id", row["id"]}, {"duration_minutes", row["duration_minutes"]},
-                {"remaining_seconds", row["status"] == "pending" ? remainingSeconds(row) : 0}};
+                {"remaining_seconds", row["status"] == "pending" ? remainingSeconds(clock, row) : 0}};
 }
 
 // Pending requests past their window become missed, with their fixed deduction.
-void settleExpired(Database &db)
+void settleExpired(Database &db, const ServerClock &clock)
 {
-    db.transaction([&db] {
-        const std::string now = wire::isoNow();
+    db.transaction([&db, &clock] {
+        const std::string now = clock.isoNow();
         for (const Json &row : db.query("SELECT * FROM instant_fingerprint_requests WHERE status = 'pending' AND "
                                         "expires_at <= ?",
                                         {now})) {
@@ -103,7 +103,7 @@ void createBatch(RequestContext &ctx)
     if (targets.empty())
         fail(400, "لا يوجد موظفون لإرسال البصمة الفورية");
 
-    const auto now = system_clock::now();
+    const auto now = ctx.server.clock.now();
     const std::string created = wire::isoUtc(now);
     const std::string expires = wire::isoUtc(now + minutes{duration});
     int notified = 0;
@@ -112,9 +112,9 @@ void createBatch(RequestContext &ctx)
             ctx.db.execute("INSERT INTO instant_fingerprint_requests (id, org_id, branch_id, employee_id, "
                            "duration_minutes, fixed_deduction_amount, status, work_date, created_at, expires_at, "
                            "created_by) VALUES (?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?)",
-                           {crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
-                            deduction && *deduction > 0 ? SqlParam(*deduction) : SqlParam(nullptr), wire::orgDate(),
-                            created, expires, ctx.user().userId});
+                { crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
+                    deduction && *deduction > 0 ? SqlParam(*deduction) : SqlParam(nullptr), ctx.server.clock.orgDate(),
+                    created, expires, ctx.user().userId });
             if (employee["user_id"].is_string()) {
                 ctx.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, created_by, "
                                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -131,12 +131,12 @@ void createBatch(RequestContext &ctx)
 void myPending(RequestContext &ctx)
 {
     ctx.requireRole({"employee"});
-    settleExpired(ctx.db);
+    settleExpired(ctx.db, ctx.server.clock);
     Json list = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM instant_fingerprint_requests WHERE employee_id = ? AND "
                                         "status = 'pending' ORDER BY created_at",
                                         {ctx.user().employeeId}))
-        list.push_back(assignmentJson(row));
+        list.push_back(assignmentJson(ctx.server.clock, row));
     ctx.send(list);
 }
 
@@ -144,7 +144,7 @@ void verify(RequestContext &ctx)
 {
     ctx.requireRole({"employee"});
     const std::string image = ctx.body().nonBlankText("image_base64");
-    settleExpired(ctx.db);
+    settleExpired(ctx.db, ctx.server.clock);
     const auto row = ctx.db.queryOne("SELECT * FROM instant_fingerprint_requests WHERE id = ?", {ctx.param(1)});
     if (!row || (*row)["employee_id"] != Json(ctx.user().employeeId))
         failNotFound("طلب البصمة غير موجود");
@@ -155,10 +155,10 @@ void verify(RequestContext &ctx)
     std::string bytes;
     if (!base64Decode(image, bytes) || !isWellFormedJpeg(bytes))
         failValidation("الصورة ليست صورة JPEG صالحة", {"body", "image_base64"});
-    const Json answer = assignmentJson(*row);
+    const Json answer = assignmentJson(ctx.server.clock, *row);
     ctx.db.execute("UPDATE instant_fingerprint_requests SET status = 'completed', completed_at = ? WHERE id = ? AND "
                    "status = 'pending'",
-                   {wire::isoNow(), (*row)["id"]});
+                   {ctx.server.clock.isoNow(), (*row)["id"]});
     ctx.send(answer);
 }
 
@@ -173,7 +173,7 @@ void branchLog(RequestContext &ctx)
     if (status != "all" && status != "completed" && status != "missed")
         failValidation("status must be all, completed or missed", {"query", "status"});
     const wire::PageRequest page = ctx.page(50, 200);
-    settleExpired(ctx.db);
+    settleExpired(ctx.db, ctx.server.clock);
 
     const auto count = [&](const char *which) {
         return ctx.db.queryOne(std::string("SELECT COUNT(*) AS n FROM instant_fingerprint_requests WHERE branch_id = ? "

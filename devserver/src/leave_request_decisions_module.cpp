@@ -100,7 +100,7 @@ void decide(RequestContext &ctx, bool approve)
         ctx.db.transaction([&] {
             ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, "
                            "decided_at = ? WHERE id = ? AND status = 'pending'",
-                           {paid, ctx.user().userId, wire::isoNow(), id});
+                           {paid, ctx.user().userId, ctx.server.clock.isoNow(), id});
             const bool timed = row["leave_kind"] == "timed";
             ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
                            "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
@@ -109,12 +109,13 @@ void decide(RequestContext &ctx, bool approve)
                             timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"), row["start_date"],
                             row["end_date"], row["start_time"], row["end_time"], paid,
                             row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(),
-                            row["attachment_url"], id, ctx.user().userId, wire::isoNow()});
+                            row["attachment_url"], id, ctx.user().userId, ctx.server.clock.isoNow()});
         });
     } else {
         ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
                        "decided_at = ? WHERE id = ? AND status = 'pending'",
-                       {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, wire::isoNow(), id});
+            { reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(),
+                id });
     }
     ctx.send(leaveRequestJson(ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value()));
 }

@@ -27,7 +27,7 @@ void seedLeaveRequests(DemoSeed &seed)
         { 4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ" },
         { 9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر" },
     };
-    const auto now = wire::isoNow();
+    const auto now = seed.clock.isoNow();
     for (const auto &leave : leaves) {
         if (leave.employee >= seed.employees.size())
             continue;
@@ -38,7 +38,7 @@ void seedLeaveRequests(DemoSeed &seed)
             "start_time, end_time, is_paid, reason, status, rejection_reason, decided_by, decided_at, created_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], leave.kind,
-                wire::orgDate(leave.startDay), wire::orgDate(leave.endDay),
+                seed.clock.orgDate(leave.startDay), seed.clock.orgDate(leave.endDay),
                 leave.startTime ? SqlParam(leave.startTime) : SqlParam(nullptr),
                 leave.endTime ? SqlParam(leave.endTime) : SqlParam(nullptr), leave.paid, leave.reason, leave.status,
                 std::string(leave.status) == "rejected" ? SqlParam("ضغط العمل في نهاية الشهر") : SqlParam(nullptr),

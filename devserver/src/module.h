@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "server_clock.h"
 
 #include <functional>
 #include <string>
@@ -13,11 +14,14 @@ class Router;
 // What the demo seed steps share: the ids made by earlier modules, in list order.
 struct DemoSeed
 {
-    explicit DemoSeed(Database &database)
+    DemoSeed(Database &database, const ServerClock &serverClock)
         : db(database)
+        , clock(serverClock)
     { }
 
     Database &db;
+    // The demo is laid out around the moment it is seeded.
+    const ServerClock &clock;
     Json accounts; // devserver/demo/demo_accounts.json
     int passwordHashIterations = 0;
     std::string orgId;

@@ -11,8 +11,8 @@ namespace {
 
 void seedNotifications(DemoSeed &seed)
 {
-    const auto at = [](int minutesAgo) {
-        return wire::isoUtc(std::chrono::system_clock::now() - std::chrono::minutes(minutesAgo));
+    const auto at = [&seed](int minutesAgo) {
+        return wire::isoUtc(seed.clock.now() - std::chrono::minutes(minutesAgo));
     };
     const auto insert = [&](const std::string &userId, const char *title, const char *body, bool read, int minutes) {
         if (userId.empty())

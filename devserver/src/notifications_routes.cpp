@@ -66,7 +66,7 @@ void sendAlert(RequestContext &ctx)
     const Json recipients = ctx.db.query(sql, params);
     if (!broadcast && recipients.empty())
         failNotFound("المستلم غير موجود ضمن فروعك");
-    const std::string now = wire::isoNow();
+    const std::string now = ctx.server.clock.isoNow();
     ctx.db.transaction([&] {
         for (const Json &user : recipients)
             ctx.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, is_read, "

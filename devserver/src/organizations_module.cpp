@@ -24,10 +24,11 @@ Module organizationsModule()
     };
     module.seedDemo = [](DemoSeed &seed) {
         seed.orgId = crypto::newId();
-        seed.db.execute("INSERT INTO organizations (id, name, business_activity, email, created_at) "
-                        "VALUES (?, ?, ?, ?, ?)",
+        // Saturday to Thursday: only Friday is off, so the demo has a working day six days in seven.
+        seed.db.execute("INSERT INTO organizations (id, name, business_activity, email, working_weekdays, created_at) "
+                        "VALUES (?, ?, ?, ?, '[6,7,1,2,3,4]', ?)",
             { seed.orgId, "شركة الرافدين للتجارة العامة", "تجارة وتوزيع المواد الغذائية", "info@rafidain-demo.iq",
-                wire::isoNow() });
+                seed.clock.isoNow() });
     };
     return module;
 }

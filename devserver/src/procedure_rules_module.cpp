@@ -80,7 +80,7 @@ void createRule(RequestContext &ctx)
                    "is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {id, branch["org_id"], branch["id"], requireKind(body.text("kind")), body.nonBlankText("title"),
                     requireMinutes(body.integer("delay_minutes")), requireAmount(body.number("deduction_amount")),
-                    body.optBoolean("is_enabled").value_or(true), wire::isoNow()});
+                    body.optBoolean("is_enabled").value_or(true), ctx.server.clock.isoNow()});
     ctx.send(ruleJson(ctx.db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {id}).value()));
 }
 
@@ -126,14 +126,15 @@ void seedRules(DemoSeed &seed)
         seed.db.execute("INSERT INTO procedure_rules (id, org_id, branch_id, kind, title, delay_minutes, "
                         "deduction_amount, is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
                         {crypto::newId(), seed.orgId, seed.mainBranchId, rule.kind, rule.title, rule.minutes,
-                         rule.amount, wire::isoNow()});
+                         rule.amount, seed.clock.isoNow()});
     }
-    const std::string today = wire::orgDate();
+    const std::string today = seed.clock.orgDate();
     for (const Json &employee : seed.db.query("SELECT * FROM employees WHERE branch_id = ?", {seed.mainBranchId})) {
         const WorkTimes times = effectiveWorkTimes(seed.db, employee);
         const EmployeeDay day = employeeDay(seed.db, employee, times, today);
         if (day.lateMinutes)
-            (void)applyProcedureRule(seed.db, employee, "arrival", *day.lateMinutes, today, seed.managerUserId);
+            (void)applyProcedureRule(
+                seed.db, employee, "arrival", *day.lateMinutes, today, seed.managerUserId, seed.clock.isoNow());
     }
 }
 
@@ -148,7 +149,8 @@ std::optional<Json> matchingProcedureRule(Database &db, const std::string &branc
 }
 
 std::optional<std::string> applyProcedureRule(Database &db, const Json &employee, const std::string &kind,
-                                              int minutes, const std::string &workDate, const std::string &createdBy)
+                                              int minutes, const std::string &workDate, const std::string &createdBy,
+                                              const std::string &createdAt)
 {
     const auto rule = matchingProcedureRule(db, employee["branch_id"].get<std::string>(), kind, minutes);
     if (!rule)
@@ -161,7 +163,7 @@ std::optional<std::string> applyProcedureRule(Database &db, const Json &employee
         db.execute("INSERT INTO finance_deductions (id, org_id, employee_id, amount, reason, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
                    {deductionId, employee["org_id"], employee["id"], (*rule)["deduction_amount"], (*rule)["title"],
-                    createdBy, wire::isoNow()});
+                    createdBy, createdAt});
         db.execute("INSERT INTO procedure_rule_deductions (employee_id, work_date, kind, rule_id, deduction_id) "
                    "VALUES (?, ?, ?, ?, ?)",
                    {employee["id"], workDate, kind, (*rule)["id"], deductionId});
@@ -170,17 +172,18 @@ std::optional<std::string> applyProcedureRule(Database &db, const Json &employee
 }
 
 void applyProcedureRulesToPunch(Database &db, const Json &employee, const std::string &attendanceType,
-                                const std::string &workDate, const std::string &createdBy)
+                                const std::string &workDate, const std::string &createdBy,
+                                const std::string &createdAt)
 {
     const WorkTimes times = effectiveWorkTimes(db, employee);
     const EmployeeDay day = employeeDay(db, employee, times, workDate);
     if (attendanceType == "check_in" && day.lateMinutes) {
-        (void)applyProcedureRule(db, employee, "arrival", *day.lateMinutes, workDate, createdBy);
+        (void)applyProcedureRule(db, employee, "arrival", *day.lateMinutes, workDate, createdBy, createdAt);
     } else if (attendanceType == "check_out" && day.checkedOut) {
         const int end = minutesOf(times.end, 17 * 60);
         const int left = minutesOf(day.departureLabel, end);
         if (left < end)
-            (void)applyProcedureRule(db, employee, "departure", end - left, workDate, createdBy);
+            (void)applyProcedureRule(db, employee, "departure", end - left, workDate, createdBy, createdAt);
     }
 }
 

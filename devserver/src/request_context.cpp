@@ -1,6 +1,8 @@
 #include "request_context.h"
 
 #include "api_error.h"
+#include "body_limits.h"
+#include "json_depth.h"
 
 #include <httplib.h>
 
@@ -103,11 +105,16 @@ wire::PageRequest RequestContext::page(int defaultLimit, int maxLimit) const
 const RequestBody &RequestContext::body()
 {
     if (!_body) {
-        Json parsed = Json::parse(request.body, nullptr, false);
+        bool tooDeep = false;
+        Json parsed = parseWithinDepth(request.body, tooDeep);
+        if (tooDeep)
+            failValidation("جسم الطلب متداخل بأكثر من " + std::to_string(kMaxJsonDepth) + " مستوى", { "body" },
+                "json_too_deep");
         if (parsed.is_discarded())
             failValidation("جسم الطلب ليس JSON صالحاً", { "body" }, "json_invalid");
         if (!parsed.is_object())
             failValidation("جسم الطلب يجب أن يكون كائن JSON", { "body" }, "dict_type");
+        checkBodyLimits(parsed);
         _body.emplace(std::move(parsed));
     }
     return *_body;

@@ -37,6 +37,8 @@ std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap
             handler(ctx);
         } catch (const ApiError &error) {
             res.headers.clear();
+            for (const auto &[name, value] : error.headers())
+                res.set_header(name, value);
             sendError(res, error.status(), error.detail());
         } catch (const std::exception &error) {
             std::cerr << "devserver: " << req.method << " " << req.path << " failed: " << error.what() << "\n";

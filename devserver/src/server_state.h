@@ -2,6 +2,8 @@
 
 #include "database.h"
 #include "dev_server.h"
+#include "server_clock.h"
+#include "sign_in_limiter.h"
 #include "token.h"
 
 #include <filesystem>
@@ -11,12 +13,14 @@
 
 namespace devserver {
 
-// What every handler can reach: options, the database, the token signer, the upload directory.
+// What every handler can reach: options, the clock, the database, the token signer, the upload directory.
 struct ServerState
 {
     ServerOptions options;
+    ServerClock clock;
     std::unique_ptr<Database> db;
     std::unique_ptr<TokenSigner> tokens;
+    std::unique_ptr<SignInLimiter> signIns;
     std::filesystem::path uploadsDir;
     // Requests kept for tests (options.recordRequests); handlers run on several threads.
     mutable std::mutex recordedMutex;

@@ -35,12 +35,12 @@ void seedTasks(DemoSeed &seed)
         { 10, "زيارة فرع الموزع في الجادرية", nullptr, 1, "11:30", "pending", "visit" },
         { 11, "إعداد كشف رواتب الفرع", nullptr, -4, "16:00", "completed", "general" },
     };
-    const auto now = wire::isoNow();
+    const auto now = seed.clock.isoNow();
     for (const auto &task : tasks) {
         if (task.employee >= seed.employees.size())
             continue;
         const Json &employee = seed.employees[task.employee];
-        const std::string dueDate = wire::orgDate(task.dueDay);
+        const std::string dueDate = seed.clock.orgDate(task.dueDay);
         const bool done = std::string(task.status) == "completed";
         Json visits = Json::array();
         if (std::string(task.kind) == "visit") {

@@ -181,7 +181,7 @@ std::string insertAssignedTask(
                    "VALUES (?, ?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?, ?, ?)",
         { id, input.employee["org_id"], input.employee["branch_id"], input.employee["id"], input.title,
             input.description, dueDate, input.kind, input.deduction, input.stops.dump(), seriesId, ctx.user().userId,
-            wire::isoNow() });
+            ctx.server.clock.isoNow() });
     return id;
 }
 
@@ -266,7 +266,7 @@ void createPoolTask(RequestContext &ctx)
                    "VALUES (?, ?, ?, NULL, ?, ?, ?, 'pending', 'general', 1, ?, ?, ?, ?, ?, ?)",
         { id, branch["org_id"], branch["id"], title,
             description && !trimmed(*description).empty() ? SqlParam(trimmed(*description)) : SqlParam(nullptr),
-            dueDate, mode, amount, points, deductionAmount(body), ctx.user().userId, wire::isoNow() });
+            dueDate, mode, amount, points, deductionAmount(body), ctx.user().userId, ctx.server.clock.isoNow() });
     ctx.send(taskById(ctx.db, id), 201);
 }
 
@@ -282,7 +282,7 @@ void patchTask(RequestContext &ctx)
             failValidation("حالة المهمة غير صالحة", { "body", "status" }, "enum");
         changes.emplace_back("status", *status);
         if (*status == "completed") {
-            const std::string now = wire::isoNow();
+            const std::string now = ctx.server.clock.isoNow();
             changes.emplace_back("completed_at", now);
             changes.emplace_back("completed_late", now > row["due_date"].get<std::string>());
         }
@@ -356,6 +356,7 @@ void uploadCompletionImage(RequestContext &ctx)
     const Json row = requireTask(ctx, ctx.param(1));
     const std::string url = storeImageUpload(ctx, "file", "task");
     ctx.db.execute("UPDATE tasks SET completion_image_url = ? WHERE id = ?", { url, row["id"] });
+    removeStoredUpload(ctx.server, row["completion_image_url"]);
     ctx.send({ { "completion_image_url", url } });
 }
 
@@ -393,7 +394,7 @@ void visitCheckIn(RequestContext &ctx)
         fail(422, "أنت خارج نطاق موقع الزيارة");
     visited.push_back(locationId);
     const bool done = visited.size() >= stops.size();
-    const std::string now = wire::isoNow();
+    const std::string now = ctx.server.clock.isoNow();
     ctx.db.execute("UPDATE tasks SET visited_location_ids = ?, status = ?, completed_at = ?, completed_late = ? "
                    "WHERE id = ?",
         { visited.dump(), done ? "completed" : "in_progress", done ? SqlParam(now) : SqlParam(nullptr),

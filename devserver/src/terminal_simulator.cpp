@@ -3,6 +3,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "employee_day.h"
+#include "json_depth.h"
 #include "wire.h"
 
 #include <httplib.h>
@@ -15,13 +16,15 @@ namespace devserver {
 struct TerminalSimulator::Impl
 {
     Database db;
+    const ServerClock &clock;
     std::string host;
     int port = 0;
     httplib::Server http;
     std::thread thread;
 
-    Impl(const std::string &dbPath, std::string h, int p)
+    Impl(const std::string &dbPath, std::string h, int p, const ServerClock &serverClock)
         : db(dbPath)
+        , clock(serverClock)
         , host(std::move(h))
         , port(p)
     {
@@ -29,7 +32,8 @@ struct TerminalSimulator::Impl
 
     [[nodiscard]] Json answer(const std::string &body)
     {
-        const Json request = Json::parse(body, nullptr, false);
+        bool tooDeep = false;
+        const Json request = parseWithinDepth(body, tooDeep);
         if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
             return {{"result", false}, {"reason", "bad request"}};
         const std::string address = host + ":" + std::to_string(port);
@@ -43,15 +47,16 @@ struct TerminalSimulator::Impl
             return {{"result", false}, {"reason", "password error"}};
         if (request["cmd"] != "gettime")
             return {{"result", false}, {"reason", "unsupported command"}};
-        const std::string now = wire::isoNow();
+        const std::string now = clock.isoNow();
         db.execute("UPDATE fingerprint_terminals SET last_seen_at = ? WHERE id = ?", {now, (*terminal)["id"]});
         const auto wall = orgWallOf(now);
         return {{"result", true}, {"time", wall ? wall->date + " " + hhmm(wall->minutes) + now.substr(16, 3) : now}};
     }
 };
 
-TerminalSimulator::TerminalSimulator(const std::string &dbPath, std::string host, int port)
-    : _impl(std::make_unique<Impl>(dbPath, std::move(host), port))
+TerminalSimulator::TerminalSimulator(
+    const std::string &dbPath, std::string host, int port, const ServerClock &clock)
+    : _impl(std::make_unique<Impl>(dbPath, std::move(host), port, clock))
 {
     _impl->http.Post("/api", [this](const httplib::Request &req, httplib::Response &res) {
         res.set_content(_impl->answer(req.body).dump(), "application/json");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server_clock.h"
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,8 @@ namespace devserver {
 class TerminalSimulator final
 {
 public:
-    TerminalSimulator(const std::string &dbPath, std::string host, int port);
+    // Reads the time from the server's clock, which must outlive it.
+    TerminalSimulator(const std::string &dbPath, std::string host, int port, const ServerClock &clock);
     ~TerminalSimulator();
     TerminalSimulator(const TerminalSimulator &) = delete;
     TerminalSimulator &operator=(const TerminalSimulator &) = delete;

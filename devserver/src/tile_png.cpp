@@ -1,6 +1,7 @@
 #include "tile_png.h"
 
-#include <array>
+#include "image_check.h"
+
 #include <cstdint>
 
 namespace devserver {
@@ -8,24 +9,6 @@ namespace devserver {
 namespace {
 
 constexpr int kSize = 256;
-
-std::uint32_t crc32(const std::string &data, std::size_t from)
-{
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1U) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFU;
-    for (std::size_t i = from; i < data.size(); ++i)
-        c = table[(c ^ static_cast<unsigned char>(data[i])) & 0xFFU] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFU;
-}
 
 void putU32(std::string &out, std::uint32_t v)
 {
@@ -39,7 +22,7 @@ void putChunk(std::string &out, const char *type, const std::string &payload)
     const std::size_t start = out.size();
     out.append(type, 4);
     out += payload;
-    putU32(out, crc32(out, start));
+    putU32(out, crc32(std::string_view(out).substr(start)));
 }
 
 // zlib stream made of stored (uncompressed) deflate blocks.

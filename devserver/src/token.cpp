@@ -8,15 +8,10 @@ namespace {
 
 constexpr const char *kSecretKey = "jwt_signing_secret";
 
-std::int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 } // namespace
 
-TokenSigner::TokenSigner(Database &db)
+TokenSigner::TokenSigner(Database &db, const ServerClock &clock)
+    : _clock(clock)
 {
     _secret = db.transaction([&db] {
         if (auto stored = db.meta(kSecretKey))
@@ -25,6 +20,11 @@ TokenSigner::TokenSigner(Database &db)
         db.setMeta(kSecretKey, secret);
         return secret;
     });
+}
+
+std::int64_t TokenSigner::nowSeconds() const
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(_clock.now().time_since_epoch()).count();
 }
 
 std::string TokenSigner::sign(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "server_clock.h"
 
 #include <chrono>
 #include <optional>
@@ -21,7 +22,7 @@ class TokenSigner final
 {
 public:
     // Reads the signing secret of the database, creating a random one on first use.
-    explicit TokenSigner(Database &db);
+    TokenSigner(Database &db, const ServerClock &clock);
 
     [[nodiscard]] std::string sign(const std::string &userId, const std::string &orgId, const std::string &role,
         std::chrono::seconds lifetime) const;
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] std::optional<TokenClaims> verify(const std::string &token, Failure &failure) const;
 
 private:
+    [[nodiscard]] std::int64_t nowSeconds() const;
+
+    const ServerClock &_clock;
     std::string _secret;
 };
 

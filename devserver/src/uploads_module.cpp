@@ -2,29 +2,22 @@
 
 #include "api_error.h"
 #include "crypto.h"
+#include "image_check.h"
 #include "module.h"
 #include "router.h"
 
 #include <httplib.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <system_error>
 
 namespace devserver {
 
 namespace {
 
-// The file extension for the image format of the bytes, or nothing.
-std::string imageExtension(const std::string &bytes)
-{
-    if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0)
-        return "png";
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xff\xd8\xff") == 0)
-        return "jpg";
-    if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WEBP") == 0)
-        return "webp";
-    return {};
-}
+constexpr const char *kUploadName = R"([a-z_]+-[0-9a-f-]{36}\.(png|jpg|webp))";
 
 std::string mediaType(const std::string &extension)
 {
@@ -45,7 +38,7 @@ std::string storeImageUpload(
     const auto file = ctx.request.get_file_value(field.c_str());
     if (file.content.size() > maxBytes)
         fail(413, "حجم الصورة أكبر من المسموح");
-    const std::string extension = imageExtension(file.content);
+    const std::string extension = checkedImageExtension(file.content);
     if (extension.empty())
         failValidation("الملف ليس صورة مدعومة (PNG أو JPEG أو WebP)", { "body", field }, "value_error");
     const std::string name = prefix + "-" + crypto::newId() + "." + extension;
@@ -59,13 +52,24 @@ std::string storeImageUpload(
     return "/uploads/" + name;
 }
 
+void removeStoredUpload(const ServerState &state, const Json &url)
+{
+    static const std::regex pattern(std::string("/uploads/(") + kUploadName + ")");
+    std::smatch match;
+    const std::string text = url.is_string() ? url.get<std::string>() : std::string();
+    if (!std::regex_match(text, match, pattern))
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(state.uploadsDir / match[1].str(), ignored);
+}
+
 Module uploadsModule()
 {
     Module module;
     module.name = "uploads";
     module.routes = [](Router &router) {
         // Image loads carry no token; the generated names are not guessable.
-        router.get(R"(/uploads/([a-z_]+-[0-9a-f-]{36}\.(png|jpg|webp)))",
+        router.get(std::string("/uploads/(") + kUploadName + ")",
             [](RequestContext &ctx) {
                 std::ifstream in(ctx.server.uploadsDir / ctx.param(1), std::ios::binary);
                 if (!in)
@@ -73,6 +77,8 @@ Module uploadsModule()
                 std::ostringstream bytes;
                 bytes << in.rdbuf();
                 ctx.response.status = 200;
+                // The type comes from the checked bytes the name was given for; browsers must not guess another.
+                ctx.response.set_header("X-Content-Type-Options", "nosniff");
                 ctx.response.set_content(bytes.str(), mediaType(ctx.param(2)));
             },
             Router::Access::Public);

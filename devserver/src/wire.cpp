@@ -37,21 +37,6 @@ std::string isoUtc(system_clock::time_point instant)
     return buffer;
 }
 
-std::string isoNow()
-{
-    return isoUtc(system_clock::now());
-}
-
-std::string orgDate(int offsetDays)
-{
-    const auto local = floor<days>(system_clock::now() + kOrgUtcOffset) + days { offsetDays };
-    const year_month_day date { local };
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
-        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return buffer;
-}
-
 std::string isoFromOrgWall(const std::string &date, const std::string &time)
 {
     year_month_day ymd {};

@@ -15,12 +15,9 @@ inline constexpr const char *kJsonContentType = "application/json; charset=utf-8
 
 // Instants always go out as UTC with milliseconds and "Z": 2026-05-01T06:30:00.000Z
 std::string isoUtc(std::chrono::system_clock::time_point instant);
-std::string isoNow();
 
 // The organisation's calendar: Asia/Baghdad, UTC+3 all year.
 inline constexpr std::chrono::hours kOrgUtcOffset { 3 };
-// "yyyy-MM-dd" of the organisation's day that is `offsetDays` from today.
-std::string orgDate(int offsetDays = 0);
 // The UTC instant of an organisation wall time: date "yyyy-MM-dd", time "HH:mm".
 std::string isoFromOrgWall(const std::string &date, const std::string &time);
 // Weekday of an organisation date, 1..7 with 7 = Sunday.

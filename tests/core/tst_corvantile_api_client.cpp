@@ -41,6 +41,8 @@ private slots:
     void lateUnauthorizedForAReplacedTokenKeepsTheNewSession();
     void parseFastApiDetailCases_data();
     void parseFastApiDetailCases();
+    void aDeeplyNestedAnswerIsAnInvalidAnswer_data();
+    void aDeeplyNestedAnswerIsAnInvalidAnswer();
     void bodyTextFollowsTheCharsetRule_data();
     void bodyTextFollowsTheCharsetRule();
     void timeLimitCoversTheWholeExchange_data();
@@ -277,6 +279,45 @@ void TestCorvantileApiClient::parseFastApiDetailCases()
     QCOMPARE(detail.has_value(), !expected.isNull());
     if (detail)
         QCOMPARE(*detail, expected);
+}
+
+void TestCorvantileApiClient::aDeeplyNestedAnswerIsAnInvalidAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message"); // null: the answer is read
+    const auto nested = [](const QByteArray &open, const QByteArray &inner, const QByteArray &close, int depth) {
+        return open.repeated(depth) + inner + close.repeated(depth);
+    };
+    const QString invalid = u"استجابة غير صالحة من الخادم: تداخل أعمق من المسموح"_s;
+    QTest::newRow("arrays 100,000 deep in an answer")
+        << 200 << "{\"items\": " + nested("[", "", "]", 100000) + "}" << invalid;
+    QTest::newRow("objects 65 deep in an answer") << 200 << nested("{\"a\": ", "1", "}", 65) << invalid;
+    QTest::newRow("64 deep is read") << 200 << nested("{\"a\": ", "1", "}", 64) << QString();
+    QTest::newRow("a refusal whose detail is nested 100,000 deep: the screen's own text")
+        << 400 << "{\"detail\": " + nested("[", "\"x\"", "]", 100000) + "}" << u"فشل الطلب (400)"_s;
+}
+
+void TestCorvantileApiClient::aDeeplyNestedAnswerIsAnInvalidAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    _peer->setAnswer(testsupport::jsonAnswer(status, body));
+    const ApiResponse response = awaitTask(CorvantileApiClient::get(u"/auth/me"_s, false));
+    QCOMPARE(response.statusCode, status);
+    try {
+        if (status == 200)
+            (void)response.jsonObject();
+        else
+            response.requireSuccess(u"فشل الطلب"_s);
+        QVERIFY2(message.isNull(), "the answer was read");
+    } catch (const ApiParseError &error) {
+        QCOMPARE(error.message(), message);
+    } catch (const ApiException &error) {
+        QCOMPARE(status, 400);
+        QCOMPARE(error.message(), message);
+    }
 }
 
 void TestCorvantileApiClient::bodyTextFollowsTheCharsetRule_data()

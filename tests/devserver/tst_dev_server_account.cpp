@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/test_images.h"
 
 #include "database.h"
 
@@ -12,8 +13,16 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\x01');
-const std::string kJpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(64, '\x02');
+// Whole images: the stand-in checks an upload to its end marker.
+std::string png()
+{
+    return testsupport::encodedImage("PNG");
+}
+
+std::string jpeg()
+{
+    return testsupport::encodedImage("JPEG");
+}
 
 bool endsWithZ(const Json &value)
 {
@@ -27,7 +36,10 @@ class DevServerAccountTest final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server;
+    // The tables send many wrong passwords from one address; the attempt limit has its own test.
+    testsupport::DevServerFixture _server { true, [](devserver::ServerOptions &options) {
+        options.signInFailureLimit = 0;
+    } };
     DevServerHttp _http { _server };
 
     Json _me(const std::string &token) const { return _http.get("/auth/me", token).json; }
@@ -184,12 +196,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("png") << QByteArray::fromStdString(kPng) << "file" << 200;
-        QTest::newRow("jpeg named .heic") << QByteArray::fromStdString(kJpeg) << "file" << 200;
+        QTest::newRow("png") << QByteArray::fromStdString(png()) << "file" << 200;
+        QTest::newRow("jpeg named .heic") << QByteArray::fromStdString(jpeg()) << "file" << 200;
         QTest::newRow("text pretending to be an image") << QByteArray("hello, not an image") << "file" << 422;
         QTest::newRow("empty file") << QByteArray() << "file" << 422;
-        QTest::newRow("wrong part name") << QByteArray::fromStdString(kPng) << "image" << 422;
-        QTest::newRow("too large") << QByteArray::fromStdString(kJpeg + std::string(6 * 1024 * 1024, '\0')) << "file"
+        QTest::newRow("wrong part name") << QByteArray::fromStdString(png()) << "image" << 422;
+        QTest::newRow("too large") << QByteArray::fromStdString(jpeg() + std::string(6 * 1024 * 1024, '\0')) << "file"
                                    << 413;
     }
 
@@ -219,7 +231,7 @@ private Q_SLOTS:
 
     void uploadNeedsTheToken()
     {
-        QCOMPARE(_http.upload("/auth/me/profile-image", "file", "a.png", kPng, "image/png", {}).status, 401);
+        QCOMPARE(_http.upload("/auth/me/profile-image", "file", "a.png", png(), "image/png", {}).status, 401);
         QCOMPARE(_http.get("/uploads/../devserver.db").status, 404);
     }
 

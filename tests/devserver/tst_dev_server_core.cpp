@@ -1,10 +1,12 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/test_clock.h"
 
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
+#include "org_calendar.h"
 #include "token.h"
 
 #include <httplib.h>
@@ -47,7 +49,10 @@ class DevServerCoreTest final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server;
+    // The tables send many wrong passwords from one address; the attempt limit has its own test.
+    testsupport::DevServerFixture _server { true, [](devserver::ServerOptions &options) {
+        options.signInFailureLimit = 0;
+    } };
     DevServerHttp _http { _server };
 
     std::string demo(const char *role, const char *key) const
@@ -130,6 +135,34 @@ private Q_SLOTS:
         COMPARE_JSON(claims["role"], "org_admin");
         QVERIFY(claims["exp"].is_number_integer());
         QVERIFY(claims["exp"].get<std::int64_t>() > claims["iat"].get<std::int64_t>());
+        // Issued by the server's clock, not the machine's.
+        const auto issued = std::chrono::sys_seconds(std::chrono::seconds(claims["iat"].get<std::int64_t>()));
+        QVERIFY(std::chrono::abs(issued - _server.clock().now()) < std::chrono::seconds(30));
+    }
+
+    void clockRunsOnFromItsStartAndNamesTheOrganisationDay_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("yesterday");
+        QTest::newRow("Friday 23:50 in Baghdad")
+            << QStringLiteral("2026-12-25T20:50:00Z") << QStringLiteral("2026-12-25") << QStringLiteral("2026-12-24");
+        QTest::newRow("Saturday 00:10 in Baghdad")
+            << QStringLiteral("2026-12-25T21:10:00Z") << QStringLiteral("2026-12-26") << QStringLiteral("2026-12-25");
+    }
+
+    void clockRunsOnFromItsStartAndNamesTheOrganisationDay()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, today);
+        QFETCH(QString, yesterday);
+        const auto instant = devserver::calendar::parseInstant(start.toStdString());
+        QVERIFY(instant);
+        const devserver::ServerClock clock(devserver::ServerClock::runningFrom(*instant));
+        const auto elapsed = clock.now() - *instant;
+        QVERIFY(elapsed >= std::chrono::seconds(0) && elapsed < std::chrono::seconds(5));
+        QCOMPARE(QString::fromStdString(clock.orgDate()), today);
+        QCOMPARE(QString::fromStdString(clock.orgDate(-1)), yesterday);
     }
 
     void badTokensAnswer401WhateverTheBody_data()
@@ -181,8 +214,9 @@ private Q_SLOTS:
             const bool own = tokenKind == QLatin1String("expired");
             devserver::Database db(
                 own ? _server.dbPath().toStdString() : otherDir.filePath(QStringLiteral("other.db")).toStdString());
-            token = devserver::TokenSigner(db).sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(),
-                "org_admin", std::chrono::seconds(own ? -5 : 3600));
+            token = devserver::TokenSigner(db, _server.clock())
+                        .sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(), "org_admin",
+                            std::chrono::seconds(own ? -5 : 3600));
         } else if (tokenKind == QLatin1String("tampered role")) {
             // A payload changed after signing: the signature no longer matches.
             const auto firstDot = good.find('.');
@@ -260,6 +294,7 @@ private Q_SLOTS:
         options.dbPath = dir.filePath(QStringLiteral("seed.db")).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
+        options.clock = testsupport::TestClock::serverSource();
         const auto counts = [&options] {
             devserver::Database db(options.dbPath);
             Json result = Json::object();
@@ -298,6 +333,7 @@ private Q_SLOTS:
         options.dbPath = dir.filePath(QStringLiteral("log.db")).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
+        options.clock = testsupport::TestClock::serverSource();
         options.logRequests = true;
         const auto manager = DevServerHttp::demoAccount("org_admin");
         const std::string password = manager["password"].get<std::string>();

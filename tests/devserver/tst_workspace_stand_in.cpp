@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void terminalSimulatorAnswersTheProbeWithTheStoredPassword()
     {
-        devserver::TerminalSimulator terminal(_server.dbPath().toStdString(), "127.0.0.1", 0);
+        devserver::TerminalSimulator terminal(_server.dbPath().toStdString(), "127.0.0.1", 0, _server.clock());
         const int port = terminal.start();
         const std::string branch = mainBranchId();
         const HttpReply linked = _http.put("/integrations/fingerprint/branches/" + branch + "/terminal",
@@ -215,12 +215,16 @@ private Q_SLOTS:
             return db.queryOne("SELECT amount FROM finance_deductions WHERE id = ?", {*deduction}).value()["amount"]
                 .get<double>();
         };
+        const auto apply = [&](const char *kind, int minutes, const char *date) {
+            return amountOf(
+                devserver::applyProcedureRule(db, employee, kind, minutes, date, "test", _server.clock().isoNow()));
+        };
         // The demo rules: 15 minutes late deducts 5000, 30 minutes 10000.
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 10, "2026-01-04", "test")), -1.0);
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 20, "2026-01-04", "test")), 5000.0);
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-04", "test")), -1.0);
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-05", "test")), 10000.0);
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "departure", 16, "2026-01-05", "test")), 5000.0);
+        QCOMPARE(apply("arrival", 10, "2026-01-04"), -1.0);
+        QCOMPARE(apply("arrival", 20, "2026-01-04"), 5000.0);
+        QCOMPARE(apply("arrival", 45, "2026-01-04"), -1.0);
+        QCOMPARE(apply("arrival", 45, "2026-01-05"), 10000.0);
+        QCOMPARE(apply("departure", 16, "2026-01-05"), 5000.0);
 
         const HttpReply rules = _http.get("/procedure-rules?branch_id=" + branch, _manager);
         for (const Json &rule : rules.json) {
@@ -228,7 +232,7 @@ private Q_SLOTS:
                 QCOMPARE(_http.patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}},
                              _manager).status, 200);
         }
-        QCOMPARE(amountOf(devserver::applyProcedureRule(db, employee, "arrival", 45, "2026-01-06", "test")), -1.0);
+        QCOMPARE(apply("arrival", 45, "2026-01-06"), -1.0);
     }
 
     // Last: it removes the organisation.

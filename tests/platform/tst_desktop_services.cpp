@@ -16,6 +16,20 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
+namespace {
+
+unsigned modeOf(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 07777;
+    return info.st_mode & 0777U;
+}
+
+} // namespace
+
 class DesktopServicesTest final : public QObject
 {
     Q_OBJECT
@@ -61,6 +75,20 @@ private Q_SLOTS:
         } catch (const platform::CameraError &error) {
             QCOMPARE(error.kind(), platform::CameraError::Kind::NoCamera);
         }
+    }
+
+    void imageCacheFolderIsOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("cache/images"));
+        const mode_t previous = ::umask(0);
+        const platform::DiskImageCache created(folder);
+        ::umask(previous);
+        QCOMPARE(modeOf(folder), 0700U);
+        // A folder an older build left open to others is narrowed when the cache opens it.
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const platform::DiskImageCache reopened(folder);
+        QCOMPARE(modeOf(folder), 0700U);
     }
 
     void imageCacheKeepsPicturesAcrossCaches()

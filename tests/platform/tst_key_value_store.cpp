@@ -241,6 +241,23 @@ private Q_SLOTS:
         QCOMPARE(statOf(path).mode, mode_t(0600));
     }
 
+    void folderIsOwnerOnlyWhateverTheUmask()
+    {
+        const QString path = _freshPath();
+        const QString folder = QFileInfo(path).absolutePath();
+        const mode_t previous = ::umask(0);
+        KeyValueStore store(path);
+        const bool written = store.putBool(u"hasSeenOnboarding"_s, true);
+        ::umask(previous);
+        QVERIFY(written);
+        QCOMPARE(statOf(folder).mode, mode_t(0700));
+
+        // A folder an older build left open to others is narrowed by the next write.
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QVERIFY(store.putBool(u"hasSeenOnboarding"_s, false));
+        QCOMPARE(statOf(folder).mode, mode_t(0700));
+    }
+
     void corruptFileIsMovedAsideAndStoreStartsEmpty_data()
     {
         QTest::addColumn<QByteArray>("contents");

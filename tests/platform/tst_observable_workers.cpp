@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -20,6 +21,20 @@ struct Step
 {
     int value = 0;
     int advanceMs = 0;
+};
+
+// Owns a wait; the waiting coroutine logs what it did to the owner.
+class LoggingOwner final : public QObject
+{
+public:
+    explicit LoggingOwner(QStringList &log)
+        : _log(log)
+    {
+    }
+    void touch() { _log.append(u"touched"_qs); }
+
+private:
+    QStringList &_log;
 };
 
 } // namespace
@@ -221,16 +236,59 @@ private Q_SLOTS:
     void delayCompletesOnlyWhenTheFakeTimeHasPassed()
     {
         platform::ManualTimers time;
+        QObject owner;
         bool finished = false;
-        // The flag goes in as a parameter: a coroutine lambda's captures die with the temporary lambda.
-        auto task = [](bool &done) -> QCoro::Task<> {
-            co_await platform::delay(2s);
-            done = true;
-        }(finished);
+        // The arguments go in as parameters: a coroutine lambda's captures die with the temporary lambda.
+        auto task = [](QObject &waiter, bool &done) -> QCoro::Task<> {
+            done = co_await platform::delay(waiter, 2s);
+        }(owner, finished);
         time.advance(1999ms);
         QVERIFY(!finished);
         time.advance(1ms);
         QVERIFY(finished);
+        QVERIFY(task.isReady());
+    }
+
+    void delayEndsWithItsOwner_data()
+    {
+        QTest::addColumn<bool>("fakeTime");
+        QTest::addColumn<bool>("ownerDiesFirst");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("owner outlives the wait") << true << false << QStringList({u"elapsed"_qs, u"touched"_qs});
+        QTest::newRow("owner dies mid-wait") << true << true << QStringList({u"cancelled"_qs});
+        QTest::newRow("owner dies mid-wait on the system timer") << false << true << QStringList({u"cancelled"_qs});
+    }
+
+    void delayEndsWithItsOwner()
+    {
+        QFETCH(bool, fakeTime);
+        QFETCH(bool, ownerDiesFirst);
+        QFETCH(QStringList, expected);
+        std::optional<platform::ManualTimers> time;
+        if (fakeTime)
+            time.emplace();
+        QStringList log;
+        auto owner = std::make_unique<LoggingOwner>(log);
+        auto task = [](LoggingOwner &waiter, QStringList &events) -> QCoro::Task<> {
+            const bool elapsed = co_await platform::delay(waiter, 2s);
+            events.append(elapsed ? u"elapsed"_qs : u"cancelled"_qs);
+            if (!elapsed)
+                co_return;
+            waiter.touch();
+        }(*owner, log);
+        if (time)
+            time->advance(1s);
+        QVERIFY(!task.isReady());
+        if (ownerDiesFirst) {
+            owner.reset();
+            // Ended while the owner was going, not parked: the frame is done and nothing is left to fire.
+            QVERIFY(task.isReady());
+        }
+        if (time) {
+            time->advance(2s);
+            QCOMPARE(time->pendingCount(), 0);
+        }
+        QCOMPARE(log, expected);
         QVERIFY(task.isReady());
     }
 };

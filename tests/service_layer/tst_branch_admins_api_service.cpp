@@ -8,6 +8,7 @@
 #include "core/api_config.h"
 #include "core/api_exception.h"
 #include "core/organization_timezone.h"
+#include "platform/clock.h"
 #include "database.h"
 #include "service_layer/branch_admin_audit_api_service.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -403,7 +404,7 @@ private slots:
         QCOMPARE(it->employeeNumber, std::optional(staff.first().employeeNumber));
         QVERIFY(it->before && it->after);
         QCOMPARE(q((*it->after)["job_title"]), u"مشرف مبيعات"_s);
-        QVERIFY(it->createdAt.secsTo(QDateTime::currentDateTimeUtc()) < 60);
+        QVERIFY(it->createdAt.secsTo(platform::Clock::nowUtc()) < 60);
 
         // The day is the organisation's civil day: a day later holds nothing of today.
         const QDate tomorrow = today.toQDate().addDays(1);

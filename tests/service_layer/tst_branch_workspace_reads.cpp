@@ -5,10 +5,12 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/test_clock.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QTest>
+#include <QTimeZone>
 #include <QUrlQuery>
 
 using namespace corvantile;
@@ -50,6 +52,8 @@ private:
     }
 
 private Q_SLOTS:
+    void cleanup() { testsupport::TestClock::reset(); }
+
     void requestsAskWhatTheCallerGave_data()
     {
         QTest::addColumn<int>("call");
@@ -134,6 +138,38 @@ private Q_SLOTS:
         }
     }
 
+    void demoWeekRunsSaturdayToThursday_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("working");
+        QTest::newRow("Friday is the day off") << QDate(2026, 5, 15) << false;
+        QTest::newRow("Saturday is a working day") << QDate(2026, 5, 16) << true;
+        QTest::newRow("Thursday is a working day") << QDate(2026, 5, 14) << true;
+    }
+
+    void demoWeekRunsSaturdayToThursday()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, working);
+        testsupport::TestClock::set(QDateTime(day, QTime(10, 0), QTimeZone(3 * 3600)));
+        const testsupport::DevServerFixture seededThen;
+        ApiTestEnvironment env(seededThen.baseUrl());
+        env.signInAs(seededThen, "org_admin");
+        const QString branch = QString::fromStdString(testsupport::DevServerHttp(seededThen).demoBranchId());
+        const BranchDashboardSummary summary = awaitTask(_service.fetchBranchDashboardSummary(branch, {}));
+        if (working) {
+            QVERIFY(summary.activeHeadcount > 0);
+            QVERIFY(summary.lateCount > 0);
+            QVERIFY(summary.attendancePercent > 0);
+        } else {
+            // Nobody is expected on a day off: no absence, no lateness, no percentage made up.
+            QCOMPARE(summary.activeHeadcount, 0);
+            QCOMPARE(summary.absentCount, 0);
+            QCOMPARE(summary.lateCount, 0);
+            QCOMPARE(summary.attendancePercent, 0);
+        }
+    }
+
     void figuresOfTheDayAgreeWithEachOther()
     {
         ApiTestEnvironment env(_server.baseUrl());
@@ -144,10 +180,8 @@ private Q_SLOTS:
         const BranchDailyAttendanceBoardResult board = awaitTask(_service.fetchDailyAttendanceBoard(branch));
 
         QCOMPARE(summary.lateNames.size(), summary.lateCount);
-        // The demo seeds late arrivals on every working day (Friday and Saturday are off).
-        const int orgWeekday = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().dayOfWeek();
-        if (orgWeekday != 5 && orgWeekday != 6)
-            QVERIFY(summary.lateCount > 0);
+        // The demo seeds late arrivals on every working day, the pinned morning's included.
+        QVERIFY(summary.lateCount > 0);
         QVERIFY(summary.absentCount <= summary.activeHeadcount);
         QCOMPARE(board.items.size(), presence.items.size());
         int late = 0;

@@ -363,7 +363,7 @@ private slots:
             QVERIFY(!after.isActive);
         if (use == u"groups") {
             QVERIFY(!after.workStartTime && !after.firstSalaryPayoutAt && !after.workingWeekdays);
-            QCOMPARE(after.effectiveWorkingWeekdays, QList<int>({1, 2, 3, 4, 7})); // the organisation's, sorted
+            QCOMPARE(after.effectiveWorkingWeekdays, QList<int>({1, 2, 3, 4, 6, 7})); // the organisation's, sorted
         }
         if (use == u"blanks")
             QVERIFY(!after.phone);

@@ -5,6 +5,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/test_clock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -51,7 +52,7 @@ private:
 private Q_SLOTS:
     void cleanup()
     {
-        platform::Clock::setSource({});
+        testsupport::TestClock::reset();
     }
 
     void requestIsAnsweredAndLogged()
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(awaitTask(_service.fetchMyPending()).isEmpty());
 
         env.signInAs(_server, "org_admin");
-        const QString today = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).date().toString(Qt::ISODate);
+        const QString today = QString::fromStdString(_server.clock().orgDate());
         const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(branch, u"completed"_s, today));
         QCOMPARE(log.summary.total, 1);
         QCOMPARE(log.summary.completed, 1);
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(log.items.size(), 1);
         QCOMPARE(log.items.at(0).status, u"completed"_s);
         QVERIFY(!log.items.at(0).employeeName.isEmpty());
-        QVERIFY(qAbs(log.items.at(0).createdAt.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+        QVERIFY(qAbs(log.items.at(0).createdAt.secsTo(platform::Clock::nowUtc())) < 120);
         QVERIFY(awaitTask(_service.fetchBranchLog(branch, u"missed"_s, today)).items.isEmpty());
     }
 

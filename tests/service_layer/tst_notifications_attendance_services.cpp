@@ -2,6 +2,7 @@
 #include "core/corvantile_api_client.h"
 #include "rules/daily_wage_attendance.h"
 #include "core/organization_timezone.h"
+#include "platform/clock.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/notifications_api_service.h"
 #include "support/api_test_environment.h"
@@ -94,7 +95,7 @@ void TestNotificationsAttendanceServices::alertReachesOnlyItsRecipient()
     QCOMPARE(newest.body, u"راجع قائمة المهام"_s);
     QCOMPARE(newest.recipientUserId, std::optional(recipient));
     QVERIFY(!newest.isRead);
-    QVERIFY(qAbs(newest.createdAt.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+    QVERIFY(qAbs(newest.createdAt.secsTo(platform::Clock::nowUtc())) < 120);
 
     awaitTask(_notifications.markNotificationRead(u" "_s + newest.id + u" "_s));
     QCOMPARE(awaitTask(_notifications.fetchUnreadNotificationsCount()), unreadBefore);

@@ -42,7 +42,7 @@ private Q_SLOTS:
         env.signInAs(_server, "org_admin");
         const OrganizationWorkTimes initial = awaitTask(_service.fetchWorkTimes());
         QCOMPARE(initial.defaultWorkStartTime, u"09:00"_s);
-        QCOMPARE(weekdaysOf(initial), QList<int>({7, 1, 2, 3, 4}));
+        QCOMPARE(weekdaysOf(initial), QList<int>({6, 7, 1, 2, 3, 4}));
 
         const QList<DailyWorkTimeSlot> slotList{{7, u"10:00"_s, u"18:00"_s}, {1, u"08:00"_s, u"16:00"_s},
             {3, u"09:30"_s, u"14:00"_s}};

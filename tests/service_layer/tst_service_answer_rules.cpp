@@ -8,6 +8,7 @@
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
+#include "support/test_clock.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,7 +203,8 @@ void TestServiceAnswerRules::blankIdsSendNothing()
         break;
     }
     case 6:
-        message = failureOf(_tasks.createTask(u"e"_s, u"زيارة"_s, {}, QDateTime::currentDateTimeUtc(), 0, u"visit"_s));
+        message = failureOf(
+            _tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
         break;
     default:
         message = failureOf(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
@@ -272,7 +274,7 @@ void TestServiceAnswerRules::onlyStatus200Succeeds()
         file.write("\xFF\xD8\xFF\xD9");
     }
     _answer(status, status == 204 ? QByteArray() : R"({"id": "t1", "items": [], "completion_image_url": "/u/x.jpg"})");
-    const QDateTime due = QDateTime::currentDateTimeUtc();
+    const QDateTime due = testsupport::workingMorning();
     TaskUpdate update;
     update.status = u"completed"_s;
     QString message;

@@ -1,6 +1,7 @@
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
+#include "platform/clock.h"
 #include "service_layer/tasks_api_service.h"
 #include "support/api_test_environment.h"
 #include "support/api_failure.h"
@@ -83,7 +84,7 @@ void TestTasksApiService::initTestCase()
     _branchId = json::text(me.jsonObject(), "branch_id");
     QVERIFY(!_branchId.isEmpty());
     _asManager();
-    _due = QDateTime::currentDateTimeUtc().addDays(2);
+    _due = platform::Clock::nowUtc().addDays(2);
 }
 
 void TestTasksApiService::cleanupTestCase()

@@ -36,7 +36,7 @@ std::string addBranchWithStaff(const DevServerFixture &server, int count, const 
     const std::string orgId = db.queryOne("SELECT id FROM organizations ORDER BY created_at LIMIT 1").value()["id"];
     const std::string branchId = devserver::crypto::newId();
     db.transaction([&] {
-        const std::string now = devserver::wire::isoNow();
+        const std::string now = server.clock().isoNow();
         db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, ?, 33.3, 44.4, 150, ?)",
                    {branchId, orgId, "فرع " + prefix, now});

@@ -1,5 +1,7 @@
 #include "support/dev_server_fixture.h"
 
+#include "support/test_clock.h"
+
 namespace testsupport {
 
 DevServerFixture::DevServerFixture(bool seedDemo)
@@ -14,6 +16,8 @@ DevServerFixture::DevServerFixture(bool seedDemo, const std::function<void(devse
     options.seedDemo = seedDemo;
     // Throwaway databases: cheap password hashes keep every test program fast.
     options.passwordHashIterations = 1000;
+    options.clock = TestClock::serverSource();
+    TestClock::pin();
     if (configure)
         configure(options);
     _server = std::make_unique<devserver::DevServer>(options);
@@ -35,6 +39,11 @@ int DevServerFixture::port() const
 QString DevServerFixture::dbPath() const
 {
     return _dir.filePath(QStringLiteral("devserver.db"));
+}
+
+const devserver::ServerClock &DevServerFixture::clock() const
+{
+    return _server->clock();
 }
 
 std::vector<devserver::RecordedRequest> DevServerFixture::recordedRequests() const

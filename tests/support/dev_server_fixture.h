@@ -16,6 +16,7 @@
 namespace testsupport {
 
 // The stand-in server on a free local port with a fresh database, optionally seeded with the demo data.
+// It and the client's platform::Clock both read TestClock.
 class DevServerFixture final
 {
 public:
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] QString baseUrl() const;
     [[nodiscard]] int port() const;
     [[nodiscard]] QString dbPath() const;
+    [[nodiscard]] const devserver::ServerClock &clock() const;
 
     // With recordRequests: every request so far, and the last one with this method and path.
     [[nodiscard]] std::vector<devserver::RecordedRequest> recordedRequests() const;

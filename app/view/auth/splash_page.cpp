@@ -182,8 +182,7 @@ QCoro::Task<> SplashPage::_decide()
         co_await TokenStorage::load();
         if (!self)
             co_return;
-        co_await platform::delay(kWait);
-        if (!self)
+        if (!co_await platform::delay(*this, kWait))
             co_return;
         auto &box = platform::KeyValueStore::defaultBox();
         auto *navigator = platform::Navigator::current();

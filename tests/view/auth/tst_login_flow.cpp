@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 using namespace corvantile;
@@ -36,7 +38,7 @@ using testsupport::WayInFixture;
 
 namespace {
 
-enum class Peer { StandIn, Silent, Refused, Unauthorized, NoToken };
+enum class Peer { StandIn, Throttled, Silent, Refused, Unauthorized, NoToken };
 
 QString unusedPortUrl()
 {
@@ -100,7 +102,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         _server = std::make_unique<DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+            true, [](devserver::ServerOptions &options) {
+                options.recordRequests = true;
+                // The tables send many wrong passwords from one address; the attempt limit has its own test.
+                options.signInFailureLimit = 0;
+            });
     }
     void cleanupTestCase() { _server.reset(); }
     void init() { _server->clearRecordedRequests(); }
@@ -344,6 +350,9 @@ private Q_SLOTS:
         QTest::newRow("wrong password in Kurdish: Kurdish hint, server text unchanged")
             << QLocale(QLocale::CentralKurdish) << false << Peer::StandIn
             << u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.\n\nبيانات الدخول غير صحيحة"_qs;
+        QTest::newRow("too many wrong passwords: the server's Arabic text unchanged")
+            << QLocale(QLocale::Arabic) << false << Peer::Throttled
+            << numberHint + u"\n\nمحاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_qs;
         QTest::newRow("no answer in time: the client's Arabic time-out text")
             << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_qs + kTimeoutMessage;
         QTest::newRow("refused connection: the connection reason")
@@ -370,8 +379,15 @@ private Q_SLOTS:
             scripted.setAnswer({401, {{"Content-Type", "application/json"}}, R"({"detail":"Unauthorized"})", false, 0});
         if (peer == Peer::NoToken)
             scripted.setAnswer({200, {{"Content-Type", "application/json"}}, R"({"role":"employee"})", false, 0});
+        // One wrong password already spent the throttled stand-in's only attempt for this account.
+        std::optional<DevServerFixture> throttled;
+        if (peer == Peer::Throttled) {
+            throttled.emplace(true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 1; });
+            QVERIFY(testsupport::DevServerHttp(*throttled).signIn("employee_number", "1001", "wrong").empty());
+        }
         const QString refusedUrl = unusedPortUrl();
         const QString url = peer == Peer::StandIn ? _server->baseUrl()
+            : peer == Peer::Throttled             ? throttled->baseUrl()
             : peer == Peer::Refused                ? refusedUrl
                                                    : scripted.baseUrl();
         WayInFixture app(url, locale);

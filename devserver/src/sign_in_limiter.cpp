@@ -1,0 +1,91 @@
+#include "sign_in_limiter.h"
+
+#include <algorithm>
+
+namespace devserver {
+
+namespace {
+
+constexpr std::size_t kSweepSize = 4096;
+
+} // namespace
+
+SignInLimiter::SignInLimiter(int limit, std::chrono::seconds window, Clock clock)
+    : _limit(static_cast<std::size_t>(std::max(limit, 0)))
+    , _window(window)
+    , _clock(std::move(clock))
+{ }
+
+std::chrono::steady_clock::time_point SignInLimiter::_now() const
+{
+    return _clock ? _clock() : std::chrono::steady_clock::now();
+}
+
+void SignInLimiter::_expire(Failures &failures, std::chrono::steady_clock::time_point now) const
+{
+    while (!failures.empty() && now - failures.front() >= _window)
+        failures.pop_front();
+}
+
+std::optional<std::chrono::steady_clock::duration> SignInLimiter::_wait(
+    std::map<std::string, Failures> &table, const std::string &key, std::chrono::steady_clock::time_point now)
+{
+    const auto it = table.find(key);
+    if (it == table.end())
+        return std::nullopt;
+    _expire(it->second, now);
+    if (it->second.empty()) {
+        table.erase(it);
+        return std::nullopt;
+    }
+    if (it->second.size() < _limit)
+        return std::nullopt;
+    // The attempt that brings the count below the limit again: the oldest of the last `limit` failures.
+    return *(it->second.end() - static_cast<std::ptrdiff_t>(_limit)) + _window - now;
+}
+
+std::optional<long long> SignInLimiter::retryAfter(const std::string &account, const std::string &address)
+{
+    if (_limit == 0)
+        return std::nullopt;
+    const std::lock_guard lock(_mutex);
+    const auto now = _now();
+    const auto byAccount = _wait(_byAccount, account, now);
+    const auto byAddress = _wait(_byAddress, address, now);
+    if (!byAccount && !byAddress)
+        return std::nullopt;
+    const auto wait = std::max(byAccount.value_or(std::chrono::steady_clock::duration::zero()),
+                               byAddress.value_or(std::chrono::steady_clock::duration::zero()));
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    return std::max<long long>(seconds, 1);
+}
+
+void SignInLimiter::recordFailure(const std::string &account, const std::string &address)
+{
+    if (_limit == 0)
+        return;
+    const std::lock_guard lock(_mutex);
+    const auto now = _now();
+    // Guessed names each leave an entry: sweep the expired ones before the tables grow large.
+    for (auto *table : { &_byAccount, &_byAddress })
+        if (table->size() >= kSweepSize)
+            for (auto it = table->begin(); it != table->end();) {
+                _expire(it->second, now);
+                it = it->second.empty() ? table->erase(it) : std::next(it);
+            }
+    for (auto *failures : { &_byAccount[account], &_byAddress[address] }) {
+        _expire(*failures, now);
+        failures->push_back(now);
+        // Only the newest `limit` failures decide anything.
+        while (failures->size() > _limit)
+            failures->pop_front();
+    }
+}
+
+void SignInLimiter::recordSuccess(const std::string &account)
+{
+    const std::lock_guard lock(_mutex);
+    _byAccount.erase(account);
+}
+
+} // namespace devserver
