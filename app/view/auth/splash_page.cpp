@@ -9,6 +9,7 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/delay.h"
 #include "platform/key_value_store.h"
@@ -28,14 +29,12 @@ Q_LOGGING_CATEGORY(lcSplash, "corvantile.splash")
 
 namespace corvantile {
 
+using platform::px;
+using platform::pxHeight;
+
 namespace {
 
 constexpr std::chrono::milliseconds kTickInterval {40};
-
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
 
 // The thin rounded bar that fills while the splash waits.
 class SplashProgressBar final : public QWidget
@@ -77,7 +76,7 @@ private:
 QWidget *dot(const QColor &colour, QWidget *parent)
 {
     auto *widget = new QWidget(parent);
-    const int side = qRound(scale().w(8));
+    const int side = px(8);
     widget->setFixedSize(side, side);
     widget->setAttribute(Qt::WA_StyledBackground);
     widget->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(colour.name()).arg(side / 2));
@@ -118,17 +117,17 @@ void SplashPage::build(QWidget *content)
                                           "stop:0 #F5FAFF, stop:1 #E3F2FD); }"));
 
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(qRound(scale().w(24)), qRound(scale().h(24)), qRound(scale().w(24)),
-        qRound(scale().h(18)));
+    column->setContentsMargins(px(24), pxHeight(24), px(24),
+        pxHeight(18));
     column->setSpacing(0);
     column->addStretch(3);
 
     auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), content);
     logo->setObjectName(QStringLiteral("splashLogo"));
-    const int logoWidth = qRound(scale().w(220));
+    const int logoWidth = px(220);
     logo->setFixedSize(logoWidth, qRound(logoWidth / logo->aspectRatio()));
     column->addWidget(logo, 0, Qt::AlignHCenter);
-    column->addSpacing(qRound(scale().h(18)));
+    column->addSpacing(pxHeight(18));
 
     MyText::Style taglineStyle;
     taglineStyle.color = AppColors::appBarTitle();
@@ -149,23 +148,23 @@ void SplashPage::build(QWidget *content)
         waitStyle, content);
     wait->setObjectName(QStringLiteral("splashWaitText"));
     column->addWidget(wait);
-    column->addSpacing(qRound(scale().h(10)));
+    column->addSpacing(pxHeight(10));
 
     auto *dots = new QHBoxLayout();
-    dots->setSpacing(qRound(scale().w(6)));
+    dots->setSpacing(px(6));
     dots->addStretch(1);
     dots->addWidget(dot(AppColors::primary(), content));
     dots->addWidget(dot(AppColors::primaryLight(), content));
     dots->addWidget(dot(AppColors::primaryLight(), content));
     dots->addStretch(1);
     column->addLayout(dots);
-    column->addSpacing(qRound(scale().h(14)));
+    column->addSpacing(pxHeight(14));
 
     auto *bar = new SplashProgressBar(*this, content);
-    bar->setFixedSize(qRound(scale().w(220)), qMax(3, qRound(scale().h(5))));
+    bar->setFixedSize(px(220), qMax(3, pxHeight(5)));
     column->addWidget(bar, 0, Qt::AlignHCenter);
     _bar = bar;
-    column->addSpacing(qRound(scale().h(24)));
+    column->addSpacing(pxHeight(24));
 
     MyText::Style versionStyle;
     versionStyle.color = AppColors::bodyText();

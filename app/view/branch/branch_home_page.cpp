@@ -5,6 +5,7 @@
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_side_navigation.h"
 
+#include "platform/design_size.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
@@ -14,6 +15,8 @@
 #include <QStackedWidget>
 
 namespace corvantile {
+
+using platform::px;
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +45,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto *navigation = new BranchSideNavigation(_controller, this);
-    navigation->setFixedWidth(qRound(platform::ViewEnvironment::instance().scale().w(208)));
+    navigation->setFixedWidth(px(208));
     row->addWidget(navigation);
     auto *line = new QWidget(this);
     line->setObjectName(u"branchSideNavigationLine"_s);
