@@ -27,10 +27,10 @@ AccountSalaryCardController::~AccountSalaryCardController() = default;
 
 QString AccountSalaryCardController::_resolveEmployeeId(const MeProfile &profile) const
 {
-    if (const QString own = profile.employeeId.value_or(QString()).trimmed(); !own.isEmpty())
+    if (QString own = profile.employeeId.value_or(QString()).trimmed(); !own.isEmpty())
         return own;
     if (_fallbackEmployeeId) {
-        if (const QString fallback = _fallbackEmployeeId().trimmed(); !fallback.isEmpty())
+        if (QString fallback = _fallbackEmployeeId().trimmed(); !fallback.isEmpty())
             return fallback;
     }
     throw ApiException(appL10n().pick(QStringLiteral("لم يُعثر على ملف الموظف لحسابك."),

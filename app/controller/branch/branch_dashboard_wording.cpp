@@ -41,7 +41,7 @@ QString BranchDashboardWording::lateLine(const AppLocalizations &l10n, qint64 la
         return kept.first();
     if (lateCount == 2 && kept.size() >= 2)
         return kept.at(0) + u"، "_s + kept.at(1);
-    const QString firstTwo = kept.first() + u"، "_s + (kept.size() >= 2 ? kept.at(1) : kFailed);
+    QString firstTwo = kept.first() + u"، "_s + (kept.size() >= 2 ? kept.at(1) : kFailed);
     // "and 0 others" says nothing: two late with one known name stop at the placeholder.
     if (lateCount == 2)
         return firstTwo;

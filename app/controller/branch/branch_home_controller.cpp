@@ -543,16 +543,10 @@ QList<BranchItem> BranchHomeController::allBranches() const
 
 void BranchHomeController::openBranchPicker()
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator)
-        return;
     const QList<BranchItem> branches = allBranches();
     const AppLocalizations &l10n = appL10n();
     if (branches.size() <= 1) {
-        platform::Snackbar snackbar;
-        snackbar.title = l10n.pick(u"الفروع"_s, u"لقەکان"_s);
-        snackbar.message = l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s);
-        navigator->showSnackbar(snackbar);
+        showAlert(l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
         return;
     }
     Prompts::current().pickBranch(branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {

@@ -2,6 +2,7 @@
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations_ar.h"
@@ -49,6 +50,31 @@ bool isSubsequence(const QStringList &expected, const QStringList &actual)
     return at == expected.size();
 }
 
+// Answers the branch picker with the first branch offered other than the current one; asks nothing else.
+class PickAnotherBranch final : public Prompts
+{
+public:
+    QList<BranchItem> offered;
+    QString current;
+    QString picked;
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
+    void pickBranch(QList<BranchItem> branches, QString currentBranchId,
+        std::function<void(const BranchItem &)> chosen) override
+    {
+        offered = branches;
+        current = currentBranchId;
+        for (const BranchItem &branch : branches) {
+            if (branch.id != currentBranchId) {
+                picked = branch.id;
+                chosen(branch);
+                return;
+            }
+        }
+    }
+};
+
 } // namespace
 
 class TestBranchHomeController final : public QObject
@@ -68,6 +94,7 @@ private slots:
     void switchEmptiesTheTabCachesEvenForTheCurrentBranch();
     void unauthorizedPollEndsTheSession();
     void navIndexOutsideTheTabsChangesNothing();
+    void branchPickedInThePromptBecomesTheCurrentBranch();
     void profileWorkerWatchesTheRegisteredProfileController();
     void wordedLines_data();
     void wordedLines();
@@ -287,6 +314,25 @@ void TestBranchHomeController::unauthorizedPollEndsTheSession()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(_env->unauthorizedNavigations(), 1);
     QVERIFY(!TokenStorage::accessToken().has_value());
+}
+
+void TestBranchHomeController::branchPickedInThePromptBecomesTheCurrentBranch()
+{
+    const BranchItem first = _branchOf("org_admin");
+    testsupport::addBranchWithStaff(*_server, 1, "P");
+    BranchHomeController *controller = _open(first);
+    _awaitStartUp(controller);
+    const QList<BranchItem> branches = controller->allBranches();
+    QVERIFY(branches.size() > 1);
+
+    PickAnotherBranch prompts;
+    Prompts *before = Prompts::install(&prompts);
+    controller->openBranchPicker();
+    Prompts::install(before);
+    QCOMPARE(prompts.offered.size(), branches.size());
+    QCOMPARE(prompts.current, first.id);
+    QVERIFY(!prompts.picked.isEmpty());
+    QCOMPARE(controller->currentBranch.peek().id, prompts.picked);
 }
 
 void TestBranchHomeController::navIndexOutsideTheTabsChangesNothing()
