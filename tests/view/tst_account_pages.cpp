@@ -158,6 +158,7 @@ private slots:
         _session->signInAs("employee");
         _openChangePassword(u"abc"_s, u"abcdef"_s, u"abcdef"_s);
         QWidget *page = _window->navigator->currentPage();
+        _screenshot(page, u"change_password_masked_ar.png"_s);
         const QColor grey(0x94, 0xA3, 0xB8);
         const auto same = [](const QPixmap &shown, const QString &asset, const QColor &colour, int size) {
             return !shown.isNull()
@@ -196,6 +197,9 @@ private slots:
         QVERIFY(ring);
         QCOMPARE(ring->color(), QColor(Qt::white));
         QVERIFY(ring->isTurning());
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(_window->navigator->view()->grab().save(
             QDir(testsupport::artifactsDir()).filePath(u"change_password_busy_ar.png"_s)));
         awaitTask(std::move(sending));
@@ -381,6 +385,9 @@ private:
     {
         QTest::qWait(200);
         platform::View::flushPendingRebuilds();
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
     }
 
