@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace corvantile {
 
@@ -17,6 +18,19 @@ public:
     [[nodiscard]] static QColor error() { return QColor(0xDC, 0x26, 0x26); }
     [[nodiscard]] static QColor primaryLight() { return QColor(0xBB, 0xDE, 0xFB); }
     [[nodiscard]] static QColor illustrationBg() { return QColor(0xE3, 0xF2, 0xFD); }
+
+    // The colour a share t (0..1) of the way from one colour to another, alpha included.
+    [[nodiscard]] static QColor mix(const QColor &from, const QColor &to, double t)
+    {
+        const auto at = [t](float a, float b) { return a + (b - a) * float(t); };
+        return QColor::fromRgbF(at(from.redF(), to.redF()), at(from.greenF(), to.greenF()),
+            at(from.blueF(), to.blueF()), at(from.alphaF(), to.alphaF()));
+    }
+    // A colour as a style sheet value, alpha included.
+    [[nodiscard]] static QString css(const QColor &color)
+    {
+        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    }
 };
 
 } // namespace corvantile

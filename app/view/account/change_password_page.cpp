@@ -5,7 +5,9 @@
 #include "core/display_message.h"
 #include "service_layer/app_support_api_service.h"
 #include "utils/support_chat_link.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/progress_ring.h"
 
 #include "platform/detach.h"
 #include "platform/controller_registry.h"
@@ -46,25 +48,39 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     column->addWidget(label);
     auto *frame = new QFrame(box);
     frame->setObjectName(name + QStringLiteral("Frame"));
-    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+    // The password character only takes when it comes from a parent's sheet, not the line edit's own.
+    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; } "
+                                        "QLineEdit { lineedit-password-character: 8226; }")
                              .arg(name));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
-    auto *lock = new QLabel(QStringLiteral("⚿"), frame);
-    lock->setStyleSheet(QStringLiteral("color: #94A3B8;"));
+    const QColor iconColour(0x94, 0xA3, 0xB8);
+    auto *lock = new QLabel(frame);
+    lock->setObjectName(name + QStringLiteral("Lock"));
+    lock->setPixmap(assetIcon(QStringLiteral("lock"), iconColour, 20, frame->devicePixelRatioF()));
     auto *input = new QLineEdit(frame);
     input->setObjectName(name);
     input->setFrame(false);
     input->setPlaceholderText(QStringLiteral("********"));
     input->setAlignment(Qt::AlignRight);
     input->setLayoutDirection(Qt::RightToLeft);
-    input->setEchoMode(hidden.get() ? QLineEdit::Password : QLineEdit::Normal);
     input->setText(text.peek());
     QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });
     auto *eye = new QToolButton(frame);
     eye->setObjectName(name + QStringLiteral("Eye"));
-    eye->setText(hidden.peek() ? QStringLiteral("◌") : QStringLiteral("◉"));
     eye->setAutoRaise(true);
+    eye->setCursor(Qt::PointingHandCursor);
+    eye->setIconSize(QSize(20, 20));
+    // Showing or hiding the characters keeps the field and its focus: no rebuild.
+    const auto show = [input, eye, &hidden, iconColour] {
+        const bool masked = hidden.peek();
+        input->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+        eye->setIcon(QIcon(assetIcon(masked ? QStringLiteral("eye_off") : QStringLiteral("eye"), iconColour, 20,
+            eye->devicePixelRatioF())));
+        eye->setProperty("showsHidden", masked);
+    };
+    show();
+    QObject::connect(&hidden, &platform::ObservableBase::changed, input, show);
     QObject::connect(eye, &QToolButton::clicked, eye, [&hidden] { hidden.set(!hidden.peek()); });
     row->addWidget(lock);
     row->addWidget(input, 1);
@@ -116,9 +132,11 @@ void ChangePasswordPage::build(QWidget *content)
     recoveryRow->addStretch(1);
     form->addLayout(recoveryRow);
     const bool busy = c.isSubmitting.get();
-    auto *submit = new QPushButton(busy ? QStringLiteral("…") : QStringLiteral("تغيير كلمة المرور"), content);
+    auto *submit = new QPushButton(busy ? QString() : QStringLiteral("تغيير كلمة المرور"), content);
     submit->setObjectName(QStringLiteral("submitButton"));
     submit->setEnabled(!busy);
+    if (busy)
+        ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
     submit->setMinimumHeight(48);
     submit->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
                                          "font-weight: 800; } QPushButton:disabled { background: #93C5FD; }"));

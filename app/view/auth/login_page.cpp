@@ -11,23 +11,23 @@
 #include "widget/auth_input_field.h"
 #include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
+#include "widget/progress_ring.h"
 #include "widget/tap_tile.h"
 
 #include "platform/detach.h"
 #include "platform/design_size.h"
 #include "platform/controller_registry.h"
-#include "platform/timer.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <functional>
 #include <stdexcept>
@@ -40,41 +40,6 @@ using platform::pxFont;
 using platform::pxRadius;
 
 namespace {
-
-// The small white circle that turns while a sign-in runs.
-class SignInSpinner final : public QWidget
-{
-public:
-    explicit SignInSpinner(QWidget *parent)
-        : QWidget(parent)
-        , _turn(new platform::Timer(this))
-    {
-        setObjectName(QStringLiteral("signInProgress"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int side = qMax(16, px(22));
-        setFixedSize(side, side);
-        connect(_turn, &platform::Timer::timeout, this, [this] {
-            _angle = (_angle + 30) % 360;
-            update();
-        });
-        _turn->start(std::chrono::milliseconds(80));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double pen = qMax(2.0, width() / 9.0);
-        painter.setPen(QPen(Qt::white, pen, Qt::SolidLine, Qt::RoundCap));
-        const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-        painter.drawArc(box, -_angle * 16, 270 * 16);
-    }
-
-private:
-    platform::Timer *_turn = nullptr;
-    int _angle = 0;
-};
 
 QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
 {
@@ -216,10 +181,8 @@ void LoginPage::build(QWidget *content)
     signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
                               .arg(AppColors::primary().name())
                               .arg(pxRadius(14)));
-    if (loading) {
-        auto *spinnerLayout = new QHBoxLayout(signIn);
-        spinnerLayout->addWidget(new SignInSpinner(signIn), 0, Qt::AlignCenter);
-    }
+    if (loading)
+        ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(QStringLiteral("signInProgress"));
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));
@@ -269,18 +232,41 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     row->setContentsMargins(px(5), px(5), px(5), px(5));
     row->setSpacing(px(6));
     const bool organization = login.isOrganizationAccount.get();
-    const auto chip = [&](const QString &name, const QString &text, bool selected, std::function<void()> onTap) {
+    const bool wasOrganization = _shownOrganization.value_or(organization);
+    _shownOrganization = organization;
+    const int radius = pxRadius(12);
+    const int textSize = pxFont(14);
+    const auto chip = [&](const QString &name, const QString &text, bool selected, bool wasSelected,
+                          std::function<void()> onTap) {
         auto *button = new QPushButton(text, box);
         button->setObjectName(name);
         button->setCursor(Qt::PointingHandCursor);
         button->setCheckable(true);
         button->setChecked(selected);
         button->setFixedHeight(pxHeight(44));
-        button->setFont(appFontFor(text, pxFont(14), selected ? QFont::DemiBold : QFont::Medium));
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-                                  .arg(selected ? AppColors::primary().name() : QStringLiteral("transparent"))
-                                  .arg(selected ? QStringLiteral("white") : AuthInputField::hintGrey().name())
-                                  .arg(pxRadius(12)));
+        // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
+        const auto look = [button, text, radius, textSize](double selectedness) {
+            button->setProperty("selectedness", selectedness);
+            QColor clear = AppColors::primary();
+            clear.setAlpha(0);
+            button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+                    .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
+                        AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
+                    .arg(radius));
+        };
+        look(wasSelected ? 1.0 : 0.0);
+        if (selected != wasSelected) {
+            auto *animation = new QVariantAnimation(button);
+            animation->setObjectName(QStringLiteral("chipAnimation"));
+            animation->setDuration(kChipAnimationMs);
+            animation->setStartValue(wasSelected ? 1.0 : 0.0);
+            animation->setEndValue(selected ? 1.0 : 0.0);
+            connect(animation, &QVariantAnimation::valueChanged, button,
+                [look](const QVariant &value) { look(value.toDouble()); });
+            animation->start();
+        }
         connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
             button->setChecked(selected);
             onTap();
@@ -289,9 +275,9 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     };
     // First in a right-to-left row: the organisation chip on the right.
     chip(QStringLiteral("organizationChip"), l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")),
-        organization, [&login] { login.selectOrganization(); });
+        organization, wasOrganization, [&login] { login.selectOrganization(); });
     chip(QStringLiteral("employeeChip"), l10n.pick(QStringLiteral("حساب موظف"), QStringLiteral("هەژماری فەرمانبەر")),
-        !organization, [&login] { login.selectEmployee(); });
+        !organization, !wasOrganization, [&login] { login.selectEmployee(); });
     return box;
 }
 
@@ -300,6 +286,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
     AuthInputField::Options options;
     options.obscure = login.obscurePassword.peek();
     options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), px(20), parent);
+    options.prefix->setObjectName(QStringLiteral("passwordLockIcon"));
     auto *toggle = new QToolButton(parent);
     toggle->setObjectName(QStringLiteral("passwordVisibilityButton"));
     toggle->setCursor(Qt::PointingHandCursor);

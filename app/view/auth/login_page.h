@@ -2,6 +2,8 @@
 
 #include "platform/view.h"
 
+#include <optional>
+
 namespace corvantile {
 
 class AppLocalizations;
@@ -15,6 +17,8 @@ class LoginPage final : public platform::View
     Q_DISABLE_COPY_MOVE(LoginPage)
 
 public:
+    static constexpr int kChipAnimationMs = 200;
+
     explicit LoginPage(QWidget *parent = nullptr);
     ~LoginPage() override;
 
@@ -26,6 +30,9 @@ private:
     QWidget *_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
     QWidget *_passwordField(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
     QWidget *_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
+
+    // The account kind the chips showed before this build: a change is animated from it.
+    std::optional<bool> _shownOrganization;
 };
 
 } // namespace corvantile

@@ -8,6 +8,8 @@
 #include "widget/app_icon.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_dots.h"
+#include "widget/slide_pager.h"
 
 #include "platform/design_size.h"
 #include "platform/controller_registry.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -38,31 +41,6 @@ OnboardingController &controller()
     if (!registry.isRegistered<OnboardingController>())
         registry.put(std::make_unique<OnboardingController>());
     return *registry.find<OnboardingController>();
-}
-
-QWidget *pageDots(int count, int current, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("onboardingDots"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch(1);
-    const int height = px(8);
-    for (int index = 0; index < count; ++index) {
-        auto *bar = new QWidget(row);
-        bar->setObjectName(index == current ? QStringLiteral("onboardingDotCurrent") : QStringLiteral("onboardingDot"));
-        bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setFixedSize(index == current ? px(28) : px(8), height);
-        bar->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
-                               .arg((index == current ? AppColors::primary() : AppColors::primaryLight()).name())
-                               .arg(height / 2));
-        layout->addSpacing(px(4));
-        layout->addWidget(bar);
-        layout->addSpacing(px(4));
-    }
-    layout->addStretch(1);
-    return row;
 }
 
 } // namespace
@@ -114,7 +92,25 @@ void OnboardingPage::build(QWidget *content)
     column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
     column->setSpacing(0);
     column->addWidget(_topRow(l10n, current, content));
-    column->addWidget(_slideContent(slidesFrom(l10n), current, content), 1);
+
+    const int previous = _shownPage.value_or(current);
+    const double from = _shownPosition.value_or(current);
+    _shownPage = current;
+    _shownPosition = from;
+    // The replaced row is deleted later; until then its animation must not move the position kept here.
+    if (_pager && _pager->animation())
+        _pager->animation()->stop();
+    auto *pager = new SlidePager(content);
+    _pager = pager;
+    pager->setObjectName(QStringLiteral("onboardingPager"));
+    const QList<Slide> slides = slidesFrom(l10n);
+    for (int index = 0; index < slides.size(); ++index)
+        pager->addPage(_slideContent(slides, index, current, previous, pager));
+    pager->setPosition(from);
+    connect(pager, &SlidePager::positionChanged, this, [this](double position) { _shownPosition = position; });
+    if (from != current)
+        pager->animateTo(current, kSlideAnimationMs, QEasingCurve::OutCubic);
+    column->addWidget(pager, 1);
 }
 
 QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWidget *parent)
@@ -153,11 +149,13 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
     return row;
 }
 
-QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int current, QWidget *parent)
+QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int index, int current, int previous,
+    QWidget *parent)
 {
-    const Slide &slide = slides.at(current);
+    const Slide &slide = slides.at(index);
     auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("onboardingSlide"));
+    scroll->setProperty("slideIndex", index);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -223,14 +221,17 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int current, 
     column->addWidget(textBlock);
     column->addSpacing(pxHeight(12));
 
-    column->addWidget(pageDots(int(slides.size()), current, columnWidget));
+    auto *dots = new PageDots(int(slides.size()), current, previous, columnWidget);
+    dots->setObjectName(QStringLiteral("onboardingDots"));
+    column->addWidget(dots);
     column->addSpacing(pxHeight(20));
 
-    auto *button = new QPushButton(slide.buttonLabel, columnWidget);
+    const QString buttonLabel = slides.at(current).buttonLabel;
+    auto *button = new QPushButton(buttonLabel, columnWidget);
     button->setObjectName(QStringLiteral("onboardingNextButton"));
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
-    button->setFont(appFontFor(slide.buttonLabel, pxFont(16), QFont::Bold));
+    button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
                               .arg(AppColors::primary().name())
                               .arg(pxRadius(14)));

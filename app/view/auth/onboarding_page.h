@@ -3,6 +3,7 @@
 #include "platform/view.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPoint>
 #include <QString>
 
@@ -11,6 +12,7 @@
 namespace corvantile {
 
 class AppLocalizations;
+class SlidePager;
 
 // The three slides shown once per installation before the first sign-in.
 class OnboardingPage final : public platform::View
@@ -27,6 +29,8 @@ public:
         QString buttonLabel;
     };
 
+    static constexpr int kSlideAnimationMs = 300;
+
     explicit OnboardingPage(QWidget *parent = nullptr);
     ~OnboardingPage() override;
 
@@ -38,9 +42,14 @@ protected:
 
 private:
     QWidget *_topRow(const AppLocalizations &l10n, int current, QWidget *parent);
-    QWidget *_slideContent(const QList<Slide> &slides, int current, QWidget *parent);
+    // One page of the slide row; the dots and the button follow the current slide on every page.
+    QWidget *_slideContent(const QList<Slide> &slides, int index, int current, int previous, QWidget *parent);
 
     std::optional<QPoint> _dragStart;
+    // What the last build showed: a change of slide slides and its dots move from there.
+    std::optional<int> _shownPage;
+    std::optional<double> _shownPosition;
+    QPointer<SlidePager> _pager;
 };
 
 } // namespace corvantile

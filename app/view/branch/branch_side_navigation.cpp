@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvantile {
 
@@ -57,20 +58,19 @@ void BranchSideNavigation::build(QWidget *content)
     if (!_controller)
         return;
     const int selected = _controller->navIndex.get();
+    const int shown = _shownIndex < 0 ? selected : _shownIndex;
+    _shownIndex = selected;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(12), px(20), px(12), px(20));
     column->setSpacing(px(8));
     const QList<NavItem> items = navItems(viewL10n());
     for (int index = 0; index < items.size(); ++index) {
         const bool isSelected = index == selected;
+        const bool wasSelected = index == shown;
         auto *tile = new TapTile(content);
         tile->setObjectName(u"branchNavTile"_s);
         tile->setProperty("index", index);
         tile->setProperty("selected", isSelected);
-        tile->setStyleSheet(u"#branchNavTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                                .arg(isSelected ? u"rgba(33, 133, 213, 26)"_s : u"transparent"_s,
-                                     isSelected ? AppColors::primaryLight().name() : u"#EEF2F6"_s)
-                                .arg(px(12)));
         auto *row = new QHBoxLayout(tile);
         row->setContentsMargins(px(10), px(8), px(6), px(8));
         row->setSpacing(px(10));
@@ -103,11 +103,34 @@ void BranchSideNavigation::build(QWidget *content)
         auto *bar = new QWidget(tile);
         bar->setObjectName(u"branchNavSelectionBar"_s);
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setFixedSize(isSelected ? px(4) : 0, px(24));
         bar->setStyleSheet(u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s
                                .arg(AppColors::primary().name())
                                .arg(px(2)));
         row->addWidget(bar);
+
+        // Background, border and bar follow the selectedness, from 0 (not selected) to 1 (selected).
+        const auto look = [tile, bar](double selectedness) {
+            tile->setProperty("selectedness", selectedness);
+            QColor fill = AppColors::primary();
+            fill.setAlphaF(0.10f * float(selectedness));
+            const QColor border = AppColors::mix(QColor(0xEE, 0xF2, 0xF6), AppColors::primaryLight(), selectedness);
+            tile->setStyleSheet(u"#branchNavTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                                    .arg(AppColors::css(fill), border.name())
+                                    .arg(px(12)));
+            bar->setFixedSize(qRound(px(4) * selectedness), px(24));
+        };
+        look(wasSelected ? 1.0 : 0.0);
+        if (isSelected != wasSelected) {
+            auto *animation = new QVariantAnimation(tile);
+            animation->setObjectName(u"branchNavTileAnimation"_s);
+            animation->setDuration(kTileAnimationMs);
+            animation->setEasingCurve(QEasingCurve::OutCubic);
+            animation->setStartValue(wasSelected ? 1.0 : 0.0);
+            animation->setEndValue(isSelected ? 1.0 : 0.0);
+            connect(animation, &QVariantAnimation::valueChanged, tile,
+                [look](const QVariant &value) { look(value.toDouble()); });
+            animation->start();
+        }
 
         connect(tile, &TapTile::tapped, this, [controller = _controller, index] {
             if (controller)

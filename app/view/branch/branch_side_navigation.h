@@ -16,6 +16,8 @@ class BranchSideNavigation final : public platform::View
     Q_DISABLE_COPY_MOVE(BranchSideNavigation)
 
 public:
+    static constexpr int kTileAnimationMs = 200;
+
     explicit BranchSideNavigation(BranchHomeController *controller, QWidget *parent = nullptr);
     ~BranchSideNavigation() override;
 
@@ -24,6 +26,8 @@ protected:
 
 private:
     QPointer<BranchHomeController> _controller;
+    // The tile the last build drew selected (-1 before the first): a change is animated from it.
+    int _shownIndex = -1;
 };
 
 } // namespace corvantile

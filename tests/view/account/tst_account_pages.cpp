@@ -15,6 +15,8 @@
 #include "view/account/notification_settings_page.h"
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
+#include "widget/asset_picture.h"
+#include "widget/progress_ring.h"
 #include "widget/window_fixture.h"
 
 #include <QCheckBox>
@@ -149,6 +151,63 @@ private slots:
         QCOMPARE(_snackbarMessage(), u"كلمة المرور الحالية غير صحيحة"_s);
         QCOMPARE(_window->navigator->currentRoute(), u"/branch/change-password"_s);
         QVERIFY(!c.isSubmitting.peek());
+    }
+
+    void passwordFieldsMaskWithDotsAndShowTheAssetIcons()
+    {
+        _session->signInAs("employee");
+        _openChangePassword(u"abc"_s, u"abcdef"_s, u"abcdef"_s);
+        QWidget *page = _window->navigator->currentPage();
+        _screenshot(page, u"change_password_masked_ar.png"_s);
+        const QColor grey(0x94, 0xA3, 0xB8);
+        const auto same = [](const QPixmap &shown, const QString &asset, const QColor &colour, int size) {
+            return !shown.isNull()
+                && shown.toImage() == assetIcon(asset, colour, size, shown.devicePixelRatio()).toImage();
+        };
+        for (const QString &name : {u"currentPasswordField"_s, u"newPasswordField"_s, u"confirmPasswordField"_s}) {
+            auto *edit = page->findChild<QLineEdit *>(name);
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+            QCOMPARE(edit->displayText(), QString(edit->text().size(), QChar(0x2022)));
+            QVERIFY(same(page->findChild<QLabel *>(name + u"Lock"_s)->pixmap(), u"lock"_s, grey, 20));
+            auto *eye = page->findChild<QToolButton *>(name + u"Eye"_s);
+            QVERIFY(same(eye->icon().pixmap(20), u"eye_off"_s, grey, 20));
+            // The eye shows the text in the same field, which keeps what was typed.
+            eye->click();
+            platform::View::flushPendingRebuilds();
+            QCOMPARE(page->findChild<QLineEdit *>(name), edit);
+            QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+            QCOMPARE(edit->displayText(), edit->text());
+            QVERIFY(same(eye->icon().pixmap(20), u"eye"_s, grey, 20));
+        }
+        _screenshot(page, u"change_password_ar.png"_s);
+    }
+
+    void theSubmitButtonTurnsItsRingWhileSending()
+    {
+        _session->signInAs("employee");
+        ChangePasswordController &c = _openChangePassword(u"not-it"_s, u"abcdef"_s, u"abcdef"_s);
+        QWidget *page = _window->navigator->currentPage();
+        QVERIFY(!page->findChild<ProgressRing *>());
+        auto sending = c.submit();
+        platform::View::flushPendingRebuilds();
+        auto *submit = page->findChild<QPushButton *>(u"submitButton"_s);
+        QVERIFY(!submit->isEnabled());
+        QVERIFY(submit->text().isEmpty());
+        auto *ring = submit->findChild<ProgressRing *>(u"submitProgress"_s);
+        QVERIFY(ring);
+        QCOMPARE(ring->color(), QColor(Qt::white));
+        QVERIFY(ring->isTurning());
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(_window->navigator->view()->grab().save(
+            QDir(testsupport::artifactsDir()).filePath(u"change_password_busy_ar.png"_s)));
+        awaitTask(std::move(sending));
+        platform::View::flushPendingRebuilds();
+        submit = page->findChild<QPushButton *>(u"submitButton"_s);
+        QVERIFY(submit->isEnabled());
+        QCOMPARE(submit->text(), u"تغيير كلمة المرور"_s);
+        QVERIFY(!page->findChild<ProgressRing *>());
     }
 
     void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody_data()
@@ -326,6 +385,9 @@ private:
     {
         QTest::qWait(200);
         platform::View::flushPendingRebuilds();
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
     }
 

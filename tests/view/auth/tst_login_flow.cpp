@@ -4,7 +4,9 @@
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "view/auth/login_feedback_dialog.h"
+#include "utils/app_colors.h"
 #include "view/auth/login_page.h"
+#include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 
@@ -22,8 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 #include <optional>
 
@@ -149,8 +153,8 @@ private Q_SLOTS:
         QVERIFY(!app.find<QPushButton>(u"createOrganizationLink"_qs));
         // The organisation chip sits on the right of the employee chip.
         QVERIFY(app.find<QPushButton>(u"organizationChip"_qs)->x() > app.find<QPushButton>(u"employeeChip"_qs)->x());
-        if (locale.language() == QLocale::Arabic)
-            testsupport::saveScreenshot(app.navigator->view(), u"login_ar.png"_qs);
+        testsupport::saveScreenshot(app.navigator->view(),
+            u"login_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         type(app, u"identifierEdit"_qs, u"EMP123"_qs);
         type(app, u"passwordEdit"_qs, u"secret"_qs);
@@ -423,6 +427,65 @@ private Q_SLOTS:
         // A refused sign-in carried no token, so a session stored before stays.
         QCOMPARE(TokenStorage::accessToken(), std::optional(u"earlier-token"_qs));
         QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"not-the-password"_qs);
+    }
+
+    void thePasswordIsMaskedWithDotsBehindTheAssetIcons()
+    {
+        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        openLogin(app);
+        const auto same = [](const QPixmap &shown, const QString &asset) {
+            const int size = qRound(shown.deviceIndependentSize().width());
+            return !shown.isNull()
+                && shown.toImage()
+                == assetIcon(asset, AuthInputField::hintGrey(), size, shown.devicePixelRatio()).toImage();
+        };
+        QVERIFY(same(app.find<QLabel>(u"passwordLockIcon"_qs)->pixmap(), u"lock"_qs));
+        auto *toggle = app.find<QToolButton>(u"passwordVisibilityButton"_qs);
+        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye_off"_qs));
+        type(app, u"passwordEdit"_qs, u"secret"_qs);
+        auto *edit = app.find<QLineEdit>(u"passwordEdit"_qs);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QCOMPARE(edit->displayText(), QString(6, QChar(0x2022)));
+        click(app, u"passwordVisibilityButton"_qs);
+        QCOMPARE(edit->displayText(), u"secret"_qs);
+        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye"_qs));
+    }
+
+    // Tapping a chip rebuilds the page; the new chips run the change of look over 200 ms from the old one.
+    void theChipsAnimateAChangeOfKind()
+    {
+        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        openLogin(app);
+        QVERIFY(!app.find<QPushButton>(u"organizationChip"_qs)->findChild<QVariantAnimation *>());
+        click(app, u"organizationChip"_qs);
+        QTRY_VERIFY(app.find<QPushButton>(u"organizationChip"_qs)->isChecked());
+        auto *organization = app.find<QPushButton>(u"organizationChip"_qs);
+        auto *employee = app.find<QPushButton>(u"employeeChip"_qs);
+        auto *growing = organization->findChild<QVariantAnimation *>(u"chipAnimation"_qs);
+        auto *fading = employee->findChild<QVariantAnimation *>(u"chipAnimation"_qs);
+        QVERIFY(growing && fading);
+        QCOMPARE(growing->duration(), LoginPage::kChipAnimationMs);
+        QCOMPARE(LoginPage::kChipAnimationMs, 200);
+        growing->pause();
+        fading->pause();
+        growing->setCurrentTime(0);
+        fading->setCurrentTime(0);
+        QCOMPARE(organization->property("selectedness").toDouble(), 0.0);
+        QCOMPARE(employee->property("selectedness").toDouble(), 1.0);
+        growing->setCurrentTime(100);
+        fading->setCurrentTime(100);
+        QCOMPARE(organization->property("selectedness").toDouble(), 0.5);
+        QCOMPARE(employee->property("selectedness").toDouble(), 0.5);
+        growing->setCurrentTime(200);
+        fading->setCurrentTime(200);
+        QCOMPARE(organization->property("selectedness").toDouble(), 1.0);
+        QCOMPARE(employee->property("selectedness").toDouble(), 0.0);
+        // Filled in the primary colour at the end, beside the label.
+        const QImage chip = organization->grab().toImage();
+        QCOMPARE(chip.pixelColor(chip.width() / 8, chip.height() / 2), AppColors::primary());
+        QCOMPARE(organization->font().weight(), QFont::DemiBold);
+        QCOMPARE(employee->font().weight(), QFont::Medium);
+        testsupport::saveScreenshot(app.navigator->view(), u"login_organization_ar.png"_qs);
     }
 
     void theButtonWaitsWhileSigningIn()

@@ -3,6 +3,7 @@
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_picker_sheet.h"
+#include "view/branch/branch_side_navigation.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -51,6 +53,7 @@ private slots:
     void showsTheFiguresAndTheTabsInTheLanguage_data();
     void showsTheFiguresAndTheTabsInTheLanguage();
     void sideNavigationSelectsTabsAndKeepsThemBuilt();
+    void sideNavigationTilesAnimateTheSelection();
     void branchPickerFollowsTheNumberOfBranches_data();
     void branchPickerFollowsTheNumberOfBranches();
 
@@ -177,6 +180,59 @@ void TestBranchHomePage::sideNavigationSelectsTabsAndKeepsThemBuilt()
     tap(tile(0));
     QCOMPARE(page->tabs()->currentIndex(), 0);
     QCOMPARE(page->tabs()->widget(0), dashboard);
+}
+
+void TestBranchHomePage::sideNavigationTilesAnimateTheSelection()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    const auto tile = [&](int index) -> QWidget * {
+        for (QWidget *candidate : app.page()->findChildren<TapTile *>(u"branchNavTile"_s)) {
+            if (candidate->property("index").toInt() == index)
+                return candidate;
+        }
+        return nullptr;
+    };
+    const auto bar = [&](int index) { return tile(index)->findChild<QWidget *>(u"branchNavSelectionBar"_s); };
+    // The first build draws the selection at once.
+    QVERIFY(!tile(0)->findChild<QVariantAnimation *>());
+    const int full = bar(0)->width();
+    QVERIFY(full >= 4);
+    QCOMPARE(bar(1)->width(), 0);
+
+    tap(tile(1));
+    platform::View::flushPendingRebuilds();
+    auto *growing = tile(1)->findChild<QVariantAnimation *>(u"branchNavTileAnimation"_s);
+    auto *fading = tile(0)->findChild<QVariantAnimation *>(u"branchNavTileAnimation"_s);
+    QVERIFY(growing && fading);
+    for (QVariantAnimation *animation : {growing, fading}) {
+        QCOMPARE(animation->duration(), 200);
+        QCOMPARE(animation->easingCurve().type(), QEasingCurve::OutCubic);
+        animation->pause();
+    }
+    QVERIFY(!tile(2)->findChild<QVariantAnimation *>());
+    growing->setCurrentTime(0);
+    fading->setCurrentTime(0);
+    QCOMPARE(bar(1)->width(), 0);
+    QCOMPARE(bar(0)->width(), full);
+    // Ease-out: more than half of the way after half of the time.
+    growing->setCurrentTime(100);
+    QVERIFY(tile(1)->property("selectedness").toDouble() > 0.8);
+    QVERIFY(tile(1)->property("selectedness").toDouble() < 1.0);
+    growing->setCurrentTime(200);
+    fading->setCurrentTime(200);
+    QCOMPARE(bar(1)->width(), full);
+    QCOMPARE(bar(0)->width(), 0);
+    QCOMPARE(tile(1)->property("selectedness").toDouble(), 1.0);
+    QCOMPARE(tile(0)->property("selectedness").toDouble(), 0.0);
+    // The selected tile ends on the primary colour at 10 % over white, just inside its border.
+    testsupport::saveScreenshot(app.navigator->view(), u"branch_home_nav_after_ar.png"_s);
+    QWidget *window = app.navigator->view();
+    const QImage image = window->grab().toImage();
+    const QColor fill = image.pixelColor(tile(1)->mapTo(window, QPoint(tile(1)->width() / 2, 3)));
+    QVERIFY2(qAbs(fill.red() - 233) <= 2 && qAbs(fill.green() - 243) <= 2 && qAbs(fill.blue() - 251) <= 2,
+             qPrintable(fill.name()));
 }
 
 void TestBranchHomePage::branchPickerFollowsTheNumberOfBranches_data()
