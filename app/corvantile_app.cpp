@@ -55,7 +55,8 @@ bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint) {
         qApp->removeEventFilter(this);
         // Runs once the frame that this paint belongs to has been drawn.
-        QMetaObject::invokeMethod(this, [] { loadAppFonts(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { loadAppFonts(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,15 @@
 #include "route_table.h"
 #include "routes.h"
 
-#include "bindings/route_arguments.h"
+#include "bindings/add_branch_admin_binding.h"
+#include "bindings/add_edit_branch_binding.h"
+#include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
+#include "bindings/employee_account_permissions_binding.h"
+#include "bindings/employee_home_binding.h"
+#include "bindings/instant_fingerprint_verify_binding.h"
+#include "bindings/me_profile_binding.h"
+#include "bindings/route_arguments.h"
 #include "controller/account/change_password_controller.h"
 #include "controller/attendance/daily_attendance_summary_controller.h"
 #include "controller/auth/login_controller.h"
@@ -18,13 +25,6 @@
 #include "controller/payroll/salary_deduction_controller.h"
 #include "controller/tasks/add_task_controller.h"
 #include "controller/tasks/daily_tasks_summary_controller.h"
-#include "bindings/add_branch_admin_binding.h"
-#include "bindings/add_edit_branch_binding.h"
-#include "bindings/branch_home_binding.h"
-#include "bindings/employee_account_permissions_binding.h"
-#include "bindings/employee_home_binding.h"
-#include "bindings/instant_fingerprint_verify_binding.h"
-#include "bindings/me_profile_binding.h"
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
 #include "view/account/notification_settings_page.h"
@@ -32,11 +32,11 @@
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
 #include "view/auth/login_page.h"
-#include "view/branch/branch_home_page.h"
 #include "view/auth/onboarding_page.h"
+#include "view/auth/splash_page.h"
+#include "view/branch/branch_home_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/view_prompts.h"
-#include "view/auth/splash_page.h"
 
 #include <memory>
 
@@ -89,14 +89,12 @@ platform::PageBuilder employeeTaskLogPage(const QString &route)
     };
 }
 
-template<typename Page>
-platform::PageBuilder pageOf(const QString &)
+template <typename Page> platform::PageBuilder pageOf(const QString &)
 {
     return [](const QVariant &) { return new Page(); };
 }
 
-template<typename C, BindingMode mode>
-std::shared_ptr<platform::Binding> bind()
+template <typename C, BindingMode mode> std::shared_ptr<platform::Binding> bind()
 {
     return std::make_shared<ControllerBinding<C, mode>>();
 }
@@ -124,7 +122,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::signupLocation, placeholder),
         entry(routes::signupSuccess, placeholder),
         entry(routes::home, placeholder),
-        entry(routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
+        entry(
+            routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
@@ -138,7 +137,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, placeholder, bind<AddEmployeeController, BindingMode::fresh>()),
-        entry(routes::branchEmployeeAccountPermissions, placeholder, std::make_shared<EmployeeAccountPermissionsBinding>()),
+        entry(routes::branchEmployeeAccountPermissions, placeholder,
+            std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
@@ -153,7 +153,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchWorkSchedule, placeholder),
         entry(routes::branchAttendanceSettings, placeholder),
         entry(routes::branchRewardPointsSettings, placeholder),
-        entry(routes::branchChangePassword, pageOf<ChangePasswordPage>, bind<ChangePasswordController, BindingMode::lazy>()),
+        entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
+            bind<ChangePasswordController, BindingMode::lazy>()),
         entry(routes::branchPersonalInfo, pageOf<PersonalInfoPage>, meProfile),
         entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
         entry(routes::branchFinancialManagement, placeholder),
@@ -172,7 +173,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::faq, pageOf<FaqPage>),
         entry(routes::usageGuide, placeholder),
         entry(routes::tasksDailySummary, placeholder, bind<DailyTasksSummaryController, BindingMode::fresh>()),
-        entry(routes::attendanceDailySummary, placeholder, bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
+        entry(routes::attendanceDailySummary, placeholder,
+            bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
         entry(routes::branchEmployeeOfMonth, placeholder),
     };
 }

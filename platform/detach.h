@@ -14,8 +14,7 @@ void logDetachedFailure(const QObject *context, std::exception_ptr failure);
 
 namespace detail {
 
-template<typename T>
-QCoro::Task<> runDetached(QPointer<const QObject> context, bool hadContext, QCoro::Task<T> task)
+template <typename T> QCoro::Task<> runDetached(QPointer<const QObject> context, bool hadContext, QCoro::Task<T> task)
 {
     try {
         co_await std::move(task);
@@ -28,8 +27,7 @@ QCoro::Task<> runDetached(QPointer<const QObject> context, bool hadContext, QCor
 
 // Lets an eager task run on without an awaiter. An exception that escapes it is caught and logged instead of
 // being dropped silently; context names the object the task runs for in that log line.
-template<typename T>
-void detach(const QObject *context, QCoro::Task<T> task)
+template <typename T> void detach(const QObject *context, QCoro::Task<T> task)
 {
     (void)detail::runDetached(QPointer<const QObject>(context), context != nullptr, std::move(task));
 }

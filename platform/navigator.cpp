@@ -16,15 +16,13 @@ namespace platform {
 namespace {
 
 // Points the navigator at the page being opened for as long as it lives.
-template<typename T>
-class OpeningScope final
+template <typename T> class OpeningScope final
 {
 public:
     OpeningScope(const T *&slot, const T *opening)
         : _slot(slot)
         , _outer(std::exchange(slot, opening))
-    {
-    }
+    { }
     ~OpeningScope() { _slot = _outer; }
     OpeningScope(const OpeningScope &) = delete;
     OpeningScope &operator=(const OpeningScope &) = delete;
@@ -276,8 +274,8 @@ PendingResult Navigator::_openNamed(const QString &name, const QVariant &argumen
     return _open(route.name, route.page, route.binding, argument);
 }
 
-PendingResult Navigator::_open(const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding,
-    const QVariant &argument)
+PendingResult Navigator::_open(
+    const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding, const QVariant &argument)
 {
     Entry entry;
     entry.id = _nextId++;
@@ -313,9 +311,9 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     Entry entry;
     entry.id = _nextId++;
     entry.kind = kind;
-    auto *barrier = new OverlayBarrier(
-        kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet, content, options,
-        _view);
+    auto *barrier
+        = new OverlayBarrier(kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet,
+            content, options, _view);
     // Controllers looked up while the overlay builds belong to the page under it.
     if (auto *view = qobject_cast<View *>(content)) {
         view->setProperty(View::kRouteIdProperty, currentRouteId());

@@ -17,8 +17,7 @@ enum class BindingMode {
 };
 
 // The binding of a route whose only dependency is one controller made without arguments.
-template<typename C, BindingMode mode>
-class ControllerBinding final : public platform::Binding
+template <typename C, BindingMode mode> class ControllerBinding final : public platform::Binding
 {
 public:
     ControllerBinding() = default;

@@ -35,8 +35,9 @@ public:
     // The sign-out question; true only when the user chose to sign out.
     virtual QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) = 0;
     // The branch picker; chosen runs once for the row the user picks, after which the picker closes.
-    virtual void pickBranch(QList<BranchItem> branches, QString currentBranchId,
-        std::function<void(const BranchItem &)> chosen) = 0;
+    virtual void pickBranch(
+        QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
+        = 0;
 };
 
 } // namespace corvantile

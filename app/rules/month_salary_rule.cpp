@@ -12,7 +12,7 @@ namespace {
 
 qint64 monthStartMs(int year, int month)
 {
-    return OrganizationTimezone::wallToUtc(CivilDate { year, month, 1 }, QTime(0, 0)).toMSecsSinceEpoch();
+    return OrganizationTimezone::wallToUtc(CivilDate {year, month, 1}, QTime(0, 0)).toMSecsSinceEpoch();
 }
 
 double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> movements)
@@ -36,7 +36,7 @@ SalaryMonth::SalaryMonth(int year, int month)
 SalaryMonth SalaryMonth::containing(const QDateTime &instant)
 {
     const CivilDate date = OrganizationTimezone::dateOnlyOrg(instant);
-    return { date.year, date.month };
+    return {date.year, date.month};
 }
 
 double MonthSalaryFigures::due() const

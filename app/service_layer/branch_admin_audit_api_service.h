@@ -17,8 +17,8 @@ public:
 
     // period "today", "week" or "month": the server picks the one that holds anchorDay, the organisation's
     // civil day (sent as "yyyy-MM-dd", no zone conversion).
-    [[nodiscard]] QCoro::Task<BranchAdminActionLogsPageResult> fetchManagerActions(CivilDate anchorDay, qint64 page,
-                                                                                 QString period) const;
+    [[nodiscard]] QCoro::Task<BranchAdminActionLogsPageResult> fetchManagerActions(
+        CivilDate anchorDay, qint64 page, QString period) const;
 };
 
 } // namespace corvantile

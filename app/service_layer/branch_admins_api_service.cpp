@@ -43,13 +43,13 @@ QCoro::Task<QList<BranchAdminUser>> BranchAdminsApiService::fetchBranchAdmins(st
     co_return admins;
 }
 
-QCoro::Task<bool> BranchAdminsApiService::isAdminEmailAvailable(QString email,
-                                                                std::optional<QString> excludeUserId) const
+QCoro::Task<bool> BranchAdminsApiService::isAdminEmailAvailable(
+    QString email, std::optional<QString> excludeUserId) const
 {
     const QString address = email.trimmed().toLower();
     if (address.isEmpty())
         co_return false;
-    ApiQuery query{{u"email"_s, address}};
+    ApiQuery query {{u"email"_s, address}};
     if (excludeUserId && !excludeUserId->trimmed().isEmpty())
         query.append({u"exclude_user_id"_s, excludeUserId->trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/branch-admins/check-email"_s, true, query);
@@ -64,8 +64,8 @@ QCoro::Task<BranchAdminUser> BranchAdminsApiService::createBranchAdmin(BranchAdm
     co_return BranchAdminUser::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchAdminUser> BranchAdminsApiService::patchBranchAdmin(QString userId,
-                                                                      BranchAdminPatchRequest request) const
+QCoro::Task<BranchAdminUser> BranchAdminsApiService::patchBranchAdmin(
+    QString userId, BranchAdminPatchRequest request) const
 {
     const ApiResponse response = co_await CorvantileApiClient::patchJson(adminPath(userId), request.toJson());
     response.requireSuccess(u"فشل تعديل مدير فرع"_s);
@@ -78,8 +78,8 @@ QCoro::Task<> BranchAdminsApiService::deleteBranchAdmin(QString userId) const
     response.requireSuccess(u"فشل حذف مدير فرع"_s);
 }
 
-QCoro::Task<BranchAdminUser> BranchAdminsApiService::uploadBranchAdminProfileImage(QString filePath,
-                                                                                   QString userId) const
+QCoro::Task<BranchAdminUser> BranchAdminsApiService::uploadBranchAdminProfileImage(
+    QString filePath, QString userId) const
 {
     const QString path = adminPath(requiredUserId(userId), u"/profile-image"_s);
     const ApiResponse response = co_await CorvantileApiClient::postMultipart(path, filePath);
@@ -95,9 +95,8 @@ QCoro::Task<BranchAdminAttendanceProfile> BranchAdminsApiService::fetchAttendanc
     co_return BranchAdminAttendanceProfile::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchAdminAttendanceProfile>
-BranchAdminsApiService::setAttendanceEnabled(bool enabled, QString userId, std::optional<QString> workStartTime,
-                                             std::optional<QString> workEndTime) const
+QCoro::Task<BranchAdminAttendanceProfile> BranchAdminsApiService::setAttendanceEnabled(
+    bool enabled, QString userId, std::optional<QString> workStartTime, std::optional<QString> workEndTime) const
 {
     const QString path = adminPath(requiredUserId(userId), u"/attendance-profile"_s);
     json::Json body = json::Json::object();
@@ -121,14 +120,13 @@ QCoro::Task<BranchAdminTasksProfile> BranchAdminsApiService::fetchTasksProfile(Q
 
 QCoro::Task<EmployeeAccountPermissions> BranchAdminsApiService::fetchAccountPermissions(QString userId) const
 {
-    const ApiResponse response
-        = co_await CorvantileApiClient::get(adminPath(userId, u"/account-permissions"_s), true);
+    const ApiResponse response = co_await CorvantileApiClient::get(adminPath(userId, u"/account-permissions"_s), true);
     response.requireSuccess(u"فشل جلب الصلاحيات"_s);
     co_return EmployeeAccountPermissions::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeeAccountPermissionsPatchResult> BranchAdminsApiService::patchAccountPermissions(QString userId,
-                                                                                                   json::Json body) const
+QCoro::Task<EmployeeAccountPermissionsPatchResult> BranchAdminsApiService::patchAccountPermissions(
+    QString userId, json::Json body) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(adminPath(userId, u"/account-permissions"_s), std::move(body));

@@ -26,21 +26,20 @@ public:
     // are skipped.
     [[nodiscard]] QCoro::Task<QList<BranchAdminUser>> fetchBranchAdmins(std::optional<QString> branchId = {}) const;
     // A blank address gives false without a request.
-    [[nodiscard]] QCoro::Task<bool> isAdminEmailAvailable(QString email,
-                                                        std::optional<QString> excludeUserId = {}) const;
+    [[nodiscard]] QCoro::Task<bool> isAdminEmailAvailable(
+        QString email, std::optional<QString> excludeUserId = {}) const;
     [[nodiscard]] QCoro::Task<BranchAdminUser> createBranchAdmin(BranchAdminCreateRequest request) const;
     [[nodiscard]] QCoro::Task<BranchAdminUser> patchBranchAdmin(QString userId, BranchAdminPatchRequest request) const;
     [[nodiscard]] QCoro::Task<> deleteBranchAdmin(QString userId) const;
     [[nodiscard]] QCoro::Task<BranchAdminUser> uploadBranchAdminProfileImage(QString filePath, QString userId) const;
     [[nodiscard]] QCoro::Task<BranchAdminAttendanceProfile> fetchAttendanceProfile(QString userId) const;
-    [[nodiscard]] QCoro::Task<BranchAdminAttendanceProfile>
-    setAttendanceEnabled(bool enabled, QString userId, std::optional<QString> workStartTime = {},
-                         std::optional<QString> workEndTime = {}) const;
+    [[nodiscard]] QCoro::Task<BranchAdminAttendanceProfile> setAttendanceEnabled(bool enabled, QString userId,
+        std::optional<QString> workStartTime = {}, std::optional<QString> workEndTime = {}) const;
     [[nodiscard]] QCoro::Task<BranchAdminTasksProfile> fetchTasksProfile(QString userId) const;
 
     [[nodiscard]] QCoro::Task<EmployeeAccountPermissions> fetchAccountPermissions(QString userId) const;
-    [[nodiscard]] QCoro::Task<EmployeeAccountPermissionsPatchResult> patchAccountPermissions(QString userId,
-                                                                                           json::Json body) const;
+    [[nodiscard]] QCoro::Task<EmployeeAccountPermissionsPatchResult> patchAccountPermissions(
+        QString userId, json::Json body) const;
 };
 
 } // namespace corvantile

@@ -52,7 +52,7 @@ bool EmployeesApiService::_isApiRouteNotFound(const ApiResponse &response)
 
 QCoro::Task<EmployeesListResult> EmployeesApiService::fetchEmployees(EmployeesPageQuery query) const
 {
-    ApiQuery params{{u"page"_s, decimal(query.page)}, {u"limit"_s, decimal(query.limit)}};
+    ApiQuery params {{u"page"_s, decimal(query.page)}, {u"limit"_s, decimal(query.limit)}};
     if (query.branchId && !query.branchId->isEmpty())
         params.append({u"branch_id"_s, *query.branchId});
     if (query.active)
@@ -62,12 +62,12 @@ QCoro::Task<EmployeesListResult> EmployeesApiService::fetchEmployees(EmployeesPa
     co_return EmployeesListResult::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeesListResult> EmployeesApiService::fetchAllEmployees(std::optional<QString> branchId,
-                                                                       std::optional<bool> active) const
+QCoro::Task<EmployeesListResult> EmployeesApiService::fetchAllEmployees(
+    std::optional<QString> branchId, std::optional<bool> active) const
 {
     EmployeesListResult all;
     for (qint64 page = 1;; ++page) {
-        const EmployeesPageQuery query{.page = page, .limit = kAllPagesLimit, .branchId = branchId, .active = active};
+        const EmployeesPageQuery query {.page = page, .limit = kAllPagesLimit, .branchId = branchId, .active = active};
         EmployeesListResult result = co_await fetchEmployees(query);
         const bool empty = result.items.isEmpty();
         all.items.append(std::move(result.items));
@@ -86,17 +86,16 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::fetchEmployee(QString employeeI
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
-QCoro::Task<bool> EmployeesApiService::isEmployeeNumberAvailable(QString employeeNumber,
-                                                                 std::optional<QString> excludeEmployeeId) const
+QCoro::Task<bool> EmployeesApiService::isEmployeeNumberAvailable(
+    QString employeeNumber, std::optional<QString> excludeEmployeeId) const
 {
     const QString number = employeeNumber.trimmed();
     if (number.isEmpty())
         co_return false;
-    ApiQuery params{{u"employee_number"_s, number}};
+    ApiQuery params {{u"employee_number"_s, number}};
     if (excludeEmployeeId && !excludeEmployeeId->trimmed().isEmpty())
         params.append({u"exclude_employee_id"_s, excludeEmployeeId->trimmed()});
-    const ApiResponse response
-        = co_await CorvantileApiClient::get(u"/employees/check-employee-number"_s, true, params);
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/employees/check-employee-number"_s, true, params);
     response.requireSuccess(u"فشل التحقق من معرف الموظف"_s);
     co_return json::optBoolean(response.jsonObject(), "available").value_or(false);
 }
@@ -110,8 +109,7 @@ QCoro::Task<> EmployeesApiService::deleteEmployee(QString employeeId) const
     response.requireSuccess(u"فشل حذف الموظف"_s);
 }
 
-QCoro::Task<EmployeeDetail> EmployeesApiService::uploadEmployeeProfileImage(QString employeeId,
-                                                                            QString filePath) const
+QCoro::Task<EmployeeDetail> EmployeesApiService::uploadEmployeeProfileImage(QString employeeId, QString filePath) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postMultipart(employeePath(employeeId, u"/profile-image"_s), filePath);
@@ -127,19 +125,17 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::uploadEmployeeIdDocument(QStrin
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeeDetail> EmployeesApiService::deleteEmployeeIdDocument(QString employeeId,
-                                                                          QString storedPath) const
+QCoro::Task<EmployeeDetail> EmployeesApiService::deleteEmployeeIdDocument(QString employeeId, QString storedPath) const
 {
     const QString path = employeePath(employeeId, u"/id-documents"_s);
-    const ApiQuery query{{u"doc_url"_s, storedPath}};
+    const ApiQuery query {{u"doc_url"_s, storedPath}};
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(path, query);
     response.requireSuccess(u"فشل حذف المستمسك"_s);
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeeBulkApplyResult>
-EmployeesApiService::bulkApplyEmployeeFields(QString branchId, bool applyToAll, std::optional<QStringList> employeeIds,
-                                             std::optional<QString> excludeEmployeeId, json::Json updates) const
+QCoro::Task<EmployeeBulkApplyResult> EmployeesApiService::bulkApplyEmployeeFields(QString branchId, bool applyToAll,
+    std::optional<QStringList> employeeIds, std::optional<QString> excludeEmployeeId, json::Json updates) const
 {
     json::Json body = json::Json::object();
     body["branch_id"] = records::jsonText(branchId.trimmed());
@@ -162,8 +158,8 @@ QCoro::Task<EmployeeListRow> EmployeesApiService::createEmployee(EmployeeCreateR
     co_return EmployeeListRow::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeeDetail> EmployeesApiService::updateEmployee(QString branchId, QString employeeId,
-                                                                EmployeeUpdateRequest request) const
+QCoro::Task<EmployeeDetail> EmployeesApiService::updateEmployee(
+    QString branchId, QString employeeId, EmployeeUpdateRequest request) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(employeePath(employeeId), request.toJson(branchId));
@@ -171,24 +167,23 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::updateEmployee(QString branchId
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
-QCoro::Task<QList<EmployeeLeavePeriodRow>>
-EmployeesApiService::fetchEmployeeLeavePeriods(QString employeeId, QString workDateFrom, QString workDateTo) const
+QCoro::Task<QList<EmployeeLeavePeriodRow>> EmployeesApiService::fetchEmployeeLeavePeriods(
+    QString employeeId, QString workDateFrom, QString workDateTo) const
 {
     const QString id = employeeId.trimmed();
     if (id.isEmpty())
         co_return {};
     const QString path = employeePath(id, u"/leave-periods"_s);
-    const ApiQuery query{{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
+    const ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
     const ApiResponse response = co_await CorvantileApiClient::get(path, true, query);
     response.requireSuccess(u"فشل جلب فترات الإجازة"_s);
-    co_return json::objectList<EmployeeLeavePeriodRow>(response.jsonObject(), "items",
-                                                       &EmployeeLeavePeriodRow::fromApi);
+    co_return json::objectList<EmployeeLeavePeriodRow>(
+        response.jsonObject(), "items", &EmployeeLeavePeriodRow::fromApi);
 }
 
-QCoro::Task<EmployeeLeavePeriodRow>
-EmployeesApiService::updateEmployeeLeavePeriod(QString employeeId, QString leaveId, QString startDate, QString endDate,
-                                               std::optional<QString> startTime, std::optional<QString> endTime,
-                                               bool isPaid, QString note) const
+QCoro::Task<EmployeeLeavePeriodRow> EmployeesApiService::updateEmployeeLeavePeriod(QString employeeId, QString leaveId,
+    QString startDate, QString endDate, std::optional<QString> startTime, std::optional<QString> endTime, bool isPaid,
+    QString note) const
 {
     const QString id = employeeId.trimmed();
     const QString leave = leaveId.trimmed();
@@ -215,43 +210,40 @@ QCoro::Task<> EmployeesApiService::cancelEmployeeLeavePeriod(QString employeeId,
     const QString leave = leaveId.trimmed();
     if (id.isEmpty() || leave.isEmpty())
         throw ApiException(u"معرف الموظف أو الإجازة غير صالح"_s);
-    const ApiResponse response = co_await CorvantileApiClient::deleteRequest(
-        employeePath(id, u"/leave-periods/"_s + pathSegment(leave)));
+    const ApiResponse response
+        = co_await CorvantileApiClient::deleteRequest(employeePath(id, u"/leave-periods/"_s + pathSegment(leave)));
     response.requireSuccess(u"فشل إلغاء الإجازة"_s);
 }
 
-QCoro::Task<QSet<QDate>> EmployeesApiService::fetchEmployeeLeaveDatesForRange(QString employeeId,
-                                                                              QString workDateFrom,
-                                                                              QString workDateTo) const
+QCoro::Task<QSet<QDate>> EmployeesApiService::fetchEmployeeLeaveDatesForRange(
+    QString employeeId, QString workDateFrom, QString workDateTo) const
 {
     const QString id = employeeId.trimmed();
     if (id.isEmpty())
         co_return {};
     const QString path = employeePath(id, u"/leave-dates"_s);
-    const ApiQuery query{{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
+    const ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
     const ApiResponse response = co_await CorvantileApiClient::get(path, true, query);
     response.requireSuccess(u"فشل جلب الإجازات"_s);
     co_return leaveDatesFrom(response.jsonObject());
 }
 
-QCoro::Task<QSet<QDate>> EmployeesApiService::createEmployeeLeave(QString employeeId, QString startDate,
-                                                                  QString endDate, std::optional<bool> isPaid) const
+QCoro::Task<QSet<QDate>> EmployeesApiService::createEmployeeLeave(
+    QString employeeId, QString startDate, QString endDate, std::optional<bool> isPaid) const
 {
     json::Json body = json::Json::object();
     body["start_date"] = records::jsonText(startDate);
     body["end_date"] = records::jsonText(endDate);
     if (isPaid)
         body["is_paid"] = *isPaid;
-    const ApiResponse response
-        = co_await CorvantileApiClient::postJson(employeePath(employeeId.trimmed(), u"/leaves"_s), std::move(body),
-                                                 true);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(
+        employeePath(employeeId.trimmed(), u"/leaves"_s), std::move(body), true);
     response.requireSuccess(u"فشل تسجيل الإجازة"_s);
     co_return leaveDatesFrom(response.jsonObject());
 }
 
-QCoro::Task<qint64> EmployeesApiService::grantEmployeeLeaves(QString branchId, bool allEmployees,
-                                                             QStringList employeeIds, QString startDate,
-                                                             QString endDate, bool isPaid) const
+QCoro::Task<qint64> EmployeesApiService::grantEmployeeLeaves(
+    QString branchId, bool allEmployees, QStringList employeeIds, QString startDate, QString endDate, bool isPaid) const
 {
     json::Json body = json::Json::object();
     body["branch_id"] = records::jsonText(branchId.trimmed());
@@ -270,8 +262,8 @@ QCoro::Task<qint64> EmployeesApiService::grantEmployeeLeaves(QString branchId, b
     co_return co_await _grantOneByOne(branchId, allEmployees, employeeIds, startDate, endDate, isPaid);
 }
 
-QCoro::Task<qint64> EmployeesApiService::_grantOneByOne(QString branchId, bool allEmployees, QStringList employeeIds,
-                                                        QString startDate, QString endDate, bool isPaid) const
+QCoro::Task<qint64> EmployeesApiService::_grantOneByOne(
+    QString branchId, bool allEmployees, QStringList employeeIds, QString startDate, QString endDate, bool isPaid) const
 {
     QStringList ids;
     if (allEmployees) {
@@ -295,8 +287,8 @@ QCoro::Task<qint64> EmployeesApiService::_grantOneByOne(QString branchId, bool a
         if (failure && done == 0)
             throw ApiException(*failure);
         if (failure)
-            throw ApiException(*failure + u" — "_s
-                               + u"سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف"_s.arg(done).arg(ids.size()));
+            throw ApiException(
+                *failure + u" — "_s + u"سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف"_s.arg(done).arg(ids.size()));
     }
     co_return ids.size();
 }
@@ -309,11 +301,11 @@ QCoro::Task<EmployeeAccountPermissions> EmployeesApiService::fetchAccountPermiss
     co_return EmployeeAccountPermissions::fromApi(response.jsonObject());
 }
 
-QCoro::Task<EmployeeAccountPermissionsPatchResult> EmployeesApiService::patchAccountPermissions(QString employeeId,
-                                                                                                json::Json body) const
+QCoro::Task<EmployeeAccountPermissionsPatchResult> EmployeesApiService::patchAccountPermissions(
+    QString employeeId, json::Json body) const
 {
-    const ApiResponse response = co_await CorvantileApiClient::patchJson(
-        employeePath(employeeId, u"/account-permissions"_s), std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::patchJson(employeePath(employeeId, u"/account-permissions"_s), std::move(body));
     response.requireSuccess(u"فشل حفظ الصلاحيات"_s);
     co_return EmployeeAccountPermissionsPatchResult::fromApi(response.jsonObject());
 }

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] QCoro::Task<QList<InstantFingerprintAssignmentRow>> fetchMyPending() const;
     [[nodiscard]] QCoro::Task<InstantFingerprintAssignmentRow> verify(QString requestId, QString imageBase64) const;
     // The first page (50 entries) of the branch's log for a work date; status "all", "completed" or "missed".
-    [[nodiscard]] QCoro::Task<InstantFingerprintLogPageData> fetchBranchLog(QString branchId, QString status,
-        QString workDate) const;
+    [[nodiscard]] QCoro::Task<InstantFingerprintLogPageData> fetchBranchLog(
+        QString branchId, QString status, QString workDate) const;
 };
 
 } // namespace corvantile

@@ -29,7 +29,11 @@ public:
     // A colour as a style sheet value, alpha included.
     [[nodiscard]] static QString css(const QColor &color)
     {
-        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.alpha());
     }
 };
 

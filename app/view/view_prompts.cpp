@@ -40,8 +40,8 @@ QCoro::Task<bool> ViewPrompts::confirmSignOut(QString question, QString cancelLa
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
-void ViewPrompts::pickBranch(QList<BranchItem> branches, QString currentBranchId,
-    std::function<void(const BranchItem &)> chosen)
+void ViewPrompts::pickBranch(
+    QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)

@@ -18,8 +18,8 @@ public:
 
     QCoro::Task<> showFeedback(Feedback kind, QString title, QString message) override;
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
-    void pickBranch(QList<BranchItem> branches, QString currentBranchId,
-        std::function<void(const BranchItem &)> chosen) override;
+    void pickBranch(
+        QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
 };
 
 } // namespace corvantile

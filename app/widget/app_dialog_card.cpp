@@ -15,8 +15,8 @@
 namespace corvantile {
 
 using platform::px;
-using platform::pxHeight;
 using platform::pxFont;
+using platform::pxHeight;
 using platform::pxRadius;
 
 namespace {
@@ -55,8 +55,9 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     setProperty("kind", appDialogKindName(kind));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
-                      .arg(pxRadius(20)));
+    setStyleSheet(
+        QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
+            .arg(pxRadius(20)));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
     shadow->setOffset(0, 10);
@@ -118,9 +119,10 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         ok->setFont(buttonFont(ok->text(), QFont::Bold));
         ok->setFixedHeight(pxHeight(48));
         ok->setCursor(Qt::PointingHandCursor);
-        ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+        ok->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                .arg(AppColors::primary().name())
+                .arg(pxRadius(14)));
         connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
             if (closeWithoutValue)
                 closeWithoutValue();

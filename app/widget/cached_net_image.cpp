@@ -90,8 +90,8 @@ void CachedNetImage::paintEvent(QPaintEvent *)
     painter.setOpacity(_opacity);
     QSizeF drawn = QSizeF(_image.size());
     drawn.scale(box.size(), _options.fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF target(box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(),
-        drawn.height());
+    const QRectF target(
+        box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(), drawn.height());
     painter.drawImage(target, _image);
 }
 

@@ -56,8 +56,8 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18,
-        titleStyle, this);
+    auto *title
+        = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18, titleStyle, this);
     title->setObjectName(QStringLiteral("languageSheetTitle"));
     column->addWidget(title);
     column->addSpacing(pxHeight(4));
@@ -76,8 +76,7 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
                             .arg(code, selected ? QStringLiteral("#EFF6FF") : QStringLiteral("#F8FAFC"))
                             .arg(pxRadius(14)));
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(px(16), pxHeight(14), px(16),
-        pxHeight(14));
+    row->setContentsMargins(px(16), pxHeight(14), px(16), pxHeight(14));
     MyText::Style labelStyle;
     labelStyle.fontWeight = QFont::Bold;
     labelStyle.textAlign = Qt::AlignRight;

@@ -22,8 +22,7 @@ MyText::MyText(QString text, double fontSize, Style style, QWidget *parent)
     , _style(std::move(style))
 {
     setLayoutDirection(Qt::RightToLeft);
-    QFont font = appFontFor(_text, pxFont(fontSize),
-        _style.fontWeight.value_or(QFont::Normal));
+    QFont font = appFontFor(_text, pxFont(fontSize), _style.fontWeight.value_or(QFont::Normal));
     font.setUnderline(_style.decoration == Decoration::Underline);
     font.setStrikeOut(_style.decoration == Decoration::LineThrough);
     font.setOverline(_style.decoration == Decoration::Overline);

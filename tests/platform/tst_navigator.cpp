@@ -27,8 +27,7 @@ class NamedController : public platform::Controller
 public:
     explicit NamedController(QString name)
         : _name(std::move(name))
-    {
-    }
+    { }
     int state = 0;
 
 protected:
@@ -46,8 +45,7 @@ private:
     public:                                                                                                            \
         Type()                                                                                                         \
             : NamedController(QStringLiteral(label))                                                                   \
-        {                                                                                                              \
-        }                                                                                                              \
+        { }                                                                                                            \
     };
 
 TEST_CONTROLLER(LocaleKeeper, "locale")
@@ -68,8 +66,7 @@ class LambdaBinding final : public platform::Binding
 public:
     explicit LambdaBinding(std::function<void(const QVariant &)> body)
         : _body(std::move(body))
-    {
-    }
+    { }
     void dependencies(const QVariant &argument) override { _body(argument); }
 
 private:
@@ -139,15 +136,17 @@ private:
         navigator->setRoutes({
             probeRoute(u"/splash"_qs),
             probeRoute(u"/login"_qs),
-            probeRoute(u"/home"_qs, [&reg](const QVariant &) {
-                reg.putFresh(std::make_unique<HomeController>());
-                reg.remove<ProfileController>();
-                reg.lazyPut<ProfileController>();
-            }),
-            probeRoute(u"/summary"_qs, [&reg](const QVariant &) {
-                if (!reg.isRegistered<SummaryController>())
-                    reg.put(std::make_unique<SummaryController>());
-            }),
+            probeRoute(u"/home"_qs,
+                [&reg](const QVariant &) {
+                    reg.putFresh(std::make_unique<HomeController>());
+                    reg.remove<ProfileController>();
+                    reg.lazyPut<ProfileController>();
+                }),
+            probeRoute(u"/summary"_qs,
+                [&reg](const QVariant &) {
+                    if (!reg.isRegistered<SummaryController>())
+                        reg.put(std::make_unique<SummaryController>());
+                }),
             probeRoute(u"/list"_qs, [&reg](const QVariant &) { reg.lazyPut<ListController>(); }),
             probeRoute(u"/details"_qs),
         });
@@ -185,7 +184,8 @@ private Q_SLOTS:
         (void)registry().find<ProfileController>();
         QPointer<HomeController> home = registry().find<HomeController>();
         QSignalSpy closed(home.data(), &platform::Controller::closed);
-        connect(home.data(), &platform::Controller::closed, this, [page] { QVERIFY(page.isNull() || !page->isVisible()); });
+        connect(
+            home.data(), &platform::Controller::closed, this, [page] { QVERIFY(page.isNull() || !page->isVisible()); });
 
         QVERIFY(navigator->pop());
         QCOMPARE(closed.count(), 1);
@@ -277,8 +277,9 @@ private Q_SLOTS:
         QVERIFY(renewed != old);
         QVERIFY(!renewed->isClosed());
         QCOMPARE(renewed->state, 0);
-        QCOMPARE(events().mid(0, 4), QStringList({u"/summary:binding"_qs, u"summary:init"_qs,
-                                          u"/summary:build[SummaryController]"_qs, u"/summary:binding"_qs}));
+        QCOMPARE(events().mid(0, 4),
+            QStringList({u"/summary:binding"_qs, u"summary:init"_qs, u"/summary:build[SummaryController]"_qs,
+                u"/summary:binding"_qs}));
     }
 
     void pushCompletesWithTheResultItLeftWith_data()
@@ -341,16 +342,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("operations");
         QTest::addColumn<QStringList>("expectedStack");
-        QTest::newRow("replace swaps only the top page")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"replace /details"_qs}
-            << QStringList {u"/splash"_qs, u"/details"_qs};
-        QTest::newRow("pop until stops at the topmost page of the route")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"push /details"_qs, u"push /list"_qs,
-                   u"push /details"_qs, u"until /list"_qs}
-            << QStringList {u"/splash"_qs, u"/list"_qs, u"/details"_qs, u"/list"_qs};
-        QTest::newRow("pop until a route not on the stack changes nothing")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"until /home"_qs}
-            << QStringList {u"/splash"_qs, u"/list"_qs};
+        QTest::newRow("replace swaps only the top page") << QStringList {u"push /splash"_qs, u"push /list"_qs,
+            u"replace /details"_qs} << QStringList {u"/splash"_qs, u"/details"_qs};
+        QTest::newRow("pop until stops at the topmost page of the route") << QStringList {u"push /splash"_qs,
+            u"push /list"_qs, u"push /details"_qs, u"push /list"_qs, u"push /details"_qs,
+            u"until /list"_qs} << QStringList {u"/splash"_qs, u"/list"_qs, u"/details"_qs, u"/list"_qs};
+        QTest::newRow("pop until a route not on the stack changes nothing") << QStringList {
+            u"push /splash"_qs, u"push /list"_qs, u"until /home"_qs} << QStringList {u"/splash"_qs, u"/list"_qs};
         QTest::newRow("the last page stays")
             << QStringList {u"push /splash"_qs, u"pop"_qs, u"pop"_qs} << QStringList {u"/splash"_qs};
         QTest::newRow("an unknown route leaves the stack as it was")
@@ -394,8 +392,7 @@ private Q_SLOTS:
         (void)navigator->push(u"/login"_qs);
         try {
             (void)navigator->pushPage([](const QVariant &) -> QWidget * { throw std::runtime_error("no page"); });
-        } catch (const std::runtime_error &) {
-        }
+        } catch (const std::runtime_error &) { }
         QCOMPARE(navigator->currentRoute(), u"/login"_qs);
         QCOMPARE(navigator->pages().size(), 1);
     }

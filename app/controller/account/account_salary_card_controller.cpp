@@ -1,13 +1,13 @@
 #include "controller/account/account_salary_card_controller.h"
 
 #include "core/api_exception.h"
-#include "rules/daily_wage_attendance.h"
 #include "core/display_message.h"
-#include "rules/month_salary_rule.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "model/account/me_profile.h"
+#include "rules/daily_wage_attendance.h"
+#include "rules/month_salary_rule.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/finance_api_service.h"
 
@@ -15,9 +15,7 @@
 
 namespace corvantile {
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 AccountSalaryCardController::AccountSalaryCardController(QObject *parent)
     : QObject(parent)

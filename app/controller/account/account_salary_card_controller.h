@@ -32,7 +32,7 @@ public:
     // Runs once; later calls change nothing.
     [[nodiscard]] QCoro::Task<> loadDue(MeProfile profile);
 
-    platform::Observable<bool> isLoading { true };
+    platform::Observable<bool> isLoading {true};
     platform::Observable<std::optional<QString>> error;
     platform::Observable<std::optional<double>> dueAmount;
 

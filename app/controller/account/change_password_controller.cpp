@@ -12,8 +12,7 @@ namespace corvantile {
 
 ChangePasswordController::ChangePasswordController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 ChangePasswordController::~ChangePasswordController() = default;
 

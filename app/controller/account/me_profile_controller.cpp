@@ -3,10 +3,10 @@
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
+#include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
 #include "core/token_storage.h"
 #include "utils/support_chat_link.h"
-#include "core/network_image_cache.h"
 
 #include "platform/detach.h"
 #include "platform/file_picker_service.h"
@@ -29,8 +29,7 @@ const QString kAttention = QStringLiteral("تنبيه");
 
 MeProfileController::MeProfileController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 MeProfileController::~MeProfileController() = default;
 
@@ -125,8 +124,8 @@ QCoro::Task<bool> MeProfileController::_save(QCoro::Task<MeProfile> request)
 QCoro::Task<bool> MeProfileController::saveMeProfile(
     QString fullName, QString notes, QString phone, QString workEndTime, QString workStartTime)
 {
-    QCoro::Task<MeProfile> request = _auth.patchMeProfile(std::move(fullName), std::move(phone), std::move(notes),
-        std::move(workStartTime), std::move(workEndTime));
+    QCoro::Task<MeProfile> request = _auth.patchMeProfile(
+        std::move(fullName), std::move(phone), std::move(notes), std::move(workStartTime), std::move(workEndTime));
     const bool saved = co_await _save(std::move(request));
     co_return saved;
 }

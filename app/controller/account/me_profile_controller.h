@@ -43,8 +43,8 @@ public:
     QCoro::Task<> loadAppSupportContact();
     void applyMeProfile(MeProfile changed);
     void resetProfilePageEditUi();
-    QCoro::Task<bool> saveMeProfile(QString fullName, QString notes, QString phone, QString workEndTime,
-        QString workStartTime);
+    QCoro::Task<bool> saveMeProfile(
+        QString fullName, QString notes, QString phone, QString workEndTime, QString workStartTime);
     QCoro::Task<bool> saveAdminProfile(std::optional<QString> businessActivity, QString email, QString fullName,
         QString jobTitle, QString notes, std::optional<QString> organizationName, QString phone, QString role);
     QCoro::Task<> pickAndUploadProfileImage();

@@ -4,8 +4,7 @@ namespace corvantile {
 
 DailyAttendanceSummaryController::DailyAttendanceSummaryController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 DailyAttendanceSummaryController::~DailyAttendanceSummaryController() = default;
 

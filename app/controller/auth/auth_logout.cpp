@@ -18,8 +18,8 @@ namespace corvantile {
 QCoro::Task<bool> AuthLogout::confirm()
 {
     const AppLocalizations &l10n = viewL10n();
-    co_return co_await Prompts::current().confirmSignOut(
-        l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"), QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟")),
+    co_return co_await Prompts::current().confirmSignOut(l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"),
+                                                             QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟")),
         l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
         l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")));
 }

@@ -14,8 +14,7 @@ namespace corvantile {
 
 OnboardingController::OnboardingController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 OnboardingController::~OnboardingController() = default;
 

@@ -16,7 +16,8 @@ QString BranchDashboardWording::tasksLine(const AppLocalizations &l10n, qint64 o
         return l10n.pick(u"لا توجد مهام غير منجزة"_s, u"هیچ ئەرکی نەکۆتایی نەهاتوو نییە"_s);
     if (openToday == 0)
         return l10n.pick(u"لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: "_s,
-                         u"هیچ ئەرکی نەکۆتایی نەهاتوو بۆ ئەمڕۆ نییە · کۆی نەکۆتاییەکان: "_s) + all;
+                   u"هیچ ئەرکی نەکۆتایی نەهاتوو بۆ ئەمڕۆ نییە · کۆی نەکۆتاییەکان: "_s)
+            + all;
     if (openToday == openAll)
         return l10n.pick(u"اليوم: "_s, u"ئەمڕۆ: "_s) + today
             + l10n.pick(u" مهمة غير منجزة"_s, u" ئەرکی نەکۆتایی نەهاتوو"_s);
@@ -32,8 +33,8 @@ QString BranchDashboardWording::lateLine(const AppLocalizations &l10n, qint64 la
             kept.append(name);
     }
     std::sort(kept.begin(), kept.end(), [](const QString &a, const QString &b) {
-        return std::lexicographical_compare(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                                            [](QChar x, QChar y) { return x.unicode() < y.unicode(); });
+        return std::lexicographical_compare(
+            a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](QChar x, QChar y) { return x.unicode() < y.unicode(); });
     });
     if (lateCount <= 0 || kept.isEmpty())
         return l10n.pick(u"لا يوجد متأخرون اليوم"_s, u"ئەمڕۆ هیچ دواکەوتوو نییە"_s);

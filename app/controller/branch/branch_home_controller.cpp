@@ -1,9 +1,9 @@
 #include "controller/branch/branch_home_controller.h"
 
-#include "controller/show_alert.h"
-#include "controller/branch/branch_dashboard_wording.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_dashboard_wording.h"
 #include "controller/prompts.h"
+#include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -16,8 +16,8 @@
 #include "service_layer/leave_requests_api_service.h"
 #include "service_layer/notifications_api_service.h"
 
-#include "platform/detach.h"
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
 #include "platform/timer.h"
@@ -53,8 +53,7 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
     , _initialBranch(std::move(branch))
-{
-}
+{ }
 
 BranchHomeController::~BranchHomeController() = default;
 
@@ -64,10 +63,12 @@ void BranchHomeController::onInit()
     if (registry.isRegistered<MeProfileController>()) {
         MeProfileController *me = registry.find<MeProfileController>();
         _meProfileWorker = platform::ever(this, me->profile, [this](const std::optional<MeProfile> &) {
-            QMetaObject::invokeMethod(this, [this] { platform::detach(this, _refreshOwnProfiles()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { platform::detach(this, _refreshOwnProfiles()); }, Qt::QueuedConnection);
         });
     }
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _startUp()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _startUp()); }, Qt::QueuedConnection);
 }
 
 void BranchHomeController::onClose()
@@ -222,8 +223,7 @@ QCoro::Task<> BranchHomeController::refreshUnreadNotificationsBadge()
         const qint64 count = co_await NotificationsApiService().fetchUnreadNotificationsCount();
         if (self)
             applyUnreadNotificationsCount(count);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void BranchHomeController::applyUnreadNotificationsCount(qint64 count)
@@ -245,8 +245,7 @@ QCoro::Task<> BranchHomeController::refreshPendingLeaveRequestsBadge()
         const int count = co_await LeaveRequestsApiService().fetchPendingLeaveRequestsCount(branchId.trimmed());
         if (self && _isCurrentBranch(branchId))
             hasPendingLeaveRequests.set(count > 0);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 QCoro::Task<> BranchHomeController::refreshSelfTasksProfile()
@@ -330,8 +329,7 @@ QCoro::Task<> BranchHomeController::refreshSelfAttendanceProfile()
         modes.delegatesAttendanceMode = fetched.delegatesAttendanceMode;
         modes.branchAdminsAttendanceMode = fetched.branchAdminsAttendanceMode;
         currentBranch.set(currentBranch.peek().copyWith(modes));
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 QCoro::Task<> BranchHomeController::refreshBranchDashboardData(bool silent)
@@ -436,8 +434,7 @@ QCoro::Task<> BranchHomeController::refreshEomPreview()
             leader = rankings.rows.first().fullName.trimmed();
             score = rankings.rows.first().score;
         }
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     if (!self || generation != _eomGeneration)
         co_return;
     if (_isCurrentBranch(branchId)) {
@@ -497,7 +494,8 @@ void BranchHomeController::_ensureTerminalCloudRefreshTimer()
         return;
     _terminalCloudRefreshTimerStarted = true;
     _terminalCloudRefreshTimer = new platform::Timer(this);
-    connect(_terminalCloudRefreshTimer, &platform::Timer::timeout, this, [this] { platform::detach(this, _pollBranchLiveData()); });
+    connect(_terminalCloudRefreshTimer, &platform::Timer::timeout, this,
+        [this] { platform::detach(this, _pollBranchLiveData()); });
     _terminalCloudRefreshTimer->start(kLivePollInterval);
 }
 
@@ -546,7 +544,8 @@ void BranchHomeController::openBranchPicker()
     const QList<BranchItem> branches = allBranches();
     const AppLocalizations &l10n = appL10n();
     if (branches.size() <= 1) {
-        showAlert(l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
+        showAlert(
+            l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
         return;
     }
     Prompts::current().pickBranch(branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {
@@ -560,7 +559,8 @@ void BranchHomeController::chooseBranch(const BranchItem &branch)
     _resetBranchTabCaches();
     ++_dashboardGeneration;
     currentBranch.set(branch);
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _afterBranchChosen()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _afterBranchChosen()); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> BranchHomeController::_afterBranchChosen()

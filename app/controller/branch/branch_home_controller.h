@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/account/me_profile.h"
 #include "model/branch/branch_employee_roster_item.h"
 #include "model/branches/branch_item.h"
-#include "model/account/me_profile.h"
 #include "model/tasks/task_list_row.h"
 
 #include "platform/controller.h"

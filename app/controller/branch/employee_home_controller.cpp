@@ -4,8 +4,7 @@ namespace corvantile {
 
 EmployeeHomeController::EmployeeHomeController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 EmployeeHomeController::~EmployeeHomeController() = default;
 

@@ -9,8 +9,7 @@ namespace corvantile {
 AddBranchAdminController::AddBranchAdminController(QVariant admin, QObject *parent)
     : platform::Controller(parent)
     , _admin(std::move(admin))
-{
-}
+{ }
 
 AddBranchAdminController::~AddBranchAdminController() = default;
 

@@ -5,8 +5,7 @@ namespace corvantile {
 AddEditBranchController::AddEditBranchController(std::optional<BranchItem> branch, QObject *parent)
     : platform::Controller(parent)
     , _branch(std::move(branch))
-{
-}
+{ }
 
 AddEditBranchController::~AddEditBranchController() = default;
 

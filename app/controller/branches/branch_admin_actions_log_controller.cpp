@@ -4,8 +4,7 @@ namespace corvantile {
 
 BranchAdminActionsLogController::BranchAdminActionsLogController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 BranchAdminActionsLogController::~BranchAdminActionsLogController() = default;
 

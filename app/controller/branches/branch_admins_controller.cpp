@@ -4,8 +4,7 @@ namespace corvantile {
 
 BranchAdminsController::BranchAdminsController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 BranchAdminsController::~BranchAdminsController() = default;
 

@@ -4,8 +4,7 @@ namespace corvantile {
 
 BranchesController::BranchesController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 BranchesController::~BranchesController() = default;
 

@@ -4,8 +4,7 @@ namespace corvantile {
 
 AddEmployeeController::AddEmployeeController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 AddEmployeeController::~AddEmployeeController() = default;
 

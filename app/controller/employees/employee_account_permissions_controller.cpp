@@ -11,8 +11,7 @@ EmployeeAccountPermissionsController::EmployeeAccountPermissionsController(
     : platform::Controller(parent)
     , _branchAdminUserId(std::move(branchAdminUserId))
     , _employeeId(std::move(employeeId))
-{
-}
+{ }
 
 EmployeeAccountPermissionsController::~EmployeeAccountPermissionsController() = default;
 

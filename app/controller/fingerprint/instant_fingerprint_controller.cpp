@@ -4,8 +4,7 @@ namespace corvantile {
 
 InstantFingerprintController::InstantFingerprintController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 InstantFingerprintController::~InstantFingerprintController() = default;
 

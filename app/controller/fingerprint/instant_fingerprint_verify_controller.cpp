@@ -7,8 +7,7 @@ InstantFingerprintVerifyController::InstantFingerprintVerifyController(
     : platform::Controller(parent)
     , _assignmentId(std::move(assignmentId))
     , _remainingSeconds(remainingSeconds)
-{
-}
+{ }
 
 InstantFingerprintVerifyController::~InstantFingerprintVerifyController() = default;
 

@@ -4,8 +4,7 @@ namespace corvantile {
 
 NotificationsController::NotificationsController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 NotificationsController::~NotificationsController() = default;
 

@@ -4,8 +4,7 @@ namespace corvantile {
 
 SendAlertController::SendAlertController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 SendAlertController::~SendAlertController() = default;
 

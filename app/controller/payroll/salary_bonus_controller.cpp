@@ -4,8 +4,7 @@ namespace corvantile {
 
 SalaryBonusController::SalaryBonusController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 SalaryBonusController::~SalaryBonusController() = default;
 

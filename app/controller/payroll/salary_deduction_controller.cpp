@@ -4,8 +4,7 @@ namespace corvantile {
 
 SalaryDeductionController::SalaryDeductionController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 SalaryDeductionController::~SalaryDeductionController() = default;
 

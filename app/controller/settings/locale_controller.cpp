@@ -14,8 +14,7 @@ namespace corvantile {
 LocaleController::LocaleController(platform::KeyValueStore *store, QObject *parent)
     : platform::Controller(parent)
     , _storeOverride(store)
-{
-}
+{ }
 
 LocaleController::~LocaleController()
 {

@@ -4,8 +4,7 @@ namespace corvantile {
 
 AddTaskController::AddTaskController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 AddTaskController::~AddTaskController() = default;
 

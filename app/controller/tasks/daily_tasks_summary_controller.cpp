@@ -4,8 +4,7 @@ namespace corvantile {
 
 DailyTasksSummaryController::DailyTasksSummaryController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 DailyTasksSummaryController::~DailyTasksSummaryController() = default;
 

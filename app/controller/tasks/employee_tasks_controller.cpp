@@ -4,8 +4,7 @@ namespace corvantile {
 
 EmployeeTasksController::EmployeeTasksController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 EmployeeTasksController::~EmployeeTasksController() = default;
 

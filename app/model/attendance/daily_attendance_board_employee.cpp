@@ -37,8 +37,7 @@ BranchDailyAttendanceBoardResult BranchDailyAttendanceBoardResult::fromApi(const
     json::requireObject(obj);
     BranchDailyAttendanceBoardResult result;
     result.workDate = json::text(obj, "work_date");
-    result.items =
-        json::objectList<DailyAttendanceBoardEmployee>(obj, "items", &DailyAttendanceBoardEmployee::fromApi);
+    result.items = json::objectList<DailyAttendanceBoardEmployee>(obj, "items", &DailyAttendanceBoardEmployee::fromApi);
     return result;
 }
 

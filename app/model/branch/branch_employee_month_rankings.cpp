@@ -8,8 +8,8 @@ BranchEmployeeMonthRankings BranchEmployeeMonthRankings::fromApi(const json::Jso
     (void)json::optInteger(obj, "year");
     (void)json::optInteger(obj, "month");
     BranchEmployeeMonthRankings rankings;
-    rankings.rows = json::objectList<EmployeeMonthRankingRow>(obj, "items", &EmployeeMonthRankingRow::fromApi,
-        json::SkipNonObjects::Yes);
+    rankings.rows = json::objectList<EmployeeMonthRankingRow>(
+        obj, "items", &EmployeeMonthRankingRow::fromApi, json::SkipNonObjects::Yes);
     return rankings;
 }
 

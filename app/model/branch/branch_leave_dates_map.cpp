@@ -38,7 +38,7 @@ BranchLeaveDatesMap BranchLeaveDatesMap::fromApi(const json::Json &obj)
     if (!byEmployee)
         return map;
     for (const auto &[employeeId, value] : byEmployee->items()) {
-        Entry entry{QString::fromStdString(employeeId), {}};
+        Entry entry {QString::fromStdString(employeeId), {}};
         if (!value.is_null()) {
             if (!value.is_array())
                 json::throwTypeError(employeeId, "list");

@@ -42,8 +42,12 @@ BranchItem BranchItem::fromJson(const json::Json &obj)
 json::Json BranchItem::toJson() const
 {
     json::Json obj = {
-        {"id", id.toStdString()},       {"name", name.toStdString()}, {"address", address.toStdString()},
-        {"employees", employees},       {"active", active},           {"isMain", isMain},
+        {"id", id.toStdString()},
+        {"name", name.toStdString()},
+        {"address", address.toStdString()},
+        {"employees", employees},
+        {"active", active},
+        {"isMain", isMain},
     };
     if (lat)
         obj["lat"] = *lat;

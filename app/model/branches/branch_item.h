@@ -29,9 +29,9 @@ struct BranchItem
     QString employeesAttendanceMode = kDefaultEmployeesMode;
     QString delegatesAttendanceMode = kDefaultDelegatesMode;
     QString branchAdminsAttendanceMode = kDefaultBranchAdminsMode;
-    qint64 terminalPunchMinGapMinutes = 0;      // 0: no limit
-    qint64 terminalCheckInWindowMinutes = 0;    // 0: no limit
-    qint64 terminalCheckOutWindowMinutes = 0;   // 0: no limit
+    qint64 terminalPunchMinGapMinutes = 0; // 0: no limit
+    qint64 terminalCheckInWindowMinutes = 0; // 0: no limit
+    qint64 terminalCheckOutWindowMinutes = 0; // 0: no limit
 
     struct Changes
     {

@@ -27,7 +27,7 @@ struct EmployeeAccountPermissions
     std::optional<QString> workEndTime;
     std::optional<QString> effectiveWorkStartTime;
     std::optional<QString> effectiveWorkEndTime;
-    std::optional<double> checkInDeductionPerMinute;  // a value that is no number gives none
+    std::optional<double> checkInDeductionPerMinute; // a value that is no number gives none
     std::optional<double> checkOutDeductionPerMinute; // likewise
     std::optional<qint64> allowedLateMinutes;
     std::optional<qint64> allowedEarlyCheckoutMinutes;

@@ -38,8 +38,8 @@ InstantFingerprintLogPageData InstantFingerprintLogPageData::fromApi(const json:
 {
     json::requireObject(obj);
     InstantFingerprintLogPageData page;
-    page.items = json::objectList<InstantFingerprintLogItem>(obj, "items", &InstantFingerprintLogItem::fromApi,
-        json::SkipNonObjects::Yes);
+    page.items = json::objectList<InstantFingerprintLogItem>(
+        obj, "items", &InstantFingerprintLogItem::fromApi, json::SkipNonObjects::Yes);
     const json::Json *summary = json::find(obj, "summary");
     if (summary && summary->is_object())
         page.summary = InstantFingerprintLogSummary::fromApi(*summary);

@@ -24,21 +24,21 @@ std::optional<std::pair<QDate, QDate>> daysOf(const LeaveLogEntry &entry)
     const auto end = calendarDay(entry.endDate);
     if (!start || !end)
         return std::nullopt;
-    return std::pair{*start, *end};
+    return std::pair {*start, *end};
 }
 
 } // namespace
 
 LeaveLogEntry LeaveLogEntry::fromLeavePeriod(const EmployeeLeavePeriodRow &period)
 {
-    return LeaveLogEntry{period.id, period.employeeId, period.employeeName, period.jobTitle, period.leaveKind,
+    return LeaveLogEntry {period.id, period.employeeId, period.employeeName, period.jobTitle, period.leaveKind,
         period.startDate, period.endDate, period.startTime, period.endTime, period.isPaid, period.note,
         period.attachmentUrl, period.leaveRequestId, period.createdAt, QStringLiteral("approved"), std::nullopt};
 }
 
 LeaveLogEntry LeaveLogEntry::fromLeaveRequest(const LeaveRequestRow &request)
 {
-    return LeaveLogEntry{request.id, request.employeeId, request.employeeName, request.jobTitle, request.leaveKind,
+    return LeaveLogEntry {request.id, request.employeeId, request.employeeName, request.jobTitle, request.leaveKind,
         request.startDate, request.endDate, request.startTime, request.endTime, std::nullopt, request.note,
         request.attachmentUrl, request.id, request.createdAt, request.status, request.rejectionReason};
 }

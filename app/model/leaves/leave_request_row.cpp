@@ -35,8 +35,8 @@ LeaveRequestRow LeaveRequestRow::fromApi(const json::Json &obj)
     row.status = json::text(obj, "status", QStringLiteral("pending"));
     row.rejectionReason = json::optText(obj, "rejection_reason");
     const json::Json *created = json::find(obj, "created_at");
-    row.createdAt = created && created->is_string() ? parseApiDateTime(json::textForm(*created))
-                                                    : platform::Clock::nowUtc();
+    row.createdAt
+        = created && created->is_string() ? parseApiDateTime(json::textForm(*created)) : platform::Clock::nowUtc();
     row.monthlyPaidDailyLeaveQuota = optWhole(obj, "monthly_paid_daily_leave_quota");
     row.monthlyPaidTimedLeaveQuota = optWhole(obj, "monthly_paid_timed_leave_quota");
     return row;

@@ -20,7 +20,7 @@ DailyWorkTimeSlot DailyWorkTimeSlot::fromApi(const json::Json &obj)
 
 json::Json DailyWorkTimeSlot::toJson() const
 {
-    return json::Json{{"weekday", weekday}, {"work_start_time", workStartTime.toStdString()},
+    return json::Json {{"weekday", weekday}, {"work_start_time", workStartTime.toStdString()},
         {"work_end_time", workEndTime.toStdString()}};
 }
 
@@ -41,7 +41,8 @@ OrganizationWorkTimes OrganizationWorkTimes::fromApi(const json::Json &obj)
     }
     const json::Json *slotValue = json::find(obj, "daily_work_times");
     if (slotValue && slotValue->is_array()) {
-        times.dailyWorkTimes = json::objectList<DailyWorkTimeSlot>(obj, "daily_work_times", &DailyWorkTimeSlot::fromApi);
+        times.dailyWorkTimes
+            = json::objectList<DailyWorkTimeSlot>(obj, "daily_work_times", &DailyWorkTimeSlot::fromApi);
         std::stable_sort(times.dailyWorkTimes.begin(), times.dailyWorkTimes.end(),
             [](const DailyWorkTimeSlot &a, const DailyWorkTimeSlot &b) { return a.weekday < b.weekday; });
     }
@@ -53,7 +54,7 @@ json::Json OrganizationWorkTimes::toJson() const
     json::Json slotList = json::Json::array();
     for (const DailyWorkTimeSlot &slot : dailyWorkTimes)
         slotList.push_back(slot.toJson());
-    return json::Json{{"default_work_start_time", defaultWorkStartTime.toStdString()},
+    return json::Json {{"default_work_start_time", defaultWorkStartTime.toStdString()},
         {"default_work_end_time", defaultWorkEndTime.toStdString()},
         {"working_weekdays", std::vector<int>(workingWeekdays.begin(), workingWeekdays.end())},
         {"daily_work_times", slotList}};
@@ -71,8 +72,8 @@ OrganizationRewardPoints OrganizationRewardPoints::fromApi(const json::Json &obj
 
 json::Json OrganizationRewardPoints::toJson() const
 {
-    return json::Json{{"reward_point_iqd_value",
-        rewardPointIqdValue ? json::Json(*rewardPointIqdValue) : json::Json(nullptr)}};
+    return json::Json {
+        {"reward_point_iqd_value", rewardPointIqdValue ? json::Json(*rewardPointIqdValue) : json::Json(nullptr)}};
 }
 
 } // namespace corvantile

@@ -25,7 +25,7 @@ struct OrganizationWorkTimes
     QString defaultWorkStartTime = QStringLiteral("09:00");
     QString defaultWorkEndTime = QStringLiteral("17:00");
     // Sunday to Thursday unless the server names a non-empty list.
-    QList<int> workingWeekdays{7, 1, 2, 3, 4};
+    QList<int> workingWeekdays {7, 1, 2, 3, 4};
     // Sorted by weekday.
     QList<DailyWorkTimeSlot> dailyWorkTimes;
 

@@ -18,7 +18,7 @@ ProcedureRuleRow ProcedureRuleRow::fromApi(const json::Json &obj)
 
 json::Json ProcedureRuleRow::toJson() const
 {
-    return json::Json{{"id", id.toStdString()}, {"branch_id", branchId.toStdString()}, {"kind", kind.toStdString()},
+    return json::Json {{"id", id.toStdString()}, {"branch_id", branchId.toStdString()}, {"kind", kind.toStdString()},
         {"title", title.toStdString()}, {"delay_minutes", delayMinutes}, {"deduction_amount", deductionAmount},
         {"is_enabled", isEnabled}};
 }

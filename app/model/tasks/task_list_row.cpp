@@ -56,7 +56,7 @@ TaskListRow TaskListRow::fromApi(const json::Json &obj)
     TaskListRow task;
     task.id = json::text(obj, "id");
     task.employeeId = json::text(obj, "employee_id");
-    task.assigneeName = trimmedNonEmpty(firstPresent(obj, { "assignee_name", "employee_full_name", "assigneeName" }));
+    task.assigneeName = trimmedNonEmpty(firstPresent(obj, {"assignee_name", "employee_full_name", "assigneeName"}));
     task.title = json::text(obj, "title");
     if (std::optional<QString> description = json::optText(obj, "description"); description && !description->isEmpty())
         task.description = description;
@@ -66,8 +66,8 @@ TaskListRow TaskListRow::fromApi(const json::Json &obj)
     task.createdAt = optInstant(obj, "created_at");
     task.completedAt = optInstant(obj, "completed_at");
     task.deductionAmount = json::number(obj, "deduction_amount");
-    task.completionNote = trimmedNonEmpty(firstPresent(obj, { "completion_note", "completionNote" }));
-    task.completionImageUrl = trimmedNonEmpty(firstPresent(obj, { "completion_image_url", "completionImageUrl" }));
+    task.completionNote = trimmedNonEmpty(firstPresent(obj, {"completion_note", "completionNote"}));
+    task.completionImageUrl = trimmedNonEmpty(firstPresent(obj, {"completion_image_url", "completionImageUrl"}));
     task.completedLate = isTrue(json::find(obj, "completed_late")) || isTrue(json::find(obj, "completedLate"));
     task.isPool = json::boolean(obj, "is_pool");
     task.rewardMode = json::text(obj, "reward_mode", task.rewardMode);
@@ -107,7 +107,7 @@ QList<VisitLocation> TaskListRow::effectiveVisitLocations() const
     if (!visitLocations.isEmpty())
         return visitLocations;
     if (visitLocation)
-        return { *visitLocation };
+        return {*visitLocation};
     return {};
 }
 

@@ -3,10 +3,10 @@
 #include "routes.h"
 
 #include "controller/account/me_profile_controller.h"
-#include "core/api_exception.h"
 #include "controller/auth/auth_logout.h"
-#include "core/language_display_labels.h"
 #include "controller/settings/locale_controller.h"
+#include "core/api_exception.h"
+#include "core/language_display_labels.h"
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -15,8 +15,8 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/language_picker_sheet.h"
 
-#include "platform/detach.h"
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -60,8 +60,8 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }")
-                             .arg(name));
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
     return frame;
 }
 
@@ -82,8 +82,8 @@ QString roleLabel(const QString &role)
     return role;
 }
 
-QWidget *infoRow(const QString &name, const QString &title, const QString &value, const QString &valueColor,
-    QWidget *parent)
+QWidget *infoRow(
+    const QString &name, const QString &title, const QString &value, const QString &valueColor, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -125,7 +125,8 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         auto *icon = label(item.glyph, 16, 700, item.color.name(), row);
         icon->setFixedSize(34, 34);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
+        icon->setStyleSheet(
+            icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(label(item.title, 14, 700, QStringLiteral("#0F172A"), row));
@@ -174,7 +175,8 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
-    page->addWidget(new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
+    page->addWidget(
+        new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
 
     const std::optional<MeProfile> &profile = controller.profile.get();
     const bool loading = controller.isLoading.get();
@@ -198,8 +200,8 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             auto *retry = new QPushButton(
                 l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
             retry->setObjectName(QStringLiteral("retryButton"));
-            retry->setStyleSheet(QStringLiteral(
-                "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
+            retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
+                                                "padding: 8px 18px; font-weight: 700; }"));
             connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
@@ -242,16 +244,14 @@ void EmployeeProfileAccountPage::build(QWidget *content)
              QStringLiteral("◷"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xFB, 0xF2),
              [] { pushRoute(routes::employeeMyAttendance); }},
             {QStringLiteral("personalInfoRow"),
-                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {},
-                QStringLiteral("☺"), QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF),
-                [] { pushRoute(routes::branchPersonalInfo); }}},
+                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {}, QStringLiteral("☺"),
+                QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("helpSection"),
         l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
         {{QStringLiteral("usageGuideRow"),
-             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {},
-             QStringLiteral("✎"), QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF),
-             [] { pushRoute(routes::usageGuide); }},
+             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {}, QStringLiteral("✎"),
+             QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF), [] { pushRoute(routes::usageGuide); }},
             {QStringLiteral("privacyRow"),
                 l10n.pick(QStringLiteral("شروط الخصوصية"), QStringLiteral("مەرجەکانی تایبەتمەندی")), {},
                 QStringLiteral("✔"), QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5),
@@ -272,7 +272,8 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
+    column->addWidget(
+        ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
     auto *change = new QPushButton(uploading
@@ -285,7 +286,8 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; background: #EFF6FF; "
                                          "border: none; border-radius: 10px; padding: 6px 14px; }"
                                          "QPushButton:disabled { color: #94A3B8; }"));
-    connect(change, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
+    connect(change, &QPushButton::clicked, &controller,
+        [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     auto *name = label(profile.displayName(), 20, 900, QStringLiteral("#0F172A"), header);
@@ -307,13 +309,14 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     QFrame *box = card(QStringLiteral("personalInfoCard"), parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")),
-        15, 800, QStringLiteral("#0F172A"), box));
+    column->addWidget(
+        label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), 15,
+            800, QStringLiteral("#0F172A"), box));
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
-    column->addWidget(infoRow(QStringLiteral("phoneValue"),
-        l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
-        phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
+    column->addWidget(
+        infoRow(QStringLiteral("phoneValue"), l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
+            phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
     column->addWidget(infoRow(QStringLiteral("employeeNumberValue"),
         l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
         number.trimmed().isEmpty() ? QStringLiteral("—") : number, QStringLiteral("#2185D5"), box));
@@ -329,7 +332,8 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
         _salary->setProfile(profile);
         return _salary;
     }
-    _salary = new AccountSalaryCard(profile, [] { pushRoute(routes::employeeSalarySummary); }, {}, parent);
+    _salary = new AccountSalaryCard(
+        profile, [] { pushRoute(routes::employeeSalarySummary); }, {}, parent);
     _salary->setProperty("employeeId", profile.employeeId.value_or(QString()));
     return _salary;
 }
@@ -360,8 +364,7 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
     bool confirmed = false;
     try {
         confirmed = co_await AuthLogout::confirm();
-    } catch (...) {
-    }
+    } catch (...) { }
     if (!self || !confirmed)
         co_return;
     _signingOut.set(true);
@@ -377,8 +380,8 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
         co_return;
     _signingOut.set(false);
     if (!failure.isEmpty()) {
-        showAlert(appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: "))
-            + failure);
+        showAlert(
+            appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: ")) + failure);
     }
 }
 

@@ -1,15 +1,15 @@
 #include "view/account/notification_settings_page.h"
 
-#include "controller/show_alert.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/detach.h"
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QCheckBox>
@@ -101,7 +101,8 @@ QCoro::Task<> NotificationSettingsPage::save(std::optional<bool> manager, std::o
         if (!self)
             co_return;
         showAlert(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")),
-            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"), QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
+            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"),
+                QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
             2000ms);
     } catch (...) {
         if (!self)
@@ -118,8 +119,8 @@ QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QStrin
 {
     auto *card = new QFrame(parent);
     card->setObjectName(name + QStringLiteral("Card"));
-    card->setStyleSheet(QStringLiteral("#%1Card { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }")
-                            .arg(name));
+    card->setStyleSheet(
+        QStringLiteral("#%1Card { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     auto *texts = new QVBoxLayout;
@@ -150,8 +151,8 @@ void NotificationSettingsPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(
-        new CorvantileAppBar(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
+    page->addWidget(new CorvantileAppBar(
+        l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
     if (_loading.get()) {
         auto *spinner = new QProgressBar(content);
         spinner->setObjectName(QStringLiteral("loadingIndicator"));
@@ -175,21 +176,28 @@ void NotificationSettingsPage::build(QWidget *content)
         error->setAlignment(Qt::AlignCenter);
         error->setStyleSheet(QStringLiteral("color: #B91C1C; font-size: 14px; font-weight: 600;"));
         list->addWidget(error);
-        auto *retry = new QPushButton(l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
+        auto *retry = new QPushButton(
+            l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
         retry->setObjectName(QStringLiteral("retryButton"));
-        retry->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
+        retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
+                                            "padding: 8px 18px; font-weight: 700; }"));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }
-    list->addWidget(_toggleCard(QStringLiteral("managerSwitch"),
+    list->addWidget(_toggleCard(
+        QStringLiteral("managerSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات المدير"), QStringLiteral("چالاککردنی ئاگاداریی بەڕێوەبەر")),
-        l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف إجازة."),
-            QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون تۆمار دەکات ئاگاداری دەگات.")),
+        l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
+                                 "حضور/انصراف أو عند طلب موظف إجازة."),
+            QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
+                           "تۆمار دەکات ئاگاداری دەگات.")),
         _manager.get(), enabled, [this](bool on) { platform::detach(this, save(on, std::nullopt)); }, content));
-    list->addWidget(_toggleCard(QStringLiteral("employeeSwitch"),
+    list->addWidget(_toggleCard(
+        QStringLiteral("employeeSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات الموظف"), QStringLiteral("چالاککردنی ئاگاداریی کارمەند")),
-        l10n.pick(QStringLiteral("تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
+        l10n.pick(
+            QStringLiteral(
+                "تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
             QStringLiteral("دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.")),
         _employee.get(), enabled, [this](bool on) { platform::detach(this, save(std::nullopt, on)); }, content));
     list->addStretch(1);

@@ -7,8 +7,8 @@
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/detach.h"
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -39,7 +39,8 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("policySection"));
-    card->setStyleSheet(QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     column->addWidget(text(section.number + QStringLiteral(". ") + section.title,
@@ -47,7 +48,8 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
     if (!section.body.isEmpty())
         column->addWidget(text(section.body, QStringLiteral("color: #475569; font-size: 13px;"), card));
     for (const QString &bullet : section.bullets)
-        column->addWidget(text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
+        column->addWidget(
+            text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
     return card;
 }
 
@@ -105,10 +107,12 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *sheet = new QFrame;
     sheet->setObjectName(QStringLiteral("policyEditor"));
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setStyleSheet(QStringLiteral("#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
+    sheet->setStyleSheet(QStringLiteral(
+        "#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
     auto *column = new QVBoxLayout(sheet);
     auto *header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
+    header->addWidget(
+        text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
     auto *close = new QToolButton(sheet);
     close->setObjectName(QStringLiteral("editorClose"));
     close->setText(QStringLiteral("✕"));
@@ -131,15 +135,15 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *save = new QPushButton(QStringLiteral("حفظ"), sheet);
     save->setObjectName(QStringLiteral("editorSave"));
     save->setMinimumHeight(44);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
-                                       "QPushButton:disabled { background: #93C5FD; }"));
+    save->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
+                       "QPushButton:disabled { background: #93C5FD; }"));
     connect(&_saving, &platform::ObservableBase::changed, save, [this, save] {
         save->setEnabled(!_saving.peek());
         save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
     });
-    connect(save, &QPushButton::clicked, this, [this, sheet, title, body] {
-        platform::detach(this, _save(sheet, title->text(), body->toPlainText()));
-    });
+    connect(save, &QPushButton::clicked, this,
+        [this, sheet, title, body] { platform::detach(this, _save(sheet, title->text(), body->toPlainText())); });
     column->addWidget(save);
     (void)co_await navigator->showBottomSheet(sheet);
 }
@@ -283,8 +287,9 @@ void PrivacyPolicyPage::build(QWidget *content)
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
         for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
-            auto *top = text(label, QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
-                                                   "padding: 14px; font-weight: 800; color: #0F172A;"),
+            auto *top = text(label,
+                QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
+                               "padding: 14px; font-weight: 800; color: #0F172A;"),
                 body);
             top->setAlignment(Qt::AlignCenter);
             cards->addWidget(top, 1);
@@ -310,7 +315,8 @@ void PrivacyPolicyPage::build(QWidget *content)
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
-            auto *none = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
+            auto *none
+                = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
             none->setObjectName(QStringLiteral("noSections"));
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);

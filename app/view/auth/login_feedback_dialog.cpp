@@ -20,19 +20,18 @@
 namespace corvantile {
 
 using platform::px;
-using platform::pxHeight;
 using platform::pxFont;
+using platform::pxHeight;
 using platform::pxRadius;
 
-LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &accent, const QString &message,
-    const QString &title, QWidget *parent)
+LoginFeedbackDialog::LoginFeedbackDialog(
+    AppIcon::Glyph glyph, const QColor &accent, const QString &message, const QString &title, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("loginFeedbackDialog"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#loginFeedbackDialog { background: white; border-radius: %1px; }")
-                      .arg(pxRadius(20)));
+    setStyleSheet(QStringLiteral("#loginFeedbackDialog { background: white; border-radius: %1px; }").arg(pxRadius(20)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(22), pxHeight(22), px(22), pxHeight(18));
@@ -46,12 +45,13 @@ LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &acc
     circle->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);
     QColor tint = accent;
     tint.setAlphaF(0.12);
-    circle->setStyleSheet(QStringLiteral("#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
-                              .arg(tint.red())
-                              .arg(tint.green())
-                              .arg(tint.blue())
-                              .arg(tint.alphaF())
-                              .arg(circle->width() / 2));
+    circle->setStyleSheet(
+        QStringLiteral("#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
+            .arg(tint.red())
+            .arg(tint.green())
+            .arg(tint.blue())
+            .arg(tint.alphaF())
+            .arg(circle->width() / 2));
     auto *circleLayout = new QHBoxLayout(circle);
     circleLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(glyph, iconSize, accent, circle);

@@ -1,8 +1,8 @@
 #include "view/auth/login_page.h"
 
 #include "controller/auth/login_controller.h"
-#include "core/language_display_labels.h"
 #include "controller/settings/locale_controller.h"
+#include "core/language_display_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -14,9 +14,9 @@
 #include "widget/progress_ring.h"
 #include "widget/tap_tile.h"
 
-#include "platform/detach.h"
-#include "platform/design_size.h"
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -35,8 +35,8 @@
 namespace corvantile {
 
 using platform::px;
-using platform::pxHeight;
 using platform::pxFont;
+using platform::pxHeight;
 using platform::pxRadius;
 
 namespace {
@@ -49,8 +49,8 @@ QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *
     return label;
 }
 
-MyText *label(const QString &text, double size, QColor colour, QFont::Weight weight, QWidget *parent,
-    Qt::Alignment align = {})
+MyText *label(
+    const QString &text, double size, QColor colour, QFont::Weight weight, QWidget *parent, Qt::Alignment align = {})
 {
     MyText::Style style;
     style.color = colour;
@@ -69,8 +69,9 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
     QFont font = appFontFor(text, pxFont(size), QFont::DemiBold);
     font.setUnderline(true);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
-                              .arg(AppColors::primary().name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
+            .arg(AppColors::primary().name()));
     return button;
 }
 
@@ -135,10 +136,10 @@ void LoginPage::build(QWidget *content)
     column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
     column->addSpacing(pxHeight(18));
 
-    auto *identifierLabel = label(organization
-            ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
-            : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
-        14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    auto *identifierLabel
+        = label(organization ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
+                             : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
+            14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(QStringLiteral("identifierLabel"));
     column->addWidget(identifierLabel);
     column->addSpacing(pxHeight(8));
@@ -146,8 +147,8 @@ void LoginPage::build(QWidget *content)
     identifierOptions.keyboardType = organization ? Qt::ImhEmailCharactersOnly : Qt::ImhNone;
     identifierOptions.prefix = iconLabel(organization ? QStringLiteral("mail") : QStringLiteral("person"),
         AuthInputField::hintGrey(), px(20), columnWidget);
-    identifierOptions.prefix->setObjectName(organization ? QStringLiteral("identifierMailIcon")
-                                                         : QStringLiteral("identifierPersonIcon"));
+    identifierOptions.prefix->setObjectName(
+        organization ? QStringLiteral("identifierMailIcon") : QStringLiteral("identifierPersonIcon"));
     auto *identifierField = new AuthInputField(login->identifier, login->emailHint(), identifierOptions, columnWidget);
     identifierField->lineEdit()->setObjectName(QStringLiteral("identifierEdit"));
     column->addWidget(identifierField);
@@ -162,8 +163,8 @@ void LoginPage::build(QWidget *content)
 
     if (organization) {
         column->addSpacing(pxHeight(6));
-        auto *forgot = linkButton(l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")),
-            13, columnWidget);
+        auto *forgot = linkButton(
+            l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")), 13, columnWidget);
         forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
         connect(forgot, &QPushButton::clicked, login, [login] { platform::detach(login, login->onForgotPassword()); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
@@ -178,9 +179,10 @@ void LoginPage::build(QWidget *content)
     signIn->setFixedHeight(pxHeight(52));
     signIn->setEnabled(!loading);
     signIn->setFont(appFontFor(signInLabel, pxFont(16), QFont::Bold));
-    signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+    signIn->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(pxRadius(14)));
     if (loading)
         ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(QStringLiteral("signInProgress"));
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
@@ -199,9 +201,10 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
     auto *bar = new TapTile(parent);
     QObject::connect(bar, &TapTile::tapped, bar, [] { platform::detach(nullptr, showLanguagePickerSheet()); });
     bar->setObjectName(QStringLiteral("loginLanguageBar"));
-    bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(pxRadius(12)));
+    bar->setStyleSheet(
+        QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AuthInputField::fieldBorder().name())
+            .arg(pxRadius(12)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(10), pxHeight(6), px(10), pxHeight(6));
     row->setSpacing(px(6));
@@ -222,7 +225,8 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("accountTypeToggle"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(pxRadius(16)));
+    box->setStyleSheet(
+        QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 4);
@@ -236,46 +240,47 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     _shownOrganization = organization;
     const int radius = pxRadius(12);
     const int textSize = pxFont(14);
-    const auto chip = [&](const QString &name, const QString &text, bool selected, bool wasSelected,
-                          std::function<void()> onTap) {
-        auto *button = new QPushButton(text, box);
-        button->setObjectName(name);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setCheckable(true);
-        button->setChecked(selected);
-        button->setFixedHeight(pxHeight(44));
-        // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
-        const auto look = [button, text, radius, textSize](double selectedness) {
-            button->setProperty("selectedness", selectedness);
-            QColor clear = AppColors::primary();
-            clear.setAlpha(0);
-            button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
-            button->setStyleSheet(
-                QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-                    .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
-                        AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
-                    .arg(radius));
-        };
-        look(wasSelected ? 1.0 : 0.0);
-        if (selected != wasSelected) {
-            auto *animation = new QVariantAnimation(button);
-            animation->setObjectName(QStringLiteral("chipAnimation"));
-            animation->setDuration(kChipAnimationMs);
-            animation->setStartValue(wasSelected ? 1.0 : 0.0);
-            animation->setEndValue(selected ? 1.0 : 0.0);
-            connect(animation, &QVariantAnimation::valueChanged, button,
-                [look](const QVariant &value) { look(value.toDouble()); });
-            animation->start();
-        }
-        connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
-            button->setChecked(selected);
-            onTap();
-        });
-        row->addWidget(button, 1);
-    };
+    const auto chip
+        = [&](const QString &name, const QString &text, bool selected, bool wasSelected, std::function<void()> onTap) {
+              auto *button = new QPushButton(text, box);
+              button->setObjectName(name);
+              button->setCursor(Qt::PointingHandCursor);
+              button->setCheckable(true);
+              button->setChecked(selected);
+              button->setFixedHeight(pxHeight(44));
+              // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
+              const auto look = [button, text, radius, textSize](double selectedness) {
+                  button->setProperty("selectedness", selectedness);
+                  QColor clear = AppColors::primary();
+                  clear.setAlpha(0);
+                  button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
+                  button->setStyleSheet(
+                      QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+                          .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
+                              AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
+                          .arg(radius));
+              };
+              look(wasSelected ? 1.0 : 0.0);
+              if (selected != wasSelected) {
+                  auto *animation = new QVariantAnimation(button);
+                  animation->setObjectName(QStringLiteral("chipAnimation"));
+                  animation->setDuration(kChipAnimationMs);
+                  animation->setStartValue(wasSelected ? 1.0 : 0.0);
+                  animation->setEndValue(selected ? 1.0 : 0.0);
+                  connect(animation, &QVariantAnimation::valueChanged, button,
+                      [look](const QVariant &value) { look(value.toDouble()); });
+                  animation->start();
+              }
+              connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
+                  button->setChecked(selected);
+                  onTap();
+              });
+              row->addWidget(button, 1);
+          };
     // First in a right-to-left row: the organisation chip on the right.
-    chip(QStringLiteral("organizationChip"), l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")),
-        organization, wasOrganization, [&login] { login.selectOrganization(); });
+    chip(QStringLiteral("organizationChip"),
+        l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")), organization, wasOrganization,
+        [&login] { login.selectOrganization(); });
     chip(QStringLiteral("employeeChip"), l10n.pick(QStringLiteral("حساب موظف"), QStringLiteral("هەژماری فەرمانبەر")),
         !organization, !wasOrganization, [&login] { login.selectEmployee(); });
     return box;
@@ -332,8 +337,8 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
         AppColors::bodyText(), QFont::Medium, note);
     question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(question, 0, Qt::AlignVCenter);
-    auto *create = linkButton(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
-        13, note);
+    auto *create = linkButton(
+        l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")), 13, note);
     create->setObjectName(QStringLiteral("createOrganizationLink"));
     connect(create, &QPushButton::clicked, &login, [&login] { login.onCreateOrganizationAccount(); });
     row->addWidget(create, 0, Qt::AlignVCenter);

@@ -11,8 +11,8 @@
 #include "widget/page_dots.h"
 #include "widget/slide_pager.h"
 
-#include "platform/design_size.h"
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -27,8 +27,8 @@
 namespace corvantile {
 
 using platform::px;
-using platform::pxHeight;
 using platform::pxFont;
+using platform::pxHeight;
 using platform::pxRadius;
 
 namespace {
@@ -64,8 +64,8 @@ QList<OnboardingPage::Slide> OnboardingPage::slidesFrom(const AppLocalizations &
                                "بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە")),
             next},
         Slide {QStringLiteral(":/assets/onboarding/page2.svg"),
-            l10n.pick(QStringLiteral("إدارة المهام بفعالية"),
-                QStringLiteral("بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر")),
+            l10n.pick(
+                QStringLiteral("إدارة المهام بفعالية"), QStringLiteral("بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر")),
             l10n.pick(QStringLiteral("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"),
                 QStringLiteral("پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و "
                                "خێرایی دروستکراوە")),
@@ -142,15 +142,16 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
     QFont font = appFontFor(skipLabel, pxFont(15), QFont::DemiBold);
     font.setUnderline(true);
     skip->setFont(font);
-    skip->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 8px; }")
-                            .arg(AppColors::skipLink().name()));
+    skip->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 8px; }")
+            .arg(AppColors::skipLink().name()));
     connect(skip, &QPushButton::clicked, this, [] { controller().skip(); });
     layout->addWidget(skip);
     return row;
 }
 
-QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int index, int current, int previous,
-    QWidget *parent)
+QWidget *OnboardingPage::_slideContent(
+    const QList<Slide> &slides, int index, int current, int previous, QWidget *parent)
 {
     const Slide &slide = slides.at(index);
     auto *scroll = new QScrollArea(parent);
@@ -215,7 +216,8 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int index, in
     paragraphScroll->setFrameShape(QFrame::NoFrame);
     paragraphScroll->setWidgetResizable(true);
     paragraphScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paragraphScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    paragraphScroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     paragraphScroll->setWidget(paragraph);
     textLayout->addWidget(paragraphScroll, 1);
     column->addWidget(textBlock);
@@ -232,9 +234,10 @@ QWidget *OnboardingPage::_slideContent(const QList<Slide> &slides, int index, in
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
     button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(pxRadius(14)));
     connect(button, &QPushButton::clicked, this, [] { controller().nextPage(); });
     column->addWidget(button);
     column->addStretch(1);

@@ -3,8 +3,8 @@
 #include "platform/view.h"
 
 #include <QList>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <optional>

@@ -9,9 +9,9 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 
+#include "platform/delay.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "platform/delay.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
 #include "platform/timer.h"
@@ -117,8 +117,7 @@ void SplashPage::build(QWidget *content)
                                           "stop:0 #F5FAFF, stop:1 #E3F2FD); }"));
 
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(px(24), pxHeight(24), px(24),
-        pxHeight(18));
+    column->setContentsMargins(px(24), pxHeight(24), px(24), pxHeight(18));
     column->setSpacing(0);
     column->addStretch(3);
 
@@ -133,9 +132,9 @@ void SplashPage::build(QWidget *content)
     taglineStyle.color = AppColors::appBarTitle();
     taglineStyle.fontWeight = QFont::Bold;
     taglineStyle.textAlign = Qt::AlignHCenter;
-    auto *tagline = new MyText(l10n.pick(QStringLiteral("إدارة، كفاءة، نجاح"),
-                                   QStringLiteral("بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن")),
-        20, taglineStyle, content);
+    auto *tagline = new MyText(
+        l10n.pick(QStringLiteral("إدارة، كفاءة، نجاح"), QStringLiteral("بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن")), 20,
+        taglineStyle, content);
     tagline->setObjectName(QStringLiteral("splashTagline"));
     column->addWidget(tagline);
     column->addStretch(4);
@@ -144,8 +143,8 @@ void SplashPage::build(QWidget *content)
     waitStyle.color = AppColors::bodyText();
     waitStyle.fontWeight = QFont::Medium;
     waitStyle.textAlign = Qt::AlignHCenter;
-    auto *wait = new MyText(l10n.pick(QStringLiteral("انتظر من فضلك"), QStringLiteral("تکایە چاوەڕێ بکە")), 14,
-        waitStyle, content);
+    auto *wait = new MyText(
+        l10n.pick(QStringLiteral("انتظر من فضلك"), QStringLiteral("تکایە چاوەڕێ بکە")), 14, waitStyle, content);
     wait->setObjectName(QStringLiteral("splashWaitText"));
     column->addWidget(wait);
     column->addSpacing(pxHeight(10));

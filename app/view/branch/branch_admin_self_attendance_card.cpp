@@ -65,8 +65,8 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: #E3F2FD; border-radius: %1px; }"_s.arg(px(12)));
     auto *iconLayout = new QHBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Smartphone, 24, AppColors::primary(), iconBox), 0,
-                          Qt::AlignCenter);
+    iconLayout->addWidget(
+        new BranchGlyph(BranchGlyph::Shape::Smartphone, 24, AppColors::primary(), iconBox), 0, Qt::AlignCenter);
     row->addWidget(iconBox, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
@@ -79,8 +79,8 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     MyText::Style textStyle;
     textStyle.color = AppColors::bodyText();
     auto *text = new MyText(l10n.pick(u"يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."_s,
-                                      u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
-                            13, textStyle, card);
+                                u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
+        13, textStyle, card);
     text->setObjectName(u"selfAttendanceText"_s);
     texts->addWidget(text);
     row->addLayout(texts, 1);

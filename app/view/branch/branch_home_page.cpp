@@ -5,8 +5,8 @@
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_side_navigation.h"
 
-#include "platform/design_size.h"
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -57,7 +57,8 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
-    const QStringList later {u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
+    const QStringList later {
+        u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
     for (const QString &name : later) {
         auto *tab = new QWidget;
         tab->setObjectName(name);

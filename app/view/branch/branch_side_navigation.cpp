@@ -80,14 +80,14 @@ void BranchSideNavigation::build(QWidget *content)
         iconBox->setAttribute(Qt::WA_StyledBackground);
         iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         iconBox->setFixedSize(px(38), px(38));
-        iconBox->setStyleSheet(u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s
-                                   .arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
-                                   .arg(px(10)));
+        iconBox->setStyleSheet(
+            u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s.arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
+                .arg(px(10)));
         auto *iconLayout = new QHBoxLayout(iconBox);
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new BranchGlyph(items.at(index).shape, isSelected ? 22 : 20,
-                                              isSelected ? AppColors::primary() : AppColors::bodyText(), iconBox),
-                              0, Qt::AlignCenter);
+                                  isSelected ? AppColors::primary() : AppColors::bodyText(), iconBox),
+            0, Qt::AlignCenter);
         row->addWidget(iconBox);
 
         MyText::Style labelStyle;
@@ -103,9 +103,9 @@ void BranchSideNavigation::build(QWidget *content)
         auto *bar = new QWidget(tile);
         bar->setObjectName(u"branchNavSelectionBar"_s);
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s
-                               .arg(AppColors::primary().name())
-                               .arg(px(2)));
+        bar->setStyleSheet(
+            u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+                .arg(px(2)));
         row->addWidget(bar);
 
         // Background, border and bar follow the selectedness, from 0 (not selected) to 1 (selected).

@@ -1,6 +1,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
+#include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
@@ -11,7 +12,6 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
-#include "core/network_image_cache.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -163,8 +163,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("role without a photo") << meBody(u"a@x.iq"_s, u"app_admin"_s)
-                                              << u"تغيير صورة الملف الشخصي غير متاح لهذا الدور"_s;
+        QTest::newRow("role without a photo")
+            << meBody(u"a@x.iq"_s, u"app_admin"_s) << u"تغيير صورة الملف الشخصي غير متاح لهذا الدور"_s;
         QTest::newRow("employee without employee id")
             << meBody(u"e@x.iq"_s, u"employee"_s) << u"تعذر تحديد ملف الموظف المرتبط بهذا الحساب"_s;
     }

@@ -1,7 +1,7 @@
 #include "bindings/branch_home_binding.h"
+#include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
-#include "controller/account/me_profile_controller.h"
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
@@ -60,8 +60,8 @@ public:
 
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem> branches, QString currentBranchId,
-        std::function<void(const BranchItem &)> chosen) override
+    void pickBranch(
+        QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override
     {
         offered = branches;
         current = currentBranchId;
@@ -171,10 +171,9 @@ void TestBranchHomeController::startUpAsksInOrderPerRole()
     const QStringList paths = pathsOf(_server->recordedRequests());
     const QString id = branch.id;
     QStringList expected {u"GET /branches"_s, u"GET /branches/"_s + id,
-                          u"GET /branches/"_s + id + u"/dashboard-tasks-summary"_s,
-                          u"GET /branches/"_s + id + u"/dashboard-salaries-summary"_s,
-                          u"GET /branches/"_s + id + u"/dashboard-summary"_s,
-                          u"GET /branches/"_s + id + u"/employee-month-rankings"_s};
+        u"GET /branches/"_s + id + u"/dashboard-tasks-summary"_s,
+        u"GET /branches/"_s + id + u"/dashboard-salaries-summary"_s, u"GET /branches/"_s + id + u"/dashboard-summary"_s,
+        u"GET /branches/"_s + id + u"/employee-month-rankings"_s};
     const std::optional<MeProfile> profile = controller->meProfile();
     QVERIFY(profile.has_value());
     if (asksOwnProfiles) {
@@ -258,10 +257,10 @@ void TestBranchHomeController::answerForThePreviousBranchIsDroppedAfterASwitch()
     other.name = u"فرع جديد"_s;
     QList<int> headcounts;
     connect(&controller->dashboardActiveHeadcount, &platform::ObservableBase::changed, this,
-            [&] { headcounts.append(controller->dashboardActiveHeadcount.peek()); });
+        [&] { headcounts.append(controller->dashboardActiveHeadcount.peek()); });
     QList<QString> branchIds;
     connect(&controller->currentBranch, &platform::ObservableBase::changed, this,
-            [&] { branchIds.append(controller->currentBranch.peek().id); });
+        [&] { branchIds.append(controller->currentBranch.peek().id); });
     controller->dashboardActiveHeadcount.set(0);
     headcounts.clear();
 
@@ -299,7 +298,8 @@ void TestBranchHomeController::switchEmptiesTheTabCachesEvenForTheCurrentBranch(
     QVERIFY(controller->tasks.peek().isEmpty());
     const QString reread = u"GET /branches/"_s + branch.id;
     const QString figures = reread + u"/dashboard-tasks-summary"_s;
-    QTRY_VERIFY_WITH_TIMEOUT(pathsOf(_server->recordedRequests()).contains(u"GET /leave-requests/pending-count"_s), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pathsOf(_server->recordedRequests()).contains(u"GET /leave-requests/pending-count"_s), 10'000);
     QVERIFY(isSubsequence({reread, figures}, pathsOf(_server->recordedRequests())));
 }
 
@@ -377,28 +377,33 @@ void TestBranchHomeController::wordedLines_data()
     QTest::addColumn<QString>("expected");
     const QStringList none;
     QTest::newRow("tasks: nothing open") << u"tasks"_s << false << 0LL << 0LL << none << u"لا توجد مهام غير منجزة"_s;
-    QTest::newRow("tasks: only other days") << u"tasks"_s << false << 0LL << 5LL << none
-                                            << u"لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: 5"_s;
-    QTest::newRow("tasks: all of them today") << u"tasks"_s << false << 2LL << 2LL << none << u"اليوم: 2 مهمة غير منجزة"_s;
-    QTest::newRow("tasks: today and more") << u"tasks"_s << false << 2LL << 7LL << none
-                                           << u"اليوم: 2 غير منجزة · إجمالي غير المكتملة: 7"_s;
-    QTest::newRow("tasks: Kurdish today and more") << u"tasks"_s << true << 2LL << 7LL << none
-                                                   << u"ئەمڕۆ: 2 نەکۆتایی نەهاتوو · کۆی نەکۆتاییەکان: 7"_s;
-    QTest::newRow("salaries: three due") << u"salaries"_s << false << 3LL << 0LL << none << u"لديك 3 رواتب مستحقة للدفع"_s;
-    QTest::newRow("salaries: Kurdish three due") << u"salaries"_s << true << 3LL << 0LL << none
-                                                 << u"3 مووچەی پێویستت هەیە بۆ پارەدان"_s;
-    QTest::newRow("salaries: none due") << u"salaries"_s << false << 0LL << 0LL << none << u"لا توجد رواتب مستحقة اليوم"_s;
-    QTest::newRow("late: one of two names, sorted") << u"late"_s << false << 1LL << 0LL << QStringList {u"B"_s, u"A"_s} << u"A"_s;
+    QTest::newRow("tasks: only other days")
+        << u"tasks"_s << false << 0LL << 5LL << none << u"لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: 5"_s;
+    QTest::newRow("tasks: all of them today")
+        << u"tasks"_s << false << 2LL << 2LL << none << u"اليوم: 2 مهمة غير منجزة"_s;
+    QTest::newRow("tasks: today and more")
+        << u"tasks"_s << false << 2LL << 7LL << none << u"اليوم: 2 غير منجزة · إجمالي غير المكتملة: 7"_s;
+    QTest::newRow("tasks: Kurdish today and more")
+        << u"tasks"_s << true << 2LL << 7LL << none << u"ئەمڕۆ: 2 نەکۆتایی نەهاتوو · کۆی نەکۆتاییەکان: 7"_s;
+    QTest::newRow("salaries: three due") << u"salaries"_s << false << 3LL << 0LL << none
+                                         << u"لديك 3 رواتب مستحقة للدفع"_s;
+    QTest::newRow("salaries: Kurdish three due")
+        << u"salaries"_s << true << 3LL << 0LL << none << u"3 مووچەی پێویستت هەیە بۆ پارەدان"_s;
+    QTest::newRow("salaries: none due") << u"salaries"_s << false << 0LL << 0LL << none
+                                        << u"لا توجد رواتب مستحقة اليوم"_s;
+    QTest::newRow("late: one of two names, sorted")
+        << u"late"_s << false << 1LL << 0LL << QStringList {u"B"_s, u"A"_s} << u"A"_s;
     QTest::newRow("late: two named") << u"late"_s << false << 2LL << 0LL << QStringList {u"B"_s, u"A"_s} << u"A، B"_s;
-    QTest::newRow("late: two with one name has no zero others") << u"late"_s << false << 2LL << 0LL
-                                                               << QStringList {u"A"_s} << u"A، —"_s;
-    QTest::newRow("late: three with a blank name") << u"late"_s << false << 3LL << 0LL
-                                                   << QStringList {u"B"_s, u"  "_s, u"A"_s} << u"A، B و 1 آخرين"_s;
+    QTest::newRow("late: two with one name has no zero others")
+        << u"late"_s << false << 2LL << 0LL << QStringList {u"A"_s} << u"A، —"_s;
+    QTest::newRow("late: three with a blank name")
+        << u"late"_s << false << 3LL << 0LL << QStringList {u"B"_s, u"  "_s, u"A"_s} << u"A، B و 1 آخرين"_s;
     QTest::newRow("late: Kurdish five") << u"late"_s << true << 5LL << 0LL << QStringList {u"C"_s, u"A"_s, u"B"_s}
                                         << u"A، B و 3 کەسی تر"_s;
-    QTest::newRow("late: counted but every name blank") << u"late"_s << false << 2LL << 0LL << QStringList {u" "_s}
-                                                        << u"لا يوجد متأخرون اليوم"_s;
-    QTest::newRow("late: none") << u"late"_s << true << 0LL << 0LL << QStringList {u"A"_s} << u"ئەمڕۆ هیچ دواکەوتوو نییە"_s;
+    QTest::newRow("late: counted but every name blank")
+        << u"late"_s << false << 2LL << 0LL << QStringList {u" "_s} << u"لا يوجد متأخرون اليوم"_s;
+    QTest::newRow("late: none") << u"late"_s << true << 0LL << 0LL << QStringList {u"A"_s}
+                                << u"ئەمڕۆ هیچ دواکەوتوو نییە"_s;
 }
 
 void TestBranchHomeController::wordedLines()

@@ -1,5 +1,5 @@
-#include "core/language_display_labels.h"
 #include "controller/settings/locale_controller.h"
+#include "core/language_display_labels.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
@@ -41,15 +41,16 @@ private:
     {
         auto &registry = platform::ControllerRegistry::instance();
         registry.clear();
-        return *registry.put(std::make_unique<LocaleController>(&store), platform::ControllerRegistry::Lifetime::Permanent);
+        return *registry.put(
+            std::make_unique<LocaleController>(&store), platform::ControllerRegistry::Lifetime::Permanent);
     }
 
 private Q_SLOTS:
     void init()
     {
-        _store = std::make_unique<platform::KeyValueStore>(_dir.filePath(QStringLiteral("box-%1.json"))
-                                                               .arg(QString::fromLatin1(QTest::currentTestFunction())
-                                                                   + QString::fromLatin1(QTest::currentDataTag())));
+        _store = std::make_unique<platform::KeyValueStore>(
+            _dir.filePath(QStringLiteral("box-%1.json"))
+                .arg(QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag())));
         platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
     }
     void cleanup()
@@ -83,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(controller.languageCode(), kurdish ? QStringLiteral("ckb") : QStringLiteral("ar"));
         QCOMPARE(corvantile::appL10n().isCkb(), kurdish);
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(),
-                 kurdish ? QLocale::CentralKurdish : QLocale::Arabic);
+            kurdish ? QLocale::CentralKurdish : QLocale::Arabic);
         QCOMPARE(corvantile::AppTypography::useSystemFont(), kurdish);
         QCOMPARE(corvantile::AppTypography::fontFamily(), kurdish ? QString() : QStringLiteral("cairo"));
         // Reading the stored language writes nothing.
@@ -103,7 +104,8 @@ private Q_SLOTS:
             kurdishWhenChanged = corvantile::appL10n().isCkb();
             viewsStillArabicWhenChanged = !corvantile::viewL10n().isCkb();
         });
-        QSignalSpy environmentChanged(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged);
+        QSignalSpy environmentChanged(
+            &platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged);
 
         testsupport::awaitTask(controller.setLocale(QLocale(QStringLiteral("ckb_IQ"))));
         QVERIFY(kurdishWhenChanged);
@@ -148,7 +150,8 @@ private Q_SLOTS:
         blocker.close();
         platform::KeyValueStore unwritable(blocker.fileName() + QStringLiteral("/box.json"));
         LocaleController &controller = start(unwritable);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, testsupport::awaitTask(controller.setLocale(LocaleController::kurdish())));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, testsupport::awaitTask(controller.setLocale(LocaleController::kurdish())));
         QVERIFY(controller.isSorani());
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::Arabic);
     }
@@ -164,10 +167,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("activeName");
         QTest::addColumn<QString>("menuWord");
-        QTest::newRow("arabic: the word in Kurdish") << QStringLiteral("ar") << QStringLiteral("العربية") << QStringLiteral("زمان");
+        QTest::newRow("arabic: the word in Kurdish")
+            << QStringLiteral("ar") << QStringLiteral("العربية") << QStringLiteral("زمان");
         QTest::newRow("kurdish: the word in Arabic")
             << QStringLiteral("ckb") << QStringLiteral("کوردی (سۆرانی)") << QStringLiteral("اللغة");
-        QTest::newRow("unknown code counts as arabic") << QStringLiteral("en") << QStringLiteral("العربية") << QStringLiteral("زمان");
+        QTest::newRow("unknown code counts as arabic")
+            << QStringLiteral("en") << QStringLiteral("العربية") << QStringLiteral("زمان");
     }
     void languageLabels()
     {

@@ -70,11 +70,12 @@ void TestProfileRecords::meProfileDisplayName()
 void TestProfileRecords::supportContact_data()
 {
     QTest::addColumn<QByteArray>("document");
-    QTest::addColumn<QString>("phone");    // null: none
+    QTest::addColumn<QString>("phone"); // null: none
     QTest::addColumn<QString>("whatsapp"); // null: none
     QTest::newRow("empty object") << QByteArray("{}") << QString() << QString();
-    QTest::newRow("blank phone, numeric whatsapp") << QByteArray(R"({"support_phone": "  ", "support_whatsapp": 9647701234567})")
-                                                   << QString() << u"9647701234567"_s;
+    QTest::newRow("blank phone, numeric whatsapp")
+        << QByteArray(R"({"support_phone": "  ", "support_whatsapp": 9647701234567})") << QString()
+        << u"9647701234567"_s;
     QTest::newRow("trimmed texts") << QByteArray(R"({"support_phone": " 0770 ", "support_whatsapp": null})")
                                    << u"0770"_s << QString();
 }
@@ -96,19 +97,19 @@ void TestProfileRecords::privacyPolicy_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("updatedAt"); // empty: none
     const QString defaultTitle = u"شروط الخصوصية والأمان"_s;
-    QTest::newRow("blank title, null body") << QByteArray(R"({"title": "   ", "body": null})") << defaultTitle << u""_s
-                                            << QString();
-    QTest::newRow("title trimmed, body kept") << QByteArray(R"({"title": " الشروط ", "body": "  نص\n"})")
-                                              << u"الشروط"_s << u"  نص\n"_s << QString();
-    QTest::newRow("number title as text") << QByteArray(R"({"title": 5, "body": true})") << u"5"_s << u"true"_s
-                                          << QString();
-    QTest::newRow("utc instant") << QByteArray(R"({"updated_at": "2025-05-01T09:30:00.250Z"})") << defaultTitle
-                                 << u""_s << u"2025-05-01T09:30:00.250Z"_s;
+    QTest::newRow("blank title, null body")
+        << QByteArray(R"({"title": "   ", "body": null})") << defaultTitle << u""_s << QString();
+    QTest::newRow("title trimmed, body kept")
+        << QByteArray(R"({"title": " الشروط ", "body": "  نص\n"})") << u"الشروط"_s << u"  نص\n"_s << QString();
+    QTest::newRow("number title as text")
+        << QByteArray(R"({"title": 5, "body": true})") << u"5"_s << u"true"_s << QString();
+    QTest::newRow("utc instant") << QByteArray(R"({"updated_at": "2025-05-01T09:30:00.250Z"})") << defaultTitle << u""_s
+                                 << u"2025-05-01T09:30:00.250Z"_s;
     // Read under machine zones far west and far east of UTC: a text without a zone is still UTC.
     QTest::newRow("zone-less updated_at is utc") << QByteArray(R"({"updated_at": "2025-05-01T23:30:00"})")
                                                  << defaultTitle << u""_s << u"2025-05-01T23:30:00.000Z"_s;
-    QTest::newRow("bare date is utc midnight") << QByteArray(R"({"updated_at": "2025-05-01"})") << defaultTitle << u""_s
-                                               << u"2025-05-01T00:00:00.000Z"_s;
+    QTest::newRow("bare date is utc midnight")
+        << QByteArray(R"({"updated_at": "2025-05-01"})") << defaultTitle << u""_s << u"2025-05-01T00:00:00.000Z"_s;
     QTest::newRow("offset updated_at") << QByteArray(R"({"updated_at": "2025-05-02T02:30:00+03:00"})") << defaultTitle
                                        << u""_s << u"2025-05-01T23:30:00.000Z"_s;
     QTest::newRow("empty updated_at") << QByteArray(R"({"updated_at": ""})") << defaultTitle << u""_s << QString();

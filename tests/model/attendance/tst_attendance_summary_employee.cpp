@@ -27,36 +27,36 @@ private Q_SLOTS:
         using K = AttendancePresenceKind;
         QTest::newRow("arrival on time") << K::onTime << false << false << none << QStringLiteral("على الوقت") << true
                                          << false;
-        QTest::newRow("departure recorded") << K::onTime << true << false << none
-                                            << QStringLiteral("تم تسجيل الانصراف") << true << false;
-        QTest::newRow("late arrival with minutes") << K::late << false << false << std::optional<int>(12)
-                                                   << QStringLiteral("متأخر 12 دقائق") << true << false;
-        QTest::newRow("late arrival without minutes") << K::late << false << false << none
-                                                      << QStringLiteral("متأخر") << true << false;
-        QTest::newRow("late departure with minutes") << K::late << true << false << std::optional<int>(5)
-                                                     << QStringLiteral("انصراف متأخر 5 د") << true << false;
-        QTest::newRow("late departure without minutes") << K::late << true << false << none
-                                                        << QStringLiteral("انصراف متأخر") << true << false;
+        QTest::newRow("departure recorded")
+            << K::onTime << true << false << none << QStringLiteral("تم تسجيل الانصراف") << true << false;
+        QTest::newRow("late arrival with minutes")
+            << K::late << false << false << std::optional<int>(12) << QStringLiteral("متأخر 12 دقائق") << true << false;
+        QTest::newRow("late arrival without minutes")
+            << K::late << false << false << none << QStringLiteral("متأخر") << true << false;
+        QTest::newRow("late departure with minutes")
+            << K::late << true << false << std::optional<int>(5) << QStringLiteral("انصراف متأخر 5 د") << true << false;
+        QTest::newRow("late departure without minutes")
+            << K::late << true << false << none << QStringLiteral("انصراف متأخر") << true << false;
         QTest::newRow("absent arrival") << K::absent << false << false << none << QStringLiteral("غائب") << false
                                         << true;
-        QTest::newRow("absent departure") << K::absent << true << false << none << QStringLiteral("لم يُسجَّل انصراف")
-                                          << false << true;
+        QTest::newRow("absent departure")
+            << K::absent << true << false << none << QStringLiteral("لم يُسجَّل انصراف") << false << true;
         QTest::newRow("delegate absent arrival may be added")
             << K::absent << false << true << none << QStringLiteral("غائب") << false << true;
         QTest::newRow("delegate absent departure may not be added")
             << K::absent << true << true << none << QStringLiteral("لم يُسجَّل انصراف") << false << false;
-        QTest::newRow("on leave arrival") << K::onLeave << false << false << none << QStringLiteral("مجاز") << false
-                                          << false;
-        QTest::newRow("on leave departure") << K::onLeave << true << false << none << QStringLiteral("مجاز") << false
-                                            << false;
-        QTest::newRow("delegate arrived") << K::delegatePresent << false << true << none
-                                          << QStringLiteral("مندوب — حضر") << false << false;
-        QTest::newRow("delegate not asked to leave") << K::delegatePresent << true << true << none
-                                                     << QStringLiteral("مندوب — لا يُطلب انصراف") << false << false;
-        QTest::newRow("suspended arrival") << K::suspended << false << false << none << QStringLiteral("معلق")
-                                           << false << false;
-        QTest::newRow("suspended departure") << K::suspended << true << false << none << QStringLiteral("معلق")
-                                             << false << false;
+        QTest::newRow("on leave arrival")
+            << K::onLeave << false << false << none << QStringLiteral("مجاز") << false << false;
+        QTest::newRow("on leave departure")
+            << K::onLeave << true << false << none << QStringLiteral("مجاز") << false << false;
+        QTest::newRow("delegate arrived")
+            << K::delegatePresent << false << true << none << QStringLiteral("مندوب — حضر") << false << false;
+        QTest::newRow("delegate not asked to leave")
+            << K::delegatePresent << true << true << none << QStringLiteral("مندوب — لا يُطلب انصراف") << false << false;
+        QTest::newRow("suspended arrival")
+            << K::suspended << false << false << none << QStringLiteral("معلق") << false << false;
+        QTest::newRow("suspended departure")
+            << K::suspended << true << false << none << QStringLiteral("معلق") << false << false;
     }
 
     void rowShowsItsStatusAndAllowedActions()

@@ -1,10 +1,10 @@
 #include "core/api_exception.h"
+#include "model/attendance/daily_attendance_board_employee.h"
 #include "model/branch/branch_dashboard_summary.h"
 #include "model/branch/branch_employee_month_rankings.h"
 #include "model/branch/branch_employee_roster_item.h"
 #include "model/branch/branch_leave_dates_map.h"
 #include "model/branch/branch_tasks_dashboard_summary.h"
-#include "model/attendance/daily_attendance_board_employee.h"
 #include "model/settings/organization_work_times.h"
 #include "model/settings/procedure_rule_row.h"
 
@@ -41,8 +41,7 @@ QString datesText(const QSet<QDate> &dates)
 }
 
 // What a record read gives, as one comparable text; "throws" when the answer is refused.
-template<typename Read>
-QString outcome(Read &&read)
+template <typename Read> QString outcome(Read &&read)
 {
     try {
         return read();
@@ -89,10 +88,11 @@ private Q_SLOTS:
 
     void tasksSummaryRefusesTexts()
     {
-        const auto s = BranchTasksDashboardSummary::fromApi(
-            doc(R"({"work_date": "2026-01-01", "open_all": 7, "open_today": 3, "overdue_today": 1.9, "completed_today": 2})"));
+        const auto s = BranchTasksDashboardSummary::fromApi(doc(
+            R"({"work_date": "2026-01-01", "open_all": 7, "open_today": 3, "overdue_today": 1.9, "completed_today": 2})"));
         QCOMPARE(QList<int>({s.openAll, s.openToday, s.overdueToday, s.completedToday}), QList<int>({7, 3, 1, 2}));
-        QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)BranchTasksDashboardSummary::fromApi(doc(R"({"open_all": "7"})")));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiParseError, (void)BranchTasksDashboardSummary::fromApi(doc(R"({"open_all": "7"})")));
     }
 
     void rankingRowReadsNumbersLeniently_data()
@@ -104,20 +104,18 @@ private Q_SLOTS:
             "score": 91.5, "late_days": 2, "ifp_compliance_percent": 75})")
                                        << u"1|علي|محاسب|91.5|2|75"_s;
         QTest::newRow("rank as a text of digits") << QByteArray(R"({"rank": "12"})") << u"12|—|<none>|0|0|<none>"_s;
-        QTest::newRow("rank as a text with letters") << QByteArray(R"({"rank": "1st"})")
-                                                     << u"0|—|<none>|0|0|<none>"_s;
-        QTest::newRow("score as a decimal text") << QByteArray(R"({"score": "4.25", "late_days": 3.9})")
-                                                 << u"0|—|<none>|4.25|3|<none>"_s;
+        QTest::newRow("rank as a text with letters") << QByteArray(R"({"rank": "1st"})") << u"0|—|<none>|0|0|<none>"_s;
+        QTest::newRow("score as a decimal text")
+            << QByteArray(R"({"score": "4.25", "late_days": 3.9})") << u"0|—|<none>|4.25|3|<none>"_s;
         QTest::newRow("name kept untrimmed, blank job is none")
             << QByteArray(R"({"full_name": " ليلى ", "job_title": "   "})") << u"0| ليلى |<none>|0|0|<none>"_s;
-        QTest::newRow("compliance 0 is 0") << QByteArray(R"({"ifp_compliance_percent": 0})")
-                                           << u"0|—|<none>|0|0|0"_s;
-        QTest::newRow("compliance null is none") << QByteArray(R"({"ifp_compliance_percent": null})")
-                                                 << u"0|—|<none>|0|0|<none>"_s;
-        QTest::newRow("compliance as letters is 0") << QByteArray(R"({"ifp_compliance_percent": "n/a"})")
-                                                    << u"0|—|<none>|0|0|0"_s;
-        QTest::newRow("compliance as a list is 0") << QByteArray(R"({"ifp_compliance_percent": [50]})")
-                                                   << u"0|—|<none>|0|0|0"_s;
+        QTest::newRow("compliance 0 is 0") << QByteArray(R"({"ifp_compliance_percent": 0})") << u"0|—|<none>|0|0|0"_s;
+        QTest::newRow("compliance null is none")
+            << QByteArray(R"({"ifp_compliance_percent": null})") << u"0|—|<none>|0|0|<none>"_s;
+        QTest::newRow("compliance as letters is 0")
+            << QByteArray(R"({"ifp_compliance_percent": "n/a"})") << u"0|—|<none>|0|0|0"_s;
+        QTest::newRow("compliance as a list is 0")
+            << QByteArray(R"({"ifp_compliance_percent": [50]})") << u"0|—|<none>|0|0|0"_s;
     }
 
     void rankingRowReadsNumbersLeniently()
@@ -148,10 +146,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("expected");
         // active | face | start-end | image
-        QTest::newRow("missing flags and times take the defaults") << QByteArray("{}")
-                                                                   << u"1|0|09:00-17:00|<none>"_s;
-        QTest::newRow("null active is active") << QByteArray(R"({"is_active": null, "face_encoding_saved": null})")
-                                               << u"1|0|09:00-17:00|<none>"_s;
+        QTest::newRow("missing flags and times take the defaults") << QByteArray("{}") << u"1|0|09:00-17:00|<none>"_s;
+        QTest::newRow("null active is active")
+            << QByteArray(R"({"is_active": null, "face_encoding_saved": null})") << u"1|0|09:00-17:00|<none>"_s;
         QTest::newRow("given values") << QByteArray(R"({"is_active": false, "face_encoding_saved": true,
             "effective_work_start_time": "08:30", "effective_work_end_time": "16:00", "profile_image_url": "/u/a.jpg"})")
                                       << u"0|1|08:30-16:00|/u/a.jpg"_s;
@@ -178,8 +175,8 @@ private Q_SLOTS:
             doc(R"({"page": 2, "limit": 25, "total": 30, "pages": 2, "items": [{"employee_id": 5}]})"));
         QCOMPARE(page.pages, 2);
         QCOMPARE(page.items.at(0).employeeId, u"5"_s);
-        QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)
-            BranchEmployeesRosterResult::fromApi(doc(R"({"items": [{}, {"is_active": "true"}]})")));
+        QVERIFY_THROWS_EXCEPTION(ApiParseError,
+            (void)BranchEmployeesRosterResult::fromApi(doc(R"({"items": [{}, {"is_active": "true"}]})")));
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)BranchEmployeesRosterResult::fromApi(doc(R"({"total": "30"})")));
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)BranchEmployeesRosterResult::fromApi(doc(R"({"items": [3]})")));
     }
@@ -188,11 +185,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("fraction truncated") << QByteArray(R"({"arrival_late_minutes": 12.7, "is_delegate": true})")
-                                            << u"12|<none>|1"_s;
+        QTest::newRow("fraction truncated")
+            << QByteArray(R"({"arrival_late_minutes": 12.7, "is_delegate": true})") << u"12|<none>|1"_s;
         QTest::newRow("missing is none") << QByteArray("{}") << u"<none>|<none>|0"_s;
-        QTest::newRow("delegate only for true") << QByteArray(R"({"departure_late_minutes": 4, "is_delegate": "true"})")
-                                                << u"<none>|4|0"_s;
+        QTest::newRow("delegate only for true")
+            << QByteArray(R"({"departure_late_minutes": 4, "is_delegate": "true"})") << u"<none>|4|0"_s;
         QTest::newRow("minutes as text fails") << QByteArray(R"({"arrival_late_minutes": "5"})") << u"throws"_s;
     }
 
@@ -222,8 +219,8 @@ private Q_SLOTS:
         QVERIFY(map.datesOf(u"unknown"_s).isEmpty());
         QVERIFY(BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": null})")).entries.isEmpty());
         QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": []})")));
-        QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)
-            BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": {"e1": "2025-03-02"}})")));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiParseError, (void)BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": {"e1": "2025-03-02"}})")));
     }
 
     void workTimes_data()
@@ -231,10 +228,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no keys gives the defaults") << QByteArray("{}") << u"09:00-17:00 [7,1,2,3,4] "_s;
-        QTest::newRow("empty weekdays give the default week") << QByteArray(R"({"working_weekdays": []})")
-                                                             << u"09:00-17:00 [7,1,2,3,4] "_s;
-        QTest::newRow("weekdays not a list give the default week") << QByteArray(R"({"working_weekdays": "1,2"})")
-                                                                  << u"09:00-17:00 [7,1,2,3,4] "_s;
+        QTest::newRow("empty weekdays give the default week")
+            << QByteArray(R"({"working_weekdays": []})") << u"09:00-17:00 [7,1,2,3,4] "_s;
+        QTest::newRow("weekdays not a list give the default week")
+            << QByteArray(R"({"working_weekdays": "1,2"})") << u"09:00-17:00 [7,1,2,3,4] "_s;
         QTest::newRow("slots sorted by weekday") << QByteArray(R"({"default_work_start_time": "08:00",
             "working_weekdays": [6, 7.0], "daily_work_times": [{"weekday": 7, "work_start_time": "10:00"},
             {"weekday": 1}, {"weekday": 3, "work_end_time": "13:00"}]})")
@@ -263,7 +260,7 @@ private Q_SLOTS:
 
     void slotWritesItsKeysInOrder()
     {
-        const DailyWorkTimeSlot slot{3, u"08:15"_s, u"15:45"_s};
+        const DailyWorkTimeSlot slot {3, u"08:15"_s, u"15:45"_s};
         QCOMPARE(QString::fromStdString(slot.toJson().dump()),
             uR"({"weekday":3,"work_start_time":"08:15","work_end_time":"15:45"})"_s);
     }
@@ -281,8 +278,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("without kind and switch") << QByteArray(R"({"id": 4, "title": "تأخير"})")
-                                                 << u"4|departure|تأخير|0|0|0"_s;
+        QTest::newRow("without kind and switch")
+            << QByteArray(R"({"id": 4, "title": "تأخير"})") << u"4|departure|تأخير|0|0|0"_s;
         QTest::newRow("switch as text is off") << QByteArray(R"({"kind": "arrival", "is_enabled": "true",
             "delay_minutes": 15.5, "deduction_amount": 2500.5})")
                                                << u"|arrival||15|2500.5|0"_s;

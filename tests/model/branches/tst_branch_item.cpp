@@ -61,25 +61,25 @@ void TestBranchItem::fromApiFieldRules_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
     QTest::newRow("id number as text") << QByteArray(R"({"id": 7})") << QString() << u"id"_s << u"7"_s;
-    QTest::newRow("is_active text is false") << QByteArray(R"({"is_active": "true"})") << QString() << u"active"_s
-                                             << u"false"_s;
-    QTest::newRow("employee_count truncated") << QByteArray(R"({"employee_count": 12.9})") << QString()
-                                              << u"employees"_s << u"12"_s;
-    QTest::newRow("employee_count text fails") << QByteArray(R"({"employee_count": "12"})") << u"employee_count"_s
-                                               << QString() << QString();
+    QTest::newRow("is_active text is false")
+        << QByteArray(R"({"is_active": "true"})") << QString() << u"active"_s << u"false"_s;
+    QTest::newRow("employee_count truncated")
+        << QByteArray(R"({"employee_count": 12.9})") << QString() << u"employees"_s << u"12"_s;
+    QTest::newRow("employee_count text fails")
+        << QByteArray(R"({"employee_count": "12"})") << u"employee_count"_s << QString() << QString();
     QTest::newRow("latitude text fails") << QByteArray(R"({"latitude": "33.3"})") << u"latitude"_s << QString()
                                          << QString();
     QTest::newRow("terminal minutes text fails") << QByteArray(R"({"terminal_punch_min_gap_minutes": "5"})")
                                                  << u"terminal_punch_min_gap_minutes"_s << QString() << QString();
-    QTest::newRow("missing modes take defaults") << QByteArray(R"({})") << QString() << u"modes"_s
-                                                 << u"mobile/hybrid/mobile 0/0/0"_s;
+    QTest::newRow("missing modes take defaults")
+        << QByteArray(R"({})") << QString() << u"modes"_s << u"mobile/hybrid/mobile 0/0/0"_s;
     QTest::newRow("null modes take defaults") << QByteArray(R"({"employees_attendance_mode": null,
         "delegates_attendance_mode": null, "branch_admins_attendance_mode": null})")
                                               << QString() << u"modes"_s << u"mobile/hybrid/mobile 0/0/0"_s;
-    QTest::newRow("address number as text") << QByteArray(R"({"address": 12.5})") << QString() << u"address"_s
-                                            << u"12.5"_s;
-    QTest::newRow("missing geofence is none") << QByteArray(R"({"latitude": null})") << QString() << u"geofence"_s
-                                              << u"none"_s;
+    QTest::newRow("address number as text")
+        << QByteArray(R"({"address": 12.5})") << QString() << u"address"_s << u"12.5"_s;
+    QTest::newRow("missing geofence is none")
+        << QByteArray(R"({"latitude": null})") << QString() << u"geofence"_s << u"none"_s;
 }
 
 void TestBranchItem::fromApiFieldRules()
@@ -111,8 +111,8 @@ void TestBranchItem::fromApiFieldRules()
     else if (field == u"geofence"_s)
         actual = (!b.lat && !b.lng && !b.radiusMeters) ? u"none"_s : u"some"_s;
     else
-        actual = u"%1/%2/%3 %4/%5/%6"_s.arg(b.employeesAttendanceMode, b.delegatesAttendanceMode,
-                                           b.branchAdminsAttendanceMode)
+        actual = u"%1/%2/%3 %4/%5/%6"_s
+                     .arg(b.employeesAttendanceMode, b.delegatesAttendanceMode, b.branchAdminsAttendanceMode)
                      .arg(b.terminalPunchMinGapMinutes)
                      .arg(b.terminalCheckInWindowMinutes)
                      .arg(b.terminalCheckOutWindowMinutes);
@@ -156,7 +156,7 @@ void TestBranchItem::cacheFormRoundTrip()
     expected.terminalCheckOutWindowMinutes = 0;
     QVERIFY(back == expected);
 
-    const QList<BranchItem> list{original, original.copyWith({.isMain = true})};
+    const QList<BranchItem> list {original, original.copyWith({.isMain = true})};
     const QList<BranchItem> restored = BranchItem::listFromStorage(BranchItem::encodeList(list));
     QCOMPARE(restored.size(), 2);
     QVERIFY(restored.at(0) == expected);
@@ -174,11 +174,11 @@ void TestBranchItem::listFromStorageIsAllOrNothing_data()
     QTest::newRow("not json") << std::optional<QString>(u"[{"_s) << QStringList();
     QTest::newRow("empty array") << std::optional<QString>(u"[]"_s) << QStringList();
     QTest::newRow("two valid in order") << std::optional<QString>(uR"([{"id":"z"},{"id":"a","employees":2}])"_s)
-                                        << QStringList{u"z"_s, u"a"_s};
+                                        << QStringList {u"z"_s, u"a"_s};
     QTest::newRow("one bad element empties all")
         << std::optional<QString>(uR"([{"id":"z"},{"id":"a","employees":"2"}])"_s) << QStringList();
-    QTest::newRow("bad latitude empties all") << std::optional<QString>(uR"([{"id":"z","lat":"33"}])"_s)
-                                              << QStringList();
+    QTest::newRow("bad latitude empties all")
+        << std::optional<QString>(uR"([{"id":"z","lat":"33"}])"_s) << QStringList();
 }
 
 void TestBranchItem::listFromStorageIsAllOrNothing()
@@ -233,8 +233,8 @@ void TestBranchItem::copyWithChangesOnlyWhatIsGiven()
     BranchItem expected = original;
     expected.isMain = true;
     QVERIFY(main == expected);
-    const BranchItem modes = original.copyWith(
-        {.employeesAttendanceMode = u"mobile"_s, .delegatesAttendanceMode = u"terminal"_s});
+    const BranchItem modes
+        = original.copyWith({.employeesAttendanceMode = u"mobile"_s, .delegatesAttendanceMode = u"terminal"_s});
     QCOMPARE(modes.employeesAttendanceMode, u"mobile"_s);
     QCOMPARE(modes.delegatesAttendanceMode, u"terminal"_s);
     QCOMPARE(modes.branchAdminsAttendanceMode, u"mobile"_s);
@@ -250,15 +250,14 @@ void TestBranchItem::listResultDefaults_data()
     QTest::addColumn<int>("pages");
     QTest::newRow("all keys") << QByteArray(R"({"items":[{"id":"a"}],"page":1,"limit":100,"total":7,"pages":3})")
                               << false << 1 << 7 << 3;
-    QTest::newRow("total missing counts items") << QByteArray(R"({"items":[{"id":"a"},{"id":"b"}]})") << false << 2
-                                                << 2 << 0;
+    QTest::newRow("total missing counts items")
+        << QByteArray(R"({"items":[{"id":"a"},{"id":"b"}]})") << false << 2 << 2 << 0;
     QTest::newRow("items missing is empty") << QByteArray(R"({"total":0})") << false << 0 << 0 << 0;
-    QTest::newRow("fractional total truncated") << QByteArray(R"({"items":[],"total":4.7,"pages":1.9})") << false
-                                                << 0 << 4 << 1;
+    QTest::newRow("fractional total truncated")
+        << QByteArray(R"({"items":[],"total":4.7,"pages":1.9})") << false << 0 << 4 << 1;
     QTest::newRow("page as text fails") << QByteArray(R"({"items":[],"page":"1"})") << true << 0 << 0 << 0;
     QTest::newRow("limit as text fails") << QByteArray(R"({"items":[],"limit":"100"})") << true << 0 << 0 << 0;
-    QTest::newRow("element not an object fails") << QByteArray(R"({"items":[{"id":"a"},"b"]})") << true << 0 << 0
-                                                  << 0;
+    QTest::newRow("element not an object fails") << QByteArray(R"({"items":[{"id":"a"},"b"]})") << true << 0 << 0 << 0;
     QTest::newRow("items not a list fails") << QByteArray(R"({"items":{"id":"a"}})") << true << 0 << 0 << 0;
 }
 

@@ -6,9 +6,9 @@
 #include "model/employees/employee_account_permissions_patch_result.h"
 #include "model/employees/employee_bulk_apply_result.h"
 #include "model/employees/employee_detail.h"
-#include "model/leaves/employee_leave_period_row.h"
 #include "model/employees/employee_list_row.h"
 #include "model/employees/employees_list_result.h"
+#include "model/leaves/employee_leave_period_row.h"
 #include "platform/clock.h"
 
 #include <QTest>
@@ -28,8 +28,7 @@ Json parse(const QString &text)
 }
 
 // "none" for a missing value, else the value's text; keeps table columns plain strings.
-template<typename T>
-QString shown(const std::optional<T> &value)
+template <typename T> QString shown(const std::optional<T> &value)
 {
     if (!value)
         return u"none"_s;
@@ -129,8 +128,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("working");
         QTest::addColumn<QString>("effective");
-        QTest::newRow("sorted, out of range dropped, repeats kept") << u"[7, 1, 9, 3, 3]"_s << u"1,3,3,7"_s
-                                                                    << u"1,3,3,7"_s;
+        QTest::newRow("sorted, out of range dropped, repeats kept")
+            << u"[7, 1, 9, 3, 3]"_s << u"1,3,3,7"_s << u"1,3,3,7"_s;
         QTest::newRow("fractions truncate, nulls skipped") << u"[5.9, null, 0.5]"_s << u"5"_s << u"5"_s;
         QTest::newRow("empty list") << u"[]"_s << u"none"_s << u"7,1,2,3,4"_s;
         QTest::newRow("nothing in range") << u"[0, 8]"_s << u"none"_s << u"7,1,2,3,4"_s;
@@ -223,8 +222,8 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, instant);
-        const Json obj = parse(uR"({"created_at": %1, "first_salary_payout_at": %1, "first_work_day": %1})"_s
-                                   .arg(value));
+        const Json obj
+            = parse(uR"({"created_at": %1, "first_salary_payout_at": %1, "first_work_day": %1})"_s.arg(value));
         QCOMPARE(shown(EmployeeListRow::fromApi(obj).createdAt), instant);
         QCOMPARE(shown(EmployeeListRow::fromApi(obj).firstSalaryPayoutAt), instant);
         QCOMPARE(shown(EmployeeDetail::fromApi(obj).firstWorkDay), instant);
@@ -265,7 +264,7 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QString, json);
-        const std::map<QString, std::function<void(const Json &)>> parsers{
+        const std::map<QString, std::function<void(const Json &)>> parsers {
             {u"row"_s, [](const Json &o) { (void)EmployeeListRow::fromApi(o); }},
             {u"detail"_s, [](const Json &o) { (void)EmployeeDetail::fromApi(o); }},
             {u"leave"_s, [](const Json &o) { (void)EmployeeLeavePeriodRow::fromApi(o); }},
@@ -286,8 +285,8 @@ private slots:
         QTest::addColumn<qint64>("pages");
         QTest::newRow("as sent") << uR"({"items": [{}, {}], "total": 40, "pages": 2})"_s << 2 << qint64(40)
                                  << qint64(2);
-        QTest::newRow("total missing counts the page") << uR"({"items": [{}, {}, {}]})"_s << 3 << qint64(3)
-                                                       << qint64(0);
+        QTest::newRow("total missing counts the page")
+            << uR"({"items": [{}, {}, {}]})"_s << 3 << qint64(3) << qint64(0);
         QTest::newRow("items missing") << uR"({"pages": 1})"_s << 0 << qint64(0) << qint64(1);
     }
     void listPageCounts()
@@ -339,8 +338,7 @@ private slots:
         QTest::newRow("wrapped") << uR"({"permissions": {"employee_number": "1001"}, "role_changed": true,
                                          "credentials_revision": 3})"_s
                                  << u"1001"_s << true;
-        QTest::newRow("bare") << uR"({"employee_number": "2002", "account_type": "employee"})"_s << u"2002"_s
-                              << false;
+        QTest::newRow("bare") << uR"({"employee_number": "2002", "account_type": "employee"})"_s << u"2002"_s << false;
     }
     void permissionsAnswerWithAndWithoutWrapper()
     {
@@ -350,8 +348,8 @@ private slots:
         const auto result = EmployeeAccountPermissionsPatchResult::fromApi(parse(json));
         QCOMPARE(result.permissions.employeeNumber, employeeNumber);
         QCOMPARE(result.roleChanged, roleChanged);
-        QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)EmployeeAccountPermissionsPatchResult::fromApi(
-                                                    parse(uR"({"credentials_revision": "3"})"_s)));
+        QVERIFY_THROWS_EXCEPTION(ApiParseError,
+            (void)EmployeeAccountPermissionsPatchResult::fromApi(parse(uR"({"credentials_revision": "3"})"_s)));
     }
 
     void branchAdminFields_data()
@@ -361,10 +359,10 @@ private slots:
         QTest::addColumn<QString>("salaryType");
         QTest::addColumn<QStringList>("branchIds");
         QTest::newRow("numeric text salary, daily in capitals")
-            << uR"({"salary": "1500000", "salary_type": " DAILY ", "branch_ids": ["b1 ", " ", "b2"]})"_s
-            << 1500000.0 << u"daily"_s << QStringList({u"b1 "_s, u"b2"_s});
-        QTest::newRow("salary text that is no number") << uR"({"salary": "kilo", "salary_type": "weekly"})"_s << 0.0
-                                                       << u"monthly"_s << QStringList();
+            << uR"({"salary": "1500000", "salary_type": " DAILY ", "branch_ids": ["b1 ", " ", "b2"]})"_s << 1500000.0
+            << u"daily"_s << QStringList({u"b1 "_s, u"b2"_s});
+        QTest::newRow("salary text that is no number")
+            << uR"({"salary": "kilo", "salary_type": "weekly"})"_s << 0.0 << u"monthly"_s << QStringList();
         QTest::newRow("missing") << u"{}"_s << 0.0 << u"monthly"_s << QStringList();
         QTest::newRow("number salary") << uR"({"salary": 990.5})"_s << 990.5 << u"monthly"_s << QStringList();
     }

@@ -33,18 +33,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("overlapsFrom");
         const QString s = u"2025-03-02"_s;
         const QString e = u"2025-03-05"_s;
-        QTest::newRow("window starting on the last day") << s << e << QDate(2025, 3, 5) << QDate(2025, 3, 10) << true
-                                                         << true;
-        QTest::newRow("window ending on the first day") << s << e << QDate(2025, 3, 1) << QDate(2025, 3, 2) << true
-                                                        << false;
-        QTest::newRow("window after the leave") << s << e << QDate(2025, 3, 6) << QDate(2025, 3, 10) << false
-                                                << false;
-        QTest::newRow("window before the leave") << s << e << QDate(2025, 2, 1) << QDate(2025, 3, 1) << false
-                                                 << false;
-        QTest::newRow("empty end date is in no window") << s << QString() << QDate(2025, 3, 1) << QDate(2025, 3, 31)
-                                                        << false << false;
-        QTest::newRow("unreadable start") << u"2 March"_s << e << QDate(2025, 3, 1) << QDate(2025, 3, 31) << false
-                                          << false;
+        QTest::newRow("window starting on the last day")
+            << s << e << QDate(2025, 3, 5) << QDate(2025, 3, 10) << true << true;
+        QTest::newRow("window ending on the first day")
+            << s << e << QDate(2025, 3, 1) << QDate(2025, 3, 2) << true << false;
+        QTest::newRow("window after the leave") << s << e << QDate(2025, 3, 6) << QDate(2025, 3, 10) << false << false;
+        QTest::newRow("window before the leave") << s << e << QDate(2025, 2, 1) << QDate(2025, 3, 1) << false << false;
+        QTest::newRow("empty end date is in no window")
+            << s << QString() << QDate(2025, 3, 1) << QDate(2025, 3, 31) << false << false;
+        QTest::newRow("unreadable start")
+            << u"2 March"_s << e << QDate(2025, 3, 1) << QDate(2025, 3, 31) << false << false;
         QTest::newRow("date-times count by their day") << u"2025-03-02T09:00:00"_s << u"2025-03-02T23:00:00Z"_s
                                                        << QDate(2025, 3, 2) << QDate(2025, 3, 2) << true << true;
     }

@@ -1,11 +1,11 @@
 #include "core/api_exception.h"
 #include "core/money_format.h"
+#include "model/notifications/notification_list_row.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
-#include "model/reports/monthly_financial_report.h"
-#include "model/notifications/notification_list_row.h"
 #include "model/payroll/paginated_finance_movements.h"
 #include "model/payroll/paginated_payouts.h"
+#include "model/reports/monthly_financial_report.h"
 #include "platform/clock.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/api_exception.h"
+#include "model/attendance/visit_location.h"
 #include "model/tasks/task_list_row.h"
 #include "model/tasks/tasks_list_result.h"
-#include "model/attendance/visit_location.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -115,7 +115,7 @@ void TestTaskRecords::visitStops()
         "visit_locations": [{"id": "a", "label": " "}, "skip", {"id": "b", "label": " Shop "}, {"id": "c"}],
         "visited_location_ids": [" x ", null, "", 5]
     })"));
-    QCOMPARE(task.visitedLocationIds, (QStringList { u"x"_s, u"5"_s }));
+    QCOMPARE(task.visitedLocationIds, (QStringList {u"x"_s, u"5"_s}));
     QCOMPARE(task.effectiveVisitLocations().size(), 3);
     QCOMPARE(task.uncheckedVisitStops().size(), 3);
     QVERIFY(!task.visitStopsAllDone());

@@ -1,8 +1,8 @@
-#include "rules/daily_wage_attendance.h"
-#include "rules/month_salary_rule.h"
 #include "model/attendance/attendance_list_row.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
+#include "rules/daily_wage_attendance.h"
+#include "rules/month_salary_rule.h"
 
 #include <QTest>
 
@@ -86,38 +86,38 @@ void TestMonthSalaryRule::dueOfTheMonth_data()
     QTest::addColumn<double>("remaining");
     QTest::addColumn<double>("due");
 
-    const Movements oneBonus { movement(bonus, 50, u"2025-03-10T09:00:00Z"_s) };
-    const Movements oneDeduction { movement(deduction, 20, u"2025-03-11T09:00:00Z"_s) };
+    const Movements oneBonus {movement(bonus, 50, u"2025-03-10T09:00:00Z"_s)};
+    const Movements oneDeduction {movement(deduction, 20, u"2025-03-11T09:00:00Z"_s)};
 
     QTest::newRow("salary card example: 900 + 50 - 20 - 500")
-        << 900.0 << oneBonus << oneDeduction << Payouts { payout(500, u"2025-03-20T09:00:00Z"_s) } << 430.0 << 430.0;
+        << 900.0 << oneBonus << oneDeduction << Payouts {payout(500, u"2025-03-20T09:00:00Z"_s)} << 430.0 << 430.0;
     QTest::newRow("cancelled payout pays nothing")
         << 900.0 << oneBonus << oneDeduction
-        << Payouts { payout(500, u"2025-03-20T09:00:00Z"_s, {}, u"2025-03-21T09:00:00Z"_s) } << 930.0 << 930.0;
+        << Payouts {payout(500, u"2025-03-20T09:00:00Z"_s, {}, u"2025-03-21T09:00:00Z"_s)} << 930.0 << 930.0;
     QTest::newRow("negative remaining is due as 0")
-        << 900.0 << oneBonus << oneDeduction << Payouts { payout(2000, u"2025-03-20T09:00:00Z"_s) } << -1070.0 << 0.0;
+        << 900.0 << oneBonus << oneDeduction << Payouts {payout(2000, u"2025-03-20T09:00:00Z"_s)} << -1070.0 << 0.0;
     QTest::newRow("a deduction the payout settled still counts")
-        << 900.0 << oneBonus << Movements { movement(deduction, 20, u"2025-03-11T09:00:00Z"_s, u"p1"_s) }
-        << Payouts { payout(500, u"2025-03-20T09:00:00Z"_s, u"2025-02-28T21:00:00Z"_s) } << 430.0 << 430.0;
+        << 900.0 << oneBonus << Movements {movement(deduction, 20, u"2025-03-11T09:00:00Z"_s, u"p1"_s)}
+        << Payouts {payout(500, u"2025-03-20T09:00:00Z"_s, u"2025-02-28T21:00:00Z"_s)} << 430.0 << 430.0;
     QTest::newRow("settled bonus and deduction: full month paid leaves nothing")
-        << 900.0 << Movements { movement(bonus, 50, u"2025-03-10T09:00:00Z"_s, u"p1"_s) }
-        << Movements { movement(deduction, 20, u"2025-03-11T09:00:00Z"_s, u"p1"_s) }
-        << Payouts { payout(930, u"2025-03-31T12:00:00Z"_s, u"2025-02-28T21:00:00Z"_s) } << 0.0 << 0.0;
+        << 900.0 << Movements {movement(bonus, 50, u"2025-03-10T09:00:00Z"_s, u"p1"_s)}
+        << Movements {movement(deduction, 20, u"2025-03-11T09:00:00Z"_s, u"p1"_s)}
+        << Payouts {payout(930, u"2025-03-31T12:00:00Z"_s, u"2025-02-28T21:00:00Z"_s)} << 0.0 << 0.0;
     QTest::newRow("last month's salary paid on the 2nd belongs to last month")
         << 900.0 << Movements {} << Movements {}
-        << Payouts { payout(900, u"2025-03-02T08:00:00Z"_s, u"2025-01-31T21:00:00Z"_s) } << 900.0 << 900.0;
+        << Payouts {payout(900, u"2025-03-02T08:00:00Z"_s, u"2025-01-31T21:00:00Z"_s)} << 900.0 << 900.0;
     QTest::newRow("this month's period paid early on the last day of last month counts")
         << 900.0 << Movements {} << Movements {}
-        << Payouts { payout(300, u"2025-02-28T10:00:00Z"_s, u"2025-02-28T21:00:00Z"_s) } << 600.0 << 600.0;
+        << Payouts {payout(300, u"2025-02-28T10:00:00Z"_s, u"2025-02-28T21:00:00Z"_s)} << 600.0 << 600.0;
     QTest::newRow("payout without period start counts by its creation in Baghdad")
         << 900.0 << Movements {} << Movements {}
-        << Payouts { payout(100, u"2025-02-28T22:00:00Z"_s), payout(100, u"2025-03-31T21:30:00Z"_s) } << 800.0 << 800.0;
+        << Payouts {payout(100, u"2025-02-28T22:00:00Z"_s), payout(100, u"2025-03-31T21:30:00Z"_s)} << 800.0 << 800.0;
     QTest::newRow("movement at 22:30 UTC on the last day is next month in Baghdad")
-        << 900.0 << Movements { movement(bonus, 50, u"2025-03-31T22:30:00Z"_s) }
-        << Movements { movement(deduction, 20, u"2025-02-28T22:30:00Z"_s) } << Payouts {} << 880.0 << 880.0;
+        << 900.0 << Movements {movement(bonus, 50, u"2025-03-31T22:30:00Z"_s)}
+        << Movements {movement(deduction, 20, u"2025-02-28T22:30:00Z"_s)} << Payouts {} << 880.0 << 880.0;
     QTest::newRow("movements of other months are left out")
-        << 900.0 << Movements { movement(bonus, 50, u"2025-02-15T09:00:00Z"_s) }
-        << Movements { movement(deduction, 20, u"2025-04-01T09:00:00Z"_s) } << Payouts {} << 900.0 << 900.0;
+        << 900.0 << Movements {movement(bonus, 50, u"2025-02-15T09:00:00Z"_s)}
+        << Movements {movement(deduction, 20, u"2025-04-01T09:00:00Z"_s)} << Payouts {} << 900.0 << 900.0;
     QTest::newRow("daily wage base: 25 a day times 3 complete days")
         << 75.0 << oneBonus << Movements {} << Payouts {} << 125.0 << 125.0;
 }
@@ -194,25 +194,24 @@ void TestMonthSalaryRule::completeAttendanceDays_data()
 
     QTest::newRow("no rows") << Punches {} << 0LL;
     QTest::newRow("check-in and check-out on one day")
-        << Punches { punch(u"check_in"_s, u"2025-03-10"_s), punch(u"check_out"_s, u"2025-03-10"_s) } << 1LL;
+        << Punches {punch(u"check_in"_s, u"2025-03-10"_s), punch(u"check_out"_s, u"2025-03-10"_s)} << 1LL;
     QTest::newRow("two check-ins and no check-out")
-        << Punches { punch(u"check_in"_s, u"2025-03-10"_s), punch(u"check_in"_s, u"2025-03-10"_s) } << 0LL;
-    QTest::newRow("a lone check-out") << Punches { punch(u"check_out"_s, u"2025-03-11"_s) } << 0LL;
-    QTest::newRow("a night across midnight counts once for its work date")
-        << Punches { punch(u"check_in"_s, u"2025-03-12"_s), punch(u"check_out"_s, u"2025-03-12"_s),
-               punch(u"check_in"_s, u"2025-03-13"_s) }
-        << 1LL;
-    QTest::newRow("rows of another month are ignored") << Punches { punch(u"check_in"_s, u"2025-04-01"_s),
+        << Punches {punch(u"check_in"_s, u"2025-03-10"_s), punch(u"check_in"_s, u"2025-03-10"_s)} << 0LL;
+    QTest::newRow("a lone check-out") << Punches {punch(u"check_out"_s, u"2025-03-11"_s)} << 0LL;
+    QTest::newRow("a night across midnight counts once for its work date") << Punches {
+        punch(u"check_in"_s, u"2025-03-12"_s), punch(u"check_out"_s, u"2025-03-12"_s),
+        punch(u"check_in"_s, u"2025-03-13"_s)} << 1LL;
+    QTest::newRow("rows of another month are ignored") << Punches {punch(u"check_in"_s, u"2025-04-01"_s),
         punch(u"check_out"_s, u"2025-04-01"_s), punch(u"check_in"_s, u"2025-02-28"_s),
-        punch(u"check_out"_s, u"2025-02-28"_s) } << 0LL;
+        punch(u"check_out"_s, u"2025-02-28"_s)} << 0LL;
     QTest::newRow("work date instant at 22:00 UTC belongs to the next Baghdad day")
-        << Punches { punch(u"check_in"_s, u"2025-03-31T22:00:00Z"_s), punch(u"check_out"_s, u"2025-03-31"_s) } << 0LL;
+        << Punches {punch(u"check_in"_s, u"2025-03-31T22:00:00Z"_s), punch(u"check_out"_s, u"2025-03-31"_s)} << 0LL;
     QTest::newRow("types compare exactly")
-        << Punches { punch(u"Check_In"_s, u"2025-03-14"_s), punch(u"check_out"_s, u"2025-03-14"_s) } << 0LL;
-    QTest::newRow("three complete days") << Punches { punch(u"check_in"_s, u"2025-03-02"_s),
+        << Punches {punch(u"Check_In"_s, u"2025-03-14"_s), punch(u"check_out"_s, u"2025-03-14"_s)} << 0LL;
+    QTest::newRow("three complete days") << Punches {punch(u"check_in"_s, u"2025-03-02"_s),
         punch(u"check_out"_s, u"2025-03-02"_s), punch(u"check_out"_s, u"2025-03-03"_s),
         punch(u"check_in"_s, u"2025-03-03"_s), punch(u"check_in"_s, u"2025-03-31"_s),
-        punch(u"check_out"_s, u"2025-03-31"_s) }
+        punch(u"check_out"_s, u"2025-03-31"_s)}
                                          << 3LL;
 }
 

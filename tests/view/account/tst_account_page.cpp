@@ -1,7 +1,7 @@
 #include "controller/account/me_profile_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "controller/settings/locale_controller.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 #include "support/app_session.h"
@@ -61,7 +61,8 @@ private slots:
         QTest::addColumn<QByteArray>("role");
         QTest::addColumn<QString>("roleLine");
         QTest::addColumn<QString>("phone");
-        QTest::newRow("manager shows the job title") << QByteArray("org_admin") << u"المدير العام"_s << u"07701234567"_s;
+        QTest::newRow("manager shows the job title")
+            << QByteArray("org_admin") << u"المدير العام"_s << u"07701234567"_s;
         QTest::newRow("support account shows its raw role") << QByteArray("app_admin") << u"app_admin"_s << u"—"_s;
     }
     void showsSpinnerThenTheProfile()

@@ -1,9 +1,8 @@
 #include "controller/account/change_password_controller.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "controller/settings/locale_controller.h"
-#include <nlohmann/json.hpp>
 #include "platform/controller_registry.h"
 #include "platform/snackbar_queue.h"
 #include "platform/view_environment.h"
@@ -18,6 +17,7 @@
 #include "widget/asset_picture.h"
 #include "widget/progress_ring.h"
 #include "widget/window_fixture.h"
+#include <nlohmann/json.hpp>
 
 #include <QCheckBox>
 #include <QDir>
@@ -80,7 +80,9 @@ private slots:
         QVERIFY(sent);
         QCOMPARE(QByteArray::fromStdString(sent->body), QByteArray(R"({"push_employee_notifications_enabled":false})"));
         // The shared profile follows the saved switches.
-        QCOMPARE(platform::ControllerRegistry::instance().find<MeProfileController>()->profile.peek()
+        QCOMPARE(platform::ControllerRegistry::instance()
+                     .find<MeProfileController>()
+                     ->profile.peek()
                      ->pushEmployeeNotificationsEnabled,
             false);
 
@@ -122,12 +124,12 @@ private slots:
         QTest::newRow("six blanks count as empty") << u"x"_s << u"      "_s << u"      "_s << u"يرجى ملء جميع الحقول"_s;
         QTest::newRow("five characters") << u"x"_s << u"abcde"_s << u"abcde"_s
                                          << u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s;
-        QTest::newRow("short one also differs: length first") << u"x"_s << u"abc"_s << u"abd"_s
-                                                              << u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s;
-        QTest::newRow("last character differs") << u"x"_s << u"abcdef"_s << u"abcdeg"_s
-                                                << u"كلمة المرور الجديدة غير متطابقة"_s;
-        QTest::newRow("trailing blank is part of it") << u"x"_s << u"abcdef "_s << u"abcdef"_s
-                                                      << u"كلمة المرور الجديدة غير متطابقة"_s;
+        QTest::newRow("short one also differs: length first")
+            << u"x"_s << u"abc"_s << u"abd"_s << u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s;
+        QTest::newRow("last character differs")
+            << u"x"_s << u"abcdef"_s << u"abcdeg"_s << u"كلمة المرور الجديدة غير متطابقة"_s;
+        QTest::newRow("trailing blank is part of it")
+            << u"x"_s << u"abcdef "_s << u"abcdef"_s << u"كلمة المرور الجديدة غير متطابقة"_s;
     }
     void changePasswordChecksInOrder()
     {
@@ -356,8 +358,7 @@ private slots:
     }
 
 private:
-    template<class Page>
-    Page *_push(const QString &route)
+    template <class Page> Page *_push(const QString &route)
     {
         (void)_window->navigator->push(route);
         platform::View::flushPendingRebuilds();

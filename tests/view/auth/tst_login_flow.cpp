@@ -1,10 +1,10 @@
 #include "controller/auth/login_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
-#include "view/auth/login_feedback_dialog.h"
 #include "utils/app_colors.h"
+#include "view/auth/login_feedback_dialog.h"
 #include "view/auth/login_page.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
@@ -21,10 +21,10 @@
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
-#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QVariantAnimation>
@@ -105,12 +105,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(
-            true, [](devserver::ServerOptions &options) {
-                options.recordRequests = true;
-                // The tables send many wrong passwords from one address; the attempt limit has its own test.
-                options.signInFailureLimit = 0;
-            });
+        _server = std::make_unique<DevServerFixture>(true, [](devserver::ServerOptions &options) {
+            options.recordRequests = true;
+            // The tables send many wrong passwords from one address; the attempt limit has its own test.
+            options.signInFailureLimit = 0;
+        });
     }
     void cleanupTestCase() { _server.reset(); }
     void init() { _server->clearRecordedRequests(); }
@@ -125,11 +124,11 @@ private Q_SLOTS:
                                    u"يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"_qs}
                             << QStringList {u"البريد الالكتروني"_qs, u"ادخل البريد الالكتروني للمؤسسة"_qs,
                                    u"نسيت كلمة المرور؟"_qs};
-        QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish)
-                             << QStringList {u"ناسنامەی فەرمانبەر"_qs, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_qs,
-                                    u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی دامەزراوە پێت دراوە"_qs}
-                             << QStringList {u"ئیمەیڵ"_qs, u"ئیمەیڵی دامەزراوە داخل بکە"_qs,
-                                    u"وشەی نهێنیت لەبیرچووە؟"_qs};
+        QTest::newRow("ckb")
+            << QLocale(QLocale::CentralKurdish)
+            << QStringList {u"ناسنامەی فەرمانبەر"_qs, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_qs,
+                   u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی دامەزراوە پێت دراوە"_qs}
+            << QStringList {u"ئیمەیڵ"_qs, u"ئیمەیڵی دامەزراوە داخل بکە"_qs, u"وشەی نهێنیت لەبیرچووە؟"_qs};
     }
     void switchingTheAccountKindSwitchesTheFormAndKeepsTheText()
     {
@@ -153,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(!app.find<QPushButton>(u"createOrganizationLink"_qs));
         // The organisation chip sits on the right of the employee chip.
         QVERIFY(app.find<QPushButton>(u"organizationChip"_qs)->x() > app.find<QPushButton>(u"employeeChip"_qs)->x());
-        testsupport::saveScreenshot(app.navigator->view(),
-            u"login_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"login_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         type(app, u"identifierEdit"_qs, u"EMP123"_qs);
         type(app, u"passwordEdit"_qs, u"secret"_qs);
@@ -162,8 +161,7 @@ private Q_SLOTS:
         QVERIFY(login->isOrganizationAccount.peek());
         QVERIFY(app.find<QPushButton>(u"organizationChip"_qs)->isChecked());
         QCOMPARE(app.find<MyText>(u"identifierLabel"_qs)->text(), organizationTexts.at(0));
-        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->placeholderText(),
-            organizationTexts.at(1));
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->placeholderText(), organizationTexts.at(1));
         QVERIFY(app.find<QWidget>(u"identifierMailIcon"_qs));
         QCOMPARE(app.find<QPushButton>(u"forgotPasswordLink"_qs)->text(), organizationTexts.at(2));
         QVERIFY(app.find<QPushButton>(u"createOrganizationLink"_qs));
@@ -223,8 +221,9 @@ private Q_SLOTS:
             << true << managerEmail << demo("org_admin", "password") << u"email"_qs << managerEmail << u"org_admin"_qs
             << u"/branch/home"_qs;
         QTest::newRow("a point after the at sign is dropped, blanks trimmed")
-            << true << u"  "_qs + QString(managerEmail).replace(u"@"_qs, u"@.."_qs) + u" "_qs << demo("org_admin", "password")
-            << u"email"_qs << demo("org_admin", "email") << u"org_admin"_qs << u"/branch/home"_qs;
+            << true << u"  "_qs + QString(managerEmail).replace(u"@"_qs, u"@.."_qs) + u" "_qs
+            << demo("org_admin", "password") << u"email"_qs << demo("org_admin", "email") << u"org_admin"_qs
+            << u"/branch/home"_qs;
         QTest::newRow("employee number, trimmed, opens the employee home")
             << false << u" 1001 "_qs << u"Staff#1001"_qs << u"employee_number"_qs << u"1001"_qs << u"employee"_qs
             << u"/employee/home"_qs;
@@ -360,13 +359,11 @@ private Q_SLOTS:
         QTest::newRow("no answer in time: the client's Arabic time-out text")
             << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_qs + kTimeoutMessage;
         QTest::newRow("refused connection: the connection reason")
-            << QLocale(QLocale::Arabic) << true << Peer::Refused
-            << emailHint + u"\n\n<refused>"_qs;
-        QTest::newRow("refused connection in Kurdish")
-            << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
-            << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\n<refused>"_qs;
-        QTest::newRow("401 Unauthorized: wrong credentials, no navigation")
-            << QLocale(QLocale::Arabic) << false << Peer::Unauthorized << numberHint + u"\n\nبيانات الدخول غير صحيحة."_qs;
+            << QLocale(QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\n<refused>"_qs;
+        QTest::newRow("refused connection in Kurdish") << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
+                                                       << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\n<refused>"_qs;
+        QTest::newRow("401 Unauthorized: wrong credentials, no navigation") << QLocale(
+            QLocale::Arabic) << false << Peer::Unauthorized << numberHint + u"\n\nبيانات الدخول غير صحيحة."_qs;
         QTest::newRow("200 without a token: invalid answer")
             << QLocale(QLocale::Arabic) << false << Peer::NoToken << numberHint + u"\n\nاستجابة غير صالحة من الخادم"_qs;
     }
@@ -392,8 +389,8 @@ private Q_SLOTS:
         const QString refusedUrl = unusedPortUrl();
         const QString url = peer == Peer::StandIn ? _server->baseUrl()
             : peer == Peer::Throttled             ? throttled->baseUrl()
-            : peer == Peer::Refused                ? refusedUrl
-                                                   : scripted.baseUrl();
+            : peer == Peer::Refused               ? refusedUrl
+                                                  : scripted.baseUrl();
         WayInFixture app(url, locale);
         if (peer == Peer::Refused) // the transport's own text, which is Arabic in this build, passes unchanged
             message.replace(u"<refused>"_qs, testsupport::failureOf(CorvantileApiClient::get(u"/auth/me"_qs, false)));
@@ -522,18 +519,19 @@ private Q_SLOTS:
         QTest::newRow("time-out comes before connection")
             << ar << u"Connection timed out"_qs
             << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_qs;
-        QTest::newRow("timeout in one word") << ar << u"TimeoutException"_qs
-                                             << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_qs;
+        QTest::newRow("timeout in one word")
+            << ar << u"TimeoutException"_qs
+            << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_qs;
         QTest::newRow("connection comes before 401")
             << ar << u"Network error 401"_qs << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_qs;
-        QTest::newRow("failed host lookup") << ar << u"Failed host lookup: api"_qs
-                                            << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_qs;
+        QTest::newRow("failed host lookup")
+            << ar << u"Failed host lookup: api"_qs << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_qs;
         QTest::newRow("unauthorized") << ar << u"Unauthorized"_qs << u"بيانات الدخول غير صحيحة."_qs;
         QTest::newRow("a bare 401 in Latin text") << ar << u"HTTP 401"_qs << u"بيانات الدخول غير صحيحة."_qs;
         QTest::newRow("anything else in Latin text")
             << ar << u"Internal Server Error"_qs << u"تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."_qs;
-        QTest::newRow("Kurdish unauthorized") << QLocale(QLocale::CentralKurdish) << u"unauthorized"_qs
-                                              << u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_qs;
+        QTest::newRow("Kurdish unauthorized")
+            << QLocale(QLocale::CentralKurdish) << u"unauthorized"_qs << u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_qs;
         QTest::newRow("Kurdish anything else") << QLocale(QLocale::CentralKurdish) << u"bad"_qs
                                                << u"چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."_qs;
     }

@@ -45,7 +45,10 @@ private:
         for (QVariantAnimation *animation : app.page()->findChildren<QVariantAnimation *>())
             animation->setCurrentTime(animation->duration());
     }
-    static OnboardingController &slides() { return *platform::ControllerRegistry::instance().find<OnboardingController>(); }
+    static OnboardingController &slides()
+    {
+        return *platform::ControllerRegistry::instance().find<OnboardingController>();
+    }
 
 private Q_SLOTS:
     void slidesMoveByButtonsAndTheLastOneFinishes_data()
@@ -55,7 +58,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("skip");
         QTest::newRow("ar") << QLocale(QLocale::Arabic)
-                            << QStringList {u"تتبع الحضور بكفاءة"_qs, u"إدارة المهام بفعالية"_qs, u"مكافآت وخصومات فورية"_qs}
+                            << QStringList {u"تتبع الحضور بكفاءة"_qs, u"إدارة المهام بفعالية"_qs,
+                                   u"مكافآت وخصومات فورية"_qs}
                             << QStringList {u"التالي"_qs, u"التالي"_qs, u"إنشاء الحساب"_qs} << u"تخطي"_qs;
         QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish)
                              << QStringList {u"چاودێریکردنی ئامادەبوون بە کاریگەرێتی"_qs,
@@ -77,8 +81,8 @@ private Q_SLOTS:
         QCOMPARE(app.find<QPushButton>(u"onboardingSkipButton"_qs)->text(), skip);
         // Skip at the left end, in a right-to-left row.
         QVERIFY(skipX < app.page()->width() / 2);
-        testsupport::saveScreenshot(app.navigator->view(),
-            u"onboarding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"onboarding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         for (int index = 0; index < 3; ++index) {
             settle(app);
@@ -158,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(dots->dotWidth(0), dots->dotWidth(1));
         QVERIFY(dots->dotWidth(0) > dots->dotWidth(2));
         QCOMPARE(dots->dotColor(1), AppColors::mix(AppColors::primaryLight(), AppColors::primary(), 0.5));
-        testsupport::saveScreenshot(app.navigator->view(),
-            u"onboarding_sliding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"onboarding_sliding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         slideAnimation->setCurrentTime(300);
         dots->animation()->setCurrentTime(250);
@@ -169,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(dots->dotColor(1), AppColors::primary());
         QCOMPARE(dots->dotColor(0), AppColors::primaryLight());
         QCOMPARE(dots->dotWidth(1), dots->dotWidth(2) * 28 / 8);
-        testsupport::saveScreenshot(app.navigator->view(),
-            u"onboarding_slide2_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"onboarding_slide2_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         // A rebuild in the middle of a slide goes on from where the slide stood.
         click(app, u"onboardingBackButton"_qs);

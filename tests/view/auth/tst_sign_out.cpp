@@ -1,5 +1,5 @@
-#include "controller/branches/branches_controller.h"
 #include "controller/auth/auth_logout.h"
+#include "controller/branches/branches_controller.h"
 #include "core/token_storage.h"
 #include "widget/app_dialog.h"
 #include "widget/my_text.h"
@@ -60,7 +60,8 @@ private Q_SLOTS:
         WayInFixture app(_server->baseUrl(), locale);
         (void)app.navigator->push(u"/branches"_qs);
         std::optional<bool> confirmed;
-        auto asking = [](std::optional<bool> &into) -> QCoro::Task<> { into = co_await AuthLogout::confirm(); }(confirmed);
+        auto asking
+            = [](std::optional<bool> &into) -> QCoro::Task<> { into = co_await AuthLogout::confirm(); }(confirmed);
         QWidget *card = app.navigator->topOverlayContent();
         QVERIFY(card);
         QCOMPARE(card->property("kind").toString(), u"AppDialogKind.warning"_qs);
@@ -104,7 +105,8 @@ private Q_SLOTS:
             QStringList kept;
             for (const QString &key : {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs,
                      u"last_branch_id"_qs, u"company_name"_qs})
-                kept.append(key + u"="_qs + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
+                kept.append(key + u"="_qs
+                    + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
             return kept;
         }();
         (void)app.navigator->push(u"/branches"_qs);
@@ -119,13 +121,14 @@ private Q_SLOTS:
         QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
         QVERIFY(!app.navigator->isDialogOpen());
         QVERIFY(!app.navigator->topOverlayContent());
-        for (const QString &key : {TokenStorage::kAccessTokenKey, TokenStorage::kUserRoleKey, TokenStorage::kUserEmailKey,
-                 TokenStorage::kUserIdKey, TokenStorage::kOrgIdKey})
+        for (const QString &key : {TokenStorage::kAccessTokenKey, TokenStorage::kUserRoleKey,
+                 TokenStorage::kUserEmailKey, TokenStorage::kUserIdKey, TokenStorage::kOrgIdKey})
             QVERIFY2(!box.contains(key), qPrintable(key));
         QStringList after;
-        for (const QString &key : {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs, u"last_branch_id"_qs,
-                 u"company_name"_qs})
-            after.append(key + u"="_qs + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
+        for (const QString &key :
+            {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs, u"last_branch_id"_qs, u"company_name"_qs})
+            after.append(
+                key + u"="_qs + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
         QCOMPARE(after, before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!platform::ControllerRegistry::instance().isRegistered<BranchesController>());

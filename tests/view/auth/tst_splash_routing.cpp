@@ -84,14 +84,14 @@ private Q_SLOTS:
 
     void decidesAfterTheWait_data()
     {
-        QTest::addColumn<QString>("role");           // "" for no session
-        QTest::addColumn<QString>("token");          // replaces the stored token when not empty
+        QTest::addColumn<QString>("role"); // "" for no session
+        QTest::addColumn<QString>("token"); // replaces the stored token when not empty
         QTest::addColumn<std::optional<bool>>("seenOnboarding");
         QTest::addColumn<Cache>("cache");
         QTest::addColumn<QString>("lastBranchId");
         QTest::addColumn<Server>("server");
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("branchId");        // "<server>": the first active branch the server lists
+        QTest::addColumn<QString>("branchId"); // "<server>": the first active branch the server lists
         QTest::addColumn<bool>("asksServer");
 
         const std::optional<bool> seen = true;
@@ -101,12 +101,11 @@ private Q_SLOTS:
         QTest::newRow("an onboarding flag of false goes to the onboarding")
             << QString() << QString() << std::optional<bool>(false) << Cache::None << QString() << Server::Up
             << u"/onboarding"_qs << QString() << false;
-        QTest::newRow("no token goes to sign-in")
-            << QString() << QString() << seen << Cache::Own << u"c1"_qs << Server::Up << u"/login"_qs << QString()
-            << false;
+        QTest::newRow("no token goes to sign-in") << QString() << QString() << seen << Cache::Own << u"c1"_qs
+                                                  << Server::Up << u"/login"_qs << QString() << false;
         QTest::newRow("a token of blanks is no session")
-            << u"org_admin"_qs << u"   "_qs << seen << Cache::Own << u"c1"_qs << Server::Up << u"/login"_qs
-            << QString() << false;
+            << u"org_admin"_qs << u"   "_qs << seen << Cache::Own << u"c1"_qs << Server::Up << u"/login"_qs << QString()
+            << false;
         QTest::newRow("employee goes home without the branch cache")
             << u"employee"_qs << QString() << seen << Cache::Own << u"c1"_qs << Server::Up << u"/employee/home"_qs
             << QString() << false;
@@ -123,8 +122,8 @@ private Q_SLOTS:
             << u"org_admin"_qs << QString() << seen << Cache::None << QString() << Server::Up << u"/branch/home"_qs
             << u"<server>"_qs << true;
         QTest::newRow("manager never uses another user's cached list")
-            << u"org_admin"_qs << QString() << seen << Cache::Foreign << u"c2"_qs << Server::Up
-            << u"/branch/home"_qs << u"<server>"_qs << true;
+            << u"org_admin"_qs << QString() << seen << Cache::Foreign << u"c2"_qs << Server::Up << u"/branch/home"_qs
+            << u"<server>"_qs << true;
         QTest::newRow("manager whose branch list fails goes to the branch list")
             << u"org_admin"_qs << QString() << seen << Cache::None << QString() << Server::Unreachable
             << u"/branches"_qs << QString() << false;
@@ -135,8 +134,8 @@ private Q_SLOTS:
             << u"branch_admin"_qs << QString() << seen << Cache::None << QString() << Server::Up << u"/branches"_qs
             << QString() << false;
         QTest::newRow("branch administrator with another user's cache goes to the branch list")
-            << u"branch_admin"_qs << QString() << seen << Cache::Foreign << u"c1"_qs << Server::Up
-            << u"/branches"_qs << QString() << false;
+            << u"branch_admin"_qs << QString() << seen << Cache::Foreign << u"c1"_qs << Server::Up << u"/branches"_qs
+            << QString() << false;
         QTest::newRow("application administrator goes to the branch list")
             << u"app_admin"_qs << QString() << seen << Cache::Own << u"c1"_qs << Server::Up << u"/branches"_qs
             << QString() << false;
@@ -159,8 +158,8 @@ private Q_SLOTS:
         auto &box = platform::KeyValueStore::defaultBox();
         if (!role.isEmpty()) {
             const std::string stored = _tokens.value(role);
-            QCoro::waitFor(TokenStorage::saveSession(token.isEmpty() ? QString::fromStdString(stored) : token,
-                u"user@example.iq"_qs, role));
+            QCoro::waitFor(TokenStorage::saveSession(
+                token.isEmpty() ? QString::fromStdString(stored) : token, u"user@example.iq"_qs, role));
             if (!token.isEmpty()) // a blank token carries no claims: keep the user id the cache was kept for
                 box.putString(TokenStorage::kUserIdKey, u"someone"_qs);
         }
@@ -172,9 +171,9 @@ private Q_SLOTS:
             else
                 BranchCache::save({branch(u"c1"_qs, true), branch(u"c2"_qs, false), branch(u"c3"_qs, true)});
             box.putString(AuthPostLogin::kLastBranchIdKey, lastBranchId);
-            box.putString(AuthPostLogin::kBranchCacheOwnerKey, cache != Cache::Foreign
-                    ? box.getString(TokenStorage::kUserIdKey).value_or(QString())
-                    : u"another-user"_qs);
+            box.putString(AuthPostLogin::kBranchCacheOwnerKey,
+                cache != Cache::Foreign ? box.getString(TokenStorage::kUserIdKey).value_or(QString())
+                                        : u"another-user"_qs);
         }
         const std::optional<QString> cacheBefore = box.getString(BranchCache::kKey);
         _server->clearRecordedRequests();
@@ -248,8 +247,8 @@ private Q_SLOTS:
         time.advance(1000ms);
         QVERIFY(qAbs(splash->progress() - 0.5) < 0.03);
         QCoreApplication::processEvents();
-        testsupport::saveScreenshot(app.navigator->view(),
-            u"splash_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"splash_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
         time.advance(1000ms);
         QCOMPARE(splash->progress(), 1.0);
     }
