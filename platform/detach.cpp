@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(lcDetach, "corvantile.detach")
 
 } // namespace
 
-void logDetachedFailure(const QObject *context, std::exception_ptr failure)
+void logDetachedFailure(const QObject *context, const std::exception_ptr &failure)
 {
     const char *owner = context ? context->metaObject()->className() : "no object";
     try {

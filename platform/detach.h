@@ -10,7 +10,7 @@
 namespace platform {
 
 // Logs a failure that reached a detached task, naming the object it ran for (none: nullptr).
-void logDetachedFailure(const QObject *context, std::exception_ptr failure);
+void logDetachedFailure(const QObject *context, const std::exception_ptr &failure);
 
 namespace detail {
 

@@ -270,7 +270,8 @@ PendingResult Navigator::_openNamed(const QString &name, const QVariant &argumen
         none.complete();
         return none;
     }
-    const Route route = found.value();
+    // A copy, so that the route outlives whatever the binding and the page builder do to the table.
+    const Route route = found.value(); // NOLINT(performance-unnecessary-copy-initialization)
     return _open(route.name, route.page, route.binding, argument);
 }
 
