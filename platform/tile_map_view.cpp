@@ -191,6 +191,11 @@ bool TileMapView::hasTile(int z, int x, int y) const
     return decodedTiles().contains(tileUrl(z, x, y).toString());
 }
 
+void TileMapView::dropDecodedTiles()
+{
+    decodedTiles().clear();
+}
+
 QList<TileMapView::Tile> TileMapView::wantedTiles() const
 {
     QList<Tile> tiles;

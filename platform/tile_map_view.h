@@ -109,6 +109,8 @@ public:
     [[nodiscard]] QList<Tile> wantedTiles() const;
     [[nodiscard]] int fetchesInFlight() const { return static_cast<int>(_inFlight.size()); }
     [[nodiscard]] bool hasTile(int z, int x, int y) const;
+    // Forgets the decoded tiles of every view (they come back from the disk cache).
+    static void dropDecodedTiles();
 
 Q_SIGNALS:
     void ready();
