@@ -16,8 +16,8 @@ DistributionBar::DistributionBar(QWidget *parent)
 
 DistributionBar::~DistributionBar() = default;
 
-QList<DistributionBar::Part> DistributionBar::parts(const ChartSections &sections, double width,
-                                                    Qt::LayoutDirection direction)
+QList<DistributionBar::Part> DistributionBar::parts(
+    const ChartSections &sections, double width, Qt::LayoutDirection direction)
 {
     double total = 0;
     for (const ChartSection &section : sections)
@@ -31,7 +31,7 @@ QList<DistributionBar::Part> DistributionBar::parts(const ChartSections &section
             continue;
         const double share = sections.at(i).value / total * width;
         const double x = direction == Qt::RightToLeft ? width - offset - share : offset;
-        result.append({i, x, share});
+        result.append({ i, x, share });
         offset += share;
     }
     return result;

@@ -28,8 +28,8 @@ public:
     [[nodiscard]] static double gapHalfAngle(double radius, double gap);
     // The filled shape of one arc between the hole and the rim; a full ring when the arc is the whole circle.
     // Empty when the gap eats the arc.
-    [[nodiscard]] static QPainterPath sectionPath(QPointF centre, double holeRadius, double outerRadius,
-                                                  const Arc &arc, double gap);
+    [[nodiscard]] static QPainterPath sectionPath(
+        QPointF centre, double holeRadius, double outerRadius, const Arc &arc, double gap);
     // Values moved a fraction of the way from one list to another, index by index; a missing entry counts as
     // 0 of the other's colour.
     [[nodiscard]] static ChartSections interpolate(const ChartSections &from, const ChartSections &to, double t);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kTapSlopPixels = 5;
 constexpr int kFlingMs = 650;
-constexpr double kFlingMinSpeed = 300;  // pixels a second
+constexpr double kFlingMinSpeed = 300; // pixels a second
 constexpr double kFlingCarrySeconds = 0.3;
 constexpr qint64 kMemoryCacheKilobytes = 64 * 1024;
 constexpr int kTransferTimeoutMs = 20000;
@@ -46,7 +46,7 @@ QPointF rotated(QPointF p, double degrees)
     const double a = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
-    return {p.x() * c - p.y() * s, p.x() * s + p.y() * c};
+    return { p.x() * c - p.y() * s, p.x() * s + p.y() * c };
 }
 
 int wrapColumn(int x, int z)
@@ -70,9 +70,8 @@ TileMapView::TileMapView(const QString &urlTemplate, QWidget *parent)
     _fling->setEndValue(1.0);
     _fling->setDuration(kFlingMs);
     _fling->setEasingCurve(QEasingCurve::OutCubic);
-    connect(_fling, &QVariantAnimation::valueChanged, this, [this](const QVariant &t) {
-        _setCentreWorld(_flingFrom + _flingBy * t.toDouble());
-    });
+    connect(_fling, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &t) { _setCentreWorld(_flingFrom + _flingBy * t.toDouble()); });
 }
 
 TileMapView::~TileMapView()
@@ -215,13 +214,13 @@ QList<TileMapView::Tile> TileMapView::wantedTiles() const
     const int lastY = std::min((1 << z) - 1, static_cast<int>(std::floor((centre.y() + halfHeight / scale) / size)));
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x)
-            tiles.append({z, x, y});
+            tiles.append({ z, x, y });
     }
     const auto distance = [&](const Tile &tile) {
         return std::hypot((tile.x + 0.5) * size - centre.x(), (tile.y + 0.5) * size - centre.y());
     };
-    std::stable_sort(tiles.begin(), tiles.end(),
-                     [&](const Tile &a, const Tile &b) { return distance(a) < distance(b); });
+    std::stable_sort(
+        tiles.begin(), tiles.end(), [&](const Tile &a, const Tile &b) { return distance(a) < distance(b); });
     return tiles;
 }
 
@@ -324,7 +323,7 @@ void TileMapView::placeWidget(QWidget *widget, LatLng point)
 {
     _widgets.removeIf([widget](const auto &entry) { return !entry.first || entry.first == widget; });
     widget->setParent(this);
-    _widgets.append({widget, point});
+    _widgets.append({ widget, point });
     _placeWidgets();
     widget->show();
 }
@@ -336,7 +335,7 @@ void TileMapView::_placeWidgets()
             continue;
         const QPointF at = positionOf(point);
         widget->move(QPoint(static_cast<int>(std::lround(at.x() - widget->width() / 2.0)),
-                            static_cast<int>(std::lround(at.y() - widget->height() / 2.0))));
+            static_cast<int>(std::lround(at.y() - widget->height() / 2.0))));
     }
 }
 
@@ -414,7 +413,7 @@ void TileMapView::mousePressEvent(QMouseEvent *event)
     _pressed = true;
     _dragging = false;
     _pressPosition = _lastPosition = event->position();
-    _moveSamples = {{event->position(), event->timestamp()}};
+    _moveSamples = { { event->position(), event->timestamp() } };
 }
 
 void TileMapView::mouseMoveEvent(QMouseEvent *event)
@@ -428,7 +427,7 @@ void TileMapView::mouseMoveEvent(QMouseEvent *event)
         _dragging = true;
     if (_dragging && _allows(Gesture::Drag)) {
         _panBy(position - _lastPosition);
-        _moveSamples.append({position, event->timestamp()});
+        _moveSamples.append({ position, event->timestamp() });
         while (_moveSamples.size() > 2 && event->timestamp() - _moveSamples.first().second > 100)
             _moveSamples.removeFirst();
     }
