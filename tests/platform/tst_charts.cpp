@@ -2,7 +2,7 @@
 #include "platform/distribution_bar.h"
 #include "platform/donut_chart.h"
 #include "platform/donut_geometry.h"
-#include "platform/progress_ring.h"
+#include "platform/completion_ring.h"
 #include "support/test_env.h"
 
 #include <QHBoxLayout>
@@ -182,7 +182,7 @@ private Q_SLOTS:
         hole->addWidget(new QLabel(u"5"_qs, donut), 0, Qt::AlignCenter);
         auto *single = new platform::DonutChart(&page);
         single->setSections({ { 1, QColor(0xE2, 0xE8, 0xF0) } });
-        auto *ring = new platform::ProgressRing(&page);
+        auto *ring = new platform::CompletionRing(&page);
         ring->setFraction(0.62);
         auto *ringText = new QVBoxLayout(ring);
         ringText->addWidget(new QLabel(u"62%"_qs, ring), 0, Qt::AlignCenter);

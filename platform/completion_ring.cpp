@@ -1,4 +1,4 @@
-#include "platform/progress_ring.h"
+#include "platform/completion_ring.h"
 
 #include <QPainter>
 
@@ -7,45 +7,45 @@
 
 namespace platform {
 
-ProgressRing::ProgressRing(QWidget *parent)
+CompletionRing::CompletionRing(QWidget *parent)
     : QWidget(parent)
 { }
 
-ProgressRing::~ProgressRing() = default;
+CompletionRing::~CompletionRing() = default;
 
-void ProgressRing::setFraction(double fraction)
+void CompletionRing::setFraction(double fraction)
 {
     _fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
     update();
 }
 
-void ProgressRing::setColours(const QColor &arc, const QColor &track)
+void CompletionRing::setColours(const QColor &arc, const QColor &track)
 {
     _arc = arc;
     _track = track;
     update();
 }
 
-void ProgressRing::setDiameter(double diameter)
+void CompletionRing::setDiameter(double diameter)
 {
     _diameter = diameter;
     updateGeometry();
     update();
 }
 
-void ProgressRing::setStrokeWidth(double width)
+void CompletionRing::setStrokeWidth(double width)
 {
     _strokeWidth = width;
     update();
 }
 
-QSize ProgressRing::sizeHint() const
+QSize CompletionRing::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(_diameter));
     return { side, side };
 }
 
-void ProgressRing::paintEvent(QPaintEvent *)
+void CompletionRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -7,14 +7,14 @@ namespace platform {
 
 // A full track ring under an arc that covers a fraction of the circle clockwise from the top, with round ends.
 // A layout set on the widget fills its middle (for the percentage and a caption).
-class ProgressRing final : public QWidget
+class CompletionRing final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ProgressRing)
+    Q_DISABLE_COPY_MOVE(CompletionRing)
 
 public:
-    explicit ProgressRing(QWidget *parent = nullptr);
-    ~ProgressRing() override;
+    explicit CompletionRing(QWidget *parent = nullptr);
+    ~CompletionRing() override;
 
     // Held to 0..1; 0 leaves only the track.
     void setFraction(double fraction);
