@@ -1,6 +1,6 @@
 // The month salary rule over a branch-sized payroll: 5,000 employees with 40 movements (20 bonuses, 20 deductions)
 // and 2 payouts each, spread over three months, against a plain loop that only sums the same amounts.
-// Goal: the rule takes at most 3 times as long as the plain loop.
+// Goal: the rule takes at most 2 times as long as the plain loop.
 #include "core/month_salary_rule.h"
 #include "model/finance_movement.h"
 #include "model/finance_payout_record.h"
@@ -122,6 +122,6 @@ int main(int argc, char *argv[])
         2 * kMovementsPerKind, kRounds);
     std::printf("  rule        %8.3f ms   (total due %.0f)\n", ruleMs, ruleTotal);
     std::printf("  plain sums  %8.3f ms\n", plainMs);
-    std::printf("  ratio       %8.2f x   goal <= 3 x: %s\n", ratio, ratio <= 3.0 ? "met" : "NOT MET");
+    std::printf("  ratio       %8.2f x   goal <= 2 x: %s\n", ratio, ratio <= 2.0 ? "met" : "NOT MET");
     return 0;
 }
