@@ -79,8 +79,11 @@ void CorvantileApp::_applyLocaleAndTheme()
     setPalette(palette);
     setAutoFillBackground(true);
 
+    // The application's font too: a page builds before it joins this window, and a style sheet keeps the family
+    // that it finds then.
     QFont font = QApplication::font();
     font.setFamily(appFontFamily());
+    QApplication::setFont(font);
     setFont(font);
 }
 

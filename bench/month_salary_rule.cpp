@@ -1,6 +1,6 @@
 // The month salary rule over a branch-sized payroll: 5,000 employees with 40 movements (20 bonuses, 20 deductions)
 // and 2 payouts each, spread over three months, against a plain loop that only sums the same amounts.
-// Goal: the rule takes at most 3 times as long as the plain loop.
+// Goal: the rule takes at most 2 times as long as the plain loop.
 #include "rules/month_salary_rule.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
@@ -44,15 +44,16 @@ std::vector<Employee> payroll()
     for (Employee &employee : staff) {
         employee.salary = 900'000 + (n % 7) * 50'000;
         for (int i = 0; i < kMovementsPerKind; ++i) {
-            json::Json bonus = {{"id", std::to_string(i)}, {"amount", 1000 + i}, {"created_at", isoText(n + i)}};
+            json::Json bonus
+                = { { "id", std::to_string(i) }, { "amount", 1000 + i }, { "created_at", isoText(n + i) } };
             if (i % 3 == 0)
                 bonus["salary_payout_id"] = "p";
             employee.bonuses.append(FinanceMovement::fromJson(bonus, FinanceMovementKind::bonus));
-            const json::Json deduction = {{"amount", 500 + i}, {"created_at", isoText(n + i + 7)}};
+            const json::Json deduction = { { "amount", 500 + i }, { "created_at", isoText(n + i + 7) } };
             employee.deductions.append(FinanceMovement::fromJson(deduction, FinanceMovementKind::deduction));
         }
         for (int i = 0; i < 2; ++i) {
-            json::Json payout = {{"amount_paid", 400'000}, {"created_at", isoText(n + i * 11)}};
+            json::Json payout = { { "amount_paid", 400'000 }, { "created_at", isoText(n + i * 11) } };
             if (i == 0)
                 payout["period_start"] = isoText(n + 3);
             if (n % 10 == 0 && i == 1)
@@ -78,7 +79,7 @@ template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&
         b();
         bestB = std::min(bestB, double(timer.nsecsElapsed()) / 1e6);
     }
-    return {bestA, bestB};
+    return { bestA, bestB };
 }
 
 } // namespace
@@ -121,6 +122,6 @@ int main(int argc, char *argv[])
         2 * kMovementsPerKind, kRounds);
     std::printf("  rule        %8.3f ms   (total due %.0f)\n", ruleMs, ruleTotal);
     std::printf("  plain sums  %8.3f ms\n", plainMs);
-    std::printf("  ratio       %8.2f x   goal <= 3 x: %s\n", ratio, ratio <= 3.0 ? "met" : "NOT MET");
+    std::printf("  ratio       %8.2f x   goal <= 2 x: %s\n", ratio, ratio <= 2.0 ? "met" : "NOT MET");
     return 0;
 }

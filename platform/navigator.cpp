@@ -52,6 +52,7 @@ Navigator::Navigator(QObject *parent)
     , _view(new NavigatorView(*_snackbars))
 {
     liveNavigators().append(this);
+    connect(_view.data(), &NavigatorView::escapePressed, this, &Navigator::_onEscape);
     ControllerRegistry::instance().setCurrentRouteSource([] {
         const Navigator *navigator = Navigator::current();
         return navigator ? navigator->currentRouteId() : 0;
@@ -104,18 +105,17 @@ QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
         qCWarning(lcNavigator) << "no route" << name;
         co_return QVariant();
     }
-    const qsizetype top = _topPageIndex();
-    if (top >= 0)
-        ControllerRegistry::instance().markLeaving(_stack.at(top).id);
-    PendingResult result = _openNamed(name, argument);
-    QList<Closed> closed;
-    if (top >= 0) {
-        // Everything from the old page up, except the page just opened on top.
-        while (_stack.size() - 1 > top)
-            closed.append(_takeAt(_stack.size() - 2, {}));
-        Q_EMIT stackChanged();
-    }
-    _complete(closed);
+    const std::function<PendingResult()> open = [this, &name, &argument] { return _openNamed(name, argument); };
+    PendingResult result = _replaceTop(open);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::replacePage(PageBuilder page, QVariant argument)
+{
+    const std::function<PendingResult()> open = [this, &page, &argument] {
+        return _open(QString(), page, nullptr, argument);
+    };
+    PendingResult result = _replaceTop(open);
     co_return co_await result;
 }
 
@@ -146,10 +146,27 @@ bool Navigator::pop(const QVariant &result)
         qCWarning(lcNavigator) << "the last page stays";
         return false;
     }
+    if (!_mayPop(_stack.constLast()))
+        return false;
     QList<Closed> closed {_takeAt(_stack.size() - 1, result)};
     Q_EMIT stackChanged();
     _complete(closed);
     return true;
+}
+
+void Navigator::setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop)
+{
+    if (!pageOrContent)
+        return;
+    if (!mayPop) {
+        _popGuards.remove(pageOrContent);
+        return;
+    }
+    if (!_popGuards.contains(pageOrContent)) {
+        connect(pageOrContent, &QObject::destroyed, this,
+            [this, pageOrContent] { _popGuards.remove(pageOrContent); });
+    }
+    _popGuards.insert(pageOrContent, std::move(mayPop));
 }
 
 bool Navigator::popUntil(const QString &name)
@@ -228,6 +245,18 @@ QCoro::Task<QVariant> Navigator::showBottomSheet(QWidget *content, OverlayOption
 {
     PendingResult result = _openOverlay(Kind::BottomSheet, content, options);
     co_return co_await result;
+}
+
+bool Navigator::setBarrierDismissible(const QWidget *content, bool dismissible)
+{
+    for (const Entry &entry : std::as_const(_stack)) {
+        auto *barrier = qobject_cast<OverlayBarrier *>(entry.widget.data());
+        if (entry.kind != Kind::Page && barrier && barrier->content() == content) {
+            barrier->setDismissible(dismissible);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Navigator::isDialogOpen() const
@@ -323,7 +352,14 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     }
     entry.widget = barrier;
     const quint64 id = entry.id;
-    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] { _closeOverlay(id, {}); });
+    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] {
+        for (const Entry &open : std::as_const(_stack)) {
+            if (open.id == id && _mayPop(open)) {
+                _closeOverlay(id, {});
+                return;
+            }
+        }
+    });
     PendingResult result = entry.result;
     _stack.append(entry);
     _view->addOverlay(barrier);
@@ -354,6 +390,42 @@ void Navigator::_closeOverlay(quint64 id, const QVariant &result)
         _complete(closed);
         return;
     }
+}
+
+PendingResult Navigator::_replaceTop(const std::function<PendingResult()> &open)
+{
+    const qsizetype top = _topPageIndex();
+    if (top >= 0)
+        ControllerRegistry::instance().markLeaving(_stack.at(top).id);
+    PendingResult result = open();
+    QList<Closed> closed;
+    if (top >= 0) {
+        // Everything from the old page up, except the page just opened on top.
+        while (_stack.size() - 1 > top)
+            closed.append(_takeAt(_stack.size() - 2, {}));
+        Q_EMIT stackChanged();
+    }
+    _complete(closed);
+    return result;
+}
+
+bool Navigator::_mayPop(const Entry &entry) const
+{
+    const QWidget *key = entry.widget.data();
+    if (const auto *barrier = qobject_cast<const OverlayBarrier *>(key); barrier && entry.kind != Kind::Page)
+        key = barrier->content();
+    const auto found = _popGuards.constFind(key);
+    if (found == _popGuards.cend())
+        return true;
+    // A copy: the guard may replace itself while it answers.
+    const std::function<bool()> mayPop = found.value();
+    return mayPop();
+}
+
+void Navigator::_onEscape()
+{
+    if (!_stack.isEmpty() && _stack.constLast().kind == Kind::Page && pageRoutes().size() > 1)
+        pop();
 }
 
 Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)

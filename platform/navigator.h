@@ -13,6 +13,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -47,10 +49,17 @@ public:
     QCoro::Task<QVariant> pushPage(PageBuilder page, QVariant argument = {});
     // Closes the current page (and anything over it) and opens the route in its place.
     QCoro::Task<QVariant> replace(QString name, QVariant argument = {});
+    // The same for a page that is in no route table.
+    QCoro::Task<QVariant> replacePage(PageBuilder page, QVariant argument = {});
     // Closes every page and opens the route as the only one.
     QCoro::Task<QVariant> replaceAll(QString name, QVariant argument = {});
-    // Closes the top of the stack (a dialog, a sheet or a page) with the result. The last page stays.
+    // Closes the top of the stack (a dialog, a sheet or a page) with the result. The last page stays, and so does
+    // a top whose pop guard refuses.
     bool pop(const QVariant &result = {});
+    // Asked before the page or overlay content is closed by pop(), Escape, or a press on a dismissible barrier;
+    // false keeps it open. Closing it by route changes, popUntil() or closeOverlay() does not ask. An empty guard
+    // removes it; the guard goes with the widget.
+    void setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop);
     // Closes everything above the topmost page of that route; nothing when the route is not on the stack.
     bool popUntil(const QString &name);
 
@@ -67,6 +76,8 @@ public:
     QCoro::Task<QVariant> showBottomSheet(QWidget *content, OverlayOptions options = {});
     // Closes that dialog or sheet with the result wherever it is on the stack; false when it is not open.
     bool closeOverlay(const QWidget *content, const QVariant &result = {});
+    // Lets an open dialog or sheet change whether a press outside it and Escape close it; false when not open.
+    bool setBarrierDismissible(const QWidget *content, bool dismissible);
     [[nodiscard]] bool isDialogOpen() const;
     [[nodiscard]] bool isBottomSheetOpen() const;
     [[nodiscard]] QWidget *topOverlayContent() const;
@@ -101,6 +112,10 @@ private:
     PendingResult _openNamed(const QString &name, const QVariant &argument);
     PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
     void _closeOverlay(quint64 id, const QVariant &result);
+    // Opens a page over the current one, then closes the old page and everything above it.
+    PendingResult _replaceTop(const std::function<PendingResult()> &open);
+    [[nodiscard]] bool _mayPop(const Entry &entry) const;
+    void _onEscape();
     // Takes the entry off the stack and removes its page or overlay; the route's controllers are released.
     Closed _takeAt(qsizetype index, const QVariant &value);
     static void _complete(QList<Closed> &closed);
@@ -108,6 +123,7 @@ private:
     [[nodiscard]] const Entry *_currentPageEntry() const;
 
     QHash<QString, Route> _routes;
+    QHash<const QWidget *, std::function<bool()>> _popGuards;
     QList<Entry> _stack;
     const Entry *_opening = nullptr;
     quint64 _nextId = 1;

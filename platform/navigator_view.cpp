@@ -5,6 +5,7 @@
 #include "platform/snackbar_widget.h"
 #include "platform/view_environment.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -34,6 +35,16 @@ void NavigatorView::addOverlay(OverlayBarrier *overlay)
     overlay->raise();
     overlay->setFocus(Qt::PopupFocusReason);
     _snackbar->raise();
+}
+
+void NavigatorView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NavigatorView::resizeEvent(QResizeEvent *event)

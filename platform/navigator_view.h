@@ -25,7 +25,12 @@ public:
     [[nodiscard]] SnackbarWidget *snackbar() const { return _snackbar; }
     void addOverlay(OverlayBarrier *overlay);
 
+Q_SIGNALS:
+    // Escape that no page widget took.
+    void escapePressed();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] Kind kind() const { return _kind; }
     [[nodiscard]] QWidget *content() const { return _content; }
+    [[nodiscard]] bool isDismissible() const { return _options.barrierDismissible; }
+    void setDismissible(bool dismissible) { _options.barrierDismissible = dismissible; }
     void placeContent();
 
 Q_SIGNALS:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace platform {
 
@@ -16,6 +18,9 @@ struct Snackbar
     std::chrono::milliseconds duration {3000};
     int margin = 16;
     Position position = Position::Bottom;
+    // The dark card with white text when not given.
+    std::optional<QColor> background;
+    std::optional<QColor> textColor;
 };
 
 } // namespace platform

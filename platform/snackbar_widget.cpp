@@ -5,6 +5,17 @@
 
 namespace platform {
 
+namespace {
+
+const QColor kDefaultBackground(30, 41, 59, 235);
+
+QString cssColor(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+} // namespace
+
 SnackbarWidget::SnackbarWidget(QWidget *parent)
     : QFrame(parent)
     , _title(new QLabel(this))
@@ -13,8 +24,7 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
     setObjectName(QStringLiteral("snackbar"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#snackbar { background: rgba(30, 41, 59, 235); border-radius: 12px; }"
-                                 "#snackbar QLabel { color: white; background: transparent; }"));
+    _applyColors(kDefaultBackground, Qt::white);
     _title->setObjectName(QStringLiteral("snackbarTitle"));
     _message->setObjectName(QStringLiteral("snackbarMessage"));
     QFont titleFont = _title->font();
@@ -39,8 +49,20 @@ void SnackbarWidget::showSnackbar(const Snackbar &snackbar)
     _title->setText(snackbar.title);
     _title->setVisible(!snackbar.title.trimmed().isEmpty());
     _message->setText(snackbar.message);
+    _applyColors(snackbar.background.value_or(kDefaultBackground), snackbar.textColor.value_or(QColor(Qt::white)));
     _margin = snackbar.margin;
     _position = snackbar.position;
+}
+
+void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)
+{
+    if (background == _background && text == _text)
+        return;
+    _background = background;
+    _text = text;
+    setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
+                                 "#snackbar QLabel { color: %2; background: transparent; }")
+                      .arg(cssColor(background), cssColor(text)));
 }
 
 } // namespace platform

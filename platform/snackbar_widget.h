@@ -22,11 +22,18 @@ public:
     [[nodiscard]] int margin() const { return _margin; }
     [[nodiscard]] Snackbar::Position position() const { return _position; }
 
+    [[nodiscard]] QColor background() const { return _background; }
+    [[nodiscard]] QColor textColor() const { return _text; }
+
 private:
+    void _applyColors(const QColor &background, const QColor &text);
+
     QLabel *_title = nullptr;
     QLabel *_message = nullptr;
     int _margin = 16;
     Snackbar::Position _position = Snackbar::Position::Bottom;
+    QColor _background;
+    QColor _text;
 };
 
 } // namespace platform

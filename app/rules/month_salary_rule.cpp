@@ -19,8 +19,10 @@ double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> mov
 {
     double sum = 0;
     // Without a branch: months mix freely in a movement list, so a jump would be mispredicted often.
-    for (const FinanceMovement &movement : movements)
-        sum += month.contains(movement.createdAt) ? movement.amount : 0.0;
+    for (const FinanceMovement &movement : movements) {
+        Q_ASSERT(movement.createdAtMs == movement.createdAt.toMSecsSinceEpoch());
+        sum += month.containsMs(movement.createdAtMs) ? movement.amount : 0.0;
+    }
     return sum;
 }
 
@@ -64,7 +66,8 @@ MonthSalaryFigures computeMonthSalary(const SalaryMonth &month, double base, std
     figures.bonuses = sumInMonth(month, bonuses);
     figures.deductions = sumInMonth(month, deductions);
     for (const FinancePayoutRecord &payout : payouts) {
-        if (!payout.isCancelled() && month.contains(payout.salaryMonthInstant()))
+        Q_ASSERT(payout.salaryMonthMs == payout.salaryMonthInstant().toMSecsSinceEpoch());
+        if (!payout.isCancelled() && month.containsMs(payout.salaryMonthMs))
             figures.paid += payout.amountPaid;
     }
     return figures;

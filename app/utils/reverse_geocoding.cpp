@@ -2,6 +2,7 @@
 
 #include "core/api_response.h"
 #include "core/build_config.h"
+#include "core/reply_ended.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <qcoro/qcoronetworkreply.h>
 
 #include <array>
 #include <charconv>
@@ -47,13 +47,17 @@ QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
     if (!url.isValid())
         co_return std::nullopt;
 
-    // A manager of its own: this request must never carry the API token.
-    const auto network = std::make_unique<QNetworkAccessManager>();
+    // A manager of its own: this request must never carry the API token. Both go with deleteLater, and the
+    // coroutine goes on only after the reply's own handlers, so that nothing is deleted inside its own signal
+    // (the time limit's abort() finishes the reply from within that call).
+    const auto later = [](QObject *object) { object->deleteLater(); };
+    const std::unique_ptr<QNetworkAccessManager, decltype(later)> network(new QNetworkAccessManager, later);
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", "CorvantileApp/1.0");
-    std::unique_ptr<QNetworkReply> reply(network->get(request));
-    QTimer::singleShot(limit, reply.get(), &QNetworkReply::abort);
-    co_await reply.get();
+    QNetworkReply *reply = network->get(request);
+    QTimer::singleShot(limit, reply, &QNetworkReply::abort);
+    if (!(co_await replyEnded(*reply)).toBool())
+        co_return std::nullopt;
 
     // No status after a transport failure; an error with 200 is a body cut short by the time limit.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

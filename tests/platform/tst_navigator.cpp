@@ -356,6 +356,9 @@ private Q_SLOTS:
             << QStringList {u"/splash"_qs};
         QTest::newRow("an unnamed page sits on the stack without a name")
             << QStringList {u"push /splash"_qs, u"page"_qs} << QStringList {u"/splash"_qs, QString()};
+        QTest::newRow("an unnamed page takes the place of the top page")
+            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"replace-page"_qs}
+            << QStringList {u"/splash"_qs, QString()};
     }
 
     void stackOperationsLeaveTheExpectedPages()
@@ -378,6 +381,8 @@ private Q_SLOTS:
                 navigator->pop();
             else if (verb == u"page"_qs)
                 (void)navigator->pushPage([](const QVariant &) { return new QLabel(u"preview"_qs); });
+            else if (verb == u"replace-page"_qs)
+                (void)navigator->replacePage([](const QVariant &) { return new QLabel(u"success"_qs); });
         }
         QCOMPARE(navigator->pageRoutes(), expectedStack);
         QCOMPARE(navigator->currentRoute(), expectedStack.constLast());
@@ -395,6 +400,108 @@ private Q_SLOTS:
         } catch (const std::runtime_error &) { }
         QCOMPARE(navigator->currentRoute(), u"/login"_qs);
         QCOMPARE(navigator->pages().size(), 1);
+    }
+
+    void unnamedReplacementEndsTheOldPageAndItsControllers()
+    {
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/splash"_qs);
+        auto opened = navigator->push(u"/home"_qs);
+        (void)navigator->showDialog(new QLabel(u"dialog"_qs));
+        QPointer<HomeController> home = registry().find<HomeController>();
+        QVariant argument;
+        auto replaced = navigator->replacePage(
+            [&argument](const QVariant &given) {
+                argument = given;
+                return new QLabel(u"success"_qs);
+            },
+            QVariantMap {{u"count"_qs, 3}});
+        QVERIFY(opened.isReady());
+        QCOMPARE(QCoro::waitFor(opened), QVariant());
+        QVERIFY(!navigator->isDialogOpen());
+        QVERIFY(!registry().isRegistered<HomeController>());
+        QVERIFY(home.isNull() || home->isClosed());
+        QCOMPARE(argument.toMap().value(u"count"_qs), QVariant(3));
+        QCOMPARE(qobject_cast<QLabel *>(navigator->currentPage())->text(), u"success"_qs);
+        QVERIFY(!replaced.isReady());
+        navigator->pop(u"done"_qs);
+        QCOMPARE(QCoro::waitFor(replaced), QVariant(u"done"_qs));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/splash"_qs}));
+    }
+
+    void popGuardDecidesPopAndEscape_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("overlay");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("pop of a page it refuses") << u"pop"_qs << false << false;
+        QTest::newRow("pop of a page it allows") << u"pop"_qs << false << true;
+        QTest::newRow("escape on a page it refuses") << u"escape"_qs << false << false;
+        QTest::newRow("escape on a page it allows") << u"escape"_qs << false << true;
+        QTest::newRow("pop of a dialog it refuses") << u"pop"_qs << true << false;
+        QTest::newRow("escape on a dialog it refuses") << u"escape"_qs << true << false;
+        QTest::newRow("press outside a dialog it refuses") << u"press"_qs << true << false;
+        QTest::newRow("press outside a dialog it allows") << u"press"_qs << true << true;
+    }
+
+    void popGuardDecidesPopAndEscape()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, overlay);
+        QFETCH(bool, allowed);
+        auto navigator = makeNavigator();
+        navigator->view()->resize(1280, 720);
+        navigator->view()->show();
+        (void)navigator->push(u"/splash"_qs);
+        auto opened = navigator->push(u"/details"_qs);
+        auto *dialogContent = new QLabel(u"dialog"_qs);
+        dialogContent->setMinimumHeight(100);
+        auto dialog = overlay ? navigator->showDialog(dialogContent) : QCoro::Task<QVariant>();
+        if (!overlay)
+            delete dialogContent;
+        QWidget *guarded = overlay ? dialogContent : navigator->currentPage();
+        int asked = 0;
+        navigator->setPopGuard(guarded, [&asked, allowed] {
+            ++asked;
+            return allowed;
+        });
+
+        if (how == u"pop"_qs) {
+            QCOMPARE(navigator->pop(true), allowed);
+        } else if (how == u"escape"_qs) {
+            QWidget *target = overlay ? dialogContent->parentWidget() : navigator->currentPage();
+            QTest::keyClick(target, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(dialogContent->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(asked, 1);
+        auto &closed = overlay ? dialog : opened;
+        QCOMPARE(closed.isReady(), allowed);
+        QCOMPARE(navigator->isDialogOpen(), overlay && !allowed);
+        QCOMPARE(navigator->currentRoute(), overlay || !allowed ? u"/details"_qs : u"/splash"_qs);
+        if (overlay)
+            QVERIFY(!opened.isReady());
+    }
+
+    void routeChangesCloseAGuardedPageWithoutAsking()
+    {
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/splash"_qs);
+        (void)navigator->push(u"/list"_qs);
+        int asked = 0;
+        navigator->setPopGuard(navigator->currentPage(), [&asked] {
+            ++asked;
+            return false;
+        });
+        QVERIFY(!navigator->pop());
+        QVERIFY(navigator->popUntil(u"/splash"_qs));
+        QCOMPARE(asked, 1);
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/splash"_qs}));
+
+        (void)navigator->push(u"/list"_qs);
+        navigator->setPopGuard(navigator->currentPage(), [] { return false; });
+        navigator->setPopGuard(navigator->currentPage(), {});
+        QVERIFY(navigator->pop());
     }
 
     void everyPageIsRightToLeft()

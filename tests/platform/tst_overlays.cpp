@@ -120,6 +120,24 @@ private Q_SLOTS:
         }
     }
 
+    void openOverlayChangesWhetherPressAndEscapeCloseIt()
+    {
+        auto navigator = makeNavigator();
+        QWidget *content = card(u"جارٍ التطبيق"_qs);
+        auto shown = navigator->showDialog(content);
+        QVERIFY(navigator->setBarrierDismissible(content, false));
+        QTest::mouseClick(barrierOf(*navigator), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
+        QVERIFY(!shown.isReady());
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+
+        QVERIFY(navigator->setBarrierDismissible(content, true));
+        QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
+        QVERIFY(shown.isReady());
+        QVERIFY(!navigator->isDialogOpen());
+        QVERIFY(!navigator->setBarrierDismissible(content, false));
+    }
+
     void escapeClosesTheTopOverlayOnly()
     {
         auto navigator = makeNavigator();
@@ -248,6 +266,51 @@ private Q_SLOTS:
         auto *titleLabel = widget->findChild<QLabel *>(u"snackbarTitle"_qs);
         QCOMPARE(titleLabel->isVisible(), !title.trimmed().isEmpty());
         QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_qs)->text(), u"تم تغيير اللغة"_qs);
+    }
+
+    void snackbarTakesItsOwnColoursOrTheDarkCard_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("expectedBackground");
+        QTest::addColumn<QColor>("expectedText");
+        const QColor dark(30, 41, 59, 235);
+        QTest::newRow("default dark card") << QColor() << QColor() << dark << QColor(Qt::white);
+        QTest::newRow("success colours") << QColor(0xEA, 0xFB, 0xF2) << QColor(0x16, 0x65, 0x34)
+                                         << QColor(0xEA, 0xFB, 0xF2) << QColor(0x16, 0x65, 0x34);
+    }
+
+    void snackbarTakesItsOwnColoursOrTheDarkCard()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QFETCH(QColor, expectedBackground);
+        QFETCH(QColor, expectedText);
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        platform::Snackbar coloured;
+        coloured.message = u"تم الحفظ"_qs;
+        if (background.isValid())
+            coloured.background = background;
+        if (text.isValid())
+            coloured.textColor = text;
+        navigator->showSnackbar(coloured);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        QVERIFY(widget && widget->isVisible());
+        const QImage shot = widget->grab().toImage();
+        // A point inside the rounded card, clear of the text; the dark card is slightly translucent.
+        const QColor painted = shot.pixelColor(shot.width() / 2, 4);
+        QVERIFY2(std::abs(painted.red() - expectedBackground.red()) <= 3
+                && std::abs(painted.green() - expectedBackground.green()) <= 3
+                && std::abs(painted.blue() - expectedBackground.blue()) <= 3,
+            qPrintable(painted.name()));
+        auto *message = widget->findChild<QLabel *>(u"snackbarMessage"_qs);
+        QCOMPARE(message->palette().color(QPalette::WindowText), expectedText);
+
+        // The next plain snackbar is back to the dark card.
+        time.advance(3s);
+        navigator->showSnackbar(u""_qs, u"تنبيه"_qs);
+        QCOMPARE(message->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
     void snackbarStaysAfterThePageThatRaisedItCloses()

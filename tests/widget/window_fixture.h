@@ -6,6 +6,7 @@
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -17,12 +18,13 @@
 
 namespace testsupport {
 
-// The family that the root view gives the window, following the interface language.
+// The family that the application and the root view take, following the interface language, as the client sets it.
 inline void followAppFont(QWidget *view)
 {
     const auto apply = [view] {
         QFont font = view->font();
         font.setFamily(corvantile::appFontFamily());
+        QApplication::setFont(font);
         view->setFont(font);
     };
     apply();

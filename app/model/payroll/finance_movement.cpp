@@ -13,11 +13,17 @@ FinanceMovement FinanceMovement::fromJson(const json::Json &obj, FinanceMovement
     movement.id = json::text(obj, "id");
     movement.employeeId = json::text(obj, "employee_id");
     movement.amount = json::number(obj, "amount");
-    movement.createdAt = textInstantOrNow(obj, "created_at");
+    movement.setCreatedAt(textInstantOrNow(obj, "created_at"));
     movement.kind = kind;
     movement.reason = json::optText(obj, "reason");
     movement.salaryPayoutId = json::optText(obj, "salary_payout_id");
     return movement;
+}
+
+void FinanceMovement::setCreatedAt(const QDateTime &instant)
+{
+    createdAt = instant;
+    createdAtMs = instant.toMSecsSinceEpoch();
 }
 
 bool FinanceMovement::appliedInSalaryPayout() const

@@ -18,6 +18,9 @@ struct FinanceMovement
     QString id;
     QString employeeId;
     double amount = 0;
+    // createdAt in milliseconds since the epoch, kept beside it for rules that compare many instants; set both
+    // through setCreatedAt().
+    qint64 createdAtMs = 0;
     QDateTime createdAt; // UTC
     FinanceMovementKind kind = FinanceMovementKind::bonus;
     std::optional<QString> reason;
@@ -26,6 +29,8 @@ struct FinanceMovement
     // "created_at" that is a text must be a readable date-time (one without a zone is UTC); an empty or
     // unreadable text throws ApiParseError. Missing, null or not a text gives the current instant.
     [[nodiscard]] static FinanceMovement fromJson(const json::Json &obj, FinanceMovementKind kind);
+
+    void setCreatedAt(const QDateTime &instant);
 
     // A salary payout has settled the movement.
     [[nodiscard]] bool appliedInSalaryPayout() const;

@@ -10,13 +10,21 @@ FinancePayoutRecord FinancePayoutRecord::fromJson(const json::Json &obj)
     FinancePayoutRecord payout;
     payout.id = json::text(obj, "id");
     payout.amountPaid = json::number(obj, "amount_paid");
-    payout.createdAt = optionalInstantField(obj, "created_at").value_or(OrganizationTimezone::orgNowUtc().toUTC());
-    payout.periodStart = optionalInstantField(obj, "period_start");
+    const QDateTime created
+        = optionalInstantField(obj, "created_at").value_or(OrganizationTimezone::orgNowUtc().toUTC());
+    payout.setMonthInstants(created, optionalInstantField(obj, "period_start"));
     (void)optionalInstantField(obj, "period_end"); // not kept, but an unreadable one is still an error
     payout.note = json::optText(obj, "note");
     payout.cancelledAt = optionalInstantField(obj, "cancelled_at");
     payout.cancelReason = json::optText(obj, "cancel_reason");
     return payout;
+}
+
+void FinancePayoutRecord::setMonthInstants(const QDateTime &created, const std::optional<QDateTime> &start)
+{
+    createdAt = created;
+    periodStart = start;
+    salaryMonthMs = salaryMonthInstant().toMSecsSinceEpoch();
 }
 
 } // namespace corvantile

@@ -11,6 +11,7 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/next_change.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,8 +22,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace std::chrono_literals;
 
@@ -56,11 +55,12 @@ QCoro::Task<> NotificationSettingsPage::load()
         std::optional<MeProfile> profile;
         if (MeProfileController *shared = registeredProfile()) {
             // A load already running (the route's reload) is awaited instead of asking twice.
-            QPointer sharedAlive(shared);
-            while (sharedAlive && sharedAlive->isLoading.peek())
-                co_await qCoro(&sharedAlive->isLoading, &platform::ObservableBase::changed);
+            // The wait ends too when the controller goes; then it is read no more and the page asks itself.
+            bool sharedAlive = true;
+            while (sharedAlive && shared->isLoading.peek())
+                sharedAlive = (co_await platform::nextChange(shared->isLoading)).toBool();
             if (sharedAlive)
-                profile = sharedAlive->profile.peek();
+                profile = shared->profile.peek();
         }
         if (!self)
             co_return;

@@ -24,7 +24,7 @@ FinanceMovement movement(
     FinanceMovement m;
     m.kind = kind;
     m.amount = amount;
-    m.createdAt = utc(createdAt);
+    m.setCreatedAt(utc(createdAt));
     m.salaryPayoutId = std::move(settledBy);
     return m;
 }
@@ -35,9 +35,7 @@ FinancePayoutRecord payout(
     FinancePayoutRecord p;
     p.id = u"p1"_s;
     p.amountPaid = amount;
-    p.createdAt = utc(createdAt);
-    if (!periodStart.isEmpty())
-        p.periodStart = utc(periodStart);
+    p.setMonthInstants(utc(createdAt), periodStart.isEmpty() ? std::nullopt : std::optional(utc(periodStart)));
     if (!cancelledAt.isEmpty())
         p.cancelledAt = utc(cancelledAt);
     return p;

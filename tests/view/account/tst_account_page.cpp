@@ -12,6 +12,7 @@
 #include "widget/window_fixture.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +134,11 @@ private slots:
         QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text().contains(u"چوونەدەرەوە"_s), kurdish);
         QTest::qWait(300);
         platform::View::flushPendingRebuilds();
+        // The page's own style-sheet labels draw in the language's bundled face.
+        const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;
+        for (const char *name : {"profileName", "profileRoleLine"})
+            QCOMPARE(QFontInfo(page->findChild<QLabel *>(QString::fromLatin1(name))->font()).family(), face);
+        QCOMPARE(QFontInfo(page->findChild<QPushButton *>(u"signOutButton"_s)->font()).family(), face);
         const QString path = QDir(testsupport::artifactsDir())
                                  .filePath(kurdish ? u"account_page_ckb.png"_s : u"account_page_ar.png"_s);
         QVERIFY(_window->navigator->view()->grab().save(path));

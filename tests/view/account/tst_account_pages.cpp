@@ -10,6 +10,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/scripted_http_peer.h"
 #include "support/test_env.h"
 #include "view/account/notification_settings_page.h"
 #include "view/account/personal_info_page.h"
@@ -112,6 +113,30 @@ private slots:
         QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
         QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
         QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+    }
+
+    void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
+    {
+        _session->signInAs("org_admin");
+        // The shared profile's load hangs on a peer that never answers.
+        testsupport::ScriptedHttpPeer silentPeer;
+        testsupport::ScriptedHttpPeer::Answer silent;
+        silent.silent = true;
+        silentPeer.setAnswer(silent);
+        ApiConfig::setBaseUrlForTesting(silentPeer.baseUrl());
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.lazyPut<MeProfileController>();
+        QVERIFY(registry.find<MeProfileController>()->isLoading.peek());
+        auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
+        QTRY_VERIFY(!silentPeer.requests().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        QVERIFY(registry.remove<MeProfileController>());
+        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(_server->lastRequest("GET", "/auth/me"));
     }
 
     void changePasswordChecksInOrder_data()

@@ -1,0 +1,186 @@
+#include "platform/calendar_dialog.h"
+
+#include "platform/navigator.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform {
+
+Q_LOGGING_CATEGORY(lcCalendar, "corvantile.calendar")
+
+namespace {
+
+CalendarDialogOptions normalised(CalendarDialogOptions options)
+{
+    if (!options.firstDate.isValid())
+        options.firstDate = QDate(1900, 1, 1);
+    if (!options.lastDate.isValid())
+        options.lastDate = QDate(2100, 12, 31);
+    if (options.lastDate < options.firstDate) {
+        qCWarning(lcCalendar) << "last day" << options.lastDate << "before the first" << options.firstDate;
+        options.lastDate = options.firstDate;
+    }
+    if (!options.initialDate.isValid())
+        options.initialDate = options.firstDate;
+    options.initialDate = std::clamp(options.initialDate, options.firstDate, options.lastDate);
+    if (options.helpText.isEmpty())
+        options.helpText = QStringLiteral("اختيار التاريخ");
+    if (options.cancelText.isEmpty())
+        options.cancelText = QStringLiteral("إلغاء");
+    if (options.confirmText.isEmpty())
+        options.confirmText = QStringLiteral("حسنًا");
+    return options;
+}
+
+} // namespace
+
+CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
+    : QWidget(parent)
+    , _options(normalised(std::move(options)))
+    , _help(new QLabel(_options.helpText))
+    , _selection(new QLabel)
+    , _calendar(new QCalendarWidget)
+    , _cancel(new QPushButton(_options.cancelText))
+    , _confirm(new QPushButton(_options.confirmText))
+{
+    const QLocale locale = calendarLocale();
+    const QString accent = _options.accent.name();
+    setObjectName(QStringLiteral("calendarDialog"));
+    setLayoutDirection(Qt::RightToLeft);
+    setLocale(locale);
+    setAttribute(Qt::WA_StyledBackground);
+    setMinimumHeight(440);
+    setStyleSheet(QStringLiteral(
+        "#calendarDialog { background: white; border-radius: 16px; }"
+        "#calendarHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
+        "#calendarHeader QLabel { color: white; background: transparent; }"
+        "#calendarHelpText { font-size: 12px; }"
+        "#calendarSelectedDate { font-size: 24px; font-weight: bold; }"
+        "#calendar QWidget#qt_calendar_navigationbar { background: white; }"
+        "#calendar QToolButton { color: #1E293B; background: transparent; font-weight: bold; padding: 4px; }"
+        "#calendar QAbstractItemView { background: white; color: #1E293B; selection-background-color: %1;"
+        " selection-color: white; outline: 0; }"
+        "#calendar QAbstractItemView:disabled { color: #CBD5E1; }"
+        "#calendarDialog QPushButton { color: %1; background: transparent; border: none; font-weight: bold;"
+        " padding: 8px 14px; }"
+        "#calendarDialog QPushButton:hover { background: %2; border-radius: 8px; }")
+                      .arg(accent, QColor(_options.accent.red(), _options.accent.green(), _options.accent.blue(), 28)
+                                       .name(QColor::HexArgb)));
+
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("calendarHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(24, 16, 24, 12);
+    _help->setObjectName(QStringLiteral("calendarHelpText"));
+    _selection->setObjectName(QStringLiteral("calendarSelectedDate"));
+    for (QLabel *label : {_help, _selection})
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    headerLayout->addWidget(_help);
+    headerLayout->addWidget(_selection);
+
+    _calendar->setObjectName(QStringLiteral("calendar"));
+    _calendar->setLocale(locale);
+    _calendar->setLayoutDirection(Qt::RightToLeft);
+    _calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    _calendar->setDateRange(_options.firstDate, _options.lastDate);
+    _calendar->setSelectedDate(_options.initialDate);
+    _calendar->setGridVisible(false);
+    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    _calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // No red weekend: every day is written alike.
+    QTextCharFormat days;
+    days.setForeground(QColor(0x1E, 0x29, 0x3B));
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        _calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), days);
+
+    // Plain arrows in place of the style's icons. Right to left, the previous month sits on the right.
+    if (auto *previous = _calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setArrowType(Qt::RightArrow);
+    if (auto *next = _calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setArrowType(Qt::LeftArrow);
+
+    _cancel->setObjectName(QStringLiteral("cancelButton"));
+    _confirm->setObjectName(QStringLiteral("confirmButton"));
+    for (QPushButton *button : {_cancel, _confirm})
+        button->setCursor(Qt::PointingHandCursor);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 4, 12, 12);
+    buttons->addStretch(1);
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_confirm);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(8);
+    root->addWidget(header);
+    root->addWidget(_calendar, 1);
+    root->addLayout(buttons);
+
+    connect(_calendar, &QCalendarWidget::selectionChanged, this, &CalendarDialog::_showSelection);
+    connect(_calendar, &QCalendarWidget::activated, this, [this](QDate date) { Q_EMIT answered(date); });
+    connect(_confirm, &QPushButton::clicked, this, [this] { Q_EMIT answered(selectedDate()); });
+    connect(_cancel, &QPushButton::clicked, this, &CalendarDialog::dismissed);
+    _showSelection();
+}
+
+CalendarDialog::~CalendarDialog() = default;
+
+QLocale CalendarDialog::calendarLocale()
+{
+    return QLocale(QLocale::Arabic);
+}
+
+QCoro::Task<std::optional<QDate>> CalendarDialog::show(Navigator &navigator, CalendarDialogOptions options)
+{
+    auto *dialog = new CalendarDialog(std::move(options));
+    const QDate first = dialog->firstDate();
+    const QDate last = dialog->lastDate();
+    QPointer<Navigator> target(&navigator);
+    QPointer<CalendarDialog> shown(dialog);
+    connect(dialog, &CalendarDialog::answered, &navigator, [target, shown](QDate date) {
+        if (target && shown)
+            target->closeOverlay(shown.data(), date);
+    });
+    connect(dialog, &CalendarDialog::dismissed, &navigator, [target, shown] {
+        if (target && shown)
+            target->closeOverlay(shown.data());
+    });
+    OverlayOptions overlay;
+    overlay.dialogMaxWidth = kMaxDesignWidth;
+    const QVariant answer = co_await navigator.showDialog(dialog, overlay);
+    if (answer.typeId() != QMetaType::QDate)
+        co_return std::nullopt;
+    const QDate date = answer.toDate();
+    if (!date.isValid() || date < first || date > last)
+        co_return std::nullopt;
+    co_return date;
+}
+
+QDate CalendarDialog::selectedDate() const
+{
+    return _calendar->selectedDate();
+}
+
+void CalendarDialog::setSelectedDate(QDate date)
+{
+    if (date.isValid())
+        _calendar->setSelectedDate(std::clamp(date, _options.firstDate, _options.lastDate));
+}
+
+void CalendarDialog::_showSelection()
+{
+    _selection->setText(calendarLocale().toString(selectedDate(), QStringLiteral("dddd، d MMMM")));
+}
+
+} // namespace platform
