@@ -112,9 +112,8 @@ QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
 
 QCoro::Task<QVariant> Navigator::replacePage(PageBuilder page, QVariant argument)
 {
-    const std::function<PendingResult()> open = [this, &page, &argument] {
-        return _open(QString(), page, nullptr, argument);
-    };
+    const std::function<PendingResult()> open
+        = [this, &page, &argument] { return _open(QString(), page, nullptr, argument); };
     PendingResult result = _replaceTop(open);
     co_return co_await result;
 }
@@ -163,8 +162,7 @@ void Navigator::setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop
         return;
     }
     if (!_popGuards.contains(pageOrContent)) {
-        connect(pageOrContent, &QObject::destroyed, this,
-            [this, pageOrContent] { _popGuards.remove(pageOrContent); });
+        connect(pageOrContent, &QObject::destroyed, this, [this, pageOrContent] { _popGuards.remove(pageOrContent); });
     }
     _popGuards.insert(pageOrContent, std::move(mayPop));
 }

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 
-
 #include <array>
 #include <charconv>
 #include <memory>

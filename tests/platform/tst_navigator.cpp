@@ -356,9 +356,8 @@ private Q_SLOTS:
             << QStringList {u"/splash"_qs};
         QTest::newRow("an unnamed page sits on the stack without a name")
             << QStringList {u"push /splash"_qs, u"page"_qs} << QStringList {u"/splash"_qs, QString()};
-        QTest::newRow("an unnamed page takes the place of the top page")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"replace-page"_qs}
-            << QStringList {u"/splash"_qs, QString()};
+        QTest::newRow("an unnamed page takes the place of the top page") << QStringList {
+            u"push /splash"_qs, u"push /list"_qs, u"replace-page"_qs} << QStringList {u"/splash"_qs, QString()};
     }
 
     void stackOperationsLeaveTheExpectedPages()
