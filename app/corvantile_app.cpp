@@ -1,4 +1,5 @@
 #include "corvantile_app.h"
+#include "routes.h"
 
 #include "core/api_config.h"
 #include "route_table.h"
@@ -38,9 +39,9 @@ CorvantileApp::CorvantileApp(QWidget *parent)
     ApiConfig::setCurrentRouteProvider([navigator] { return navigator ? navigator->currentRoute() : QString(); });
     ApiConfig::setUnauthorizedHandler([navigator] {
         if (navigator)
-            (void)navigator->replaceAll(QStringLiteral("/login"));
+            (void)navigator->replaceAll(routes::login);
     });
-    (void)_navigator->push(QString::fromUtf16(RouteTable::kInitialRoute));
+    (void)_navigator->push(RouteTable::kInitialRoute);
 }
 
 CorvantileApp::~CorvantileApp()
@@ -54,7 +55,8 @@ bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint) {
         qApp->removeEventFilter(this);
         // Runs once the frame that this paint belongs to has been drawn.
-        QMetaObject::invokeMethod(this, [] { loadAppFonts(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { loadAppFonts(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

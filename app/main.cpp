@@ -1,6 +1,6 @@
 #include "main.h"
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "utils/app_fonts.h"
 

@@ -1,28 +1,30 @@
 #include "route_table.h"
+#include "routes.h"
 
-#include "bindings/route_arguments.h"
 #include "bindings/add_branch_admin_binding.h"
 #include "bindings/add_edit_branch_binding.h"
-#include "bindings/add_employee_binding.h"
-#include "bindings/add_task_binding.h"
-#include "bindings/branch_admin_actions_log_binding.h"
-#include "bindings/branch_admins_binding.h"
 #include "bindings/branch_home_binding.h"
-#include "bindings/branches_binding.h"
-#include "bindings/change_password_binding.h"
-#include "bindings/daily_attendance_summary_binding.h"
-#include "bindings/daily_tasks_summary_binding.h"
+#include "bindings/controller_binding.h"
 #include "bindings/employee_account_permissions_binding.h"
 #include "bindings/employee_home_binding.h"
-#include "bindings/instant_fingerprint_binding.h"
 #include "bindings/instant_fingerprint_verify_binding.h"
-#include "bindings/login_binding.h"
 #include "bindings/me_profile_binding.h"
-#include "bindings/notifications_binding.h"
-#include "bindings/register_binding.h"
-#include "bindings/salary_bonus_binding.h"
-#include "bindings/salary_deduction_binding.h"
-#include "bindings/send_alert_binding.h"
+#include "bindings/route_arguments.h"
+#include "controller/account/change_password_controller.h"
+#include "controller/attendance/daily_attendance_summary_controller.h"
+#include "controller/auth/login_controller.h"
+#include "controller/auth/register_controller.h"
+#include "controller/branches/branch_admin_actions_log_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/branches/branches_controller.h"
+#include "controller/employees/add_employee_controller.h"
+#include "controller/fingerprint/instant_fingerprint_controller.h"
+#include "controller/notifications/notifications_controller.h"
+#include "controller/notifications/send_alert_controller.h"
+#include "controller/payroll/salary_bonus_controller.h"
+#include "controller/payroll/salary_deduction_controller.h"
+#include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/daily_tasks_summary_controller.h"
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
 #include "view/account/notification_settings_page.h"
@@ -30,10 +32,11 @@
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
 #include "view/auth/login_page.h"
+#include "view/auth/onboarding_page.h"
+#include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
-#include "view/onboarding/onboarding_page.h"
 #include "view/route_placeholder_page.h"
-#include "view/splash/splash_page.h"
+#include "view/view_prompts.h"
 
 #include <memory>
 
@@ -86,10 +89,14 @@ platform::PageBuilder employeeTaskLogPage(const QString &route)
     };
 }
 
-template<typename Page>
-platform::PageBuilder pageOf(const QString &)
+template <typename Page> platform::PageBuilder pageOf(const QString &)
 {
     return [](const QVariant &) { return new Page(); };
+}
+
+template <typename C, BindingMode mode> std::shared_ptr<platform::Binding> bind()
+{
+    return std::make_shared<ControllerBinding<C, mode>>();
 }
 
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
@@ -101,69 +108,74 @@ platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<pla
 
 QList<platform::Route> RouteTable::routes()
 {
-    const auto branchAdmins = std::make_shared<BranchAdminsBinding>();
+    Prompts::installDefault(&ViewPrompts::instance());
+    const auto branchAdmins = bind<BranchAdminsController, BindingMode::lazy>();
     const auto meProfile = std::make_shared<MeProfileBinding>();
     return {
-        entry(QStringLiteral("/splash"), pageOf<SplashPage>),
-        entry(QStringLiteral("/onboarding"), pageOf<OnboardingPage>),
-        entry(QStringLiteral("/login"), pageOf<LoginPage>, std::make_shared<LoginBinding>()),
-        entry(QStringLiteral("/signup/organization"), placeholder, std::make_shared<RegisterBinding>()),
-        entry(QStringLiteral("/signup/otp"), placeholder),
-        entry(QStringLiteral("/signup/manager-info"), placeholder),
-        entry(QStringLiteral("/signup/company-info"), placeholder),
-        entry(QStringLiteral("/signup/location"), placeholder),
-        entry(QStringLiteral("/signup/success"), placeholder),
-        entry(QStringLiteral("/home"), placeholder),
-        entry(QStringLiteral("/employee/instant-fingerprint-verify"), placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
-        entry(QStringLiteral("/employee/home"), placeholder, std::make_shared<EmployeeHomeBinding>()),
-        entry(QStringLiteral("/employee/salary-summary"), placeholder),
-        entry(QStringLiteral("/employee/bonuses-deductions"), placeholder),
-        entry(QStringLiteral("/employee/my-attendance"), placeholder),
-        entry(QStringLiteral("/employee/task-details"), placeholder),
-        entry(QStringLiteral("/branches"), placeholder, std::make_shared<BranchesBinding>()),
-        entry(QStringLiteral("/branch/add-edit"), placeholder, std::make_shared<AddEditBranchBinding>()),
-        entry(QStringLiteral("/branch/home"), pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
-        entry(QStringLiteral("/branch/branch-admins"), placeholder, branchAdmins),
-        entry(QStringLiteral("/branch/branch-admins/add-edit"), placeholder, std::make_shared<AddBranchAdminBinding>()),
-        entry(QStringLiteral("/branch/branch-admins/profile"), placeholder, branchAdmins),
-        entry(QStringLiteral("/branch/manager-actions-log"), placeholder, std::make_shared<BranchAdminActionsLogBinding>()),
-        entry(QStringLiteral("/branch/add-employee"), placeholder, std::make_shared<AddEmployeeBinding>()),
-        entry(QStringLiteral("/branch/employee-account-permissions"), placeholder, std::make_shared<EmployeeAccountPermissionsBinding>()),
-        entry(QStringLiteral("/branch/add-task"), placeholder, std::make_shared<AddTaskBinding>()),
-        entry(QStringLiteral("/branch/send-alert"), placeholder, std::make_shared<SendAlertBinding>()),
-        entry(QStringLiteral("/branch/send-alert/success"), placeholder),
-        entry(QStringLiteral("/branch/salary-deduction"), placeholder, std::make_shared<SalaryDeductionBinding>()),
-        entry(QStringLiteral("/branch/salary-bonus"), placeholder, std::make_shared<SalaryBonusBinding>()),
-        entry(QStringLiteral("/branch/task-history"), placeholder),
-        entry(QStringLiteral("/branch/attendance-log"), placeholder),
-        entry(QStringLiteral("/branch/employee-attendance-log"), placeholder),
-        entry(QStringLiteral("/branch/instant-fingerprint/log"), placeholder),
-        entry(QStringLiteral("/branch/instant-fingerprint"), placeholder, std::make_shared<InstantFingerprintBinding>()),
-        entry(QStringLiteral("/branch/procedure-rules"), placeholder),
-        entry(QStringLiteral("/branch/work-schedule"), placeholder),
-        entry(QStringLiteral("/branch/attendance-settings"), placeholder),
-        entry(QStringLiteral("/branch/reward-points-settings"), placeholder),
-        entry(QStringLiteral("/branch/change-password"), pageOf<ChangePasswordPage>, std::make_shared<ChangePasswordBinding>()),
-        entry(QStringLiteral("/branch/personal-info"), pageOf<PersonalInfoPage>, meProfile),
-        entry(QStringLiteral("/account/notification-settings"), pageOf<NotificationSettingsPage>, meProfile),
-        entry(QStringLiteral("/branch/financial-management"), placeholder),
-        entry(QStringLiteral("/branch/employee-financial-profile"), financialProfilePage),
-        entry(QStringLiteral("/branch/leaves"), placeholder),
-        entry(QStringLiteral("/branch/leave-requests"), placeholder),
-        entry(QStringLiteral("/branch/leaves-log"), leaveLogPage),
-        entry(QStringLiteral("/branch/deductions-log"), placeholder),
-        entry(QStringLiteral("/branch/new-salary-payout"), salaryPayoutPage),
-        entry(QStringLiteral("/branch/procedure-rules/add"), placeholder),
-        entry(QStringLiteral("/branch/employee-task-log"), employeeTaskLogPage),
-        entry(QStringLiteral("/branch/task-details"), placeholder),
-        entry(QStringLiteral("/notifications"), placeholder, std::make_shared<NotificationsBinding>()),
-        entry(QStringLiteral("/privacy-policy"), pageOf<PrivacyPolicyPage>),
-        entry(QStringLiteral("/support-center"), pageOf<SupportCenterPage>),
-        entry(QStringLiteral("/faq"), pageOf<FaqPage>),
-        entry(QStringLiteral("/usage-guide"), placeholder),
-        entry(QStringLiteral("/tasks/daily-summary"), placeholder, std::make_shared<DailyTasksSummaryBinding>()),
-        entry(QStringLiteral("/attendance/daily-summary"), placeholder, std::make_shared<DailyAttendanceSummaryBinding>()),
-        entry(QStringLiteral("/branch/employee-of-month"), placeholder),
+        entry(routes::splash, pageOf<SplashPage>),
+        entry(routes::onboarding, pageOf<OnboardingPage>),
+        entry(routes::login, pageOf<LoginPage>, bind<LoginController, BindingMode::lazy>()),
+        entry(routes::signupOrganization, placeholder, bind<RegisterController, BindingMode::fresh>()),
+        entry(routes::signupOtp, placeholder),
+        entry(routes::signupManagerInfo, placeholder),
+        entry(routes::signupCompanyInfo, placeholder),
+        entry(routes::signupLocation, placeholder),
+        entry(routes::signupSuccess, placeholder),
+        entry(routes::home, placeholder),
+        entry(
+            routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
+        entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
+        entry(routes::employeeSalarySummary, placeholder),
+        entry(routes::employeeBonusesDeductions, placeholder),
+        entry(routes::employeeMyAttendance, placeholder),
+        entry(routes::employeeTaskDetails, placeholder),
+        entry(routes::branches, placeholder, bind<BranchesController, BindingMode::lazy>()),
+        entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
+        entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
+        entry(routes::branchBranchAdmins, placeholder, branchAdmins),
+        entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
+        entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
+        entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
+        entry(routes::branchAddEmployee, placeholder, bind<AddEmployeeController, BindingMode::fresh>()),
+        entry(routes::branchEmployeeAccountPermissions, placeholder,
+            std::make_shared<EmployeeAccountPermissionsBinding>()),
+        entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
+        entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
+        entry(routes::branchSendAlertSuccess, placeholder),
+        entry(routes::branchSalaryDeduction, placeholder, bind<SalaryDeductionController, BindingMode::fresh>()),
+        entry(routes::branchSalaryBonus, placeholder, bind<SalaryBonusController, BindingMode::fresh>()),
+        entry(routes::branchTaskHistory, placeholder),
+        entry(routes::branchAttendanceLog, placeholder),
+        entry(routes::branchEmployeeAttendanceLog, placeholder),
+        entry(routes::branchInstantFingerprintLog, placeholder),
+        entry(routes::branchInstantFingerprint, placeholder, bind<InstantFingerprintController, BindingMode::fresh>()),
+        entry(routes::branchProcedureRules, placeholder),
+        entry(routes::branchWorkSchedule, placeholder),
+        entry(routes::branchAttendanceSettings, placeholder),
+        entry(routes::branchRewardPointsSettings, placeholder),
+        entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
+            bind<ChangePasswordController, BindingMode::lazy>()),
+        entry(routes::branchPersonalInfo, pageOf<PersonalInfoPage>, meProfile),
+        entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
+        entry(routes::branchFinancialManagement, placeholder),
+        entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
+        entry(routes::branchLeaves, placeholder),
+        entry(routes::branchLeaveRequests, placeholder),
+        entry(routes::branchLeavesLog, leaveLogPage),
+        entry(routes::branchDeductionsLog, placeholder),
+        entry(routes::branchNewSalaryPayout, salaryPayoutPage),
+        entry(routes::branchProcedureRulesAdd, placeholder),
+        entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
+        entry(routes::branchTaskDetails, placeholder),
+        entry(routes::notifications, placeholder, bind<NotificationsController, BindingMode::fresh>()),
+        entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
+        entry(routes::supportCenter, pageOf<SupportCenterPage>),
+        entry(routes::faq, pageOf<FaqPage>),
+        entry(routes::usageGuide, placeholder),
+        entry(routes::tasksDailySummary, placeholder, bind<DailyTasksSummaryController, BindingMode::fresh>()),
+        entry(routes::attendanceDailySummary, placeholder,
+            bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
+        entry(routes::branchEmployeeOfMonth, placeholder),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "routes.h"
+
 #include "platform/route.h"
 
 #include <QList>
@@ -12,7 +14,7 @@ class RouteTable final
 public:
     RouteTable() = delete;
 
-    static constexpr char16_t kInitialRoute[] = u"/splash";
+    static inline const QString &kInitialRoute = routes::splash;
 
     [[nodiscard]] static QList<platform::Route> routes();
 };

@@ -8,7 +8,7 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "dev_server.h"
-#include "model/branches_list_result.h"
+#include "model/branches/branches_list_result.h"
 #include "platform/key_value_store.h"
 
 #include <QCoreApplication>
@@ -22,8 +22,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace corvantile;
@@ -76,21 +76,12 @@ QByteArray branchPage()
     json::Json items = json::Json::array();
     for (int i = 0; i < kBranches; ++i) {
         items.push_back({{"id", "3f2a9c1e-7b4d-4e8a-9f00-" + std::to_string(100000000000 + i)},
-                         {"name", "فرع رقم " + std::to_string(i)},
-                         {"address", "بغداد، شارع " + std::to_string(i % 97)},
-                         {"employee_count", i % 40},
-                         {"is_active", i % 7 != 0},
-                         {"latitude", 33.3 + i * 1e-5},
-                         {"longitude", 44.4 - i * 1e-5},
-                         {"radius_meters", 150.5},
-                         {"employees_attendance_mode", "mobile"},
-                         {"delegates_attendance_mode", "hybrid"},
-                         {"branch_admins_attendance_mode", "terminal"},
-                         {"terminal_punch_min_gap_minutes", 30},
-                         {"terminal_check_in_window_minutes", 45},
-                         {"terminal_check_out_window_minutes", 15},
-                         {"org_id", "o1"},
-                         {"created_at", "2025-06-02T10:00:00.000Z"}});
+            {"name", "فرع رقم " + std::to_string(i)}, {"address", "بغداد، شارع " + std::to_string(i % 97)},
+            {"employee_count", i % 40}, {"is_active", i % 7 != 0}, {"latitude", 33.3 + i * 1e-5},
+            {"longitude", 44.4 - i * 1e-5}, {"radius_meters", 150.5}, {"employees_attendance_mode", "mobile"},
+            {"delegates_attendance_mode", "hybrid"}, {"branch_admins_attendance_mode", "terminal"},
+            {"terminal_punch_min_gap_minutes", 30}, {"terminal_check_in_window_minutes", 45},
+            {"terminal_check_out_window_minutes", 15}, {"org_id", "o1"}, {"created_at", "2025-06-02T10:00:00.000Z"}});
     }
     const json::Json page = {{"items", items}, {"page", 1}, {"limit", kBranches}, {"total", kBranches}, {"pages", 1}};
     const std::string text = page.dump();
@@ -109,7 +100,8 @@ void parseBench()
     for (int round = 0; round < 4 * kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto parsed = json::Json::parse(response.body.constData(), response.body.constData() + response.body.size());
+        const auto parsed
+            = json::Json::parse(response.body.constData(), response.body.constData() + response.body.size());
         sink += parsed["items"].size();
         bare.push_back(double(timer.nsecsElapsed()) / 1e6);
 
@@ -119,9 +111,10 @@ void parseBench()
         client.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double ratio = median(client) / median(bare);
-    std::printf("parse %d branches (%.1f MB): bare nlohmann %.2f ms, BranchesListResult %.2f ms, ratio %.3f (goal <= 1.30) %s\n",
-                kBranches, double(response.body.size()) / 1e6, median(bare), median(client), ratio,
-                ratio <= 1.30 ? "ok" : "OVER");
+    std::printf("parse %d branches (%.1f MB): bare nlohmann %.2f ms, BranchesListResult %.2f ms, ratio %.3f (goal <= "
+                "1.30) %s\n",
+        kBranches, double(response.body.size()) / 1e6, median(bare), median(client), ratio,
+        ratio <= 1.30 ? "ok" : "OVER");
     if (sink == 0)
         std::printf("nothing parsed\n");
 }
@@ -159,7 +152,7 @@ QCoro::Task<> run(QCoreApplication &app, const QUrl &url)
     const double ratio = median(client) / median(bare);
     std::printf("%d sequential GETs: bare QNetworkAccessManager %.1f ms, CorvantileApiClient %.1f ms, ratio %.3f "
                 "(goal <= 1.10) %s\n",
-                kRequests, median(bare), median(client), ratio, ratio <= 1.10 ? "ok" : "OVER");
+        kRequests, median(bare), median(client), ratio, ratio <= 1.10 ? "ok" : "OVER");
     parseBench();
     app.quit();
 }

@@ -3,9 +3,9 @@
 // and the longest stretch the UI thread spent on one event during the run (goal: no poll tick over 16 ms).
 //   bench_branch_home_poll [seconds]   (60 by default)
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/locale_controller.h"
 #include "core/token_storage.h"
 #include "route_table.h"
 #include "service_layer/auth_api_service.h"
@@ -91,15 +91,14 @@ int freePort()
     return probe.serverPort();
 }
 
-template<typename T>
-T wait(QCoro::Task<T> task)
+template <typename T> T wait(QCoro::Task<T> task)
 {
     QEventLoop loop;
     std::optional<T> result;
     std::exception_ptr error;
     bool finished = false;
     [](QCoro::Task<T> running, std::optional<T> &into, std::exception_ptr &failure, bool &over,
-       QEventLoop &done) -> QCoro::Task<> {
+        QEventLoop &done) -> QCoro::Task<> {
         try {
             into.emplace(co_await std::move(running));
         } catch (...) {
@@ -128,7 +127,7 @@ int main(int argc, char **argv)
     QProcess server;
     server.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/corvantile_devserver"));
     server.setArguments({QStringLiteral("--port"), QString::number(port), QStringLiteral("--db"),
-                         dir.filePath(QStringLiteral("bench.db")), QStringLiteral("--seed-demo")});
+        dir.filePath(QStringLiteral("bench.db")), QStringLiteral("--seed-demo")});
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start();
     if (!server.waitForStarted())
@@ -141,10 +140,9 @@ int main(int argc, char **argv)
     std::optional<AuthLoginResult> session;
     for (int attempt = 0; attempt < 120 && !session; ++attempt) {
         try {
-            session = wait(AuthApiService().login(QStringLiteral("manager@rafidain-demo.iq"), std::nullopt,
-                                                  QStringLiteral("Manager#2026")));
-        } catch (...) {
-        }
+            session = wait(AuthApiService().login(
+                QStringLiteral("manager@rafidain-demo.iq"), std::nullopt, QStringLiteral("Manager#2026")));
+        } catch (...) { }
         if (!session) {
             QEventLoop pause;
             QTimer::singleShot(500, &pause, &QEventLoop::quit);
@@ -160,8 +158,8 @@ int main(int argc, char **argv)
     const BranchesListResult branches = wait(BranchesApiService().fetchAllBranches());
 
     loadAppFonts();
-    platform::ControllerRegistry::instance().put(std::make_unique<LocaleController>(),
-                                                 platform::ControllerRegistry::Lifetime::Permanent);
+    platform::ControllerRegistry::instance().put(
+        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     platform::Navigator navigator;
     navigator.setRoutes(RouteTable::routes());
     navigator.view()->setLayoutDirection(Qt::RightToLeft);

@@ -4,9 +4,9 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "core/token_storage.h"
-#include "model/employees_list_result.h"
+#include "model/employees/employees_list_result.h"
 #include "platform/key_value_store.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -34,14 +34,13 @@ constexpr int kEmployees = 5000;
 constexpr int kRounds = 5;
 constexpr double kGoal = 1.2;
 
-template<typename T>
-T run(QCoro::Task<T> task)
+template <typename T> T run(QCoro::Task<T> task)
 {
     QEventLoop loop;
     std::optional<T> result;
     std::exception_ptr error;
     auto runner = [](QCoro::Task<T> inner, std::optional<T> &out, std::exception_ptr &failure,
-                     QEventLoop &waiting) -> QCoro::Task<> {
+                      QEventLoop &waiting) -> QCoro::Task<> {
         try {
             out.emplace(co_await std::move(inner));
         } catch (...) {
@@ -61,9 +60,8 @@ QCoro::Task<EmployeesListResult> barePages(QString branchId, int pageCount)
 {
     EmployeesListResult all;
     for (int page = 1; page <= pageCount; ++page) {
-        const ApiQuery query{{QStringLiteral("page"), QString::number(page)},
-                             {QStringLiteral("limit"), QStringLiteral("100")},
-                             {QStringLiteral("branch_id"), branchId}};
+        const ApiQuery query {{QStringLiteral("page"), QString::number(page)},
+            {QStringLiteral("limit"), QStringLiteral("100")}, {QStringLiteral("branch_id"), branchId}};
         const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/employees"), true, query);
         EmployeesListResult result = EmployeesListResult::fromApi(response.jsonObject());
         all.items.append(std::move(result.items));
@@ -83,19 +81,19 @@ Staff seedStaff(const std::string &dbPath, const devserver::ServerClock &clock)
     devserver::Database db(dbPath);
     const auto manager = db.queryOne("SELECT id, org_id FROM users WHERE role = 'org_admin'").value();
     const std::string orgId = manager["org_id"];
-    Staff staff{devserver::crypto::newId(), {}};
+    Staff staff {devserver::crypto::newId(), {}};
     db.transaction([&] {
         const std::string now = clock.isoNow();
         db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, 'فرع القياس', 33.3, 44.4, 150, ?)",
-                   {staff.branchId, orgId, now});
+            {staff.branchId, orgId, now});
         for (int i = 1; i <= kEmployees; ++i) {
             char number[16];
             std::snprintf(number, sizeof number, "B%05d", i);
             db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, job_title, employee_number, salary, "
                        "first_salary_payout_at, created_at) VALUES (?, ?, ?, ?, 'موظف مبيعات', ?, ?, ?, ?)",
-                       {devserver::crypto::newId(), orgId, staff.branchId, std::string("موظف رقم ") + number, number,
-                        750000 + i, now, now});
+                {devserver::crypto::newId(), orgId, staff.branchId, std::string("موظف رقم ") + number, number,
+                    750000 + i, now, now});
         }
     });
     staff.token = devserver::TokenSigner(db, clock).sign(manager["id"], orgId, "org_admin", std::chrono::hours(1));
@@ -134,7 +132,8 @@ int main(int argc, char *argv[])
     // One warm-up of each, so both sides start on an open connection and a warm database.
     const auto warm = run(service.fetchAllEmployees(branchId));
     if (warm.items.size() != kEmployees || run(barePages(branchId, 50)).items.size() != kEmployees) {
-        std::fprintf(stderr, "expected %d employees, got %lld\n", kEmployees, static_cast<long long>(warm.items.size()));
+        std::fprintf(
+            stderr, "expected %d employees, got %lld\n", kEmployees, static_cast<long long>(warm.items.size()));
         return 1;
     }
     QList<double> serviceMs;

@@ -1,9 +1,9 @@
 // The month salary rule over a branch-sized payroll: 5,000 employees with 40 movements (20 bonuses, 20 deductions)
 // and 2 payouts each, spread over three months, against a plain loop that only sums the same amounts.
 // Goal: the rule takes at most 2 times as long as the plain loop.
-#include "core/month_salary_rule.h"
-#include "model/finance_movement.h"
-#include "model/finance_payout_record.h"
+#include "rules/month_salary_rule.h"
+#include "model/payroll/finance_movement.h"
+#include "model/payroll/finance_payout_record.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,16 +44,15 @@ std::vector<Employee> payroll()
     for (Employee &employee : staff) {
         employee.salary = 900'000 + (n % 7) * 50'000;
         for (int i = 0; i < kMovementsPerKind; ++i) {
-            json::Json bonus
-                = { { "id", std::to_string(i) }, { "amount", 1000 + i }, { "created_at", isoText(n + i) } };
+            json::Json bonus = {{"id", std::to_string(i)}, {"amount", 1000 + i}, {"created_at", isoText(n + i)}};
             if (i % 3 == 0)
                 bonus["salary_payout_id"] = "p";
             employee.bonuses.append(FinanceMovement::fromJson(bonus, FinanceMovementKind::bonus));
-            const json::Json deduction = { { "amount", 500 + i }, { "created_at", isoText(n + i + 7) } };
+            const json::Json deduction = {{"amount", 500 + i}, {"created_at", isoText(n + i + 7)}};
             employee.deductions.append(FinanceMovement::fromJson(deduction, FinanceMovementKind::deduction));
         }
         for (int i = 0; i < 2; ++i) {
-            json::Json payout = { { "amount_paid", 400'000 }, { "created_at", isoText(n + i * 11) } };
+            json::Json payout = {{"amount_paid", 400'000}, {"created_at", isoText(n + i * 11)}};
             if (i == 0)
                 payout["period_start"] = isoText(n + 3);
             if (n % 10 == 0 && i == 1)
@@ -79,7 +78,7 @@ template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&
         b();
         bestB = std::min(bestB, double(timer.nsecsElapsed()) / 1e6);
     }
-    return { bestA, bestB };
+    return {bestA, bestB};
 }
 
 } // namespace

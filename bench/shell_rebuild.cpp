@@ -1,14 +1,14 @@
 // Times the two whole-interface rebuilds of the shell against one 60 Hz frame (16 ms): a language switch with
 // five pages open, and a window resize. Each sample is the rebuild of every open page plus painting the window;
 // the language switch also stores the choice, so it is timed once whole and once for the views alone.
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "main.h"
 
+#include "corvantile_app.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
 #include "platform/view.h"
 #include "platform/view_environment.h"
-#include "corvantile_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,8 +48,8 @@ Figures measure(const std::function<void(int)> &change, QMainWindow &window)
 
 void report(const char *what, const Figures &figures)
 {
-    std::printf("%-40s median %6.2f ms  worst %6.2f ms  budget %.0f ms: %s\n", what, figures.medianMs,
-        figures.worstMs, kFrameBudgetMs, figures.worstMs <= kFrameBudgetMs ? "within" : "OVER");
+    std::printf("%-40s median %6.2f ms  worst %6.2f ms  budget %.0f ms: %s\n", what, figures.medianMs, figures.worstMs,
+        kFrameBudgetMs, figures.worstMs <= kFrameBudgetMs ? "within" : "OVER");
 }
 
 } // namespace
@@ -71,16 +71,21 @@ int main(int argc, char *argv[])
     std::printf("pages open: %lld\n", static_cast<long long>(navigator.pages().size()));
 
     auto &language = corvantile::LocaleController::find();
-    report("language switch, five pages", measure([&language](int round) {
-        QCoro::waitFor(language.setLocale(round % 2 == 0 ? corvantile::LocaleController::kurdish()
-                                                         : corvantile::LocaleController::arabic()));
-    }, window));
-    report("  of which the views alone", measure([](int round) {
-        QCoro::waitFor(platform::ViewEnvironment::instance().switchLocale(
-            round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
-    }, window));
-    report("window resize, five pages", measure([&window](int round) {
-        window.resize(round % 2 == 0 ? QSize(1366, 768) : QSize(1280, 600));
-    }, window));
+    report("language switch, five pages",
+        measure(
+            [&language](int round) {
+                QCoro::waitFor(language.setLocale(
+                    round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
+            },
+            window));
+    report("  of which the views alone",
+        measure(
+            [](int round) {
+                QCoro::waitFor(platform::ViewEnvironment::instance().switchLocale(
+                    round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
+            },
+            window));
+    report("window resize, five pages",
+        measure([&window](int round) { window.resize(round % 2 == 0 ? QSize(1366, 768) : QSize(1280, 600)); }, window));
     return 0;
 }

@@ -47,7 +47,8 @@ public:
         if (isPaint && !_painted) {
             _painted = true;
             mark("painted");
-            QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return result;
     }
@@ -79,8 +80,8 @@ int runChild(int argc, char *argv[], bool client)
 }
 
 // Milliseconds from just before the child is started to each of its marks; empty on failure.
-std::map<std::string, double> measureOnce(const QString &program, const QString &mode,
-                                          const QProcessEnvironment &environment)
+std::map<std::string, double> measureOnce(
+    const QString &program, const QString &mode, const QProcessEnvironment &environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -142,22 +143,21 @@ int main(int argc, char *argv[])
             bare[name].push_back(ms);
         for (const auto &[name, ms] : clientMarks)
             client[name].push_back(ms);
-        std::printf("run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"),
-                    clientMarks.at("painted"));
+        std::printf(
+            "run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"), clientMarks.at("painted"));
     }
     const double bareMedian = median(bare["painted"]);
     const double clientMedian = median(client["painted"]);
     std::printf("platform plugin: %s, runs: %d\n", qPrintable(platformName), runs);
     std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian,
-                *std::min_element(bare["painted"].begin(), bare["painted"].end()));
+        *std::min_element(bare["painted"].begin(), bare["painted"].end()));
     std::printf("client       median %7.1f ms  (min %.1f)\n", clientMedian,
-                *std::min_element(client["painted"].begin(), client["painted"].end()));
+        *std::min_element(client["painted"].begin(), client["painted"].end()));
     std::printf("client steps (median ms from start): application %.1f, services registered %.1f, "
                 "app started %.1f, painted %.1f\n",
-                median(client["application"]), median(client["registered"]), median(client["started"]),
-                clientMedian);
-    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n",
-                median(bare["application"]), bareMedian);
+        median(client["application"]), median(client["registered"]), median(client["started"]), clientMedian);
+    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n", median(bare["application"]),
+        bareMedian);
     std::printf("ratio client/bare: %.2f (goal <= 1.5)\n", clientMedian / bareMedian);
     return 0;
 }

@@ -8,28 +8,28 @@
 #include "core/api_response.h"
 #include "core/corvantile_api_client.h"
 #include "core/json_reader.h"
-#include "core/token_storage.h"
 #include "core/record_readers.h"
-#include "model/app_support_contact.h"
-#include "model/branch_dashboard_summary.h"
-#include "model/branch_employee_month_rankings.h"
-#include "model/branch_employee_presence_item.h"
-#include "model/branch_employee_roster_item.h"
-#include "model/branch_leave_dates_map.h"
-#include "model/branch_tasks_dashboard_summary.h"
-#include "model/daily_attendance_board_employee.h"
-#include "model/fingerprint_terminal_info.h"
-#include "model/instant_fingerprint_assignment_row.h"
-#include "model/instant_fingerprint_log_item.h"
-#include "model/leave_log_entry.h"
-#include "model/leave_request_row.h"
-#include "model/organization_work_times.h"
-#include "model/procedure_rule_row.h"
-#include "model/auth_login_result.h"
-#include "model/branch_item.h"
-#include "model/branches_list_result.h"
-#include "model/me_profile.h"
-#include "model/privacy_policy.h"
+#include "core/token_storage.h"
+#include "model/account/app_support_contact.h"
+#include "model/account/me_profile.h"
+#include "model/account/privacy_policy.h"
+#include "model/attendance/daily_attendance_board_employee.h"
+#include "model/auth/auth_login_result.h"
+#include "model/branch/branch_dashboard_summary.h"
+#include "model/branch/branch_employee_month_rankings.h"
+#include "model/branch/branch_employee_presence_item.h"
+#include "model/branch/branch_employee_roster_item.h"
+#include "model/branch/branch_leave_dates_map.h"
+#include "model/branch/branch_tasks_dashboard_summary.h"
+#include "model/branches/branch_item.h"
+#include "model/branches/branches_list_result.h"
+#include "model/fingerprint/fingerprint_terminal_info.h"
+#include "model/fingerprint/instant_fingerprint_assignment_row.h"
+#include "model/fingerprint/instant_fingerprint_log_item.h"
+#include "model/leaves/leave_log_entry.h"
+#include "model/leaves/leave_request_row.h"
+#include "model/settings/organization_work_times.h"
+#include "model/settings/procedure_rule_row.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,13 +38,11 @@ using namespace corvantile;
 
 namespace {
 
-template<typename Read>
-void refusesOrReads(Read &&read)
+template <typename Read> void refusesOrReads(Read &&read)
 {
     try {
         read();
-    } catch (const ApiException &) {
-    }
+    } catch (const ApiException &) { }
 }
 
 void readEveryField(const json::Json &value)
@@ -60,8 +58,8 @@ void readEveryField(const json::Json &value)
         refusesOrReads([&] { (void)json::textList(value, key); });
         refusesOrReads([&] { (void)json::optObject(value, key); });
         refusesOrReads([&] {
-            (void)json::objectList<QString>(value, key, [](const json::Json &e) { return json::textForm(e); },
-                                            json::SkipNonObjects::Yes);
+            (void)json::objectList<QString>(
+                value, key, [](const json::Json &e) { return json::textForm(e); }, json::SkipNonObjects::Yes);
         });
     }
 }

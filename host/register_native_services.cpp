@@ -22,47 +22,48 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
 {
     return {
         {QStringLiteral("FilePickerPlugin"),
-         [](PluginRegistry &registry) {
-             auto dialogs = std::make_shared<platform::QtFileDialogs>();
-             registry.put<platform::FilePickerService>(dialogs);
-             registry.put<platform::SaveDialogService>(dialogs);
-         }},
+            [](PluginRegistry &registry) {
+                auto dialogs = std::make_shared<platform::QtFileDialogs>();
+                registry.put<platform::FilePickerService>(dialogs);
+                registry.put<platform::SaveDialogService>(dialogs);
+            }},
         // There is no push provider to connect to on the desktop; the messaging plugin below registers the
         // state that says so.
         {QStringLiteral("PushCorePlugin"),
-         [](PluginRegistry &) { qCDebug(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
+            [](PluginRegistry &) { qCDebug(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
         {QStringLiteral("PushMessagingPlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::PushMessagingService>(std::make_shared<platform::UnavailablePushMessaging>());
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::PushMessagingService>(std::make_shared<platform::UnavailablePushMessaging>());
+            }},
         {QStringLiteral("LocationPlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
+            }},
         {QStringLiteral("ImageCacheDatabasePlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::ImageCacheService>(
-                 std::make_shared<platform::DiskImageCache>(platform::DiskImageCache::defaultDirectory()));
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::ImageCacheService>(
+                    std::make_shared<platform::DiskImageCache>(platform::DiskImageCache::defaultDirectory()));
+            }},
         {QStringLiteral("UrlLauncherPlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::UrlLauncherService>(std::make_shared<platform::DesktopUrlLauncher>());
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::UrlLauncherService>(std::make_shared<platform::DesktopUrlLauncher>());
+            }},
         // The face photo flows need a camera; it finds out on use whether the computer has one.
         {QStringLiteral("CameraPlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
+            }},
         // Whether a secret service answers is found out when the session is loaded.
         {QStringLiteral("SecretStorePlugin"),
-         [](PluginRegistry &registry) {
-             registry.put<platform::SecretStoreService>(
-                 std::make_shared<platform::QtKeychainSecretStore>(QCoreApplication::applicationName()));
-         }},
+            [](PluginRegistry &registry) {
+                registry.put<platform::SecretStoreService>(
+                    std::make_shared<platform::QtKeychainSecretStore>(QCoreApplication::applicationName()));
+            }},
     };
 }
 
-QStringList registerNativeServices(PluginRegistry &registry, const std::vector<NativeServiceRegistration> &registrations)
+QStringList registerNativeServices(
+    PluginRegistry &registry, const std::vector<NativeServiceRegistration> &registrations)
 {
     QStringList registered;
     for (const NativeServiceRegistration &registration : registrations) {

@@ -22,7 +22,7 @@ struct NativeServiceRegistration
 
 // Runs each registration on its own: one that fails is logged with its plugin name and the next still
 // runs. Answers the names of the plugins that registered.
-QStringList registerNativeServices(platform::PluginRegistry &registry,
-                                   const std::vector<NativeServiceRegistration> &registrations);
+QStringList registerNativeServices(
+    platform::PluginRegistry &registry, const std::vector<NativeServiceRegistration> &registrations);
 // The production plugins into the program's registry.
 QStringList registerNativeServices();

@@ -88,7 +88,7 @@ QRectF BarChart::barRect(int index) const
     const double space = (plot.width() - count * _style.barWidth) / (count + 1);
     const double left = plot.left() + space + index * (_style.barWidth + space);
     const double height = std::clamp(_shown.at(index) / _scale.top, 0.0, 1.0) * plot.height();
-    return { left, plot.bottom() - height, _style.barWidth, height };
+    return {left, plot.bottom() - height, _style.barWidth, height};
 }
 
 void BarChart::paintEvent(QPaintEvent *)
@@ -114,7 +114,7 @@ void BarChart::paintEvent(QPaintEvent *)
         const QRectF bar = barRect(i);
         if (bar.height() <= 0)
             continue;
-        const double radius = std::min({ _style.topRadius, bar.height(), bar.width() / 2 });
+        const double radius = std::min({_style.topRadius, bar.height(), bar.width() / 2});
         QPainterPath path;
         path.moveTo(bar.bottomLeft());
         path.lineTo(bar.left(), bar.top() + radius);

@@ -36,9 +36,9 @@ public:
         double topRadius = 8;
         int valueAxisWidth = 28;
         int labelAxisHeight = 28;
-        QColor grid { 0xEE, 0xF2, 0xF6 };
-        QColor valueText { 0x94, 0xA3, 0xB8 };
-        QColor labelText { 0x64, 0x74, 0x8B };
+        QColor grid {0xEE, 0xF2, 0xF6};
+        QColor valueText {0x94, 0xA3, 0xB8};
+        QColor labelText {0x64, 0x74, 0x8B};
     };
 
     explicit BarChart(QWidget *parent = nullptr);

@@ -74,8 +74,9 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
         "#calendarDialog QPushButton { color: %1; background: transparent; border: none; font-weight: bold;"
         " padding: 8px 14px; }"
         "#calendarDialog QPushButton:hover { background: %2; border-radius: 8px; }")
-                      .arg(accent, QColor(_options.accent.red(), _options.accent.green(), _options.accent.blue(), 28)
-                                       .name(QColor::HexArgb)));
+                      .arg(accent,
+                          QColor(_options.accent.red(), _options.accent.green(), _options.accent.blue(), 28)
+                              .name(QColor::HexArgb)));
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("calendarHeader"));

@@ -19,8 +19,7 @@ public:
     CameraError(Kind kind, const std::string &message)
         : std::runtime_error(message)
         , _kind(kind)
-    {
-    }
+    { }
 
     [[nodiscard]] Kind kind() const { return _kind; }
 

@@ -36,7 +36,7 @@ void Clock::setSource(Source newSource)
 
 void Clock::setFixed(const QDateTime &instant)
 {
-    const TimePoint fixed{std::chrono::milliseconds(instant.toMSecsSinceEpoch())};
+    const TimePoint fixed {std::chrono::milliseconds(instant.toMSecsSinceEpoch())};
     setSource([fixed] { return fixed; });
 }
 

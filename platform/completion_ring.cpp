@@ -42,14 +42,14 @@ void CompletionRing::setStrokeWidth(double width)
 QSize CompletionRing::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(_diameter));
-    return { side, side };
+    return {side, side};
 }
 
 void CompletionRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min({ _diameter, static_cast<double>(width()), static_cast<double>(height()) });
+    const double side = std::min({_diameter, static_cast<double>(width()), static_cast<double>(height())});
     const double inset = _strokeWidth / 2;
     QRectF ring(0, 0, side - 2 * inset, side - 2 * inset);
     ring.moveCenter(QRectF(rect()).center());

@@ -32,8 +32,8 @@ protected:
 
 private:
     double _fraction = 0;
-    QColor _arc { 0x1D, 0x4E, 0xD8 };
-    QColor _track { 0xE2, 0xE8, 0xF0 };
+    QColor _arc {0x1D, 0x4E, 0xD8};
+    QColor _track {0xE2, 0xE8, 0xF0};
     double _diameter = 112;
     double _strokeWidth = 10;
 };

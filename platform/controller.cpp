@@ -7,8 +7,7 @@ namespace platform {
 
 Controller::Controller(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 Controller::~Controller() = default;
 

@@ -39,60 +39,42 @@ public:
 
     // Registers and starts the controller. When one of the type is registered already, that one is kept and
     // returned and the new one is dropped, unless the registered one is leaving with its route.
-    template<typename T>
-    T *put(std::unique_ptr<T> controller, Lifetime lifetime = Lifetime::RouteBound)
+    template <typename T> T *put(std::unique_ptr<T> controller, Lifetime lifetime = Lifetime::RouteBound)
     {
         return static_cast<T *>(_put(_key<T>(), std::move(controller), lifetime));
     }
     // Always a new controller: removes a registered one first.
-    template<typename T>
-    T *putFresh(std::unique_ptr<T> controller)
+    template <typename T> T *putFresh(std::unique_ptr<T> controller)
     {
         remove<T>();
         return put<T>(std::move(controller));
     }
     // Registers a factory; the controller is made and started on the first lookup. Nothing changes when the
     // type is registered already (unless the registered one is leaving with its route).
-    template<typename T, typename MakeController>
-    void lazyPut(MakeController make)
+    template <typename T, typename MakeController> void lazyPut(MakeController make)
     {
         _lazyPut(_key<T>(), [make = std::move(make)]() -> std::unique_ptr<Controller> { return make(); });
     }
-    template<typename T>
-    void lazyPut()
+    template <typename T> void lazyPut()
     {
         lazyPut<T>([] { return std::make_unique<T>(); });
     }
     // The registered controller (made now when lazy), or nullptr.
-    template<typename T>
-    [[nodiscard]] T *find()
-    {
-        return static_cast<T *>(_find(_key<T>()));
-    }
+    template <typename T> [[nodiscard]] T *find() { return static_cast<T *>(_find(_key<T>())); }
     // A controller that is leaving with its route counts as no longer registered.
-    template<typename T>
-    [[nodiscard]] bool isRegistered() const
+    template <typename T> [[nodiscard]] bool isRegistered() const
     {
         const auto found = _entries.constFind(_key<T>());
         return found != _entries.cend() && !found->leaving;
     }
     // Whether the controller has been made (a lazy registration not yet looked up has not).
-    template<typename T>
-    [[nodiscard]] bool isCreated() const
+    template <typename T> [[nodiscard]] bool isCreated() const
     {
         const auto found = _entries.constFind(_key<T>());
         return found != _entries.cend() && found->instance != nullptr;
     }
-    template<typename T>
-    bool remove()
-    {
-        return _remove(_key<T>());
-    }
-    template<typename T>
-    [[nodiscard]] quint64 routeOf() const
-    {
-        return _entries.value(_key<T>()).route;
-    }
+    template <typename T> bool remove() { return _remove(_key<T>()); }
+    template <typename T> [[nodiscard]] quint64 routeOf() const { return _entries.value(_key<T>()).route; }
 
     // The same by type name (the class name with its namespace), for code that walks registeredTypes().
     [[nodiscard]] Controller *findType(const QByteArray &type) { return _find(type); }
@@ -126,11 +108,7 @@ private:
     ControllerRegistry() = default;
     ~ControllerRegistry() override = default;
 
-    template<typename T>
-    static QByteArray _key()
-    {
-        return QByteArray(T::staticMetaObject.className());
-    }
+    template <typename T> static QByteArray _key() { return QByteArray(T::staticMetaObject.className()); }
 
     Controller *_put(const QByteArray &key, std::unique_ptr<Controller> controller, Lifetime lifetime);
     void _lazyPut(const QByteArray &key, Factory factory);

@@ -7,8 +7,7 @@ namespace platform {
 DesignScale::DesignScale(QSize window)
     : _widthFactor(window.width() > 0 ? window.width() / double(kDesignWidth) : 1.0)
     , _heightFactor(std::max(window.height(), kMinimumCountedHeight) / double(kDesignHeight))
-{
-}
+{ }
 
 double DesignScale::r(double designRadius) const
 {

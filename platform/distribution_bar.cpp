@@ -31,7 +31,7 @@ QList<DistributionBar::Part> DistributionBar::parts(
             continue;
         const double share = sections.at(i).value / total * width;
         const double x = direction == Qt::RightToLeft ? width - offset - share : offset;
-        result.append({ i, x, share });
+        result.append({i, x, share});
         offset += share;
     }
     return result;

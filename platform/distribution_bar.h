@@ -38,7 +38,7 @@ protected:
 
 private:
     ChartSections _sections;
-    QColor _track { 0xE2, 0xE8, 0xF0 };
+    QColor _track {0xE2, 0xE8, 0xF0};
 };
 
 } // namespace platform

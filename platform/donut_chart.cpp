@@ -68,7 +68,7 @@ void DonutChart::setGap(double gap)
 QSize DonutChart::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(2 * (_holeRadius + _thickness)));
-    return { side, side };
+    return {side, side};
 }
 
 void DonutChart::paintEvent(QPaintEvent *)

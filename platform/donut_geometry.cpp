@@ -26,12 +26,12 @@ double qtAngle(double clockwiseFromTop)
 QPointF onCircle(QPointF centre, double radius, double clockwiseFromTop)
 {
     const double a = toRadians(clockwiseFromTop);
-    return { centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a) };
+    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
 }
 
 QRectF square(QPointF centre, double radius)
 {
-    return { centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius };
+    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
 }
 
 } // namespace
@@ -49,7 +49,7 @@ QList<DonutGeometry::Arc> DonutGeometry::arcs(const ChartSections &sections)
         if (sections.at(i).value <= 0)
             continue;
         const double sweep = sections.at(i).value / total * kFullCircle;
-        result.append({ i, start, sweep });
+        result.append({i, start, sweep});
         start += sweep;
     }
     return result;
@@ -99,13 +99,13 @@ ChartSections DonutGeometry::interpolate(const ChartSections &from, const ChartS
     ChartSections result;
     const qsizetype count = std::max(from.size(), to.size());
     for (qsizetype i = 0; i < count; ++i) {
-        const ChartSection a = i < from.size() ? from.at(i) : ChartSection { 0, to.at(i).colour };
-        const ChartSection b = i < to.size() ? to.at(i) : ChartSection { 0, from.at(i).colour };
+        const ChartSection a = i < from.size() ? from.at(i) : ChartSection {0, to.at(i).colour};
+        const ChartSection b = i < to.size() ? to.at(i) : ChartSection {0, from.at(i).colour};
         const auto mix = [t](float x, float y) { return x + (y - x) * static_cast<float>(t); };
         QColor colour;
         colour.setRgbF(mix(a.colour.redF(), b.colour.redF()), mix(a.colour.greenF(), b.colour.greenF()),
             mix(a.colour.blueF(), b.colour.blueF()), mix(a.colour.alphaF(), b.colour.alphaF()));
-        result.append({ a.value + (b.value - a.value) * t, colour });
+        result.append({a.value + (b.value - a.value) * t, colour});
     }
     return result;
 }

@@ -174,7 +174,7 @@ bool KeyValueStore::putJson(const QString &key, const nlohmann::ordered_json &va
 
 bool KeyValueStore::remove(const QString &key)
 {
-    return remove(QStringList{key});
+    return remove(QStringList {key});
 }
 
 bool KeyValueStore::remove(const QStringList &keys)
@@ -220,8 +220,7 @@ void KeyValueStore::_moveAside(const QString &reason)
         qCWarning(lcStore) << "store file" << _path << "is" << reason << "- moved it to" << target
                            << "and started empty";
     } else {
-        qCWarning(lcStore) << "store file" << _path << "is" << reason
-                           << "- could not move it aside; started empty";
+        qCWarning(lcStore) << "store file" << _path << "is" << reason << "- could not move it aside; started empty";
     }
 }
 

@@ -23,7 +23,7 @@ enum class LocationAccuracy { Low, Balanced, High };
 struct PositionRequest
 {
     LocationAccuracy accuracy = LocationAccuracy::High;
-    std::chrono::milliseconds timeout{15000};
+    std::chrono::milliseconds timeout {15000};
 };
 
 struct PositionFix
@@ -44,8 +44,7 @@ public:
     LocationError(Kind kind, const std::string &message)
         : std::runtime_error(message)
         , _kind(kind)
-    {
-    }
+    { }
 
     [[nodiscard]] Kind kind() const { return _kind; }
 

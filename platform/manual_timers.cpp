@@ -29,9 +29,7 @@ ManualTimers::ManualTimers(const QDateTime &wallClockStart)
 {
     _drivesClock = true;
     _wallClockStartMs = wallClockStart.toMSecsSinceEpoch();
-    Clock::setSource([this] {
-        return Clock::TimePoint {std::chrono::milliseconds(_wallClockStartMs + _now)};
-    });
+    Clock::setSource([this] { return Clock::TimePoint {std::chrono::milliseconds(_wallClockStartMs + _now)}; });
 }
 
 ManualTimers::~ManualTimers()
@@ -71,7 +69,8 @@ void ManualTimers::advance(std::chrono::milliseconds by)
 
 int ManualTimers::pendingCount() const
 {
-    return int(std::count_if(_entries.cbegin(), _entries.cend(), [](const Entry &entry) { return !entry.timer.isNull(); }));
+    return int(
+        std::count_if(_entries.cbegin(), _entries.cend(), [](const Entry &entry) { return !entry.timer.isNull(); }));
 }
 
 qint64 ManualTimers::msUntilNext() const

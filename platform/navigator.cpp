@@ -9,7 +9,30 @@
 #include <QLoggingCategory>
 #include <QStackedWidget>
 
+#include <utility>
+
 namespace platform {
+
+namespace {
+
+// Points the navigator at the page being opened for as long as it lives.
+template <typename T> class OpeningScope final
+{
+public:
+    OpeningScope(const T *&slot, const T *opening)
+        : _slot(slot)
+        , _outer(std::exchange(slot, opening))
+    { }
+    ~OpeningScope() { _slot = _outer; }
+    OpeningScope(const OpeningScope &) = delete;
+    OpeningScope &operator=(const OpeningScope &) = delete;
+
+private:
+    const T *&_slot;
+    const T *_outer;
+};
+
+} // namespace
 
 Q_LOGGING_CATEGORY(lcNavigator, "corvantile.navigator")
 
@@ -89,9 +112,8 @@ QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
 
 QCoro::Task<QVariant> Navigator::replacePage(PageBuilder page, QVariant argument)
 {
-    const std::function<PendingResult()> open = [this, &page, &argument] {
-        return _open(QString(), page, nullptr, argument);
-    };
+    const std::function<PendingResult()> open
+        = [this, &page, &argument] { return _open(QString(), page, nullptr, argument); };
     PendingResult result = _replaceTop(open);
     co_return co_await result;
 }
@@ -140,8 +162,7 @@ void Navigator::setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop
         return;
     }
     if (!_popGuards.contains(pageOrContent)) {
-        connect(pageOrContent, &QObject::destroyed, this,
-            [this, pageOrContent] { _popGuards.remove(pageOrContent); });
+        connect(pageOrContent, &QObject::destroyed, this, [this, pageOrContent] { _popGuards.remove(pageOrContent); });
     }
     _popGuards.insert(pageOrContent, std::move(mayPop));
 }
@@ -276,12 +297,13 @@ PendingResult Navigator::_openNamed(const QString &name, const QVariant &argumen
         none.complete();
         return none;
     }
-    const Route route = found.value();
+    // A copy, so that the route outlives whatever the binding and the page builder do to the table.
+    const Route route = found.value(); // NOLINT(performance-unnecessary-copy-initialization)
     return _open(route.name, route.page, route.binding, argument);
 }
 
-PendingResult Navigator::_open(const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding,
-    const QVariant &argument)
+PendingResult Navigator::_open(
+    const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding, const QVariant &argument)
 {
     Entry entry;
     entry.id = _nextId++;
@@ -291,11 +313,11 @@ PendingResult Navigator::_open(const QString &name, const PageBuilder &page, con
     QWidget *widget = nullptr;
     {
         ControllerRegistry::RouteScope scope(entry.id);
-        const Entry *outer = std::exchange(_opening, &entry);
+        // Restored however the block ends, a binding or page builder that throws included.
+        const OpeningScope opening(_opening, &entry);
         if (binding)
             binding->dependencies(argument);
         widget = page ? page(argument) : nullptr;
-        _opening = outer;
     }
     if (!widget)
         widget = new QWidget();
@@ -317,9 +339,9 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     Entry entry;
     entry.id = _nextId++;
     entry.kind = kind;
-    auto *barrier = new OverlayBarrier(
-        kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet, content, options,
-        _view);
+    auto *barrier
+        = new OverlayBarrier(kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet,
+            content, options, _view);
     // Controllers looked up while the overlay builds belong to the page under it.
     if (auto *view = qobject_cast<View *>(content)) {
         view->setProperty(View::kRouteIdProperty, currentRouteId());

@@ -74,8 +74,8 @@ void NavigatorView::_placeSnackbar()
 {
     const int margin = _snackbar->margin();
     const int barWidth = std::max(0, width() - 2 * margin);
-    const int barHeight = _snackbar->hasHeightForWidth() ? _snackbar->heightForWidth(barWidth)
-                                                         : _snackbar->sizeHint().height();
+    const int barHeight
+        = _snackbar->hasHeightForWidth() ? _snackbar->heightForWidth(barWidth) : _snackbar->sizeHint().height();
     const int y = _snackbar->position() == Snackbar::Position::Bottom ? height() - margin - barHeight : margin;
     _snackbar->setGeometry(margin, y, barWidth, barHeight);
 }

@@ -17,8 +17,8 @@ PendingResult nextChange(ObservableBase &observable)
             QObject::disconnect(connection);
         outcome.complete(changed);
     };
-    (*connections)[0] = QObject::connect(
-        &observable, &ObservableBase::changed, &observable, [finish]() mutable { finish(true); });
+    (*connections)[0]
+        = QObject::connect(&observable, &ObservableBase::changed, &observable, [finish]() mutable { finish(true); });
     (*connections)[1]
         = QObject::connect(&observable, &QObject::destroyed, &observable, [finish]() mutable { finish(false); });
     return outcome;

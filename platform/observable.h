@@ -8,15 +8,13 @@ namespace platform {
 
 // A value that tells when it changes. Reading it inside a view's build() subscribes that view to it.
 // set() notifies only when the new value differs; update() edits in place and always notifies.
-template<typename T>
-class Observable final : public ObservableBase
+template <typename T> class Observable final : public ObservableBase
 {
 public:
     explicit Observable(T initial = T {}, QObject *parent = nullptr)
         : ObservableBase(parent)
         , _value(std::move(initial))
-    {
-    }
+    { }
 
     [[nodiscard]] const T &get() const
     {
@@ -35,8 +33,7 @@ public:
         Q_EMIT changed();
     }
 
-    template<typename Edit>
-    void update(Edit &&edit)
+    template <typename Edit> void update(Edit &&edit)
     {
         std::forward<Edit>(edit)(_value);
         Q_EMIT changed();

@@ -6,8 +6,7 @@ namespace platform {
 
 ObservableBase::ObservableBase(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 ObservableBase::~ObservableBase() = default;
 

@@ -32,7 +32,8 @@ void OverlayBarrier::placeContent()
     const DesignScale &scale = ViewEnvironment::instance().scale();
     const QSize area = size();
     const auto fittingHeight = [this](int width, int limit) {
-        const int wanted = _content->hasHeightForWidth() ? _content->heightForWidth(width) : _content->sizeHint().height();
+        const int wanted
+            = _content->hasHeightForWidth() ? _content->heightForWidth(width) : _content->sizeHint().height();
         return std::min(limit, std::max(wanted, _content->minimumHeight()));
     };
     if (_kind == Kind::Dialog) {

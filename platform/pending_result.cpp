@@ -6,8 +6,7 @@ namespace platform {
 
 PendingResult::PendingResult()
     : _state(std::make_shared<State>())
-{
-}
+{ }
 
 void PendingResult::complete(const QVariant &value)
 {

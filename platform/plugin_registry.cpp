@@ -4,8 +4,7 @@ namespace platform {
 
 MissingServiceError::MissingServiceError(const char *serviceName)
     : std::runtime_error(std::string("no ") + serviceName + " service is registered")
-{
-}
+{ }
 
 PluginRegistry &PluginRegistry::instance()
 {

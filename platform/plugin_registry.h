@@ -30,21 +30,15 @@ public:
     [[nodiscard]] static PluginRegistry &instance();
 
     // Replaces whatever provided the same interface before.
-    template<class Service>
-    void put(std::shared_ptr<Service> service)
-    {
-        _put(typeid(Service), std::move(service));
-    }
+    template <class Service> void put(std::shared_ptr<Service> service) { _put(typeid(Service), std::move(service)); }
 
-    template<class Service>
-    [[nodiscard]] std::shared_ptr<Service> find() const
+    template <class Service> [[nodiscard]] std::shared_ptr<Service> find() const
     {
         return std::static_pointer_cast<Service>(_find(typeid(Service)));
     }
 
     // Like find, but a missing service is an error that names it.
-    template<class Service>
-    [[nodiscard]] std::shared_ptr<Service> require() const
+    template <class Service> [[nodiscard]] std::shared_ptr<Service> require() const
     {
         auto service = find<Service>();
         if (!service)
@@ -52,17 +46,9 @@ public:
         return service;
     }
 
-    template<class Service>
-    [[nodiscard]] bool contains() const
-    {
-        return _find(typeid(Service)) != nullptr;
-    }
+    template <class Service> [[nodiscard]] bool contains() const { return _find(typeid(Service)) != nullptr; }
 
-    template<class Service>
-    void remove()
-    {
-        _put(typeid(Service), nullptr);
-    }
+    template <class Service> void remove() { _put(typeid(Service), nullptr); }
 
     void clear();
 

@@ -125,8 +125,8 @@ bool PullToRefresh::_onMouse(QObject *watched, QEvent *event)
     const double down = at.y() - _pressAt.y();
     if (event->type() == QEvent::MouseMove) {
         if (!_pulling) {
-            const bool starts = down > kDragSlop && std::abs(at.x() - _pressAt.x()) < down && _isAtTop()
-                && !isRefreshing();
+            const bool starts
+                = down > kDragSlop && std::abs(at.x() - _pressAt.x()) < down && _isAtTop() && !isRefreshing();
             if (!starts)
                 return false;
             _pulling = true;

@@ -147,10 +147,10 @@ QCoro::Task<QImage> QtCameraSession::captureStill()
             outcome.succeed(picture);
     });
     connect(_imageCapture, &QImageCapture::errorOccurred, &outcome,
-            [&](int id, QImageCapture::Error, const QString &message) {
-                if (id == wanted || id == -1)
-                    outcome.finish(CameraError::Kind::Failed, message);
-            });
+        [&](int id, QImageCapture::Error, const QString &message) {
+            if (id == wanted || id == -1)
+                outcome.finish(CameraError::Kind::Failed, message);
+        });
     wanted = _imageCapture->capture();
     if (wanted == -1)
         throw CameraError(CameraError::Kind::Failed, _imageCapture->errorString().toStdString());

@@ -41,8 +41,7 @@ QCoro::Task<SecretStoreService::Answer> run(std::unique_ptr<QKeychain::Job> job)
 
 QtKeychainSecretStore::QtKeychainSecretStore(QString service)
     : _service(std::move(service))
-{
-}
+{ }
 
 QCoro::Task<SecretStoreService::Answer> QtKeychainSecretStore::read(QString key)
 {

@@ -20,11 +20,10 @@ class PositionReading final : public QObject
 public:
     explicit PositionReading(QGeoPositionInfoSource *source)
     {
-        connect(source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &position) {
-            _finish(position, QGeoPositionInfoSource::NoError);
-        });
+        connect(source, &QGeoPositionInfoSource::positionUpdated, this,
+            [this](const QGeoPositionInfo &position) { _finish(position, QGeoPositionInfoSource::NoError); });
         connect(source, &QGeoPositionInfoSource::errorOccurred, this,
-                [this](QGeoPositionInfoSource::Error sourceError) { _finish({}, sourceError); });
+            [this](QGeoPositionInfoSource::Error sourceError) { _finish({}, sourceError); });
     }
 
     [[nodiscard]] bool isDone() const { return _done; }
@@ -67,8 +66,7 @@ QGeoPositionInfoSource::PositioningMethods methodsFor(LocationAccuracy accuracy)
 
 QtLocationService::QtLocationService(SourceFactory factory)
     : _factory(std::move(factory))
-{
-}
+{ }
 
 QtLocationService::SourceFactory QtLocationService::defaultSourceFactory()
 {
@@ -107,7 +105,8 @@ QCoro::Task<PositionFix> QtLocationService::currentPosition(PositionRequest requ
     source->requestUpdate(int(request.timeout.count()));
     // A source may answer at once, before there is anyone to hear the signal.
     if (!reading->isDone()) {
-        const auto answered = co_await qCoro(reading, &PositionReading::finished, request.timeout + std::chrono::seconds(1));
+        const auto answered
+            = co_await qCoro(reading, &PositionReading::finished, request.timeout + std::chrono::seconds(1));
         if (!answered)
             reading->giveUp();
     }

@@ -12,8 +12,7 @@ Q_LOGGING_CATEGORY(lcRefresh, "corvantile.refresh")
 RefreshRunner::RefreshRunner(RefreshAction action, QObject *parent)
     : QObject(parent)
     , _action(std::move(action))
-{
-}
+{ }
 
 RefreshRunner::~RefreshRunner() = default;
 

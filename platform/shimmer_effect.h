@@ -26,8 +26,8 @@ class ShimmerEffect final : public QObject
     Q_DISABLE_COPY_MOVE(ShimmerEffect)
 
 public:
-    static constexpr std::chrono::milliseconds kPeriod { 2000 };
-    static constexpr std::chrono::milliseconds kFrame { 33 };
+    static constexpr std::chrono::milliseconds kPeriod {2000};
+    static constexpr std::chrono::milliseconds kFrame {33};
 
     // The page is the surface the band crosses; the effect is its child.
     explicit ShimmerEffect(QWidget *page);
@@ -57,8 +57,8 @@ private:
     QWidget *_page = nullptr;
     Timer *_timer = nullptr;
     QList<QPointer<SkeletonBox>> _boxes;
-    QColor _base { 0xF1, 0xF5, 0xF9 };
-    QColor _highlight { Qt::white };
+    QColor _base {0xF1, 0xF5, 0xF9};
+    QColor _highlight {Qt::white};
     QElapsedTimer _monotonic;
     qint64 _startedAt = 0;
     qint64 _elapsedBeforeStop = 0;

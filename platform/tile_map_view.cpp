@@ -46,7 +46,7 @@ QPointF rotated(QPointF p, double degrees)
     const double a = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
-    return { p.x() * c - p.y() * s, p.x() * s + p.y() * c };
+    return {p.x() * c - p.y() * s, p.x() * s + p.y() * c};
 }
 
 int wrapColumn(int x, int z)
@@ -214,7 +214,7 @@ QList<TileMapView::Tile> TileMapView::wantedTiles() const
     const int lastY = std::min((1 << z) - 1, static_cast<int>(std::floor((centre.y() + halfHeight / scale) / size)));
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x)
-            tiles.append({ z, x, y });
+            tiles.append({z, x, y});
     }
     const auto distance = [&](const Tile &tile) {
         return std::hypot((tile.x + 0.5) * size - centre.x(), (tile.y + 0.5) * size - centre.y());
@@ -323,7 +323,7 @@ void TileMapView::placeWidget(QWidget *widget, LatLng point)
 {
     _widgets.removeIf([widget](const auto &entry) { return !entry.first || entry.first == widget; });
     widget->setParent(this);
-    _widgets.append({ widget, point });
+    _widgets.append({widget, point});
     _placeWidgets();
     widget->show();
 }
@@ -413,7 +413,7 @@ void TileMapView::mousePressEvent(QMouseEvent *event)
     _pressed = true;
     _dragging = false;
     _pressPosition = _lastPosition = event->position();
-    _moveSamples = { { event->position(), event->timestamp() } };
+    _moveSamples = {{event->position(), event->timestamp()}};
 }
 
 void TileMapView::mouseMoveEvent(QMouseEvent *event)
@@ -427,7 +427,7 @@ void TileMapView::mouseMoveEvent(QMouseEvent *event)
         _dragging = true;
     if (_dragging && _allows(Gesture::Drag)) {
         _panBy(position - _lastPosition);
-        _moveSamples.append({ position, event->timestamp() });
+        _moveSamples.append({position, event->timestamp()});
         while (_moveSamples.size() > 2 && event->timestamp() - _moveSamples.first().second > 100)
             _moveSamples.removeFirst();
     }

@@ -154,11 +154,11 @@ private:
     QNetworkAccessManager _network;
     QHash<QString, QNetworkReply *> _inFlight;
     QSet<QString> _failed;
-    Gestures _gestures { kAllGestures };
+    Gestures _gestures {kAllGestures};
     int _maxParallel = kDefaultParallelFetches;
-    QColor _background { 0xE0, 0xE0, 0xE0 };
+    QColor _background {0xE0, 0xE0, 0xE0};
 
-    LatLng _centre { 33.3152, 44.3661 };
+    LatLng _centre {33.3152, 44.3661};
     double _zoom = 15;
     double _rotation = 0;
     bool _ready = false;

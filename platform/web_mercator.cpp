@@ -28,7 +28,7 @@ QPointF WebMercator::toPixel(LatLng point, double zoom)
     const double latitude = radians(std::clamp(point.latitude, -kMaxLatitude, kMaxLatitude));
     const double x = (point.longitude + 180.0) / 360.0 * size;
     const double y = (1.0 - std::log(std::tan(latitude) + 1.0 / std::cos(latitude)) / kPi) / 2.0 * size;
-    return { x, y };
+    return {x, y};
 }
 
 LatLng WebMercator::toLatLng(QPointF pixel, double zoom)
@@ -37,15 +37,15 @@ LatLng WebMercator::toLatLng(QPointF pixel, double zoom)
     const double longitude = pixel.x() / size * 360.0 - 180.0;
     const double n = kPi * (1.0 - 2.0 * pixel.y() / size);
     const double latitude = std::atan(std::sinh(n)) * 180.0 / kPi;
-    return { latitude, longitude };
+    return {latitude, longitude};
 }
 
 QPoint WebMercator::tileOf(LatLng point, int zoom)
 {
     const QPointF pixel = toPixel(point, zoom);
     const int last = (1 << zoom) - 1;
-    return { std::clamp(static_cast<int>(std::floor(pixel.x() / kTileSize)), 0, last),
-        std::clamp(static_cast<int>(std::floor(pixel.y() / kTileSize)), 0, last) };
+    return {std::clamp(static_cast<int>(std::floor(pixel.x() / kTileSize)), 0, last),
+        std::clamp(static_cast<int>(std::floor(pixel.y() / kTileSize)), 0, last)};
 }
 
 double WebMercator::metresPerPixel(double latitude, double zoom)

@@ -43,21 +43,20 @@ private:
     bool _disposed = false;
 };
 
-template<typename T, typename Callback>
-Worker *ever(QObject *owner, const Observable<T> &source, Callback callback)
+template <typename T, typename Callback> Worker *ever(QObject *owner, const Observable<T> &source, Callback callback)
 {
     return new Worker(owner, source, Worker::Mode::EveryChange, std::chrono::milliseconds(0),
         [&source, callback = std::move(callback)] { callback(source.peek()); });
 }
 
-template<typename T, typename Callback>
+template <typename T, typename Callback>
 Worker *debounce(QObject *owner, const Observable<T> &source, std::chrono::milliseconds quiet, Callback callback)
 {
     return new Worker(owner, source, Worker::Mode::Debounce, quiet,
         [&source, callback = std::move(callback)] { callback(source.peek()); });
 }
 
-template<typename T, typename Callback>
+template <typename T, typename Callback>
 Worker *interval(QObject *owner, const Observable<T> &source, std::chrono::milliseconds period, Callback callback)
 {
     return new Worker(owner, source, Worker::Mode::Interval, period,

@@ -1,8 +1,8 @@
 #include "bindings/add_branch_admin_binding.h"
 
 #include "bindings/route_arguments.h"
-#include "controller/add_branch_admin_controller.h"
-#include "controller/branch_admins_controller.h"
+#include "controller/branches/add_branch_admin_controller.h"
+#include "controller/branches/branch_admins_controller.h"
 
 #include "platform/controller_registry.h"
 

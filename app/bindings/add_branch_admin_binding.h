@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// Registers the administrators controller that the form looks up (when none is registered), then the form for the administrator of the argument.
+// Registers the administrators controller that the form looks up (when none is registered), then the form for the
+// administrator of the argument.
 class AddBranchAdminBinding final : public platform::Binding
 {
 public:

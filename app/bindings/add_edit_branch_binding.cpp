@@ -1,7 +1,7 @@
 #include "bindings/add_edit_branch_binding.h"
 
 #include "bindings/route_arguments.h"
-#include "controller/add_edit_branch_controller.h"
+#include "controller/branches/add_edit_branch_controller.h"
 
 #include "platform/controller_registry.h"
 

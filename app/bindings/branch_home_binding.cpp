@@ -1,8 +1,8 @@
 #include "bindings/branch_home_binding.h"
 
 #include "bindings/route_arguments.h"
-#include "controller/branch_home_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_home_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// Registers only for a branch argument: a new profile controller, then a fresh workspace controller for that branch; nothing otherwise.
+// Registers only for a branch argument: a new profile controller, then a fresh workspace controller for that branch;
+// nothing otherwise.
 class BranchHomeBinding final : public platform::Binding
 {
 public:

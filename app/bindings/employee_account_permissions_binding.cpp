@@ -1,8 +1,8 @@
 #include "bindings/employee_account_permissions_binding.h"
 
 #include "bindings/route_arguments.h"
-#include "controller/branch_admins_controller.h"
-#include "controller/employee_account_permissions_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/employees/employee_account_permissions_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// Registers the administrators controller that the permissions controller looks up (when none is registered), then the permissions controller for the two ids of the argument.
+// Registers the administrators controller that the permissions controller looks up (when none is registered), then the
+// permissions controller for the two ids of the argument.
 class EmployeeAccountPermissionsBinding final : public platform::Binding
 {
 public:

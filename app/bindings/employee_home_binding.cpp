@@ -1,8 +1,8 @@
 #include "bindings/employee_home_binding.h"
 
-#include "controller/employee_home_controller.h"
-#include "controller/employee_tasks_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/employee_home_controller.h"
+#include "controller/tasks/employee_tasks_controller.h"
 
 #include "platform/controller_registry.h"
 

@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// Registers fresh home and tasks controllers, and a new profile controller so that the profile of the user who has just signed in is loaded.
+// Registers fresh home and tasks controllers, and a new profile controller so that the profile of the user who has just
+// signed in is loaded.
 class EmployeeHomeBinding final : public platform::Binding
 {
 public:

@@ -1,7 +1,7 @@
 #include "bindings/instant_fingerprint_verify_binding.h"
 
 #include "bindings/route_arguments.h"
-#include "controller/instant_fingerprint_verify_controller.h"
+#include "controller/fingerprint/instant_fingerprint_verify_controller.h"
 
 #include "platform/controller_registry.h"
 

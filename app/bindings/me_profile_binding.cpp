@@ -1,6 +1,6 @@
 #include "bindings/me_profile_binding.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 
 #include "platform/controller_registry.h"
 

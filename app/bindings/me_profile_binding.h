@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// Registers reuses a registered profile controller and reloads it right after the binding returns; registers a new one lazily otherwise (it loads when it starts).
+// Registers reuses a registered profile controller and reloads it right after the binding returns; registers a new one
+// lazily otherwise (it loads when it starts).
 class MeProfileBinding final : public platform::Binding
 {
 public:

@@ -69,8 +69,8 @@ RouteArguments::InstantFingerprintVerify RouteArguments::instantFingerprintVerif
     case QMetaType::Float: {
         const double value = std::trunc(seconds.toDouble());
         if (std::isfinite(value))
-            read.remainingSeconds = int(std::clamp(value, double(std::numeric_limits<int>::min()),
-                double(std::numeric_limits<int>::max())));
+            read.remainingSeconds = int(
+                std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
         break;
     }
     default:
@@ -87,8 +87,8 @@ QVariant RouteArguments::branchAdmin(const QVariant &argument)
 
 RouteArguments::AccountPermissions RouteArguments::accountPermissions(const QVariant &argument)
 {
-    return AccountPermissions {text(argument, QStringLiteral("branch_admin_user_id")),
-        text(argument, QStringLiteral("employee_id"))};
+    return AccountPermissions {
+        text(argument, QStringLiteral("branch_admin_user_id")), text(argument, QStringLiteral("employee_id"))};
 }
 
 RouteArguments::FinancialProfile RouteArguments::financialProfile(const QVariant &argument)
@@ -100,8 +100,8 @@ RouteArguments::FinancialProfile RouteArguments::financialProfile(const QVariant
 
 RouteArguments::LeaveLog RouteArguments::leaveLog(const QVariant &argument)
 {
-    return LeaveLog {trimmedText(argument, QStringLiteral("employee_id")), trimmedText(argument, QStringLiteral("name")),
-        trimmedText(argument, QStringLiteral("role"))};
+    return LeaveLog {trimmedText(argument, QStringLiteral("employee_id")),
+        trimmedText(argument, QStringLiteral("name")), trimmedText(argument, QStringLiteral("role"))};
 }
 
 RouteArguments::SalaryPayout RouteArguments::salaryPayout(const QVariant &argument)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/branch_item.h"
-#include "model/task_history_employee_data.h"
+#include "model/branches/branch_item.h"
+#include "model/tasks/task_history_employee_data.h"
 
 #include <QString>
 #include <QVariant>

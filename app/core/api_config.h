@@ -14,7 +14,7 @@ class ApiConfig final
 public:
     ApiConfig() = delete;
 
-    static constexpr std::chrono::milliseconds kDefaultRequestTimeout{25'000};
+    static constexpr std::chrono::milliseconds kDefaultRequestTimeout {25'000};
 
     // The build-time base URL (kApiBaseUrl), or the testing override when one is set.
     [[nodiscard]] static QString baseUrl();

@@ -12,9 +12,9 @@ namespace {
 // date, then optionally a time with seconds, fraction and zone.
 const QRegularExpression &pattern()
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)"
-        R"((?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)"
+                       R"((?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));
     return re;
 }
 

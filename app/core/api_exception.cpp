@@ -5,8 +5,7 @@ namespace corvantile {
 ApiException::ApiException(const QString &message)
     : std::runtime_error(message.toStdString())
     , _message(message)
-{
-}
+{ }
 
 QString ApiException::toString() const
 {

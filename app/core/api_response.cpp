@@ -37,8 +37,8 @@ QString decodeStrict(QStringDecoder &decoder, const QByteArray &bytes, const QBy
 {
     QString result = decoder.decode(bytes);
     if (decoder.hasError())
-        throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم: نص غير صالح بترميز ")
-                            + QString::fromLatin1(charset));
+        throw ApiParseError(
+            QStringLiteral("استجابة غير صالحة من الخادم: نص غير صالح بترميز ") + QString::fromLatin1(charset));
     return result;
 }
 
@@ -69,8 +69,8 @@ QString ApiResponse::text() const
         return QString::fromLatin1(body);
     QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم: ترميز غير معروف ")
-                            + QString::fromLatin1(charset));
+        throw ApiParseError(
+            QStringLiteral("استجابة غير صالحة من الخادم: ترميز غير معروف ") + QString::fromLatin1(charset));
     return decodeStrict(decoder, body, charset);
 }
 

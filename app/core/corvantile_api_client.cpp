@@ -1,4 +1,5 @@
 #include "core/corvantile_api_client.h"
+#include "routes.h"
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
@@ -91,7 +92,7 @@ QString apiUrl(const QString &path)
 
 ApiHeaders jsonHeaders(bool auth)
 {
-    ApiHeaders headers{
+    ApiHeaders headers {
         {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json; charset=utf-8")},
         {QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")},
     };
@@ -173,8 +174,8 @@ QCoro::Task<ApiResponse> CorvantileApiClient::deleteRequest(QString path, ApiQue
     return _sendJson(QByteArrayLiteral("DELETE"), std::move(path), std::move(query), true, std::nullopt);
 }
 
-QCoro::Task<ApiResponse> CorvantileApiClient::_sendJson(QByteArray verb, QString path, ApiQuery query, bool auth,
-                                                        std::optional<json::Json> body)
+QCoro::Task<ApiResponse> CorvantileApiClient::_sendJson(
+    QByteArray verb, QString path, ApiQuery query, bool auth, std::optional<json::Json> body)
 {
     QUrl url(apiUrl(path));
     if (!query.isEmpty()) {
@@ -192,7 +193,8 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_sendJson(QByteArray verb, QString
     QNetworkReply *reply = nullptr;
     if (body) {
         const std::string text = body->dump();
-        reply = manager().sendCustomRequest(request, verb, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        reply
+            = manager().sendCustomRequest(request, verb, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     } else {
         reply = manager().sendCustomRequest(request, verb);
     }
@@ -218,9 +220,9 @@ QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QStrin
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader(QByteArrayLiteral("Content-Disposition"),
-                      QByteArrayLiteral("form-data; name=\"file\"; filename=\"") + quotedFileName(fileName) + '"');
+        QByteArrayLiteral("form-data; name=\"file\"; filename=\"") + quotedFileName(fileName) + '"');
     part.setRawHeader(QByteArrayLiteral("Content-Type"),
-                      _mediaTypeForProfileImagePath(filePath).value_or(QStringLiteral("image/jpeg")).toLatin1());
+        _mediaTypeForProfileImagePath(filePath).value_or(QStringLiteral("image/jpeg")).toLatin1());
     part.setBodyDevice(file.get());
     file.release()->setParent(multipart.get());
     multipart->append(part);
@@ -238,8 +240,8 @@ void CorvantileApiClient::closeIdleConnections()
 
 QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply, Limit limit, QString carriedToken)
 {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply,
-                                                                    [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        rawReply, [](QNetworkReply *r) { r->deleteLater(); });
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -276,7 +278,7 @@ QCoro::Task<> CorvantileApiClient::_maybeHandleUnauthorized(const ApiResponse &r
     if (TokenStorage::accessToken().value_or(QString()) != carriedToken)
         co_return;
     co_await TokenStorage::clear();
-    if (ApiConfig::currentRoute() != QStringLiteral("/login"))
+    if (ApiConfig::currentRoute() != routes::login)
         ApiConfig::notifyUnauthorized();
 }
 

@@ -17,8 +17,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QUrl>
 #include <QString>
+#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -66,8 +66,8 @@ public:
 private:
     enum class Limit { WholeExchange, UntilHeaders };
 
-    [[nodiscard]] static QCoro::Task<ApiResponse> _sendJson(QByteArray verb, QString path, ApiQuery query,
-                                                            bool auth, std::optional<json::Json> body);
+    [[nodiscard]] static QCoro::Task<ApiResponse> _sendJson(
+        QByteArray verb, QString path, ApiQuery query, bool auth, std::optional<json::Json> body);
     [[nodiscard]] static QCoro::Task<ApiResponse> _exchange(QNetworkReply *reply, Limit limit, QString carriedToken);
     [[nodiscard]] static QCoro::Task<> _maybeHandleUnauthorized(const ApiResponse &response, QString carriedToken);
     [[nodiscard]] static std::optional<QString> _mediaTypeForProfileImagePath(const QString &filePath);

@@ -16,7 +16,8 @@ const QString &invalidAnswer()
 qint64 toWhole(const Json &value, std::string_view key)
 {
     if (value.is_number_integer()) {
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        if (value.is_number_unsigned()
+            && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
             throwTypeError(key, "range");
         return value.get<qint64>();
     }

@@ -74,9 +74,9 @@ void requireObject(const Json &value);
 [[noreturn]] void throwTypeError(std::string_view key, const char *expected);
 
 // Each element read by `read`; an element that is not an object throws unless skip is Yes.
-template<typename T, typename Read>
-[[nodiscard]] QList<T> objectList(const Json &obj, std::string_view key, Read &&read,
-                                  SkipNonObjects skip = SkipNonObjects::No)
+template <typename T, typename Read>
+[[nodiscard]] QList<T> objectList(
+    const Json &obj, std::string_view key, Read &&read, SkipNonObjects skip = SkipNonObjects::No)
 {
     QList<T> result;
     const Json *array = optArray(obj, key);

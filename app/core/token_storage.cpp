@@ -36,8 +36,8 @@ TokenPlace &place()
 void keepTokenInBox(const QString &detail)
 {
     place() = {};
-    qCInfo(lcSession).noquote() << QStringLiteral("no secret store answered (%1); the access token stays in the local store")
-                                       .arg(detail);
+    qCInfo(lcSession).noquote()
+        << QStringLiteral("no secret store answered (%1); the access token stays in the local store").arg(detail);
 }
 
 const QString &storeFailure()
@@ -181,8 +181,8 @@ std::optional<json::Json> TokenStorage::decodeJwtPayload(const QString &token)
         break;
     }
     payload.replace('-', '+').replace('_', '/');
-    const auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::Base64Encoding
-                                                                     | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded
+        = QByteArray::fromBase64Encoding(payload, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

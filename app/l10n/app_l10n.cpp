@@ -1,13 +1,38 @@
 #include "l10n/app_l10n.h"
 
-#include "core/locale_controller.h"
 #include "l10n/app_localizations.h"
+
+#include <stdexcept>
 
 namespace corvantile {
 
+namespace {
+
+const platform::Observable<QLocale> *published = nullptr;
+
+} // namespace
+
+const platform::Observable<QLocale> &appLocale()
+{
+    if (!published)
+        throw std::logic_error("LocaleController not found: register it before the first view is built");
+    return *published;
+}
+
+void publishAppLocale(const platform::Observable<QLocale> *locale)
+{
+    published = locale;
+}
+
+void withdrawAppLocale(const platform::Observable<QLocale> *locale)
+{
+    if (published == locale)
+        published = nullptr;
+}
+
 const AppLocalizations &appL10n()
 {
-    return lookupAppLocalizations(LocaleController::find().locale().get());
+    return lookupAppLocalizations(appLocale().get());
 }
 
 } // namespace corvantile

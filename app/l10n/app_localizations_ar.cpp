@@ -44,7 +44,8 @@ QString AppLocalizationsAr::addEmpDepartureTime() const
 
 QString AppLocalizationsAr::addEmpOrgTimesHint() const
 {
-    return QStringLiteral("إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام");
+    return QStringLiteral(
+        "إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام");
 }
 
 QString AppLocalizationsAr::addEmpAutoIfpDeductionRuleEmpty() const
@@ -69,7 +70,8 @@ QString AppLocalizationsAr::ifpHeroTitle() const
 
 QString AppLocalizationsAr::ifpHeroSubtitle() const
 {
-    return QStringLiteral("يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.");
+    return QStringLiteral(
+        "يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.");
 }
 
 QString AppLocalizationsAr::ifpEmployeesLabel() const

@@ -47,7 +47,8 @@ QString AppLocalizationsCkb::addEmpDepartureTime() const
 
 QString AppLocalizationsCkb::addEmpOrgTimesHint() const
 {
-    return QStringLiteral("ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت");
+    return QStringLiteral("ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت "
+                          "پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت");
 }
 
 QString AppLocalizationsCkb::addEmpAutoIfpDeductionRuleEmpty() const

@@ -15,8 +15,7 @@ namespace corvantile::records {
 [[nodiscard]] json::Json jsonTextList(const QStringList &texts);
 [[nodiscard]] json::Json jsonWeekdays(const QList<int> &days);
 
-template<typename T>
-[[nodiscard]] json::Json jsonOrNull(const std::optional<T> &value)
+template <typename T> [[nodiscard]] json::Json jsonOrNull(const std::optional<T> &value)
 {
     if (!value)
         return nullptr;

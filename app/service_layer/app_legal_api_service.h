@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/privacy_policy.h"
+#include "model/account/privacy_policy.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app_support_contact.h"
+#include "model/account/app_support_contact.h"
 
 #include <qcoro/qcorotask.h>
 

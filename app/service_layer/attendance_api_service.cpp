@@ -19,18 +19,17 @@ std::string utf8(const QString &text)
 QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAttendance(
     qint64 limit, qint64 page, AttendanceFilter filter) const
 {
-    ApiQuery query { { QStringLiteral("page"), QString::number(page) },
-        { QStringLiteral("limit"), QString::number(limit) } };
+    ApiQuery query {{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
     if (!filter.branchId.isEmpty())
-        query.append({ QStringLiteral("branch_id"), filter.branchId });
+        query.append({QStringLiteral("branch_id"), filter.branchId});
     if (!filter.employeeId.isEmpty())
-        query.append({ QStringLiteral("employee_id"), filter.employeeId });
+        query.append({QStringLiteral("employee_id"), filter.employeeId});
     if (!filter.attendanceType.isEmpty())
-        query.append({ QStringLiteral("attendance_type"), filter.attendanceType });
+        query.append({QStringLiteral("attendance_type"), filter.attendanceType});
     if (const QString from = filter.workDateFrom.trimmed(); !from.isEmpty())
-        query.append({ QStringLiteral("work_date_from"), from });
+        query.append({QStringLiteral("work_date_from"), from});
     if (const QString to = filter.workDateTo.trimmed(); !to.isEmpty())
-        query.append({ QStringLiteral("work_date_to"), to });
+        query.append({QStringLiteral("work_date_to"), to});
     const ApiResponse response = co_await CorvantileApiClient::get(kAttendancePath, true, query);
     response.requireSuccess(QStringLiteral("فشل جلب سجلات الحضور"));
     co_return AttendanceListResult::fromApi(response.jsonObject(), page);
@@ -85,10 +84,9 @@ QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(
 QCoro::Task<> AttendanceApiService::managerManualDeleteAttendance(
     QString attendanceType, QString employeeId, QString workDate) const
 {
-    ApiQuery query { { QStringLiteral("employee_id"), employeeId },
-        { QStringLiteral("attendance_type"), attendanceType } };
+    ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("attendance_type"), attendanceType}};
     if (const QString date = workDate.trimmed(); !date.isEmpty())
-        query.append({ QStringLiteral("work_date"), date });
+        query.append({QStringLiteral("work_date"), date});
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kManualPath, query);
     response.requireSuccess(QStringLiteral("فشل إلغاء السجل"));
 }

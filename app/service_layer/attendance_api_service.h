@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/attendance_list_result.h"
+#include "model/attendance/attendance_list_result.h"
 
 #include <QString>
 

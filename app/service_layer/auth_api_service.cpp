@@ -39,8 +39,8 @@ QString bodyKeys(const json::Json &body)
     return u"["_s + keys.join(u", "_s) + u"]"_s;
 }
 
-QCoro::Task<MeProfile> readProfile(QCoro::Task<ApiResponse> request, QString fallback,
-                                   SuccessStatus accepted = SuccessStatus::Any2xx)
+QCoro::Task<MeProfile> readProfile(
+    QCoro::Task<ApiResponse> request, QString fallback, SuccessStatus accepted = SuccessStatus::Any2xx)
 {
     const ApiResponse response = co_await std::move(request);
     response.requireSuccess(fallback, accepted);
@@ -49,8 +49,8 @@ QCoro::Task<MeProfile> readProfile(QCoro::Task<ApiResponse> request, QString fal
 
 } // namespace
 
-QCoro::Task<AuthLoginResult> AuthApiService::login(std::optional<QString> email, std::optional<QString> employeeNumber,
-                                                   QString password) const
+QCoro::Task<AuthLoginResult> AuthApiService::login(
+    std::optional<QString> email, std::optional<QString> employeeNumber, QString password) const
 {
     if (present(email) == present(employeeNumber))
         throw ApiException(u"مرّر البريد أو معرف الموظف (واحد فقط)"_s);
@@ -62,7 +62,7 @@ QCoro::Task<AuthLoginResult> AuthApiService::login(std::optional<QString> email,
 
     const QString path = u"/auth/login"_s;
     qCInfo(lcAuthApiService).noquote() << u"[login] POST "_s + apiUrl(path) + u"\n  body keys: "_s + bodyKeys(body)
-                                              + u" (password hidden)"_s;
+            + u" (password hidden)"_s;
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body));
     qCInfo(lcAuthApiService).noquote() << u"[login] response status="_s + QString::number(response.statusCode);
     response.requireSuccess(u"فشل تسجيل الدخول"_s, SuccessStatus::Only200);
@@ -74,9 +74,9 @@ QCoro::Task<bool> AuthApiService::isRegisterOrganizationEmailAvailable(QString e
     const QString normalized = email.trimmed().toLower();
     if (normalized.isEmpty())
         co_return false;
-    ApiQuery query{{u"email"_s, normalized}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(u"/auth/register-organization/check-email"_s, false, std::move(query));
+    ApiQuery query {{u"email"_s, normalized}};
+    const ApiResponse response
+        = co_await CorvantileApiClient::get(u"/auth/register-organization/check-email"_s, false, std::move(query));
     response.requireSuccess(u"فشل التحقق من البريد"_s);
     co_return json::boolean(response.jsonObject(), "available");
 }
@@ -98,26 +98,30 @@ QCoro::Task<AuthLoginResult> AuthApiService::registerOrganization(OrganizationRe
     };
     if (present(r.branchAddress))
         body["branch_address"] = utf8(r.branchAddress->trimmed());
-    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/auth/register-organization"_s, std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(u"/auth/register-organization"_s, std::move(body));
     response.requireSuccess(u"فشل إنشاء الحساب"_s, SuccessStatus::Only200);
     co_return AuthLoginResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<MeProfile> AuthApiService::fetchMe() const
 {
-    co_return co_await readProfile(CorvantileApiClient::get(u"/auth/me"_s, true), u"فشل جلب الملف الشخصي"_s,
-                       SuccessStatus::Only200);
+    co_return co_await readProfile(
+        CorvantileApiClient::get(u"/auth/me"_s, true), u"فشل جلب الملف الشخصي"_s, SuccessStatus::Only200);
 }
 
-QCoro::Task<MeProfile> AuthApiService::patchMeProfile(QString fullName, QString phone, QString notes,
-                                                      QString workStartTime, QString workEndTime) const
+QCoro::Task<MeProfile> AuthApiService::patchMeProfile(
+    QString fullName, QString phone, QString notes, QString workStartTime, QString workEndTime) const
 {
     json::Json body = {
-        {"full_name", utf8(fullName.trimmed())},   {"phone", trimmedOrNull(phone)},
-        {"notes", trimmedOrNull(notes)},           {"work_start_time", trimmedOrNull(workStartTime)},
+        {"full_name", utf8(fullName.trimmed())},
+        {"phone", trimmedOrNull(phone)},
+        {"notes", trimmedOrNull(notes)},
+        {"work_start_time", trimmedOrNull(workStartTime)},
         {"work_end_time", trimmedOrNull(workEndTime)},
     };
-    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    co_return co_await readProfile(
+        CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c) const
@@ -136,11 +140,12 @@ QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c
         if (present(c.businessActivity))
             body["business_activity"] = utf8(c.businessActivity->trimmed());
     }
-    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    co_return co_await readProfile(
+        CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
 }
 
-QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(std::optional<bool> managerEnabled,
-                                                                 std::optional<bool> employeeEnabled) const
+QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(
+    std::optional<bool> managerEnabled, std::optional<bool> employeeEnabled) const
 {
     json::Json body = json::Json::object();
     if (managerEnabled)
@@ -148,20 +153,21 @@ QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(std::optional<b
     if (employeeEnabled)
         body["push_employee_notifications_enabled"] = *employeeEnabled;
     co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me/notification-settings"_s, std::move(body)),
-                       u"فشل حفظ إعدادات الإشعارات"_s);
+        u"فشل حفظ إعدادات الإشعارات"_s);
 }
 
 QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString newPassword) const
 {
     json::Json body = {{"current_password", utf8(currentPassword)}, {"new_password", utf8(newPassword)}};
-    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/auth/change-password"_s, std::move(body), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(u"/auth/change-password"_s, std::move(body), true);
     response.requireSuccess(u"فشل تغيير كلمة المرور"_s, SuccessStatus::Only200);
 }
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const
 {
-    co_return co_await readProfile(CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)),
-                       u"فشل رفع الصورة"_s);
+    co_return co_await readProfile(
+        CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)), u"فشل رفع الصورة"_s);
 }
 
 } // namespace corvantile

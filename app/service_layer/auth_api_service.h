@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/auth_login_result.h"
-#include "model/me_profile.h"
+#include "model/account/me_profile.h"
+#include "model/auth/auth_login_result.h"
 
 #include <QString>
 
@@ -44,16 +44,16 @@ public:
     };
 
     // Exactly one of e-mail and employee number must be given (not blank). The password is sent as typed.
-    [[nodiscard]] QCoro::Task<AuthLoginResult> login(std::optional<QString> email,
-                                                     std::optional<QString> employeeNumber, QString password) const;
+    [[nodiscard]] QCoro::Task<AuthLoginResult> login(
+        std::optional<QString> email, std::optional<QString> employeeNumber, QString password) const;
     [[nodiscard]] QCoro::Task<bool> isRegisterOrganizationEmailAvailable(QString email) const;
     [[nodiscard]] QCoro::Task<AuthLoginResult> registerOrganization(OrganizationRegistration registration) const;
     [[nodiscard]] QCoro::Task<MeProfile> fetchMe() const;
-    [[nodiscard]] QCoro::Task<MeProfile> patchMeProfile(QString fullName, QString phone, QString notes,
-                                                        QString workStartTime, QString workEndTime) const;
+    [[nodiscard]] QCoro::Task<MeProfile> patchMeProfile(
+        QString fullName, QString phone, QString notes, QString workStartTime, QString workEndTime) const;
     [[nodiscard]] QCoro::Task<MeProfile> patchAdminMeProfile(AdminProfileChanges changes) const;
-    [[nodiscard]] QCoro::Task<MeProfile> patchNotificationSettings(std::optional<bool> managerEnabled,
-                                                                   std::optional<bool> employeeEnabled) const;
+    [[nodiscard]] QCoro::Task<MeProfile> patchNotificationSettings(
+        std::optional<bool> managerEnabled, std::optional<bool> employeeEnabled) const;
     [[nodiscard]] QCoro::Task<> changePassword(QString currentPassword, QString newPassword) const;
     [[nodiscard]] QCoro::Task<MeProfile> uploadMyProfileImage(QString filePath) const;
 };

@@ -24,7 +24,7 @@ QCoro::Task<BranchItem> readBranch(QCoro::Task<ApiResponse> request, QString fal
 ApiQuery workDateQuery(const QString &workDate)
 {
     const QString date = workDate.trimmed();
-    return date.isEmpty() ? ApiQuery{} : ApiQuery{{u"work_date"_s, date}};
+    return date.isEmpty() ? ApiQuery {} : ApiQuery {{u"work_date"_s, date}};
 }
 
 QCoro::Task<ApiResponse> branchGet(QString id, QString tail, ApiQuery query, QString fallback)
@@ -39,7 +39,7 @@ QCoro::Task<ApiResponse> branchGet(QString id, QString tail, ApiQuery query, QSt
 
 QCoro::Task<BranchesListResult> BranchesApiService::fetchBranches(qint64 page) const
 {
-    ApiQuery query{{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kPageSize)}};
+    ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kPageSize)}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/branches"_s, true, std::move(query));
     response.requireSuccess(u"فشل جلب الفروع"_s);
     co_return BranchesListResult::fromApi(response.jsonObject());
@@ -65,27 +65,24 @@ QCoro::Task<BranchItem> BranchesApiService::fetchBranch(QString id) const
     co_return co_await readBranch(CorvantileApiClient::get(branchPath(id), true), u"فشل جلب بيانات الفرع"_s);
 }
 
-QCoro::Task<BranchItem> BranchesApiService::createBranch(QString name, QString address, double latitude,
-                                                         double longitude, double radiusMeters) const
+QCoro::Task<BranchItem> BranchesApiService::createBranch(
+    QString name, QString address, double latitude, double longitude, double radiusMeters) const
 {
-    json::Json body = {{"name", name.toStdString()},
-                       {"latitude", latitude},
-                       {"longitude", longitude},
-                       {"radius_meters", radiusMeters}};
+    json::Json body = {{"name", name.toStdString()}, {"latitude", latitude}, {"longitude", longitude},
+        {"radius_meters", radiusMeters}};
     if (!address.isEmpty())
         body["address"] = address.toStdString();
-    co_return co_await readBranch(CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true), u"فشل إنشاء الفرع"_s);
+    co_return co_await readBranch(
+        CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true), u"فشل إنشاء الفرع"_s);
 }
 
-QCoro::Task<BranchItem> BranchesApiService::updateBranch(QString id, QString name, QString address, double latitude,
-                                                         double longitude, double radiusMeters) const
+QCoro::Task<BranchItem> BranchesApiService::updateBranch(
+    QString id, QString name, QString address, double latitude, double longitude, double radiusMeters) const
 {
-    json::Json body = {{"name", name.toStdString()},
-                       {"address", address.toStdString()},
-                       {"latitude", latitude},
-                       {"longitude", longitude},
-                       {"radius_meters", radiusMeters}};
-    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث الفرع"_s);
+    json::Json body = {{"name", name.toStdString()}, {"address", address.toStdString()}, {"latitude", latitude},
+        {"longitude", longitude}, {"radius_meters", radiusMeters}};
+    co_return co_await readBranch(
+        CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث الفرع"_s);
 }
 
 QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QString id, AttendanceSettings s) const
@@ -98,7 +95,8 @@ QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QStri
         {"terminal_check_in_window_minutes", s.terminalCheckInWindowMinutes},
         {"terminal_check_out_window_minutes", s.terminalCheckOutWindowMinutes},
     };
-    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث إعدادات الحضور"_s);
+    co_return co_await readBranch(
+        CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث إعدادات الحضور"_s);
 }
 
 QCoro::Task<> BranchesApiService::deleteBranch(QString id) const
@@ -107,83 +105,78 @@ QCoro::Task<> BranchesApiService::deleteBranch(QString id) const
     response.requireSuccess(u"فشل حذف الفرع"_s);
 }
 
-QCoro::Task<BranchDashboardSummary> BranchesApiService::fetchBranchDashboardSummary(QString id,
-                                                                                   QString workDate) const
+QCoro::Task<BranchDashboardSummary> BranchesApiService::fetchBranchDashboardSummary(QString id, QString workDate) const
 {
-    const ApiResponse response = co_await branchGet(id, u"/dashboard-summary"_s, workDateQuery(workDate),
-                                                    u"فشل جلب ملخص لوحة الفرع"_s);
+    const ApiResponse response
+        = co_await branchGet(id, u"/dashboard-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص لوحة الفرع"_s);
     co_return BranchDashboardSummary::fromApi(response.jsonObject());
 }
 
-QCoro::Task<qint64> BranchesApiService::fetchBranchDashboardSalariesDueTodayMonthly(QString id,
-                                                                                   QString workDate) const
+QCoro::Task<qint64> BranchesApiService::fetchBranchDashboardSalariesDueTodayMonthly(QString id, QString workDate) const
 {
-    const ApiResponse response = co_await branchGet(id, u"/dashboard-salaries-summary"_s, workDateQuery(workDate),
-                                                    u"فشل جلب ملخص الرواتب"_s);
+    const ApiResponse response
+        = co_await branchGet(id, u"/dashboard-salaries-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص الرواتب"_s);
     co_return json::integer(response.jsonObject(), "due_today_monthly");
 }
 
-QCoro::Task<BranchTasksDashboardSummary> BranchesApiService::fetchBranchDashboardTasksSummary(QString id,
-                                                                                             QString workDate) const
+QCoro::Task<BranchTasksDashboardSummary> BranchesApiService::fetchBranchDashboardTasksSummary(
+    QString id, QString workDate) const
 {
-    const ApiResponse response = co_await branchGet(id, u"/dashboard-tasks-summary"_s, workDateQuery(workDate),
-                                                    u"فشل جلب ملخص المهام"_s);
+    const ApiResponse response
+        = co_await branchGet(id, u"/dashboard-tasks-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص المهام"_s);
     co_return BranchTasksDashboardSummary::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchEmployeeMonthRankings> BranchesApiService::fetchEmployeeMonthRankings(QString id,
-                                                                                       std::optional<int> year,
-                                                                                       std::optional<int> month) const
+QCoro::Task<BranchEmployeeMonthRankings> BranchesApiService::fetchEmployeeMonthRankings(
+    QString id, std::optional<int> year, std::optional<int> month) const
 {
     ApiQuery query;
     if (year)
         query.append({u"year"_s, QString::number(*year)});
     if (month)
         query.append({u"month"_s, QString::number(*month)});
-    const ApiResponse response = co_await branchGet(id, u"/employee-month-rankings"_s, std::move(query),
-                                                    u"فشل جلب ترتيب موظف الشهر"_s);
+    const ApiResponse response
+        = co_await branchGet(id, u"/employee-month-rankings"_s, std::move(query), u"فشل جلب ترتيب موظف الشهر"_s);
     co_return BranchEmployeeMonthRankings::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchEmployeesPresenceResult> BranchesApiService::fetchBranchEmployeesPresence(QString id,
-                                                                                           QString workDate) const
+QCoro::Task<BranchEmployeesPresenceResult> BranchesApiService::fetchBranchEmployeesPresence(
+    QString id, QString workDate) const
 {
-    ApiQuery query{{u"work_date"_s, workDate.trimmed()}};
-    const ApiResponse response = co_await branchGet(id, u"/employees-presence"_s, std::move(query),
-                                                    u"فشل جلب حضور الموظفين"_s);
+    ApiQuery query {{u"work_date"_s, workDate.trimmed()}};
+    const ApiResponse response
+        = co_await branchGet(id, u"/employees-presence"_s, std::move(query), u"فشل جلب حضور الموظفين"_s);
     co_return BranchEmployeesPresenceResult::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchEmployeesRosterResult> BranchesApiService::fetchBranchEmployeesRoster(QString id, qint64 page,
-                                                                                       std::optional<QString> search,
-                                                                                       QString workDate) const
+QCoro::Task<BranchEmployeesRosterResult> BranchesApiService::fetchBranchEmployeesRoster(
+    QString id, qint64 page, std::optional<QString> search, QString workDate) const
 {
-    ApiQuery query{{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kRosterPageSize)}};
+    ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kRosterPageSize)}};
     if (!workDate.trimmed().isEmpty())
         query.append({u"work_date"_s, workDate.trimmed()});
     if (search && !search->trimmed().isEmpty())
         query.append({u"search"_s, search->trimmed()});
-    const ApiResponse response = co_await branchGet(id, u"/employees-roster"_s, std::move(query),
-                                                    u"فشل جلب قائمة الموظفين"_s);
+    const ApiResponse response
+        = co_await branchGet(id, u"/employees-roster"_s, std::move(query), u"فشل جلب قائمة الموظفين"_s);
     co_return BranchEmployeesRosterResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<BranchDailyAttendanceBoardResult> BranchesApiService::fetchDailyAttendanceBoard(QString id) const
 {
-    const ApiResponse response =
-        co_await branchGet(id, u"/daily-attendance-board"_s, {}, u"فشل جلب ملخص الحضور"_s);
+    const ApiResponse response = co_await branchGet(id, u"/daily-attendance-board"_s, {}, u"فشل جلب ملخص الحضور"_s);
     co_return BranchDailyAttendanceBoardResult::fromApi(response.jsonObject());
 }
 
-QCoro::Task<BranchLeaveDatesMap> BranchesApiService::fetchBranchLeaveDatesMap(QString id, QString workDateFrom,
-                                                                             QString workDateTo) const
+QCoro::Task<BranchLeaveDatesMap> BranchesApiService::fetchBranchLeaveDatesMap(
+    QString id, QString workDateFrom, QString workDateTo) const
 {
     const QString branchId = id.trimmed();
     if (branchId.isEmpty())
-        co_return BranchLeaveDatesMap{};
-    ApiQuery query{{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
-    const ApiResponse response =
-        co_await branchGet(branchId, u"/leave-dates-map"_s, std::move(query), u"فشل جلب إجازات الفرع"_s);
+        co_return BranchLeaveDatesMap {};
+    ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
+    const ApiResponse response
+        = co_await branchGet(branchId, u"/leave-dates-map"_s, std::move(query), u"فشل جلب إجازات الفرع"_s);
     co_return BranchLeaveDatesMap::fromApi(response.jsonObject());
 }
 

@@ -21,9 +21,9 @@ std::string utf8(const QString &text)
 void addCreatedRange(ApiQuery &query, const std::optional<QString> &from, const std::optional<QString> &to)
 {
     if (from && !from->trimmed().isEmpty())
-        query.append({ QStringLiteral("created_from"), from->trimmed() });
+        query.append({QStringLiteral("created_from"), from->trimmed()});
     if (to && !to->trimmed().isEmpty())
-        query.append({ QStringLiteral("created_to"), to->trimmed() });
+        query.append({QStringLiteral("created_to"), to->trimmed()});
 }
 
 json::Json movementBody(const QString &employeeId, const QString &reason, double amount)
@@ -70,8 +70,8 @@ template <typename Item, typename FetchPage> QCoro::Task<QList<Item>> collectPag
 QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QString employeeId, qint64 limit,
     qint64 page, std::optional<QString> createdFrom, std::optional<QString> createdTo) const
 {
-    ApiQuery query { { QStringLiteral("employee_id"), employeeId }, { QStringLiteral("page"), QString::number(page) },
-        { QStringLiteral("limit"), QString::number(limit) } };
+    ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("page"), QString::number(page)},
+        {QStringLiteral("limit"), QString::number(limit)}};
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kBonusPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل السجل"));
@@ -89,10 +89,10 @@ QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std
 {
     const qint64 clampedLimit = std::clamp<qint64>(limit, 1, 100);
     const qint64 clampedPage = std::max<qint64>(page, 1);
-    ApiQuery query { { QStringLiteral("page"), QString::number(clampedPage) },
-        { QStringLiteral("limit"), QString::number(clampedLimit) } };
+    ApiQuery query {{QStringLiteral("page"), QString::number(clampedPage)},
+        {QStringLiteral("limit"), QString::number(clampedLimit)}};
     if (employeeId && !employeeId->trimmed().isEmpty())
-        query.append({ QStringLiteral("employee_id"), employeeId->trimmed() });
+        query.append({QStringLiteral("employee_id"), employeeId->trimmed()});
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kDeductionsPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل الخصومات"));
@@ -159,8 +159,8 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
 
 QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employeeId, qint64 page) const
 {
-    const ApiQuery query { { QStringLiteral("employee_id"), employeeId },
-        { QStringLiteral("page"), QString::number(page) }, { QStringLiteral("limit"), QStringLiteral("100") } };
+    const ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("page"), QString::number(page)},
+        {QStringLiteral("limit"), QStringLiteral("100")}};
     const ApiResponse response = co_await CorvantileApiClient::get(kPayoutsPath, true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل المدفوعات"));
     co_return PaginatedPayouts::fromJson(response.jsonObject());
@@ -230,10 +230,9 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::cancelPayout(QString payoutI
 QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialReport(
     std::optional<QString> branchId, int month, int year) const
 {
-    ApiQuery query { { QStringLiteral("year"), QString::number(year) },
-        { QStringLiteral("month"), QString::number(month) } };
+    ApiQuery query {{QStringLiteral("year"), QString::number(year)}, {QStringLiteral("month"), QString::number(month)}};
     if (branchId && !branchId->trimmed().isEmpty())
-        query.append({ QStringLiteral("branch_id"), branchId->trimmed() });
+        query.append({QStringLiteral("branch_id"), branchId->trimmed()});
     const ApiResponse response
         = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/monthly-summary"), true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
@@ -243,8 +242,8 @@ QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialRepo
 QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyFinancialReport(
     QString employeeId, int month, int year) const
 {
-    const ApiQuery query { { QStringLiteral("employee_id"), employeeId },
-        { QStringLiteral("year"), QString::number(year) }, { QStringLiteral("month"), QString::number(month) } };
+    const ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("year"), QString::number(year)},
+        {QStringLiteral("month"), QString::number(month)}};
     const ApiResponse response
         = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/employee-daily"), true, query);
     response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/employee_daily_financial_report.h"
-#include "model/finance_movement.h"
-#include "model/finance_payout_record.h"
-#include "model/monthly_financial_report.h"
-#include "model/paginated_finance_movements.h"
-#include "model/paginated_payouts.h"
+#include "model/payroll/finance_movement.h"
+#include "model/payroll/finance_payout_record.h"
+#include "model/payroll/paginated_finance_movements.h"
+#include "model/payroll/paginated_payouts.h"
+#include "model/reports/employee_daily_financial_report.h"
+#include "model/reports/monthly_financial_report.h"
 
 #include <QDateTime>
 #include <QList>

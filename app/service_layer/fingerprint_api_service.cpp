@@ -20,8 +20,8 @@ QCoro::Task<QList<FingerprintTerminalInfo>> FingerprintApiService::fetchTerminal
     ApiQuery query;
     if (!branchId.isEmpty())
         query.append({u"branch_id"_s, branchId});
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(u"/integrations/fingerprint/terminals"_s, true, query);
+    const ApiResponse response
+        = co_await CorvantileApiClient::get(u"/integrations/fingerprint/terminals"_s, true, query);
     response.requireSuccess(u"فشل جلب أجهزة البصمة"_s);
     const json::Json list = response.json();
     QList<FingerprintTerminalInfo> terminals;
@@ -34,8 +34,8 @@ QCoro::Task<QList<FingerprintTerminalInfo>> FingerprintApiService::fetchTerminal
     co_return terminals;
 }
 
-QCoro::Task<FingerprintTerminalInfo> FingerprintApiService::linkBranchTerminal(QString apiPassword, QString branchId,
-    QString lanIp, QString name, QString serialNumber) const
+QCoro::Task<FingerprintTerminalInfo> FingerprintApiService::linkBranchTerminal(
+    QString apiPassword, QString branchId, QString lanIp, QString name, QString serialNumber) const
 {
     if (branchId.isEmpty())
         throw ApiException(u"معرّف الفرع غير صالح"_s);
@@ -45,8 +45,8 @@ QCoro::Task<FingerprintTerminalInfo> FingerprintApiService::linkBranchTerminal(Q
         body["lan_ip"] = lanIp.trimmed().toStdString();
     if (!apiPassword.trimmed().isEmpty())
         body["api_password"] = apiPassword.trimmed().toStdString();
-    const ApiResponse response = co_await CorvantileApiClient::putJson(branchPath(branchId, "/terminal"),
-        std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::putJson(branchPath(branchId, "/terminal"), std::move(body));
     response.requireSuccess(u"فشل ربط جهاز البصمة"_s);
     const json::Json answer = response.json();
     if (!answer.is_object())
@@ -68,16 +68,16 @@ QCoro::Task<std::optional<AifaceSyncConfig>> FingerprintApiService::fetchAifaceS
     co_return AifaceSyncConfig::fromApi(answer);
 }
 
-QCoro::Task<bool> FingerprintApiService::queueEmployeePushToTerminal(QString branchId, QString employeeNumber,
-    QString fullName, std::optional<QString> imageBase64) const
+QCoro::Task<bool> FingerprintApiService::queueEmployeePushToTerminal(
+    QString branchId, QString employeeNumber, QString fullName, std::optional<QString> imageBase64) const
 {
     if (branchId.isEmpty())
         co_return false;
     json::Json body = {{"employee_number", employeeNumber.toStdString()}, {"full_name", fullName.toStdString()}};
     if (imageBase64 && !imageBase64->trimmed().isEmpty())
         body["image_base64"] = imageBase64->toStdString();
-    const ApiResponse response = co_await CorvantileApiClient::postJson(
-        branchPath(branchId, "/queue-employee-push"), std::move(body), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(branchPath(branchId, "/queue-employee-push"), std::move(body), true);
     if (!response.isSuccess())
         co_return false;
     try {

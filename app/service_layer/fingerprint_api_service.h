@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/fingerprint_terminal_info.h"
+#include "model/fingerprint/fingerprint_terminal_info.h"
 
 #include <QList>
 #include <QString>
@@ -18,13 +18,13 @@ class FingerprintApiService final
 public:
     // An answer that is not a list gives no terminals; elements that are not objects are skipped.
     [[nodiscard]] QCoro::Task<QList<FingerprintTerminalInfo>> fetchTerminals(QString branchId) const;
-    [[nodiscard]] QCoro::Task<FingerprintTerminalInfo> linkBranchTerminal(QString apiPassword, QString branchId,
-        QString lanIp, QString name, QString serialNumber) const;
+    [[nodiscard]] QCoro::Task<FingerprintTerminalInfo> linkBranchTerminal(
+        QString apiPassword, QString branchId, QString lanIp, QString name, QString serialNumber) const;
     // None for an empty branch id, a 404, or an answer that is not an object.
     [[nodiscard]] QCoro::Task<std::optional<AifaceSyncConfig>> fetchAifaceSyncConfig(QString branchId) const;
     // True only when the server queued at least one command; every failure status gives false.
-    [[nodiscard]] QCoro::Task<bool> queueEmployeePushToTerminal(QString branchId, QString employeeNumber,
-        QString fullName, std::optional<QString> imageBase64) const;
+    [[nodiscard]] QCoro::Task<bool> queueEmployeePushToTerminal(
+        QString branchId, QString employeeNumber, QString fullName, std::optional<QString> imageBase64) const;
 };
 
 } // namespace corvantile

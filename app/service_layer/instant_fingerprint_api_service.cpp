@@ -16,16 +16,15 @@ QCoro::Task<InstantFingerprintCreateResult> InstantFingerprintApiService::create
         {"target_all", targetAll}, {"employee_ids", std::move(ids)}};
     if (fixedDeductionAmount && *fixedDeductionAmount > 0)
         body["fixed_deduction_amount"] = *fixedDeductionAmount;
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(u"/instant-fingerprint"_s, std::move(body), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(u"/instant-fingerprint"_s, std::move(body), true);
     response.requireSuccess(u"فشل إرسال البصمة الفورية"_s);
     co_return InstantFingerprintCreateResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<QList<InstantFingerprintAssignmentRow>> InstantFingerprintApiService::fetchMyPending() const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(u"/instant-fingerprint/my/pending"_s, true);
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/instant-fingerprint/my/pending"_s, true);
     response.requireSuccess(u"فشل جلب البصمة الفورية"_s);
     const json::Json list = response.json();
     QList<InstantFingerprintAssignmentRow> rows;
@@ -38,25 +37,22 @@ QCoro::Task<QList<InstantFingerprintAssignmentRow>> InstantFingerprintApiService
     co_return rows;
 }
 
-QCoro::Task<InstantFingerprintAssignmentRow> InstantFingerprintApiService::verify(QString requestId,
-    QString imageBase64) const
+QCoro::Task<InstantFingerprintAssignmentRow> InstantFingerprintApiService::verify(
+    QString requestId, QString imageBase64) const
 {
-    const QString path = u"/instant-fingerprint/"_s + pathSegment(requestId.trimmed())
-        + u"/verify"_s;
+    const QString path = u"/instant-fingerprint/"_s + pathSegment(requestId.trimmed()) + u"/verify"_s;
     json::Json body = {{"image_base64", imageBase64.trimmed().toStdString()}};
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
     response.requireSuccess(u"فشل التحقق من البصمة"_s);
     co_return InstantFingerprintAssignmentRow::fromApi(response.jsonObject());
 }
 
-QCoro::Task<InstantFingerprintLogPageData> InstantFingerprintApiService::fetchBranchLog(QString branchId,
-    QString status, QString workDate) const
+QCoro::Task<InstantFingerprintLogPageData> InstantFingerprintApiService::fetchBranchLog(
+    QString branchId, QString status, QString workDate) const
 {
-    const ApiQuery query{{u"branch_id"_s, branchId.trimmed()},
-        {u"work_date"_s, workDate.trimmed()}, {u"status"_s, status},
-        {u"page"_s, u"1"_s}, {u"limit"_s, u"50"_s}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(u"/instant-fingerprint/log"_s, true, query);
+    const ApiQuery query {{u"branch_id"_s, branchId.trimmed()}, {u"work_date"_s, workDate.trimmed()},
+        {u"status"_s, status}, {u"page"_s, u"1"_s}, {u"limit"_s, u"50"_s}};
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/instant-fingerprint/log"_s, true, query);
     response.requireSuccess(u"فشل تحميل السجل"_s);
     co_return InstantFingerprintLogPageData::fromApi(response.jsonObject());
 }

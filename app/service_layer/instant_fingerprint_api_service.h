@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/instant_fingerprint_assignment_row.h"
-#include "model/instant_fingerprint_log_item.h"
+#include "model/fingerprint/instant_fingerprint_assignment_row.h"
+#include "model/fingerprint/instant_fingerprint_log_item.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +24,8 @@ public:
     [[nodiscard]] QCoro::Task<QList<InstantFingerprintAssignmentRow>> fetchMyPending() const;
     [[nodiscard]] QCoro::Task<InstantFingerprintAssignmentRow> verify(QString requestId, QString imageBase64) const;
     // The first page (50 entries) of the branch's log for a work date; status "all", "completed" or "missed".
-    [[nodiscard]] QCoro::Task<InstantFingerprintLogPageData> fetchBranchLog(QString branchId, QString status,
-        QString workDate) const;
+    [[nodiscard]] QCoro::Task<InstantFingerprintLogPageData> fetchBranchLog(
+        QString branchId, QString status, QString workDate) const;
 };
 
 } // namespace corvantile

@@ -22,10 +22,10 @@ QString decisionPath(const QString &requestId, const QString &action)
 
 } // namespace
 
-QCoro::Task<QList<LeaveRequestRow>> LeaveRequestsApiService::fetchLeaveRequests(QString branchId, QString status,
-    QString employeeId) const
+QCoro::Task<QList<LeaveRequestRow>> LeaveRequestsApiService::fetchLeaveRequests(
+    QString branchId, QString status, QString employeeId) const
 {
-    ApiQuery query{{u"status"_s, status}};
+    ApiQuery query {{u"status"_s, status}};
     if (!branchId.trimmed().isEmpty())
         query.append({u"branch_id"_s, branchId.trimmed()});
     if (!employeeId.trimmed().isEmpty())

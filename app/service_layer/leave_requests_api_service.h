@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/leave_request_row.h"
+#include "model/leaves/leave_request_row.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +14,8 @@ namespace corvantile {
 class LeaveRequestsApiService final
 {
 public:
-    [[nodiscard]] QCoro::Task<QList<LeaveRequestRow>> fetchLeaveRequests(QString branchId, QString status,
-        QString employeeId = {}) const;
+    [[nodiscard]] QCoro::Task<QList<LeaveRequestRow>> fetchLeaveRequests(
+        QString branchId, QString status, QString employeeId = {}) const;
     // Any unsuccessful status gives 0, so the badge shows nothing.
     [[nodiscard]] QCoro::Task<int> fetchPendingLeaveRequestsCount(QString branchId) const;
     [[nodiscard]] QCoro::Task<LeaveRequestRow> approveLeaveRequest(QString requestId, bool isPaid) const;

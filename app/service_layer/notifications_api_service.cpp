@@ -6,8 +6,8 @@ namespace corvantile {
 
 QCoro::Task<NotificationsListResult> NotificationsApiService::fetchNotifications(qint64 page) const
 {
-    const ApiQuery query { { QStringLiteral("page"), QString::number(page) },
-        { QStringLiteral("limit"), QStringLiteral("25") } };
+    const ApiQuery query {
+        {QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QStringLiteral("25")}};
     const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/notifications"), true, query);
     response.requireSuccess(QStringLiteral("فشل جلب الإشعارات"));
     co_return NotificationsListResult::fromApi(response.jsonObject(), page);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/notifications_list_result.h"
+#include "model/notifications/notifications_list_result.h"
 
 #include <QString>
 

@@ -26,16 +26,15 @@ QCoro::Task<OrganizationWorkTimes> OrganizationApiService::updateWorkTimes(QList
             slotList.push_back(slot.toJson());
         body["daily_work_times"] = std::move(slotList);
     }
-    const ApiResponse response =
-        co_await CorvantileApiClient::patchJson(u"/organizations/work-times"_s, std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::patchJson(u"/organizations/work-times"_s, std::move(body));
     response.requireSuccess(u"فشل حفظ أوقات الدوام"_s);
     co_return OrganizationWorkTimes::fromApi(response.jsonObject());
 }
 
 QCoro::Task<OrganizationRewardPoints> OrganizationApiService::fetchRewardPoints() const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::get(u"/organizations/reward-points"_s, true);
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/organizations/reward-points"_s, true);
     response.requireSuccess(u"فشل جلب إعدادات النقاط"_s);
     co_return OrganizationRewardPoints::fromApi(response.jsonObject());
 }
@@ -43,8 +42,8 @@ QCoro::Task<OrganizationRewardPoints> OrganizationApiService::fetchRewardPoints(
 QCoro::Task<OrganizationRewardPoints> OrganizationApiService::patchRewardPoints(double rewardPointIqdValue) const
 {
     json::Json body = {{"reward_point_iqd_value", rewardPointIqdValue}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::patchJson(u"/organizations/reward-points"_s, std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::patchJson(u"/organizations/reward-points"_s, std::move(body));
     response.requireSuccess(u"فشل حفظ إعدادات النقاط"_s);
     co_return OrganizationRewardPoints::fromApi(response.jsonObject());
 }
@@ -52,8 +51,8 @@ QCoro::Task<OrganizationRewardPoints> OrganizationApiService::patchRewardPoints(
 QCoro::Task<> OrganizationApiService::deleteOrganizationAccount(QString currentPassword) const
 {
     json::Json body = {{"current_password", currentPassword.toStdString()}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(u"/organizations/delete-account"_s, std::move(body), true);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(u"/organizations/delete-account"_s, std::move(body), true);
     response.requireSuccess(u"فشل حذف الحساب"_s, SuccessStatus::Only200);
 }
 

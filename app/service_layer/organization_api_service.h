@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/organization_work_times.h"
+#include "model/settings/organization_work_times.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<QList<ProcedureRuleRow>> ProcedureRulesApiService::fetchRules(QString branchId) const
 {
-    const ApiQuery query{{u"branch_id"_s, branchId}};
+    const ApiQuery query {{u"branch_id"_s, branchId}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/procedure-rules"_s, true, query);
     response.requireSuccess(u"فشل جلب قواعد الإجراءات"_s);
     const json::Json list = response.json();
@@ -23,14 +23,13 @@ QCoro::Task<QList<ProcedureRuleRow>> ProcedureRulesApiService::fetchRules(QStrin
     co_return rules;
 }
 
-QCoro::Task<ProcedureRuleRow> ProcedureRulesApiService::createRule(QString branchId, int delayMinutes, QString kind,
-    QString title, double deductionAmount) const
+QCoro::Task<ProcedureRuleRow> ProcedureRulesApiService::createRule(
+    QString branchId, int delayMinutes, QString kind, QString title, double deductionAmount) const
 {
-    json::Json body = {{"branch_id", branchId.toStdString()}, {"kind", kind.toStdString()},
-        {"title", title.toStdString()}, {"delay_minutes", delayMinutes}, {"deduction_amount", deductionAmount},
-        {"is_enabled", true}};
-    const ApiResponse response =
-        co_await CorvantileApiClient::postJson(u"/procedure-rules"_s, std::move(body), true);
+    json::Json body
+        = {{"branch_id", branchId.toStdString()}, {"kind", kind.toStdString()}, {"title", title.toStdString()},
+            {"delay_minutes", delayMinutes}, {"deduction_amount", deductionAmount}, {"is_enabled", true}};
+    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/procedure-rules"_s, std::move(body), true);
     response.requireSuccess(u"فشل إنشاء القاعدة"_s);
     co_return ProcedureRuleRow::fromApi(response.jsonObject());
 }
@@ -47,15 +46,15 @@ QCoro::Task<> ProcedureRulesApiService::patchRule(QString ruleId, std::optional<
         body["delay_minutes"] = *delayMinutes;
     if (deductionAmount)
         body["deduction_amount"] = *deductionAmount;
-    const ApiResponse response = co_await CorvantileApiClient::patchJson(
-        u"/procedure-rules/"_s + pathSegment(ruleId), std::move(body));
+    const ApiResponse response
+        = co_await CorvantileApiClient::patchJson(u"/procedure-rules/"_s + pathSegment(ruleId), std::move(body));
     response.requireSuccess(u"فشل تحديث القاعدة"_s);
 }
 
 QCoro::Task<> ProcedureRulesApiService::deleteRule(QString ruleId) const
 {
-    const ApiResponse response =
-        co_await CorvantileApiClient::deleteRequest(u"/procedure-rules/"_s + pathSegment(ruleId));
+    const ApiResponse response
+        = co_await CorvantileApiClient::deleteRequest(u"/procedure-rules/"_s + pathSegment(ruleId));
     response.requireSuccess(u"فشل حذف القاعدة"_s);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/procedure_rule_row.h"
+#include "model/settings/procedure_rule_row.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +17,8 @@ class ProcedureRulesApiService final
 public:
     [[nodiscard]] QCoro::Task<QList<ProcedureRuleRow>> fetchRules(QString branchId) const;
     // A new rule is always switched on.
-    [[nodiscard]] QCoro::Task<ProcedureRuleRow> createRule(QString branchId, int delayMinutes, QString kind,
-        QString title, double deductionAmount) const;
+    [[nodiscard]] QCoro::Task<ProcedureRuleRow> createRule(
+        QString branchId, int delayMinutes, QString kind, QString title, double deductionAmount) const;
     // Sends only the values given.
     [[nodiscard]] QCoro::Task<> patchRule(QString ruleId, std::optional<bool> isEnabled = std::nullopt,
         std::optional<QString> title = std::nullopt, std::optional<int> delayMinutes = std::nullopt,

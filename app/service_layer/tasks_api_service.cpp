@@ -20,7 +20,7 @@ QString taskPath(const QString &taskId)
 ApiQuery scopeQuery(const QString &scope)
 {
     if (scope == u"series")
-        return { { QStringLiteral("scope"), QStringLiteral("series") } };
+        return {{QStringLiteral("scope"), QStringLiteral("series")}};
     return {};
 }
 
@@ -52,12 +52,11 @@ void addDescriptionAndStops(
 QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
     QString branchId, QString employeeId, qint64 limit, qint64 page) const
 {
-    ApiQuery query { { QStringLiteral("page"), QString::number(page) },
-        { QStringLiteral("limit"), QString::number(limit) } };
+    ApiQuery query {{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
     if (!branchId.isEmpty())
-        query.append({ QStringLiteral("branch_id"), branchId });
+        query.append({QStringLiteral("branch_id"), branchId});
     if (!employeeId.isEmpty())
-        query.append({ QStringLiteral("employee_id"), employeeId });
+        query.append({QStringLiteral("employee_id"), employeeId});
     const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/tasks"), true, query);
     response.requireSuccess(QStringLiteral("فشل جلب المهام"));
     co_return TasksListResult::fromApi(response.jsonObject());

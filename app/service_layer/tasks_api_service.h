@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/task_list_row.h"
-#include "model/tasks_list_result.h"
-#include "model/visit_location.h"
+#include "model/attendance/visit_location.h"
+#include "model/tasks/task_list_row.h"
+#include "model/tasks/tasks_list_result.h"
 
 #include <QDateTime>
 #include <QList>

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] static QColor skipLink() { return primary(); }
     [[nodiscard]] static QColor bodyText() { return QColor(0x64, 0x74, 0x8B); }
     [[nodiscard]] static QColor appBarTitle() { return QColor(0x0F, 0x17, 0x2A); }
+    [[nodiscard]] static QColor error() { return QColor(0xDC, 0x26, 0x26); }
     [[nodiscard]] static QColor primaryLight() { return QColor(0xBB, 0xDE, 0xFB); }
     [[nodiscard]] static QColor illustrationBg() { return QColor(0xE3, 0xF2, 0xFD); }
 
@@ -28,7 +29,11 @@ public:
     // A colour as a style sheet value, alpha included.
     [[nodiscard]] static QString css(const QColor &color)
     {
-        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.alpha());
     }
 };
 

@@ -101,7 +101,7 @@ bool appFontCovers(const QString &text)
 QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize, QFont::Weight weight)
 {
     const Face face = faceOf(locale);
-    QFont font = covers(face, text)   ? QFont(familyOf(face))
+    QFont font = covers(face, text)     ? QFont(familyOf(face))
         : covers(otherFace(face), text) ? QFont(familyOf(otherFace(face)))
                                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(qMax(1, pixelSize));

@@ -18,8 +18,8 @@ namespace corvantile {
 
 // The font for a text: the language's face when it covers the text, else the other bundled face when that covers it,
 // else the system's font for the whole text, so that every word is shaped by one font.
-[[nodiscard]] QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize,
-    QFont::Weight weight = QFont::Normal);
+[[nodiscard]] QFont appFontFor(
+    const QString &text, const QLocale &locale, int pixelSize, QFont::Weight weight = QFont::Normal);
 [[nodiscard]] QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // Registers the weights that the first page of the language draws with (400, 500, 700 of its face); the rest can

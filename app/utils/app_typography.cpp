@@ -1,6 +1,6 @@
 #include "utils/app_typography.h"
 
-#include "core/locale_controller.h"
+#include "l10n/app_l10n.h"
 #include "utils/app_fonts.h"
 
 namespace corvantile {
@@ -12,7 +12,7 @@ QString AppTypography::fontFamily()
 
 bool AppTypography::useSystemFont()
 {
-    return LocaleController::find().isSorani();
+    return appLocale().get().language() == QLocale::CentralKurdish;
 }
 
 } // namespace corvantile

@@ -11,7 +11,8 @@ std::optional<QString> validatePhoneRequired(const QString &text)
     const AppLocalizations &l10n = appL10n();
     const QString digits = supportContactDigits(text);
     if (digits.size() != 11)
-        return l10n.pick(QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم"), QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت"));
+        return l10n.pick(
+            QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم"), QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت"));
     if (!digits.startsWith(QStringLiteral("07")))
         return l10n.pick(
             QStringLiteral("رقم الهاتف يجب أن يبدأ بـ 07"), QStringLiteral("ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"));

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 
-
 #include <array>
 #include <charconv>
 #include <memory>
@@ -21,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 QString shortestDecimal(double value)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer {};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (error != std::errc())
         return QString::number(value, 'g', 17);
@@ -33,17 +32,17 @@ QString shortestDecimal(double value)
 
 QCoro::Task<std::optional<QString>> fetchAddressForLatLng(double latitude, double longitude)
 {
-    co_return co_await fetchAddressForLatLngFrom(QString::fromUtf8(build::kGeocoderBaseUrl), latitude, longitude,
-        kReverseGeocodingTimeout);
+    co_return co_await fetchAddressForLatLngFrom(
+        QString::fromUtf8(build::kGeocoderBaseUrl), latitude, longitude, kReverseGeocodingTimeout);
 }
 
-QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(QString baseUrl, double latitude, double longitude,
-    std::chrono::milliseconds limit)
+QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
+    QString baseUrl, double latitude, double longitude, std::chrono::milliseconds limit)
 {
     while (baseUrl.endsWith(QLatin1Char('/')))
         baseUrl.chop(1);
-    const QUrl url(baseUrl + u"/reverse?lat="_s + shortestDecimal(latitude) + u"&lon="_s
-        + shortestDecimal(longitude) + u"&format=json&accept-language=ar"_s);
+    const QUrl url(baseUrl + u"/reverse?lat="_s + shortestDecimal(latitude) + u"&lon="_s + shortestDecimal(longitude)
+        + u"&format=json&accept-language=ar"_s);
     if (!url.isValid())
         co_return std::nullopt;
 

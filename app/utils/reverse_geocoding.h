@@ -9,15 +9,15 @@
 
 namespace corvantile {
 
-inline constexpr std::chrono::milliseconds kReverseGeocodingTimeout{12'000};
+inline constexpr std::chrono::milliseconds kReverseGeocodingTimeout {12'000};
 
 // The Arabic address of a coordinate from the public reverse-geocoding service, or none when no address could be
 // had (any status but 200, a bad body, no connection, the time limit). Never fails; sends no token.
 [[nodiscard]] QCoro::Task<std::optional<QString>> fetchAddressForLatLng(double latitude, double longitude);
 
 // The same against a given service base address and time limit.
-[[nodiscard]] QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(QString baseUrl, double latitude,
-    double longitude, std::chrono::milliseconds limit);
+[[nodiscard]] QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
+    QString baseUrl, double latitude, double longitude, std::chrono::milliseconds limit);
 
 // Shortest decimal text that reads back as the same double; a whole number keeps ".0".
 [[nodiscard]] QString shortestDecimal(double value);

@@ -51,8 +51,8 @@ QString normalizeDigitsForWhatsAppMe(const QString &digits)
     return number;
 }
 
-void openSupportWhatsApp(const std::optional<QString> &phone, const std::optional<QString> &whatsapp,
-    const std::optional<QString> &message)
+void openSupportWhatsApp(
+    const std::optional<QString> &phone, const std::optional<QString> &whatsapp, const std::optional<QString> &message)
 {
     const QString chosen = given(whatsapp).isEmpty() ? given(phone) : given(whatsapp);
     const QString number = normalizeDigitsForWhatsAppMe(supportContactDigits(chosen));

@@ -1,10 +1,12 @@
 #include "widget/account_salary_card.h"
 
-#include "controller/account_salary_card_controller.h"
+#include "controller/account/account_salary_card_controller.h"
 #include "core/money_format.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
+
+#include "platform/detach.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -50,7 +52,7 @@ AccountSalaryCard::AccountSalaryCard(
     _controller->setFallbackEmployeeId(std::move(fallbackEmployeeId));
     QTimer::singleShot(0, _controller, [controller = _controller, profile = std::move(profile)] {
         // The task reports its own failures; nothing escapes it.
-        (void)controller->loadDue(profile);
+        platform::detach(controller, controller->loadDue(profile));
     });
 }
 

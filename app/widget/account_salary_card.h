@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/me_profile.h"
+#include "model/account/me_profile.h"
 #include "platform/observable.h"
 #include "platform/view.h"
 

@@ -36,8 +36,8 @@ struct AppDialogAction
 // The modal dialog for confirmations, results and errors. A blank title gives the centred-icon layout; without
 // actions a single "حسناً" button closes it. Completes with the value it was closed with: none (an invalid
 // QVariant) for the default button or a press outside the card.
-QCoro::Task<QVariant> showAppDialog(AppDialogKind kind, QString message, QString title,
-    QList<AppDialogAction> actions = {});
+QCoro::Task<QVariant> showAppDialog(
+    AppDialogKind kind, QString message, QString title, QList<AppDialogAction> actions = {});
 
 // Enrolment of attendance fingerprints and faces happens in the mobile app only; says so.
 QCoro::Task<> showMobileBiometricEnrollmentDialog();

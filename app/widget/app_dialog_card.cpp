@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -13,31 +14,16 @@
 
 namespace corvantile {
 
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
+
 namespace {
-
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
-
-int w(double v)
-{
-    return qRound(scale().w(v));
-}
-
-int h(double v)
-{
-    return qRound(scale().h(v));
-}
-
-int r(double v)
-{
-    return qRound(scale().r(v));
-}
 
 QFont buttonFont(const QString &label, QFont::Weight weight)
 {
-    return appFontFor(label, qRound(scale().sp(15)), weight);
+    return appFontFor(label, pxFont(15), weight);
 }
 
 QWidget *iconBox(AppDialogKind kind, double side, double radius, double iconSize, QWidget *parent)
@@ -45,13 +31,13 @@ QWidget *iconBox(AppDialogKind kind, double side, double radius, double iconSize
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("appDialogIconBox"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setFixedSize(w(side), w(side));
+    box->setFixedSize(px(side), px(side));
     box->setStyleSheet(QStringLiteral("#appDialogIconBox { background: %1; border-radius: %2px; }")
                            .arg(appDialogKindBackground(kind).name())
-                           .arg(r(radius)));
+                           .arg(pxRadius(radius)));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *icon = new AppIcon(appDialogKindGlyph(kind), w(iconSize), appDialogKindForeground(kind), box);
+    auto *icon = new AppIcon(appDialogKindGlyph(kind), px(iconSize), appDialogKindForeground(kind), box);
     icon->setObjectName(QStringLiteral("appDialogIcon"));
     layout->addWidget(icon, 0, Qt::AlignCenter);
     return box;
@@ -69,20 +55,21 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     setProperty("kind", appDialogKindName(kind));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
-                      .arg(r(20)));
+    setStyleSheet(
+        QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
+            .arg(pxRadius(20)));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
     shadow->setOffset(0, 10);
     shadow->setBlurRadius(24);
     setGraphicsEffect(shadow);
-    setMaximumWidth(w(420));
+    setMaximumWidth(px(420));
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(w(20), h(20), w(20), h(20));
+    column->setContentsMargins(px(20), pxHeight(20), px(20), pxHeight(20));
     column->setSpacing(0);
     column->addWidget(_header(title));
-    column->addSpacing(h(14));
+    column->addSpacing(pxHeight(14));
 
     MyText::Style messageStyle;
     messageStyle.color = AppColors::bodyText();
@@ -92,7 +79,7 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     auto *messageText = new MyText(message, _hasTitle ? 14 : 16, messageStyle, this);
     messageText->setObjectName(QStringLiteral("appDialogMessage"));
     column->addWidget(messageText);
-    column->addSpacing(h(22));
+    column->addSpacing(pxHeight(22));
     column->addWidget(_buttons(actions, std::move(closeWithoutValue)));
 }
 
@@ -106,7 +93,7 @@ QWidget *AppDialogCard::_header(const QString &title)
         row->addWidget(iconBox(_kind, 56, 18, 32, header), 0, Qt::AlignCenter);
         return header;
     }
-    row->setSpacing(w(12));
+    row->setSpacing(px(12));
     row->addWidget(iconBox(_kind, 46, 14, 26, header), 0, Qt::AlignVCenter);
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
@@ -124,17 +111,18 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
     bar->setObjectName(QStringLiteral("appDialogButtons"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(w(10));
+    row->setSpacing(px(10));
 
     if (actions.isEmpty()) {
         auto *ok = new QPushButton(QStringLiteral("حسناً"), bar);
         ok->setObjectName(QStringLiteral("appDialogOkButton"));
         ok->setFont(buttonFont(ok->text(), QFont::Bold));
-        ok->setFixedHeight(h(48));
+        ok->setFixedHeight(pxHeight(48));
         ok->setCursor(Qt::PointingHandCursor);
-        ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                              .arg(AppColors::primary().name())
-                              .arg(r(14)));
+        ok->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                .arg(AppColors::primary().name())
+                .arg(pxRadius(14)));
         connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
             if (closeWithoutValue)
                 closeWithoutValue();
@@ -152,20 +140,20 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         button->setProperty("primary", action.primary);
         button->setProperty("kind", appDialogKindName(kind));
         button->setCursor(Qt::PointingHandCursor);
-        const int padY = h(14);
+        const int padY = pxHeight(14);
         if (action.primary) {
             button->setFont(buttonFont(action.label, QFont::Bold));
             button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                                                  "border-radius: %2px; padding: %3px 8px; }")
                                       .arg(appDialogKindForeground(kind).name())
-                                      .arg(r(14))
+                                      .arg(pxRadius(14))
                                       .arg(padY));
         } else {
             button->setFont(buttonFont(action.label, QFont::DemiBold));
             button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #E2E8F0; "
                                                  "border-radius: %3px; padding: %4px 8px; }")
                                       .arg(appDialogKindBackground(kind).name(), appDialogKindForeground(kind).name())
-                                      .arg(r(14))
+                                      .arg(pxRadius(14))
                                       .arg(padY));
         }
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

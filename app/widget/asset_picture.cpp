@@ -72,8 +72,8 @@ void AssetPicture::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (!_loaded) {
         const int side = qMin(width(), height()) / 2;
-        const QPixmap icon = assetIcon(QStringLiteral("broken_image"), AppColors::primaryLight(), side,
-            devicePixelRatioF());
+        const QPixmap icon
+            = assetIcon(QStringLiteral("broken_image"), AppColors::primaryLight(), side, devicePixelRatioF());
         painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2), icon);
         return;
     }

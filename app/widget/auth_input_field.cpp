@@ -13,8 +13,8 @@
 
 namespace corvantile {
 
-AuthInputField::AuthInputField(platform::Observable<QString> &value, const QString &hint, Options options,
-    QWidget *parent)
+AuthInputField::AuthInputField(
+    platform::Observable<QString> &value, const QString &hint, Options options, QWidget *parent)
     : QWidget(parent)
     , _value(&value)
     , _onTap(std::move(options.onTap))
@@ -100,7 +100,8 @@ void AuthInputField::_showValue()
 void AuthInputField::_applyFontSize()
 {
     const bool empty = _edit->text().isEmpty();
-    _edit->setFont(appFontFor(empty ? _edit->placeholderText() : _edit->text(), empty ? _hintPixelSize : _textPixelSize));
+    _edit->setFont(
+        appFontFor(empty ? _edit->placeholderText() : _edit->text(), empty ? _hintPixelSize : _textPixelSize));
 }
 
 bool AuthInputField::eventFilter(QObject *watched, QEvent *event)

@@ -38,8 +38,8 @@ class AuthInputField final : public QWidget
 public:
     using Options = AuthInputFieldOptions;
 
-    AuthInputField(platform::Observable<QString> &value, const QString &hint, Options options = {},
-        QWidget *parent = nullptr);
+    AuthInputField(
+        platform::Observable<QString> &value, const QString &hint, Options options = {}, QWidget *parent = nullptr);
 
     // Borders, dividers and card borders across the client.
     [[nodiscard]] static QColor fieldBorder() { return QColor(0xE8, 0xEE, 0xF3); }

@@ -1,6 +1,8 @@
 #include "widget/cached_net_image.h"
 
-#include "widget/network_image_cache.h"
+#include "core/network_image_cache.h"
+
+#include "platform/detach.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,7 +63,7 @@ void CachedNetImage::_start()
         self->_fade->start();
         Q_EMIT self->stateChanged();
     };
-    (void)run(QPointer(this), _url);
+    platform::detach(this, run(QPointer(this), _url));
 }
 
 void CachedNetImage::paintEvent(QPaintEvent *)
@@ -88,8 +90,8 @@ void CachedNetImage::paintEvent(QPaintEvent *)
     painter.setOpacity(_opacity);
     QSizeF drawn = QSizeF(_image.size());
     drawn.scale(box.size(), _options.fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF target(box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(),
-        drawn.height());
+    const QRectF target(
+        box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(), drawn.height());
     painter.drawImage(target, _image);
 }
 

@@ -5,6 +5,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace corvantile {
+
+using platform::px;
 
 CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidget *parent)
     : QWidget(parent)
@@ -37,7 +40,7 @@ CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidge
     grid->setSpacing(0);
     if (options.leading) {
         if (options.leadingWidth)
-            options.leading->setFixedWidth(qRound(platform::ViewEnvironment::instance().scale().w(*options.leadingWidth)));
+            options.leading->setFixedWidth(px(*options.leadingWidth));
         grid->addWidget(options.leading, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
     }
     grid->setColumnStretch(1, 1);

@@ -10,8 +10,8 @@
 
 namespace corvantile {
 
-CorvantileFormSectionCard::CorvantileFormSectionCard(QWidget *content, const QString &title,
-    const std::optional<QString> &subtitle, QWidget *leading, QWidget *parent)
+CorvantileFormSectionCard::CorvantileFormSectionCard(
+    QWidget *content, const QString &title, const std::optional<QString> &subtitle, QWidget *leading, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("corvantileFormSectionCard"));
@@ -19,7 +19,8 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(QWidget *content, const QSt
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("sectionCardFrame"));
-    card->setStyleSheet(QStringLiteral("#sectionCardFrame { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#sectionCardFrame { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 10));
     shadow->setOffset(0, 4);

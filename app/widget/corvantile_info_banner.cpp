@@ -52,7 +52,8 @@ CorvantileInfoBanner::CorvantileInfoBanner(
     row->setSpacing(10);
     auto *glyph = new QLabel(icon, frame);
     glyph->setObjectName(QStringLiteral("bannerIcon"));
-    glyph->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;").arg(colors.icon.name()));
+    glyph->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; background: transparent;").arg(colors.icon.name()));
     MyText::Style style;
     style.fontWeight = QFont::DemiBold;
     style.color = QColor(0x64, 0x74, 0x8B);

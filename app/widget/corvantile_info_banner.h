@@ -26,8 +26,8 @@ public:
     };
 
     // icon: a short text or symbol drawn in the icon colour.
-    CorvantileInfoBanner(const QString &text, const QString &icon, CorvantileInfoBannerVariant variant,
-        QWidget *parent = nullptr);
+    CorvantileInfoBanner(
+        const QString &text, const QString &icon, CorvantileInfoBannerVariant variant, QWidget *parent = nullptr);
     ~CorvantileInfoBanner() override;
 
     [[nodiscard]] static Colors colorsOf(CorvantileInfoBannerVariant variant);

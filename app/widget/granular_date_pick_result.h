@@ -14,11 +14,11 @@ struct GranularDatePickResult
 
     [[nodiscard]] static GranularDatePickResult chosen(int year, std::optional<int> month, std::optional<int> day)
     {
-        return GranularDatePickResult{false, year, month, day};
+        return GranularDatePickResult {false, year, month, day};
     }
     [[nodiscard]] static GranularDatePickResult clearOrder()
     {
-        return GranularDatePickResult{true, std::nullopt, std::nullopt, std::nullopt};
+        return GranularDatePickResult {true, std::nullopt, std::nullopt, std::nullopt};
     }
 
     friend bool operator==(const GranularDatePickResult &, const GranularDatePickResult &) = default;

@@ -7,11 +7,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QIcon>
+#include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QPainter>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -94,11 +94,10 @@ QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::sho
 {
     auto *dialog = new GranularDatePickerDialog(initialYear, initialMonth, initialDay, maxYear, l10n);
     QPointer<platform::Navigator> target(&navigator);
-    connect(dialog, &GranularDatePickerDialog::answered, &navigator,
-        [target](const GranularDatePickResult &result) {
-            if (target)
-                target->pop(QVariant::fromValue(result));
-        });
+    connect(dialog, &GranularDatePickerDialog::answered, &navigator, [target](const GranularDatePickResult &result) {
+        if (target)
+            target->pop(QVariant::fromValue(result));
+    });
     connect(dialog, &GranularDatePickerDialog::dismissed, &navigator, [target] {
         if (target)
             target->pop();
@@ -161,8 +160,8 @@ QWidget *GranularDatePickerDialog::_header()
     return band;
 }
 
-QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected, bool wasSelected,
-    const QString &objectName)
+QPushButton *GranularDatePickerDialog::_chip(
+    const QString &label, bool selected, bool wasSelected, const QString &objectName)
 {
     auto *chip = new QPushButton(label);
     chip->setObjectName(objectName);
@@ -190,7 +189,8 @@ QPushButton *GranularDatePickerDialog::_chip(const QString &label, bool selected
     animation->setDuration(kChipAnimationMs);
     animation->setStartValue(wasSelected ? 1.0 : 0.0);
     animation->setEndValue(selected ? 1.0 : 0.0);
-    connect(animation, &QVariantAnimation::valueChanged, chip, [paint](const QVariant &value) { paint(value.toDouble()); });
+    connect(
+        animation, &QVariantAnimation::valueChanged, chip, [paint](const QVariant &value) { paint(value.toDouble()); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     return chip;
 }
@@ -206,7 +206,8 @@ QWidget *GranularDatePickerDialog::_body()
     previewBox->setObjectName(QStringLiteral("previewBox"));
     previewBox->setAttribute(Qt::WA_StyledBackground);
     previewBox->setStyleSheet(
-        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: #F8FAFC; }").arg(kChipBorder));
+        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: #F8FAFC; }")
+            .arg(kChipBorder));
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
@@ -283,8 +284,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *row = new QHBoxLayout;
     auto *clear = new QPushButton(_t(u"إلغاء التصفية", u"هەڵوەشاندنەوەی فلتەر"));
     clear->setObjectName(QStringLiteral("clearFilterButton"));
-    connect(clear, &QPushButton::clicked, this,
-        [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
+    connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
     auto *cancel = new QPushButton(_t(u"إلغاء", u"هەڵوەشاندنەوە"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);

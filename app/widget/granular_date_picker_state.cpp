@@ -7,8 +7,8 @@
 
 namespace corvantile {
 
-GranularDatePickerState::GranularDatePickerState(int initialYear, std::optional<int> initialMonth,
-    std::optional<int> initialDay, int maxYear)
+GranularDatePickerState::GranularDatePickerState(
+    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear)
     : _maxYear(std::max(maxYear, kMinYear))
     , _year(std::clamp(initialYear, kMinYear, _maxYear))
 {
@@ -81,10 +81,10 @@ QString GranularDatePickerState::previewLabel(bool kurdish) const
 
 QString GranularDatePickerState::monthName(int month, bool kurdish)
 {
-    static const std::array<QString, 12> arabic = {QStringLiteral("يناير"), QStringLiteral("فبراير"),
-        QStringLiteral("مارس"), QStringLiteral("أبريل"), QStringLiteral("مايو"), QStringLiteral("يونيو"),
-        QStringLiteral("يوليو"), QStringLiteral("أغسطس"), QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"),
-        QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
+    static const std::array<QString, 12> arabic
+        = {QStringLiteral("يناير"), QStringLiteral("فبراير"), QStringLiteral("مارس"), QStringLiteral("أبريل"),
+            QStringLiteral("مايو"), QStringLiteral("يونيو"), QStringLiteral("يوليو"), QStringLiteral("أغسطس"),
+            QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
     static const std::array<QString, 12> sorani = {QStringLiteral("کانوونی دووەم"), QStringLiteral("شوبات"),
         QStringLiteral("ئازار"), QStringLiteral("نیسان"), QStringLiteral("ئایار"), QStringLiteral("حوزەیران"),
         QStringLiteral("تەممووز"), QStringLiteral("ئاب"), QStringLiteral("ئەیلوول"), QStringLiteral("تشرینی یەکەم"),

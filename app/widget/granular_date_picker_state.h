@@ -15,8 +15,8 @@ class GranularDatePickerState final
 public:
     static constexpr int kMinYear = 2020;
 
-    GranularDatePickerState(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
-        int maxYear);
+    GranularDatePickerState(
+        int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear);
 
     [[nodiscard]] int year() const { return _year; }
     [[nodiscard]] std::optional<int> month() const { return _month; }

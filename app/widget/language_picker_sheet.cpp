@@ -1,6 +1,6 @@
 #include "widget/language_picker_sheet.h"
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 #include "platform/view_environment.h"
@@ -20,6 +21,10 @@
 #include <exception>
 
 namespace corvantile {
+
+using platform::px;
+using platform::pxHeight;
+using platform::pxRadius;
 
 namespace {
 
@@ -38,24 +43,24 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     setObjectName(QStringLiteral("languagePickerSheet"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    const int radius = qRound(scale().r(20));
+    const int radius = pxRadius(20);
     setStyleSheet(QStringLiteral("#languagePickerSheet { background: white; border-top-left-radius: %1px; "
                                  "border-top-right-radius: %1px; }")
                       .arg(radius));
 
     auto *column = new QVBoxLayout(this);
-    const int padX = qRound(scale().w(16));
-    column->setContentsMargins(padX, qRound(scale().h(18)), padX, qRound(scale().h(18)));
-    column->setSpacing(qRound(scale().h(10)));
+    const int padX = px(16);
+    column->setContentsMargins(padX, pxHeight(18), padX, pxHeight(18));
+    column->setSpacing(pxHeight(10));
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18,
-        titleStyle, this);
+    auto *title
+        = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18, titleStyle, this);
     title->setObjectName(QStringLiteral("languageSheetTitle"));
     column->addWidget(title);
-    column->addSpacing(qRound(scale().h(4)));
+    column->addSpacing(pxHeight(4));
     column->addWidget(_tile(QStringLiteral("العربية"), QStringLiteral("ar"), LocaleController::arabic()));
     column->addWidget(_tile(QStringLiteral("کوردی (سۆرانی)"), QStringLiteral("ckb"), LocaleController::kurdish()));
 }
@@ -69,10 +74,9 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     tile->setProperty("selected", selected);
     tile->setStyleSheet(QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")
                             .arg(code, selected ? QStringLiteral("#EFF6FF") : QStringLiteral("#F8FAFC"))
-                            .arg(qRound(scale().r(14))));
+                            .arg(pxRadius(14)));
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(qRound(scale().w(16)), qRound(scale().h(14)), qRound(scale().w(16)),
-        qRound(scale().h(14)));
+    row->setContentsMargins(px(16), pxHeight(14), px(16), pxHeight(14));
     MyText::Style labelStyle;
     labelStyle.fontWeight = QFont::Bold;
     labelStyle.textAlign = Qt::AlignRight;

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QEvent>
@@ -13,14 +14,15 @@
 
 namespace corvantile {
 
+using platform::pxFont;
+
 MyText::MyText(QString text, double fontSize, Style style, QWidget *parent)
     : QWidget(parent)
     , _text(std::move(text))
     , _style(std::move(style))
 {
     setLayoutDirection(Qt::RightToLeft);
-    QFont font = appFontFor(_text, qRound(platform::ViewEnvironment::instance().scale().sp(fontSize)),
-        _style.fontWeight.value_or(QFont::Normal));
+    QFont font = appFontFor(_text, pxFont(fontSize), _style.fontWeight.value_or(QFont::Normal));
     font.setUnderline(_style.decoration == Decoration::Underline);
     font.setStrikeOut(_style.decoration == Decoration::LineThrough);
     font.setOverline(_style.decoration == Decoration::Overline);

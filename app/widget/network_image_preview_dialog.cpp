@@ -70,13 +70,15 @@ void showNetworkImagePreviewDialog(const QString &url)
     options.errorElement = [](QWidget *parent) {
         auto *text = new QLabel(QStringLiteral("تعذر عرض الصورة"), parent);
         text->setObjectName(QStringLiteral("previewError"));
-        text->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
+        text->setStyleSheet(
+            QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
         return text;
     };
     auto *image = new CachedNetImage(url, area - QSize(2 * kBoundaryMargin, 2 * kBoundaryMargin), options);
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
-    scene->setSceneRect(proxy->boundingRect().adjusted(-kBoundaryMargin, -kBoundaryMargin, kBoundaryMargin, kBoundaryMargin));
+    scene->setSceneRect(
+        proxy->boundingRect().adjusted(-kBoundaryMargin, -kBoundaryMargin, kBoundaryMargin, kBoundaryMargin));
     layout->addWidget(new ZoomView(scene, surface));
 
     auto *close = new QToolButton(surface);
@@ -84,7 +86,8 @@ void showNetworkImagePreviewDialog(const QString &url)
     close->setText(QStringLiteral("✕"));
     close->setToolTip(QStringLiteral("إغلاق"));
     close->setFixedSize(40, 40);
-    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 20px; background: rgba(0,0,0,0.45); border-radius: 20px; }"));
+    close->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; font-size: 20px; background: rgba(0,0,0,0.45); border-radius: 20px; }"));
     close->move(4, 4);
     close->raise();
     QObject::connect(close, &QToolButton::clicked, surface, [surface] {

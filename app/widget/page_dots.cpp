@@ -71,7 +71,7 @@ QColor PageDots::dotColor(int index) const
 QSize PageDots::sizeHint() const
 {
     const double width = units(kLong) + (_count - 1) * units(kShort) + _count * 2 * units(kMargin);
-    return { qCeil(width), qCeil(units(kHeight)) };
+    return {qCeil(width), qCeil(units(kHeight))};
 }
 
 void PageDots::paintEvent(QPaintEvent *)

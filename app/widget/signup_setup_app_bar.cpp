@@ -64,8 +64,8 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::DemiBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(l10n.pick(QStringLiteral("اعداد الحساب"), QStringLiteral("ڕێکخستنی هەژمار")), 20,
-        titleStyle, toolbar);
+    auto *title = new MyText(
+        l10n.pick(QStringLiteral("اعداد الحساب"), QStringLiteral("ڕێکخستنی هەژمار")), 20, titleStyle, toolbar);
     title->setObjectName(QStringLiteral("appBarTitle"));
     grid->addWidget(title, 0, 0, 1, 3, Qt::AlignCenter);
     column->addWidget(toolbar);

@@ -60,13 +60,13 @@ Json permissionsJson(Database &db, const Json &user, const Json &employee)
 {
     const bool admin = user["role"] == "branch_admin";
     Json branchIds = Json::array();
-    for (const auto &link : db.query("SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id",
-                                     {user["id"]}))
+    for (const auto &link :
+        db.query("SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id", {user["id"]}))
         branchIds.push_back(link["branch_id"]);
     Json delegated = Json::array();
     for (const auto &row : db.query("SELECT employee_id FROM leave_manage_delegations WHERE user_id = ? "
                                     "ORDER BY employee_id",
-                                    {user["id"]}))
+             {user["id"]}))
         delegated.push_back(row["employee_id"]);
     const Json detail = employee.is_null() ? Json::object() : employees::detailJson(db, employee);
 
@@ -81,10 +81,9 @@ Json permissionsJson(Database &db, const Json &user, const Json &employee)
     out["attendance_enabled"] = wire::flag(user, "attendance_enabled");
     out["tasks_enabled"] = wire::flag(user, "tasks_enabled");
     for (const char *key : {"salary", "salary_type", "work_start_time", "work_end_time", "effective_work_start_time",
-                            "effective_work_end_time", "check_in_deduction_per_minute",
-                            "check_out_deduction_per_minute", "allowed_late_minutes",
-                            "allowed_early_checkout_minutes", "full_day_absence_deduction_enabled",
-                            "flexible_work_hours_enabled", "flexible_required_work_hours"})
+             "effective_work_end_time", "check_in_deduction_per_minute", "check_out_deduction_per_minute",
+             "allowed_late_minutes", "allowed_early_checkout_minutes", "full_day_absence_deduction_enabled",
+             "flexible_work_hours_enabled", "flexible_required_work_hours"})
         out[key] = detail.value(key, Json());
     out["leave_manage_employee_ids"] = delegated;
     return out;
@@ -127,7 +126,7 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
             credentialsChanged = credentialsChanged || user["email"] != Json(email);
             ctx.db.execute("UPDATE users SET role = 'branch_admin', email = ?, attendance_enabled = ?, "
                            "tasks_enabled = ?, can_manage_leaves = 1 WHERE id = ?",
-                           {email, body.boolean("attendance_enabled"), body.boolean("tasks_enabled"), userId});
+                {email, body.boolean("attendance_enabled"), body.boolean("tasks_enabled"), userId});
             ctx.db.execute("DELETE FROM branch_admin_branches WHERE user_id = ?", {userId});
             for (const auto &id : branchIds)
                 ctx.db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, id});
@@ -140,32 +139,31 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
             const auto delegated = stringList(body, "leave_manage_employee_ids");
             for (const auto &id : delegated)
                 (void)ctx.requireEmployee(id);
-            ctx.db.execute("UPDATE users SET role = 'employee', can_manage_leaves = ? WHERE id = ?",
-                           {!delegated.empty(), userId});
+            ctx.db.execute(
+                "UPDATE users SET role = 'employee', can_manage_leaves = ? WHERE id = ?", {!delegated.empty(), userId});
             ctx.db.execute("DELETE FROM branch_admin_branches WHERE user_id = ?", {userId});
             ctx.db.execute("DELETE FROM leave_manage_delegations WHERE user_id = ?", {userId});
             for (const auto &id : delegated)
-                ctx.db.execute("INSERT INTO leave_manage_delegations (user_id, employee_id) VALUES (?, ?)",
-                               {userId, id});
+                ctx.db.execute(
+                    "INSERT INTO leave_manage_delegations (user_id, employee_id) VALUES (?, ?)", {userId, id});
             ctx.db.execute("UPDATE employees SET is_branch_admin_proxy = 0, employee_number = ? WHERE id = ?",
-                           {number, employeeId});
+                {number, employeeId});
         }
         employees::applyFields(ctx.db, employeeId, body);
         if (hash)
             ctx.db.execute("UPDATE users SET password_hash = ? WHERE id = ?", {*hash, userId});
         if (credentialsChanged)
-            ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?",
-                           {userId});
+            ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?", {userId});
     });
 
     const Json afterUser = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {userId}).value();
     const Json afterEmployee = ctx.db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value();
     const Json after = permissionsJson(ctx.db, afterUser, afterEmployee);
-    recordBranchAdminAction(ctx, {"permissions.update", "employee", employeeId,
-                                  afterEmployee["full_name"].get<std::string>(), afterEmployee, nullptr, after});
-    ctx.send(Json{{"permissions", after},
-                  {"role_changed", credentialsChanged},
-                  {"credentials_revision", afterUser["credentials_revision"]}});
+    recordBranchAdminAction(ctx,
+        {"permissions.update", "employee", employeeId, afterEmployee["full_name"].get<std::string>(), afterEmployee,
+            nullptr, after});
+    ctx.send(Json {{"permissions", after}, {"role_changed", credentialsChanged},
+        {"credentials_revision", afterUser["credentials_revision"]}});
 }
 
 } // namespace devserver::permissions

@@ -117,16 +117,16 @@ void seedPeople(DemoSeed &seed)
         const bool employee = role == "employee";
         db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, job_title, "
                    "can_manage_leaves, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { userId, role == "app_admin" ? SqlParam(nullptr) : SqlParam(seed.orgId), role,
+            {userId, role == "app_admin" ? SqlParam(nullptr) : SqlParam(seed.orgId), role,
                 email.empty() ? SqlParam(nullptr) : SqlParam(email), hashes[i].get(), name,
-                accountText(account, "phone"), accountText(account, "job_title"), role != "employee", now });
+                accountText(account, "phone"), accountText(account, "job_title"), role != "employee", now});
         const std::string branchId
             = accountText(account, "branch") == "second" ? seed.secondBranchId : seed.mainBranchId;
         if (role == "org_admin")
             seed.managerUserId = userId;
         if (role == "branch_admin") {
             seed.branchAdminUserId = userId;
-            db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", { userId, branchId });
+            db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, branchId});
         }
         if (!employee && role != "branch_admin")
             continue;
@@ -137,12 +137,12 @@ void seedPeople(DemoSeed &seed)
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, employee_number, "
                    "phone, salary, salary_type, is_delegate, is_branch_admin_proxy, face_encoding_saved, "
                    "first_work_day, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
+            {employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
                 number.empty() ? SqlParam(nullptr) : SqlParam(number), accountText(account, "phone"),
                 account.value("salary", 0.0), account.value("salary_type", std::string("monthly")),
-                account.value("is_delegate", false), !employee, employee && i % 4 != 3, startDay, now });
+                account.value("is_delegate", false), !employee, employee && i % 4 != 3, startDay, now});
         if (employee)
-            seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", { employeeId }).value());
+            seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value());
     }
 }
 

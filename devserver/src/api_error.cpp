@@ -20,12 +20,12 @@ void failValidation(const std::string &message, std::vector<std::string> locatio
     entry["loc"] = std::move(location);
     entry["msg"] = message;
     entry["type"] = type;
-    throw ApiError(422, Json::array({ entry }));
+    throw ApiError(422, Json::array({entry}));
 }
 
 void failTooManyRequests(const std::string &detail, long long retryAfterSeconds)
 {
-    throw ApiError(429, detail, { { "Retry-After", std::to_string(retryAfterSeconds) } });
+    throw ApiError(429, detail, {{"Retry-After", std::to_string(retryAfterSeconds)}});
 }
 
 void failNotFound(const std::string &detail)

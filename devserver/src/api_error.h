@@ -29,8 +29,8 @@ private:
 // {"detail": "<text>"} with the given status.
 [[noreturn]] void fail(int status, const std::string &detail);
 // 422 {"detail": [{"loc": [...], "msg": "<text>", "type": "<type>"}]}
-[[noreturn]] void failValidation(const std::string &message, std::vector<std::string> location = { "body" },
-    const std::string &type = "value_error");
+[[noreturn]] void failValidation(
+    const std::string &message, std::vector<std::string> location = {"body"}, const std::string &type = "value_error");
 // 429 {"detail": "<text>"} with Retry-After in whole seconds.
 [[noreturn]] void failTooManyRequests(const std::string &detail, long long retryAfterSeconds);
 [[noreturn]] void failNotFound(const std::string &detail = "Not Found");

@@ -26,20 +26,20 @@ Json policyJson(Database &db)
 
 Json settingOrNull(Database &db, const char *key)
 {
-    const auto row = db.queryOne("SELECT value FROM app_settings WHERE key = ?", { key });
+    const auto row = db.queryOne("SELECT value FROM app_settings WHERE key = ?", {key});
     return row ? (*row)["value"] : Json();
 }
 
 void putPolicy(RequestContext &ctx)
 {
-    ctx.requireRole({ "app_admin" });
+    ctx.requireRole({"app_admin"});
     const auto &body = ctx.body();
     const std::string title = body.nonBlankText("title");
     const std::string text = body.text("body");
     ctx.db.execute("INSERT INTO privacy_policy (id, title, body, updated_at) VALUES (1, ?, ?, ?) "
                    "ON CONFLICT(id) DO UPDATE SET title = excluded.title, body = excluded.body, "
                    "updated_at = excluded.updated_at",
-        { title, text, ctx.server.clock.isoNow() });
+        {title, text, ctx.server.clock.isoNow()});
     ctx.send(policyJson(ctx.db));
 }
 
@@ -63,25 +63,25 @@ Module appModule()
     module.seedDemo = [](DemoSeed &seed) {
         seed.db.execute("INSERT OR REPLACE INTO app_settings (key, value) VALUES ('support_phone', ?), "
                         "('support_whatsapp', ?)",
-            { "07701112233", "07701112233" });
+            {"07701112233", "07701112233"});
         seed.db.execute("INSERT OR REPLACE INTO privacy_policy (id, title, body, updated_at) VALUES (1, ?, ?, ?)",
-            { kDefaultPolicyTitle,
+            {kDefaultPolicyTitle,
                 "نحترم خصوصيتك. نجمع بيانات الحضور والموقع وقت تسجيل البصمة فقط لأغراض إدارة الدوام، ولا نشاركها مع أي "
                 "جهة خارج مؤسستك.\n\nتُحفظ كلمات المرور مشفّرة، ويمكنك طلب حذف حسابك في أي وقت من خلال إدارة مؤسستك.",
-                seed.clock.isoNow() });
+                seed.clock.isoNow()});
     };
     module.routes = [](Router &router) {
         using Access = Router::Access;
         router.get(R"(/app/support-contact)",
             [](RequestContext &ctx) {
-                ctx.send(Json { { "support_phone", settingOrNull(ctx.db, "support_phone") },
-                    { "support_whatsapp", settingOrNull(ctx.db, "support_whatsapp") } });
+                ctx.send(Json {{"support_phone", settingOrNull(ctx.db, "support_phone")},
+                    {"support_whatsapp", settingOrNull(ctx.db, "support_whatsapp")}});
             },
             Access::Public);
         router.get(R"(/app/privacy-policy)", [](RequestContext &ctx) { ctx.send(policyJson(ctx.db)); }, Access::Public);
         router.put(R"(/app/privacy-policy)", putPolicy);
         router.del(R"(/app/privacy-policy)", [](RequestContext &ctx) {
-            ctx.requireRole({ "app_admin" });
+            ctx.requireRole({"app_admin"});
             ctx.db.execute("DELETE FROM privacy_policy WHERE id = 1");
             ctx.noContent();
         });

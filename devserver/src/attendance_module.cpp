@@ -19,8 +19,8 @@ std::string clock(int minutesOfDay)
 
 // Today's demo state of each staff member, by position in the accounts file.
 enum class Today { Present, Late, Absent, OnLeave };
-constexpr Today kToday[] = { Today::Present, Today::Late, Today::Present, Today::Absent, Today::Present, Today::Late,
-    Today::Present, Today::Present, Today::Absent, Today::Late, Today::OnLeave, Today::Present };
+constexpr Today kToday[] = {Today::Present, Today::Late, Today::Present, Today::Absent, Today::Present, Today::Late,
+    Today::Present, Today::Present, Today::Absent, Today::Late, Today::OnLeave, Today::Present};
 
 void seedAttendance(DemoSeed &seed)
 {
@@ -30,7 +30,7 @@ void seedAttendance(DemoSeed &seed)
     for (std::size_t i = 0; i < seed.employees.size(); ++i) {
         const Json &employee = seed.employees[i];
         const auto branch
-            = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", { employee["branch_id"] })
+            = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", {employee["branch_id"]})
                   .value();
         const double lat = branch["latitude"].get<double>() + 0.0001 * static_cast<double>(i % 3);
         const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
@@ -58,8 +58,8 @@ void seedAttendance(DemoSeed &seed)
                 if (at > now)
                     return; // seeded early in the day: today's later arrivals have not happened yet
                 seed.db.execute(insert,
-                    { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng,
-                        true, at });
+                    {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng, true,
+                        at});
             };
             add("check_in", checkIn);
             if (offset < 0)

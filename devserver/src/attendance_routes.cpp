@@ -12,14 +12,9 @@ namespace {
 
 Json attendanceJson(const Json &row)
 {
-    return {{"id", row["id"]},
-            {"employee_id", row["employee_id"]},
-            {"attendance_type", row["attendance_type"]},
-            {"timestamp", row["timestamp"]},
-            {"work_date", row["work_date"]},
-            {"latitude", row["latitude"]},
-            {"longitude", row["longitude"]},
-            {"face_verified", wire::flag(row, "face_verified")}};
+    return {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"attendance_type", row["attendance_type"]},
+        {"timestamp", row["timestamp"]}, {"work_date", row["work_date"]}, {"latitude", row["latitude"]},
+        {"longitude", row["longitude"]}, {"face_verified", wire::flag(row, "face_verified")}};
 }
 
 std::string requiredType(const std::string &type, const std::vector<std::string> &location)
@@ -64,7 +59,7 @@ void listAttendance(RequestContext &ctx)
         where += " AND a.attendance_type = ?";
         params.emplace_back(requiredType(*type, {"query", "attendance_type"}));
     }
-    for (const auto &[key, op] : {std::pair{"work_date_from", ">="}, std::pair{"work_date_to", "<="}}) {
+    for (const auto &[key, op] : {std::pair {"work_date_from", ">="}, std::pair {"work_date_to", "<="}}) {
         if (const auto date = ctx.query(key); date && !date->empty()) {
             if (!wire::isDate(*date))
                 failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", {"query", key}, "date_parsing");
@@ -77,8 +72,8 @@ void listAttendance(RequestContext &ctx)
     params.emplace_back(page.limit);
     params.emplace_back(static_cast<long long>(page.offset()));
     Json items = Json::array();
-    for (const Json &row : ctx.db.query("SELECT a.*" + from + " ORDER BY a.timestamp DESC, a.id LIMIT ? OFFSET ?",
-                                        params))
+    for (const Json &row :
+        ctx.db.query("SELECT a.*" + from + " ORDER BY a.timestamp DESC, a.id LIMIT ? OFFSET ?", params))
         items.push_back(attendanceJson(row));
     ctx.send(wire::pageJson(std::move(items), page, total));
 }
@@ -97,8 +92,8 @@ void createOwnAttendance(RequestContext &ctx)
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "latitude, longitude, face_verified, source, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
-                   {id, employee["org_id"], employee["branch_id"], employeeId, type, now, ctx.server.clock.orgDate(),
-                    body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
+        {id, employee["org_id"], employee["branch_id"], employeeId, type, now, ctx.server.clock.orgDate(),
+            body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
     applyProcedureRulesToPunch(ctx.db, employee, type, ctx.server.clock.orgDate(), ctx.user().userId, now);
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
@@ -115,14 +110,14 @@ void createManualAttendance(RequestContext &ctx)
         failValidation("الوقت يجب أن يكون بالشكل HH:mm", {"body", "time_hhmm"}, "time_parsing");
     const std::string date = optionalDate(ctx.server.clock, body.optText("work_date"), {"body", "work_date"});
     if (ctx.db.queryOne("SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
-                        {employeeId, type, date}))
+            {employeeId, type, date}))
         fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
     const std::string id = crypto::newId();
     const std::string at = wire::isoFromOrgWall(date, time);
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
-                   {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
-                    ctx.server.clock.isoNow()});
+        {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
+            ctx.server.clock.isoNow()});
     applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId, ctx.server.clock.isoNow());
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
@@ -136,8 +131,9 @@ void deleteManualAttendance(RequestContext &ctx)
     (void)ctx.requireEmployee(employeeId);
     const std::string type = requiredType(ctx.query("attendance_type").value_or(""), {"query", "attendance_type"});
     const std::string date = optionalDate(ctx.server.clock, ctx.query("work_date"), {"query", "work_date"});
-    const auto removed = ctx.db.execute(
-        "DELETE FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?", {employeeId, type, date});
+    const auto removed
+        = ctx.db.execute("DELETE FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
+            {employeeId, type, date});
     if (removed == 0)
         failNotFound("لا يوجد سجل من هذا النوع لهذا اليوم");
     ctx.noContent();

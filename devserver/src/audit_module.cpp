@@ -35,19 +35,17 @@ void migrate(Database &db)
     )sql");
 }
 
-void insert(Database &db, const std::string &orgId, const Json &actor, const AuditEntry &entry,
-            const std::string &createdAt)
+void insert(
+    Database &db, const std::string &orgId, const Json &actor, const AuditEntry &entry, const std::string &createdAt)
 {
     const auto text = [](const Json &value) { return value.is_null() ? SqlParam(nullptr) : SqlParam(value.dump()); };
     const Json &employee = entry.employee;
     db.execute("INSERT INTO branch_admin_actions (id, org_id, actor_user_id, actor_email, actor_name, action, "
                "entity_type, entity_id, entity_label, employee_number, employee_name, before_json, after_json, "
                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], entry.action,
-                entry.entityType, entry.entityId, entry.entityLabel,
-                employee.is_null() ? Json() : employee["employee_number"],
-                employee.is_null() ? Json() : employee["full_name"], text(entry.before), text(entry.after),
-                createdAt});
+        {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], entry.action, entry.entityType,
+            entry.entityId, entry.entityLabel, employee.is_null() ? Json() : employee["employee_number"],
+            employee.is_null() ? Json() : employee["full_name"], text(entry.before), text(entry.after), createdAt});
 }
 
 Json rowJson(const Json &row)
@@ -60,7 +58,7 @@ Json rowJson(const Json &row)
     };
     Json out = Json::object();
     for (const char *key : {"id", "created_at", "actor_email", "actor_name", "action", "entity_type", "entity_id",
-                            "entity_label", "employee_number", "employee_name"})
+             "entity_label", "employee_number", "employee_name"})
         out[key] = row[key];
     out["before"] = object(row["before_json"]);
     out["after"] = object(row["after_json"]);
@@ -92,35 +90,36 @@ void listActions(RequestContext &ctx)
         failValidation("date يجب أن يكون بالشكل yyyy-MM-dd", {"query", "date"});
     const auto [first, last] = periodDays(ctx.query("period").value_or("today"), date);
     const auto page = ctx.page(kDefaultPageSize, 100);
-    const SqlParams range{ctx.user().orgId, wire::isoFromOrgWall(first, "00:00"),
-                          wire::isoFromOrgWall(employees::addDays(last, 1), "00:00")};
+    const SqlParams range {ctx.user().orgId, wire::isoFromOrgWall(first, "00:00"),
+        wire::isoFromOrgWall(employees::addDays(last, 1), "00:00")};
     const std::string where = " FROM branch_admin_actions WHERE org_id = ? AND created_at >= ? AND created_at < ?";
     const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n" + where, range).value()["n"].get<std::int64_t>();
     SqlParams params = range;
     params.emplace_back(page.limit);
     params.emplace_back(static_cast<long long>(page.offset()));
     Json items = Json::array();
-    for (const auto &row : ctx.db.query("SELECT *" + where + " ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?",
-                                        params))
+    for (const auto &row :
+        ctx.db.query("SELECT *" + where + " ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?", params))
         items.push_back(rowJson(row));
     ctx.send(wire::pageJson(std::move(items), page, total));
 }
 
 void seedActions(DemoSeed &seed)
 {
-    const auto actor = seed.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {seed.branchAdminUserId});
+    const auto actor
+        = seed.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {seed.branchAdminUserId});
     if (!actor || seed.employees.size() < 2)
         return;
     const Json &first = seed.employees[0];
     const Json &second = seed.employees[1];
     insert(seed.db, seed.orgId, *actor,
-           {"employee.update", "employee", first["id"].get<std::string>(), first["full_name"].get<std::string>(),
-            first, Json{{"job_title", "محاسب"}}, Json{{"job_title", first["job_title"]}}},
-           wire::isoFromOrgWall(seed.clock.orgDate(), "08:15"));
+        {"employee.update", "employee", first["id"].get<std::string>(), first["full_name"].get<std::string>(), first,
+            Json {{"job_title", "محاسب"}}, Json {{"job_title", first["job_title"]}}},
+        wire::isoFromOrgWall(seed.clock.orgDate(), "08:15"));
     insert(seed.db, seed.orgId, *actor,
-           {"leave.create", "leave", crypto::newId(), second["full_name"].get<std::string>(), second, nullptr,
-            Json{{"start_date", seed.clock.orgDate(2)}, {"end_date", seed.clock.orgDate(2)}}},
-           wire::isoFromOrgWall(seed.clock.orgDate(-1), "13:40"));
+        {"leave.create", "leave", crypto::newId(), second["full_name"].get<std::string>(), second, nullptr,
+            Json {{"start_date", seed.clock.orgDate(2)}, {"end_date", seed.clock.orgDate(2)}}},
+        wire::isoFromOrgWall(seed.clock.orgDate(-1), "13:40"));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ std::optional<std::string> givenText(const RequestBody &body, const std::string 
 void checkNewPassword(const std::string &password, const char *key)
 {
     if (password.size() < kMinPasswordLength)
-        failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", { "body", key }, "string_too_short");
+        failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", key}, "string_too_short");
 }
 
 std::optional<std::string> nullIfBlank(const std::optional<std::string> &text)
@@ -77,19 +77,19 @@ Json nullableText(const Json &value)
 // The signed-in user's profile as /auth/me answers it.
 Json meProfileJson(Database &db, const std::string &userId)
 {
-    const Json user = db.queryOne("SELECT * FROM users WHERE id = ?", { userId }).value();
+    const Json user = db.queryOne("SELECT * FROM users WHERE id = ?", {userId}).value();
     const auto organization = user["org_id"].is_null()
         ? std::nullopt
-        : db.queryOne("SELECT * FROM organizations WHERE id = ?", { user["org_id"] });
-    const auto employee = db.queryOne("SELECT * FROM employees WHERE user_id = ?", { userId });
+        : db.queryOne("SELECT * FROM organizations WHERE id = ?", {user["org_id"]});
+    const auto employee = db.queryOne("SELECT * FROM employees WHERE user_id = ?", {userId});
     const std::string role = user["role"].get<std::string>();
     std::optional<Json> branch;
     if (employee)
-        branch = db.queryOne("SELECT * FROM branches WHERE id = ?", { (*employee)["branch_id"] });
+        branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*employee)["branch_id"]});
     else if (role == "branch_admin")
         branch = db.queryOne("SELECT b.* FROM branches b JOIN branch_admin_branches l ON l.branch_id = b.id "
                              "WHERE l.user_id = ? ORDER BY b.is_main DESC, b.created_at LIMIT 1",
-            { userId });
+            {userId});
     // An employee's personal data lives on the employee row; a manager's on the account.
     const Json &person = role == "employee" && employee ? *employee : user;
     const auto fromEmployee = [&](const char *key) { return employee ? nullableText((*employee)[key]) : Json(); };
@@ -107,7 +107,7 @@ Json meProfileJson(Database &db, const std::string &userId)
             ? "SELECT id FROM employees WHERE org_id = ? AND is_branch_admin_proxy = 0 ORDER BY full_name"
             : "SELECT e.id FROM employees e JOIN branch_admin_branches l ON l.branch_id = e.branch_id "
               "WHERE l.user_id = ? AND e.is_branch_admin_proxy = 0 ORDER BY e.full_name";
-        for (const auto &row : db.query(scope, { role == "org_admin" ? user["org_id"] : Json(userId) }))
+        for (const auto &row : db.query(scope, {role == "org_admin" ? user["org_id"] : Json(userId)}))
             leaveEmployeeIds.push_back(row["id"]);
     }
 
@@ -150,21 +150,21 @@ void login(RequestContext &ctx)
     const auto email = givenText(body, "email");
     const auto number = givenText(body, "employee_number");
     if (email.has_value() == number.has_value())
-        failValidation(kOneIdentifier, { "body" }, "value_error");
+        failValidation(kOneIdentifier, {"body"}, "value_error");
     const std::string account = email ? "email:" + lowerAscii(*email) : "number:" + *number;
     SignInLimiter &attempts = *ctx.server.signIns;
     if (const auto wait = attempts.retryAfter(account, ctx.request.remote_addr))
         failTooManyRequests(kTooManyAttempts, *wait);
-    const auto user = email ? ctx.db.queryOne("SELECT * FROM users WHERE email = ?", { *email })
+    const auto user = email ? ctx.db.queryOne("SELECT * FROM users WHERE email = ?", {*email})
                             : ctx.db.queryOne("SELECT u.* FROM users u JOIN employees e ON e.user_id = u.id "
                                               "WHERE e.employee_number = ?",
-                                { *number });
+                                {*number});
     if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>())) {
         attempts.recordFailure(account, ctx.request.remote_addr);
         fail(400, kWrongCredentials);
     }
     attempts.recordSuccess(account);
-    const auto employeeRow = ctx.db.queryOne("SELECT is_active FROM employees WHERE user_id = ?", { (*user)["id"] });
+    const auto employeeRow = ctx.db.queryOne("SELECT is_active FROM employees WHERE user_id = ?", {(*user)["id"]});
     if (!wire::flag(*user, "is_active") || (employeeRow && !wire::flag(*employeeRow, "is_active")))
         fail(403, kAccountDisabled);
     const std::string orgId = (*user)["org_id"].is_string() ? (*user)["org_id"].get<std::string>() : "";
@@ -175,8 +175,8 @@ void checkEmail(RequestContext &ctx)
 {
     const std::string email = lowerAscii(trimmed(ctx.query("email").value_or("")));
     const bool available
-        = looksLikeEmail(email) && !ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", { email }).has_value();
-    ctx.send(Json { { "available", available } });
+        = looksLikeEmail(email) && !ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", {email}).has_value();
+    ctx.send(Json {{"available", available}});
 }
 
 void registerOrganization(RequestContext &ctx)
@@ -184,7 +184,7 @@ void registerOrganization(RequestContext &ctx)
     const auto &body = ctx.body();
     const std::string email = lowerAscii(body.nonBlankText("email"));
     if (!looksLikeEmail(email))
-        failValidation("البريد الإلكتروني غير صالح", { "body", "email" });
+        failValidation("البريد الإلكتروني غير صالح", {"body", "email"});
     const std::string password = body.text("password");
     checkNewPassword(password, "password");
     const std::string managerName = body.nonBlankText("manager_full_name");
@@ -197,27 +197,27 @@ void registerOrganization(RequestContext &ctx)
     const double longitude = body.number("branch_longitude");
     const double radius = body.number("branch_radius_meters");
     if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
-        failValidation("إحداثيات الفرع غير صالحة", { "body", "branch_latitude" });
+        failValidation("إحداثيات الفرع غير صالحة", {"body", "branch_latitude"});
     if (radius <= 0 || radius > 100000)
-        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", { "body", "branch_radius_meters" });
+        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", {"body", "branch_radius_meters"});
     const std::string address = trimmed(body.optText("branch_address").value_or(""));
     const std::string passwordHash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
 
     const std::string orgId = crypto::newId();
     const std::string userId = crypto::newId();
     ctx.db.transaction([&] {
-        if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", { email }))
+        if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", {email}))
             fail(400, kEmailTaken);
         const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO organizations (id, name, business_activity, email, created_at) "
                        "VALUES (?, ?, ?, ?, ?)",
-            { orgId, company, activity, email, now });
+            {orgId, company, activity, email, now});
         ctx.db.execute("INSERT INTO branches (id, org_id, name, address, is_main, latitude, longitude, radius_meters, "
                        "created_at) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)",
-            { crypto::newId(), orgId, branchName, address, latitude, longitude, radius, now });
+            {crypto::newId(), orgId, branchName, address, latitude, longitude, radius, now});
         ctx.db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, job_title, "
                        "can_manage_leaves, created_at) VALUES (?, ?, 'org_admin', ?, ?, ?, ?, ?, 1, ?)",
-            { userId, orgId, email, passwordHash, managerName, phone, jobTitle, now });
+            {userId, orgId, email, passwordHash, managerName, phone, jobTitle, now});
     });
     ctx.send(signInAnswer(ctx, userId, orgId, "org_admin"));
 }
@@ -232,33 +232,33 @@ void patchMe(RequestContext &ctx)
     if (me.is("employee")) {
         const auto start = nullIfBlank(body.optText("work_start_time"));
         const auto end = nullIfBlank(body.optText("work_end_time"));
-        for (const auto &[key, value] : { std::pair { "work_start_time", start }, std::pair { "work_end_time", end } })
+        for (const auto &[key, value] : {std::pair {"work_start_time", start}, std::pair {"work_end_time", end}})
             if (value && !wire::isTimeOfDay(*value))
-                failValidation("الوقت يجب أن يكون بصيغة HH:mm", { "body", key });
+                failValidation("الوقت يجب أن يكون بصيغة HH:mm", {"body", key});
         if (me.employeeId.empty())
             fail(400, "لا يوجد ملف موظف مرتبط بهذا الحساب");
         ctx.db.execute("UPDATE employees SET full_name = ?, phone = ?, notes = ?, work_start_time = ?, "
                        "work_end_time = ?, uses_organization_default_work_times = ? WHERE id = ?",
-            { fullName, phone, notes, start, end, !start && !end, me.employeeId });
+            {fullName, phone, notes, start, end, !start && !end, me.employeeId});
     } else {
         const std::string email = lowerAscii(body.nonBlankText("email"));
         if (!looksLikeEmail(email))
-            failValidation("البريد الإلكتروني غير صالح", { "body", "email" });
+            failValidation("البريد الإلكتروني غير صالح", {"body", "email"});
         ctx.db.transaction([&] {
-            if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ? AND id <> ?", { email, me.userId }))
+            if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ? AND id <> ?", {email, me.userId}))
                 fail(400, kEmailTaken);
             ctx.db.execute("UPDATE users SET full_name = ?, email = ?, phone = ?, notes = ? WHERE id = ?",
-                { fullName, email, phone, notes, me.userId });
+                {fullName, email, phone, notes, me.userId});
             if (const auto jobTitle = nullIfBlank(body.optText("job_title")))
-                ctx.db.execute("UPDATE users SET job_title = ? WHERE id = ?", { *jobTitle, me.userId });
+                ctx.db.execute("UPDATE users SET job_title = ? WHERE id = ?", {*jobTitle, me.userId});
             ctx.db.execute(
-                "UPDATE employees SET full_name = ?, phone = ? WHERE user_id = ?", { fullName, phone, me.userId });
+                "UPDATE employees SET full_name = ?, phone = ? WHERE user_id = ?", {fullName, phone, me.userId});
             if (me.is("org_admin")) {
                 if (const auto name = nullIfBlank(body.optText("organization_name")))
-                    ctx.db.execute("UPDATE organizations SET name = ? WHERE id = ?", { *name, me.orgId });
+                    ctx.db.execute("UPDATE organizations SET name = ? WHERE id = ?", {*name, me.orgId});
                 if (const auto activity = nullIfBlank(body.optText("business_activity")))
                     ctx.db.execute(
-                        "UPDATE organizations SET business_activity = ? WHERE id = ?", { *activity, me.orgId });
+                        "UPDATE organizations SET business_activity = ? WHERE id = ?", {*activity, me.orgId});
             }
         });
     }
@@ -268,9 +268,9 @@ void patchMe(RequestContext &ctx)
 void patchNotificationSettings(RequestContext &ctx)
 {
     const auto &body = ctx.body();
-    for (const char *key : { "push_manager_notifications_enabled", "push_employee_notifications_enabled" })
+    for (const char *key : {"push_manager_notifications_enabled", "push_employee_notifications_enabled"})
         if (const auto value = body.optBoolean(key))
-            ctx.db.execute(std::string("UPDATE users SET ") + key + " = ? WHERE id = ?", { *value, ctx.user().userId });
+            ctx.db.execute(std::string("UPDATE users SET ") + key + " = ? WHERE id = ?", {*value, ctx.user().userId});
     ctx.send(meProfileJson(ctx.db, ctx.user().userId));
 }
 
@@ -280,12 +280,12 @@ void changePassword(RequestContext &ctx)
     const std::string current = body.text("current_password");
     const std::string next = body.text("new_password");
     checkNewPassword(next, "new_password");
-    const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", { ctx.user().userId }).value();
+    const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", {ctx.user().userId}).value();
     if (!crypto::verifyPassword(current, user["password_hash"].get<std::string>()))
         fail(400, "كلمة المرور الحالية غير صحيحة");
     ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 WHERE id = ?",
-        { crypto::hashPassword(next, ctx.server.options.passwordHashIterations), ctx.user().userId });
-    ctx.send(Json { { "detail", "تم تغيير كلمة المرور" } });
+        {crypto::hashPassword(next, ctx.server.options.passwordHashIterations), ctx.user().userId});
+    ctx.send(Json {{"detail", "تم تغيير كلمة المرور"}});
 }
 
 void uploadProfileImage(RequestContext &ctx)
@@ -295,12 +295,12 @@ void uploadProfileImage(RequestContext &ctx)
         failForbidden("تغيير صورة الملف الشخصي غير متاح لهذا الدور");
     const std::string url = storeImageUpload(ctx, "file", "profile");
     const auto before = me.is("employee")
-        ? ctx.db.queryOne("SELECT profile_image_url FROM employees WHERE user_id = ?", { me.userId })
-        : ctx.db.queryOne("SELECT profile_image_url FROM users WHERE id = ?", { me.userId });
+        ? ctx.db.queryOne("SELECT profile_image_url FROM employees WHERE user_id = ?", {me.userId})
+        : ctx.db.queryOne("SELECT profile_image_url FROM users WHERE id = ?", {me.userId});
     if (me.is("employee"))
-        ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE user_id = ?", { url, me.userId });
+        ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE user_id = ?", {url, me.userId});
     else
-        ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", { url, me.userId });
+        ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", {url, me.userId});
     if (before)
         removeStoredUpload(ctx.server, (*before)["profile_image_url"]);
     ctx.send(meProfileJson(ctx.db, me.userId));

@@ -27,8 +27,7 @@ TextKind kindOf(std::string_view key)
 }
 
 // Decoded code points of text the JSON parser already checked as UTF-8.
-template<typename Visit>
-void forEachCodePoint(std::string_view utf8, Visit &&visit)
+template <typename Visit> void forEachCodePoint(std::string_view utf8, Visit &&visit)
 {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -69,17 +68,17 @@ void checkText(const std::string &key, const std::string &text)
         return;
     const std::size_t limit = kind == TextKind::Name ? kMaxNameLength : kMaxNoteLength;
     if (characterCount(text) > limit)
-        failValidation("الحقل \"" + key + "\" أطول من " + std::to_string(limit) + " حرف", { "body", key },
-            "string_too_long");
+        failValidation(
+            "الحقل \"" + key + "\" أطول من " + std::to_string(limit) + " حرف", {"body", key}, "string_too_long");
     if (kind == TextKind::Name && onlyInvisible(text))
-        failValidation("الحقل \"" + key + "\" لا يمكن أن يتكون من أحرف غير مرئية فقط", { "body", key }, "value_error");
+        failValidation("الحقل \"" + key + "\" لا يمكن أن يتكون من أحرف غير مرئية فقط", {"body", key}, "value_error");
 }
 
 void checkNumber(const std::string &key, const Json &value)
 {
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > kMaxNumberMagnitude)
-        failValidation("قيمة الحقل \"" + key + "\" خارج المدى المسموح", { "body", key }, "value_error");
+        failValidation("قيمة الحقل \"" + key + "\" خارج المدى المسموح", {"body", key}, "value_error");
 }
 
 void checkValue(const std::string &key, const Json &value)

@@ -35,7 +35,7 @@ Json adminJson(Database &db, const Json &user)
     Json branchNames = Json::array();
     for (const auto &branch : db.query("SELECT b.id, b.name FROM branch_admin_branches l JOIN branches b ON "
                                        "b.id = l.branch_id WHERE l.user_id = ? ORDER BY b.is_main DESC, b.name",
-                                       {user["id"]})) {
+             {user["id"]})) {
         branchIds.push_back(branch["id"]);
         branchNames.push_back(branch["name"]);
     }
@@ -67,8 +67,8 @@ Json adminJson(Database &db, const Json &user)
 // A branch administrator of the manager's organisation.
 Json requireAdmin(RequestContext &ctx, const std::string &userId)
 {
-    auto user = ctx.db.queryOne("SELECT * FROM users WHERE id = ? AND role = 'branch_admin' AND org_id = ?",
-                                {userId, ctx.user().orgId});
+    auto user = ctx.db.queryOne(
+        "SELECT * FROM users WHERE id = ? AND role = 'branch_admin' AND org_id = ?", {userId, ctx.user().orgId});
     if (!user)
         failNotFound("مدير الفرع غير موجود");
     return std::move(*user);
@@ -140,7 +140,7 @@ void listAdmins(RequestContext &ctx)
 {
     ctx.requireRole({"org_admin"});
     std::string sql = "SELECT u.* FROM users u WHERE u.role = 'branch_admin' AND u.org_id = ?";
-    SqlParams params{ctx.user().orgId};
+    SqlParams params {ctx.user().orgId};
     if (const auto branchId = ctx.query("branch_id"); branchId && !trimmed(*branchId).empty()) {
         (void)ctx.requireBranch(trimmed(*branchId));
         sql += " AND u.id IN (SELECT user_id FROM branch_admin_branches WHERE branch_id = ?)";
@@ -159,8 +159,9 @@ void checkEmail(RequestContext &ctx)
     if (email.empty())
         failValidation("البريد الإلكتروني مطلوب", {"query", "email"}, "missing");
     const std::string exclude = trimmed(ctx.query("exclude_user_id").value_or(""));
-    const bool taken = ctx.db.queryOne("SELECT id FROM users WHERE email = ? AND id != ?", {email, exclude}).has_value();
-    ctx.send(Json{{"available", !taken}});
+    const bool taken
+        = ctx.db.queryOne("SELECT id FROM users WHERE email = ? AND id != ?", {email, exclude}).has_value();
+    ctx.send(Json {{"available", !taken}});
 }
 
 void createAdmin(RequestContext &ctx)
@@ -178,13 +179,13 @@ void createAdmin(RequestContext &ctx)
         ctx.db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, "
                        "can_manage_leaves, attendance_enabled, tasks_enabled, created_at) "
                        "VALUES (?, ?, 'branch_admin', ?, ?, ?, ?, 1, 0, 0, ?)",
-                       {userId, ctx.user().orgId, email, hash, fullName,
-                        phone && !trimmed(*phone).empty() ? SqlParam(trimmed(*phone)) : nullptr, now});
+            {userId, ctx.user().orgId, email, hash, fullName,
+                phone && !trimmed(*phone).empty() ? SqlParam(trimmed(*phone)) : nullptr, now});
         linkBranches(ctx.db, userId, ids);
         const std::string proxyId = crypto::newId();
         ctx.db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, is_branch_admin_proxy, "
                        "created_at) VALUES (?, ?, ?, ?, ?, 1, ?)",
-                       {proxyId, ctx.user().orgId, ids.front(), userId, fullName, now});
+            {proxyId, ctx.user().orgId, ids.front(), userId, fullName, now});
         employees::applyFields(ctx.db, proxyId, RequestBody(payFields(body)));
     });
     ctx.send(adminJson(ctx.db, requireAdmin(ctx, userId)));
@@ -212,7 +213,7 @@ void patchAdmin(RequestContext &ctx)
             linkBranches(ctx.db, userId, ids);
             ctx.db.execute("UPDATE employees SET branch_id = ? WHERE user_id = ? AND branch_id NOT IN (SELECT "
                            "branch_id FROM branch_admin_branches WHERE user_id = ?)",
-                           {ids.front(), userId, userId});
+                {ids.front(), userId, userId});
         }
         if (body.has("full_name")) {
             const std::string name = body.nonBlankText("full_name");
@@ -222,7 +223,7 @@ void patchAdmin(RequestContext &ctx)
         if (body.has("phone")) {
             const std::string phone = trimmed(body.optText("phone").value_or(""));
             ctx.db.execute("UPDATE users SET phone = ? WHERE id = ?",
-                           {phone.empty() ? SqlParam(nullptr) : SqlParam(phone), userId});
+                {phone.empty() ? SqlParam(nullptr) : SqlParam(phone), userId});
         }
         if (body.has("is_active")) {
             const bool active = body.boolean("is_active");
@@ -232,8 +233,7 @@ void patchAdmin(RequestContext &ctx)
         if (const auto proxy = proxyOf(ctx.db, user["id"]))
             employees::applyFields(ctx.db, (*proxy)["id"].get<std::string>(), RequestBody(payFields(body)));
         if (credentials)
-            ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?",
-                           {userId});
+            ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?", {userId});
     });
     ctx.send(adminJson(ctx.db, requireAdmin(ctx, userId)));
 }
@@ -296,8 +296,8 @@ void tasksProfile(RequestContext &ctx)
 {
     const Json user = requireAdminOrSelf(ctx, ctx.param(1));
     const auto proxy = proxyOf(ctx.db, user["id"]);
-    ctx.send(Json{{"enabled", wire::flag(user, "tasks_enabled")},
-                  {"proxy_employee_id", proxy ? (*proxy)["id"] : Json()}});
+    ctx.send(
+        Json {{"enabled", wire::flag(user, "tasks_enabled")}, {"proxy_employee_id", proxy ? (*proxy)["id"] : Json()}});
 }
 
 } // namespace
@@ -314,9 +314,8 @@ Module branchAdminsModule()
         router.patch(R"(/branch-admins/([^/]+))", patchAdmin);
         router.del(R"(/branch-admins/([^/]+))", deleteAdmin);
         router.post(R"(/branch-admins/([^/]+)/profile-image)", uploadImage);
-        router.get(R"(/branch-admins/([^/]+)/attendance-profile)", [](RequestContext &ctx) {
-            ctx.send(attendanceProfile(ctx.db, requireAdminOrSelf(ctx, ctx.param(1))));
-        });
+        router.get(R"(/branch-admins/([^/]+)/attendance-profile)",
+            [](RequestContext &ctx) { ctx.send(attendanceProfile(ctx.db, requireAdminOrSelf(ctx, ctx.param(1)))); });
         router.patch(R"(/branch-admins/([^/]+)/attendance-profile)", patchAttendanceProfile);
         router.get(R"(/branch-admins/([^/]+)/tasks-profile)", tasksProfile);
         router.get(R"(/branch-admins/([^/]+)/account-permissions)", [](RequestContext &ctx) {

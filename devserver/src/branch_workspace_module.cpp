@@ -57,13 +57,9 @@ void dashboardSummary(RequestContext &ctx)
         if (day.presence == "late")
             lateNames.push_back(employee["full_name"]);
     }
-    ctx.send({{"work_date", date},
-              {"active_headcount", expected},
-              {"absent_count", expected - arrived},
-              {"attendance_percent", expected == 0 ? 0 : arrived * 100 / expected},
-              {"late_count", lateNames.size()},
-              {"late_names", lateNames},
-              {"accounted_active", expected}});
+    ctx.send({{"work_date", date}, {"active_headcount", expected}, {"absent_count", expected - arrived},
+        {"attendance_percent", expected == 0 ? 0 : arrived * 100 / expected}, {"late_count", lateNames.size()},
+        {"late_names", lateNames}, {"accounted_active", expected}});
 }
 
 void salariesSummary(RequestContext &ctx)
@@ -79,7 +75,7 @@ void salariesSummary(RequestContext &ctx)
             continue;
         // A monthly salary falls due on the day of the month the employee started.
         std::string start = employee["first_work_day"].is_string() ? employee["first_work_day"].get<std::string>()
-                                                                    : employee["created_at"].get<std::string>();
+                                                                   : employee["created_at"].get<std::string>();
         if (auto wall = orgWallOf(start))
             start = wall->date;
         if (!wire::isDate(start.substr(0, 10)) || start.substr(0, 10) > date)
@@ -120,11 +116,8 @@ void tasksSummary(RequestContext &ctx)
         if (row["status"] == "overdue" || due < now)
             ++overdueToday;
     }
-    ctx.send({{"work_date", date},
-              {"open_all", openAll},
-              {"open_today", openToday},
-              {"overdue_today", overdueToday},
-              {"completed_today", completedToday}});
+    ctx.send({{"work_date", date}, {"open_all", openAll}, {"open_today", openToday}, {"overdue_today", overdueToday},
+        {"completed_today", completedToday}});
 }
 
 int percent(int part, int whole)
@@ -170,8 +163,8 @@ void monthRankings(RequestContext &ctx)
                 ++late;
         }
         const int absent = std::max(0, workdays - present);
-        const Json tasks = ctx.db.query("SELECT status, due_date, reward_points FROM tasks WHERE employee_id = ?",
-                                        {id});
+        const Json tasks
+            = ctx.db.query("SELECT status, due_date, reward_points FROM tasks WHERE employee_id = ?", {id});
         int tasksTotal = 0;
         int tasksDone = 0;
         int tasksOverdue = 0;
@@ -191,7 +184,7 @@ void monthRankings(RequestContext &ctx)
         }
         const Json ifp = ctx.db.query("SELECT status, expires_at FROM instant_fingerprint_requests WHERE "
                                       "employee_id = ? AND work_date >= ? AND work_date <= ?",
-                                      {id, monthStart, monthEnd});
+            {id, monthStart, monthEnd});
         int ifpTotal = 0;
         int ifpDone = 0;
         int ifpMissed = 0;
@@ -207,30 +200,19 @@ void monthRankings(RequestContext &ctx)
         const int taskRate = percent(tasksDone, tasksTotal);
         const Json compliance = ifpTotal == 0 ? Json(nullptr) : Json(percent(ifpDone, ifpTotal));
         const double score = std::round((0.5 * attendanceRate + 0.2 * onTimeRate + 0.2 * taskRate
-                                         + 0.1 * (ifpTotal == 0 ? 100 : percent(ifpDone, ifpTotal)))
-                                        * 10)
-                             / 10;
-        ranked.push_back({Json{{"rank", 0},
-                               {"employee_id", id},
-                               {"full_name", employee["full_name"]},
-                               {"profile_image_url", optionalText(employee, "profile_image_url")},
-                               {"job_title", optionalText(employee, "job_title")},
-                               {"score", score},
-                               {"points_total", points},
-                               {"attendance_rate_percent", attendanceRate},
-                               {"on_time_rate_percent", onTimeRate},
-                               {"late_days", late},
-                               {"absent_days", absent},
-                               {"work_hours", std::round(hours * 10) / 10},
-                               {"tasks_completed", tasksDone},
-                               {"tasks_total", tasksTotal},
-                               {"tasks_overdue", tasksOverdue},
-                               {"task_completion_percent", taskRate},
-                               {"ifp_total", ifpTotal},
-                               {"ifp_completed", ifpDone},
-                               {"ifp_missed", ifpMissed},
-                               {"ifp_compliance_percent", compliance}},
-                          score});
+                                            + 0.1 * (ifpTotal == 0 ? 100 : percent(ifpDone, ifpTotal)))
+                                 * 10)
+            / 10;
+        ranked.push_back(
+            {Json {{"rank", 0}, {"employee_id", id}, {"full_name", employee["full_name"]},
+                 {"profile_image_url", optionalText(employee, "profile_image_url")},
+                 {"job_title", optionalText(employee, "job_title")}, {"score", score}, {"points_total", points},
+                 {"attendance_rate_percent", attendanceRate}, {"on_time_rate_percent", onTimeRate}, {"late_days", late},
+                 {"absent_days", absent}, {"work_hours", std::round(hours * 10) / 10}, {"tasks_completed", tasksDone},
+                 {"tasks_total", tasksTotal}, {"tasks_overdue", tasksOverdue}, {"task_completion_percent", taskRate},
+                 {"ifp_total", ifpTotal}, {"ifp_completed", ifpDone}, {"ifp_missed", ifpMissed},
+                 {"ifp_compliance_percent", compliance}},
+                score});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.score > b.score; });
     Json items = Json::array();
@@ -244,7 +226,7 @@ void monthRankings(RequestContext &ctx)
 Json presenceOf(RequestContext &ctx, const Json &employee, const std::string &date)
 {
     const EmployeeDay day = employeeDay(ctx.db, employee, effectiveWorkTimes(ctx.db, employee), date);
-    return Json{{"employee_id", employee["id"]}, {"presence", day.presence}, {"time_label", day.arrivalLabel}};
+    return Json {{"employee_id", employee["id"]}, {"presence", day.presence}, {"time_label", day.arrivalLabel}};
 }
 
 void employeesPresence(RequestContext &ctx)
@@ -265,7 +247,7 @@ void employeesRoster(RequestContext &ctx)
     const wire::PageRequest page = ctx.page(25, 100);
     const std::string search = trimmed(ctx.query("search").value_or(""));
     std::string where = "branch_id = ? AND is_branch_admin_proxy = 0";
-    SqlParams params{branch["id"]};
+    SqlParams params {branch["id"]};
     if (!search.empty()) {
         where += " AND (full_name LIKE ? ESCAPE '\\' OR employee_number LIKE ? ESCAPE '\\')";
         params.emplace_back(containsPattern(search));
@@ -277,22 +259,19 @@ void employeesRoster(RequestContext &ctx)
     SqlParams pageParams = params;
     pageParams.emplace_back(page.limit);
     pageParams.emplace_back(static_cast<long long>(page.offset()));
-    const Json rows = ctx.db.query("SELECT * FROM employees WHERE " + where + " ORDER BY full_name LIMIT ? OFFSET ?",
-                                   pageParams);
+    const Json rows
+        = ctx.db.query("SELECT * FROM employees WHERE " + where + " ORDER BY full_name LIMIT ? OFFSET ?", pageParams);
     Json items = Json::array();
     for (const Json &employee : rows) {
         const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
         const EmployeeDay day = employeeDay(ctx.db, employee, times, date);
-        items.push_back({{"employee_id", employee["id"]},
-                         {"full_name", employee["full_name"]},
-                         {"job_title", optionalText(employee, "job_title")},
-                         {"profile_image_url", optionalText(employee, "profile_image_url")},
-                         {"is_active", wire::flag(employee, "is_active")},
-                         {"face_encoding_saved", wire::flag(employee, "face_encoding_saved")},
-                         {"effective_work_start_time", times.start},
-                         {"effective_work_end_time", times.end},
-                         {"presence", day.presence},
-                         {"time_label", day.arrivalLabel}});
+        items.push_back({{"employee_id", employee["id"]}, {"full_name", employee["full_name"]},
+            {"job_title", optionalText(employee, "job_title")},
+            {"profile_image_url", optionalText(employee, "profile_image_url")},
+            {"is_active", wire::flag(employee, "is_active")},
+            {"face_encoding_saved", wire::flag(employee, "face_encoding_saved")},
+            {"effective_work_start_time", times.start}, {"effective_work_end_time", times.end},
+            {"presence", day.presence}, {"time_label", day.arrivalLabel}});
     }
     Json answer = wire::pageJson(std::move(items), page, total);
     answer["work_date"] = date;
@@ -320,19 +299,14 @@ void dailyBoard(RequestContext &ctx)
             if (left < end)
                 early = end - left;
         }
-        items.push_back({{"employee_id", employee["id"]},
-                         {"full_name", employee["full_name"]},
-                         {"job_title", optionalText(employee, "job_title")},
-                         {"profile_image_url", optionalText(employee, "profile_image_url")},
-                         {"arrival_presence", day.presence},
-                         {"arrival_time_label", day.arrivalLabel},
-                         {"arrival_late_minutes", day.lateMinutes ? Json(*day.lateMinutes) : Json(nullptr)},
-                         {"departure_presence", early.is_null() ? departure : "late"},
-                         {"departure_time_label", day.departureLabel},
-                         {"departure_late_minutes", early},
-                         {"effective_work_start_time", times.start},
-                         {"effective_work_end_time", times.end},
-                         {"is_delegate", delegate}});
+        items.push_back({{"employee_id", employee["id"]}, {"full_name", employee["full_name"]},
+            {"job_title", optionalText(employee, "job_title")},
+            {"profile_image_url", optionalText(employee, "profile_image_url")}, {"arrival_presence", day.presence},
+            {"arrival_time_label", day.arrivalLabel},
+            {"arrival_late_minutes", day.lateMinutes ? Json(*day.lateMinutes) : Json(nullptr)},
+            {"departure_presence", early.is_null() ? departure : "late"}, {"departure_time_label", day.departureLabel},
+            {"departure_late_minutes", early}, {"effective_work_start_time", times.start},
+            {"effective_work_end_time", times.end}, {"is_delegate", delegate}});
     }
     ctx.send({{"work_date", date}, {"items", items}});
 }

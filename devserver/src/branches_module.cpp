@@ -10,11 +10,11 @@ namespace devserver {
 
 namespace {
 
-constexpr std::array kAttendanceModes = { "mobile", "terminal", "hybrid" };
+constexpr std::array kAttendanceModes = {"mobile", "terminal", "hybrid"};
 constexpr std::array kModeKeys
-    = { "employees_attendance_mode", "delegates_attendance_mode", "branch_admins_attendance_mode" };
+    = {"employees_attendance_mode", "delegates_attendance_mode", "branch_admins_attendance_mode"};
 constexpr std::array kTerminalKeys
-    = { "terminal_punch_min_gap_minutes", "terminal_check_in_window_minutes", "terminal_check_out_window_minutes" };
+    = {"terminal_punch_min_gap_minutes", "terminal_check_in_window_minutes", "terminal_check_out_window_minutes"};
 
 constexpr const char *kBranchSelect = R"sql(
     SELECT b.*, (SELECT COUNT(*) FROM employees e
@@ -43,19 +43,19 @@ Json branchJson(const Json &row)
 
 Json loadBranch(Database &db, const std::string &id)
 {
-    return branchJson(db.queryOne(std::string(kBranchSelect) + " WHERE b.id = ?", { id }).value());
+    return branchJson(db.queryOne(std::string(kBranchSelect) + " WHERE b.id = ?", {id}).value());
 }
 
 void checkCoordinates(const RequestBody &body, const char *key, double limit)
 {
     if (const auto value = body.optNumber(key); value && (*value < -limit || *value > limit))
-        failValidation("قيمة \"" + std::string(key) + "\" خارج النطاق", { "body", key });
+        failValidation("قيمة \"" + std::string(key) + "\" خارج النطاق", {"body", key});
 }
 
 void checkRadius(const RequestBody &body)
 {
     if (const auto radius = body.optNumber("radius_meters"); radius && (*radius <= 0 || *radius > 100000))
-        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", { "body", "radius_meters" });
+        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", {"body", "radius_meters"});
 }
 
 void listBranches(RequestContext &ctx)
@@ -76,7 +76,7 @@ void listBranches(RequestContext &ctx)
 
 void createBranch(RequestContext &ctx)
 {
-    ctx.requireRole({ "org_admin" });
+    ctx.requireRole({"org_admin"});
     const auto &body = ctx.body();
     const std::string name = body.nonBlankText("name");
     const double latitude = body.number("latitude");
@@ -87,8 +87,8 @@ void createBranch(RequestContext &ctx)
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO branches (id, org_id, name, address, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        { id, ctx.user().orgId, name, trimmed(body.optText("address").value_or("")), latitude, longitude,
-            body.number("radius_meters"), ctx.server.clock.isoNow() });
+        {id, ctx.user().orgId, name, trimmed(body.optText("address").value_or("")), latitude, longitude,
+            body.number("radius_meters"), ctx.server.clock.isoNow()});
     ctx.send(loadBranch(ctx.db, id), 201);
 }
 
@@ -111,7 +111,7 @@ void patchBranch(RequestContext &ctx)
     checkCoordinates(body, "latitude", 90);
     checkCoordinates(body, "longitude", 180);
     checkRadius(body);
-    for (const char *key : { "latitude", "longitude", "radius_meters" })
+    for (const char *key : {"latitude", "longitude", "radius_meters"})
         if (body.has(key))
             set(key, body.optNumber(key));
     if (body.has("is_active"))
@@ -121,7 +121,7 @@ void patchBranch(RequestContext &ctx)
             continue;
         const std::string mode = body.text(key);
         if (std::find(kAttendanceModes.begin(), kAttendanceModes.end(), mode) == kAttendanceModes.end())
-            failValidation("طريقة الحضور يجب أن تكون mobile أو terminal أو hybrid", { "body", key }, "enum");
+            failValidation("طريقة الحضور يجب أن تكون mobile أو terminal أو hybrid", {"body", key}, "enum");
         set(key, mode);
     }
     for (const char *key : kTerminalKeys) {
@@ -129,7 +129,7 @@ void patchBranch(RequestContext &ctx)
             continue;
         const auto minutes = body.integer(key);
         if (minutes < 0 || minutes > 1440)
-            failValidation("عدد الدقائق يجب أن يكون بين 0 و 1440", { "body", key });
+            failValidation("عدد الدقائق يجب أن يكون بين 0 و 1440", {"body", key});
         set(key, static_cast<long long>(minutes));
     }
     if (!assignments.empty()) {
@@ -141,20 +141,20 @@ void patchBranch(RequestContext &ctx)
 
 void deleteBranch(RequestContext &ctx)
 {
-    ctx.requireRole({ "org_admin" });
+    ctx.requireRole({"org_admin"});
     const std::string id = ctx.param(1);
     (void)ctx.requireBranch(id);
     ctx.db.transaction([&] {
         const auto others = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM branches WHERE org_id = ? AND id <> ?", { ctx.user().orgId, id });
+            "SELECT COUNT(*) AS n FROM branches WHERE org_id = ? AND id <> ?", {ctx.user().orgId, id});
         if (others.value()["n"] == 0)
             fail(400, "لا يمكن حذف الفرع الوحيد للمؤسسة");
         const auto staff = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0", { id });
+            "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0", {id});
         if (staff.value()["n"] != 0)
             fail(400, "لا يمكن حذف فرع فيه موظفون؛ انقل الموظفين أولاً");
-        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", { id });
-        ctx.db.execute("DELETE FROM branches WHERE id = ?", { id });
+        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", {id});
+        ctx.db.execute("DELETE FROM branches WHERE id = ?", {id});
     });
     ctx.noContent();
 }
@@ -194,11 +194,11 @@ Module branchesModule()
         const auto insert = "INSERT INTO branches (id, org_id, name, address, is_main, latitude, longitude, "
                             "radius_meters, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
         seed.db.execute(insert,
-            { seed.mainBranchId, seed.orgId, "الفرع الرئيسي - المنصور", "بغداد، المنصور، شارع الأميرات", 1, 33.3152,
-                44.3661, 150.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 90)) });
+            {seed.mainBranchId, seed.orgId, "الفرع الرئيسي - المنصور", "بغداد، المنصور، شارع الأميرات", 1, 33.3152,
+                44.3661, 150.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 90))});
         seed.db.execute(insert,
-            { seed.secondBranchId, seed.orgId, "فرع الكرادة", "بغداد، الكرادة داخل، قرب ساحة كهرمانة", 0, 33.3039,
-                44.4212, 200.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 60)) });
+            {seed.secondBranchId, seed.orgId, "فرع الكرادة", "بغداد، الكرادة داخل، قرب ساحة كهرمانة", 0, 33.3039,
+                44.4212, 200.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 60))});
     };
     module.routes = [](Router &router) {
         router.get(R"(/branches)", listBranches);

@@ -104,7 +104,7 @@ std::string hmacSha256(std::string_view key, std::string_view message)
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
             reinterpret_cast<const unsigned char *>(message.data()), message.size(), digest.data(), &length))
         throw std::runtime_error("HMAC failed");
-    return { reinterpret_cast<const char *>(digest.data()), length };
+    return {reinterpret_cast<const char *>(digest.data()), length};
 }
 
 bool constantTimeEquals(std::string_view a, std::string_view b)

@@ -105,7 +105,7 @@ void restrictToOwner(const std::string &path)
         return; // sqlite3_open_v2 reports why
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     ::close(fd);
-    for (const char *suffix : { "-wal", "-shm" })
+    for (const char *suffix : {"-wal", "-shm"})
         ::chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR);
 }
 
@@ -181,7 +181,7 @@ void Database::script(const std::string &sql)
 
 bool Database::hasColumn(const std::string &table, const std::string &column)
 {
-    return queryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", { table, column }).has_value();
+    return queryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).has_value();
 }
 
 void Database::addColumnIfMissing(const std::string &table, const std::string &column, const std::string &declaration)
@@ -194,7 +194,7 @@ void Database::addColumnIfMissing(const std::string &table, const std::string &c
 
 std::optional<std::string> Database::meta(const std::string &key)
 {
-    if (auto row = queryOne("SELECT value FROM meta WHERE key = ?", { key }))
+    if (auto row = queryOne("SELECT value FROM meta WHERE key = ?", {key}))
         return (*row)["value"].get<std::string>();
     return std::nullopt;
 }
@@ -202,7 +202,7 @@ std::optional<std::string> Database::meta(const std::string &key)
 void Database::setMeta(const std::string &key, const std::string &value)
 {
     execute("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-        { key, value });
+        {key, value});
 }
 
 void Database::_begin()

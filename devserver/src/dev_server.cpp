@@ -34,7 +34,7 @@ constexpr const char *kDemoSeededKey = "demo_seeded_at";
 void removeDatabaseFiles(const ServerOptions &options, const std::filesystem::path &uploadsDir)
 {
     std::error_code ignored;
-    for (const char *suffix : { "", "-wal", "-shm", "-journal" })
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         std::filesystem::remove(options.dbPath + suffix, ignored);
     std::filesystem::remove_all(uploadsDir, ignored);
 }
@@ -85,12 +85,12 @@ void installErrorHandlers(httplib::Server &http)
         default:
             detail = "تعذّر تنفيذ الطلب";
         }
-        res.set_content(Json { { "detail", detail } }.dump(), wire::kJsonContentType);
+        res.set_content(Json {{"detail", detail}}.dump(), wire::kJsonContentType);
         return httplib::Server::HandlerResponse::Handled;
     }));
     http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
         res.status = 500;
-        res.set_content(Json { { "detail", "خطأ داخلي في الخادم" } }.dump(), wire::kJsonContentType);
+        res.set_content(Json {{"detail", "خطأ داخلي في الخادم"}}.dump(), wire::kJsonContentType);
     });
 }
 
@@ -138,8 +138,8 @@ DevServer::DevServer(ServerOptions options)
     if (state.options.reset)
         removeDatabaseFiles(state.options, state.uploadsDir);
     std::filesystem::create_directories(state.uploadsDir);
-    std::filesystem::permissions(state.uploadsDir, std::filesystem::perms::owner_all,
-        std::filesystem::perm_options::replace);
+    std::filesystem::permissions(
+        state.uploadsDir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
     state.db = std::make_unique<Database>(state.options.dbPath);
     state.tokens = std::make_unique<TokenSigner>(*state.db, state.clock);

@@ -19,14 +19,14 @@ std::optional<year_month_day> parseDate(const std::string &text)
     unsigned d = 0;
     if (!wire::isDate(text) || std::sscanf(text.c_str(), "%4d-%2u-%2u", &y, &m, &d) != 3)
         return std::nullopt;
-    return year_month_day{year{y}, month{m}, day{d}};
+    return year_month_day {year {y}, month {m}, day {d}};
 }
 
 std::string formatDate(const year_month_day &date)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return buffer;
 }
 
@@ -48,8 +48,8 @@ std::vector<int> weekdaysOf(const Json &row, const char *column)
 std::string textOr(const Json &row, const char *column, const std::string &fallback)
 {
     return row.contains(column) && row[column].is_string() && !row[column].get<std::string>().empty()
-               ? row[column].get<std::string>()
-               : fallback;
+        ? row[column].get<std::string>()
+        : fallback;
 }
 
 } // namespace
@@ -63,12 +63,13 @@ std::optional<OrgWall> orgWallOf(const std::string &isoUtc)
     int mi = 0;
     if (std::sscanf(isoUtc.c_str(), "%4d-%2u-%2uT%2d:%2d", &y, &mo, &d, &h, &mi) != 5)
         return std::nullopt;
-    const year_month_day date{year{y}, month{mo}, day{d}};
+    const year_month_day date {year {y}, month {mo}, day {d}};
     if (!date.ok())
         return std::nullopt;
-    const auto local = sys_days{date} + hours{h} + minutes{mi} + wire::kOrgUtcOffset;
+    const auto local = sys_days {date} + hours {h} + minutes {mi} + wire::kOrgUtcOffset;
     const auto dayPoint = floor<days>(local);
-    return OrgWall{formatDate(year_month_day{dayPoint}), static_cast<int>(duration_cast<minutes>(local - dayPoint).count())};
+    return OrgWall {
+        formatDate(year_month_day {dayPoint}), static_cast<int>(duration_cast<minutes>(local - dayPoint).count())};
 }
 
 std::string hhmm(int minutesOfDay)
@@ -90,12 +91,12 @@ std::string addDays(const std::string &date, int count)
     const auto parsed = parseDate(date);
     if (!parsed)
         return date;
-    return formatDate(year_month_day{sys_days{*parsed} + days{count}});
+    return formatDate(year_month_day {sys_days {*parsed} + days {count}});
 }
 
 int daysInMonth(int y, int m)
 {
-    const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
+    const year_month_day_last last {year {y} / month {static_cast<unsigned>(m)} / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
@@ -114,7 +115,7 @@ WorkTimes effectiveWorkTimes(Database &db, const Json &employee)
     WorkTimes times;
     const auto org = db.queryOne("SELECT work_start_time, work_end_time, working_weekdays FROM organizations "
                                  "WHERE id = ?",
-                                 {employee["org_id"]});
+        {employee["org_id"]});
     if (org) {
         times.start = textOr(*org, "work_start_time", times.start);
         times.end = textOr(*org, "work_end_time", times.end);
@@ -134,19 +135,19 @@ WorkTimes effectiveWorkTimes(Database &db, const Json &employee)
 }
 
 // Whole-day leave: the periods managers granted, and approved daily requests.
-constexpr const char *kLeaveRanges =
-    "SELECT start_date, end_date FROM employee_leaves WHERE employee_id = ?1 AND leave_kind <> 'timed' "
-    "AND start_date <= ?3 AND end_date >= ?2 "
-    "UNION SELECT start_date, end_date FROM leave_requests WHERE employee_id = ?1 AND status = 'approved' "
-    "AND leave_kind = 'daily' AND start_date <= ?3 AND end_date >= ?2 ORDER BY start_date";
+constexpr const char *kLeaveRanges
+    = "SELECT start_date, end_date FROM employee_leaves WHERE employee_id = ?1 AND leave_kind <> 'timed' "
+      "AND start_date <= ?3 AND end_date >= ?2 "
+      "UNION SELECT start_date, end_date FROM leave_requests WHERE employee_id = ?1 AND status = 'approved' "
+      "AND leave_kind = 'daily' AND start_date <= ?3 AND end_date >= ?2 ORDER BY start_date";
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date)
 {
     return !db.query(kLeaveRanges, {employeeId, date, date}).empty();
 }
 
-std::vector<std::string> approvedLeaveDates(Database &db, const std::string &employeeId, const std::string &from,
-                                            const std::string &to)
+std::vector<std::string> approvedLeaveDates(
+    Database &db, const std::string &employeeId, const std::string &from, const std::string &to)
 {
     std::vector<std::string> dates;
     std::set<std::string> days;
@@ -175,7 +176,7 @@ EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &tim
     result.expected = times.worksOn(date);
     const Json rows = db.query("SELECT attendance_type, timestamp FROM attendance WHERE employee_id = ? AND "
                                "work_date = ? ORDER BY timestamp",
-                               {id, date});
+        {id, date});
     std::optional<OrgWall> in;
     std::optional<OrgWall> out;
     for (const Json &row : rows) {
@@ -209,8 +210,8 @@ EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &tim
 
 Json branchStaff(Database &db, const std::string &branchId)
 {
-    return db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 ORDER BY full_name",
-                    {branchId});
+    return db.query(
+        "SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 ORDER BY full_name", {branchId});
 }
 
 } // namespace devserver

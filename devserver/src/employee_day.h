@@ -28,7 +28,7 @@ struct WorkTimes
     std::string start = "09:00";
     std::string end = "17:00";
     int allowedLateMinutes = 0;
-    std::vector<int> weekdays{7, 1, 2, 3, 4};
+    std::vector<int> weekdays {7, 1, 2, 3, 4};
 
     [[nodiscard]] bool worksOn(const std::string &date) const;
 };
@@ -52,8 +52,8 @@ EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &tim
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date);
 // Approved whole-day leave dates of an employee within [from, to], in order.
-std::vector<std::string> approvedLeaveDates(Database &db, const std::string &employeeId, const std::string &from,
-                                            const std::string &to);
+std::vector<std::string> approvedLeaveDates(
+    Database &db, const std::string &employeeId, const std::string &from, const std::string &to);
 
 // The branch's employees (not the proxy rows of branch administrators), by name.
 Json branchStaff(Database &db, const std::string &branchId);

@@ -93,24 +93,24 @@ const char *dailyKind(const std::optional<bool> &paid)
 // The employee's whole-day leave dates within from..to: granted periods and approved daily requests.
 Json leaveDates(Database &db, const std::string &employeeId, const std::string &from, const std::string &to)
 {
-    return Json{{"dates", approvedLeaveDates(db, employeeId, from, to)}};
+    return Json {{"dates", approvedLeaveDates(db, employeeId, from, to)}};
 }
 
 std::string insertDailyLeave(RequestContext &ctx, const std::string &employeeId, const std::string &start,
-                             const std::string &end, const std::optional<bool> &paid)
+    const std::string &end, const std::optional<bool> &paid)
 {
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, is_paid, "
                    "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {id, ctx.user().orgId, employeeId, dailyKind(paid), start, end, paid, ctx.user().userId,
-                    ctx.server.clock.isoNow()});
+        {id, ctx.user().orgId, employeeId, dailyKind(paid), start, end, paid, ctx.user().userId,
+            ctx.server.clock.isoNow()});
     return id;
 }
 
 Json requireLeave(RequestContext &ctx, const std::string &employeeId, const std::string &leaveId)
 {
-    auto leave = ctx.db.queryOne("SELECT * FROM employee_leaves WHERE id = ? AND employee_id = ?",
-                                 {leaveId, employeeId});
+    auto leave
+        = ctx.db.queryOne("SELECT * FROM employee_leaves WHERE id = ? AND employee_id = ?", {leaveId, employeeId});
     if (!leave)
         failNotFound("الإجازة غير موجودة");
     return std::move(*leave);
@@ -123,9 +123,9 @@ void listLeavePeriods(RequestContext &ctx)
     Json items = Json::array();
     for (const auto &leave : ctx.db.query("SELECT * FROM employee_leaves WHERE employee_id = ? AND start_date <= ? "
                                           "AND end_date >= ? ORDER BY start_date, created_at",
-                                          {employee["id"], to, from}))
+             {employee["id"], to, from}))
         items.push_back(leaveJson(leave, employee));
-    ctx.send(Json{{"items", items}});
+    ctx.send(Json {{"items", items}});
 }
 
 void updateLeavePeriod(RequestContext &ctx)
@@ -148,11 +148,11 @@ void updateLeavePeriod(RequestContext &ctx)
     const std::string note = body.text("note");
     ctx.db.execute("UPDATE employee_leaves SET leave_kind = ?, start_date = ?, end_date = ?, start_time = ?, "
                    "end_time = ?, is_paid = ?, note = ? WHERE id = ?",
-                   {timed ? "timed" : dailyKind(paid), start, end, startTime, endTime, paid, note, before["id"]});
+        {timed ? "timed" : dailyKind(paid), start, end, startTime, endTime, paid, note, before["id"]});
     const Json after = requireLeave(ctx, ctx.param(1), ctx.param(2));
-    recordBranchAdminAction(ctx, {"leave.update", "leave", after["id"].get<std::string>(),
-                                  employee["full_name"].get<std::string>(), employee, leaveJson(before, employee),
-                                  leaveJson(after, employee)});
+    recordBranchAdminAction(ctx,
+        {"leave.update", "leave", after["id"].get<std::string>(), employee["full_name"].get<std::string>(), employee,
+            leaveJson(before, employee), leaveJson(after, employee)});
     ctx.send(leaveJson(after, employee));
 }
 
@@ -162,9 +162,9 @@ void cancelLeavePeriod(RequestContext &ctx)
     const Json employee = ctx.requireEmployee(ctx.param(1));
     const Json leave = requireLeave(ctx, ctx.param(1), ctx.param(2));
     ctx.db.execute("DELETE FROM employee_leaves WHERE id = ?", {leave["id"]});
-    recordBranchAdminAction(ctx, {"leave.cancel", "leave", leave["id"].get<std::string>(),
-                                  employee["full_name"].get<std::string>(), employee, leaveJson(leave, employee),
-                                  nullptr});
+    recordBranchAdminAction(ctx,
+        {"leave.cancel", "leave", leave["id"].get<std::string>(), employee["full_name"].get<std::string>(), employee,
+            leaveJson(leave, employee), nullptr});
     ctx.noContent();
 }
 
@@ -184,8 +184,9 @@ void createLeave(RequestContext &ctx)
     const auto paid = body.optBoolean("is_paid");
     const std::string id = employee["id"].get<std::string>();
     const std::string leaveId = insertDailyLeave(ctx, id, start, end, paid);
-    recordBranchAdminAction(ctx, {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(),
-                                  employee, nullptr, Json{{"start_date", start}, {"end_date", end}}});
+    recordBranchAdminAction(ctx,
+        {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(), employee, nullptr,
+            Json {{"start_date", start}, {"end_date", end}}});
     ctx.send(leaveDates(ctx.db, id, start, end));
 }
 
@@ -200,7 +201,7 @@ void grantLeaves(RequestContext &ctx)
     if (body.boolean("all_employees")) {
         for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
                                             "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
-                                            {branch["id"]}))
+                 {branch["id"]}))
             ids.push_back(row["id"].get<std::string>());
     } else {
         const Json list = body.json().value("employee_ids", Json());
@@ -208,8 +209,9 @@ void grantLeaves(RequestContext &ctx)
             failValidation("الحقل \"employee_ids\" يجب أن يكون قائمة", {"body", "employee_ids"}, "list_type");
         for (const Json &element : list) {
             const std::string id = element.is_string() ? trimmed(element.get<std::string>()) : std::string();
-            if (!ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND is_branch_admin_proxy = 0",
-                                 {id, branch["id"]}))
+            if (!ctx.db.queryOne(
+                    "SELECT id FROM employees WHERE id = ? AND branch_id = ? AND is_branch_admin_proxy = 0",
+                    {id, branch["id"]}))
                 failValidation("الموظف " + element.dump() + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
             ids.push_back(id);
         }
@@ -220,10 +222,10 @@ void grantLeaves(RequestContext &ctx)
         for (const auto &id : ids)
             insertDailyLeave(ctx, id, start, end, paid);
     });
-    recordBranchAdminAction(ctx, {"leave.bulk_create", "branch", branch["id"].get<std::string>(),
-                                  branch["name"].get<std::string>(), nullptr, nullptr,
-                                  Json{{"start_date", start}, {"end_date", end}, {"employee_count", ids.size()}}});
-    ctx.send(Json{{"employee_count", ids.size()}});
+    recordBranchAdminAction(ctx,
+        {"leave.bulk_create", "branch", branch["id"].get<std::string>(), branch["name"].get<std::string>(), nullptr,
+            nullptr, Json {{"start_date", start}, {"end_date", end}, {"employee_count", ids.size()}}});
+    ctx.send(Json {{"employee_count", ids.size()}});
 }
 
 void seedLeaves(DemoSeed &seed)
@@ -234,8 +236,8 @@ void seedLeaves(DemoSeed &seed)
     const auto add = [&](const Json &employee, const char *kind, int from, int to, SqlParam paid, const char *note) {
         seed.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
                         "is_paid, note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { crypto::newId(), seed.orgId, employee["id"], kind, seed.clock.orgDate(from), seed.clock.orgDate(to), paid,
-                note, seed.managerUserId, now });
+            {crypto::newId(), seed.orgId, employee["id"], kind, seed.clock.orgDate(from), seed.clock.orgDate(to), paid,
+                note, seed.managerUserId, now});
     };
     add(seed.employees[0], "daily_paid", -12, -11, true, "إجازة اعتيادية");
     add(seed.employees[2], "daily_unpaid", 3, 3, false, "");

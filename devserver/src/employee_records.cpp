@@ -87,9 +87,8 @@ void set(Database &db, const std::string &employeeId, const std::string &column,
 OrgSchedule orgSchedule(Database &db, const Json &orgId)
 {
     OrgSchedule schedule;
-    const auto org
-        = db.queryOne("SELECT work_start_time, work_end_time, working_weekdays FROM organizations WHERE id = ?",
-                      {orgId});
+    const auto org = db.queryOne(
+        "SELECT work_start_time, work_end_time, working_weekdays FROM organizations WHERE id = ?", {orgId});
     if (!org)
         return schedule;
     schedule.workStartTime = (*org)["work_start_time"].get<std::string>();
@@ -235,9 +234,9 @@ void applyFields(Database &db, const std::string &employeeId, const RequestBody 
         set(db, employeeId, "is_active", fields.boolean("is_active"));
     if (has("work_start_time") || has("work_end_time")) {
         // One time alone changes that end of the day; the other keeps its own or the organisation's value.
-        const Json row = db.queryOne("SELECT org_id, work_start_time, work_end_time FROM employees WHERE id = ?",
-                                     {employeeId})
-                             .value();
+        const Json row
+            = db.queryOne("SELECT org_id, work_start_time, work_end_time FROM employees WHERE id = ?", {employeeId})
+                  .value();
         const OrgSchedule org = orgSchedule(db, row["org_id"]);
         const auto current = [&](const char *column, const std::string &fallback) {
             return row[column].is_string() ? row[column].get<std::string>() : fallback;
@@ -261,7 +260,7 @@ void applyFields(Database &db, const std::string &employeeId, const RequestBody 
     if (has("first_work_day"))
         set(db, employeeId, "first_work_day", nullableInstant(fields, "first_work_day"));
     for (const char *key : {"is_delegate", "full_day_absence_deduction_enabled", "flexible_work_hours_enabled",
-                            "auto_instant_fingerprint_enabled", "show_mobile_attendance_card"})
+             "auto_instant_fingerprint_enabled", "show_mobile_attendance_card"})
         if (has(key))
             set(db, employeeId, key, fields.optBoolean(key).value_or(false));
     if (has("flexible_required_work_hours"))
@@ -285,12 +284,12 @@ void applyFields(Database &db, const std::string &employeeId, const RequestBody 
         set(db, employeeId, "auto_instant_fingerprint_duration_minutes", minutes);
     }
     for (const char *key : {"auto_instant_fingerprint_fixed_deduction", "check_in_deduction_per_minute",
-                            "check_out_deduction_per_minute", "deduction_per_minute"})
+             "check_out_deduction_per_minute", "deduction_per_minute"})
         if (has(key))
             set(db, employeeId, key, nonNegative(fields, key));
     // Whole-number settings whose "none" is 0.
     for (const char *key : {"monthly_paid_daily_leave_quota", "monthly_paid_timed_leave_quota", "allowed_late_minutes",
-                            "allowed_early_checkout_minutes"})
+             "allowed_early_checkout_minutes"})
         if (has(key))
             set(db, employeeId, key, wholeOrZero(fields, key));
 }
@@ -303,8 +302,8 @@ std::optional<std::string> normalizedInstant(const std::string &text)
     std::smatch m;
     if (!std::regex_match(text, m, pattern))
         return std::nullopt;
-    const year_month_day date{year{std::stoi(m[1])}, month{static_cast<unsigned>(std::stoi(m[2]))},
-                              day{static_cast<unsigned>(std::stoi(m[3]))}};
+    const year_month_day date {year {std::stoi(m[1])}, month {static_cast<unsigned>(std::stoi(m[2]))},
+        day {static_cast<unsigned>(std::stoi(m[3]))}};
     const int h = std::stoi(m[4]);
     const int min = std::stoi(m[5]);
     const int s = m[6].matched ? std::stoi(m[6]) : 0;
@@ -312,10 +311,10 @@ std::optional<std::string> normalizedInstant(const std::string &text)
         return std::nullopt;
     std::string fraction = m[7].matched ? m[7].str() : "0";
     fraction.resize(3, '0');
-    system_clock::time_point instant = sys_days{date} + hours{h} + minutes{min} + seconds{s}
-        + milliseconds{std::stoi(fraction)};
+    system_clock::time_point instant
+        = sys_days {date} + hours {h} + minutes {min} + seconds {s} + milliseconds {std::stoi(fraction)};
     if (const std::string zone = m[8]; zone != "Z") {
-        const minutes offset{std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(4, 2))};
+        const minutes offset {std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(4, 2))};
         instant -= zone[0] == '+' ? offset : -offset;
     }
     return wire::isoUtc(instant);
@@ -328,10 +327,10 @@ std::string addDays(const std::string &date, int count)
     unsigned m = 0;
     unsigned d = 0;
     std::sscanf(date.c_str(), "%4d-%2u-%2u", &y, &m, &d);
-    const year_month_day next{sys_days{year_month_day{year{y}, month{m}, day{d}}} + days{count}};
+    const year_month_day next {sys_days {year_month_day {year {y}, month {m}, day {d}}} + days {count}};
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(next.year()),
-                  static_cast<unsigned>(next.month()), static_cast<unsigned>(next.day()));
+        static_cast<unsigned>(next.month()), static_cast<unsigned>(next.day()));
     return buffer;
 }
 

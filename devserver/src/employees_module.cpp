@@ -44,12 +44,9 @@ void migrate(Database &db)
 
 Json employeeAudit(const Json &row)
 {
-    return Json{{"full_name", row["full_name"]},
-                {"job_title", row["job_title"]},
-                {"salary", row["salary"]},
-                {"salary_type", row["salary_type"]},
-                {"is_active", wire::flag(row, "is_active")},
-                {"branch_id", row["branch_id"]}};
+    return Json {{"full_name", row["full_name"]}, {"job_title", row["job_title"]}, {"salary", row["salary"]},
+        {"salary_type", row["salary_type"]}, {"is_active", wire::flag(row, "is_active")},
+        {"branch_id", row["branch_id"]}};
 }
 
 Json employeeRow(Database &db, const std::string &id)
@@ -109,7 +106,7 @@ void checkEmployeeNumber(RequestContext &ctx)
     const bool taken
         = ctx.db.queryOne("SELECT id FROM employees WHERE employee_number = ? AND id != ?", {number, exclude})
               .has_value();
-    ctx.send(Json{{"available", !taken}});
+    ctx.send(Json {{"available", !taken}});
 }
 
 void createEmployee(RequestContext &ctx)
@@ -133,15 +130,15 @@ void createEmployee(RequestContext &ctx)
         const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, password_hash, full_name, created_at) "
                        "VALUES (?, ?, 'employee', ?, ?, ?)",
-                       {userId, ctx.user().orgId, hash, fullName, now});
+            {userId, ctx.user().orgId, hash, fullName, now});
         ctx.db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, employee_number, "
                        "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       {employeeId, ctx.user().orgId, branch["id"], userId, fullName, number, now});
+            {employeeId, ctx.user().orgId, branch["id"], userId, fullName, number, now});
         employees::applyFields(ctx.db, employeeId, body);
     });
     const Json row = employeeRow(ctx.db, employeeId);
-    recordBranchAdminAction(ctx, {"employee.create", "employee", employeeId, fullName, row, nullptr,
-                                  employeeAudit(row)});
+    recordBranchAdminAction(
+        ctx, {"employee.create", "employee", employeeId, fullName, row, nullptr, employeeAudit(row)});
     ctx.send(employees::listRowJson(ctx.db, row));
 }
 
@@ -163,16 +160,17 @@ void updateEmployee(RequestContext &ctx)
         const Json after = employeeRow(ctx.db, id);
         if (!after["user_id"].is_null()) {
             ctx.db.execute("UPDATE users SET full_name = ?, is_active = ? WHERE id = ?",
-                           {after["full_name"], wire::flag(after, "is_active"), after["user_id"]});
+                {after["full_name"], wire::flag(after, "is_active"), after["user_id"]});
             if (hash)
                 ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 "
                                "WHERE id = ?",
-                               {*hash, after["user_id"]});
+                    {*hash, after["user_id"]});
         }
     });
     const Json after = employeeRow(ctx.db, id);
-    recordBranchAdminAction(ctx, {"employee.update", "employee", id, after["full_name"].get<std::string>(), after,
-                                  employeeAudit(before), employeeAudit(after)});
+    recordBranchAdminAction(ctx,
+        {"employee.update", "employee", id, after["full_name"].get<std::string>(), after, employeeAudit(before),
+            employeeAudit(after)});
     ctx.send(employees::detailJson(ctx.db, after));
 }
 
@@ -188,8 +186,8 @@ void deleteEmployee(RequestContext &ctx)
     const Json row = requireManagedEmployee(ctx, id);
     if (wire::flag(row, "is_branch_admin_proxy"))
         fail(409, "هذا السجل مرتبط بمدير فرع ويحذف مع حسابه");
-    recordBranchAdminAction(ctx, {"employee.delete", "employee", id, row["full_name"].get<std::string>(), row,
-                                  employeeAudit(row), nullptr});
+    recordBranchAdminAction(ctx,
+        {"employee.delete", "employee", id, row["full_name"].get<std::string>(), row, employeeAudit(row), nullptr});
     ctx.db.transaction([&] {
         ctx.db.execute("DELETE FROM employees WHERE id = ?", {id});
         if (!row["user_id"].is_null())
@@ -268,7 +266,7 @@ void bulkApplyFields(RequestContext &ctx)
     if (all) {
         for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND "
                                             "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
-                                            {branch["id"]}))
+                 {branch["id"]}))
             targets.push_back(row["id"].get<std::string>());
     } else {
         if (!body.has("employee_ids"))
@@ -276,7 +274,7 @@ void bulkApplyFields(RequestContext &ctx)
         for (const auto &id : idList(body, "employee_ids")) {
             const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
                                              "is_branch_admin_proxy = 0",
-                                             {id, branch["id"]});
+                {id, branch["id"]});
             if (!row)
                 failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
             targets.push_back(id);
@@ -287,9 +285,10 @@ void bulkApplyFields(RequestContext &ctx)
         for (const auto &id : targets)
             employees::applyFields(ctx.db, id, updates);
     });
-    recordBranchAdminAction(ctx, {"employee.bulk_update", "branch", branch["id"].get<std::string>(),
-                                  branch["name"].get<std::string>(), nullptr, nullptr, updates.json()});
-    ctx.send(Json{{"updated_count", targets.size()}, {"employee_ids", targets}});
+    recordBranchAdminAction(ctx,
+        {"employee.bulk_update", "branch", branch["id"].get<std::string>(), branch["name"].get<std::string>(), nullptr,
+            nullptr, updates.json()});
+    ctx.send(Json {{"updated_count", targets.size()}, {"employee_ids", targets}});
 }
 
 // The sign-in account of an employee row.
@@ -314,9 +313,8 @@ Module employeesModule()
         router.get(R"(/employees/check-employee-number)", checkEmployeeNumber);
         router.post(R"(/employees)", createEmployee);
         router.post(R"(/employees/bulk-apply-fields)", bulkApplyFields);
-        router.get(R"(/employees/([^/]+))", [](RequestContext &ctx) {
-            ctx.send(employees::detailJson(ctx.db, ctx.requireEmployee(ctx.param(1))));
-        });
+        router.get(R"(/employees/([^/]+))",
+            [](RequestContext &ctx) { ctx.send(employees::detailJson(ctx.db, ctx.requireEmployee(ctx.param(1)))); });
         router.patch(R"(/employees/([^/]+))", updateEmployee);
         router.del(R"(/employees/([^/]+))", deleteEmployee);
         router.post(R"(/employees/([^/]+)/profile-image)", uploadProfileImage);

@@ -26,15 +26,15 @@ void seedFinance(DemoSeed &seed)
         bool settled;
     };
     const Movement bonuses[] = {
-        { 0, 50000, "مكافأة إنجاز الجرد السنوي", 40, true },
-        { 2, 75000, "تحقيق هدف المبيعات", 12, false },
-        { 7, 40000, "عمل إضافي يوم الجمعة", 6, false },
-        { 11, 30000, "مكافأة الالتزام بالدوام", 3, false },
+        {0, 50000, "مكافأة إنجاز الجرد السنوي", 40, true},
+        {2, 75000, "تحقيق هدف المبيعات", 12, false},
+        {7, 40000, "عمل إضافي يوم الجمعة", 6, false},
+        {11, 30000, "مكافأة الالتزام بالدوام", 3, false},
     };
     const Movement deductions[] = {
-        { 1, 15000, "تأخير متكرر", 38, true },
-        { 3, 25000, "غياب بدون إذن", 9, false },
-        { 9, 10000, "تأخير صباحي", 2, false },
+        {1, 15000, "تأخير متكرر", 38, true},
+        {3, 25000, "غياب بدون إذن", 9, false},
+        {9, 10000, "تأخير صباحي", 2, false},
     };
     // Last month's payout of the first employee settles that employee's earlier movements.
     std::string payoutId;
@@ -46,8 +46,8 @@ void seedFinance(DemoSeed &seed)
         db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, note, "
                    "settled_bonus_ids, settled_deduction_ids, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, '[]', '[]', ?, ?)",
-            { payoutId, seed.orgId, employee["id"], employee["salary"].get<double>() + 50000, seed.clock.orgDate(-60),
-                seed.clock.orgDate(-31), "راتب الشهر السابق", seed.managerUserId, daysAgo(seed.clock, 30) });
+            {payoutId, seed.orgId, employee["id"], employee["salary"].get<double>() + 50000, seed.clock.orgDate(-60),
+                seed.clock.orgDate(-31), "راتب الشهر السابق", seed.managerUserId, daysAgo(seed.clock, 30)});
     }
     const auto insert = [&](const char *table, const Movement &movement, Json &settled) {
         if (movement.employee >= seed.employees.size())
@@ -57,9 +57,9 @@ void seedFinance(DemoSeed &seed)
         db.execute(std::string("INSERT INTO ") + table
                 + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            { id, seed.orgId, seed.employees[movement.employee]["id"], movement.amount, movement.reason,
+            {id, seed.orgId, seed.employees[movement.employee]["id"], movement.amount, movement.reason,
                 settles ? SqlParam(payoutId) : SqlParam(nullptr), seed.managerUserId,
-                daysAgo(seed.clock, movement.daysAgo) });
+                daysAgo(seed.clock, movement.daysAgo)});
         if (settles)
             settled.push_back(id);
     };
@@ -69,7 +69,7 @@ void seedFinance(DemoSeed &seed)
         insert("finance_deductions", deduction, settledDeductions);
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
-            { settledBonuses.dump(), settledDeductions.dump(), payoutId });
+            {settledBonuses.dump(), settledDeductions.dump(), payoutId});
 }
 
 } // namespace

@@ -22,22 +22,20 @@ struct MovementTable
     const char *table;
     const char *notFound;
 };
-constexpr MovementTable kBonuses { "finance_bonuses", "المكافأة غير موجودة" };
-constexpr MovementTable kDeductions { "finance_deductions", "الخصم غير موجود" };
+constexpr MovementTable kBonuses {"finance_bonuses", "المكافأة غير موجودة"};
+constexpr MovementTable kDeductions {"finance_deductions", "الخصم غير موجود"};
 
 Json movementJson(const Json &row)
 {
-    return { { "id", row["id"] }, { "employee_id", row["employee_id"] }, { "amount", row["amount"] },
-        { "created_at", row["created_at"] }, { "reason", row["reason"] },
-        { "salary_payout_id", row["salary_payout_id"] } };
+    return {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"amount", row["amount"]},
+        {"created_at", row["created_at"]}, {"reason", row["reason"]}, {"salary_payout_id", row["salary_payout_id"]}};
 }
 
 Json payoutJson(const Json &row)
 {
-    return { { "id", row["id"] }, { "employee_id", row["employee_id"] }, { "amount_paid", row["amount_paid"] },
-        { "created_at", row["created_at"] }, { "period_start", row["period_start"] },
-        { "period_end", row["period_end"] }, { "note", row["note"] }, { "cancelled_at", row["cancelled_at"] },
-        { "cancel_reason", row["cancel_reason"] } };
+    return {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"amount_paid", row["amount_paid"]},
+        {"created_at", row["created_at"]}, {"period_start", row["period_start"]}, {"period_end", row["period_end"]},
+        {"note", row["note"]}, {"cancelled_at", row["cancelled_at"]}, {"cancel_reason", row["cancel_reason"]}};
 }
 
 // The instant a payout is counted in: its period start, else its creation.
@@ -53,7 +51,7 @@ std::string requiredInstant(const RequestBody &body, const std::string &key)
 {
     const auto normalized = calendar::normalizedInstant(body.text(key));
     if (!normalized)
-        failValidation("قيمة الحقل \"" + key + "\" ليست تاريخاً صالحاً", { "body", key }, "datetime_parsing");
+        failValidation("قيمة الحقل \"" + key + "\" ليست تاريخاً صالحاً", {"body", key}, "datetime_parsing");
     return *normalized;
 }
 
@@ -62,14 +60,14 @@ void addCreatedRange(const RequestContext &ctx, std::string &where, SqlParams &p
 {
     if (const auto from = ctx.query("created_from"); from && !from->empty()) {
         if (!wire::isDate(*from))
-            failValidation("قيمة \"created_from\" غير صالحة", { "query", "created_from" }, "date_parsing");
+            failValidation("قيمة \"created_from\" غير صالحة", {"query", "created_from"}, "date_parsing");
         where += " AND m.created_at >= ?";
         params.emplace_back(wire::isoFromOrgWall(*from, "00:00"));
     }
     if (const auto to = ctx.query("created_to"); to && !to->empty()) {
         const auto after = calendar::nextDate(*to);
         if (!after)
-            failValidation("قيمة \"created_to\" غير صالحة", { "query", "created_to" }, "date_parsing");
+            failValidation("قيمة \"created_to\" غير صالحة", {"query", "created_to"}, "date_parsing");
         where += " AND m.created_at < ?";
         params.emplace_back(wire::isoFromOrgWall(*after, "00:00"));
     }
@@ -86,7 +84,7 @@ void listMovements(RequestContext &ctx, const MovementTable &kind, bool employee
         where = "m.employee_id = ?";
         params.emplace_back(*employeeId);
     } else if (employeeRequired) {
-        failValidation("الحقل \"employee_id\" مطلوب", { "query", "employee_id" }, "missing");
+        failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
     } else if (ctx.user().isManager()) {
         auto [scope, scopeParams] = ctx.branchScope("e.branch_id");
         where = scope;
@@ -117,23 +115,23 @@ void createMovement(RequestContext &ctx, const MovementTable &kind)
     const Json employee = ctx.requireEmployee(employeeId);
     const double amount = body.number("amount");
     if (!(amount > 0) || !std::isfinite(amount))
-        failValidation("المبلغ يجب أن يكون أكبر من صفر", { "body", "amount" }, "greater_than");
+        failValidation("المبلغ يجب أن يكون أكبر من صفر", {"body", "amount"}, "greater_than");
     const auto reason = body.optText("reason");
     const std::string id = crypto::newId();
     ctx.db.execute(std::string("INSERT INTO ") + kind.table
             + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
               "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
-        { id, employee["org_id"], employeeId, amount,
+        {id, employee["org_id"], employeeId, amount,
             reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), ctx.user().userId,
-            ctx.server.clock.isoNow() });
-    const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", { id }).value();
+            ctx.server.clock.isoNow()});
+    const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id}).value();
     ctx.send(movementJson(row), 201);
 }
 
 // The movement row when the signed-in manager may change it.
 Json requireMovement(RequestContext &ctx, const MovementTable &kind, const std::string &id)
 {
-    const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", { id });
+    const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id});
     if (!row)
         failNotFound(kind.notFound);
     (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
@@ -146,7 +144,7 @@ void deleteMovement(RequestContext &ctx, const MovementTable &kind)
     const Json row = requireMovement(ctx, kind, trimmed(ctx.param(1)));
     if (row["salary_payout_id"].is_string())
         fail(409, kSettledMovement);
-    ctx.db.execute(std::string("DELETE FROM ") + kind.table + " WHERE id = ?", { row["id"] });
+    ctx.db.execute(std::string("DELETE FROM ") + kind.table + " WHERE id = ?", {row["id"]});
     ctx.noContent();
 }
 
@@ -155,23 +153,23 @@ void bulkDeleteDeductions(RequestContext &ctx)
     ctx.requireManager();
     const Json &ids = ctx.body().json().value("ids", Json());
     if (!ids.is_array())
-        failValidation("الحقل \"ids\" يجب أن يكون قائمة", { "body", "ids" }, "list_type");
+        failValidation("الحقل \"ids\" يجب أن يكون قائمة", {"body", "ids"}, "list_type");
     std::int64_t deleted = 0;
     ctx.db.transaction([&] {
         for (const Json &value : ids) {
             if (!value.is_string())
-                failValidation("معرّفات الخصومات يجب أن تكون نصوصاً", { "body", "ids" }, "string_type");
-            const auto row = ctx.db.queryOne(
-                "SELECT * FROM finance_deductions WHERE id = ?", { trimmed(value.get<std::string>()) });
+                failValidation("معرّفات الخصومات يجب أن تكون نصوصاً", {"body", "ids"}, "string_type");
+            const auto row
+                = ctx.db.queryOne("SELECT * FROM finance_deductions WHERE id = ?", {trimmed(value.get<std::string>())});
             if (!row)
                 continue;
             (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
             if ((*row)["salary_payout_id"].is_string())
                 fail(409, kSettledMovement);
-            deleted += ctx.db.execute("DELETE FROM finance_deductions WHERE id = ?", { (*row)["id"] });
+            deleted += ctx.db.execute("DELETE FROM finance_deductions WHERE id = ?", {(*row)["id"]});
         }
     });
-    ctx.send({ { "deleted", deleted } });
+    ctx.send({{"deleted", deleted}});
 }
 
 void listPayouts(RequestContext &ctx)
@@ -179,16 +177,15 @@ void listPayouts(RequestContext &ctx)
     const wire::PageRequest page = ctx.page(100, 100);
     const auto employeeId = ctx.query("employee_id");
     if (!employeeId || employeeId->empty())
-        failValidation("الحقل \"employee_id\" مطلوب", { "query", "employee_id" }, "missing");
+        failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
     (void)ctx.requireEmployee(*employeeId);
-    const auto total
-        = ctx.db.queryOne("SELECT COUNT(*) AS n FROM salary_payouts WHERE employee_id = ?", { *employeeId })
-              .value()["n"]
-              .get<std::int64_t>();
+    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM salary_payouts WHERE employee_id = ?", {*employeeId})
+                           .value()["n"]
+                           .get<std::int64_t>();
     Json items = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM salary_payouts WHERE employee_id = ? "
                                         "ORDER BY created_at DESC, id LIMIT ? OFFSET ?",
-             { *employeeId, page.limit, static_cast<long long>(page.offset()) }))
+             {*employeeId, page.limit, static_cast<long long>(page.offset())}))
         items.push_back(payoutJson(row));
     ctx.send(wire::pageJson(std::move(items), page, total));
 }
@@ -201,15 +198,15 @@ void settleMovements(RequestContext &ctx, const char *table, const char *key, co
     if (ids.is_null())
         return;
     if (!ids.is_array())
-        failValidation(std::string("الحقل \"") + key + "\" يجب أن يكون قائمة", { "body", key }, "list_type");
+        failValidation(std::string("الحقل \"") + key + "\" يجب أن يكون قائمة", {"body", key}, "list_type");
     for (const Json &value : ids) {
         if (!value.is_string())
-            failValidation(std::string("الحقل \"") + key + "\" يجب أن يحوي نصوصاً", { "body", key }, "string_type");
+            failValidation(std::string("الحقل \"") + key + "\" يجب أن يحوي نصوصاً", {"body", key}, "string_type");
         const std::string id = trimmed(value.get<std::string>());
         const auto changed = ctx.db.execute(std::string("UPDATE ") + table
                 + " SET salary_payout_id = ? WHERE id = ? AND employee_id = ? "
                   "AND salary_payout_id IS NULL",
-            { payoutId, id, employeeId });
+            {payoutId, id, employeeId});
         if (changed != 1)
             fail(409, "الحركة " + id + " غير موجودة لهذا الموظف أو سُوِّيت من قبل");
         settledIds.push_back(id);
@@ -224,33 +221,33 @@ void createPayout(RequestContext &ctx)
     const Json employee = ctx.requireEmployee(employeeId);
     const double amount = body.number("amount_paid");
     if (!(amount > 0) || !std::isfinite(amount))
-        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", { "body", "amount_paid" }, "greater_than");
+        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", {"body", "amount_paid"}, "greater_than");
     const std::string periodStart = requiredInstant(body, "period_start");
     const std::string periodEnd = requiredInstant(body, "period_end");
     if (periodEnd < periodStart)
-        failValidation("نهاية الفترة قبل بدايتها", { "body", "period_end" }, "value_error");
+        failValidation("نهاية الفترة قبل بدايتها", {"body", "period_end"}, "value_error");
     const auto note = body.optText("note");
     const std::string id = crypto::newId();
     ctx.db.transaction([&] {
         ctx.db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, "
                        "note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { id, employee["org_id"], employeeId, amount, periodStart, periodEnd,
+            {id, employee["org_id"], employeeId, amount, periodStart, periodEnd,
                 note && !trimmed(*note).empty() ? SqlParam(trimmed(*note)) : SqlParam(nullptr), ctx.user().userId,
-                ctx.server.clock.isoNow() });
+                ctx.server.clock.isoNow()});
         Json bonusIds = Json::array();
         Json deductionIds = Json::array();
         settleMovements(ctx, "finance_bonuses", "settled_bonus_ids", employeeId, id, bonusIds);
         settleMovements(ctx, "finance_deductions", "settled_deduction_ids", employeeId, id, deductionIds);
         ctx.db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
-            { bonusIds.dump(), deductionIds.dump(), id });
+            {bonusIds.dump(), deductionIds.dump(), id});
     });
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", { id }).value()));
+    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id}).value()));
 }
 
 Json requirePayout(RequestContext &ctx)
 {
     ctx.requireManager();
-    const auto row = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", { trimmed(ctx.param(1)) });
+    const auto row = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {trimmed(ctx.param(1))});
     if (!row)
         failNotFound("الصرف غير موجود");
     (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
@@ -265,7 +262,7 @@ void patchPayout(RequestContext &ctx)
     const RequestBody &body = ctx.body();
     const double amount = body.number("amount_paid");
     if (!(amount > 0) || !std::isfinite(amount))
-        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", { "body", "amount_paid" }, "greater_than");
+        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", {"body", "amount_paid"}, "greater_than");
     Json note = row["note"];
     if (body.has("note")) {
         const auto text = body.optText("note");
@@ -276,10 +273,10 @@ void patchPayout(RequestContext &ctx)
     const std::string periodEnd
         = body.optText("period_end") ? requiredInstant(body, "period_end") : row["period_end"].get<std::string>();
     if (periodEnd < periodStart)
-        failValidation("نهاية الفترة قبل بدايتها", { "body", "period_end" }, "value_error");
+        failValidation("نهاية الفترة قبل بدايتها", {"body", "period_end"}, "value_error");
     ctx.db.execute("UPDATE salary_payouts SET amount_paid = ?, note = ?, period_start = ?, period_end = ? WHERE id = ?",
-        { amount, note, periodStart, periodEnd, row["id"] });
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", { row["id"] }).value()));
+        {amount, note, periodStart, periodEnd, row["id"]});
+    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value()));
 }
 
 void cancelPayout(RequestContext &ctx)
@@ -288,14 +285,14 @@ void cancelPayout(RequestContext &ctx)
     const auto reason = ctx.body().optText("reason");
     ctx.db.transaction([&] {
         ctx.db.execute("UPDATE salary_payouts SET cancelled_at = ?, cancel_reason = ? WHERE id = ?",
-            { ctx.server.clock.isoNow(),
-                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), row["id"] });
+            {ctx.server.clock.isoNow(),
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), row["id"]});
         // What the cancelled payout settled is open again.
-        for (const char *table : { "finance_bonuses", "finance_deductions" })
+        for (const char *table : {"finance_bonuses", "finance_deductions"})
             ctx.db.execute(std::string("UPDATE ") + table + " SET salary_payout_id = NULL WHERE salary_payout_id = ?",
-                { row["id"] });
+                {row["id"]});
     });
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", { row["id"] }).value()));
+    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value()));
 }
 
 calendar::OrgMonth requestedMonth(const RequestContext &ctx)
@@ -304,7 +301,7 @@ calendar::OrgMonth requestedMonth(const RequestContext &ctx)
     const int month = ctx.queryInt("month", 0, 1, 12);
     const auto result = calendar::orgMonth(year, month);
     if (!result)
-        failValidation("السنة والشهر مطلوبان", { "query", "month" }, "missing");
+        failValidation("السنة والشهر مطلوبان", {"query", "month"}, "missing");
     return *result;
 }
 
@@ -341,12 +338,12 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
     };
     for (const Json &row : db.query("SELECT attendance_type, work_date FROM attendance WHERE employee_id = ? "
                                     "AND work_date >= ? AND work_date <= ?",
-             { id, month.firstDate, month.lastDate }))
+             {id, month.firstDate, month.lastDate}))
         person.dayStatus[row["work_date"].get<std::string>()] |= row["attendance_type"] == "check_in" ? 1 : 2;
     const auto addMovements = [&](const char *table, double &sum, std::map<std::string, double> &byDay) {
         for (const Json &row : db.query(std::string("SELECT amount, reason, created_at FROM ") + table
                      + " WHERE employee_id = ? AND created_at >= ? AND created_at < ?",
-                 { id, month.startIso, month.endIso })) {
+                 {id, month.startIso, month.endIso})) {
             const double amount = row["amount"].get<double>();
             const std::string date = dateOf(row["created_at"].get<std::string>());
             sum += amount;
@@ -360,7 +357,7 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
     std::string lastBefore;
     for (const Json &row : db.query("SELECT * FROM salary_payouts WHERE employee_id = ? AND cancelled_at IS NULL "
                                     "ORDER BY created_at",
-             { id })) {
+             {id})) {
         const std::string counted = payoutMonthInstant(row);
         const double amount = row["amount_paid"].get<double>();
         if (month.contains(counted)) {
@@ -385,12 +382,12 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
 Json reportRow(const PersonMonth &person, const calendar::OrgMonth &month)
 {
     const Json &e = person.employee;
-    return { { "employee_id", e["id"] }, { "name", e["full_name"] },
-        { "role", e["job_title"].is_string() ? e["job_title"] : Json("") }, { "salary_type", e["salary_type"] },
-        { "base_salary", person.baseSalary }, { "bonuses", person.bonuses }, { "deductions", person.deductions },
-        { "previous_payout", person.previousPayout }, { "paid_in_month", person.paidInMonth },
-        { "net_remaining", person.netRemaining() }, { "period_start", month.firstDate },
-        { "period_end", month.lastDate }, { "profile_image_url", e["profile_image_url"] } };
+    return {{"employee_id", e["id"]}, {"name", e["full_name"]},
+        {"role", e["job_title"].is_string() ? e["job_title"] : Json("")}, {"salary_type", e["salary_type"]},
+        {"base_salary", person.baseSalary}, {"bonuses", person.bonuses}, {"deductions", person.deductions},
+        {"previous_payout", person.previousPayout}, {"paid_in_month", person.paidInMonth},
+        {"net_remaining", person.netRemaining()}, {"period_start", month.firstDate}, {"period_end", month.lastDate},
+        {"profile_image_url", e["profile_image_url"]}};
 }
 
 void monthlySummary(RequestContext &ctx)
@@ -411,16 +408,16 @@ void monthlySummary(RequestContext &ctx)
              "SELECT e.* FROM employees e WHERE e.is_active = 1 AND " + where + " ORDER BY e.full_name, e.id", params))
         rows.push_back(reportRow(personMonth(ctx.db, employee, month), month));
     const auto branchId = ctx.query("branch_id");
-    ctx.send({ { "year", month.year }, { "month", month.month },
-        { "branch_id", branchId && !branchId->empty() ? Json(*branchId) : Json(nullptr) },
-        { "employees", std::move(rows) } });
+    ctx.send({{"year", month.year}, {"month", month.month},
+        {"branch_id", branchId && !branchId->empty() ? Json(*branchId) : Json(nullptr)},
+        {"employees", std::move(rows)}});
 }
 
 void employeeDaily(RequestContext &ctx)
 {
     const auto employeeId = ctx.query("employee_id");
     if (!employeeId || employeeId->empty())
-        failValidation("الحقل \"employee_id\" مطلوب", { "query", "employee_id" }, "missing");
+        failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
     const Json employee = ctx.requireEmployee(*employeeId);
     const calendar::OrgMonth month = requestedMonth(ctx);
     const PersonMonth person = personMonth(ctx.db, employee, month);
@@ -446,15 +443,13 @@ void employeeDaily(RequestContext &ctx)
                 joined += (joined.empty() ? "" : "، ") + note;
             notes = joined;
         }
-        days.push_back({ { "date", date }, { "attendance_status", attendance }, { "base_amount", base },
-            { "bonuses", bonuses }, { "deductions", deductions }, { "paid", paid },
-            { "day_net", base + bonuses - deductions - paid }, { "notes", notes } });
+        days.push_back({{"date", date}, {"attendance_status", attendance}, {"base_amount", base}, {"bonuses", bonuses},
+            {"deductions", deductions}, {"paid", paid}, {"day_net", base + bonuses - deductions - paid},
+            {"notes", notes}});
     }
-    ctx.send({ { "year", month.year }, { "month", month.month }, { "employee_id", employee["id"] },
-        { "name", employee["full_name"] },
-        { "role", employee["job_title"].is_string() ? employee["job_title"] : Json("") },
-        { "salary_type", employee["salary_type"] }, { "summary", reportRow(person, month) },
-        { "days", std::move(days) } });
+    ctx.send({{"year", month.year}, {"month", month.month}, {"employee_id", employee["id"]},
+        {"name", employee["full_name"]}, {"role", employee["job_title"].is_string() ? employee["job_title"] : Json("")},
+        {"salary_type", employee["salary_type"]}, {"summary", reportRow(person, month)}, {"days", std::move(days)}});
 }
 
 } // namespace

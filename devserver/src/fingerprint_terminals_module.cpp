@@ -17,19 +17,15 @@ constexpr const char *kDemoTerminalLanIp = "127.0.0.1:8788";
 
 Json terminalJson(const Json &row)
 {
-    return Json{{"id", row["id"]},
-                {"name", row["name"]},
-                {"serial_number", row["serial_number"]},
-                {"lan_ip", row["lan_ip"]},
-                {"last_seen_at", row["last_seen_at"]},
-                {"is_active", wire::flag(row, "is_active")}};
+    return Json {{"id", row["id"]}, {"name", row["name"]}, {"serial_number", row["serial_number"]},
+        {"lan_ip", row["lan_ip"]}, {"last_seen_at", row["last_seen_at"]}, {"is_active", wire::flag(row, "is_active")}};
 }
 
 void listTerminals(RequestContext &ctx)
 {
     ctx.requireManager();
     std::string sql = "SELECT * FROM fingerprint_terminals WHERE org_id = ?";
-    SqlParams params{ctx.user().orgId};
+    SqlParams params {ctx.user().orgId};
     if (const auto branchId = ctx.query("branch_id"); branchId && !branchId->empty()) {
         (void)ctx.requireBranch(*branchId);
         sql += " AND branch_id = ?";
@@ -60,16 +56,17 @@ void linkTerminal(RequestContext &ctx)
         other && (*other)["branch_id"] != branch["id"])
         fail(409, "هذا الجهاز مرتبط بفرع آخر");
     ctx.db.transaction([&] {
-        const auto existing = ctx.db.queryOne("SELECT * FROM fingerprint_terminals WHERE branch_id = ?", {branch["id"]});
+        const auto existing
+            = ctx.db.queryOne("SELECT * FROM fingerprint_terminals WHERE branch_id = ?", {branch["id"]});
         if (existing) {
             ctx.db.execute("UPDATE fingerprint_terminals SET name = ?, serial_number = ?, "
                            "lan_ip = COALESCE(?, lan_ip), api_password = COALESCE(?, api_password) WHERE id = ?",
-                           {name, serial, lanIp, password, (*existing)["id"]});
+                {name, serial, lanIp, password, (*existing)["id"]});
         } else {
             ctx.db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, "
                            "lan_ip, api_password, is_active, created_at) VALUES (?, ?, ?, ?, ?, 'aiface', ?, ?, 1, ?)",
-                           {crypto::newId(), branch["org_id"], branch["id"], name, serial, lanIp, password,
-                            ctx.server.clock.isoNow()});
+                {crypto::newId(), branch["org_id"], branch["id"], name, serial, lanIp, password,
+                    ctx.server.clock.isoNow()});
         }
     });
     ctx.send(terminalJson(
@@ -84,10 +81,8 @@ void syncConfig(RequestContext &ctx)
     if (!terminal)
         failNotFound("لا يوجد جهاز بصمة مرتبط بهذا الفرع");
     const bool lan = (*terminal)["lan_ip"].is_string() && (*terminal)["api_password"].is_string();
-    ctx.send({{"lan_ip", (*terminal)["lan_ip"]},
-              {"api_password", (*terminal)["api_password"]},
-              {"lan_http_api_available", lan},
-              {"cloud_ws_port", 7788}});
+    ctx.send({{"lan_ip", (*terminal)["lan_ip"]}, {"api_password", (*terminal)["api_password"]},
+        {"lan_http_api_available", lan}, {"cloud_ws_port", 7788}});
 }
 
 void queueEmployeePush(RequestContext &ctx)
@@ -98,15 +93,15 @@ void queueEmployeePush(RequestContext &ctx)
     const std::string number = body.nonBlankText("employee_number");
     const std::string name = body.nonBlankText("full_name");
     const auto image = body.optText("image_base64");
-    const auto terminal = ctx.db.queryOne("SELECT id FROM fingerprint_terminals WHERE branch_id = ? AND is_active = 1",
-                                          {branch["id"]});
+    const auto terminal
+        = ctx.db.queryOne("SELECT id FROM fingerprint_terminals WHERE branch_id = ? AND is_active = 1", {branch["id"]});
     if (!terminal)
         failNotFound("لا يوجد جهاز بصمة مرتبط بهذا الفرع");
     int queued = 0;
     ctx.db.transaction([&] {
         const auto add = [&](const Json &command) {
             ctx.db.execute("INSERT INTO terminal_commands (id, terminal_id, command, created_at) VALUES (?, ?, ?, ?)",
-                           {crypto::newId(), (*terminal)["id"], command.dump(), ctx.server.clock.isoNow()});
+                {crypto::newId(), (*terminal)["id"], command.dump(), ctx.server.clock.isoNow()});
             ++queued;
         };
         add({{"cmd", "setuserinfo"}, {"enrollid", number}, {"name", name}});
@@ -120,10 +115,11 @@ void seedTerminal(DemoSeed &seed)
 {
     // The terminal's own local password: random per database, never written in the code.
     const std::string password = crypto::base64UrlEncode(crypto::randomBytes(12));
-    seed.db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, lan_ip, "
-                    "api_password, last_seen_at, is_active, created_at) VALUES (?, ?, ?, ?, ?, 'aiface', ?, ?, ?, 1, ?)",
-                    {crypto::newId(), seed.orgId, seed.mainBranchId, "جهاز البصمة — المدخل الرئيسي", "AIF2024B001",
-                     kDemoTerminalLanIp, password, seed.clock.isoNow(), seed.clock.isoNow()});
+    seed.db.execute(
+        "INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, lan_ip, "
+        "api_password, last_seen_at, is_active, created_at) VALUES (?, ?, ?, ?, ?, 'aiface', ?, ?, ?, 1, ?)",
+        {crypto::newId(), seed.orgId, seed.mainBranchId, "جهاز البصمة — المدخل الرئيسي", "AIF2024B001",
+            kDemoTerminalLanIp, password, seed.clock.isoNow(), seed.clock.isoNow()});
 }
 
 } // namespace

@@ -148,9 +148,11 @@ bool isWebp(std::string_view bytes)
             if (length < 10 || payload.substr(3, 3) != "\x9d\x01\x2a")
                 return false;
             const auto width = static_cast<std::uint32_t>(static_cast<unsigned char>(payload[6])
-                                   | (static_cast<unsigned char>(payload[7]) << 8)) & 0x3FFFU;
+                                   | (static_cast<unsigned char>(payload[7]) << 8))
+                & 0x3FFFU;
             const auto height = static_cast<std::uint32_t>(static_cast<unsigned char>(payload[8])
-                                    | (static_cast<unsigned char>(payload[9]) << 8)) & 0x3FFFU;
+                                    | (static_cast<unsigned char>(payload[9]) << 8))
+                & 0x3FFFU;
             if (!sideFits(width, height))
                 return false;
             image = true;
@@ -172,7 +174,7 @@ bool isWebp(std::string_view bytes)
 std::uint32_t crc32(std::string_view data)
 {
     static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
+        std::array<std::uint32_t, 256> t {};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
             for (int k = 0; k < 8; ++k)

@@ -29,8 +29,8 @@ system_clock::time_point parseIso(const std::string &iso)
     int ms = 0;
     if (std::sscanf(iso.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d.%3dZ", &y, &mo, &d, &h, &mi, &s, &ms) < 6)
         return {};
-    return sys_days{year_month_day{year{y}, month{mo}, day{d}}} + hours{h} + minutes{mi} + seconds{s}
-           + milliseconds{ms};
+    return sys_days {year_month_day {year {y}, month {mo}, day {d}}} + hours {h} + minutes {mi} + seconds {s}
+    + milliseconds {ms};
 }
 
 long long remainingSeconds(const ServerClock &clock, const Json &row)
@@ -41,8 +41,8 @@ long long remainingSeconds(const ServerClock &clock, const Json &row)
 
 Json assignmentJson(const ServerClock &clock, const Json &row)
 {
-    return Json{{"id", row["id"]}, {"duration_minutes", row["duration_minutes"]},
-                {"remaining_seconds", row["status"] == "pending" ? remainingSeconds(clock, row) : 0}};
+    return Json {{"id", row["id"]}, {"duration_minutes", row["duration_minutes"]},
+        {"remaining_seconds", row["status"] == "pending" ? remainingSeconds(clock, row) : 0}};
 }
 
 // Pending requests past their window become missed, with their fixed deduction.
@@ -52,13 +52,13 @@ void settleExpired(Database &db, const ServerClock &clock)
         const std::string now = clock.isoNow();
         for (const Json &row : db.query("SELECT * FROM instant_fingerprint_requests WHERE status = 'pending' AND "
                                         "expires_at <= ?",
-                                        {now})) {
+                 {now})) {
             db.execute("UPDATE instant_fingerprint_requests SET status = 'missed' WHERE id = ?", {row["id"]});
             if (row["fixed_deduction_amount"].is_number() && row["fixed_deduction_amount"].get<double>() > 0) {
                 db.execute("INSERT INTO finance_deductions (id, org_id, employee_id, amount, reason, created_by, "
                            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                           {crypto::newId(), row["org_id"], row["employee_id"], row["fixed_deduction_amount"],
-                            "عدم الاستجابة للبصمة الفورية", row["created_by"], now});
+                    {crypto::newId(), row["org_id"], row["employee_id"], row["fixed_deduction_amount"],
+                        "عدم الاستجابة للبصمة الفورية", row["created_by"], now});
             }
         }
     });
@@ -84,7 +84,7 @@ void createBatch(RequestContext &ctx)
     if (all) {
         targets = ctx.db.query("SELECT * FROM employees WHERE branch_id = ? AND is_active = 1 AND "
                                "is_branch_admin_proxy = 0",
-                               {branch["id"]});
+            {branch["id"]});
     } else {
         std::set<std::string> seen;
         for (const Json &id : ids) {
@@ -92,8 +92,8 @@ void createBatch(RequestContext &ctx)
                 failValidation("employee_ids must hold texts", {"body", "employee_ids"});
             if (!seen.insert(id.get<std::string>()).second)
                 continue;
-            auto employee = ctx.db.queryOne("SELECT * FROM employees WHERE id = ? AND branch_id = ?",
-                                            {id, branch["id"]});
+            auto employee
+                = ctx.db.queryOne("SELECT * FROM employees WHERE id = ? AND branch_id = ?", {id, branch["id"]});
             if (!employee)
                 failValidation("الموظف ليس من هذا الفرع", {"body", "employee_ids"});
             if (wire::flag(*employee, "is_active"))
@@ -105,22 +105,22 @@ void createBatch(RequestContext &ctx)
 
     const auto now = ctx.server.clock.now();
     const std::string created = wire::isoUtc(now);
-    const std::string expires = wire::isoUtc(now + minutes{duration});
+    const std::string expires = wire::isoUtc(now + minutes {duration});
     int notified = 0;
     ctx.db.transaction([&] {
         for (const Json &employee : targets) {
             ctx.db.execute("INSERT INTO instant_fingerprint_requests (id, org_id, branch_id, employee_id, "
                            "duration_minutes, fixed_deduction_amount, status, work_date, created_at, expires_at, "
                            "created_by) VALUES (?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?)",
-                { crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
+                {crypto::newId(), branch["org_id"], branch["id"], employee["id"], duration,
                     deduction && *deduction > 0 ? SqlParam(*deduction) : SqlParam(nullptr), ctx.server.clock.orgDate(),
-                    created, expires, ctx.user().userId });
+                    created, expires, ctx.user().userId});
             if (employee["user_id"].is_string()) {
                 ctx.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, created_by, "
                                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                               {crypto::newId(), branch["org_id"], employee["user_id"], "بصمة فورية",
-                                "مطلوب منك تسجيل بصمة فورية خلال " + std::to_string(duration) + " دقيقة",
-                                ctx.user().userId, created});
+                    {crypto::newId(), branch["org_id"], employee["user_id"], "بصمة فورية",
+                        "مطلوب منك تسجيل بصمة فورية خلال " + std::to_string(duration) + " دقيقة", ctx.user().userId,
+                        created});
                 ++notified;
             }
         }
@@ -135,7 +135,7 @@ void myPending(RequestContext &ctx)
     Json list = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM instant_fingerprint_requests WHERE employee_id = ? AND "
                                         "status = 'pending' ORDER BY created_at",
-                                        {ctx.user().employeeId}))
+             {ctx.user().employeeId}))
         list.push_back(assignmentJson(ctx.server.clock, row));
     ctx.send(list);
 }
@@ -158,7 +158,7 @@ void verify(RequestContext &ctx)
     const Json answer = assignmentJson(ctx.server.clock, *row);
     ctx.db.execute("UPDATE instant_fingerprint_requests SET status = 'completed', completed_at = ? WHERE id = ? AND "
                    "status = 'pending'",
-                   {ctx.server.clock.isoNow(), (*row)["id"]});
+        {ctx.server.clock.isoNow(), (*row)["id"]});
     ctx.send(answer);
 }
 
@@ -176,23 +176,22 @@ void branchLog(RequestContext &ctx)
     settleExpired(ctx.db, ctx.server.clock);
 
     const auto count = [&](const char *which) {
-        return ctx.db.queryOne(std::string("SELECT COUNT(*) AS n FROM instant_fingerprint_requests WHERE branch_id = ? "
-                                           "AND work_date = ?")
-                                   + (which ? " AND status = ?" : ""),
-                               which ? SqlParams{branch["id"], date, which} : SqlParams{branch["id"], date})
+        return ctx.db
+            .queryOne(std::string("SELECT COUNT(*) AS n FROM instant_fingerprint_requests WHERE branch_id = ? "
+                                  "AND work_date = ?")
+                    + (which ? " AND status = ?" : ""),
+                which ? SqlParams {branch["id"], date, which} : SqlParams {branch["id"], date})
             .value()["n"]
             .get<std::int64_t>();
     };
     const std::int64_t total = count(nullptr);
     const std::int64_t completed = count("completed");
-    Json summary = {{"total", total},
-                    {"completed", completed},
-                    {"missed", count("missed")},
-                    {"pending", count("pending")},
-                    {"completed_percent", total == 0 ? 0.0 : std::round(completed * 1000.0 / total) / 10}};
+    Json summary
+        = {{"total", total}, {"completed", completed}, {"missed", count("missed")}, {"pending", count("pending")},
+            {"completed_percent", total == 0 ? 0.0 : std::round(completed * 1000.0 / total) / 10}};
 
     std::string where = "r.branch_id = ? AND r.work_date = ?";
-    SqlParams params{branch["id"], date};
+    SqlParams params {branch["id"], date};
     if (status != "all") {
         where += " AND r.status = ?";
         params.emplace_back(status);
@@ -203,15 +202,12 @@ void branchLog(RequestContext &ctx)
     Json items = Json::array();
     for (const Json &row : ctx.db.query("SELECT r.*, e.full_name, e.job_title, e.profile_image_url FROM "
                                         "instant_fingerprint_requests r JOIN employees e ON e.id = r.employee_id "
-                                        "WHERE " + where + " ORDER BY r.created_at DESC LIMIT ? OFFSET ?",
-                                        params)) {
-        items.push_back({{"id", row["id"]},
-                         {"employee_name", row["full_name"]},
-                         {"profile_image_url", row["profile_image_url"]},
-                         {"job_title", row["job_title"]},
-                         {"status", row["status"]},
-                         {"duration_minutes", row["duration_minutes"]},
-                         {"created_at", row["created_at"]}});
+                                        "WHERE "
+                 + where + " ORDER BY r.created_at DESC LIMIT ? OFFSET ?",
+             params)) {
+        items.push_back({{"id", row["id"]}, {"employee_name", row["full_name"]},
+            {"profile_image_url", row["profile_image_url"]}, {"job_title", row["job_title"]}, {"status", row["status"]},
+            {"duration_minutes", row["duration_minutes"]}, {"created_at", row["created_at"]}});
     }
     Json answer = wire::pageJson(std::move(items), page, filtered);
     answer["summary"] = std::move(summary);

@@ -11,31 +11,21 @@ namespace devserver {
 
 namespace {
 
-const char *const kSelect =
-    "SELECT r.*, e.full_name AS employee_name, e.job_title, e.profile_image_url, "
-    "e.monthly_paid_daily_leave_quota, e.monthly_paid_timed_leave_quota "
-    "FROM leave_requests r JOIN employees e ON e.id = r.employee_id ";
+const char *const kSelect = "SELECT r.*, e.full_name AS employee_name, e.job_title, e.profile_image_url, "
+                            "e.monthly_paid_daily_leave_quota, e.monthly_paid_timed_leave_quota "
+                            "FROM leave_requests r JOIN employees e ON e.id = r.employee_id ";
 
 Json leaveRequestJson(const Json &row)
 {
     const auto text = [&row](const char *column) { return row[column].is_string() ? row[column] : Json(nullptr); };
-    return Json{{"id", row["id"]},
-                {"employee_id", row["employee_id"]},
-                {"employee_name", row["employee_name"]},
-                {"job_title", text("job_title")},
-                {"profile_image_url", text("profile_image_url")},
-                {"leave_kind", row["leave_kind"]},
-                {"start_date", row["start_date"]},
-                {"end_date", row["end_date"]},
-                {"start_time", text("start_time")},
-                {"end_time", text("end_time")},
-                {"note", row["note"].is_string() ? row["note"] : text("reason")},
-                {"attachment_url", text("attachment_url")},
-                {"status", row["status"]},
-                {"rejection_reason", text("rejection_reason")},
-                {"created_at", row["created_at"]},
-                {"monthly_paid_daily_leave_quota", row["monthly_paid_daily_leave_quota"]},
-                {"monthly_paid_timed_leave_quota", row["monthly_paid_timed_leave_quota"]}};
+    return Json {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"employee_name", row["employee_name"]},
+        {"job_title", text("job_title")}, {"profile_image_url", text("profile_image_url")},
+        {"leave_kind", row["leave_kind"]}, {"start_date", row["start_date"]}, {"end_date", row["end_date"]},
+        {"start_time", text("start_time")}, {"end_time", text("end_time")},
+        {"note", row["note"].is_string() ? row["note"] : text("reason")}, {"attachment_url", text("attachment_url")},
+        {"status", row["status"]}, {"rejection_reason", text("rejection_reason")}, {"created_at", row["created_at"]},
+        {"monthly_paid_daily_leave_quota", row["monthly_paid_daily_leave_quota"]},
+        {"monthly_paid_timed_leave_quota", row["monthly_paid_timed_leave_quota"]}};
 }
 
 // The request when the manager may decide it: 404 when unknown, 403 out of scope.
@@ -100,22 +90,21 @@ void decide(RequestContext &ctx, bool approve)
         ctx.db.transaction([&] {
             ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, "
                            "decided_at = ? WHERE id = ? AND status = 'pending'",
-                           {paid, ctx.user().userId, ctx.server.clock.isoNow(), id});
+                {paid, ctx.user().userId, ctx.server.clock.isoNow(), id});
             const bool timed = row["leave_kind"] == "timed";
             ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
                            "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
                            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {crypto::newId(), row["org_id"], row["employee_id"],
-                            timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"), row["start_date"],
-                            row["end_date"], row["start_time"], row["end_time"], paid,
-                            row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(),
-                            row["attachment_url"], id, ctx.user().userId, ctx.server.clock.isoNow()});
+                {crypto::newId(), row["org_id"], row["employee_id"],
+                    timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"), row["start_date"], row["end_date"],
+                    row["start_time"], row["end_time"], paid,
+                    row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(), row["attachment_url"],
+                    id, ctx.user().userId, ctx.server.clock.isoNow()});
         });
     } else {
         ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
                        "decided_at = ? WHERE id = ? AND status = 'pending'",
-            { reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(),
-                id });
+            {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(), id});
     }
     ctx.send(leaveRequestJson(ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value()));
 }

@@ -21,11 +21,11 @@ void seedLeaveRequests(DemoSeed &seed)
         const char *reason;
     };
     const DemoLeave leaves[] = {
-        { 10, "daily", 0, 1, nullptr, nullptr, "approved", true, "مراجعة طبية" },
-        { 1, "daily", 5, 6, nullptr, nullptr, "pending", true, "مناسبة عائلية" },
-        { 7, "timed", 2, 2, "10:00", "12:00", "pending", false, "إنجاز معاملة في دائرة الجوازات" },
-        { 4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ" },
-        { 9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر" },
+        {10, "daily", 0, 1, nullptr, nullptr, "approved", true, "مراجعة طبية"},
+        {1, "daily", 5, 6, nullptr, nullptr, "pending", true, "مناسبة عائلية"},
+        {7, "timed", 2, 2, "10:00", "12:00", "pending", false, "إنجاز معاملة في دائرة الجوازات"},
+        {4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ"},
+        {9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر"},
     };
     const auto now = seed.clock.isoNow();
     for (const auto &leave : leaves) {
@@ -37,13 +37,13 @@ void seedLeaveRequests(DemoSeed &seed)
             "INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, end_date, "
             "start_time, end_time, is_paid, reason, status, rejection_reason, decided_by, decided_at, created_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], leave.kind,
+            {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], leave.kind,
                 seed.clock.orgDate(leave.startDay), seed.clock.orgDate(leave.endDay),
                 leave.startTime ? SqlParam(leave.startTime) : SqlParam(nullptr),
                 leave.endTime ? SqlParam(leave.endTime) : SqlParam(nullptr), leave.paid, leave.reason, leave.status,
                 std::string(leave.status) == "rejected" ? SqlParam("ضغط العمل في نهاية الشهر") : SqlParam(nullptr),
                 decided ? SqlParam(seed.managerUserId) : SqlParam(nullptr), decided ? SqlParam(now) : SqlParam(nullptr),
-                now });
+                now});
     }
 }
 

@@ -11,15 +11,14 @@ namespace {
 
 void seedNotifications(DemoSeed &seed)
 {
-    const auto at = [&seed](int minutesAgo) {
-        return wire::isoUtc(seed.clock.now() - std::chrono::minutes(minutesAgo));
-    };
+    const auto at
+        = [&seed](int minutesAgo) { return wire::isoUtc(seed.clock.now() - std::chrono::minutes(minutesAgo)); };
     const auto insert = [&](const std::string &userId, const char *title, const char *body, bool read, int minutes) {
         if (userId.empty())
             return;
         seed.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, is_read, created_at) "
                         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            { crypto::newId(), seed.orgId, userId, title, body, read, at(minutes) });
+            {crypto::newId(), seed.orgId, userId, title, body, read, at(minutes)});
     };
     insert(seed.managerUserId, "طلب إجازة جديد", "قدّمت فاطمة كاظم الموسوي طلب إجازة يومية", false, 25);
     insert(seed.managerUserId, "تأخر في الحضور", "ثلاثة موظفين سجّلوا حضوراً متأخراً اليوم", false, 90);

@@ -11,22 +11,22 @@ namespace {
 
 Json notificationJson(const Json &row)
 {
-    return { { "id", row["id"] }, { "title", row["title"] }, { "body", row["body"] },
-        { "recipient_user_id", wire::flag(row, "is_broadcast") ? Json(nullptr) : row["recipient_user_id"] },
-        { "created_at", row["created_at"] }, { "is_read", wire::flag(row, "is_read") } };
+    return {{"id", row["id"]}, {"title", row["title"]}, {"body", row["body"]},
+        {"recipient_user_id", wire::flag(row, "is_broadcast") ? Json(nullptr) : row["recipient_user_id"]},
+        {"created_at", row["created_at"]}, {"is_read", wire::flag(row, "is_read")}};
 }
 
 void listNotifications(RequestContext &ctx)
 {
     const wire::PageRequest page = ctx.page(25, 100);
     const std::string &me = ctx.user().userId;
-    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM notifications WHERE recipient_user_id = ?", { me })
+    const auto total = ctx.db.queryOne("SELECT COUNT(*) AS n FROM notifications WHERE recipient_user_id = ?", {me})
                            .value()["n"]
                            .get<std::int64_t>();
     Json items = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM notifications WHERE recipient_user_id = ? "
                                         "ORDER BY created_at DESC, id LIMIT ? OFFSET ?",
-             { me, page.limit, static_cast<long long>(page.offset()) }))
+             {me, page.limit, static_cast<long long>(page.offset())}))
         items.push_back(notificationJson(row));
     ctx.send(wire::pageJson(std::move(items), page, total));
 }
@@ -34,14 +34,14 @@ void listNotifications(RequestContext &ctx)
 void unreadCount(RequestContext &ctx)
 {
     const auto row = ctx.db.queryOne(
-        "SELECT COUNT(*) AS n FROM notifications WHERE recipient_user_id = ? AND is_read = 0", { ctx.user().userId });
-    ctx.send({ { "count", row.value()["n"] } });
+        "SELECT COUNT(*) AS n FROM notifications WHERE recipient_user_id = ? AND is_read = 0", {ctx.user().userId});
+    ctx.send({{"count", row.value()["n"]}});
 }
 
 void markRead(RequestContext &ctx)
 {
     const auto changed = ctx.db.execute("UPDATE notifications SET is_read = 1 WHERE id = ? AND recipient_user_id = ?",
-        { trimmed(ctx.param(1)), ctx.user().userId });
+        {trimmed(ctx.param(1)), ctx.user().userId});
     if (changed == 0)
         failNotFound("الإشعار غير موجود");
     ctx.noContent();
@@ -71,9 +71,9 @@ void sendAlert(RequestContext &ctx)
         for (const Json &user : recipients)
             ctx.db.execute("INSERT INTO notifications (id, org_id, recipient_user_id, title, body, is_read, "
                            "is_broadcast, created_by, created_at) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?)",
-                { crypto::newId(), ctx.user().orgId, user["id"], title, text, broadcast, ctx.user().userId, now });
+                {crypto::newId(), ctx.user().orgId, user["id"], title, text, broadcast, ctx.user().userId, now});
     });
-    ctx.send({ { "sent", recipients.size() } });
+    ctx.send({{"sent", recipients.size()}});
 }
 
 } // namespace

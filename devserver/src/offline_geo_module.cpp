@@ -42,7 +42,7 @@ double distanceMeters(double lat1, double lon1, double lat2, double lon2)
     const double dLat = (lat2 - lat1) * kRad;
     const double dLon = (lon2 - lon1) * kRad;
     const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
-                     + std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+        + std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2 * kEarthRadius * std::asin(std::sqrt(std::min(1.0, a)));
 }
 
@@ -73,9 +73,8 @@ void reverse(RequestContext &ctx)
             < distanceMeters(*lat, *lon, nearest->latitude, nearest->longitude))
             nearest = &place;
     }
-    ctx.send({{"lat", std::to_string(nearest->latitude)},
-              {"lon", std::to_string(nearest->longitude)},
-              {"display_name", nearest->displayName}});
+    ctx.send({{"lat", std::to_string(nearest->latitude)}, {"lon", std::to_string(nearest->longitude)},
+        {"display_name", nearest->displayName}});
 }
 
 void tile(RequestContext &ctx)

@@ -28,29 +28,29 @@ std::optional<Instant> parseInstant(const std::string &text)
     std::smatch match;
     if (!std::regex_match(text, match, pattern))
         return std::nullopt;
-    const year_month_day date { year { std::stoi(match[1]) }, month { static_cast<unsigned>(std::stoi(match[2])) },
-        day { static_cast<unsigned>(std::stoi(match[3])) } };
+    const year_month_day date {year {std::stoi(match[1])}, month {static_cast<unsigned>(std::stoi(match[2]))},
+        day {static_cast<unsigned>(std::stoi(match[3]))}};
     if (!date.ok())
         return std::nullopt;
-    Instant instant = sys_days { date };
+    Instant instant = sys_days {date};
     if (match[4].matched) {
         const int h = std::stoi(match[4]);
         const int m = std::stoi(match[5]);
         const int s = match[6].matched ? std::stoi(match[6]) : 0;
         if (h > 23 || m > 59 || s > 59)
             return std::nullopt;
-        instant += hours { h } + minutes { m } + seconds { s };
+        instant += hours {h} + minutes {m} + seconds {s};
         if (match[7].matched) {
             std::string fraction = match[7].str();
             fraction.resize(6, '0');
-            instant += microseconds { std::stoi(fraction) };
+            instant += microseconds {std::stoi(fraction)};
         }
         if (match[8].matched && match[8].str() != "Z") {
             const std::string zone = match[8].str();
             const int sign = zone[0] == '-' ? -1 : 1;
             const std::string digits = std::regex_replace(zone.substr(1), std::regex(":"), "");
             const int offsetMinutes = std::stoi(digits.substr(0, 2)) * 60 + std::stoi(digits.substr(2, 2));
-            instant -= minutes { sign * offsetMinutes };
+            instant -= minutes {sign * offsetMinutes};
         }
     }
     return instant;
@@ -66,7 +66,7 @@ std::optional<std::string> normalizedInstant(const std::string &text)
 
 std::string orgDateOf(Instant instant)
 {
-    return dateText(year_month_day { floor<days>(instant + wire::kOrgUtcOffset) });
+    return dateText(year_month_day {floor<days>(instant + wire::kOrgUtcOffset)});
 }
 
 bool OrgMonth::contains(const std::string &isoInstant) const
@@ -82,18 +82,18 @@ std::optional<OrgMonth> orgMonth(int y, int m)
 {
     if (y < 1900 || y > 9999 || m < 1 || m > 12)
         return std::nullopt;
-    const year_month first { year { y }, month { static_cast<unsigned>(m) } };
-    const year_month next = first + months { 1 };
+    const year_month first {year {y}, month {static_cast<unsigned>(m)}};
+    const year_month next = first + months {1};
     OrgMonth result;
     result.year = y;
     result.month = m;
-    const sys_days firstDay { first / 1 };
-    const sys_days nextFirstDay { next / 1 };
+    const sys_days firstDay {first / 1};
+    const sys_days nextFirstDay {next / 1};
     result.days = static_cast<int>((nextFirstDay - firstDay).count());
     result.startIso = wire::isoUtc(firstDay - wire::kOrgUtcOffset);
     result.endIso = wire::isoUtc(nextFirstDay - wire::kOrgUtcOffset);
-    result.firstDate = dateText(year_month_day { firstDay });
-    result.lastDate = dateText(year_month_day { nextFirstDay - days { 1 } });
+    result.firstDate = dateText(year_month_day {firstDay});
+    result.lastDate = dateText(year_month_day {nextFirstDay - days {1}});
     return result;
 }
 
@@ -102,7 +102,7 @@ std::optional<std::string> nextDate(const std::string &date)
     const auto instant = parseInstant(date);
     if (!instant || date.size() != 10)
         return std::nullopt;
-    return dateText(year_month_day { floor<days>(*instant) + days { 1 } });
+    return dateText(year_month_day {floor<days>(*instant) + days {1}});
 }
 
 } // namespace devserver::calendar

@@ -30,10 +30,9 @@ Json organizationRow(RequestContext &ctx)
 
 Json workTimesJson(const Json &org)
 {
-    return Json{{"default_work_start_time", org["work_start_time"]},
-                {"default_work_end_time", org["work_end_time"]},
-                {"working_weekdays", parsedList(org, "working_weekdays")},
-                {"daily_work_times", parsedList(org, "daily_work_times")}};
+    return Json {{"default_work_start_time", org["work_start_time"]}, {"default_work_end_time", org["work_end_time"]},
+        {"working_weekdays", parsedList(org, "working_weekdays")},
+        {"daily_work_times", parsedList(org, "daily_work_times")}};
 }
 
 std::string requireTime(const RequestBody &body, const std::string &key)
@@ -86,11 +85,11 @@ void patchWorkTimes(RequestContext &ctx)
             slots.push_back({{"weekday", weekday}, {"work_start_time", slotStart}, {"work_end_time", slotEnd}});
         }
         std::sort(slots.begin(), slots.end(),
-                  [](const Json &a, const Json &b) { return a["weekday"].get<int>() < b["weekday"].get<int>(); });
+            [](const Json &a, const Json &b) { return a["weekday"].get<int>() < b["weekday"].get<int>(); });
     }
     ctx.db.execute("UPDATE organizations SET work_start_time = ?, work_end_time = ?, working_weekdays = ?, "
                    "daily_work_times = ? WHERE id = ?",
-                   {start, end, weekdays.dump(), slots.dump(), ctx.user().orgId});
+        {start, end, weekdays.dump(), slots.dump(), ctx.user().orgId});
     ctx.send(workTimesJson(organizationRow(ctx)));
 }
 
@@ -127,7 +126,8 @@ Module organizationSettingsModule()
         db.addColumnIfMissing("organizations", "reward_point_iqd_value", "REAL");
     };
     module.routes = [](Router &router) {
-        router.get(R"(/organizations/work-times)", [](RequestContext &ctx) { ctx.send(workTimesJson(organizationRow(ctx))); });
+        router.get(
+            R"(/organizations/work-times)", [](RequestContext &ctx) { ctx.send(workTimesJson(organizationRow(ctx))); });
         router.patch(R"(/organizations/work-times)", patchWorkTimes);
         router.get(R"(/organizations/reward-points)", [](RequestContext &ctx) {
             ctx.requireManager();

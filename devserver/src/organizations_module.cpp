@@ -27,8 +27,8 @@ Module organizationsModule()
         // Saturday to Thursday: only Friday is off, so the demo has a working day six days in seven.
         seed.db.execute("INSERT INTO organizations (id, name, business_activity, email, working_weekdays, created_at) "
                         "VALUES (?, ?, ?, ?, '[6,7,1,2,3,4]', ?)",
-            { seed.orgId, "شركة الرافدين للتجارة العامة", "تجارة وتوزيع المواد الغذائية", "info@rafidain-demo.iq",
-                seed.clock.isoNow() });
+            {seed.orgId, "شركة الرافدين للتجارة العامة", "تجارة وتوزيع المواد الغذائية", "info@rafidain-demo.iq",
+                seed.clock.isoNow()});
     };
     return module;
 }

@@ -15,13 +15,9 @@ namespace {
 
 Json ruleJson(const Json &row)
 {
-    return Json{{"id", row["id"]},
-                {"branch_id", row["branch_id"]},
-                {"kind", row["kind"]},
-                {"title", row["title"]},
-                {"delay_minutes", row["delay_minutes"]},
-                {"deduction_amount", row["deduction_amount"]},
-                {"is_enabled", wire::flag(row, "is_enabled")}};
+    return Json {{"id", row["id"]}, {"branch_id", row["branch_id"]}, {"kind", row["kind"]}, {"title", row["title"]},
+        {"delay_minutes", row["delay_minutes"]}, {"deduction_amount", row["deduction_amount"]},
+        {"is_enabled", wire::flag(row, "is_enabled")}};
 }
 
 std::string requireKind(const std::string &kind)
@@ -65,7 +61,7 @@ void listRules(RequestContext &ctx)
     Json rules = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM procedure_rules WHERE branch_id = ? ORDER BY kind, "
                                         "delay_minutes, created_at",
-                                        {branchId}))
+             {branchId}))
         rules.push_back(ruleJson(row));
     ctx.send(rules);
 }
@@ -78,9 +74,9 @@ void createRule(RequestContext &ctx)
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO procedure_rules (id, org_id, branch_id, kind, title, delay_minutes, deduction_amount, "
                    "is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {id, branch["org_id"], branch["id"], requireKind(body.text("kind")), body.nonBlankText("title"),
-                    requireMinutes(body.integer("delay_minutes")), requireAmount(body.number("deduction_amount")),
-                    body.optBoolean("is_enabled").value_or(true), ctx.server.clock.isoNow()});
+        {id, branch["org_id"], branch["id"], requireKind(body.text("kind")), body.nonBlankText("title"),
+            requireMinutes(body.integer("delay_minutes")), requireAmount(body.number("deduction_amount")),
+            body.optBoolean("is_enabled").value_or(true), ctx.server.clock.isoNow()});
     ctx.send(ruleJson(ctx.db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {id}).value()));
 }
 
@@ -90,13 +86,13 @@ void patchRule(RequestContext &ctx)
     const RequestBody &body = ctx.body();
     const bool enabled = body.optBoolean("is_enabled").value_or(wire::flag(rule, "is_enabled"));
     const std::string title = body.has("title") ? body.nonBlankText("title") : rule["title"].get<std::string>();
-    const int minutes = body.has("delay_minutes") ? requireMinutes(body.integer("delay_minutes"))
-                                                  : rule["delay_minutes"].get<int>();
+    const int minutes
+        = body.has("delay_minutes") ? requireMinutes(body.integer("delay_minutes")) : rule["delay_minutes"].get<int>();
     const double amount = body.has("deduction_amount") ? requireAmount(body.number("deduction_amount"))
                                                        : rule["deduction_amount"].get<double>();
     ctx.db.execute("UPDATE procedure_rules SET is_enabled = ?, title = ?, delay_minutes = ?, deduction_amount = ? "
                    "WHERE id = ?",
-                   {enabled, title, minutes, amount, rule["id"]});
+        {enabled, title, minutes, amount, rule["id"]});
     ctx.send(ruleJson(ctx.db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {rule["id"]}).value()));
 }
 
@@ -125,8 +121,8 @@ void seedRules(DemoSeed &seed)
     for (const auto &rule : rules) {
         seed.db.execute("INSERT INTO procedure_rules (id, org_id, branch_id, kind, title, delay_minutes, "
                         "deduction_amount, is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
-                        {crypto::newId(), seed.orgId, seed.mainBranchId, rule.kind, rule.title, rule.minutes,
-                         rule.amount, seed.clock.isoNow()});
+            {crypto::newId(), seed.orgId, seed.mainBranchId, rule.kind, rule.title, rule.minutes, rule.amount,
+                seed.clock.isoNow()});
     }
     const std::string today = seed.clock.orgDate();
     for (const Json &employee : seed.db.query("SELECT * FROM employees WHERE branch_id = ?", {seed.mainBranchId})) {
@@ -140,40 +136,38 @@ void seedRules(DemoSeed &seed)
 
 } // namespace
 
-std::optional<Json> matchingProcedureRule(Database &db, const std::string &branchId, const std::string &kind,
-                                          int minutes)
+std::optional<Json> matchingProcedureRule(
+    Database &db, const std::string &branchId, const std::string &kind, int minutes)
 {
     return db.queryOne("SELECT * FROM procedure_rules WHERE branch_id = ? AND kind = ? AND is_enabled = 1 AND "
                        "delay_minutes <= ? AND deduction_amount > 0 ORDER BY delay_minutes DESC LIMIT 1",
-                       {branchId, kind, minutes});
+        {branchId, kind, minutes});
 }
 
-std::optional<std::string> applyProcedureRule(Database &db, const Json &employee, const std::string &kind,
-                                              int minutes, const std::string &workDate, const std::string &createdBy,
-                                              const std::string &createdAt)
+std::optional<std::string> applyProcedureRule(Database &db, const Json &employee, const std::string &kind, int minutes,
+    const std::string &workDate, const std::string &createdBy, const std::string &createdAt)
 {
     const auto rule = matchingProcedureRule(db, employee["branch_id"].get<std::string>(), kind, minutes);
     if (!rule)
         return std::nullopt;
     return db.transaction([&]() -> std::optional<std::string> {
         if (db.queryOne("SELECT 1 FROM procedure_rule_deductions WHERE employee_id = ? AND work_date = ? AND kind = ?",
-                        {employee["id"], workDate, kind}))
+                {employee["id"], workDate, kind}))
             return std::nullopt;
         const std::string deductionId = crypto::newId();
         db.execute("INSERT INTO finance_deductions (id, org_id, employee_id, amount, reason, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {deductionId, employee["org_id"], employee["id"], (*rule)["deduction_amount"], (*rule)["title"],
-                    createdBy, createdAt});
+            {deductionId, employee["org_id"], employee["id"], (*rule)["deduction_amount"], (*rule)["title"], createdBy,
+                createdAt});
         db.execute("INSERT INTO procedure_rule_deductions (employee_id, work_date, kind, rule_id, deduction_id) "
                    "VALUES (?, ?, ?, ?, ?)",
-                   {employee["id"], workDate, kind, (*rule)["id"], deductionId});
+            {employee["id"], workDate, kind, (*rule)["id"], deductionId});
         return deductionId;
     });
 }
 
 void applyProcedureRulesToPunch(Database &db, const Json &employee, const std::string &attendanceType,
-                                const std::string &workDate, const std::string &createdBy,
-                                const std::string &createdAt)
+    const std::string &workDate, const std::string &createdBy, const std::string &createdAt)
 {
     const WorkTimes times = effectiveWorkTimes(db, employee);
     const EmployeeDay day = employeeDay(db, employee, times, workDate);

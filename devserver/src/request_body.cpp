@@ -34,12 +34,12 @@ const Json *RequestBody::_value(const std::string &key) const
 
 void RequestBody::_missing(const std::string &key) const
 {
-    failValidation("الحقل \"" + key + "\" مطلوب", { "body", key }, "missing");
+    failValidation("الحقل \"" + key + "\" مطلوب", {"body", key}, "missing");
 }
 
 void RequestBody::_wrongType(const std::string &key, const char *expected) const
 {
-    failValidation("قيمة الحقل \"" + key + "\" غير صالحة: " + expected, { "body", key }, "type_error");
+    failValidation("قيمة الحقل \"" + key + "\" غير صالحة: " + expected, {"body", key}, "type_error");
 }
 
 std::string RequestBody::text(const std::string &key) const
@@ -63,7 +63,7 @@ std::string RequestBody::nonBlankText(const std::string &key) const
 {
     std::string value = trimmed(text(key));
     if (value.empty())
-        failValidation("الحقل \"" + key + "\" لا يمكن أن يكون فارغاً", { "body", key }, "string_too_short");
+        failValidation("الحقل \"" + key + "\" لا يمكن أن يكون فارغاً", {"body", key}, "string_too_short");
     return value;
 }
 

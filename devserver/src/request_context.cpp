@@ -40,7 +40,7 @@ void RequestContext::authenticate()
     if (!claims)
         fail(401, failure == TokenSigner::Failure::Expired ? kExpiredToken : kInvalidToken);
 
-    const auto row = db.queryOne("SELECT id, org_id, role, is_active FROM users WHERE id = ?", { claims->userId });
+    const auto row = db.queryOne("SELECT id, org_id, role, is_active FROM users WHERE id = ?", {claims->userId});
     if (!row || !wire::flag(*row, "is_active") || (*row)["role"] != claims->role)
         fail(401, kInvalidToken);
     AuthUser user;
@@ -48,7 +48,7 @@ void RequestContext::authenticate()
     user.orgId = (*row)["org_id"].is_string() ? (*row)["org_id"].get<std::string>() : std::string();
     user.role = claims->role;
     if (const auto employee
-        = db.queryOne("SELECT id, branch_id, is_active FROM employees WHERE user_id = ?", { user.userId })) {
+        = db.queryOne("SELECT id, branch_id, is_active FROM employees WHERE user_id = ?", {user.userId})) {
         // A switched-off employee loses the session as well as the sign-in.
         if (user.is("employee") && !wire::flag(*employee, "is_active"))
             fail(401, kInvalidToken);
@@ -56,8 +56,8 @@ void RequestContext::authenticate()
         user.branchId = (*employee)["branch_id"].get<std::string>();
     }
     if (user.is("branch_admin")) {
-        for (const auto &link : db.query(
-                 "SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id", { user.userId }))
+        for (const auto &link :
+            db.query("SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id", {user.userId}))
             user.branchIds.push_back(link["branch_id"].get<std::string>());
     }
     _user = std::move(user);
@@ -90,7 +90,7 @@ int RequestContext::queryInt(const std::string &key, int fallback, int min, int 
     int value = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || value < min || value > max)
-        failValidation("قيمة \"" + key + "\" غير صالحة", { "query", key }, "int_parsing");
+        failValidation("قيمة \"" + key + "\" غير صالحة", {"query", key}, "int_parsing");
     return value;
 }
 
@@ -108,12 +108,12 @@ const RequestBody &RequestContext::body()
         bool tooDeep = false;
         Json parsed = parseWithinDepth(request.body, tooDeep);
         if (tooDeep)
-            failValidation("جسم الطلب متداخل بأكثر من " + std::to_string(kMaxJsonDepth) + " مستوى", { "body" },
-                "json_too_deep");
+            failValidation(
+                "جسم الطلب متداخل بأكثر من " + std::to_string(kMaxJsonDepth) + " مستوى", {"body"}, "json_too_deep");
         if (parsed.is_discarded())
-            failValidation("جسم الطلب ليس JSON صالحاً", { "body" }, "json_invalid");
+            failValidation("جسم الطلب ليس JSON صالحاً", {"body"}, "json_invalid");
         if (!parsed.is_object())
-            failValidation("جسم الطلب يجب أن يكون كائن JSON", { "body" }, "dict_type");
+            failValidation("جسم الطلب يجب أن يكون كائن JSON", {"body"}, "dict_type");
         checkBodyLimits(parsed);
         _body.emplace(std::move(parsed));
     }
@@ -129,7 +129,7 @@ void RequestContext::requireRole(std::initializer_list<std::string_view> roles) 
 
 void RequestContext::requireManager() const
 {
-    requireRole({ "org_admin", "branch_admin" });
+    requireRole({"org_admin", "branch_admin"});
 }
 
 bool RequestContext::canSeeBranch(const Json &branchRow) const
@@ -147,7 +147,7 @@ bool RequestContext::canSeeBranch(const Json &branchRow) const
 
 Json RequestContext::requireBranch(const std::string &branchId) const
 {
-    auto row = db.queryOne("SELECT * FROM branches WHERE id = ?", { branchId });
+    auto row = db.queryOne("SELECT * FROM branches WHERE id = ?", {branchId});
     if (!row)
         failNotFound("الفرع غير موجود");
     if (!canSeeBranch(*row))
@@ -157,13 +157,13 @@ Json RequestContext::requireBranch(const std::string &branchId) const
 
 Json RequestContext::requireEmployee(const std::string &employeeId) const
 {
-    auto row = db.queryOne("SELECT * FROM employees WHERE id = ?", { employeeId });
+    auto row = db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId});
     if (!row)
         failNotFound("الموظف غير موجود");
     const AuthUser &me = user();
     const bool own = me.employeeId == employeeId;
     if (!own) {
-        const auto branch = db.queryOne("SELECT * FROM branches WHERE id = ?", { (*row)["branch_id"] });
+        const auto branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*row)["branch_id"]});
         if (!me.isManager() || !branch || !canSeeBranch(*branch))
             failForbidden();
     }
@@ -174,21 +174,21 @@ std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string 
 {
     const AuthUser &me = user();
     if (me.is("org_admin"))
-        return { branchColumn + " IN (SELECT id FROM branches WHERE org_id = ?)", { me.orgId } };
+        return {branchColumn + " IN (SELECT id FROM branches WHERE org_id = ?)", {me.orgId}};
     if (me.is("branch_admin")) {
         if (me.branchIds.empty())
-            return { "0", {} };
+            return {"0", {}};
         std::string placeholders;
         SqlParams params;
         for (const auto &id : me.branchIds) {
             placeholders += placeholders.empty() ? "?" : ", ?";
             params.emplace_back(id);
         }
-        return { branchColumn + " IN (" + placeholders + ")", params };
+        return {branchColumn + " IN (" + placeholders + ")", params};
     }
     if (me.is("employee") && !me.branchId.empty())
-        return { branchColumn + " = ?", { me.branchId } };
-    return { "0", {} };
+        return {branchColumn + " = ?", {me.branchId}};
+    return {"0", {}};
 }
 
 void RequestContext::send(const Json &value, int status)

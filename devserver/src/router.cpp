@@ -15,7 +15,7 @@ namespace {
 void sendError(httplib::Response &res, int status, const Json &detail)
 {
     res.status = status;
-    res.set_content(Json { { "detail", detail } }.dump(), wire::kJsonContentType);
+    res.set_content(Json {{"detail", detail}}.dump(), wire::kJsonContentType);
 }
 
 } // namespace

@@ -7,8 +7,7 @@ namespace devserver {
 
 ServerClock::ServerClock(Source source)
     : _source(std::move(source))
-{
-}
+{ }
 
 ServerClock::TimePoint ServerClock::now() const
 {
@@ -22,7 +21,7 @@ std::string ServerClock::isoNow() const
 
 std::string ServerClock::orgDate(int offsetDays) const
 {
-    return calendar::orgDateOf(now() + std::chrono::days { offsetDays });
+    return calendar::orgDateOf(now() + std::chrono::days {offsetDays});
 }
 
 ServerClock::Source ServerClock::runningFrom(TimePoint start)

@@ -55,7 +55,7 @@ std::optional<long long> SignInLimiter::retryAfter(const std::string &account, c
     if (!byAccount && !byAddress)
         return std::nullopt;
     const auto wait = std::max(byAccount.value_or(std::chrono::steady_clock::duration::zero()),
-                               byAddress.value_or(std::chrono::steady_clock::duration::zero()));
+        byAddress.value_or(std::chrono::steady_clock::duration::zero()));
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
     return std::max<long long>(seconds, 1);
 }
@@ -67,13 +67,13 @@ void SignInLimiter::recordFailure(const std::string &account, const std::string 
     const std::lock_guard lock(_mutex);
     const auto now = _now();
     // Guessed names each leave an entry: sweep the expired ones before the tables grow large.
-    for (auto *table : { &_byAccount, &_byAddress })
+    for (auto *table : {&_byAccount, &_byAddress})
         if (table->size() >= kSweepSize)
             for (auto it = table->begin(); it != table->end();) {
                 _expire(it->second, now);
                 it = it->second.empty() ? table->erase(it) : std::next(it);
             }
-    for (auto *failures : { &_byAccount[account], &_byAddress[address] }) {
+    for (auto *failures : {&_byAccount[account], &_byAddress[address]}) {
         _expire(*failures, now);
         failures->push_back(now);
         // Only the newest `limit` failures decide anything.

@@ -32,8 +32,8 @@ private:
 
     [[nodiscard]] std::chrono::steady_clock::time_point _now() const;
     void _expire(Failures &failures, std::chrono::steady_clock::time_point now) const;
-    [[nodiscard]] std::optional<std::chrono::steady_clock::duration>
-    _wait(std::map<std::string, Failures> &table, const std::string &key, std::chrono::steady_clock::time_point now);
+    [[nodiscard]] std::optional<std::chrono::steady_clock::duration> _wait(
+        std::map<std::string, Failures> &table, const std::string &key, std::chrono::steady_clock::time_point now);
 
     std::size_t _limit;
     std::chrono::seconds _window;

@@ -20,20 +20,20 @@ void seedTasks(DemoSeed &seed)
         const char *kind;
     };
     const DemoTask tasks[] = {
-        { 0, "مطابقة كشف الحساب الشهري", "مطابقة حركات المصرف مع دفتر اليومية لشهر كامل", 2, "14:00", "pending",
-            "general" },
-        { 1, "تجهيز عرض أسعار لسوبرماركت الأمل", "عرض أسعار للمواد الغذائية الجافة", 0, "16:00", "in_progress",
-            "general" },
-        { 2, "زيارة عميل في حي الجامعة", "تسليم طلبية وجمع توقيع الاستلام", 0, "12:00", "pending", "visit" },
-        { 3, "تحديث ملفات الموظفين", nullptr, -2, "15:00", "pending", "general" },
-        { 4, "جرد مخزن المواد الجافة", "جرد كامل مع تسجيل النواقص", -1, "13:00", "completed", "general" },
-        { 6, "توزيع طلبيات منطقة البياع", nullptr, -1, "11:00", "pending", "visit" },
-        { 7, "تصميم بوستر عروض الشتاء", "مقاس A3 وبوستر لمواقع التواصل", 3, "17:00", "pending", "general" },
-        { 8, "صيانة مكيفات الطابق الأول", nullptr, 0, "10:00", "completed", "general" },
-        { 5, "إغلاق صندوق اليوم", "مطابقة النقد مع مبيعات اليوم", 0, "23:59", "pending", "general" },
-        { 9, "متابعة عملاء الكرادة", "الاتصال بالعملاء المتأخرين بالدفع", -3, "14:00", "pending", "general" },
-        { 10, "زيارة فرع الموزع في الجادرية", nullptr, 1, "11:30", "pending", "visit" },
-        { 11, "إعداد كشف رواتب الفرع", nullptr, -4, "16:00", "completed", "general" },
+        {0, "مطابقة كشف الحساب الشهري", "مطابقة حركات المصرف مع دفتر اليومية لشهر كامل", 2, "14:00", "pending",
+            "general"},
+        {1, "تجهيز عرض أسعار لسوبرماركت الأمل", "عرض أسعار للمواد الغذائية الجافة", 0, "16:00", "in_progress",
+            "general"},
+        {2, "زيارة عميل في حي الجامعة", "تسليم طلبية وجمع توقيع الاستلام", 0, "12:00", "pending", "visit"},
+        {3, "تحديث ملفات الموظفين", nullptr, -2, "15:00", "pending", "general"},
+        {4, "جرد مخزن المواد الجافة", "جرد كامل مع تسجيل النواقص", -1, "13:00", "completed", "general"},
+        {6, "توزيع طلبيات منطقة البياع", nullptr, -1, "11:00", "pending", "visit"},
+        {7, "تصميم بوستر عروض الشتاء", "مقاس A3 وبوستر لمواقع التواصل", 3, "17:00", "pending", "general"},
+        {8, "صيانة مكيفات الطابق الأول", nullptr, 0, "10:00", "completed", "general"},
+        {5, "إغلاق صندوق اليوم", "مطابقة النقد مع مبيعات اليوم", 0, "23:59", "pending", "general"},
+        {9, "متابعة عملاء الكرادة", "الاتصال بالعملاء المتأخرين بالدفع", -3, "14:00", "pending", "general"},
+        {10, "زيارة فرع الموزع في الجادرية", nullptr, 1, "11:30", "pending", "visit"},
+        {11, "إعداد كشف رواتب الفرع", nullptr, -4, "16:00", "completed", "general"},
     };
     const auto now = seed.clock.isoNow();
     for (const auto &task : tasks) {
@@ -45,23 +45,22 @@ void seedTasks(DemoSeed &seed)
         Json visits = Json::array();
         if (std::string(task.kind) == "visit") {
             const auto branch
-                = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", { employee["branch_id"] })
+                = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", {employee["branch_id"]})
                       .value();
-            visits.push_back({ { "id", crypto::newId() }, { "label", "موقع العميل" },
-                { "lat", branch["latitude"].get<double>() + 0.012 },
-                { "lng", branch["longitude"].get<double>() + 0.008 }, { "radius_meters", 100 }, { "address", "بغداد" },
-                { "sort_order", 1 } });
+            visits.push_back({{"id", crypto::newId()}, {"label", "موقع العميل"},
+                {"lat", branch["latitude"].get<double>() + 0.012}, {"lng", branch["longitude"].get<double>() + 0.008},
+                {"radius_meters", 100}, {"address", "بغداد"}, {"sort_order", 1}});
         }
         seed.db.execute(
             "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
             "reward_mode, reward_amount_iqd, visit_locations, completed_at, created_by, created_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
+            {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
                 task.description ? SqlParam(task.description) : SqlParam(nullptr),
                 wire::isoFromOrgWall(dueDate, task.dueTime), task.status, task.kind,
                 task.employee % 3 == 0 ? "amount" : "none",
                 task.employee % 3 == 0 ? SqlParam(10000.0) : SqlParam(nullptr), visits.dump(),
-                done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now });
+                done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now});
     }
 }
 

@@ -30,36 +30,36 @@ Json taskJson(Database &db, const Json &row)
     const Json visited = parsedList(row["visited_location_ids"]);
     Json assignee = nullptr;
     if (row["employee_id"].is_string()) {
-        if (const auto employee = db.queryOne("SELECT full_name FROM employees WHERE id = ?", { row["employee_id"] }))
+        if (const auto employee = db.queryOne("SELECT full_name FROM employees WHERE id = ?", {row["employee_id"]}))
             assignee = (*employee)["full_name"];
     }
     Json seriesCount = nullptr;
     if (row["recurring_series_id"].is_string())
-        seriesCount = db.queryOne("SELECT COUNT(*) AS n FROM tasks WHERE recurring_series_id = ?",
-                            { row["recurring_series_id"] })
-                          .value()["n"];
-    return { { "id", row["id"] }, { "branch_id", row["branch_id"] }, { "employee_id", row["employee_id"] },
-        { "assignee_name", assignee }, { "title", row["title"] }, { "description", row["description"] },
-        { "due_date", row["due_date"] }, { "status", row["status"] }, { "created_at", row["created_at"] },
-        { "completed_at", row["completed_at"] }, { "deduction_amount", row["deduction_amount"] },
-        { "completion_note", row["completion_note"] }, { "completion_image_url", row["completion_image_url"] },
-        { "completed_late", wire::flag(row, "completed_late") }, { "is_pool", wire::flag(row, "is_pool") },
-        { "reward_mode", row["reward_mode"] }, { "reward_amount_iqd", row["reward_amount_iqd"] },
-        { "reward_points", row["reward_points"] }, { "kind", row["kind"] }, { "visit_locations", stops },
-        { "visited_location_ids", visited }, { "visit_locations_total", stops.size() },
-        { "visit_locations_done", visited.size() }, { "recurring_series_id", row["recurring_series_id"] },
-        { "recurring_series_count", seriesCount } };
+        seriesCount
+            = db.queryOne("SELECT COUNT(*) AS n FROM tasks WHERE recurring_series_id = ?", {row["recurring_series_id"]})
+                  .value()["n"];
+    return {{"id", row["id"]}, {"branch_id", row["branch_id"]}, {"employee_id", row["employee_id"]},
+        {"assignee_name", assignee}, {"title", row["title"]}, {"description", row["description"]},
+        {"due_date", row["due_date"]}, {"status", row["status"]}, {"created_at", row["created_at"]},
+        {"completed_at", row["completed_at"]}, {"deduction_amount", row["deduction_amount"]},
+        {"completion_note", row["completion_note"]}, {"completion_image_url", row["completion_image_url"]},
+        {"completed_late", wire::flag(row, "completed_late")}, {"is_pool", wire::flag(row, "is_pool")},
+        {"reward_mode", row["reward_mode"]}, {"reward_amount_iqd", row["reward_amount_iqd"]},
+        {"reward_points", row["reward_points"]}, {"kind", row["kind"]}, {"visit_locations", stops},
+        {"visited_location_ids", visited}, {"visit_locations_total", stops.size()},
+        {"visit_locations_done", visited.size()}, {"recurring_series_id", row["recurring_series_id"]},
+        {"recurring_series_count", seriesCount}};
 }
 
 Json taskById(Database &db, const std::string &id)
 {
-    return taskJson(db, db.queryOne("SELECT * FROM tasks WHERE id = ?", { id }).value());
+    return taskJson(db, db.queryOne("SELECT * FROM tasks WHERE id = ?", {id}).value());
 }
 
 // The task row when the user may see it: managers of its branch, its assignee, or staff of a pool task's branch.
 Json requireTask(RequestContext &ctx, const std::string &id)
 {
-    const auto row = ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", { id });
+    const auto row = ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {id});
     if (!row)
         failNotFound(kTaskNotFound);
     const AuthUser &me = ctx.user();
@@ -78,14 +78,14 @@ std::string requiredInstant(const Json &value, const std::string &key)
 {
     const auto normalized = value.is_string() ? calendar::normalizedInstant(value.get<std::string>()) : std::nullopt;
     if (!normalized)
-        failValidation("قيمة الحقل \"" + key + "\" ليست تاريخاً صالحاً", { "body", key }, "datetime_parsing");
+        failValidation("قيمة الحقل \"" + key + "\" ليست تاريخاً صالحاً", {"body", key}, "datetime_parsing");
     return *normalized;
 }
 
 std::string requiredKind(const std::string &kind)
 {
     if (kind != "general" && kind != "visit")
-        failValidation("نوع المهمة يجب أن يكون general أو visit", { "body", "kind" }, "enum");
+        failValidation("نوع المهمة يجب أن يكون general أو visit", {"body", "kind"}, "enum");
     return kind;
 }
 
@@ -93,7 +93,7 @@ double deductionAmount(const RequestBody &body)
 {
     const double amount = body.optNumber("deduction_amount").value_or(0);
     if (!(amount >= 0) || !std::isfinite(amount))
-        failValidation("مبلغ الخصم لا يكون سالباً", { "body", "deduction_amount" }, "greater_than_equal");
+        failValidation("مبلغ الخصم لا يكون سالباً", {"body", "deduction_amount"}, "greater_than_equal");
     return amount;
 }
 
@@ -101,7 +101,7 @@ double deductionAmount(const RequestBody &body)
 Json validatedStops(const Json &value)
 {
     if (!value.is_array())
-        failValidation("الحقل \"visit_locations\" يجب أن يكون قائمة", { "body", "visit_locations" }, "list_type");
+        failValidation("الحقل \"visit_locations\" يجب أن يكون قائمة", {"body", "visit_locations"}, "list_type");
     Json stops = Json::array();
     for (const Json &stop : value) {
         const auto number = [&](const char *key, double fallback) {
@@ -109,17 +109,17 @@ Json validatedStops(const Json &value)
             if (v.is_null())
                 return fallback;
             if (!v.is_number())
-                failValidation(std::string("قيمة \"") + key + "\" يجب أن تكون رقماً", { "body", "visit_locations", key },
+                failValidation(std::string("قيمة \"") + key + "\" يجب أن تكون رقماً", {"body", "visit_locations", key},
                     "float_type");
             return v.get<double>();
         };
         if (!stop.is_object())
-            failValidation("كل موقع زيارة يجب أن يكون كائناً", { "body", "visit_locations" }, "dict_type");
+            failValidation("كل موقع زيارة يجب أن يكون كائناً", {"body", "visit_locations"}, "dict_type");
         const double lat = number("lat", 0);
         const double lng = number("lng", 0);
         const double radius = number("radius_meters", 150);
         if (lat < -90 || lat > 90 || lng < -180 || lng > 180 || !(radius > 0))
-            failValidation("موقع الزيارة غير صالح", { "body", "visit_locations" }, "value_error");
+            failValidation("موقع الزيارة غير صالح", {"body", "visit_locations"}, "value_error");
         const Json &label = stop.value("label", Json());
         const Json &address = stop.value("address", Json());
         // Lengths in UTF-16 units, as the client counts them.
@@ -131,13 +131,11 @@ Json validatedStops(const Json &value)
         };
         if ((label.is_string() && units(label.get<std::string>()) > 200)
             || (address.is_string() && units(address.get<std::string>()) > 2000))
-            failValidation("نص موقع الزيارة أطول من المسموح", { "body", "visit_locations" }, "string_too_long");
+            failValidation("نص موقع الزيارة أطول من المسموح", {"body", "visit_locations"}, "string_too_long");
         const Json &id = stop.value("id", Json());
-        stops.push_back(
-            { { "id", id.is_string() && !trimmed(id.get<std::string>()).empty() ? id : Json(crypto::newId()) },
-                { "label", label.is_string() ? label : Json(nullptr) }, { "sort_order", number("sort_order", 0) },
-                { "lat", lat }, { "lng", lng }, { "address", address.is_string() ? address : Json(nullptr) },
-                { "radius_meters", radius } });
+        stops.push_back({{"id", id.is_string() && !trimmed(id.get<std::string>()).empty() ? id : Json(crypto::newId())},
+            {"label", label.is_string() ? label : Json(nullptr)}, {"sort_order", number("sort_order", 0)}, {"lat", lat},
+            {"lng", lng}, {"address", address.is_string() ? address : Json(nullptr)}, {"radius_meters", radius}});
     }
     return stops;
 }
@@ -167,7 +165,7 @@ AssignedTaskInput assignedTaskInput(RequestContext &ctx)
     if (input.kind == "visit") {
         input.stops = validatedStops(body.json().value("visit_locations", Json()));
         if (input.stops.empty())
-            failValidation("مهمة الزيارة تحتاج موقعاً واحداً على الأقل", { "body", "visit_locations" }, "too_short");
+            failValidation("مهمة الزيارة تحتاج موقعاً واحداً على الأقل", {"body", "visit_locations"}, "too_short");
     }
     return input;
 }
@@ -179,9 +177,9 @@ std::string insertAssignedTask(
     ctx.db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
                    "deduction_amount, visit_locations, recurring_series_id, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?, ?, ?)",
-        { id, input.employee["org_id"], input.employee["branch_id"], input.employee["id"], input.title,
+        {id, input.employee["org_id"], input.employee["branch_id"], input.employee["id"], input.title,
             input.description, dueDate, input.kind, input.deduction, input.stops.dump(), seriesId, ctx.user().userId,
-            ctx.server.clock.isoNow() });
+            ctx.server.clock.isoNow()});
     return id;
 }
 
@@ -195,7 +193,7 @@ void listTasks(RequestContext &ctx)
         std::tie(where, params) = ctx.branchScope("t.branch_id");
     } else {
         where = "(t.employee_id = ? OR (t.is_pool = 1 AND t.branch_id = ?))";
-        params = { me.employeeId, me.branchId };
+        params = {me.employeeId, me.branchId};
     }
     if (const auto branchId = ctx.query("branch_id"); branchId && !branchId->empty()) {
         (void)ctx.requireBranch(*branchId);
@@ -229,7 +227,7 @@ void createRecurringTasks(RequestContext &ctx)
     const AssignedTaskInput input = assignedTaskInput(ctx);
     const Json &dates = ctx.body().json().value("due_dates", Json());
     if (!dates.is_array() || dates.empty() || dates.size() > kMaxRecurringTasks)
-        failValidation("مواعيد التكرار مطلوبة (حتى 366 موعداً)", { "body", "due_dates" }, "too_short");
+        failValidation("مواعيد التكرار مطلوبة (حتى 366 موعداً)", {"body", "due_dates"}, "too_short");
     std::vector<std::string> dueDates;
     for (const Json &date : dates)
         dueDates.push_back(requiredInstant(date, "due_dates"));
@@ -242,7 +240,7 @@ void createRecurringTasks(RequestContext &ctx)
     Json items = Json::array();
     for (const std::string &id : ids)
         items.push_back(taskById(ctx.db, id));
-    ctx.send({ { "items", std::move(items) } });
+    ctx.send({{"items", std::move(items)}});
 }
 
 void createPoolTask(RequestContext &ctx)
@@ -254,19 +252,19 @@ void createPoolTask(RequestContext &ctx)
     const std::string dueDate = requiredInstant(body.json().value("due_date", Json()), "due_date");
     const std::string mode = body.optText("reward_mode").value_or("none");
     if (mode != "none" && mode != "amount" && mode != "points")
-        failValidation("نوع المكافأة غير صالح", { "body", "reward_mode" }, "enum");
+        failValidation("نوع المكافأة غير صالح", {"body", "reward_mode"}, "enum");
     const auto amount = mode == "amount" ? body.optNumber("reward_amount_iqd") : std::nullopt;
     const auto points = mode == "points" ? body.optNumber("reward_points") : std::nullopt;
     if ((amount && !(*amount >= 0)) || (points && !(*points >= 0)))
-        failValidation("قيمة المكافأة لا تكون سالبة", { "body", "reward_mode" }, "greater_than_equal");
+        failValidation("قيمة المكافأة لا تكون سالبة", {"body", "reward_mode"}, "greater_than_equal");
     const auto description = body.optText("description");
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
                    "is_pool, reward_mode, reward_amount_iqd, reward_points, deduction_amount, created_by, created_at) "
                    "VALUES (?, ?, ?, NULL, ?, ?, ?, 'pending', 'general', 1, ?, ?, ?, ?, ?, ?)",
-        { id, branch["org_id"], branch["id"], title,
+        {id, branch["org_id"], branch["id"], title,
             description && !trimmed(*description).empty() ? SqlParam(trimmed(*description)) : SqlParam(nullptr),
-            dueDate, mode, amount, points, deductionAmount(body), ctx.user().userId, ctx.server.clock.isoNow() });
+            dueDate, mode, amount, points, deductionAmount(body), ctx.user().userId, ctx.server.clock.isoNow()});
     ctx.send(taskById(ctx.db, id), 201);
 }
 
@@ -279,7 +277,7 @@ void patchTask(RequestContext &ctx)
     std::vector<std::pair<std::string, SqlParam>> shared; // the whole series when asked
     if (const auto status = body.optText("status")) {
         if (*status != "pending" && *status != "in_progress" && *status != "completed")
-            failValidation("حالة المهمة غير صالحة", { "body", "status" }, "enum");
+            failValidation("حالة المهمة غير صالحة", {"body", "status"}, "enum");
         changes.emplace_back("status", *status);
         if (*status == "completed") {
             const std::string now = ctx.server.clock.isoNow();
@@ -287,7 +285,7 @@ void patchTask(RequestContext &ctx)
             changes.emplace_back("completed_late", now > row["due_date"].get<std::string>());
         }
     }
-    for (const char *key : { "completion_note", "completion_image_url" }) {
+    for (const char *key : {"completion_note", "completion_image_url"}) {
         if (const auto text = body.optText(key))
             changes.emplace_back(key, trimmed(*text));
     }
@@ -311,9 +309,9 @@ void patchTask(RequestContext &ctx)
     if (body.has("visit_locations"))
         shared.emplace_back("visit_locations", validatedStops(body.json()["visit_locations"]).dump());
     else if (kind == "visit" && parsedList(row["visit_locations"]).empty())
-        failValidation("مهمة الزيارة تحتاج موقعاً واحداً على الأقل", { "body", "visit_locations" }, "too_short");
+        failValidation("مهمة الزيارة تحتاج موقعاً واحداً على الأقل", {"body", "visit_locations"}, "too_short");
     if (changes.empty() && shared.empty())
-        failValidation("لا توجد حقول للتحديث", { "body" }, "missing");
+        failValidation("لا توجد حقول للتحديث", {"body"}, "missing");
     const bool series
         = ctx.query("scope") == std::optional<std::string>("series") && row["recurring_series_id"].is_string();
     const auto apply
@@ -346,18 +344,18 @@ void deleteTask(RequestContext &ctx)
     const bool series
         = ctx.query("scope") == std::optional<std::string>("series") && row["recurring_series_id"].is_string();
     const auto deleted = series
-        ? ctx.db.execute("DELETE FROM tasks WHERE recurring_series_id = ?", { row["recurring_series_id"] })
-        : ctx.db.execute("DELETE FROM tasks WHERE id = ?", { row["id"] });
-    ctx.send({ { "deleted_count", deleted } });
+        ? ctx.db.execute("DELETE FROM tasks WHERE recurring_series_id = ?", {row["recurring_series_id"]})
+        : ctx.db.execute("DELETE FROM tasks WHERE id = ?", {row["id"]});
+    ctx.send({{"deleted_count", deleted}});
 }
 
 void uploadCompletionImage(RequestContext &ctx)
 {
     const Json row = requireTask(ctx, ctx.param(1));
     const std::string url = storeImageUpload(ctx, "file", "task");
-    ctx.db.execute("UPDATE tasks SET completion_image_url = ? WHERE id = ?", { url, row["id"] });
+    ctx.db.execute("UPDATE tasks SET completion_image_url = ? WHERE id = ?", {url, row["id"]});
     removeStoredUpload(ctx.server, row["completion_image_url"]);
-    ctx.send({ { "completion_image_url", url } });
+    ctx.send({{"completion_image_url", url}});
 }
 
 double distanceMeters(double lat1, double lng1, double lat2, double lng2)
@@ -397,8 +395,8 @@ void visitCheckIn(RequestContext &ctx)
     const std::string now = ctx.server.clock.isoNow();
     ctx.db.execute("UPDATE tasks SET visited_location_ids = ?, status = ?, completed_at = ?, completed_late = ? "
                    "WHERE id = ?",
-        { visited.dump(), done ? "completed" : "in_progress", done ? SqlParam(now) : SqlParam(nullptr),
-            done && now > row["due_date"].get<std::string>(), row["id"] });
+        {visited.dump(), done ? "completed" : "in_progress", done ? SqlParam(now) : SqlParam(nullptr),
+            done && now > row["due_date"].get<std::string>(), row["id"]});
     ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
 }
 

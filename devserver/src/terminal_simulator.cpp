@@ -27,8 +27,7 @@ struct TerminalSimulator::Impl
         , clock(serverClock)
         , host(std::move(h))
         , port(p)
-    {
-    }
+    { }
 
     [[nodiscard]] Json answer(const std::string &body)
     {
@@ -37,11 +36,10 @@ struct TerminalSimulator::Impl
         if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
             return {{"result", false}, {"reason", "bad request"}};
         const std::string address = host + ":" + std::to_string(port);
-        const auto terminal = db.queryOne("SELECT id, api_password FROM fingerprint_terminals WHERE lan_ip = ?",
-                                          {address});
-        const std::string password = request.value("password", Json("")).is_string()
-                                         ? request["password"].get<std::string>()
-                                         : std::string();
+        const auto terminal
+            = db.queryOne("SELECT id, api_password FROM fingerprint_terminals WHERE lan_ip = ?", {address});
+        const std::string password
+            = request.value("password", Json("")).is_string() ? request["password"].get<std::string>() : std::string();
         if (!terminal || !(*terminal)["api_password"].is_string()
             || !crypto::constantTimeEquals(password, (*terminal)["api_password"].get<std::string>()))
             return {{"result", false}, {"reason", "password error"}};
@@ -54,8 +52,7 @@ struct TerminalSimulator::Impl
     }
 };
 
-TerminalSimulator::TerminalSimulator(
-    const std::string &dbPath, std::string host, int port, const ServerClock &clock)
+TerminalSimulator::TerminalSimulator(const std::string &dbPath, std::string host, int port, const ServerClock &clock)
     : _impl(std::make_unique<Impl>(dbPath, std::move(host), port, clock))
 {
     _impl->http.Post("/api", [this](const httplib::Request &req, httplib::Response &res) {

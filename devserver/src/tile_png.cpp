@@ -77,7 +77,7 @@ std::string tilePng(int z, int x, int y)
     std::string header;
     putU32(header, kSize);
     putU32(header, kSize);
-    header += std::string{'\x08', '\x03', '\x00', '\x00', '\x00'}; // 8-bit palette, no interlace
+    header += std::string {'\x08', '\x03', '\x00', '\x00', '\x00'}; // 8-bit palette, no interlace
 
     std::string png = "\x89PNG\r\n\x1a\n";
     putChunk(png, "IHDR", header);

@@ -30,7 +30,7 @@ std::int64_t TokenSigner::nowSeconds() const
 std::string TokenSigner::sign(
     const std::string &userId, const std::string &orgId, const std::string &role, std::chrono::seconds lifetime) const
 {
-    const nlohmann::ordered_json header = { { "alg", "HS256" }, { "typ", "JWT" } };
+    const nlohmann::ordered_json header = {{"alg", "HS256"}, {"typ", "JWT"}};
     nlohmann::ordered_json payload = Json::object();
     payload["user_id"] = userId;
     payload["org_id"] = orgId.empty() ? Json(nullptr) : Json(orgId);

@@ -34,13 +34,13 @@ std::string storeImageUpload(
     RequestContext &ctx, const std::string &field, const std::string &prefix, std::size_t maxBytes)
 {
     if (!ctx.request.is_multipart_form_data() || !ctx.request.has_file(field.c_str()))
-        failValidation("الملف مطلوب", { "body", field }, "missing");
+        failValidation("الملف مطلوب", {"body", field}, "missing");
     const auto file = ctx.request.get_file_value(field.c_str());
     if (file.content.size() > maxBytes)
         fail(413, "حجم الصورة أكبر من المسموح");
     const std::string extension = checkedImageExtension(file.content);
     if (extension.empty())
-        failValidation("الملف ليس صورة مدعومة (PNG أو JPEG أو WebP)", { "body", field }, "value_error");
+        failValidation("الملف ليس صورة مدعومة (PNG أو JPEG أو WebP)", {"body", field}, "value_error");
     const std::string name = prefix + "-" + crypto::newId() + "." + extension;
     const auto path = ctx.server.uploadsDir / name;
     {
@@ -69,7 +69,8 @@ Module uploadsModule()
     module.name = "uploads";
     module.routes = [](Router &router) {
         // Image loads carry no token; the generated names are not guessable.
-        router.get(std::string("/uploads/(") + kUploadName + ")",
+        router.get(
+            std::string("/uploads/(") + kUploadName + ")",
             [](RequestContext &ctx) {
                 std::ifstream in(ctx.server.uploadsDir / ctx.param(1), std::ios::binary);
                 if (!in)

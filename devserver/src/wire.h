@@ -17,7 +17,7 @@ inline constexpr const char *kJsonContentType = "application/json; charset=utf-8
 std::string isoUtc(std::chrono::system_clock::time_point instant);
 
 // The organisation's calendar: Asia/Baghdad, UTC+3 all year.
-inline constexpr std::chrono::hours kOrgUtcOffset { 3 };
+inline constexpr std::chrono::hours kOrgUtcOffset {3};
 // The UTC instant of an organisation wall time: date "yyyy-MM-dd", time "HH:mm".
 std::string isoFromOrgWall(const std::string &date, const std::string &time);
 // Weekday of an organisation date, 1..7 with 7 = Sunday.

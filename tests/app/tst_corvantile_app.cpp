@@ -1,5 +1,5 @@
-#include "controller/branch_admins_controller.h"
-#include "core/locale_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -33,10 +33,7 @@ private:
     std::unique_ptr<platform::ManualTimers> _time;
 
     platform::ControllerRegistry &registry() { return platform::ControllerRegistry::instance(); }
-    platform::Navigator &navigator() const
-    {
-        return _window->findChild<corvantile::CorvantileApp *>()->navigator();
-    }
+    platform::Navigator &navigator() const { return _window->findChild<corvantile::CorvantileApp *>()->navigator(); }
     static QString backText(QWidget *page)
     {
         auto *back = page->findChild<QPushButton *>(u"backButton"_qs);
@@ -109,7 +106,8 @@ private Q_SLOTS:
     void languageSwitchRebuildsOpenPagesWithoutLosingThem()
     {
         start(std::nullopt);
-        for (const QString &route : {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/usage-guide"_qs})
+        for (const QString &route :
+            {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/usage-guide"_qs})
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
         const QList<QWidget *> pages = navigator().pages();

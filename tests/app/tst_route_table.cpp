@@ -1,14 +1,14 @@
 #include "bindings/route_arguments.h"
-#include "controller/add_branch_admin_controller.h"
-#include "controller/add_edit_branch_controller.h"
-#include "controller/branch_admins_controller.h"
-#include "controller/branch_home_controller.h"
-#include "controller/daily_attendance_summary_controller.h"
-#include "controller/employee_account_permissions_controller.h"
-#include "controller/instant_fingerprint_verify_controller.h"
-#include "controller/me_profile_controller.h"
-#include "core/locale_controller.h"
-#include "model/branch_item.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/attendance/daily_attendance_summary_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/branches/add_branch_admin_controller.h"
+#include "controller/branches/add_edit_branch_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/employees/employee_account_permissions_controller.h"
+#include "controller/fingerprint/instant_fingerprint_verify_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "model/branches/branch_item.h"
 #include "route_table.h"
 #include "view/route_placeholder_page.h"
 
@@ -74,7 +74,8 @@ private Q_SLOTS:
     void init()
     {
         registry().clear();
-        registry().put(std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        registry().put(
+            std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _navigator = std::make_unique<platform::Navigator>();
         _navigator->setRoutes(RouteTable::routes());
         (void)_navigator->push(u"/splash"_qs);
@@ -95,7 +96,7 @@ private Q_SLOTS:
         for (const auto &route : routes)
             names.insert(route.name);
         QCOMPARE(names.size(), 60);
-        QCOMPARE(QString::fromUtf16(RouteTable::kInitialRoute), u"/splash"_qs);
+        QCOMPARE(RouteTable::kInitialRoute, u"/splash"_qs);
         QCOMPARE(routes.constFirst().name, u"/splash"_qs);
     }
 
@@ -106,7 +107,8 @@ private Q_SLOTS:
         const QHash<QString, QStringList> bound {
             {u"/signup/organization"_qs, {u"RegisterController"_qs}},
             {u"/employee/instant-fingerprint-verify"_qs, {u"InstantFingerprintVerifyController"_qs}},
-            {u"/employee/home"_qs, {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs}},
+            {u"/employee/home"_qs,
+                {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs}},
             {u"/branches"_qs, {u"BranchesController"_qs}},
             {u"/branch/add-edit"_qs, {u"AddEditBranchController"_qs}},
             {u"/branch/branch-admins"_qs, {u"BranchAdminsController"_qs}},
@@ -130,8 +132,8 @@ private Q_SLOTS:
         };
         // Routes with their own pages, tested in tests/view.
         const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
-            u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs, u"/privacy-policy"_qs,
-            u"/support-center"_qs, u"/faq"_qs};
+            u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
+            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))
@@ -185,22 +187,22 @@ private Q_SLOTS:
             << QStringList {QString(), dash, dash, u"null"_qs};
         QTest::newRow("financial profile keeps blanks")
             << u"/branch/employee-financial-profile"_qs
-            << QVariant(QVariantMap {{u"employee_id"_qs, u" e1 "_qs}, {u"name"_qs, u"سارا"_qs}, {u"role"_qs, u"employee"_qs},
-                   {u"profile_image_url"_qs, u"/u/1.jpg"_qs}})
+            << QVariant(QVariantMap {{u"employee_id"_qs, u" e1 "_qs}, {u"name"_qs, u"سارا"_qs},
+                   {u"role"_qs, u"employee"_qs}, {u"profile_image_url"_qs, u"/u/1.jpg"_qs}})
             << QStringList {u" e1 "_qs, u"سارا"_qs, u"employee"_qs, u"/u/1.jpg"_qs};
         QTest::newRow("leave log with a blank employee id treats it as absent")
             << u"/branch/leaves-log"_qs << QVariant(QVariantMap {{u"employee_id"_qs, u"   "_qs}})
             << QStringList {u"null"_qs, u"null"_qs, u"null"_qs};
-        QTest::newRow("leave log trims what it reads")
-            << u"/branch/leaves-log"_qs
-            << QVariant(QVariantMap {{u"employee_id"_qs, u" 12 "_qs}, {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
-            << QStringList {u"12"_qs, u"أحمد"_qs, u"null"_qs};
+        QTest::newRow("leave log trims what it reads") << u"/branch/leaves-log"_qs
+                                                       << QVariant(QVariantMap {{u"employee_id"_qs, u" 12 "_qs},
+                                                              {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
+                                                       << QStringList {u"12"_qs, u"أحمد"_qs, u"null"_qs};
         QTest::newRow("new payout trims the id, not the name")
             << u"/branch/new-salary-payout"_qs
             << QVariant(QVariantMap {{u"employee_id"_qs, u" 5 "_qs}, {u"name"_qs, u" علي "_qs}})
             << QStringList {u"5"_qs, u" علي "_qs};
-        QTest::newRow("new payout without a map") << u"/branch/new-salary-payout"_qs << QVariant()
-                                                  << QStringList {QString(), u"null"_qs};
+        QTest::newRow("new payout without a map")
+            << u"/branch/new-salary-payout"_qs << QVariant() << QStringList {QString(), u"null"_qs};
         QTest::newRow("employee task log opens without an employee")
             << u"/branch/employee-task-log"_qs << QVariant(QVariantMap {{u"employee_id"_qs, u"9"_qs}})
             << QStringList {dash, dash, QString()};
@@ -224,8 +226,8 @@ private Q_SLOTS:
                                  << u"42"_qs << 90;
         QTest::newRow("no argument") << QVariant() << QString() << 0;
         QTest::newRow("seconds given as text count as none")
-            << QVariant(QVariantMap {{u"assignment_id"_qs, u"a-1"_qs}, {u"remaining_seconds"_qs, u"30"_qs}}) << u"a-1"_qs
-            << 0;
+            << QVariant(QVariantMap {{u"assignment_id"_qs, u"a-1"_qs}, {u"remaining_seconds"_qs, u"30"_qs}})
+            << u"a-1"_qs << 0;
         QTest::newRow("not a map") << QVariant(QStringList {u"a"_qs}) << QString() << 0;
     }
 
@@ -244,8 +246,8 @@ private Q_SLOTS:
     {
         (void)_navigator->push(u"/branch/branch-admins"_qs);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
-        (void)_navigator->push(u"/branch/employee-account-permissions"_qs,
-            QVariantMap {{u"branch_admin_user_id"_qs, u"u-3"_qs}});
+        (void)_navigator->push(
+            u"/branch/employee-account-permissions"_qs, QVariantMap {{u"branch_admin_user_id"_qs, u"u-3"_qs}});
         auto *permissions = registry().find<corvantile::EmployeeAccountPermissionsController>();
         QCOMPARE(permissions->branchAdminUserId(), std::optional<QString>(u"u-3"_qs));
         QCOMPARE(permissions->employeeId(), std::optional<QString>());

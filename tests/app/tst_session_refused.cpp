@@ -33,9 +33,8 @@ private Q_SLOTS:
         QTest::newRow("401 deep in the workspace")
             << QStringList {u"/branches"_qs, u"/branch/task-history"_qs} << 401 << QStringList {u"/login"_qs};
         QTest::newRow("401 on the sign-in page") << QStringList {u"/login"_qs} << 401 << QStringList {u"/login"_qs};
-        QTest::newRow("403 leaves the stack alone")
-            << QStringList {u"/branches"_qs, u"/branch/task-history"_qs} << 403
-            << QStringList {u"/branches"_qs, u"/branch/task-history"_qs};
+        QTest::newRow("403 leaves the stack alone") << QStringList {u"/branches"_qs, u"/branch/task-history"_qs} << 403
+                                                    << QStringList {u"/branches"_qs, u"/branch/task-history"_qs};
     }
     void refusedSessionReplacesTheStackWithSignIn()
     {

@@ -67,7 +67,8 @@ private:
 
 void TestCorvantileApiClient::init()
 {
-    platform::KeyValueStore::openDefault(_dir.filePath(u"box-%1.json"_s.arg(QString::fromLatin1(QTest::currentTestFunction()))));
+    platform::KeyValueStore::openDefault(
+        _dir.filePath(u"box-%1.json"_s.arg(QString::fromLatin1(QTest::currentTestFunction()))));
     awaitTask(TokenStorage::clear());
     _peer = std::make_unique<Peer>();
     ApiConfig::setBaseUrlForTesting(_peer->baseUrl());
@@ -116,15 +117,16 @@ void TestCorvantileApiClient::queriesAreFormEncodedInOrder_data()
 {
     QTest::addColumn<ApiQuery>("query");
     QTest::addColumn<QByteArray>("target");
-    QTest::newRow("no query, no question mark") << ApiQuery{} << QByteArray("/branches");
-    QTest::newRow("order kept") << ApiQuery{{u"page"_s, u"3"_s}, {u"limit"_s, u"100"_s}}
+    QTest::newRow("no query, no question mark") << ApiQuery {} << QByteArray("/branches");
+    QTest::newRow("order kept") << ApiQuery {{u"page"_s, u"3"_s}, {u"limit"_s, u"100"_s}}
                                 << QByteArray("/branches?page=3&limit=100");
-    QTest::newRow("blank as plus") << ApiQuery{{u"search"_s, u"Ali Hasan"_s}} << QByteArray("/branches?search=Ali+Hasan");
+    QTest::newRow("blank as plus") << ApiQuery {{u"search"_s, u"Ali Hasan"_s}}
+                                   << QByteArray("/branches?search=Ali+Hasan");
     QTest::newRow("plus, ampersand and equals escaped")
-        << ApiQuery{{u"q"_s, u"a+b&c=d"_s}} << QByteArray("/branches?q=a%2Bb%26c%3Dd");
-    QTest::newRow("arabic as utf-8") << ApiQuery{{u"search"_s, u"علي"_s}}
+        << ApiQuery {{u"q"_s, u"a+b&c=d"_s}} << QByteArray("/branches?q=a%2Bb%26c%3Dd");
+    QTest::newRow("arabic as utf-8") << ApiQuery {{u"search"_s, u"علي"_s}}
                                      << QByteArray("/branches?search=%D8%B9%D9%84%D9%8A");
-    QTest::newRow("empty value kept") << ApiQuery{{u"work_date"_s, u""_s}} << QByteArray("/branches?work_date=");
+    QTest::newRow("empty value kept") << ApiQuery {{u"work_date"_s, u""_s}} << QByteArray("/branches?work_date=");
 }
 
 void TestCorvantileApiClient::queriesAreFormEncodedInOrder()
@@ -326,21 +328,21 @@ void TestCorvantileApiClient::bodyTextFollowsTheCharsetRule_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected"); // null: decoding fails
     const QByteArray arabic = u"{\"name\":\"بغداد\"}"_s.toUtf8();
-    QTest::newRow("json without charset is utf-8") << QByteArray("application/json") << arabic
-                                                   << u"{\"name\":\"بغداد\"}"_s;
-    QTest::newRow("json with utf-8 charset") << QByteArray("application/json; charset=UTF-8") << arabic
-                                             << u"{\"name\":\"بغداد\"}"_s;
+    QTest::newRow("json without charset is utf-8")
+        << QByteArray("application/json") << arabic << u"{\"name\":\"بغداد\"}"_s;
+    QTest::newRow("json with utf-8 charset")
+        << QByteArray("application/json; charset=UTF-8") << arabic << u"{\"name\":\"بغداد\"}"_s;
     QTest::newRow("text/plain without charset is latin-1")
         << QByteArray("text/plain") << QByteArray("caf\xC3\xA9") << u"caf\u00C3\u00A9"_s;
     QTest::newRow("no content type is latin-1") << QByteArray() << QByteArray("\xE9t\xE9") << u"\u00E9t\u00E9"_s;
-    QTest::newRow("text/plain naming utf-8") << QByteArray("text/plain; charset=\"utf-8\"") << QByteArray("caf\xC3\xA9")
-                                             << u"caf\u00E9"_s;
-    QTest::newRow("json naming latin-1") << QByteArray("application/json; charset=iso-8859-1")
-                                         << QByteArray("\"\xE9\"") << u"\"\u00E9\""_s;
-    QTest::newRow("malformed utf-8 is an error") << QByteArray("application/json") << QByteArray("{\"a\":\"\xC3\x28\"}")
-                                                 << QString();
-    QTest::newRow("unknown charset is an error") << QByteArray("text/plain; charset=x-no-such") << QByteArray("a")
-                                                 << QString();
+    QTest::newRow("text/plain naming utf-8")
+        << QByteArray("text/plain; charset=\"utf-8\"") << QByteArray("caf\xC3\xA9") << u"caf\u00E9"_s;
+    QTest::newRow("json naming latin-1") << QByteArray("application/json; charset=iso-8859-1") << QByteArray("\"\xE9\"")
+                                         << u"\"\u00E9\""_s;
+    QTest::newRow("malformed utf-8 is an error")
+        << QByteArray("application/json") << QByteArray("{\"a\":\"\xC3\x28\"}") << QString();
+    QTest::newRow("unknown charset is an error")
+        << QByteArray("text/plain; charset=x-no-such") << QByteArray("a") << QString();
 }
 
 void TestCorvantileApiClient::bodyTextFollowsTheCharsetRule()
@@ -425,8 +427,9 @@ void TestCorvantileApiClient::multipartUploadPart()
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer up.load.token"));
     QCOMPARE(request.header("Accept"), QByteArray("application/json"));
     QVERIFY(request.header("Content-Type").startsWith("multipart/form-data; boundary="));
-    QVERIFY2(request.body.contains("Content-Disposition: form-data; name=\"file\"; filename=\"" + fileName.toUtf8() + '"'),
-             request.body.left(300).constData());
+    QVERIFY2(
+        request.body.contains("Content-Disposition: form-data; name=\"file\"; filename=\"" + fileName.toUtf8() + '"'),
+        request.body.left(300).constData());
     QVERIFY(request.body.contains("Content-Type: " + mediaType + "\r\n"));
     QVERIFY(request.body.contains(content));
 }

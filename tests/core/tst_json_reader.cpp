@@ -173,7 +173,7 @@ void TestJsonReader::objectListFailsOnNonObjectsUnlessSkipping()
     const Json mixed = json::parseObject(R"({"items": [{"name": "a"}, 3, null, {"name": "b"}]})");
     QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)json::objectList<QString>(mixed, "items", readName));
     QCOMPARE(json::objectList<QString>(mixed, "items", readName, json::SkipNonObjects::Yes),
-             (QList<QString>{u"a"_s, u"b"_s}));
+        (QList<QString> {u"a"_s, u"b"_s}));
 
     const Json absent = json::parseObject(R"({"items": null})");
     QVERIFY(json::objectList<QString>(absent, "items", readName).isEmpty());
@@ -191,7 +191,7 @@ void TestJsonReader::objectListFailsOnNonObjectsUnlessSkipping()
 void TestJsonReader::textListAndNestedObjects()
 {
     const Json obj = json::parseObject(R"({"names": ["a", 2, null, true], "inner": {"k": 1}, "bad": 5})");
-    QCOMPARE(json::textList(obj, "names"), (QStringList{u"a"_s, u"2"_s, u"true"_s}));
+    QCOMPARE(json::textList(obj, "names"), (QStringList {u"a"_s, u"2"_s, u"true"_s}));
     QVERIFY(json::textList(obj, "missing").isEmpty());
     QVERIFY_THROWS_EXCEPTION(ApiParseError, (void)json::textList(obj, "inner"));
     const Json *inner = json::optObject(obj, "inner");

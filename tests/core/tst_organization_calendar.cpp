@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Machine zones the calendar must not care about: far west, far east, a half-hour zone, and the organisation's own.
-const QList<QByteArray> kMachineZones{"America/Sao_Paulo", "Pacific/Kiritimati", "Asia/Kolkata", "UTC",
-                                      "Asia/Baghdad"};
+const QList<QByteArray> kMachineZones {
+    "America/Sao_Paulo", "Pacific/Kiritimati", "Asia/Kolkata", "UTC", "Asia/Baghdad"};
 
 void useMachineZone(const QByteArray &zone)
 {
@@ -65,14 +65,16 @@ void TestOrganizationCalendar::wallClockConversions_data()
     QTest::addColumn<QDateTime>("instant");
     QTest::addColumn<CivilDateTime>("wall");
     for (const QByteArray &zone : kMachineZones) {
-        const auto row = [&zone](const char *name) -> QTestData & { return QTest::newRow(qPrintable(u"%1 @ %2"_s.arg(QString::fromLatin1(name), QString::fromLatin1(zone)))); };
+        const auto row = [&zone](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(u"%1 @ %2"_s.arg(QString::fromLatin1(name), QString::fromLatin1(zone))));
+        };
         row("evening in utc is past midnight in baghdad")
-            << zone << utc(u"2025-06-01T21:15:45Z"_s) << CivilDateTime{2025, 6, 2, 0, 15};
-        row("morning") << zone << utc(u"2025-06-02T05:00:00Z"_s) << CivilDateTime{2025, 6, 2, 8, 0};
-        row("new year's eve") << zone << utc(u"2025-12-31T22:30:00Z"_s) << CivilDateTime{2026, 1, 1, 1, 30};
-        row("leap day") << zone << utc(u"2024-02-28T21:00:00Z"_s) << CivilDateTime{2024, 2, 29, 0, 0};
+            << zone << utc(u"2025-06-01T21:15:45Z"_s) << CivilDateTime {2025, 6, 2, 0, 15};
+        row("morning") << zone << utc(u"2025-06-02T05:00:00Z"_s) << CivilDateTime {2025, 6, 2, 8, 0};
+        row("new year's eve") << zone << utc(u"2025-12-31T22:30:00Z"_s) << CivilDateTime {2026, 1, 1, 1, 30};
+        row("leap day") << zone << utc(u"2024-02-28T21:00:00Z"_s) << CivilDateTime {2024, 2, 29, 0, 0};
         row("given in another zone") << zone << QDateTime::fromString(u"2025-06-02T10:00:00-05:00"_s, Qt::ISODate)
-                                     << CivilDateTime{2025, 6, 2, 18, 0};
+                                     << CivilDateTime {2025, 6, 2, 18, 0};
     }
 }
 
@@ -98,11 +100,11 @@ void TestOrganizationCalendar::todayFollowsTheOrganisationAcrossTheYearBoundary_
     for (const QByteArray &zone : kMachineZones) {
         const QString suffix = u" @ "_s + QString::fromLatin1(zone);
         QTest::newRow(qPrintable(u"22:30 utc on 31 december"_s + suffix))
-            << zone << utc(u"2025-12-31T22:30:00Z"_s) << CivilDate{2026, 1, 1};
+            << zone << utc(u"2025-12-31T22:30:00Z"_s) << CivilDate {2026, 1, 1};
         QTest::newRow(qPrintable(u"20:59 utc on 31 december"_s + suffix))
-            << zone << utc(u"2025-12-31T20:59:59Z"_s) << CivilDate{2025, 12, 31};
+            << zone << utc(u"2025-12-31T20:59:59Z"_s) << CivilDate {2025, 12, 31};
         QTest::newRow(qPrintable(u"21:00 utc on 31 december"_s + suffix))
-            << zone << utc(u"2025-12-31T21:00:00Z"_s) << CivilDate{2026, 1, 1};
+            << zone << utc(u"2025-12-31T21:00:00Z"_s) << CivilDate {2026, 1, 1};
     }
 }
 
@@ -122,7 +124,7 @@ void TestOrganizationCalendar::pickerDefaultIsOneMinuteAhead()
 {
     platform::Clock::setFixed(utc(u"2025-12-31T20:59:30Z"_s));
     const auto [date, time] = OrganizationTimezone::orgDateTimeAfterNowUtc();
-    QCOMPARE(date, (CivilDate{2026, 1, 1}));
+    QCOMPARE(date, (CivilDate {2026, 1, 1}));
     QCOMPARE(time, QTime(0, 0));
 }
 
@@ -142,9 +144,10 @@ void TestOrganizationCalendar::instantToApiIsoWritesUtcWithMicroseconds()
     QFETCH(qint64, microsecondsSinceEpoch);
     QFETCH(QString, expected);
     useMachineZone("Pacific/Kiritimati");
-    const platform::Clock::TimePoint instant{std::chrono::microseconds(microsecondsSinceEpoch)};
+    const platform::Clock::TimePoint instant {std::chrono::microseconds(microsecondsSinceEpoch)};
     QCOMPARE(OrganizationTimezone::instantToApiIso(instant), expected);
-    const QDateTime asBaghdad = QDateTime::fromMSecsSinceEpoch(microsecondsSinceEpoch / 1000, OrganizationTimezone::zone());
+    const QDateTime asBaghdad
+        = QDateTime::fromMSecsSinceEpoch(microsecondsSinceEpoch / 1000, OrganizationTimezone::zone());
     QCOMPARE(OrganizationTimezone::instantToApiIso(asBaghdad), expected.left(23) + u"Z"_s);
 }
 
@@ -167,10 +170,9 @@ void TestOrganizationCalendar::parseApiDateTimeReadsServerTexts_data()
         row("offset with colon", u"2025-06-02T10:00:00+03:00"_s, u"2025-06-02T07:00:00.000Z"_s, true);
         row("offset of hours only", u"2025-06-02T10:00:00+03"_s, u"2025-06-02T07:00:00.000Z"_s, true);
         row("offset of four digits", u"2025-06-02T10:00:00+0300"_s, u"2025-06-02T07:00:00.000Z"_s, true);
-        row("negative offset across midnight", u"2025-12-31T22:00:00-03:00"_s, u"2026-01-01T01:00:00.000Z"_s,
+        row("negative offset across midnight", u"2025-12-31T22:00:00-03:00"_s, u"2026-01-01T01:00:00.000Z"_s, true);
+        row("microseconds dropped to milliseconds", u"2025-06-02T10:00:00.123456Z"_s, u"2025-06-02T10:00:00.123Z"_s,
             true);
-        row("microseconds dropped to milliseconds", u"2025-06-02T10:00:00.123456Z"_s,
-            u"2025-06-02T10:00:00.123Z"_s, true);
         row("no seconds", u"2025-06-02T10:00"_s, u"2025-06-02T10:00:00.000Z"_s, false);
         row("surrounding blanks", u"  2025-06-02T10:00:00Z \n"_s, u"2025-06-02T10:00:00.000Z"_s, true);
         row("blanks only", u"   "_s, QString(), false);
@@ -223,7 +225,8 @@ void TestOrganizationCalendar::resolvedUploadUrlJoinsRelativePaths_data()
     QTest::newRow("path without slash") << u"uploads/a.jpg"_s << u"http://api.test:9/uploads/a.jpg"_s;
     QTest::newRow("https kept, trimmed") << u"  https://cdn.test/x.png "_s << u"https://cdn.test/x.png"_s;
     QTest::newRow("http kept") << u"http://cdn.test/x.png"_s << u"http://cdn.test/x.png"_s;
-    QTest::newRow("scheme in capitals is a path") << u"HTTPS://cdn.test/x"_s << u"http://api.test:9/HTTPS://cdn.test/x"_s;
+    QTest::newRow("scheme in capitals is a path")
+        << u"HTTPS://cdn.test/x"_s << u"http://api.test:9/HTTPS://cdn.test/x"_s;
     QTest::newRow("blanks only give the base") << u"   "_s << u"http://api.test:9/"_s;
 }
 

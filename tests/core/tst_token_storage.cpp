@@ -125,7 +125,8 @@ void TestTokenStorage::decodeJwtPayload_data()
     QTest::newRow("standard alphabet accepted")
         << tokenWithPayload(QString::fromLatin1(QByteArray(R"({"n":"??>>"})").toBase64(QByteArray::OmitTrailingEquals)))
         << QByteArray(R"({"n":"??>>"})");
-    QTest::newRow("arabic claim") << tokenWithClaims(u"{\"name\":\"مدير\"}"_s.toUtf8()) << u"{\"name\":\"مدير\"}"_s.toUtf8();
+    QTest::newRow("arabic claim") << tokenWithClaims(u"{\"name\":\"مدير\"}"_s.toUtf8())
+                                  << u"{\"name\":\"مدير\"}"_s.toUtf8();
     QTest::newRow("length 1 mod 4") << tokenWithPayload(u"eyJhIjoxfQx"_s.left(9)) << QByteArray();
     QTest::newRow("two parts") << u"aaa.bbb"_s << QByteArray();
     QTest::newRow("four parts") << tokenWithClaims(R"({"a":1})") + u".x"_s << QByteArray();
@@ -208,7 +209,8 @@ void TestTokenStorage::tokenLeftInTheStoreFileMovesToTheSecretStore()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(u"{\"corvantile_access_token\": \"%1\", \"corvantile_user_role\": \"employee\"}"_s.arg(token).toUtf8());
+        file.write(
+            u"{\"corvantile_access_token\": \"%1\", \"corvantile_user_role\": \"employee\"}"_s.arg(token).toUtf8());
     }
     platform::KeyValueStore::openDefault(path);
     auto secrets = std::make_shared<testsupport::FakeSecretStore>();

@@ -37,10 +37,9 @@ class DevServerAccountTest final : public QObject
 
 private:
     // The tables send many wrong passwords from one address; the attempt limit has its own test.
-    testsupport::DevServerFixture _server { true, [](devserver::ServerOptions &options) {
-        options.signInFailureLimit = 0;
-    } };
-    DevServerHttp _http { _server };
+    testsupport::DevServerFixture _server {
+        true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; }};
+    DevServerHttp _http {_server};
 
     Json _me(const std::string &token) const { return _http.get("/auth/me", token).json; }
 
@@ -64,11 +63,11 @@ private Q_SLOTS:
         QCOMPARE(reply.status, 200);
         const Json &me = reply.json;
         for (const char *key :
-            { "user_id", "employee_id", "email", "role", "organization_name", "business_activity", "branch_name",
+            {"user_id", "employee_id", "email", "role", "organization_name", "business_activity", "branch_name",
                 "branch_address", "full_name", "job_title", "employee_number", "salary", "salary_type", "phone",
                 "notes", "profile_image_url", "work_start_time", "work_end_time", "push_manager_notifications_enabled",
                 "push_employee_notifications_enabled", "org_id", "branch_id", "organization_email", "is_active",
-                "credentials_revision", "can_manage_leaves", "leave_manage_employee_ids", "created_at" })
+                "credentials_revision", "can_manage_leaves", "leave_manage_employee_ids", "created_at"})
             QVERIFY2(me.contains(key), key);
         COMPARE_JSON(me["role"], role.toStdString());
         COMPARE_JSON(me["full_name"], account["name"]);
@@ -90,9 +89,9 @@ private Q_SLOTS:
     {
         const std::string token = _http.signInAs("org_admin");
         const HttpReply reply = _http.patch("/auth/me",
-            { { "full_name", "  أحمد الجبوري  " }, { "email", "Boss@Rafidain-Demo.iq" }, { "phone", nullptr },
-                { "notes", "ملاحظة" }, { "job_title", "المدير التنفيذي" }, { "organization_name", "شركة الرافدين" },
-                { "business_activity", "تجارة" } },
+            {{"full_name", "  أحمد الجبوري  "}, {"email", "Boss@Rafidain-Demo.iq"}, {"phone", nullptr},
+                {"notes", "ملاحظة"}, {"job_title", "المدير التنفيذي"}, {"organization_name", "شركة الرافدين"},
+                {"business_activity", "تجارة"}},
             token);
         QCOMPARE(reply.status, 200);
         COMPARE_JSON(reply.json["full_name"], "أحمد الجبوري");
@@ -107,8 +106,8 @@ private Q_SLOTS:
         QVERIFY(_http.signIn("email", manager["email"], manager["password"]).empty());
         QCOMPARE(_http
                      .patch("/auth/me",
-                         { { "full_name", manager["name"] }, { "email", manager["email"] }, { "phone", nullptr },
-                             { "notes", nullptr } },
+                         {{"full_name", manager["name"]}, {"email", manager["email"]}, {"phone", nullptr},
+                             {"notes", nullptr}},
                          token)
                      .status,
             200);
@@ -116,14 +115,13 @@ private Q_SLOTS:
         // A branch admin cannot rename the organisation, nor take another account's e-mail.
         const std::string admin = _http.signInAs("branch_admin");
         const HttpReply ignored = _http.patch("/auth/me",
-            { { "full_name", "زينب العبيدي" }, { "email", DevServerHttp::demoAccount("branch_admin")["email"] },
-                { "phone", "07800000000" }, { "notes", nullptr }, { "organization_name", "اسم آخر" } },
+            {{"full_name", "زينب العبيدي"}, {"email", DevServerHttp::demoAccount("branch_admin")["email"]},
+                {"phone", "07800000000"}, {"notes", nullptr}, {"organization_name", "اسم آخر"}},
             admin);
         QCOMPARE(ignored.status, 200);
         COMPARE_JSON(ignored.json["organization_name"], "شركة الرافدين");
         const HttpReply taken = _http.patch("/auth/me",
-            { { "full_name", "زينب" }, { "email", "MANAGER@rafidain-demo.iq" }, { "phone", nullptr },
-                { "notes", nullptr } },
+            {{"full_name", "زينب"}, {"email", "MANAGER@rafidain-demo.iq"}, {"phone", nullptr}, {"notes", nullptr}},
             admin);
         QCOMPARE(taken.status, 400);
         QVERIFY(taken.json["detail"].is_string());
@@ -133,16 +131,16 @@ private Q_SLOTS:
     {
         const std::string token = _http.signInAs("employee");
         const HttpReply reply = _http.patch("/auth/me",
-            { { "full_name", "محمد علي" }, { "phone", "   " }, { "notes", nullptr }, { "work_start_time", "08:30" },
-                { "work_end_time", "16:30" } },
+            {{"full_name", "محمد علي"}, {"phone", "   "}, {"notes", nullptr}, {"work_start_time", "08:30"},
+                {"work_end_time", "16:30"}},
             token);
         QCOMPARE(reply.status, 200);
         COMPARE_JSON(reply.json["full_name"], "محمد علي");
         COMPARE_JSON(reply.json["phone"], nullptr);
         COMPARE_JSON(reply.json["work_start_time"], "08:30");
         const HttpReply badTime = _http.patch("/auth/me",
-            { { "full_name", "محمد علي" }, { "phone", nullptr }, { "notes", nullptr }, { "work_start_time", "8h" },
-                { "work_end_time", nullptr } },
+            {{"full_name", "محمد علي"}, {"phone", nullptr}, {"notes", nullptr}, {"work_start_time", "8h"},
+                {"work_end_time", nullptr}},
             token);
         QCOMPARE(badTime.status, 422);
         COMPARE_JSON(_me(token)["work_start_time"], "08:30");
@@ -154,13 +152,11 @@ private Q_SLOTS:
         HttpReply reply = _http.patch("/auth/me/notification-settings", Json::object(), token);
         QCOMPARE(reply.status, 200);
         COMPARE_JSON(reply.json["push_manager_notifications_enabled"], true);
-        reply = _http.patch(
-            "/auth/me/notification-settings", { { "push_employee_notifications_enabled", false } }, token);
+        reply = _http.patch("/auth/me/notification-settings", {{"push_employee_notifications_enabled", false}}, token);
         COMPARE_JSON(reply.json["push_employee_notifications_enabled"], false);
         COMPARE_JSON(reply.json["push_manager_notifications_enabled"], true);
         QCOMPARE(
-            _http.patch("/auth/me/notification-settings", { { "push_manager_notifications_enabled", "no" } }, token)
-                .status,
+            _http.patch("/auth/me/notification-settings", {{"push_manager_notifications_enabled", "no"}}, token).status,
             422);
         COMPARE_JSON(_me(token)["push_employee_notifications_enabled"], false);
     }
@@ -174,17 +170,16 @@ private Q_SLOTS:
         QVERIFY(!token.empty());
 
         const HttpReply wrong = _http.post(
-            "/auth/change-password", { { "current_password", "not-it" }, { "new_password", "new-secret" } }, token);
+            "/auth/change-password", {{"current_password", "not-it"}, {"new_password", "new-secret"}}, token);
         QCOMPARE(wrong.status, 400); // never 401: the client would sign out
         QVERIFY(wrong.json["detail"].is_string());
-        QCOMPARE(
-            _http.post("/auth/change-password", { { "current_password", password }, { "new_password", "abc" } }, token)
-                .status,
+        QCOMPARE(_http.post("/auth/change-password", {{"current_password", password}, {"new_password", "abc"}}, token)
+                     .status,
             422);
         QVERIFY(!_http.signIn("employee_number", number, password).empty());
 
         const HttpReply changed = _http.post(
-            "/auth/change-password", { { "current_password", password }, { "new_password", "new-secret" } }, token);
+            "/auth/change-password", {{"current_password", password}, {"new_password", "new-secret"}}, token);
         QCOMPARE(changed.status, 200);
         QVERIFY(_http.signIn("employee_number", number, password).empty());
         QVERIFY(!_http.signIn("employee_number", number, "new-secret").empty());
@@ -246,11 +241,11 @@ private Q_SLOTS:
         COMPARE_JSON(available(""), false);
         COMPARE_JSON(available("not-an-address"), false);
 
-        Json body = { { "email", " New.Owner@Example.com " }, { "password", "owner-pass" },
-            { "manager_full_name", "سلمى كريم" }, { "manager_phone", "07712345678" }, { "manager_job_title", "مديرة" },
-            { "company_name", "مخابز النخيل" }, { "business_activity", "مخابز" }, { "branch_name", "فرع الأعظمية" },
-            { "branch_latitude", 33.37 }, { "branch_longitude", 44.36 }, { "branch_radius_meters", 80.0 },
-            { "branch_address", "بغداد، الأعظمية" } };
+        Json body
+            = {{"email", " New.Owner@Example.com "}, {"password", "owner-pass"}, {"manager_full_name", "سلمى كريم"},
+                {"manager_phone", "07712345678"}, {"manager_job_title", "مديرة"}, {"company_name", "مخابز النخيل"},
+                {"business_activity", "مخابز"}, {"branch_name", "فرع الأعظمية"}, {"branch_latitude", 33.37},
+                {"branch_longitude", 44.36}, {"branch_radius_meters", 80.0}, {"branch_address", "بغداد، الأعظمية"}};
         const HttpReply created = _http.post("/auth/register-organization", body);
         QCOMPARE(created.status, 200);
         COMPARE_JSON(created.json["role"], "org_admin");
@@ -299,7 +294,7 @@ private Q_SLOTS:
         const std::string token = _http.signInAs(role.toStdString());
         const Json before = _http.get("/app/privacy-policy").json;
         const HttpReply put
-            = _http.put("/app/privacy-policy", { { "title", "سياسة الخصوصية" }, { "body", "  النص\n" } }, token);
+            = _http.put("/app/privacy-policy", {{"title", "سياسة الخصوصية"}, {"body", "  النص\n"}}, token);
         QCOMPARE(put.status, putStatus);
         if (putStatus != 200) {
             COMPARE_JSON(_http.get("/app/privacy-policy").json, before);
@@ -310,7 +305,7 @@ private Q_SLOTS:
         COMPARE_JSON(put.json["body"], "  النص\n");
         QVERIFY(endsWithZ(put.json["updated_at"]));
         COMPARE_JSON(_http.get("/app/privacy-policy").json, put.json);
-        QCOMPARE(_http.put("/app/privacy-policy", { { "title", " " }, { "body", "x" } }, token).status, 422);
+        QCOMPARE(_http.put("/app/privacy-policy", {{"title", " "}, {"body", "x"}}, token).status, 422);
         QCOMPARE(_http.del("/app/privacy-policy", token).status, deleteStatus);
         const Json empty = _http.get("/app/privacy-policy").json;
         COMPARE_JSON(empty["body"], "");
@@ -325,11 +320,11 @@ private Q_SLOTS:
         QCOMPARE(_http.get("/auth/me", token).status, 200);
         {
             devserver::Database db(_server.dbPath().toStdString());
-            db.execute("UPDATE employees SET is_active = 0 WHERE employee_number = ?", { number });
+            db.execute("UPDATE employees SET is_active = 0 WHERE employee_number = ?", {number});
         }
         QCOMPARE(_http.get("/auth/me", token).status, 401);
         const HttpReply signIn
-            = _http.post("/auth/login", { { "password", account["password"] }, { "employee_number", number } });
+            = _http.post("/auth/login", {{"password", account["password"]}, {"employee_number", number}});
         QCOMPARE(signIn.status, 403);
         QVERIFY(signIn.json["detail"].is_string());
     }

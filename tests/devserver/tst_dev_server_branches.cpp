@@ -15,7 +15,7 @@ class DevServerBranchesTest final : public QObject
 
 private:
     testsupport::DevServerFixture _server;
-    DevServerHttp _http { _server };
+    DevServerHttp _http {_server};
     std::string _manager;
     std::string _branchAdmin;
     std::string _employee;
@@ -25,7 +25,7 @@ private:
 
     Json _branchBody(const std::string &name) const
     {
-        return { { "name", name }, { "latitude", 33.31 }, { "longitude", 44.36 }, { "radius_meters", 120.5 } };
+        return {{"name", name}, {"latitude", 33.31}, {"longitude", 44.36}, {"radius_meters", 120.5}};
     }
 
     std::string _token(const QString &who) const
@@ -46,10 +46,10 @@ private Q_SLOTS:
         _branchAdmin = _http.signInAs("branch_admin");
         _employee = _http.signInAs("employee"); // works in the main branch
         const HttpReply signUp = _http.post("/auth/register-organization",
-            { { "email", "owner@other-demo.iq" }, { "password", "secret-123" }, { "manager_full_name", "كريم سالم" },
-                { "manager_phone", "07711111111" }, { "manager_job_title", "مدير" }, { "company_name", "شركة أخرى" },
-                { "business_activity", "خدمات" }, { "branch_name", "الفرع الأول" }, { "branch_latitude", 36.19 },
-                { "branch_longitude", 44.01 }, { "branch_radius_meters", 90.0 } });
+            {{"email", "owner@other-demo.iq"}, {"password", "secret-123"}, {"manager_full_name", "كريم سالم"},
+                {"manager_phone", "07711111111"}, {"manager_job_title", "مدير"}, {"company_name", "شركة أخرى"},
+                {"business_activity", "خدمات"}, {"branch_name", "الفرع الأول"}, {"branch_latitude", 36.19},
+                {"branch_longitude", 44.01}, {"branch_radius_meters", 90.0}});
         QCOMPARE(signUp.status, 200);
         _otherManager = signUp.json["access_token"].get<std::string>();
         QVERIFY(!_manager.empty() && !_branchAdmin.empty() && !_employee.empty());
@@ -66,10 +66,10 @@ private Q_SLOTS:
     {
         const HttpReply reply = _http.get("/branches/" + _mainId, _manager);
         QCOMPARE(reply.status, 200);
-        for (const char *key : { "id", "name", "address", "employee_count", "is_active", "latitude", "longitude",
+        for (const char *key : {"id", "name", "address", "employee_count", "is_active", "latitude", "longitude",
                  "radius_meters", "employees_attendance_mode", "delegates_attendance_mode",
                  "branch_admins_attendance_mode", "terminal_punch_min_gap_minutes", "terminal_check_in_window_minutes",
-                 "terminal_check_out_window_minutes" })
+                 "terminal_check_out_window_minutes"})
             QVERIFY2(reply.json.contains(key), key);
         QVERIFY(reply.json["id"].is_string());
         QVERIFY(reply.json["employee_count"].is_number_integer());
@@ -93,8 +93,8 @@ private Q_SLOTS:
         COMPARE_JSON(created.json["terminal_punch_min_gap_minutes"], 0);
 
         const HttpReply edited = _http.patch("/branches/" + id,
-            { { "name", "فرع الاختبار المعدل" }, { "address", "بغداد، زيونة" }, { "latitude", 33.33 },
-                { "longitude", 44.45 }, { "radius_meters", 300 } },
+            {{"name", "فرع الاختبار المعدل"}, {"address", "بغداد، زيونة"}, {"latitude", 33.33}, {"longitude", 44.45},
+                {"radius_meters", 300}},
             _manager);
         QCOMPARE(edited.status, 200);
         COMPARE_JSON(edited.json["name"], "فرع الاختبار المعدل");
@@ -103,9 +103,9 @@ private Q_SLOTS:
         COMPARE_JSON(edited.json["radius_meters"], 300.0);
 
         const HttpReply settings = _http.patch("/branches/" + id,
-            { { "employees_attendance_mode", "terminal" }, { "delegates_attendance_mode", "hybrid" },
-                { "branch_admins_attendance_mode", "mobile" }, { "terminal_punch_min_gap_minutes", 30 },
-                { "terminal_check_in_window_minutes", 0 }, { "terminal_check_out_window_minutes", 15 } },
+            {{"employees_attendance_mode", "terminal"}, {"delegates_attendance_mode", "hybrid"},
+                {"branch_admins_attendance_mode", "mobile"}, {"terminal_punch_min_gap_minutes", 30},
+                {"terminal_check_in_window_minutes", 0}, {"terminal_check_out_window_minutes", 15}},
             _manager);
         QCOMPARE(settings.status, 200);
         COMPARE_JSON(settings.json["employees_attendance_mode"], "terminal");
@@ -130,19 +130,18 @@ private Q_SLOTS:
         const auto row = [](const char *name, const char *method, const Json &body) {
             QTest::newRow(name) << QString::fromLatin1(method) << QString::fromStdString(body.dump());
         };
-        row("create without name", "POST", { { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+        row("create without name", "POST", {{"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 50}});
         row("create with blank name", "POST",
-            { { "name", "  " }, { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+            {{"name", "  "}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 50}});
         row("latitude as text", "POST",
-            { { "name", "x" }, { "latitude", "33.3" }, { "longitude", 44.4 }, { "radius_meters", 50 } });
+            {{"name", "x"}, {"latitude", "33.3"}, {"longitude", 44.4}, {"radius_meters", 50}});
         row("latitude out of range", "POST",
-            { { "name", "x" }, { "latitude", 91 }, { "longitude", 44.4 }, { "radius_meters", 50 } });
-        row("radius zero", "POST",
-            { { "name", "x" }, { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 0 } });
-        row("unknown attendance mode", "PATCH", { { "employees_attendance_mode", "fingerprint" } });
-        row("negative terminal minutes", "PATCH", { { "terminal_punch_min_gap_minutes", -1 } });
-        row("fractional terminal minutes", "PATCH", { { "terminal_check_in_window_minutes", 2.5 } });
-        row("blank name on edit", "PATCH", { { "name", "" } });
+            {{"name", "x"}, {"latitude", 91}, {"longitude", 44.4}, {"radius_meters", 50}});
+        row("radius zero", "POST", {{"name", "x"}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 0}});
+        row("unknown attendance mode", "PATCH", {{"employees_attendance_mode", "fingerprint"}});
+        row("negative terminal minutes", "PATCH", {{"terminal_punch_min_gap_minutes", -1}});
+        row("fractional terminal minutes", "PATCH", {{"terminal_check_in_window_minutes", 2.5}});
+        row("blank name on edit", "PATCH", {{"name", ""}});
     }
 
     void invalidInputIs422()
@@ -231,10 +230,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("who");
         QTest::addColumn<QStringList>("branches");
 
-        QTest::newRow("organisation manager") << "org_admin" << QStringList { u"main"_s, u"second"_s };
-        QTest::newRow("branch admin") << "branch_admin" << QStringList { u"second"_s };
-        QTest::newRow("employee") << "employee" << QStringList { u"main"_s };
-        QTest::newRow("other organisation") << "other" << QStringList { u"other"_s };
+        QTest::newRow("organisation manager") << "org_admin" << QStringList {u"main"_s, u"second"_s};
+        QTest::newRow("branch admin") << "branch_admin" << QStringList {u"second"_s};
+        QTest::newRow("employee") << "employee" << QStringList {u"main"_s};
+        QTest::newRow("other organisation") << "other" << QStringList {u"other"_s};
     }
 
     void listIsLimitedToTheUsersBranches()
@@ -282,7 +281,7 @@ private Q_SLOTS:
         COMPARE_JSON(third.json["page"], 3);
         COMPARE_JSON(third.json["items"].size(), 1);
         COMPARE_JSON(_http.get("/branches?page=4&limit=2", _manager).json["items"].size(), 0);
-        for (const char *query : { "?limit=0", "?page=0", "?page=abc", "?limit=100000" })
+        for (const char *query : {"?limit=0", "?page=0", "?page=abc", "?limit=100000"})
             QCOMPARE(_http.get(std::string("/branches") + query, _manager).status, 422);
         for (const auto &id : created)
             QCOMPARE(_http.del("/branches/" + id, _manager).status, 204);

@@ -39,7 +39,7 @@ bool isValidationList(const HttpReply &reply)
 
 std::string reversed(std::string text)
 {
-    return { text.rbegin(), text.rend() };
+    return {text.rbegin(), text.rend()};
 }
 
 } // namespace
@@ -50,10 +50,9 @@ class DevServerCoreTest final : public QObject
 
 private:
     // The tables send many wrong passwords from one address; the attempt limit has its own test.
-    testsupport::DevServerFixture _server { true, [](devserver::ServerOptions &options) {
-        options.signInFailureLimit = 0;
-    } };
-    DevServerHttp _http { _server };
+    testsupport::DevServerFixture _server {
+        true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; }};
+    DevServerHttp _http {_server};
 
     std::string demo(const char *role, const char *key) const
     {
@@ -72,34 +71,30 @@ private Q_SLOTS:
         };
         const auto manager = DevServerHttp::demoAccount("org_admin");
         const auto employee = DevServerHttp::demoAccount("employee");
-        row("manager by e-mail", { { "password", manager["password"] }, { "email", manager["email"] } }, 200,
-            "org_admin");
+        row("manager by e-mail", {{"password", manager["password"]}, {"email", manager["email"]}}, 200, "org_admin");
         row("e-mail is matched without case and blanks",
-            { { "password", manager["password"] }, { "email", "  MANAGER@Rafidain-Demo.iq " } }, 200, "org_admin");
+            {{"password", manager["password"]}, {"email", "  MANAGER@Rafidain-Demo.iq "}}, 200, "org_admin");
         row("employee by number",
-            { { "password", employee["password"] }, { "employee_number", employee["employee_number"] } }, 200,
-            "employee");
-        row("employee by e-mail", { { "password", employee["password"] }, { "email", employee["email"] } }, 200,
-            "employee");
+            {{"password", employee["password"]}, {"employee_number", employee["employee_number"]}}, 200, "employee");
+        row("employee by e-mail", {{"password", employee["password"]}, {"email", employee["email"]}}, 200, "employee");
         row("blank e-mail with a number counts as the number",
-            { { "password", employee["password"] }, { "email", "   " },
-                { "employee_number", employee["employee_number"] } },
+            {{"password", employee["password"]}, {"email", "   "}, {"employee_number", employee["employee_number"]}},
             200, "employee");
         row("both identifiers",
-            { { "password", employee["password"] }, { "email", employee["email"] },
-                { "employee_number", employee["employee_number"] } },
+            {{"password", employee["password"]}, {"email", employee["email"]},
+                {"employee_number", employee["employee_number"]}},
             422, "");
-        row("neither identifier", { { "password", employee["password"] } }, 422, "");
-        row("null identifiers",
-            { { "password", employee["password"] }, { "email", nullptr }, { "employee_number", nullptr } }, 422, "");
-        row("wrong password by e-mail", { { "password", "not-it" }, { "email", manager["email"] } }, 400, "");
-        row("wrong password by number",
-            { { "password", "not-it" }, { "employee_number", employee["employee_number"] } }, 400, "");
+        row("neither identifier", {{"password", employee["password"]}}, 422, "");
+        row("null identifiers", {{"password", employee["password"]}, {"email", nullptr}, {"employee_number", nullptr}},
+            422, "");
+        row("wrong password by e-mail", {{"password", "not-it"}, {"email", manager["email"]}}, 400, "");
+        row("wrong password by number", {{"password", "not-it"}, {"employee_number", employee["employee_number"]}}, 400,
+            "");
         row("password is not trimmed",
-            { { "password", " " + manager["password"].get<std::string>() }, { "email", manager["email"] } }, 400, "");
-        row("unknown e-mail", { { "password", "whatever1" }, { "email", "nobody@example.com" } }, 400, "");
-        row("missing password", { { "email", manager["email"] } }, 422, "");
-        row("password of the wrong type", { { "password", 1234 }, { "email", manager["email"] } }, 422, "");
+            {{"password", " " + manager["password"].get<std::string>()}, {"email", manager["email"]}}, 400, "");
+        row("unknown e-mail", {{"password", "whatever1"}, {"email", "nobody@example.com"}}, 400, "");
+        row("missing password", {{"email", manager["email"]}}, 422, "");
+        row("password of the wrong type", {{"password", 1234}, {"email", manager["email"]}}, 422, "");
     }
 
     void signIn()
@@ -172,7 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("tokenKind");
 
-        const char *kinds[] = { "missing", "garbage", "forged signature", "other secret", "expired", "tampered role" };
+        const char *kinds[] = {"missing", "garbage", "forged signature", "other secret", "expired", "tampered role"};
         struct Call
         {
             const char *name;
@@ -181,12 +176,12 @@ private Q_SLOTS:
             const char *body;
         };
         const Call calls[] = {
-            { "me", "GET", "/auth/me", "" },
-            { "patch me with malformed JSON", "PATCH", "/auth/me", "{not json" },
-            { "create branch with a valid body", "POST", "/branches",
-                R"({"name":"x","latitude":33.3,"longitude":44.4,"radius_meters":100})" },
-            { "delete unknown branch", "DELETE", "/branches/no-such-branch", "" },
-            { "change password with empty body", "POST", "/auth/change-password", "" },
+            {"me", "GET", "/auth/me", ""},
+            {"patch me with malformed JSON", "PATCH", "/auth/me", "{not json"},
+            {"create branch with a valid body", "POST", "/branches",
+                R"({"name":"x","latitude":33.3,"longitude":44.4,"radius_meters":100})"},
+            {"delete unknown branch", "DELETE", "/branches/no-such-branch", ""},
+            {"change password with empty body", "POST", "/auth/change-password", ""},
         };
         for (const auto &call : calls)
             for (const char *kind : kinds)
@@ -272,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(reply.status, status);
         QVERIFY2(reply.contentType.find("application/json") == 0, reply.contentType.c_str());
         if (status == 404)
-            COMPARE_JSON(reply.json, Json({ { "detail", "Not Found" } }));
+            COMPARE_JSON(reply.json, Json({{"detail", "Not Found"}}));
         else
             QVERIFY2(isValidationList(reply), reply.body.c_str());
     }
@@ -298,8 +293,8 @@ private Q_SLOTS:
         const auto counts = [&options] {
             devserver::Database db(options.dbPath);
             Json result = Json::object();
-            for (const char *table : { "organizations", "branches", "users", "employees", "attendance", "tasks",
-                     "leave_requests", "finance_bonuses", "finance_deductions", "salary_payouts", "notifications" })
+            for (const char *table : {"organizations", "branches", "users", "employees", "attendance", "tasks",
+                     "leave_requests", "finance_bonuses", "finance_deductions", "salary_payouts", "notifications"})
                 result[table] = db.queryOne(std::string("SELECT COUNT(*) AS n FROM ") + table).value()["n"];
             return result;
         };
@@ -345,11 +340,11 @@ private Q_SLOTS:
             devserver::DevServer server(options);
             server.start();
             httplib::Client client("127.0.0.1", server.port());
-            const Json body = { { "email", manager["email"] }, { "password", password } };
+            const Json body = {{"email", manager["email"]}, {"password", password}};
             const auto reply = client.Post("/auth/login", body.dump(), "application/json");
             if (reply && reply->status == 200)
                 token = Json::parse(reply->body)["access_token"].get<std::string>();
-            client.Get("/auth/me", { { "Authorization", "Bearer " + token } });
+            client.Get("/auth/me", {{"Authorization", "Bearer " + token}});
             server.stop();
         }
         std::cerr.rdbuf(previous);
@@ -375,8 +370,8 @@ private Q_SLOTS:
                 statuses.push_back(_http.get("/branches?page=1&limit=100", token).status);
                 statuses.push_back(_http
                                        .post("/branches",
-                                           { { "name", "فرع " + std::to_string(i) }, { "latitude", 33.3 },
-                                               { "longitude", 44.4 }, { "radius_meters", 100 } },
+                                           {{"name", "فرع " + std::to_string(i)}, {"latitude", 33.3},
+                                               {"longitude", 44.4}, {"radius_meters", 100}},
                                            token)
                                        .status);
                 statuses.push_back(_http.signIn("email", manager["email"], manager["password"]).empty() ? 0 : 200);
@@ -384,7 +379,7 @@ private Q_SLOTS:
             }));
         }
         for (auto &worker : workers)
-            QCOMPARE(worker.get(), (std::vector<int> { 200, 200, 201, 200 }));
+            QCOMPARE(worker.get(), (std::vector<int> {200, 200, 201, 200}));
         const HttpReply list = _http.get("/branches?page=1&limit=100", token);
         COMPARE_JSON(list.json["total"], 2 + 12);
     }

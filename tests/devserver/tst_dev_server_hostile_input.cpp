@@ -57,15 +57,14 @@ std::string repeated(const std::string &piece, int times)
 
 Send postRaw(std::string path, std::string body)
 {
-    return [path = std::move(path), body = std::move(body)](const DevServerHttp &http, const Demo &demo) {
-        return http.send("POST", path, body, demo.token);
-    };
+    return [path = std::move(path), body = std::move(body)](
+               const DevServerHttp &http, const Demo &demo) { return http.send("POST", path, body, demo.token); };
 }
 
 Send patchMe(Json fields)
 {
     return [fields = std::move(fields)](const DevServerHttp &http, const Demo &demo) {
-        Json body = { { "full_name", "مدير المؤسسة" }, { "email", demo.email } };
+        Json body = {{"full_name", "مدير المؤسسة"}, {"email", demo.email}};
         body.update(fields);
         return http.patch("/auth/me", body, demo.token);
     };
@@ -74,8 +73,7 @@ Send patchMe(Json fields)
 Send newBranch(std::string name)
 {
     return [name = std::move(name)](const DevServerHttp &http, const Demo &demo) {
-        const Json body
-            = { { "name", name }, { "latitude", 33.3 }, { "longitude", 44.4 }, { "radius_meters", 100.0 } };
+        const Json body = {{"name", name}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 100.0}};
         return http.post("/branches", body, demo.token);
     };
 }
@@ -105,7 +103,7 @@ Send profileImage(std::function<std::string()> bytes)
 // Five wrong passwords for one account from this address, then a sixth.
 HttpReply sixthWrongPassword(const DevServerHttp &http, const Demo &demo)
 {
-    const Json wrong = { { "email", demo.email }, { "password", "not-the-password" } };
+    const Json wrong = {{"email", demo.email}, {"password", "not-the-password"}};
     for (int attempt = 1; attempt <= 5; ++attempt) {
         const HttpReply reply = http.post("/auth/login", wrong);
         if (reply.status != 400)
@@ -134,15 +132,18 @@ std::size_t fileCount(const std::filesystem::path &folder)
 
 unsigned modeOf(const std::string &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return 07777;
     return info.st_mode & 0777U;
 }
 
-const char *const kEverything = "SELECT (SELECT COUNT(*) FROM branches) || '|' || (SELECT COUNT(*) FROM finance_bonuses)"
-                                " || '|' || (SELECT group_concat(full_name || IFNULL(notes, '') || "
-                                "IFNULL(profile_image_url, ''), ',') FROM users) AS n";
+const char *const kEverything
+    = "SELECT (SELECT COUNT(*) FROM branches) || '|' || (SELECT COUNT(*) FROM finance_bonuses)"
+      " || '|' || (SELECT group_concat(full_name || IFNULL(notes, '') || "
+      "IFNULL(profile_image_url, ''), ',') FROM users) AS n";
 
 } // namespace
 
@@ -154,7 +155,7 @@ class DevServerHostileInputTest final : public QObject
 
 private:
     DevServerFixture _server; // with the default sign-in limits
-    DevServerHttp _http { _server };
+    DevServerHttp _http {_server};
     Demo _demo;
 
     [[nodiscard]] std::string _stored() const
@@ -173,7 +174,7 @@ private Q_SLOTS:
         devserver::Database db(_server.dbPath().toStdString());
         _demo.employeeId = db.queryOne("SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
                                        "ORDER BY id LIMIT 1",
-                                 { _demo.branchId })
+                                 {_demo.branchId})
                                .value()["id"]
                                .get<std::string>();
     }
@@ -186,9 +187,8 @@ private Q_SLOTS:
 
         const std::string html = "<html><script>alert(document.cookie)</script></html>";
         QTest::newRow("a sign-in field nested 100,000 deep")
-            << postRaw("/auth/login",
-                   R"({"email": )" + nested("[", "", "]", 100000) + R"(, "password": "x"})")
-            << 422 << u"متداخل بأكثر من 64 مستوى"_qs;
+            << postRaw("/auth/login", R"({"email": )" + nested("[", "", "]", 100000) + R"(, "password": "x"})") << 422
+            << u"متداخل بأكثر من 64 مستوى"_qs;
         QTest::newRow("objects nested 65 deep in a profile change")
             << patchMe(Json::parse(R"({"notes": )" + nested(R"({"a": )", "1", "}", 65) + "}")) << 422
             << u"متداخل بأكثر من 64 مستوى"_qs;
@@ -197,18 +197,17 @@ private Q_SLOTS:
         QTest::newRow("a branch name of 2 MB")
             << newBranch(repeated("x", 2 * 1024 * 1024)) << 422 << u"الحقل \"name\" أطول من 200 حرف"_qs;
         QTest::newRow("notes of 2,001 characters")
-            << patchMe({ { "notes", repeated("م", 2001) } }) << 422 << u"الحقل \"notes\" أطول من 2000 حرف"_qs;
+            << patchMe({{"notes", repeated("م", 2001)}}) << 422 << u"الحقل \"notes\" أطول من 2000 حرف"_qs;
         QTest::newRow("a bonus of 1e308") << bonus("1e308") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_qs;
-        QTest::newRow("a bonus of 2^70")
-            << bonus("1180591620717411303424") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_qs;
-        QTest::newRow("a bonus past the double range")
-            << bonus("1e400") << 422 << u"جسم الطلب ليس JSON صالحاً"_qs;
+        QTest::newRow("a bonus of 2^70") << bonus("1180591620717411303424") << 422
+                                         << u"قيمة الحقل \"amount\" خارج المدى"_qs;
+        QTest::newRow("a bonus past the double range") << bonus("1e400") << 422 << u"جسم الطلب ليس JSON صالحاً"_qs;
         QTest::newRow("a bonus just over 10^12")
             << bonus("1000000000000.5") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_qs;
         QTest::newRow("a branch name of zero-width spaces")
             << newBranch("\u200b\u200c\u200d") << 422 << u"الحقل \"name\" لا يمكن أن يتكون من أحرف غير مرئية"_qs;
         QTest::newRow("a full name of non-breaking and zero-width spaces")
-            << patchMe({ { "full_name", " \u00a0\u200b\u202f\ufeff " } }) << 422
+            << patchMe({{"full_name", " \u00a0\u200b\u202f\ufeff "}}) << 422
             << u"الحقل \"full_name\" لا يمكن أن يتكون من أحرف غير مرئية"_qs;
         QTest::newRow("a search for %") << search("%25") << 200 << QString();
         QTest::newRow("a search for _") << search("_") << 200 << QString();
@@ -232,8 +231,8 @@ private Q_SLOTS:
             return jpeg.substr(0, jpeg.size() - 2);
         }) << 422 << u"الملف ليس صورة مدعومة"_qs;
         // Last: it blocks sign-ins from this address for the rest of the run.
-        QTest::newRow("a sixth wrong password") << Send(sixthWrongPassword) << 429
-                                                << u"محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_qs;
+        QTest::newRow("a sixth wrong password")
+            << Send(sixthWrongPassword) << 429 << u"محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_qs;
     }
 
     void aHostileRequestIsRefusedAndStoresNothing()
@@ -250,7 +249,8 @@ private Q_SLOTS:
             COMPARE_JSON(reply.json["total"], 0);
             COMPARE_JSON(reply.json["items"], Json::array());
         } else {
-            QVERIFY2(QString::fromStdString(detailText(reply.json)).contains(detail), reply.body.substr(0, 300).c_str());
+            QVERIFY2(
+                QString::fromStdString(detailText(reply.json)).contains(detail), reply.body.substr(0, 300).c_str());
         }
         QCOMPARE(QString::fromStdString(_stored()), QString::fromStdString(before));
         QCOMPARE(fileCount(_server.dbPath().toStdString() + "-uploads"), uploads);
@@ -263,7 +263,7 @@ private Q_SLOTS:
         const HttpReply branch = newBranch(repeated("ب", 200))(_http, _demo);
         QCOMPARE(branch.status, 201);
         COMPARE_JSON(branch.json["name"], repeated("ب", 200));
-        const HttpReply me = patchMe({ { "notes", repeated("م", 2000) } })(_http, _demo);
+        const HttpReply me = patchMe({{"notes", repeated("م", 2000)}})(_http, _demo);
         QCOMPARE(me.status, 200);
         COMPARE_JSON(me.json["notes"], repeated("م", 2000));
         QCOMPARE(bonus("1000000000000")(_http, _demo).status, 201);
@@ -271,10 +271,9 @@ private Q_SLOTS:
         QCOMPARE(nested64.status, 200);
         // Ordinary searches still find.
         devserver::Database db(_server.dbPath().toStdString());
-        const std::string number
-            = db.queryOne("SELECT employee_number FROM employees WHERE id = ?", { _demo.employeeId })
-                  .value()["employee_number"]
-                  .get<std::string>();
+        const std::string number = db.queryOne("SELECT employee_number FROM employees WHERE id = ?", {_demo.employeeId})
+                                       .value()["employee_number"]
+                                       .get<std::string>();
         const HttpReply byNumber = search(number)(_http, _demo);
         QCOMPARE(byNumber.status, 200);
         COMPARE_JSON(byNumber.json["total"], 1);
@@ -308,7 +307,12 @@ private Q_SLOTS:
         QCOMPARE(withDocument.status, 200);
         const std::string document = withDocument.json["id_document_urls"].back().get<std::string>();
         QCOMPARE(_http.get(document).status, 200);
-        QCOMPARE(_http.del(documents + "?doc_url=" + QUrl::toPercentEncoding(QString::fromStdString(document)).toStdString(), _demo.token).status, 200);
+        QCOMPARE(
+            _http
+                .del(documents + "?doc_url=" + QUrl::toPercentEncoding(QString::fromStdString(document)).toStdString(),
+                    _demo.token)
+                .status,
+            200);
         QCOMPARE(_http.get(document).status, 404);
     }
 
@@ -344,14 +348,14 @@ private Q_SLOTS:
             options.signInWindowSeconds = 300;
         });
         const Json account = DevServerHttp::demoAccount("employee");
-        const Json wrong = { { "employee_number", account["employee_number"] }, { "password", "not-it" } };
-        const Json right = { { "employee_number", account["employee_number"] }, { "password", account["password"] } };
+        const Json wrong = {{"employee_number", account["employee_number"]}, {"password", "not-it"}};
+        const Json right = {{"employee_number", account["employee_number"]}, {"password", account["password"]}};
         httplib::Client client("127.0.0.1", server.port());
         const auto post = [&](const Json &body) { return client.Post("/auth/login", body.dump(), "application/json"); };
         QCOMPARE(post(right)->status, 200); // a success before leaves nothing to count
         QCOMPARE(post(wrong)->status, 400);
         QCOMPARE(post(wrong)->status, 400);
-        for (const Json &body : { wrong, right }) {
+        for (const Json &body : {wrong, right}) {
             const auto blocked = post(body);
             QCOMPARE(blocked->status, 429); // never 401, which would sign the client out
             const int retryAfter = std::stoi(blocked->get_header_value("Retry-After"));

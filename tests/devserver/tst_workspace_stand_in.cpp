@@ -43,7 +43,7 @@ class WorkspaceStandInTest final : public QObject
 
 private:
     testsupport::DevServerFixture _server;
-    DevServerHttp _http{_server};
+    DevServerHttp _http {_server};
     std::string _manager = _http.signInAs("org_admin");
 
     std::string mainBranchId() const
@@ -85,8 +85,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("displayName");
-        QTest::newRow("next to Tahrir square") << u"lat=33.3131&lon=44.4001"_qs << 200
-                                               << u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_qs;
+        QTest::newRow("next to Tahrir square")
+            << u"lat=33.3131&lon=44.4001"_qs << 200 << u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_qs;
         QTest::newRow("in Erbil") << u"lat=36.19&lon=44.01"_qs << 200
                                   << u"قلعة أربيل، أربيل، إقليم كوردستان، العراق"_qs;
         QTest::newRow("latitude out of range") << u"lat=95&lon=44.0"_qs << 400 << QString();
@@ -130,8 +130,8 @@ private Q_SLOTS:
         const Json right = probe({{"password", "s3cret-pass"}, {"cmd", "gettime"}});
         QVERIFY(right["result"] == Json(true));
         QVERIFY(right["time"].is_string());
-        const HttpReply config =
-            _http.get("/integrations/fingerprint/branches/" + branch + "/aiface-sync-config", _manager);
+        const HttpReply config
+            = _http.get("/integrations/fingerprint/branches/" + branch + "/aiface-sync-config", _manager);
         QVERIFY(config.json["lan_http_api_available"] == Json(true));
         const HttpReply terminals = _http.get("/integrations/fingerprint/terminals?branch_id=" + branch, _manager);
         QVERIFY(terminals.json.is_array() && terminals.json.size() == 1);
@@ -180,9 +180,11 @@ private Q_SLOTS:
             {branch})[0];
         const std::string id = employee["id"].get<std::string>();
         const auto punch = [&](const char *type, const char *time) {
-            return _http.post("/attendance/manager-manual",
-                {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-04"}},
-                _manager).status;
+            return _http
+                .post("/attendance/manager-manual",
+                    {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-04"}},
+                    _manager)
+                .status;
         };
         const auto deductions = [&] {
             QStringList reasons;
@@ -212,7 +214,8 @@ private Q_SLOTS:
         const auto amountOf = [&](const std::optional<std::string> &deduction) {
             if (!deduction)
                 return -1.0;
-            return db.queryOne("SELECT amount FROM finance_deductions WHERE id = ?", {*deduction}).value()["amount"]
+            return db.queryOne("SELECT amount FROM finance_deductions WHERE id = ?", {*deduction})
+                .value()["amount"]
                 .get<double>();
         };
         const auto apply = [&](const char *kind, int minutes, const char *date) {
@@ -229,8 +232,10 @@ private Q_SLOTS:
         const HttpReply rules = _http.get("/procedure-rules?branch_id=" + branch, _manager);
         for (const Json &rule : rules.json) {
             if (rule["kind"] == "arrival")
-                QCOMPARE(_http.patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}},
-                             _manager).status, 200);
+                QCOMPARE(
+                    _http.patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}}, _manager)
+                        .status,
+                    200);
         }
         QCOMPARE(apply("arrival", 45, "2026-01-06"), -1.0);
     }

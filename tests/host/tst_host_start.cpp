@@ -24,10 +24,14 @@
 namespace {
 
 const QStringList pluginOrder = {
-    QStringLiteral("FilePickerPlugin"),   QStringLiteral("PushCorePlugin"),
-    QStringLiteral("PushMessagingPlugin"), QStringLiteral("LocationPlugin"),
-    QStringLiteral("ImageCacheDatabasePlugin"), QStringLiteral("UrlLauncherPlugin"),
-    QStringLiteral("CameraPlugin"),      QStringLiteral("SecretStorePlugin"),
+    QStringLiteral("FilePickerPlugin"),
+    QStringLiteral("PushCorePlugin"),
+    QStringLiteral("PushMessagingPlugin"),
+    QStringLiteral("LocationPlugin"),
+    QStringLiteral("ImageCacheDatabasePlugin"),
+    QStringLiteral("UrlLauncherPlugin"),
+    QStringLiteral("CameraPlugin"),
+    QStringLiteral("SecretStorePlugin"),
 };
 
 // Warnings logged while it lives.
@@ -59,9 +63,9 @@ private:
 bool allServicesFound(const platform::PluginRegistry &registry)
 {
     return registry.contains<platform::FilePickerService>() && registry.contains<platform::SaveDialogService>()
-           && registry.contains<platform::PushMessagingService>() && registry.contains<platform::LocationService>()
-           && registry.contains<platform::ImageCacheService>() && registry.contains<platform::UrlLauncherService>()
-           && registry.contains<platform::CameraService>() && registry.contains<platform::SecretStoreService>();
+        && registry.contains<platform::PushMessagingService>() && registry.contains<platform::LocationService>()
+        && registry.contains<platform::ImageCacheService>() && registry.contains<platform::UrlLauncherService>()
+        && registry.contains<platform::CameraService>() && registry.contains<platform::SecretStoreService>();
 }
 
 } // namespace
@@ -85,11 +89,11 @@ private Q_SLOTS:
         QVERIFY(allServicesFound(registry));
         QVERIFY(!registry.find<platform::PushMessagingService>()->isAvailable());
         QCOMPARE(registry.find<platform::PushMessagingService>()->unavailableReason(),
-                 QStringLiteral("push messaging is not available on this platform"));
+            QStringLiteral("push messaging is not available on this platform"));
         QVERIFY(QDir(registry.find<platform::ImageCacheService>()->directory()).exists());
         // The file picker and the save dialog come from the one plugin.
         QCOMPARE(dynamic_cast<void *>(registry.find<platform::FilePickerService>().get()),
-                 dynamic_cast<void *>(registry.find<platform::SaveDialogService>().get()));
+            dynamic_cast<void *>(registry.find<platform::SaveDialogService>().get()));
     }
 
     void failingRegistrationIsLoggedByNameAndTheNextStillRuns_data()
@@ -131,7 +135,7 @@ private Q_SLOTS:
         QStringList expected = pluginOrder;
         expected.removeAt(failing);
         QCOMPARE(registered, expected);
-        QCOMPARE(LogCapture::lines(), QStringList{expectedLine});
+        QCOMPARE(LogCapture::lines(), QStringList {expectedLine});
     }
 
     void showsRightToLeftWindowAndQuitsWhenItCloses()

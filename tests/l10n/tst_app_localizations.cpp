@@ -37,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(dynamic_cast<const corvantile::AppLocalizationsCkb *>(&l10n) != nullptr, kurdish);
         QCOMPARE(dynamic_cast<const corvantile::AppLocalizationsAr *>(&l10n) != nullptr, !kurdish);
         QCOMPARE(l10n.pick(QStringLiteral("عربي"), QStringLiteral("کوردی")),
-                 kurdish ? QStringLiteral("کوردی") : QStringLiteral("عربي"));
+            kurdish ? QStringLiteral("کوردی") : QStringLiteral("عربي"));
     }
 
     void unsupportedLanguageThrowsWithTheLocale_data()
@@ -56,8 +56,8 @@ private Q_SLOTS:
         } catch (const std::invalid_argument &error) {
             const QString message = QString::fromStdString(error.what());
             QVERIFY2(message.startsWith(QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"")
-                                        + QLocale(locale).name() + QStringLiteral("\". ")),
-                     qPrintable(message));
+                         + QLocale(locale).name() + QStringLiteral("\". ")),
+                qPrintable(message));
         }
     }
 
@@ -72,18 +72,17 @@ private Q_SLOTS:
             << Key(&AppLocalizations::addEmpAutoIfpDeductionRuleZero)
             << QStringLiteral("0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة.")
             << QStringLiteral("0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت.");
-        QTest::newRow("departure time") << Key(&AppLocalizations::addEmpDepartureTime)
-                                        << QStringLiteral("وقت المغادرة") << QStringLiteral("کاتی چوونەدەرەوە");
+        QTest::newRow("departure time") << Key(&AppLocalizations::addEmpDepartureTime) << QStringLiteral("وقت المغادرة")
+                                        << QStringLiteral("کاتی چوونەدەرەوە");
         QTest::newRow("instant-fingerprint key is Arabic in Kurdish too")
             << Key(&AppLocalizations::ifpSending) << QStringLiteral("جاري الإرسال…") << QStringLiteral("جاري الإرسال…");
-        QTest::newRow("two keys share a text") << Key(&AppLocalizations::ifpLogStatusMissed)
-                                               << QStringLiteral("لم يسجّل") << QStringLiteral("لم يسجّل");
+        QTest::newRow("two keys share a text")
+            << Key(&AppLocalizations::ifpLogStatusMissed) << QStringLiteral("لم يسجّل") << QStringLiteral("لم يسجّل");
         QTest::newRow("send-alert key is Arabic in Kurdish too")
             << Key(&AppLocalizations::sendAlertAllEmployeesSelected) << QStringLiteral("تم تحديد جميع الموظفين")
             << QStringLiteral("تم تحديد جميع الموظفين");
-        QTest::newRow("duration of 15 minutes")
-            << Key([](const AppLocalizations &l) { return l.ifpLogDuration(15); }) << QStringLiteral("المدة: 15 د")
-            << QStringLiteral("المدة: 15 د");
+        QTest::newRow("duration of 15 minutes") << Key([](const AppLocalizations &l) { return l.ifpLogDuration(15); })
+                                                << QStringLiteral("المدة: 15 د") << QStringLiteral("المدة: 15 د");
         QTest::newRow("3 employees selected")
             << Key([](const AppLocalizations &l) { return l.sendAlertSelectedCount(3); })
             << QStringLiteral("تم تحديد 3 موظفين") << QStringLiteral("تم تحديد 3 موظفين");

@@ -1,8 +1,8 @@
 #include "platform/bar_chart.h"
+#include "platform/completion_ring.h"
 #include "platform/distribution_bar.h"
 #include "platform/donut_chart.h"
 #include "platform/donut_geometry.h"
-#include "platform/completion_ring.h"
 #include "support/test_env.h"
 
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ Angles anglesOf(const platform::ChartSections &sections)
 {
     Angles angles;
     for (const auto &arc : platform::DonutGeometry::arcs(sections))
-        angles.append({ arc.startDegrees, arc.sweepDegrees });
+        angles.append({arc.startDegrees, arc.sweepDegrees});
     return angles;
 }
 
@@ -41,15 +41,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<platform::ChartSections>("sections");
         QTest::addColumn<Angles>("angles");
-        QTest::newRow("three shares") << platform::ChartSections { { 1, kRed }, { 2, kBlue }, { 1, kGreen } }
-                                      << Angles { { 0, 90 }, { 90, 180 }, { 270, 90 } };
-        QTest::newRow("zero sections take no room") << platform::ChartSections { { 0, kRed }, { 3, kBlue },
-            { 1, kGreen } } << Angles { { 0, 270 }, { 270, 90 } };
-        QTest::newRow("one section is the whole ring")
-            << platform::ChartSections { { 5, kGreen } } << Angles { { 0, 360 } };
-        QTest::newRow("zero total draws nothing") << platform::ChartSections { { 0, kRed }, { 0, kBlue } } << Angles {};
+        QTest::newRow("three shares") << platform::ChartSections {{1, kRed}, {2, kBlue}, {1, kGreen}}
+                                      << Angles {{0, 90}, {90, 180}, {270, 90}};
+        QTest::newRow("zero sections take no room")
+            << platform::ChartSections {{0, kRed}, {3, kBlue}, {1, kGreen}} << Angles {{0, 270}, {270, 90}};
+        QTest::newRow("one section is the whole ring") << platform::ChartSections {{5, kGreen}} << Angles {{0, 360}};
+        QTest::newRow("zero total draws nothing") << platform::ChartSections {{0, kRed}, {0, kBlue}} << Angles {};
         QTest::newRow("negative counts as nothing")
-            << platform::ChartSections { { -4, kRed }, { 2, kBlue } } << Angles { { 0, 360 } };
+            << platform::ChartSections {{-4, kRed}, {2, kBlue}} << Angles {{0, 360}};
     }
 
     void donutArcsStartAtTheTopInOrder()
@@ -74,7 +73,7 @@ private Q_SLOTS:
         // Two halves: the right one runs from the top to the bottom; its straight edge at the top sits 1 pixel
         // right of the vertical through the centre at both the hole and the rim.
         const QPointF centre(100, 100);
-        const auto arcs = platform::DonutGeometry::arcs({ { 1, kRed }, { 1, kBlue } });
+        const auto arcs = platform::DonutGeometry::arcs({{1, kRed}, {1, kBlue}});
         const QPainterPath right = platform::DonutGeometry::sectionPath(centre, 34, 74, arcs.at(0), 2);
         const QRectF bounds = right.boundingRect();
         QVERIFY2(std::abs(bounds.left() - 101) < 0.01, qPrintable(QString::number(bounds.left())));
@@ -83,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(right.contains(QPointF(102, 50)));
         QVERIFY(!right.contains(centre + QPointF(10, 0))); // the hole
         // A single section is a closed ring with no gap.
-        const auto whole = platform::DonutGeometry::arcs({ { 1, kRed } });
+        const auto whole = platform::DonutGeometry::arcs({{1, kRed}});
         const QPainterPath ring = platform::DonutGeometry::sectionPath(centre, 34, 74, whole.at(0), 2);
         QVERIFY(ring.contains(QPointF(100, 40)));
         QVERIFY(!ring.contains(centre));
@@ -92,24 +91,24 @@ private Q_SLOTS:
     void donutChangeEasesOutOver700ms()
     {
         platform::DonutChart donut;
-        donut.setSections({ { 1, kRed }, { 1, kBlue } });
-        QCOMPARE(donut.shownSections(), (platform::ChartSections { { 1, kRed }, { 1, kBlue } })); // first set at once
-        donut.setSections({ { 3, kRed }, { 1, kBlue } });
+        donut.setSections({{1, kRed}, {1, kBlue}});
+        QCOMPARE(donut.shownSections(), (platform::ChartSections {{1, kRed}, {1, kBlue}})); // first set at once
+        donut.setSections({{3, kRed}, {1, kBlue}});
         QCOMPARE(donut.changeAnimation()->duration(), 700);
         QCOMPARE(donut.changeAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
         donut.changeAnimation()->setCurrentTime(350);
         const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(0.5);
         QCOMPARE(donut.shownSections().at(0).value, 1 + 2 * eased);
         donut.changeAnimation()->setCurrentTime(700);
-        QCOMPARE(donut.shownSections(), (platform::ChartSections { { 3, kRed }, { 1, kBlue } }));
+        QCOMPARE(donut.shownSections(), (platform::ChartSections {{3, kRed}, {1, kBlue}}));
     }
 
     void distributionBarFollowsTheReadingDirection_data()
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<QList<double>>("starts");
-        QTest::newRow("right to left: first at the right") << Qt::RightToLeft << QList<double> { 40, 0 };
-        QTest::newRow("left to right: first at the left") << Qt::LeftToRight << QList<double> { 0, 60 };
+        QTest::newRow("right to left: first at the right") << Qt::RightToLeft << QList<double> {40, 0};
+        QTest::newRow("left to right: first at the left") << Qt::LeftToRight << QList<double> {0, 60};
     }
 
     void distributionBarFollowsTheReadingDirection()
@@ -117,8 +116,8 @@ private Q_SLOTS:
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(QList<double>, starts);
         // Counts 3, 0, 2, 0: two parts, three fifths and two fifths.
-        const auto parts = platform::DistributionBar::parts(
-            { { 3, kGreen }, { 0, kBlue }, { 2, kRed }, { 0, kGrey } }, 100, direction);
+        const auto parts
+            = platform::DistributionBar::parts({{3, kGreen}, {0, kBlue}, {2, kRed}, {0, kGrey}}, 100, direction);
         QCOMPARE(parts.size(), 2);
         QCOMPARE(parts.at(0).section, 0);
         QCOMPARE(parts.at(0).width, 60.0);
@@ -126,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(parts.at(1).width, 40.0);
         QCOMPARE(parts.at(0).x, starts.at(0));
         QCOMPARE(parts.at(1).x, starts.at(1));
-        QVERIFY(platform::DistributionBar::parts({ { 0, kGreen } }, 100, direction).isEmpty());
+        QVERIFY(platform::DistributionBar::parts({{0, kGreen}}, 100, direction).isEmpty());
     }
 
     void barChartScale_data()
@@ -135,11 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("top");
         QTest::addColumn<double>("interval");
         QTest::addColumn<QList<int>>("labels");
-        QTest::newRow("3 0 2 0: top 3.6, every 1")
-            << QList<double> { 3, 0, 2, 0 } << 3.6 << 1.0 << QList<int> { 1, 2, 3 };
-        QTest::newRow("all zero: top 1, no labels") << QList<double> { 0, 0, 0, 0 } << 1.0 << 1.0 << QList<int> {};
-        QTest::newRow("10: every 4, none at the top") << QList<double> { 10, 4 } << 12.0 << 4.0 << QList<int> { 4, 8 };
-        QTest::newRow("5: top 6 is not labelled") << QList<double> { 5 } << 6.0 << 2.0 << QList<int> { 2, 4 };
+        QTest::newRow("3 0 2 0: top 3.6, every 1") << QList<double> {3, 0, 2, 0} << 3.6 << 1.0 << QList<int> {1, 2, 3};
+        QTest::newRow("all zero: top 1, no labels") << QList<double> {0, 0, 0, 0} << 1.0 << 1.0 << QList<int> {};
+        QTest::newRow("10: every 4, none at the top") << QList<double> {10, 4} << 12.0 << 4.0 << QList<int> {4, 8};
+        QTest::newRow("5: top 6 is not labelled") << QList<double> {5} << 6.0 << 2.0 << QList<int> {2, 4};
     }
 
     void barChartScale()
@@ -158,7 +156,7 @@ private Q_SLOTS:
     {
         platform::BarChart chart;
         chart.resize(300, 150);
-        chart.setBars({ { 3, kGreen }, { -2, kBlue }, { 2, kRed }, { 0, kGrey } }, {});
+        chart.setBars({{3, kGreen}, {-2, kBlue}, {2, kRed}, {0, kGrey}}, {});
         QCOMPARE(chart.changeAnimation()->duration(), 700);
         QCOMPARE(chart.barRect(0).height(), 0.0);
         chart.changeAnimation()->setCurrentTime(700);
@@ -177,11 +175,11 @@ private Q_SLOTS:
         auto *layout = new QVBoxLayout(&page);
         auto *row = new QHBoxLayout();
         auto *donut = new platform::DonutChart(&page);
-        donut->setSections({ { 2, kRed }, { 3, kBlue }, { 5, kGreen } });
+        donut->setSections({{2, kRed}, {3, kBlue}, {5, kGreen}});
         auto *hole = new QVBoxLayout(donut);
         hole->addWidget(new QLabel(u"5"_qs, donut), 0, Qt::AlignCenter);
         auto *single = new platform::DonutChart(&page);
-        single->setSections({ { 1, QColor(0xE2, 0xE8, 0xF0) } });
+        single->setSections({{1, QColor(0xE2, 0xE8, 0xF0)}});
         auto *ring = new platform::CompletionRing(&page);
         ring->setFraction(0.62);
         auto *ringText = new QVBoxLayout(ring);
@@ -191,12 +189,12 @@ private Q_SLOTS:
         row->addWidget(ring);
         layout->addLayout(row);
         auto *bar = new platform::DistributionBar(&page);
-        bar->setSections({ { 3, kGreen }, { 0, kBlue }, { 2, kRed }, { 0, kGrey } });
+        bar->setSections({{3, kGreen}, {0, kBlue}, {2, kRed}, {0, kGrey}});
         layout->addWidget(bar);
         auto *chart = new platform::BarChart(&page);
         chart->setMinimumHeight(150);
-        chart->setBars({ { 3, kGreen }, { 0, kBlue }, { 2, kRed }, { 1, kGrey } },
-            { u"مكتملة"_qs, u"قيد التنفيذ"_qs, u"متأخرة"_qs, u"لم تبدأ"_qs });
+        chart->setBars({{3, kGreen}, {0, kBlue}, {2, kRed}, {1, kGrey}},
+            {u"مكتملة"_qs, u"قيد التنفيذ"_qs, u"متأخرة"_qs, u"لم تبدأ"_qs});
         chart->changeAnimation()->setCurrentTime(700);
         layout->addWidget(chart);
         page.resize(520, 420);

@@ -47,8 +47,7 @@ class ProfileController final : public LoggingController
 public:
     ProfileController()
         : LoggingController(QStringLiteral("profile"))
-    {
-    }
+    { }
 };
 
 class LocaleLikeController final : public LoggingController
@@ -58,8 +57,7 @@ class LocaleLikeController final : public LoggingController
 public:
     LocaleLikeController()
         : LoggingController(QStringLiteral("locale"))
-    {
-    }
+    { }
 };
 
 // Polls on its own timer and watches a value, like a live dashboard.
@@ -71,8 +69,7 @@ public:
     explicit PollingController(platform::Observable<int> &watched)
         : LoggingController(QStringLiteral("poll"))
         , _watched(watched)
-    {
-    }
+    { }
     int polls = 0;
     int reactions = 0;
 
@@ -133,7 +130,8 @@ private Q_SLOTS:
         QPointer<ProfileController> old = first;
         auto *second = registry().putFresh(std::make_unique<ProfileController>());
         QVERIFY(second != first);
-        QCOMPARE(lifeLog(), QStringList({firstLabel + u":init"_qs, firstLabel + u":close"_qs, second->label() + u":init"_qs}));
+        QCOMPARE(lifeLog(),
+            QStringList({firstLabel + u":init"_qs, firstLabel + u":close"_qs, second->label() + u":init"_qs}));
         QVERIFY(old->isClosed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());

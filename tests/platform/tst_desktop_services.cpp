@@ -6,13 +6,13 @@
 #include "support/await_task.h"
 
 #include <QAbstractNetworkCache>
-#include <QDesktopServices>
 #include <QCameraDevice>
+#include <QDesktopServices>
 #include <QMediaDevices>
 #include <QNetworkCacheMetaData>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(bool, opened);
         platform::DesktopUrlLauncher launcher;
         QCOMPARE(launcher.openUrl(url), opened);
-        QCOMPARE(_handled, opened ? QList<QUrl>{url} : QList<QUrl>{});
+        QCOMPARE(_handled, opened ? QList<QUrl> {url} : QList<QUrl> {});
     }
 
     void withoutACameraOpeningSaysSo()

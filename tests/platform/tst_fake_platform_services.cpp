@@ -27,9 +27,9 @@ private Q_SLOTS:
             const testsupport::FakePlatformServices fakes;
             auto &registry = PluginRegistry::instance();
             QCOMPARE(registry.require<platform::FilePickerService>().get(),
-                     static_cast<platform::FilePickerService *>(fakes.fileDialogs.get()));
+                static_cast<platform::FilePickerService *>(fakes.fileDialogs.get()));
             QCOMPARE(registry.require<platform::LocationService>().get(),
-                     static_cast<platform::LocationService *>(fakes.location.get()));
+                static_cast<platform::LocationService *>(fakes.location.get()));
             QVERIFY(!registry.require<platform::PushMessagingService>()->isAvailable());
             cacheDirectory = registry.require<platform::ImageCacheService>()->directory();
             QVERIFY(QDir(cacheDirectory).exists());
@@ -50,13 +50,13 @@ private Q_SLOTS:
         auto saver = PluginRegistry::instance().require<platform::SaveDialogService>();
 
         QCOMPARE(testsupport::awaitTask(picker->pickFile({{QStringLiteral("صور"), {QStringLiteral("jpg")}}})),
-                 std::optional<QString>(QStringLiteral("/photos/face.jpg")));
+            std::optional<QString>(QStringLiteral("/photos/face.jpg")));
         QCOMPARE(testsupport::awaitTask(picker->pickFile()), std::nullopt);
         QCOMPARE(fakes.fileDialogs->pickRequests().size(), 2);
-        QCOMPARE(fakes.fileDialogs->pickRequests().first().first().extensions, QStringList{QStringLiteral("jpg")});
+        QCOMPARE(fakes.fileDialogs->pickRequests().first().first().extensions, QStringList {QStringLiteral("jpg")});
 
         QCOMPARE(testsupport::awaitTask(saver->saveFile("%PDF", QStringLiteral("report.pdf"))),
-                 std::optional<QString>(target));
+            std::optional<QString>(target));
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("%PDF"));
@@ -72,12 +72,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedKind");
         QTest::newRow("service off") << false << platform::LocationPermission::Granted
                                      << int(platform::LocationError::Kind::ServiceDisabled);
-        QTest::newRow("permission refused") << true << platform::LocationPermission::Denied
-                                            << int(platform::LocationError::Kind::PermissionDenied);
+        QTest::newRow("permission refused")
+            << true << platform::LocationPermission::Denied << int(platform::LocationError::Kind::PermissionDenied);
         QTest::newRow("refused for ever") << true << platform::LocationPermission::DeniedForever
                                           << int(platform::LocationError::Kind::PermissionDenied);
-        QTest::newRow("granted but no fix") << true << platform::LocationPermission::Granted
-                                            << int(platform::LocationError::Kind::Timeout);
+        QTest::newRow("granted but no fix")
+            << true << platform::LocationPermission::Granted << int(platform::LocationError::Kind::Timeout);
     }
 
     void locationFailsAsTheRealOneWould()

@@ -141,8 +141,9 @@ private Q_SLOTS:
         QTest::newRow("double with fraction") << u"double"_s << QByteArray("33.312805");
         QTest::newRow("whole double stays double") << u"double"_s << QByteArray("3.0");
         QTest::newRow("cached record list")
-            << u"json"_s << QByteArray("[{\"id\":\"b2\",\"name\":\"فرع الكرادة\",\"radius\":150.0,\"is_main\":false},"
-                                        "{\"id\":\"b1\",\"name\":\"الفرع الرئيسي\",\"radius\":200,\"is_main\":true}]");
+            << u"json"_s
+            << QByteArray("[{\"id\":\"b2\",\"name\":\"فرع الكرادة\",\"radius\":150.0,\"is_main\":false},"
+                          "{\"id\":\"b1\",\"name\":\"الفرع الرئيسي\",\"radius\":200,\"is_main\":true}]");
         QTest::newRow("record with null field") << u"json"_s << QByteArray("{\"z\":1,\"a\":null}");
     }
 
@@ -196,11 +197,11 @@ private Q_SLOTS:
             QVERIFY(store.putString(u"corvantile_access_token"_s, u"abc"_s));
             QVERIFY(store.putString(u"corvantile_user_role"_s, u"employee"_s));
             QVERIFY(store.putString(u"app_locale"_s, u"ckb"_s));
-            QVERIFY(store.remove(QStringList{u"corvantile_access_token"_s, u"corvantile_user_role"_s}));
+            QVERIFY(store.remove(QStringList {u"corvantile_access_token"_s, u"corvantile_user_role"_s}));
             QVERIFY(store.remove(u"never_stored"_s));
         }
         const KeyValueStore reopened(path);
-        QCOMPARE(reopened.keys(), QStringList{u"app_locale"_s});
+        QCOMPARE(reopened.keys(), QStringList {u"app_locale"_s});
         QCOMPARE(reopened.getString(u"corvantile_access_token"_s), std::nullopt);
         QCOMPARE(reopened.getString(u"app_locale"_s), u"ckb"_s);
     }
@@ -219,8 +220,8 @@ private Q_SLOTS:
         QVERIFY(after.inode != before.inode);
         const Json onDisk = Json::parse(readAll(path).toStdString());
         QCOMPARE(onDisk.dump(), std::string("{\"first\":\"1\",\"second\":2}"));
-        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"store.json"_s});
+        QCOMPARE(
+            QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList {u"store.json"_s});
     }
 
     void fileIsOwnerOnlyWhateverTheUmask()
@@ -234,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(statOf(path).mode, mode_t(0600));
 
         // A file left readable by others is narrowed by the next write.
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                                | QFileDevice::ReadGroup));
+        QVERIFY(QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         QCOMPARE(statOf(path).mode, mode_t(0644));
         QVERIFY(store.putBool(u"hasSeenOnboarding"_s, false));
         QCOMPARE(statOf(path).mode, mode_t(0600));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -26,8 +27,7 @@ class NamedController : public platform::Controller
 public:
     explicit NamedController(QString name)
         : _name(std::move(name))
-    {
-    }
+    { }
     int state = 0;
 
 protected:
@@ -45,8 +45,7 @@ private:
     public:                                                                                                            \
         Type()                                                                                                         \
             : NamedController(QStringLiteral(label))                                                                   \
-        {                                                                                                              \
-        }                                                                                                              \
+        { }                                                                                                            \
     };
 
 TEST_CONTROLLER(LocaleKeeper, "locale")
@@ -67,8 +66,7 @@ class LambdaBinding final : public platform::Binding
 public:
     explicit LambdaBinding(std::function<void(const QVariant &)> body)
         : _body(std::move(body))
-    {
-    }
+    { }
     void dependencies(const QVariant &argument) override { _body(argument); }
 
 private:
@@ -138,15 +136,17 @@ private:
         navigator->setRoutes({
             probeRoute(u"/splash"_qs),
             probeRoute(u"/login"_qs),
-            probeRoute(u"/home"_qs, [&reg](const QVariant &) {
-                reg.putFresh(std::make_unique<HomeController>());
-                reg.remove<ProfileController>();
-                reg.lazyPut<ProfileController>();
-            }),
-            probeRoute(u"/summary"_qs, [&reg](const QVariant &) {
-                if (!reg.isRegistered<SummaryController>())
-                    reg.put(std::make_unique<SummaryController>());
-            }),
+            probeRoute(u"/home"_qs,
+                [&reg](const QVariant &) {
+                    reg.putFresh(std::make_unique<HomeController>());
+                    reg.remove<ProfileController>();
+                    reg.lazyPut<ProfileController>();
+                }),
+            probeRoute(u"/summary"_qs,
+                [&reg](const QVariant &) {
+                    if (!reg.isRegistered<SummaryController>())
+                        reg.put(std::make_unique<SummaryController>());
+                }),
             probeRoute(u"/list"_qs, [&reg](const QVariant &) { reg.lazyPut<ListController>(); }),
             probeRoute(u"/details"_qs),
         });
@@ -184,7 +184,8 @@ private Q_SLOTS:
         (void)registry().find<ProfileController>();
         QPointer<HomeController> home = registry().find<HomeController>();
         QSignalSpy closed(home.data(), &platform::Controller::closed);
-        connect(home.data(), &platform::Controller::closed, this, [page] { QVERIFY(page.isNull() || !page->isVisible()); });
+        connect(
+            home.data(), &platform::Controller::closed, this, [page] { QVERIFY(page.isNull() || !page->isVisible()); });
 
         QVERIFY(navigator->pop());
         QCOMPARE(closed.count(), 1);
@@ -276,8 +277,9 @@ private Q_SLOTS:
         QVERIFY(renewed != old);
         QVERIFY(!renewed->isClosed());
         QCOMPARE(renewed->state, 0);
-        QCOMPARE(events().mid(0, 4), QStringList({u"/summary:binding"_qs, u"summary:init"_qs,
-                                          u"/summary:build[SummaryController]"_qs, u"/summary:binding"_qs}));
+        QCOMPARE(events().mid(0, 4),
+            QStringList({u"/summary:binding"_qs, u"summary:init"_qs, u"/summary:build[SummaryController]"_qs,
+                u"/summary:binding"_qs}));
     }
 
     void pushCompletesWithTheResultItLeftWith_data()
@@ -340,16 +342,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("operations");
         QTest::addColumn<QStringList>("expectedStack");
-        QTest::newRow("replace swaps only the top page")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"replace /details"_qs}
-            << QStringList {u"/splash"_qs, u"/details"_qs};
-        QTest::newRow("pop until stops at the topmost page of the route")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"push /details"_qs, u"push /list"_qs,
-                   u"push /details"_qs, u"until /list"_qs}
-            << QStringList {u"/splash"_qs, u"/list"_qs, u"/details"_qs, u"/list"_qs};
-        QTest::newRow("pop until a route not on the stack changes nothing")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"until /home"_qs}
-            << QStringList {u"/splash"_qs, u"/list"_qs};
+        QTest::newRow("replace swaps only the top page") << QStringList {u"push /splash"_qs, u"push /list"_qs,
+            u"replace /details"_qs} << QStringList {u"/splash"_qs, u"/details"_qs};
+        QTest::newRow("pop until stops at the topmost page of the route") << QStringList {u"push /splash"_qs,
+            u"push /list"_qs, u"push /details"_qs, u"push /list"_qs, u"push /details"_qs,
+            u"until /list"_qs} << QStringList {u"/splash"_qs, u"/list"_qs, u"/details"_qs, u"/list"_qs};
+        QTest::newRow("pop until a route not on the stack changes nothing") << QStringList {
+            u"push /splash"_qs, u"push /list"_qs, u"until /home"_qs} << QStringList {u"/splash"_qs, u"/list"_qs};
         QTest::newRow("the last page stays")
             << QStringList {u"push /splash"_qs, u"pop"_qs, u"pop"_qs} << QStringList {u"/splash"_qs};
         QTest::newRow("an unknown route leaves the stack as it was")
@@ -357,9 +356,8 @@ private Q_SLOTS:
             << QStringList {u"/splash"_qs};
         QTest::newRow("an unnamed page sits on the stack without a name")
             << QStringList {u"push /splash"_qs, u"page"_qs} << QStringList {u"/splash"_qs, QString()};
-        QTest::newRow("an unnamed page takes the place of the top page")
-            << QStringList {u"push /splash"_qs, u"push /list"_qs, u"replace-page"_qs}
-            << QStringList {u"/splash"_qs, QString()};
+        QTest::newRow("an unnamed page takes the place of the top page") << QStringList {
+            u"push /splash"_qs, u"push /list"_qs, u"replace-page"_qs} << QStringList {u"/splash"_qs, QString()};
     }
 
     void stackOperationsLeaveTheExpectedPages()
@@ -390,6 +388,17 @@ private Q_SLOTS:
         auto *stack = navigator->view()->findChild<QStackedWidget *>(u"pageStack"_qs);
         QCOMPARE(stack->count(), expectedStack.size());
         QCOMPARE(stack->currentWidget(), navigator->currentPage());
+    }
+
+    void pageBuilderThatThrowsLeavesTheCurrentRouteAsItWas()
+    {
+        auto navigator = makeNavigator();
+        (void)navigator->push(u"/login"_qs);
+        try {
+            (void)navigator->pushPage([](const QVariant &) -> QWidget * { throw std::runtime_error("no page"); });
+        } catch (const std::runtime_error &) { }
+        QCOMPARE(navigator->currentRoute(), u"/login"_qs);
+        QCOMPARE(navigator->pages().size(), 1);
     }
 
     void unnamedReplacementEndsTheOldPageAndItsControllers()

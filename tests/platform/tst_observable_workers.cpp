@@ -1,5 +1,5 @@
-#include "platform/delay.h"
 #include "platform/clock.h"
+#include "platform/delay.h"
 #include "platform/manual_timers.h"
 #include "platform/observable.h"
 #include "platform/read_tracker.h"
@@ -29,8 +29,7 @@ class LoggingOwner final : public QObject
 public:
     explicit LoggingOwner(QStringList &log)
         : _log(log)
-    {
-    }
+    { }
     void touch() { _log.append(u"touched"_qs); }
 
 private:
@@ -181,8 +180,7 @@ private Q_SLOTS:
         time.advance(2999ms);
         QVERIFY(firedAt.isEmpty());
         time.advance(6001ms);
-        QCOMPARE(firedAt,
-            QList<QDateTime>({start.addSecs(3), start.addSecs(6), start.addSecs(9)}));
+        QCOMPARE(firedAt, QList<QDateTime>({start.addSecs(3), start.addSecs(6), start.addSecs(9)}));
         QCOMPARE(platform::Clock::nowUtc(), start.addSecs(9));
 
         poll->stop();
@@ -239,9 +237,8 @@ private Q_SLOTS:
         QObject owner;
         bool finished = false;
         // The arguments go in as parameters: a coroutine lambda's captures die with the temporary lambda.
-        auto task = [](QObject &waiter, bool &done) -> QCoro::Task<> {
-            done = co_await platform::delay(waiter, 2s);
-        }(owner, finished);
+        auto task = [](QObject &waiter, bool &done) -> QCoro::Task<> { done = co_await platform::delay(waiter, 2s); }(
+                                                        owner, finished);
         time.advance(1999ms);
         QVERIFY(!finished);
         time.advance(1ms);

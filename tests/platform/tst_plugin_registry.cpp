@@ -16,8 +16,7 @@ class CountingLauncher final : public platform::UrlLauncherService
 public:
     explicit CountingLauncher(int &destroyed)
         : _destroyed(&destroyed)
-    {
-    }
+    { }
     ~CountingLauncher() override { ++*_destroyed; }
     bool openUrl(const QUrl &) override { return true; }
 
@@ -45,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(!registry.contains<platform::FilePickerService>());
 
         registry.find<platform::UrlLauncherService>()->openUrl(QUrl(QStringLiteral("tel:+9647700000000")));
-        QCOMPARE(launcher->opened(), QList<QUrl>{QUrl(QStringLiteral("tel:+9647700000000"))});
+        QCOMPARE(launcher->opened(), QList<QUrl> {QUrl(QStringLiteral("tel:+9647700000000"))});
     }
 
     void oneObjectCanServeTwoInterfaces()
@@ -54,8 +53,10 @@ private Q_SLOTS:
         auto dialogs = std::make_shared<platform::QtFileDialogs>();
         registry.put<platform::FilePickerService>(dialogs);
         registry.put<platform::SaveDialogService>(dialogs);
-        QCOMPARE(registry.find<platform::FilePickerService>().get(), static_cast<platform::FilePickerService *>(dialogs.get()));
-        QCOMPARE(registry.find<platform::SaveDialogService>().get(), static_cast<platform::SaveDialogService *>(dialogs.get()));
+        QCOMPARE(registry.find<platform::FilePickerService>().get(),
+            static_cast<platform::FilePickerService *>(dialogs.get()));
+        QCOMPARE(registry.find<platform::SaveDialogService>().get(),
+            static_cast<platform::SaveDialogService *>(dialogs.get()));
         registry.remove<platform::FilePickerService>();
         QVERIFY(!registry.contains<platform::FilePickerService>());
         QVERIFY(registry.contains<platform::SaveDialogService>());

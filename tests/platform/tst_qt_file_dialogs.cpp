@@ -26,7 +26,7 @@ QFileDialog *openDialog()
 
 // Answers the dialog that the task opens, as a user would, once the event loop runs.
 void answerDialog(std::function<void(QFileDialog &)> answer, QFileDialog::AcceptMode *seenMode = nullptr,
-                  QStringList *seenFilters = nullptr)
+    QStringList *seenFilters = nullptr)
 {
     QTimer::singleShot(0, qApp, [answer = std::move(answer), seenMode, seenFilters] {
         QFileDialog *dialog = openDialog();
@@ -61,14 +61,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<FileFilter>>("filters");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no filter") << QList<FileFilter>{} << QStringList{};
+        QTest::newRow("no filter") << QList<FileFilter> {} << QStringList {};
         QTest::newRow("one filter, many extensions")
-            << QList<FileFilter>{{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}
-            << QStringList{QStringLiteral("صور (*.jpg *.png)")};
+            << QList<FileFilter> {{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}
+            << QStringList {QStringLiteral("صور (*.jpg *.png)")};
         QTest::newRow("two filters keep their order")
-            << QList<FileFilter>{{QStringLiteral("PDF"), {QStringLiteral("pdf")}},
-                                 {QStringLiteral("Excel"), {QStringLiteral("xlsx")}}}
-            << QStringList{QStringLiteral("PDF (*.pdf)"), QStringLiteral("Excel (*.xlsx)")};
+            << QList<FileFilter> {{QStringLiteral("PDF"), {QStringLiteral("pdf")}},
+                   {QStringLiteral("Excel"), {QStringLiteral("xlsx")}}}
+            << QStringList {QStringLiteral("PDF (*.pdf)"), QStringLiteral("Excel (*.xlsx)")};
     }
 
     void nameFiltersListEveryExtension()
@@ -94,7 +94,7 @@ private Q_SLOTS:
             _dialogs.pickFile({{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}));
         QCOMPARE(picked, std::optional<QString>(photo));
         QCOMPARE(mode, QFileDialog::AcceptOpen);
-        QCOMPARE(filters, QStringList{QStringLiteral("صور (*.jpg *.png)")});
+        QCOMPARE(filters, QStringList {QStringLiteral("صور (*.jpg *.png)")});
         QCOMPARE(openDialog(), nullptr);
     }
 
@@ -117,8 +117,8 @@ private Q_SLOTS:
             },
             &mode);
         const QByteArray bytes("%PDF-1.4 report", 15);
-        const auto saved = testsupport::awaitTask(
-            _dialogs.saveFile(bytes, QStringLiteral("financial_summary_2025_3.pdf")));
+        const auto saved
+            = testsupport::awaitTask(_dialogs.saveFile(bytes, QStringLiteral("financial_summary_2025_3.pdf")));
         QCOMPARE(saved, std::optional<QString>(target));
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QVERIFY(suggested.endsWith(QStringLiteral("/financial_summary_2025_3.pdf")));
@@ -144,8 +144,8 @@ private Q_SLOTS:
             dialog.selectFile(blocker + QStringLiteral("/report.pdf"));
             static_cast<QDialog &>(dialog).accept();
         });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("report.pdf"))));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("report.pdf"))));
     }
 };
 

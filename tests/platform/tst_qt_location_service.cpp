@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 using platform::LocationError;
 using platform::LocationPermission;
 using platform::QtLocationService;
@@ -31,15 +30,14 @@ public:
         : QGeoPositionInfoSource(parent)
         , _answer(answer)
         , _timing(timing)
-    {
-    }
+    { }
 
     QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
     PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
     int minimumUpdateInterval() const override { return 0; }
     Error error() const override { return _error; }
-    void startUpdates() override {}
-    void stopUpdates() override {}
+    void startUpdates() override { }
+    void stopUpdates() override { }
     void requestUpdate(int) override
     {
         if (_timing == Timing::AtOnce)
@@ -74,7 +72,7 @@ private Q_SLOTS:
     void readsOneFixFromAnNmeaSource()
     {
         const QByteArray log = nmeaSentence("GPGGA,123519,3318.7683,N,04423.2250,E,1,08,0.9,34.0,M,,M,,")
-                               + nmeaSentence("GPRMC,123519,A,3318.7683,N,04423.2250,E,000.0,000.0,211226,,,A");
+            + nmeaSentence("GPRMC,123519,A,3318.7683,N,04423.2250,E,000.0,000.0,211226,,,A");
         QtLocationService service([log](QObject *parent) {
             auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
             auto *device = new QBuffer(source);
@@ -84,8 +82,8 @@ private Q_SLOTS:
             return source;
         });
         QVERIFY(service.isServiceEnabled());
-        const platform::PositionFix fix = testsupport::awaitTask(service.currentPosition({platform::LocationAccuracy::High,
-                                                                             std::chrono::milliseconds(3000)}));
+        const platform::PositionFix fix = testsupport::awaitTask(
+            service.currentPosition({platform::LocationAccuracy::High, std::chrono::milliseconds(3000)}));
         QCOMPARE(qRound(fix.latitude * 1e4), qRound(33.3128 * 1e4));
         QCOMPARE(qRound(fix.longitude * 1e4), qRound(44.3871 * 1e4));
         QCOMPARE(fix.timestamp.date(), QDate(2026, 12, 21));
@@ -133,7 +131,8 @@ private Q_SLOTS:
         QtLocationService service(
             [sourceError, timing](QObject *parent) { return new ErrorSource(sourceError, timing, parent); });
         try {
-            (void)testsupport::awaitTask(service.currentPosition({platform::LocationAccuracy::Low, std::chrono::milliseconds(10)}));
+            (void)testsupport::awaitTask(
+                service.currentPosition({platform::LocationAccuracy::Low, std::chrono::milliseconds(10)}));
             QFAIL("a failing source gave a fix");
         } catch (const LocationError &error) {
             QCOMPARE(error.kind(), expected);

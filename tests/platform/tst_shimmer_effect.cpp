@@ -88,9 +88,9 @@ private Q_SLOTS:
         const auto *b = static_cast<const QLinearGradient *>(rightBrush.gradient());
         QCOMPARE(a->start() - b->start(), QPointF(200, 0));
         QCOMPARE(a->stops().size(), 3);
-        QCOMPARE(a->stops().at(0), (QGradientStop { 0.1, QColor(0xF1, 0xF5, 0xF9) }));
-        QCOMPARE(a->stops().at(1), (QGradientStop { 0.3, QColor(Qt::white) }));
-        QCOMPARE(a->stops().at(2), (QGradientStop { 0.4, QColor(0xF1, 0xF5, 0xF9) }));
+        QCOMPARE(a->stops().at(0), (QGradientStop {0.1, QColor(0xF1, 0xF5, 0xF9)}));
+        QCOMPARE(a->stops().at(1), (QGradientStop {0.3, QColor(Qt::white)}));
+        QCOMPARE(a->stops().at(2), (QGradientStop {0.4, QColor(0xF1, 0xF5, 0xF9)}));
 
         time.advance(200ms);
         const QImage shot = page.grab().toImage();

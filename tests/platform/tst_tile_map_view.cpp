@@ -36,7 +36,7 @@ testsupport::ScriptedHttpPeer::Answer tileAnswer(int status = 200)
 {
     testsupport::ScriptedHttpPeer::Answer answer;
     answer.status = status;
-    answer.headers = { { "Content-Type", "image/png" }, { "Cache-Control", "max-age=86400" } };
+    answer.headers = {{"Content-Type", "image/png"}, {"Cache-Control", "max-age=86400"}};
     answer.body = status == 200 ? pngOf(kTileColour) : QByteArray("{}");
     return answer;
 }
@@ -64,7 +64,7 @@ class TileMapViewTest final : public QObject
 private:
     QTemporaryDir _cache;
 
-    std::unique_ptr<platform::TileMapView> makeView(const QString &base, QSize size = { 512, 512 })
+    std::unique_ptr<platform::TileMapView> makeView(const QString &base, QSize size = {512, 512})
     {
         auto view = std::make_unique<platform::TileMapView>(base + u"/tiles/{z}/{x}/{y}.png"_qs);
         view->setCacheDirectory(_cache.filePath(QString::number(QRandomGenerator::global()->generate())));
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QFETCH(double, longitude);
         QFETCH(double, zoom);
         QFETCH(QPointF, pixel);
-        const QPointF actual = platform::WebMercator::toPixel({ latitude, longitude }, zoom);
+        const QPointF actual = platform::WebMercator::toPixel({latitude, longitude}, zoom);
         QVERIFY2(QLineF(actual, pixel).length() < 1e-6, qPrintable(u"%1,%2"_qs.arg(actual.x()).arg(actual.y())));
         const platform::LatLng back = platform::WebMercator::toLatLng(actual, zoom);
         QVERIFY(std::abs(back.latitude - latitude) < 1e-9);
@@ -103,9 +103,9 @@ private Q_SLOTS:
 
     void tileAndRoundTripOfBaghdad()
     {
-        const platform::LatLng baghdad { 33.3152, 44.3661 };
+        const platform::LatLng baghdad {33.3152, 44.3661};
         QCOMPARE(platform::WebMercator::tileOf(baghdad, 16), QPoint(40844, 26329));
-        for (double zoom : { 3.0, 15.5, 19.0 }) {
+        for (double zoom : {3.0, 15.5, 19.0}) {
             const auto back = platform::WebMercator::toLatLng(platform::WebMercator::toPixel(baghdad, zoom), zoom);
             QVERIFY(std::abs(back.latitude - baghdad.latitude) < 1e-9);
             QVERIFY(std::abs(back.longitude - baghdad.longitude) < 1e-9);
@@ -211,7 +211,7 @@ private Q_SLOTS:
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(tileAnswer());
         {
-            auto view = makeView(peer.baseUrl(), { 100, 100 });
+            auto view = makeView(peer.baseUrl(), {100, 100});
             view->setCacheDirectory(folder);
             view->moveCamera(cornerOf(12, 1000, 1000), 12);
             view->show();
@@ -220,7 +220,7 @@ private Q_SLOTS:
         }
         platform::TileMapView::dropDecodedTiles();
         peer.setAnswer(tileAnswer(500));
-        auto view = makeView(peer.baseUrl(), { 100, 100 });
+        auto view = makeView(peer.baseUrl(), {100, 100});
         view->setCacheDirectory(folder);
         view->moveCamera(cornerOf(12, 1000, 1000), 12);
         view->show();
@@ -244,11 +244,11 @@ private Q_SLOTS:
         QFETCH(double, pixels);
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(tileAnswer(404));
-        auto view = makeView(peer.baseUrl(), { 300, 300 });
-        const platform::LatLng centre { latitude, 10 };
+        auto view = makeView(peer.baseUrl(), {300, 300});
+        const platform::LatLng centre {latitude, 10};
         view->moveCamera(centre, 16);
         const QColor fill(0, 0, 255);
-        view->setCircles({ { centre, 100, fill, fill, 0 } });
+        view->setCircles({{centre, 100, fill, fill, 0}});
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         const QImage shot = view->grab().toImage();
@@ -268,8 +268,8 @@ private Q_SLOTS:
         QFETCH(double, rotation);
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(tileAnswer(404));
-        auto view = makeView(peer.baseUrl(), { 400, 400 });
-        const platform::LatLng centre { 33.3152, 44.3661 };
+        auto view = makeView(peer.baseUrl(), {400, 400});
+        const platform::LatLng centre {33.3152, 44.3661};
         view->moveCamera(centre, 16);
         view->setRotation(rotation);
         QSignalSpy ready(view.get(), &platform::TileMapView::ready);
@@ -292,8 +292,8 @@ private Q_SLOTS:
     {
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(tileAnswer(404));
-        auto view = makeView(peer.baseUrl(), { 400, 400 });
-        const platform::LatLng centre { 33.3152, 44.3661 };
+        auto view = makeView(peer.baseUrl(), {400, 400});
+        const platform::LatLng centre {33.3152, 44.3661};
         view->moveCamera(centre, 16);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(260, 260));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(100, 100));
-        QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), {}, { 0, 120 }, Qt::NoButton, {},
+        QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), {}, {0, 120}, Qt::NoButton, {},
             Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view.get(), &wheel);
         QCOMPARE(view->zoom(), 16.0);
@@ -329,9 +329,9 @@ private Q_SLOTS:
     void zoomIsHeldToItsLimits()
     {
         platform::TileMapView view(u"http://127.0.0.1:9/{z}/{x}/{y}"_qs);
-        view.moveCamera({ 0, 0 }, 25);
+        view.moveCamera({0, 0}, 25);
         QCOMPARE(view.zoom(), 19.0);
-        view.moveCamera({ 0, 0 }, 1);
+        view.moveCamera({0, 0}, 1);
         QCOMPARE(view.zoom(), 3.0);
         QCOMPARE(view.tileUrl(3, -1, 2).toString(), u"http://127.0.0.1:9/3/7/2"_qs); // columns wrap round
     }
@@ -339,13 +339,13 @@ private Q_SLOTS:
     void screenshotOverTheStandInTiles()
     {
         testsupport::DevServerFixture server(false);
-        auto view = makeView(server.baseUrl(), { 480, 320 });
-        const platform::LatLng baghdad { 33.3152, 44.3661 };
+        auto view = makeView(server.baseUrl(), {480, 320});
+        const platform::LatLng baghdad {33.3152, 44.3661};
         view->moveCamera(baghdad, 16);
         const QColor primary(0x1D, 0x4E, 0xD8);
         QColor fill = primary;
         fill.setAlphaF(0.22F);
-        view->setCircles({ { baghdad, 150, fill, primary, 2 } });
+        view->setCircles({{baghdad, 150, fill, primary, 2}});
         QPixmap pin(24, 24);
         pin.fill(Qt::transparent);
         {
@@ -355,7 +355,7 @@ private Q_SLOTS:
             painter.setPen(Qt::white);
             painter.drawEllipse(2, 2, 20, 20);
         }
-        view->setMarkers({ { baghdad, pin } });
+        view->setMarkers({{baghdad, pin}});
         view->show();
         QTRY_VERIFY(view->hasTile(16, 40844, 26329));
         QTRY_COMPARE(view->fetchesInFlight(), 0);

@@ -32,8 +32,7 @@ public:
     explicit FigureSection(const platform::Observable<int> &figure, QWidget *parent)
         : platform::View(parent)
         , _figure(figure)
-    {
-    }
+    { }
 
 protected:
     void build(QWidget *content) override

@@ -2,8 +2,8 @@
 #include "core/token_storage.h"
 #include "service_layer/app_legal_api_service.h"
 #include "service_layer/app_support_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -14,9 +14,9 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::DevServerFixture;
 using testsupport::failureOf;
 using testsupport::jsonAnswer;
-using testsupport::DevServerFixture;
 using testsupport::ScriptedHttpPeer;
 
 class TestAppSupportAndLegalServices final : public QObject

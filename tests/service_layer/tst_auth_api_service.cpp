@@ -2,8 +2,8 @@
 #include "core/api_exception.h"
 #include "core/token_storage.h"
 #include "service_layer/auth_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -17,9 +17,9 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
-using testsupport::failureOf;
 using testsupport::DevServerFixture;
 using testsupport::DevServerHttp;
+using testsupport::failureOf;
 using testsupport::ScriptedHttpPeer;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -100,7 +100,8 @@ void TestAuthApiService::wrongPasswordFailsWithTheServerTextAndStaysSignedOut()
     DevServerFixture server;
     ApiTestEnvironment env(server.baseUrl());
     env.setCurrentRoute(u"/login"_s);
-    const QString message = failureOf(AuthApiService().login(demo("org_admin", "email"), std::nullopt, u"wrong-pass"_s));
+    const QString message
+        = failureOf(AuthApiService().login(demo("org_admin", "email"), std::nullopt, u"wrong-pass"_s));
     QCOMPARE(message, u"بيانات الدخول غير صحيحة"_s);
     QCOMPARE(env.unauthorizedNavigations(), 0);
     QCOMPARE(TokenStorage::accessToken(), std::nullopt);
@@ -121,8 +122,8 @@ void TestAuthApiService::signInNeedsExactlyOneIdentifier()
     QFETCH(std::optional<QString>, employeeNumber);
     ScriptedHttpPeer peer;
     ApiTestEnvironment env(peer.baseUrl());
-    QCOMPARE(failureOf(AuthApiService().login(email, employeeNumber, u"pw"_s)),
-             u"مرّر البريد أو معرف الموظف (واحد فقط)"_s);
+    QCOMPARE(
+        failureOf(AuthApiService().login(email, employeeNumber, u"pw"_s)), u"مرّر البريد أو معرف الموظف (واحد فقط)"_s);
     QVERIFY(peer.requests().isEmpty());
 }
 
@@ -133,8 +134,8 @@ void TestAuthApiService::signInLogNamesKeysOnly()
     const QString password = demo("org_admin", "password");
     capturedLines.clear();
     const auto previous = qInstallMessageHandler(captureMessages);
-    const AuthLoginResult result =
-        awaitTask(AuthApiService().login(demo("org_admin", "email"), std::nullopt, password));
+    const AuthLoginResult result
+        = awaitTask(AuthApiService().login(demo("org_admin", "email"), std::nullopt, password));
     qInstallMessageHandler(previous);
 
     const QString log = capturedLines.join(u'\n');
@@ -169,8 +170,8 @@ void TestAuthApiService::passwordsAreSentAsTyped()
     QCOMPARE(registered.role, u"org_admin"_s);
 
     QVERIFY(awaitTask(auth.login(u"new.owner@example.iq"_s, std::nullopt, typed)).accessToken.size() > 0);
-    QCOMPARE(failureOf(auth.login(u"new.owner@example.iq"_s, std::nullopt, typed.trimmed())),
-             u"بيانات الدخول غير صحيحة"_s);
+    QCOMPARE(
+        failureOf(auth.login(u"new.owner@example.iq"_s, std::nullopt, typed.trimmed())), u"بيانات الدخول غير صحيحة"_s);
 
     // The wire form of the same call, as the client writes it.
     ScriptedHttpPeer peer;
@@ -211,9 +212,11 @@ void TestAuthApiService::onlyExactly200Counts_data()
     for (const int status : {201, 204}) {
         const QString suffix = u" answered "_s + QString::number(status);
         QTest::newRow(qPrintable(u"login"_s + suffix)) << u"login"_s << status << u"فشل تسجيل الدخول"_s;
-        QTest::newRow(qPrintable(u"registerOrganization"_s + suffix)) << u"register"_s << status << u"فشل إنشاء الحساب"_s;
+        QTest::newRow(qPrintable(u"registerOrganization"_s + suffix))
+            << u"register"_s << status << u"فشل إنشاء الحساب"_s;
         QTest::newRow(qPrintable(u"fetchMe"_s + suffix)) << u"me"_s << status << u"فشل جلب الملف الشخصي"_s;
-        QTest::newRow(qPrintable(u"changePassword"_s + suffix)) << u"password"_s << status << u"فشل تغيير كلمة المرور"_s;
+        QTest::newRow(qPrintable(u"changePassword"_s + suffix))
+            << u"password"_s << status << u"فشل تغيير كلمة المرور"_s;
     }
 }
 
@@ -225,7 +228,7 @@ void TestAuthApiService::onlyExactly200Counts()
     ScriptedHttpPeer peer;
     ApiTestEnvironment env(peer.baseUrl());
     peer.setAnswer({status, {{"Content-Type", "application/json"}},
-                    status == 204 ? QByteArray() : QByteArray(R"({"access_token":"t","role":"employee"})")});
+        status == 204 ? QByteArray() : QByteArray(R"({"access_token":"t","role":"employee"})")});
     const AuthApiService auth;
     QString message;
     if (operation == u"login"_s)
@@ -262,8 +265,8 @@ void TestAuthApiService::employeeProfileUpdate()
     DevServerFixture server;
     ApiTestEnvironment env(server.baseUrl());
     env.signInAs(server, "employee");
-    const MeProfile updated = awaitTask(
-        AuthApiService().patchMeProfile(u"  محمد الساعدي "_s, u"  "_s, u" ملاحظة "_s, u"08:30"_s, u" "_s));
+    const MeProfile updated
+        = awaitTask(AuthApiService().patchMeProfile(u"  محمد الساعدي "_s, u"  "_s, u" ملاحظة "_s, u"08:30"_s, u" "_s));
     QCOMPARE(updated.fullName, std::optional<QString>(u"محمد الساعدي"_s));
     QCOMPARE(updated.phone, std::nullopt);
     QCOMPARE(updated.notes, std::optional<QString>(u"ملاحظة"_s));
@@ -272,7 +275,7 @@ void TestAuthApiService::employeeProfileUpdate()
     ApiTestEnvironment peerEnv(peer.baseUrl());
     (void)awaitTask(AuthApiService().patchMeProfile(u" n "_s, u" "_s, u""_s, u" 08:00 "_s, u"17:00"_s));
     QCOMPARE(peer.lastRequest().body,
-             QByteArray(R"({"full_name":"n","phone":null,"notes":null,"work_start_time":"08:00","work_end_time":"17:00"})"));
+        QByteArray(R"({"full_name":"n","phone":null,"notes":null,"work_start_time":"08:00","work_end_time":"17:00"})"));
 }
 
 void TestAuthApiService::adminProfileUpdateSendsOnlyWhatTheRoleMayChange()
@@ -280,8 +283,8 @@ void TestAuthApiService::adminProfileUpdateSendsOnlyWhatTheRoleMayChange()
     ScriptedHttpPeer peer;
     ApiTestEnvironment env(peer.baseUrl());
     const AuthApiService auth;
-    AuthApiService::AdminProfileChanges changes{u" زينب "_s, u" z@x.iq "_s, u" "_s, u"n"_s, u"  "_s, u"branch_admin"_s,
-                                                u"Org"_s, u"Trade"_s};
+    AuthApiService::AdminProfileChanges changes {
+        u" زينب "_s, u" z@x.iq "_s, u" "_s, u"n"_s, u"  "_s, u"branch_admin"_s, u"Org"_s, u"Trade"_s};
     (void)awaitTask(auth.patchAdminMeProfile(changes));
     QCOMPARE(peer.lastRequest().body, QByteArray(R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n"})"));
 
@@ -289,8 +292,9 @@ void TestAuthApiService::adminProfileUpdateSendsOnlyWhatTheRoleMayChange()
     changes.jobTitle = u" مدير "_s;
     changes.businessActivity = u"  "_s;
     (void)awaitTask(auth.patchAdminMeProfile(changes));
-    QCOMPARE(peer.lastRequest().body, QByteArray(R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n",)"
-                                                 R"("job_title":"مدير","organization_name":"Org"})"));
+    QCOMPARE(peer.lastRequest().body,
+        QByteArray(R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n",)"
+                   R"("job_title":"مدير","organization_name":"Org"})"));
 
     DevServerFixture server;
     ApiTestEnvironment serverEnv(server.baseUrl());
@@ -324,12 +328,14 @@ void TestAuthApiService::changePassword()
     ApiTestEnvironment env(server.baseUrl());
     const QString token = env.signInAs(server, "org_admin");
     const AuthApiService auth;
-    QCOMPARE(failureOf(auth.changePassword(u"not-the-password"_s, u"Another#2026"_s)), u"كلمة المرور الحالية غير صحيحة"_s);
+    QCOMPARE(
+        failureOf(auth.changePassword(u"not-the-password"_s, u"Another#2026"_s)), u"كلمة المرور الحالية غير صحيحة"_s);
     QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(token));
     QCOMPARE(env.unauthorizedNavigations(), 0);
 
     awaitTask(auth.changePassword(demo("org_admin", "password"), u" Another#2026 "_s));
-    QVERIFY(!awaitTask(auth.login(demo("org_admin", "email"), std::nullopt, u" Another#2026 "_s)).accessToken.isEmpty());
+    QVERIFY(
+        !awaitTask(auth.login(demo("org_admin", "email"), std::nullopt, u" Another#2026 "_s)).accessToken.isEmpty());
 }
 
 void TestAuthApiService::uploadProfileImage()
@@ -363,15 +369,15 @@ void TestAuthApiService::slowServerTimesOut()
     DevServerFixture server(true, [](devserver::ServerOptions &options) { options.answerDelayMs = 600; });
     ApiTestEnvironment env(server.baseUrl());
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(150));
-    const QString message = failureOf(
-        AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")));
+    const QString message
+        = failureOf(AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")));
     QCOMPARE(message, u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s);
 
     // The same call within the limit goes through.
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(5000));
-    QCOMPARE(awaitTask(AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")))
-                 .role,
-             u"org_admin"_s);
+    QCOMPARE(
+        awaitTask(AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password"))).role,
+        u"org_admin"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAuthApiService)

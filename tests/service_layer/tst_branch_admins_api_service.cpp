@@ -1,5 +1,5 @@
-#include "support/app_session.h"
 #include "support/api_failure.h"
+#include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -8,11 +8,11 @@
 #include "core/api_config.h"
 #include "core/api_exception.h"
 #include "core/organization_timezone.h"
-#include "platform/clock.h"
 #include "database.h"
-#include "service_layer/audit/branch_admin_audit_api_service.h"
-#include "service_layer/branch_admins/branch_admins_api_service.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "platform/clock.h"
+#include "service_layer/branch_admin_audit_api_service.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +53,8 @@ QString writePng(const QTemporaryDir &dir)
     const QString path = dir.filePath(u"photo.png"_s);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="));
+        file.write(QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="));
     return path;
 }
 
@@ -64,7 +65,7 @@ class TestBranchAdminsApiService final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server{true, recordRequests};
+    testsupport::DevServerFixture _server {true, recordRequests};
     std::unique_ptr<testsupport::AppSession> _session;
     BranchAdminsApiService _service;
     std::string _mainBranchId;
@@ -136,7 +137,8 @@ private slots:
         const auto admins = awaitTask(_service.fetchBranchAdmins(branchId));
         QCOMPARE(q(_server.lastRequest("GET", "/branch-admins")->query), id.isEmpty() ? query : query.arg(id));
         const QString demoEmail = q(testsupport::DevServerHttp::demoAccount("branch_admin")["email"]);
-        const bool listed = std::any_of(admins.begin(), admins.end(), [&](const auto &a) { return a.email == demoEmail; });
+        const bool listed
+            = std::any_of(admins.begin(), admins.end(), [&](const auto &a) { return a.email == demoEmail; });
         QCOMPARE(listed, demoListed);
         for (const auto &admin : admins)
             if (!id.isEmpty())
@@ -166,7 +168,8 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<bool>("excludeOwner");
         QTest::addColumn<bool>("available");
-        QTest::newRow("taken, typed in capitals with blanks") << u"  Karrada.Admin@Rafidain-Demo.IQ "_s << false << false;
+        QTest::newRow("taken, typed in capitals with blanks")
+            << u"  Karrada.Admin@Rafidain-Demo.IQ "_s << false << false;
         QTest::newRow("taken by the one being edited") << u"karrada.admin@rafidain-demo.iq"_s << true << true;
         QTest::newRow("free") << u"new.admin@rafidain-demo.iq"_s << false << true;
     }
@@ -178,7 +181,7 @@ private slots:
         const QString owner = _demoAdmin().id;
         _server.clearRecordedRequests();
         QCOMPARE(awaitTask(_service.isAdminEmailAvailable(email, excludeOwner ? std::optional(owner) : std::nullopt)),
-                 available);
+            available);
         QString expected = u"email="_s + QString::fromLatin1(QUrl::toPercentEncoding(email.trimmed().toLower()));
         if (excludeOwner)
             expected += u"&exclude_user_id="_s + owner;
@@ -210,8 +213,9 @@ private slots:
         const BranchAdminUser created = awaitTask(_service.createBranchAdmin(request));
 
         const Json body = _lastBody("POST", "/branch-admins");
-        QCOMPARE(keysOf(body), QStringList({u"email"_s, u"password"_s, u"branch_ids"_s, u"salary_type"_s, u"salary"_s,
-                                            u"first_salary_payout_at"_s, u"full_name"_s, u"phone"_s}));
+        QCOMPARE(keysOf(body),
+            QStringList({u"email"_s, u"password"_s, u"branch_ids"_s, u"salary_type"_s, u"salary"_s,
+                u"first_salary_payout_at"_s, u"full_name"_s, u"phone"_s}));
         QCOMPARE(q(body["email"]), u"Second.Manager@Rafidain-Demo.iq"_s);
         QCOMPARE(q(body["password"]), u" Kar#2026 "_s);
         QVERIFY(body["branch_ids"] == Json({_mainBranchId, _secondBranchId}));
@@ -237,12 +241,12 @@ private slots:
         QTest::addColumn<QString>("use");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("nothing given still sends an object") << u"empty"_s << QStringList();
-        QTest::newRow("empty password left out, empty phone sent") << u"blanks"_s << QStringList{u"phone"_s};
-        QTest::newRow("suspension") << u"suspend"_s << QStringList{u"is_active"_s};
+        QTest::newRow("empty password left out, empty phone sent") << u"blanks"_s << QStringList {u"phone"_s};
+        QTest::newRow("suspension") << u"suspend"_s << QStringList {u"is_active"_s};
         QTest::newRow("every key in order")
             << u"all"_s
-            << QStringList{u"email"_s, u"password"_s, u"branch_ids"_s, u"salary_type"_s, u"salary"_s,
-                           u"first_salary_payout_at"_s, u"full_name"_s, u"phone"_s, u"is_active"_s};
+            << QStringList {u"email"_s, u"password"_s, u"branch_ids"_s, u"salary_type"_s, u"salary"_s,
+                   u"first_salary_payout_at"_s, u"full_name"_s, u"phone"_s, u"is_active"_s};
     }
     void patchBody()
     {
@@ -277,13 +281,14 @@ private slots:
         if (use == u"all") {
             QCOMPARE(q(body["password"]), u" new pass "_s);
             QCOMPARE(q(body["first_salary_payout_at"]), u"2026-05-01T06:30:00.000Z"_s);
-            QCOMPARE(after.branchIds, QStringList{q(_secondBranchId)});
+            QCOMPARE(after.branchIds, QStringList {q(_secondBranchId)});
             QCOMPARE(after.fullName, std::optional(u"مدير معدل"_s));
             QCOMPARE(after.phone, std::optional(u"07701234567"_s));
             QCOMPARE(after.salaryType, u"daily"_s);
-            QVERIFY(!testsupport::DevServerHttp(_server)
-                         .signIn("email", u"renamed.%1@rafidain-demo.iq"_s.arg(tag).toLower().toStdString(), " new pass ")
-                         .empty());
+            QVERIFY(
+                !testsupport::DevServerHttp(_server)
+                     .signIn("email", u"renamed.%1@rafidain-demo.iq"_s.arg(tag).toLower().toStdString(), " new pass ")
+                     .empty());
         }
     }
 
@@ -315,7 +320,7 @@ private slots:
 
         const auto after = awaitTask(_service.setAttendanceEnabled(true, u" "_s + admin.id, u"  "_s, u" 15:30 "_s));
         QVERIFY(_lastBody("PATCH", "/branch-admins/" + admin.id.toStdString() + "/attendance-profile")
-                == Json({{"enabled", true}, {"work_end_time", "15:30"}}));
+            == Json({{"enabled", true}, {"work_end_time", "15:30"}}));
         QVERIFY(after.enabled);
 
         const auto both = awaitTask(_service.setAttendanceEnabled(true, admin.id, u"08:00"_s, u"15:30"_s));
@@ -337,29 +342,22 @@ private slots:
         const BranchAdminUser admin = _create(u"permissions@rafidain-demo.iq"_s);
         const auto permissions = awaitTask(_service.fetchAccountPermissions(admin.id));
         QVERIFY(permissions.isBranchAdmin());
-        QCOMPARE(permissions.branchIds, QStringList{q(_mainBranchId)});
+        QCOMPARE(permissions.branchIds, QStringList {q(_mainBranchId)});
         QCOMPARE(permissions.email, std::optional(u"permissions@rafidain-demo.iq"_s));
 
-        const Json body{{"account_type", "branch_admin"},
-                        {"email", "permissions@rafidain-demo.iq"},
-                        {"branch_ids", {_mainBranchId, _secondBranchId}},
-                        {"attendance_enabled", true},
-                        {"tasks_enabled", true},
-                        {"salary_type", "monthly"},
-                        {"flexible_work_hours_enabled", true},
-                        {"work_start_time", nullptr},
-                        {"work_end_time", nullptr},
-                        {"flexible_required_work_hours", 6.5},
-                        {"full_day_absence_deduction_enabled", true}};
+        const Json body {{"account_type", "branch_admin"}, {"email", "permissions@rafidain-demo.iq"},
+            {"branch_ids", {_mainBranchId, _secondBranchId}}, {"attendance_enabled", true}, {"tasks_enabled", true},
+            {"salary_type", "monthly"}, {"flexible_work_hours_enabled", true}, {"work_start_time", nullptr},
+            {"work_end_time", nullptr}, {"flexible_required_work_hours", 6.5},
+            {"full_day_absence_deduction_enabled", true}};
         const auto same = awaitTask(_service.patchAccountPermissions(admin.id, body));
         QVERIFY(!same.roleChanged);
         QCOMPARE(same.permissions.branchIds.size(), 2);
         QVERIFY(same.permissions.tasksEnabled);
         QCOMPARE(same.permissions.flexibleRequiredWorkHours, std::optional(6.5));
 
-        const Json toEmployee{{"account_type", "employee"},
-                              {"employee_number", "A-77"},
-                              {"leave_manage_employee_ids", Json::array()}};
+        const Json toEmployee {
+            {"account_type", "employee"}, {"employee_number", "A-77"}, {"leave_manage_employee_ids", Json::array()}};
         const auto changed = awaitTask(_service.patchAccountPermissions(admin.id, toEmployee));
         QVERIFY(changed.roleChanged);
         QCOMPARE(changed.permissions.accountType, u"employee"_s);
@@ -394,11 +392,10 @@ private slots:
         const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
         const auto page = awaitTask(audit.fetchManagerActions(today, 1, u"today"_s));
         QCOMPARE(q(_server.lastRequest("GET", "/audit/branch-admin-actions")->query),
-                 u"period=today&date=%1&page=1&limit=30"_s.arg(today.toIsoDate()));
+            u"period=today&date=%1&page=1&limit=30"_s.arg(today.toIsoDate()));
         QCOMPARE(page.pages, qint64(1));
-        const auto it = std::find_if(page.items.begin(), page.items.end(), [&](const auto &row) {
-            return row.action == u"employee.update" && row.entityId == staff.first().id;
-        });
+        const auto it = std::find_if(page.items.begin(), page.items.end(),
+            [&](const auto &row) { return row.action == u"employee.update" && row.entityId == staff.first().id; });
         QVERIFY(it != page.items.end());
         QCOMPARE(it->actorEmail, q(testsupport::DevServerHttp::demoAccount("branch_admin")["email"]));
         QCOMPARE(it->employeeNumber, std::optional(staff.first().employeeNumber));
@@ -409,10 +406,10 @@ private slots:
         // The day is the organisation's civil day: a day later holds nothing of today.
         const QDate tomorrow = today.toQDate().addDays(1);
         const auto next = awaitTask(audit.fetchManagerActions(CivilDate::fromQDate(tomorrow), 1, u"today"_s));
-        QVERIFY(std::none_of(next.items.begin(), next.items.end(),
-                             [&](const auto &row) { return row.entityId == staff.first().id; }));
-        QCOMPARE(failureOf(audit.fetchManagerActions(today, 1, u"year"_s)),
-                 u"period يجب أن يكون today أو week أو month"_s);
+        QVERIFY(std::none_of(
+            next.items.begin(), next.items.end(), [&](const auto &row) { return row.entityId == staff.first().id; }));
+        QCOMPARE(
+            failureOf(audit.fetchManagerActions(today, 1, u"year"_s)), u"period يجب أن يكون today أو week أو month"_s);
     }
 
     void auditPagesDefault_data()
@@ -432,7 +429,7 @@ private slots:
         const auto page = awaitTask(BranchAdminAuditApiService().fetchManagerActions({2025, 3, 5}, 2, u"week"_s));
         QCOMPARE(page.pages, pages);
         QCOMPARE(peer.lastRequest().target,
-                 QByteArray("/audit/branch-admin-actions?period=week&date=2025-03-05&page=2&limit=30"));
+            QByteArray("/audit/branch-admin-actions?period=week&date=2025-03-05&page=2&limit=30"));
     }
 };
 

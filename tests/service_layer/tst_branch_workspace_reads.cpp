@@ -46,10 +46,7 @@ private:
     testsupport::DevServerFixture _server;
     BranchesApiService _service;
 
-    QString mainBranchId() const
-    {
-        return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId());
-    }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
 
 private Q_SLOTS:
     void cleanup() { testsupport::TestClock::reset(); }
@@ -60,7 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("dashboard date trimmed") << 0 << u"/branches/b1/dashboard-summary work_date=2026-03-01"_s;
         QTest::newRow("dashboard blank date sends no query") << 1 << u"/branches/b1/dashboard-summary"_s;
-        QTest::newRow("salaries date trimmed") << 2 << u"/branches/b1/dashboard-salaries-summary work_date=2026-03-01"_s;
+        QTest::newRow("salaries date trimmed")
+            << 2 << u"/branches/b1/dashboard-salaries-summary work_date=2026-03-01"_s;
         QTest::newRow("tasks blank date") << 3 << u"/branches/b1/dashboard-tasks-summary"_s;
         QTest::newRow("rankings with only a month") << 4 << u"/branches/b1/employee-month-rankings month=3"_s;
         QTest::newRow("rankings without year and month") << 5 << u"/branches/b1/employee-month-rankings"_s;
@@ -84,18 +82,42 @@ private Q_SLOTS:
         peer.setAnswer(jsonAnswer(200, "{}"));
         const QString b1 = u"b1"_s;
         switch (call) {
-        case 0: (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s)); break;
-        case 1: (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"   "_s)); break;
-        case 2: (void)awaitTask(_service.fetchBranchDashboardSalariesDueTodayMonthly(b1, u"2026-03-01 "_s)); break;
-        case 3: (void)awaitTask(_service.fetchBranchDashboardTasksSummary(b1, {})); break;
-        case 4: (void)awaitTask(_service.fetchEmployeeMonthRankings(b1, std::nullopt, 3)); break;
-        case 5: (void)awaitTask(_service.fetchEmployeeMonthRankings(b1)); break;
-        case 6: (void)awaitTask(_service.fetchBranchEmployeesPresence(b1, u"  "_s)); break;
-        case 7: (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 2, u"  سارة علي "_s, u" "_s)); break;
-        case 8: (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 1, u"  "_s, u"2026-03-01"_s)); break;
-        case 9: (void)awaitTask(_service.fetchDailyAttendanceBoard(b1)); break;
-        case 10: (void)awaitTask(_service.fetchBranchLeaveDatesMap(u" b1 "_s, u" 2026-03-01"_s, u"2026-03-31"_s)); break;
-        case 11: (void)awaitTask(_service.fetchDailyAttendanceBoard(u"a&b/c"_s)); break;
+        case 0:
+            (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s));
+            break;
+        case 1:
+            (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"   "_s));
+            break;
+        case 2:
+            (void)awaitTask(_service.fetchBranchDashboardSalariesDueTodayMonthly(b1, u"2026-03-01 "_s));
+            break;
+        case 3:
+            (void)awaitTask(_service.fetchBranchDashboardTasksSummary(b1, {}));
+            break;
+        case 4:
+            (void)awaitTask(_service.fetchEmployeeMonthRankings(b1, std::nullopt, 3));
+            break;
+        case 5:
+            (void)awaitTask(_service.fetchEmployeeMonthRankings(b1));
+            break;
+        case 6:
+            (void)awaitTask(_service.fetchBranchEmployeesPresence(b1, u"  "_s));
+            break;
+        case 7:
+            (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 2, u"  سارة علي "_s, u" "_s));
+            break;
+        case 8:
+            (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 1, u"  "_s, u"2026-03-01"_s));
+            break;
+        case 9:
+            (void)awaitTask(_service.fetchDailyAttendanceBoard(b1));
+            break;
+        case 10:
+            (void)awaitTask(_service.fetchBranchLeaveDatesMap(u" b1 "_s, u" 2026-03-01"_s, u"2026-03-31"_s));
+            break;
+        case 11:
+            (void)awaitTask(_service.fetchDailyAttendanceBoard(u"a&b/c"_s));
+            break;
         }
         QCOMPARE(decodedTarget(peer.lastRequest().target), expected);
     }
@@ -104,7 +126,8 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        QVERIFY(awaitTask(_service.fetchBranchLeaveDatesMap(u"   "_s, u"2026-03-01"_s, u"2026-03-31"_s)).entries.isEmpty());
+        QVERIFY(
+            awaitTask(_service.fetchBranchLeaveDatesMap(u"   "_s, u"2026-03-01"_s, u"2026-03-31"_s)).entries.isEmpty());
         QVERIFY(peer.requests().isEmpty());
     }
 
@@ -209,8 +232,8 @@ private Q_SLOTS:
         QCOMPARE(first.pages, 1);
         const BranchEmployeeRosterItem &someone = first.items.at(first.items.size() / 2);
         const QString part = someone.fullName.section(u' ', 0, 0);
-        const BranchEmployeesRosterResult found =
-            awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"  "_s + part + u" "_s, {}));
+        const BranchEmployeesRosterResult found
+            = awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"  "_s + part + u" "_s, {}));
         QVERIFY(!found.items.isEmpty());
         for (const auto &row : found.items)
             QVERIFY2(row.fullName.contains(part), qPrintable(row.fullName));

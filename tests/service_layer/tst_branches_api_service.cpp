@@ -1,8 +1,8 @@
 #include "core/api_exception.h"
 #include "core/token_storage.h"
 #include "service_layer/branches_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -13,9 +13,9 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::DevServerFixture;
 using testsupport::failureOf;
 using testsupport::jsonAnswer;
-using testsupport::DevServerFixture;
 using testsupport::ScriptedHttpPeer;
 
 namespace {
@@ -97,8 +97,8 @@ void TestBranchesApiService::createFetchUpdateAndDelete()
     const BranchItem fetched = awaitTask(branches.fetchBranch(created.id));
     QVERIFY(fetched == created);
 
-    const BranchItem updated =
-        awaitTask(branches.updateBranch(created.id, u"فرع المنصور الجديد"_s, u"شارع 14 رمضان"_s, 33.33, 44.36, 90));
+    const BranchItem updated
+        = awaitTask(branches.updateBranch(created.id, u"فرع المنصور الجديد"_s, u"شارع 14 رمضان"_s, 33.33, 44.36, 90));
     QCOMPARE(updated.name, u"فرع المنصور الجديد"_s);
     QCOMPARE(updated.address, u"شارع 14 رمضان"_s);
     QCOMPARE(updated.lat, std::optional<double>(33.33));
@@ -119,20 +119,22 @@ void TestBranchesApiService::requestBodies()
     peer.setAnswer(jsonAnswer(200, R"({"id":"b9"})"));
     const BranchesApiService branches;
     (void)awaitTask(branches.createBranch(u"n"_s, u""_s, 33.5, 44.25, 100));
-    QCOMPARE(peer.lastRequest().body, QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0})"));
+    QCOMPARE(
+        peer.lastRequest().body, QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0})"));
     (void)awaitTask(branches.createBranch(u"n"_s, u"  "_s, 33.5, 44.25, 100));
     QCOMPARE(peer.lastRequest().body,
-             QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0,"address":"  "})"));
+        QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0,"address":"  "})"));
     (void)awaitTask(branches.updateBranch(u"b9"_s, u"n"_s, u""_s, 1, 2, 3));
     QCOMPARE(peer.lastRequest().method, QByteArray("PATCH"));
     QCOMPARE(peer.lastRequest().target, QByteArray("/branches/b9"));
     QCOMPARE(peer.lastRequest().body,
-             QByteArray(R"({"name":"n","address":"","latitude":1.0,"longitude":2.0,"radius_meters":3.0})"));
-    (void)awaitTask(branches.updateBranchAttendanceSettings(u"b9"_s, {u"mobile"_s, u"hybrid"_s, u"terminal"_s, 0, 0, 0}));
+        QByteArray(R"({"name":"n","address":"","latitude":1.0,"longitude":2.0,"radius_meters":3.0})"));
+    (void)awaitTask(
+        branches.updateBranchAttendanceSettings(u"b9"_s, {u"mobile"_s, u"hybrid"_s, u"terminal"_s, 0, 0, 0}));
     QCOMPARE(peer.lastRequest().body,
-             QByteArray(R"({"employees_attendance_mode":"mobile","delegates_attendance_mode":"hybrid",)"
-                        R"("branch_admins_attendance_mode":"terminal","terminal_punch_min_gap_minutes":0,)"
-                        R"("terminal_check_in_window_minutes":0,"terminal_check_out_window_minutes":0})"));
+        QByteArray(R"({"employees_attendance_mode":"mobile","delegates_attendance_mode":"hybrid",)"
+                   R"("branch_admins_attendance_mode":"terminal","terminal_punch_min_gap_minutes":0,)"
+                   R"("terminal_check_in_window_minutes":0,"terminal_check_out_window_minutes":0})"));
 }
 
 void TestBranchesApiService::attendanceSettingsRoundTrip()
@@ -186,21 +188,20 @@ void TestBranchesApiService::allPagesLoopStops_data()
     QTest::addColumn<int>("requests");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("total");
-    QTest::newRow("three pages, the last one full")
-        << QList<QByteArray>{pageBody(1, 100, R"(,"total":300,"pages":3)"), pageBody(101, 100, R"(,"total":300,"pages":3)"),
-                             pageBody(201, 100, R"(,"total":300,"pages":3)"), pageBody(301, 5, R"(,"pages":3)")}
-        << 3 << 300 << 300;
-    QTest::newRow("empty page two stops there")
-        << QList<QByteArray>{pageBody(1, 100, R"(,"total":250,"pages":3)"), pageBody(0, 0, R"(,"total":250,"pages":3)"),
-                             pageBody(201, 50, R"(,"pages":3)")}
-        << 2 << 100 << 250;
-    QTest::newRow("no pages key stops after one") << QList<QByteArray>{pageBody(1, 100, ""), pageBody(101, 1, "")} << 1
-                                                  << 100 << 100;
+    QTest::newRow("three pages, the last one full") << QList<QByteArray> {pageBody(1, 100, R"(,"total":300,"pages":3)"),
+        pageBody(101, 100, R"(,"total":300,"pages":3)"), pageBody(201, 100, R"(,"total":300,"pages":3)"),
+        pageBody(301, 5, R"(,"pages":3)")} << 3 << 300
+                                                    << 300;
+    QTest::newRow("empty page two stops there") << QList<QByteArray> {pageBody(1, 100, R"(,"total":250,"pages":3)"),
+        pageBody(0, 0, R"(,"total":250,"pages":3)"), pageBody(201, 50, R"(,"pages":3)")}
+                                                << 2 << 100 << 250;
+    QTest::newRow("no pages key stops after one")
+        << QList<QByteArray> {pageBody(1, 100, ""), pageBody(101, 1, "")} << 1 << 100 << 100;
     QTest::newRow("pages 0 stops after one")
-        << QList<QByteArray>{pageBody(1, 3, R"(,"total":3,"pages":0)"), pageBody(4, 1, "")} << 1 << 3 << 3;
-    QTest::newRow("total from the last page")
-        << QList<QByteArray>{pageBody(1, 100, R"(,"total":150,"pages":2)"), pageBody(101, 50, R"(,"total":151,"pages":2)")}
-        << 2 << 150 << 151;
+        << QList<QByteArray> {pageBody(1, 3, R"(,"total":3,"pages":0)"), pageBody(4, 1, "")} << 1 << 3 << 3;
+    QTest::newRow("total from the last page") << QList<QByteArray> {pageBody(1, 100, R"(,"total":150,"pages":2)"),
+        pageBody(101, 50, R"(,"total":151,"pages":2)")}
+                                              << 2 << 150 << 151;
 }
 
 void TestBranchesApiService::allPagesLoopStops()

@@ -1,5 +1,5 @@
-#include "support/app_session.h"
 #include "support/api_failure.h"
+#include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -8,7 +8,7 @@
 #include "core/api_config.h"
 #include "core/api_exception.h"
 #include "database.h"
-#include "service_layer/employees/employees_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -71,7 +71,7 @@ class TestEmployeesApiService final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server{true, recordRequests};
+    testsupport::DevServerFixture _server {true, recordRequests};
     std::unique_ptr<testsupport::AppSession> _session;
     EmployeesApiService _service;
     std::string _mainBranchId;
@@ -121,11 +121,12 @@ private slots:
         QTest::addColumn<int>("active");
         QTest::addColumn<QString>("query");
         QTest::newRow("defaults") << qint64(1) << qint64(25) << u"none"_s << -1 << u"page=1&limit=25"_s;
-        QTest::newRow("empty branch id sends none") << qint64(1) << qint64(25) << QString() << -1
-                                                    << u"page=1&limit=25"_s;
-        QTest::newRow("inactive only") << qint64(2) << qint64(10) << u"none"_s << 0 << u"page=2&limit=10&active=false"_s;
-        QTest::newRow("branch and active") << qint64(1) << qint64(5) << u"main"_s << 1
-                                           << u"page=1&limit=5&branch_id=%1&active=true"_s;
+        QTest::newRow("empty branch id sends none")
+            << qint64(1) << qint64(25) << QString() << -1 << u"page=1&limit=25"_s;
+        QTest::newRow("inactive only") << qint64(2) << qint64(10) << u"none"_s << 0
+                                       << u"page=2&limit=10&active=false"_s;
+        QTest::newRow("branch and active")
+            << qint64(1) << qint64(5) << u"main"_s << 1 << u"page=1&limit=5&branch_id=%1&active=true"_s;
     }
     void pageQueryKeys()
     {
@@ -145,7 +146,7 @@ private slots:
             args.active = active == 1;
         const auto result = awaitTask(_service.fetchEmployees(args));
         QCOMPARE(q(_server.lastRequest("GET", "/employees")->query),
-                 query.contains(u"%1") ? query.arg(q(_mainBranchId)) : query);
+            query.contains(u"%1") ? query.arg(q(_mainBranchId)) : query);
         QVERIFY(result.items.size() <= limit);
         for (const auto &row : result.items) {
             if (args.branchId && !args.branchId->isEmpty())
@@ -176,8 +177,8 @@ private slots:
         testsupport::ScriptedHttpPeer peer;
         Json items = Json::array();
         for (int i = 0; i < 100; ++i)
-            items.push_back(Json{{"id", i}});
-        peer.setAnswer(jsonAnswer(200, QByteArray::fromStdString(Json{{"items", items}}.dump())));
+            items.push_back(Json {{"id", i}});
+        peer.setAnswer(jsonAnswer(200, QByteArray::fromStdString(Json {{"items", items}}.dump())));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto all = awaitTask(_service.fetchAllEmployees(std::nullopt));
         ApiConfig::setBaseUrlForTesting(_server.baseUrl());
@@ -206,10 +207,11 @@ private slots:
         if (scope == u"organisation")
             QVERIFY(branches.contains(q(_mainBranchId)) && branches.contains(q(_secondBranchId)));
         else if (scope == u"second")
-            QCOMPARE(branches, QSet<QString>{q(_secondBranchId)});
+            QCOMPARE(branches, QSet<QString> {q(_secondBranchId)});
         else {
             QCOMPARE(all.items.size(), 1);
-            QCOMPARE(all.items.first().employeeNumber, q(testsupport::DevServerHttp::demoAccount("employee")["employee_number"]));
+            QCOMPARE(all.items.first().employeeNumber,
+                q(testsupport::DevServerHttp::demoAccount("employee")["employee_number"]));
         }
     }
 
@@ -225,20 +227,20 @@ private slots:
         QTest::addColumn<bool>("flexible");
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QStringList>("keys");
-        const QStringList head{u"branch_id"_s, u"employee_number"_s, u"full_name"_s, u"job_title"_s, u"salary"_s,
-                               u"salary_type"_s, u"password"_s, u"is_delegate"_s,
-                               u"full_day_absence_deduction_enabled"_s, u"flexible_work_hours_enabled"_s};
-        const QStringList tail{u"work_start_time"_s, u"work_end_time"_s, u"working_weekdays"_s, u"first_work_day"_s};
+        const QStringList head {u"branch_id"_s, u"employee_number"_s, u"full_name"_s, u"job_title"_s, u"salary"_s,
+            u"salary_type"_s, u"password"_s, u"is_delegate"_s, u"full_day_absence_deduction_enabled"_s,
+            u"flexible_work_hours_enabled"_s};
+        const QStringList tail {u"work_start_time"_s, u"work_end_time"_s, u"working_weekdays"_s, u"first_work_day"_s};
         QTest::newRow("fingerprint off drops its details, blank phone left out")
-            << false << false << u"   "_s << head + QStringList{u"auto_instant_fingerprint_enabled"_s} + tail;
+            << false << false << u"   "_s << head + QStringList {u"auto_instant_fingerprint_enabled"_s} + tail;
         QTest::newRow("fingerprint on sends its details, flexible hours their null")
             << true << true << u" 07701112222 "_s
             << head
-                   + QStringList{u"flexible_required_work_hours"_s, u"auto_instant_fingerprint_enabled"_s,
-                                 u"auto_instant_fingerprint_time"_s, u"auto_instant_fingerprint_weekdays"_s,
-                                 u"auto_instant_fingerprint_duration_minutes"_s,
-                                 u"auto_instant_fingerprint_fixed_deduction"_s, u"phone"_s}
-                   + tail;
+                + QStringList {u"flexible_required_work_hours"_s, u"auto_instant_fingerprint_enabled"_s,
+                    u"auto_instant_fingerprint_time"_s, u"auto_instant_fingerprint_weekdays"_s,
+                    u"auto_instant_fingerprint_duration_minutes"_s, u"auto_instant_fingerprint_fixed_deduction"_s,
+                    u"phone"_s}
+                + tail;
     }
     void createEmployeeBody()
     {
@@ -257,13 +259,13 @@ private slots:
         request.flexibleWorkHoursEnabled = flexible;
         request.autoInstantFingerprintEnabled = fingerprint;
         request.autoInstantFingerprintTime = u" 10:30 "_s;
-        request.autoInstantFingerprintWeekdays = QList<int>{1, 3};
+        request.autoInstantFingerprintWeekdays = QList<int> {1, 3};
         request.autoInstantFingerprintDurationMinutes = 15;
         request.autoInstantFingerprintFixedDeduction = 5000;
         request.phone = phone;
         request.workStartTime = u"08:00"_s;
         request.workEndTime = u"16:00"_s;
-        request.workingWeekdays = QList<int>{7, 1, 2};
+        request.workingWeekdays = QList<int> {7, 1, 2};
         // 23:30 on 1 March in Baghdad is 20:30 UTC.
         request.firstWorkDay = QDateTime(QDate(2026, 3, 1), QTime(23, 30), QTimeZone("Asia/Baghdad"));
         const EmployeeListRow row = awaitTask(_service.createEmployee(request));
@@ -285,7 +287,7 @@ private slots:
         QCOMPARE(stored.autoInstantFingerprintEnabled, fingerprint);
         QCOMPARE(stored.autoInstantFingerprintWeekdays.has_value(), fingerprint);
         QCOMPARE(stored.phone.has_value(), !phone.trimmed().isEmpty());
-        QCOMPARE(stored.workingWeekdays, std::optional(QList<int>{1, 2, 7}));
+        QCOMPARE(stored.workingWeekdays, std::optional(QList<int> {1, 2, 7}));
         QCOMPARE(stored.firstWorkDay, std::optional(QDateTime(QDate(2026, 3, 1), QTime(20, 30), Qt::UTC)));
         // The password went in as typed: the new employee signs in with the blanks.
         testsupport::DevServerHttp http(_server);
@@ -307,19 +309,18 @@ private slots:
     {
         QTest::addColumn<QString>("use");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("suspension sends the active flag only") << u"suspend"_s
-                                                               << QStringList{u"branch_id"_s, u"is_active"_s};
-        QTest::newRow("transfer sends the branch only") << u"transfer"_s << QStringList{u"branch_id"_s};
+        QTest::newRow("suspension sends the active flag only")
+            << u"suspend"_s << QStringList {u"branch_id"_s, u"is_active"_s};
+        QTest::newRow("transfer sends the branch only") << u"transfer"_s << QStringList {u"branch_id"_s};
         QTest::newRow("flagged groups go out as nulls")
             << u"groups"_s
-            << QStringList{u"branch_id"_s, u"work_start_time"_s, u"work_end_time"_s, u"first_salary_payout_at"_s,
-                           u"monthly_paid_daily_leave_quota"_s, u"monthly_paid_timed_leave_quota"_s,
-                           u"working_weekdays"_s};
-        QTest::newRow("unflagged groups stay out even with values") << u"unflagged"_s << QStringList{u"branch_id"_s};
+            << QStringList {u"branch_id"_s, u"work_start_time"_s, u"work_end_time"_s, u"first_salary_payout_at"_s,
+                   u"monthly_paid_daily_leave_quota"_s, u"monthly_paid_timed_leave_quota"_s, u"working_weekdays"_s};
+        QTest::newRow("unflagged groups stay out even with values") << u"unflagged"_s << QStringList {u"branch_id"_s};
         QTest::newRow("blank phone is null, blank password left out")
-            << u"blanks"_s << QStringList{u"branch_id"_s, u"phone"_s};
+            << u"blanks"_s << QStringList {u"branch_id"_s, u"phone"_s};
         QTest::newRow("padded password sent as typed")
-            << u"password"_s << QStringList{u"branch_id"_s, u"full_name"_s, u"password"_s};
+            << u"password"_s << QStringList {u"branch_id"_s, u"full_name"_s, u"password"_s};
     }
     void updateEmployeeBody()
     {
@@ -382,8 +383,8 @@ private slots:
         QTest::addColumn<bool>("available");
         QTest::addColumn<QString>("query");
         QTest::newRow("taken") << u" 1001 "_s << false << false << u"employee_number=1001"_s;
-        QTest::newRow("taken by the employee being edited") << u"1001"_s << true << true
-                                                            << u"employee_number=1001&exclude_employee_id=%1"_s;
+        QTest::newRow("taken by the employee being edited")
+            << u"1001"_s << true << true << u"employee_number=1001&exclude_employee_id=%1"_s;
         QTest::newRow("free") << u"77 77"_s << false << true << u"employee_number=77+77"_s;
     }
     void employeeNumberCheck()
@@ -397,7 +398,7 @@ private slots:
             number, excludeOwner ? std::optional(u" "_s + owner + u" "_s) : std::optional(u"  "_s)));
         QCOMPARE(answer, available);
         QCOMPARE(q(_server.lastRequest("GET", "/employees/check-employee-number")->query),
-                 excludeOwner ? query.arg(owner) : query);
+            excludeOwner ? query.arg(owner) : query);
     }
 
     void blankInputsSendNothing()
@@ -408,7 +409,7 @@ private slots:
         QVERIFY(awaitTask(_service.fetchEmployeeLeaveDatesForRange({}, u"2026-01-01"_s, u"2026-01-31"_s)).isEmpty());
         QCOMPARE(failureOf(_service.cancelEmployeeLeavePeriod(u"e"_s, u" "_s)), u"معرف الموظف أو الإجازة غير صالح"_s);
         QCOMPARE(failureOf(_service.updateEmployeeLeavePeriod(u" "_s, u"l"_s, {}, {}, {}, {}, true, {})),
-                 u"معرف الموظف أو الإجازة غير صالح"_s);
+            u"معرف الموظف أو الإجازة غير صالح"_s);
         QCOMPARE(_server.recordedRequests().size(), std::size_t(0));
     }
 
@@ -454,10 +455,11 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<qint64>("updated");
         QTest::newRow("all employees: no list, blank exclusion left out")
-            << true << QStringList{u"branch_id"_s, u"apply_to_all"_s, u"updates"_s} << qint64(4);
+            << true << QStringList {u"branch_id"_s, u"apply_to_all"_s, u"updates"_s} << qint64(4);
         QTest::newRow("chosen employees with an exclusion")
             << false
-            << QStringList{u"branch_id"_s, u"apply_to_all"_s, u"updates"_s, u"employee_ids"_s, u"exclude_employee_id"_s}
+            << QStringList {u"branch_id"_s, u"apply_to_all"_s, u"updates"_s, u"employee_ids"_s,
+                   u"exclude_employee_id"_s}
             << qint64(1);
     }
     void bulkApplyBody()
@@ -467,11 +469,10 @@ private slots:
         QFETCH(qint64, updated);
         const std::string branchId = testsupport::addBranchWithStaff(_server, 4, all ? "BA" : "BC");
         const auto staff = awaitTask(_service.fetchEmployees(byBranch(q(branchId)))).items;
-        const QStringList chosen{staff.at(0).id, staff.at(1).id};
+        const QStringList chosen {staff.at(0).id, staff.at(1).id};
         const Json updates = {{"salary", 777000}, {"salary_type", "daily"}};
-        const auto result = awaitTask(_service.bulkApplyEmployeeFields(
-            u" "_s + q(branchId) + u" "_s, all, chosen, all ? std::optional(u"  "_s) : std::optional(staff.at(1).id),
-            updates));
+        const auto result = awaitTask(_service.bulkApplyEmployeeFields(u" "_s + q(branchId) + u" "_s, all, chosen,
+            all ? std::optional(u"  "_s) : std::optional(staff.at(1).id), updates));
         QCOMPARE(result.updatedCount, updated);
         const Json body = _lastBody("POST", "/employees/bulk-apply-fields");
         QCOMPARE(keysOf(body), keys);
@@ -488,17 +489,19 @@ private slots:
         const QString png = dir.filePath(u"face.PNG"_s);
         QFile file(png);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="));
+        file.write(QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="));
         file.close();
         const QString id = _employeeByNumber(u"1003"_s).id;
         const EmployeeDetail withPhoto = awaitTask(_service.uploadEmployeeProfileImage(id, png));
         QVERIFY(withPhoto.profileImageUrl && withPhoto.profileImageUrl->startsWith(u"/uploads/"_s));
         const EmployeeDetail withDocument = awaitTask(_service.uploadEmployeeIdDocument(id, png));
         QCOMPARE(withDocument.idDocumentUrls.size(), 1);
-        const EmployeeDetail without = awaitTask(_service.deleteEmployeeIdDocument(id, withDocument.idDocumentUrls.first()));
+        const EmployeeDetail without
+            = awaitTask(_service.deleteEmployeeIdDocument(id, withDocument.idDocumentUrls.first()));
         QVERIFY(without.idDocumentUrls.isEmpty());
         QCOMPARE(failureOf(_service.deleteEmployeeIdDocument(id, withDocument.idDocumentUrls.first())),
-                 u"المستمسك غير موجود"_s);
+            u"المستمسك غير موجود"_s);
     }
 
     void leaveForOneEmployee()
@@ -507,28 +510,27 @@ private slots:
         const QSet<QDate> created
             = awaitTask(_service.createEmployeeLeave(u" "_s + id + u" "_s, u"2026-05-10"_s, u"2026-05-12"_s));
         QCOMPARE(keysOf(_lastBody("POST", "/employees/" + id.toStdString() + "/leaves")),
-                 QStringList({u"start_date"_s, u"end_date"_s}));
-        QCOMPARE(created, (QSet<QDate>{QDate(2026, 5, 10), QDate(2026, 5, 11), QDate(2026, 5, 12)}));
+            QStringList({u"start_date"_s, u"end_date"_s}));
+        QCOMPARE(created, (QSet<QDate> {QDate(2026, 5, 10), QDate(2026, 5, 11), QDate(2026, 5, 12)}));
         QCOMPARE(awaitTask(_service.fetchEmployeeLeaveDatesForRange(id, u"2026-05-11"_s, u"2026-05-31"_s)),
-                 (QSet<QDate>{QDate(2026, 5, 11), QDate(2026, 5, 12)}));
+            (QSet<QDate> {QDate(2026, 5, 11), QDate(2026, 5, 12)}));
 
         const auto periods = awaitTask(_service.fetchEmployeeLeavePeriods(id, u"2026-05-01"_s, u"2026-05-31"_s));
         QCOMPARE(periods.size(), 1);
         QCOMPARE(periods.first().startDate, u"2026-05-10"_s);
         QVERIFY(!periods.first().isPaid);
-        const auto edited = awaitTask(_service.updateEmployeeLeavePeriod(id, periods.first().id, u"2026-05-11"_s,
-                                                                         u"2026-05-11"_s, {}, {}, false, {}));
-        QCOMPARE(keysOf(_lastBody("PATCH", "/employees/" + id.toStdString() + "/leave-periods/"
-                                               + periods.first().id.toStdString())),
-                 QStringList({u"start_date"_s, u"end_date"_s, u"is_paid"_s, u"note"_s}));
+        const auto edited = awaitTask(_service.updateEmployeeLeavePeriod(
+            id, periods.first().id, u"2026-05-11"_s, u"2026-05-11"_s, {}, {}, false, {}));
+        QCOMPARE(keysOf(_lastBody(
+                     "PATCH", "/employees/" + id.toStdString() + "/leave-periods/" + periods.first().id.toStdString())),
+            QStringList({u"start_date"_s, u"end_date"_s, u"is_paid"_s, u"note"_s}));
         QCOMPARE(edited.isPaid, std::optional(false));
         QCOMPARE(edited.leaveKind, std::optional(u"daily_unpaid"_s));
-        const auto timed = awaitTask(_service.updateEmployeeLeavePeriod(id, periods.first().id, u"2026-05-11"_s,
-                                                                        u"2026-05-11"_s, u"10:00"_s, u"12:30"_s, true,
-                                                                        u"مراجعة"_s));
-        QCOMPARE(keysOf(_lastBody("PATCH", "/employees/" + id.toStdString() + "/leave-periods/"
-                                               + periods.first().id.toStdString())),
-                 QStringList({u"start_date"_s, u"end_date"_s, u"start_time"_s, u"end_time"_s, u"is_paid"_s, u"note"_s}));
+        const auto timed = awaitTask(_service.updateEmployeeLeavePeriod(
+            id, periods.first().id, u"2026-05-11"_s, u"2026-05-11"_s, u"10:00"_s, u"12:30"_s, true, u"مراجعة"_s));
+        QCOMPARE(keysOf(_lastBody(
+                     "PATCH", "/employees/" + id.toStdString() + "/leave-periods/" + periods.first().id.toStdString())),
+            QStringList({u"start_date"_s, u"end_date"_s, u"start_time"_s, u"end_time"_s, u"is_paid"_s, u"note"_s}));
         QCOMPARE(timed.leaveKind, std::optional(u"timed"_s));
         QCOMPARE(timed.startTime, std::optional(u"10:00"_s));
         QCOMPARE(timed.note, std::optional(u"مراجعة"_s));
@@ -544,20 +546,22 @@ private slots:
         peer.setAnswer(jsonAnswer(200, R"({"dates": ["2026-02-03", "2026-02-03T10:00:00", "soon", null,
                                            "2026-02-04T23:30:00Z", "2026-02-05T01:00:00+03:00"]})"));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
-        const auto dates = awaitTask(_service.fetchEmployeeLeaveDatesForRange(u"e1"_s, u"2026-02-01"_s, u"2026-02-28"_s));
+        const auto dates
+            = awaitTask(_service.fetchEmployeeLeaveDatesForRange(u"e1"_s, u"2026-02-01"_s, u"2026-02-28"_s));
         ApiConfig::setBaseUrlForTesting(_server.baseUrl());
-        QCOMPARE(dates, (QSet<QDate>{QDate(2026, 2, 3), QDate(2026, 2, 4), QDate(2026, 2, 5)}));
-        QCOMPARE(peer.lastRequest().target, QByteArray("/employees/e1/leave-dates?work_date_from=2026-02-01&work_date_to=2026-02-28"));
+        QCOMPARE(dates, (QSet<QDate> {QDate(2026, 2, 3), QDate(2026, 2, 4), QDate(2026, 2, 5)}));
+        QCOMPARE(peer.lastRequest().target,
+            QByteArray("/employees/e1/leave-dates?work_date_from=2026-02-01&work_date_to=2026-02-28"));
     }
 
     void bulkLeaveThroughTheBulkRoute()
     {
         const std::string branchId = testsupport::addBranchWithStaff(_server, 3, "L");
-        const int count = int(awaitTask(_service.grantEmployeeLeaves(q(branchId), true, {u"ignored"_s}, u"2026-06-01"_s,
-                                                                     u"2026-06-02"_s, true)));
+        const int count = int(awaitTask(
+            _service.grantEmployeeLeaves(q(branchId), true, {u"ignored"_s}, u"2026-06-01"_s, u"2026-06-02"_s, true)));
         QCOMPARE(count, 3);
         QCOMPARE(keysOf(_lastBody("POST", "/employees/leaves/bulk")),
-                 QStringList({u"branch_id"_s, u"start_date"_s, u"end_date"_s, u"is_paid"_s, u"all_employees"_s}));
+            QStringList({u"branch_id"_s, u"start_date"_s, u"end_date"_s, u"is_paid"_s, u"all_employees"_s}));
         QCOMPARE(_requestsTo("/employees/").size(), std::size_t(1));
     }
 
@@ -586,18 +590,18 @@ private slots:
         awaitTask(_service.updateEmployee(q(branchId), staff.at(1).id, activeFlag(false)));
         older.clearRecordedRequests();
 
-        const QStringList chosen{u" "_s + staff.at(3).id, u"  "_s, staff.at(0).id + u" "_s};
-        const qint64 count = awaitTask(_service.grantEmployeeLeaves(q(branchId), all, chosen, u"2026-07-01"_s,
-                                                                    u"2026-07-01"_s, false));
-        const QStringList expected = all ? QStringList{staff.at(0).id, staff.at(2).id, staff.at(3).id}
-                                         : QStringList{staff.at(3).id, staff.at(0).id};
+        const QStringList chosen {u" "_s + staff.at(3).id, u"  "_s, staff.at(0).id + u" "_s};
+        const qint64 count = awaitTask(
+            _service.grantEmployeeLeaves(q(branchId), all, chosen, u"2026-07-01"_s, u"2026-07-01"_s, false));
+        const QStringList expected = all ? QStringList {staff.at(0).id, staff.at(2).id, staff.at(3).id}
+                                         : QStringList {staff.at(3).id, staff.at(0).id};
         QCOMPARE(count, qint64(expected.size()));
         QStringList granted;
         for (const auto &request : older.recordedRequests())
             if (request.method == "POST" && request.path.ends_with("/leaves")) {
                 granted.append(q(request.path).section(u'/', 2, 2));
                 QVERIFY(Json::parse(request.body)
-                        == Json({{"start_date", "2026-07-01"}, {"end_date", "2026-07-01"}, {"is_paid", false}}));
+                    == Json({{"start_date", "2026-07-01"}, {"end_date", "2026-07-01"}, {"is_paid", false}}));
             }
         QCOMPARE(granted, expected);
     }
@@ -609,20 +613,20 @@ private slots:
         session.signInAs("org_admin");
         const std::string branchId = testsupport::addBranchWithStaff(older, 3, "G");
         const auto staff = awaitTask(_service.fetchEmployees(byBranch(q(branchId)))).items;
-        const QStringList chosen{staff.at(0).id, staff.at(1).id, u"gone"_s, staff.at(2).id};
+        const QStringList chosen {staff.at(0).id, staff.at(1).id, u"gone"_s, staff.at(2).id};
         const QString message = failureOf(
             _service.grantEmployeeLeaves(q(branchId), false, chosen, u"2026-08-02"_s, u"2026-08-02"_s, true));
         QCOMPARE(message, u"الموظف غير موجود — سُجّلت الإجازة لـ 2 من أصل 4 موظفين قبل التوقف"_s);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(awaitTask(_service.fetchEmployeeLeaveDatesForRange(staff.at(i).id, u"2026-08-01"_s,
-                                                                        u"2026-08-31"_s))
-                         .size(),
-                     i < 2 ? 1 : 0);
+            QCOMPARE(
+                awaitTask(_service.fetchEmployeeLeaveDatesForRange(staff.at(i).id, u"2026-08-01"_s, u"2026-08-31"_s))
+                    .size(),
+                i < 2 ? 1 : 0);
 
         older.clearRecordedRequests();
-        QCOMPARE(failureOf(_service.grantEmployeeLeaves(q(branchId), false, {u" "_s}, u"2026-08-02"_s,
-                                                        u"2026-08-02"_s, true)),
-                 u"لا يوجد موظفون لتسجيل الإجازة"_s);
+        QCOMPARE(failureOf(_service.grantEmployeeLeaves(
+                     q(branchId), false, {u" "_s}, u"2026-08-02"_s, u"2026-08-02"_s, true)),
+            u"لا يوجد موظفون لتسجيل الإجازة"_s);
         QCOMPARE(older.recordedRequests().size(), std::size_t(1));
     }
 
@@ -635,22 +639,16 @@ private slots:
         QCOMPARE(before.employeeId, employee.id);
 
         const QString colleague = _employeeByNumber(u"1006"_s).id;
-        const Json body{{"account_type", "employee"},
-                        {"employee_number", "1005-b"},
-                        {"leave_manage_employee_ids", {colleague.toStdString()}},
-                        {"salary", 1300000},
-                        {"salary_type", "monthly"},
-                        {"flexible_work_hours_enabled", false},
-                        {"work_start_time", "08:30"},
-                        {"work_end_time", "16:30"},
-                        {"flexible_required_work_hours", nullptr},
-                        {"full_day_absence_deduction_enabled", false},
-                        {"allowed_late_minutes", 12}};
+        const Json body {{"account_type", "employee"}, {"employee_number", "1005-b"},
+            {"leave_manage_employee_ids", {colleague.toStdString()}}, {"salary", 1300000}, {"salary_type", "monthly"},
+            {"flexible_work_hours_enabled", false}, {"work_start_time", "08:30"}, {"work_end_time", "16:30"},
+            {"flexible_required_work_hours", nullptr}, {"full_day_absence_deduction_enabled", false},
+            {"allowed_late_minutes", 12}};
         const auto result = awaitTask(_service.patchAccountPermissions(employee.id, body));
         QVERIFY(_lastBody("PATCH", "/employees/" + employee.id.toStdString() + "/account-permissions") == body);
         QVERIFY(result.roleChanged);
         QCOMPARE(result.permissions.employeeNumber, u"1005-b"_s);
-        QCOMPARE(result.permissions.leaveManageEmployeeIds, QStringList{colleague});
+        QCOMPARE(result.permissions.leaveManageEmployeeIds, QStringList {colleague});
         QCOMPARE(result.permissions.allowedLateMinutes, std::optional<qint64>(12));
         QVERIFY(!result.permissions.fullDayAbsenceDeductionEnabled);
         QCOMPARE(result.permissions.effectiveWorkStartTime, std::optional(u"08:30"_s));
@@ -661,8 +659,8 @@ private slots:
         _session->signInAs("branch_admin");
         const auto own = awaitTask(_service.fetchAllEmployees(std::nullopt)).items;
         QVERIFY(!own.isEmpty());
-        const Json body{{"account_type", "branch_admin"}, {"email", "x@y.iq"}, {"branch_ids", Json::array()},
-                        {"attendance_enabled", true}, {"tasks_enabled", false}};
+        const Json body {{"account_type", "branch_admin"}, {"email", "x@y.iq"}, {"branch_ids", Json::array()},
+            {"attendance_enabled", true}, {"tasks_enabled", false}};
         QCOMPARE(failureOf(_service.patchAccountPermissions(own.first().id, body)), u"ليست لديك صلاحية لهذا الإجراء"_s);
     }
 };

@@ -129,8 +129,8 @@ void TestFinanceApiService::movementsAreCreatedListedAndDeleted()
 
     awaitTask(_finance.deleteBonus(u"  "_s + bonus->id + u" "_s));
     QVERIFY(_movementId(true, 250.5).isEmpty());
-    const qint64 deleted = awaitTask(
-        _finance.bulkDeleteDeductions({ _movementId(false, 40), u"  "_s, u" "_s + _movementId(false, 41) }));
+    const qint64 deleted
+        = awaitTask(_finance.bulkDeleteDeductions({_movementId(false, 40), u"  "_s, u" "_s + _movementId(false, 41)}));
     QCOMPARE(deleted, 2);
     QVERIFY(_movementId(false, 40).isEmpty());
     QVERIFY(_movementId(false, 41).isEmpty());
@@ -145,7 +145,7 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
     const QString deductionId = _movementId(false, 20);
 
     const FinancePayoutRecord payout = awaitTask(_finance.createPayout(
-        _employeeId, 500, monthStartUtc(0), monthStartUtc(1).addSecs(-1), u"  راتب  "_s, { bonusId }, { deductionId }));
+        _employeeId, 500, monthStartUtc(0), monthStartUtc(1).addSecs(-1), u"  راتب  "_s, {bonusId}, {deductionId}));
     QVERIFY(!payout.id.isEmpty());
     QCOMPARE(payout.amountPaid, 500.0);
     QCOMPARE(payout.note, std::optional(u"راتب"_s));
@@ -165,7 +165,7 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
 
     // A movement settled once cannot be settled by a second payout.
     QVERIFY_THROWS_EXCEPTION(ApiException,
-        awaitTask(_finance.createPayout(_employeeId, 10, monthStartUtc(0), monthStartUtc(1), {}, { bonusId }, {})));
+        awaitTask(_finance.createPayout(_employeeId, 10, monthStartUtc(0), monthStartUtc(1), {}, {bonusId}, {})));
 
     const FinancePayoutRecord cancelled = awaitTask(_finance.cancelPayout(u" "_s + payout.id, u"خطأ في المبلغ"_s));
     QVERIFY(cancelled.isCancelled());
@@ -226,7 +226,7 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
     awaitTask(_finance.createDeduction(_employeeId, u"تأخير"_s, 20));
     const QString deductionId = _movementId(false, 20);
     // This month's payout settles the deduction; last month's salary paid today belongs to last month.
-    awaitTask(_finance.createPayout(_employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, { deductionId }));
+    awaitTask(_finance.createPayout(_employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, {deductionId}));
     awaitTask(_finance.createPayout(_employeeId, 900, monthStartUtc(-1), monthStartUtc(0), {}, {}, {}));
     const FinancePayoutRecord cancelled
         = awaitTask(_finance.createPayout(_employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));

@@ -39,8 +39,8 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(_service.fetchAifaceSyncConfig(branch)), std::nullopt); // 404: no terminal yet
         QVERIFY(!awaitTask(_service.queueEmployeePushToTerminal(branch, u"1001"_s, u"علي"_s, std::nullopt)));
 
-        const FingerprintTerminalInfo linked = awaitTask(_service.linkBranchTerminal(u"  pw-9  "_s, branch,
-            u" 192.168.1.40 "_s, u" جهاز الكرادة "_s, u" SN-77 "_s));
+        const FingerprintTerminalInfo linked = awaitTask(
+            _service.linkBranchTerminal(u"  pw-9  "_s, branch, u" 192.168.1.40 "_s, u" جهاز الكرادة "_s, u" SN-77 "_s));
         QCOMPARE(linked.name, u"جهاز الكرادة"_s);
         QCOMPARE(linked.serialNumber, u"SN-77"_s);
         QCOMPARE(linked.lanIp, std::optional<QString>(u"192.168.1.40"_s));
@@ -78,7 +78,8 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(jsonAnswer(200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"},
+        peer.setAnswer(jsonAnswer(
+            200, R"([{"id": 1, "is_active": null}, "x", {"is_active": false, "last_seen_at": "2026-02-01T08:00:00Z"},
             {"last_seen_at": "2026-02-01T08:00:00"}, {"last_seen_at": "yesterday"}])"));
         const QList<FingerprintTerminalInfo> terminals = awaitTask(_service.fetchTerminals(u"a&b=c"_s));
         QCOMPARE(peer.lastRequest().target, QByteArray("/integrations/fingerprint/terminals?branch_id=a%26b%3Dc"));
@@ -105,11 +106,14 @@ private Q_SLOTS:
         QTest::newRow("500 fails") << 500 << QByteArray("{}") << u"فشل جلب إعدادات جهاز البصمة (500)"_s;
         QTest::newRow("not an object gives none") << 200 << QByteArray("[]") << u"none"_s;
         QTest::newRow("port as text") << 200 << QByteArray(R"({"cloud_ws_port": "9000", "lan_http_api_available": true,
-            "lan_ip": "10.0.0.5", "api_password": ""})") << u"9000 lan:0"_s;
+            "lan_ip": "10.0.0.5", "api_password": ""})")
+                                      << u"9000 lan:0"_s;
         QTest::newRow("port unreadable") << 200 << QByteArray(R"({"cloud_ws_port": "ws", "lan_http_api_available": true,
-            "lan_ip": "10.0.0.5", "api_password": "p"})") << u"7788 lan:1"_s;
+            "lan_ip": "10.0.0.5", "api_password": "p"})")
+                                         << u"7788 lan:1"_s;
         QTest::newRow("availability only for true") << 200 << QByteArray(R"({"cloud_ws_port": 9000.0,
-            "lan_http_api_available": "true", "lan_ip": "10.0.0.5", "api_password": "p"})") << u"9000 lan:0"_s;
+            "lan_http_api_available": "true", "lan_ip": "10.0.0.5", "api_password": "p"})")
+                                                    << u"9000 lan:0"_s;
     }
 
     void syncConfigAnswers()

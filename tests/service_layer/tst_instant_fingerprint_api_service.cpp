@@ -44,29 +44,23 @@ private:
     testsupport::DevServerFixture _server;
     InstantFingerprintApiService _service;
 
-    QString mainBranchId() const
-    {
-        return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId());
-    }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        testsupport::TestClock::reset();
-    }
+    void cleanup() { testsupport::TestClock::reset(); }
 
     void requestIsAnsweredAndLogged()
     {
         ApiTestEnvironment env(_server.baseUrl());
         const QString employeeToken = env.signInAs(_server, "employee");
         const testsupport::DevServerHttp http(_server);
-        const QString employeeId =
-            QString::fromStdString(http.get("/auth/me", employeeToken.toStdString()).json["employee_id"].get<std::string>());
+        const QString employeeId = QString::fromStdString(
+            http.get("/auth/me", employeeToken.toStdString()).json["employee_id"].get<std::string>());
 
         env.signInAs(_server, "org_admin");
         const QString branch = mainBranchId();
-        const InstantFingerprintCreateResult created =
-            awaitTask(_service.createBatch(u" "_s + branch + u" "_s, 10, {employeeId}, 2500, false));
+        const InstantFingerprintCreateResult created
+            = awaitTask(_service.createBatch(u" "_s + branch + u" "_s, 10, {employeeId}, 2500, false));
         QCOMPARE(created.created, 1);
         QCOMPARE(created.notified, 1);
 
@@ -75,8 +69,8 @@ private Q_SLOTS:
         QCOMPARE(pending.size(), 1);
         QCOMPARE(pending.at(0).durationMinutes, 10);
         QVERIFY(pending.at(0).remainingSeconds > 9 * 60);
-        const InstantFingerprintAssignmentRow verified =
-            awaitTask(_service.verify(u" "_s + pending.at(0).id + u" "_s, u"  "_s + facePhotoBase64() + u"\n"_s));
+        const InstantFingerprintAssignmentRow verified
+            = awaitTask(_service.verify(u" "_s + pending.at(0).id + u" "_s, u"  "_s + facePhotoBase64() + u"\n"_s));
         QCOMPARE(verified.id, pending.at(0).id);
         QVERIFY(awaitTask(_service.fetchMyPending()).isEmpty());
 
@@ -111,8 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("deduction");
         QTest::addColumn<QByteArray>("body");
         const QByteArray head = R"({"branch_id":"b1","duration_minutes":5,"target_all":true,"employee_ids":["e1"])";
-        QTest::newRow("deduction above 0") << std::optional<double>(1500.0)
-                                           << head + R"(,"fixed_deduction_amount":1500.0})";
+        QTest::newRow("deduction above 0")
+            << std::optional<double>(1500.0) << head + R"(,"fixed_deduction_amount":1500.0})";
         QTest::newRow("deduction of 0 is left out") << std::optional<double>(0.0) << head + "}";
         QTest::newRow("negative deduction is left out") << std::optional<double>(-5.0) << head + "}";
         QTest::newRow("no deduction") << std::optional<double>() << head + "}";
@@ -137,7 +131,8 @@ private Q_SLOTS:
         platform::Clock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(6, 0), QTimeZone::utc()));
         peer.setAnswer(jsonAnswer(200, R"({"items": [{"id": 1}, 5, {"employee_name": "وسام", "status": "missed",
             "created_at": "2026-04-30T08:00:00"}, {"created_at": "   "}]})"));
-        const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(u" b1 "_s, u"all"_s, u" 2026-04-30 "_s));
+        const InstantFingerprintLogPageData log
+            = awaitTask(_service.fetchBranchLog(u" b1 "_s, u"all"_s, u" 2026-04-30 "_s));
         QCOMPARE(peer.lastRequest().target,
             QByteArray("/instant-fingerprint/log?branch_id=b1&work_date=2026-04-30&status=all&page=1&limit=50"));
         QCOMPARE(log.items.size(), 3);
@@ -150,8 +145,8 @@ private Q_SLOTS:
         peer.setAnswer(jsonAnswer(200, R"({"summary": {"total": 3, "completed": 2, "completed_percent": 66.7}})"));
         QCOMPARE(awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)).summary.completedPercent, 66);
         peer.setAnswer(jsonAnswer(200, R"({"items": {}})"));
-        QVERIFY_THROWS_EXCEPTION(ApiParseError,
-            (void)awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiParseError, (void)awaitTask(_service.fetchBranchLog(u"b1"_s, u"all"_s, u"2026-04-30"_s)));
     }
 
     void pendingAnswerThatIsNoListGivesNothing_data()

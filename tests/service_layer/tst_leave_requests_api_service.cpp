@@ -1,10 +1,10 @@
+#include "controller/settings/locale_controller.h"
 #include "core/api_exception.h"
-#include "core/locale_controller.h"
 #include "platform/controller_registry.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
@@ -38,15 +38,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        (void)_locale();
-    }
+    void init() { (void)_locale(); }
 
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-    }
+    void cleanup() { platform::ControllerRegistry::instance().clear(); }
 
     void managerDecidesPendingRequests()
     {
@@ -62,7 +56,8 @@ private Q_SLOTS:
             QVERIFY(row.createdAt.isValid());
         }
 
-        const auto daily = std::find_if(inbox.cbegin(), inbox.cend(), [](const auto &r) { return r.leaveKind == u"daily"_s; });
+        const auto daily
+            = std::find_if(inbox.cbegin(), inbox.cend(), [](const auto &r) { return r.leaveKind == u"daily"_s; });
         QVERIFY(daily != inbox.cend());
         const LeaveRequestRow &other = daily == inbox.cbegin() ? inbox.at(1) : inbox.at(0);
         const LeaveRequestRow approved = awaitTask(_service.approveLeaveRequest(u"  "_s + daily->id + u" "_s, true));
@@ -71,8 +66,8 @@ private Q_SLOTS:
         // The approved days now count as leave in the branch's leave-dates map.
         QSet<QDate> granted;
         for (const BranchItem &branch : awaitTask(BranchesApiService().fetchAllBranches()).items) {
-            const BranchLeaveDatesMap map =
-                awaitTask(BranchesApiService().fetchBranchLeaveDatesMap(branch.id, daily->startDate, daily->endDate));
+            const BranchLeaveDatesMap map
+                = awaitTask(BranchesApiService().fetchBranchLeaveDatesMap(branch.id, daily->startDate, daily->endDate));
             granted.unite(map.datesOf(daily->employeeId));
         }
         QVERIFY(granted.contains(QDate::fromString(daily->startDate, Qt::ISODate)));
@@ -124,12 +119,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("call");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("approve unpaid, id trimmed and encoded") << 0 << QByteArray("/leave-requests/r%201/approve")
-                                                                << QByteArray(R"({"is_paid":false})");
+        QTest::newRow("approve unpaid, id trimmed and encoded")
+            << 0 << QByteArray("/leave-requests/r%201/approve") << QByteArray(R"({"is_paid":false})");
         QTest::newRow("reject without reason sends an empty object")
             << 1 << QByteArray("/leave-requests/r1/reject") << QByteArray("{}");
-        QTest::newRow("reject reason trimmed") << 2 << QByteArray("/leave-requests/r1/reject")
-                                               << QByteArray(R"({"reason":"ضغط عمل"})");
+        QTest::newRow("reject reason trimmed")
+            << 2 << QByteArray("/leave-requests/r1/reject") << QByteArray(R"({"reason":"ضغط عمل"})");
         QTest::newRow("list: status always, blank employee left out")
             << 3 << QByteArray("/leave-requests?status=cancelled&branch_id=b1") << QByteArray();
     }
@@ -189,7 +184,8 @@ private Q_SLOTS:
     {
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
-        peer.setAnswer(jsonAnswer(200, R"({"items": [{"id": 7, "employee_name": "هدى", "created_at": "2026-03-01T10:00:00",
+        peer.setAnswer(
+            jsonAnswer(200, R"({"items": [{"id": 7, "employee_name": "هدى", "created_at": "2026-03-01T10:00:00",
             "monthly_paid_daily_leave_quota": 2.5, "start_time": null}]})"));
         const QList<LeaveRequestRow> rows = awaitTask(_service.fetchLeaveRequests({}, u"pending"_s));
         QCOMPARE(rows.size(), 1);

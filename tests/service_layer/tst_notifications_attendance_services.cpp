@@ -1,12 +1,12 @@
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
-#include "core/daily_wage_attendance.h"
 #include "core/organization_timezone.h"
 #include "platform/clock.h"
+#include "rules/daily_wage_attendance.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/notifications_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -79,8 +79,8 @@ void TestNotificationsAttendanceServices::alertReachesOnlyItsRecipient()
     _asManager();
     awaitTask(_notifications.createNotification(u"  راجع قائمة المهام  "_s, recipient));
     QVERIFY2(sentBody("POST", "/notifications")
-            == Json({ { "title", "تنبيه من الإدارة" }, { "body", "راجع قائمة المهام" },
-                { "recipient_user_id", recipient.toStdString() } }),
+            == Json({{"title", "تنبيه من الإدارة"}, {"body", "راجع قائمة المهام"},
+                {"recipient_user_id", recipient.toStdString()}}),
         sentBody("POST", "/notifications").dump().c_str());
 
     _asEmployee(u"1003"_s);
@@ -110,10 +110,10 @@ void TestNotificationsAttendanceServices::broadcastGoesToEveryoneInScope()
 {
     _asManager();
     awaitTask(_notifications.createNotification(u"اجتماع الساعة العاشرة"_s, {}));
-    QVERIFY2(sentBody("POST", "/notifications")
-            == Json({ { "title", "تنبيه من الإدارة" }, { "body", "اجتماع الساعة العاشرة" } }),
+    QVERIFY2(
+        sentBody("POST", "/notifications") == Json({{"title", "تنبيه من الإدارة"}, {"body", "اجتماع الساعة العاشرة"}}),
         sentBody("POST", "/notifications").dump().c_str());
-    for (const QString &number : { u"1005"_s, u"1010"_s }) {
+    for (const QString &number : {u"1005"_s, u"1010"_s}) {
         _asEmployee(number);
         const NotificationListRow newest = awaitTask(_notifications.fetchNotifications(1)).items.value(0);
         QCOMPARE(newest.body, u"اجتماع الساعة العاشرة"_s);
@@ -174,12 +174,12 @@ void TestNotificationsAttendanceServices::employeeRecordsOwnAttendance()
     const std::string id = employeeId.toStdString();
     awaitTask(_attendance.createAttendance(u"check_in"_s, employeeId, u"   "_s));
     QVERIFY2(sentBody("POST", "/attendance")
-            == Json({ { "employee_id", id }, { "attendance_type", "check_in" }, { "face_verified", false } }),
+            == Json({{"employee_id", id}, {"attendance_type", "check_in"}, {"face_verified", false}}),
         sentBody("POST", "/attendance").dump().c_str());
     awaitTask(_attendance.createAttendance(u"check_out"_s, employeeId, u" QUJD "_s, 33.31, 44.36));
     QVERIFY2(sentBody("POST", "/attendance")
-            == Json({ { "employee_id", id }, { "attendance_type", "check_out" }, { "face_verified", false },
-                { "latitude", 33.31 }, { "longitude", 44.36 }, { "image_base64", "QUJD" } }),
+            == Json({{"employee_id", id}, {"attendance_type", "check_out"}, {"face_verified", false},
+                {"latitude", 33.31}, {"longitude", 44.36}, {"image_base64", "QUJD"}}),
         sentBody("POST", "/attendance").dump().c_str());
 
     AttendanceFilter today;

@@ -1,8 +1,8 @@
 #include "core/api_exception.h"
 #include "core/token_storage.h"
 #include "service_layer/organization_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -14,9 +14,9 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
 using testsupport::awaitTask;
+using testsupport::DevServerHttp;
 using testsupport::failureOf;
 using testsupport::jsonAnswer;
-using testsupport::DevServerHttp;
 
 namespace {
 
@@ -44,10 +44,10 @@ private Q_SLOTS:
         QCOMPARE(initial.defaultWorkStartTime, u"09:00"_s);
         QCOMPARE(weekdaysOf(initial), QList<int>({6, 7, 1, 2, 3, 4}));
 
-        const QList<DailyWorkTimeSlot> slotList{{7, u"10:00"_s, u"18:00"_s}, {1, u"08:00"_s, u"16:00"_s},
-            {3, u"09:30"_s, u"14:00"_s}};
-        const OrganizationWorkTimes stored =
-            awaitTask(_service.updateWorkTimes(slotList, u"16:30"_s, u"08:30"_s, {7, 1, 3}));
+        const QList<DailyWorkTimeSlot> slotList {
+            {7, u"10:00"_s, u"18:00"_s}, {1, u"08:00"_s, u"16:00"_s}, {3, u"09:30"_s, u"14:00"_s}};
+        const OrganizationWorkTimes stored
+            = awaitTask(_service.updateWorkTimes(slotList, u"16:30"_s, u"08:30"_s, {7, 1, 3}));
         QCOMPARE(stored.defaultWorkStartTime, u"08:30"_s);
         QCOMPARE(stored.defaultWorkEndTime, u"16:30"_s);
         QCOMPARE(weekdaysOf(stored), QList<int>({1, 3, 7}));
@@ -67,8 +67,7 @@ private Q_SLOTS:
         ApiTestEnvironment env(_server.baseUrl());
         env.signInAs(_server, "branch_admin");
         QVERIFY(!awaitTask(_service.fetchWorkTimes()).defaultWorkStartTime.isEmpty());
-        QCOMPARE(failureOf(_service.patchRewardPoints(100)),
-            u"ليست لديك صلاحية لهذا الإجراء"_s);
+        QCOMPARE(failureOf(_service.patchRewardPoints(100)), u"ليست لديك صلاحية لهذا الإجراء"_s);
         QCOMPARE(env.unauthorizedNavigations(), 0);
     }
 

@@ -23,10 +23,7 @@ private:
     testsupport::DevServerFixture _server;
     ProcedureRulesApiService _service;
 
-    QString mainBranchId() const
-    {
-        return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId());
-    }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
 
 private Q_SLOTS:
     void rulesAreCreatedSwitchedOnChangedAndDeleted()
@@ -36,8 +33,8 @@ private Q_SLOTS:
         const QString branch = mainBranchId();
         const qsizetype seeded = awaitTask(_service.fetchRules(branch)).size();
 
-        const ProcedureRuleRow created =
-            awaitTask(_service.createRule(branch, 45, u"arrival"_s, u"تأخير ثلاثة أرباع الساعة"_s, 15000));
+        const ProcedureRuleRow created
+            = awaitTask(_service.createRule(branch, 45, u"arrival"_s, u"تأخير ثلاثة أرباع الساعة"_s, 15000));
         QVERIFY(created.isEnabled);
         QCOMPARE(created.delayMinutes, 45);
         QCOMPARE(created.branchId, branch);
@@ -45,7 +42,8 @@ private Q_SLOTS:
         awaitTask(_service.patchRule(created.id, false));
         QList<ProcedureRuleRow> rules = awaitTask(_service.fetchRules(branch));
         QCOMPARE(rules.size(), seeded + 1);
-        const auto stored = std::find_if(rules.cbegin(), rules.cend(), [&](const auto &r) { return r.id == created.id; });
+        const auto stored
+            = std::find_if(rules.cbegin(), rules.cend(), [&](const auto &r) { return r.id == created.id; });
         QVERIFY(stored != rules.cend());
         QVERIFY(!stored->isEnabled);
         QCOMPARE(stored->title, created.title);
@@ -53,7 +51,8 @@ private Q_SLOTS:
 
         awaitTask(_service.patchRule(created.id, std::nullopt, u"تأخير طويل"_s, 50, 20000.0));
         rules = awaitTask(_service.fetchRules(branch));
-        const auto edited = std::find_if(rules.cbegin(), rules.cend(), [&](const auto &r) { return r.id == created.id; });
+        const auto edited
+            = std::find_if(rules.cbegin(), rules.cend(), [&](const auto &r) { return r.id == created.id; });
         QCOMPARE(edited->title, u"تأخير طويل"_s);
         QCOMPARE(edited->delayMinutes, 50);
         QVERIFY(!edited->isEnabled);
@@ -73,11 +72,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("call");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("switch alone sends one key") << 0 << QByteArray("/procedure-rules/r1")
-                                                    << QByteArray(R"({"is_enabled":false})");
+        QTest::newRow("switch alone sends one key")
+            << 0 << QByteArray("/procedure-rules/r1") << QByteArray(R"({"is_enabled":false})");
         QTest::newRow("no value sends an empty object") << 1 << QByteArray("/procedure-rules/r1") << QByteArray("{}");
-        QTest::newRow("a rule id is one path segment") << 2 << QByteArray("/procedure-rules/a%2Fb%3Fc")
-                                                       << QByteArray("{}");
+        QTest::newRow("a rule id is one path segment")
+            << 2 << QByteArray("/procedure-rules/a%2Fb%3Fc") << QByteArray("{}");
         QTest::newRow("the branch id always goes") << 3 << QByteArray("/procedure-rules?branch_id=") << QByteArray();
     }
 

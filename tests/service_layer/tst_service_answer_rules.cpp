@@ -4,8 +4,8 @@
 #include "service_layer/finance_api_service.h"
 #include "service_layer/notifications_api_service.h"
 #include "service_layer/tasks_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
@@ -92,7 +92,7 @@ void TestServiceAnswerRules::financePagingStops_data()
 
     const QByteArray movement = R"({"id": "m", "amount": 5, "created_at": "2025-03-01T10:00:00Z"})";
     const QByteArray payout = R"({"id": "p", "amount_paid": 5})";
-    for (int which : { 0, 1, 2 }) {
+    for (int which : {0, 1, 2}) {
         const char *kind = which == 0 ? "bonuses" : which == 1 ? "deductions" : "payouts";
         const QByteArray item = which == 2 ? payout : movement;
         QTest::addRow("%s: stop at an empty page", kind)
@@ -186,7 +186,7 @@ void TestServiceAnswerRules::blankIdsSendNothing()
         message = failureOf(_finance.deleteDeduction({}));
         break;
     case 2:
-        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({ u" "_s, {} })), 0);
+        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" "_s, {}})), 0);
         break;
     case 3:
         message = failureOf(_notifications.markNotificationRead(u"  "_s));
@@ -203,8 +203,7 @@ void TestServiceAnswerRules::blankIdsSendNothing()
         break;
     }
     case 6:
-        message = failureOf(
-            _tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
+        message = failureOf(_tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
         break;
     default:
         message = failureOf(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
@@ -231,7 +230,7 @@ void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText()
     QFETCH(qint64, deleted);
 
     _answer(200, answer);
-    QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({ u" a "_s, u""_s, u"b"_s })), deleted);
+    QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" a "_s, u""_s, u"b"_s})), deleted);
     QCOMPARE(_peer->lastRequest().body, QByteArray(R"({"ids":["a","b"]})"));
 }
 
@@ -242,14 +241,14 @@ void TestServiceAnswerRules::onlyStatus200Succeeds_data()
     QTest::addColumn<QString>("failure");
 
     const QList<std::pair<const char *, QString>> only200 = {
-        { "fetchTask", u"فشل جلب المهمة"_s },
-        { "createTask", u"فشل إنشاء المهمة"_s },
-        { "createRecurringTasks", u"فشل إنشاء المهام المكررة"_s },
-        { "updateTask", u"فشل تحديث المهمة"_s },
-        { "deleteTask", u"فشل حذف المهمة"_s },
-        { "uploadTaskCompletionImage", u"فشل رفع الصورة"_s },
-        { "checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s },
-        { "createNotification", u"فشل إرسال الإشعار"_s },
+        {"fetchTask", u"فشل جلب المهمة"_s},
+        {"createTask", u"فشل إنشاء المهمة"_s},
+        {"createRecurringTasks", u"فشل إنشاء المهام المكررة"_s},
+        {"updateTask", u"فشل تحديث المهمة"_s},
+        {"deleteTask", u"فشل حذف المهمة"_s},
+        {"uploadTaskCompletionImage", u"فشل رفع الصورة"_s},
+        {"checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s},
+        {"createNotification", u"فشل إرسال الإشعار"_s},
     };
     for (int i = 0; i < only200.size(); ++i) {
         QTest::addRow("%s: 201 fails", only200[i].first) << i << 201 << (only200[i].second + u" (201)"_s);
@@ -287,7 +286,7 @@ void TestServiceAnswerRules::onlyStatus200Succeeds()
             (void)awaitTask(_tasks.createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s));
             break;
         case 2:
-            (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, { due }, 0, u"general"_s));
+            (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {due}, 0, u"general"_s));
             break;
         case 3:
             (void)awaitTask(_tasks.updateTask(u"t1"_s, update));

@@ -3,8 +3,8 @@
 #include "core/organization_timezone.h"
 #include "platform/clock.h"
 #include "service_layer/tasks_api_service.h"
-#include "support/api_test_environment.h"
 #include "support/api_failure.h"
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -106,7 +106,7 @@ void TestTasksApiService::taskLifeCycle()
     QCOMPARE(created.deductionAmount, 2500.0);
     QCOMPARE(created.dueDate.toSecsSinceEpoch(), _due.toSecsSinceEpoch());
     QCOMPARE(keysOf(_server->lastRequest("POST", "/tasks")->body),
-        (QStringList { u"employee_id"_s, u"title"_s, u"due_date"_s, u"deduction_amount"_s, u"kind"_s }));
+        (QStringList {u"employee_id"_s, u"title"_s, u"due_date"_s, u"deduction_amount"_s, u"kind"_s}));
 
     const TaskListRow fetched = awaitTask(_tasks.fetchTask(created.id));
     QCOMPARE(fetched.id, created.id);
@@ -144,8 +144,8 @@ void TestTasksApiService::taskLifeCycle()
 
 void TestTasksApiService::recurringSeriesChangesAndGoesTogether()
 {
-    const QList<TaskListRow> series = awaitTask(_tasks.createRecurringTasks(_employeeId, u"تقرير يومي"_s,
-        u"قبل الخامسة"_s, { _due, _due.addDays(1), _due.addDays(2) }, 1000, u"general"_s));
+    const QList<TaskListRow> series = awaitTask(_tasks.createRecurringTasks(
+        _employeeId, u"تقرير يومي"_s, u"قبل الخامسة"_s, {_due, _due.addDays(1), _due.addDays(2)}, 1000, u"general"_s));
     QCOMPARE(series.size(), 3);
     for (const TaskListRow &task : series) {
         QVERIFY(task.isPartOfRecurringSeries());
@@ -179,7 +179,7 @@ void TestTasksApiService::poolTaskBelongsToTheBranch()
 void TestTasksApiService::visitCheckInNeedsThePosition()
 {
     const TaskListRow visit = awaitTask(_tasks.createTask(_employeeId, u"زيارة عميل"_s, {}, _due, 0, u"visit"_s,
-        { stop(u"a"_s, 33.3000, 44.4000, QString(250, u'ع')), stop(u"b"_s, 33.3100, 44.4100, u"المخزن"_s) }));
+        {stop(u"a"_s, 33.3000, 44.4000, QString(250, u'ع')), stop(u"b"_s, 33.3100, 44.4100, u"المخزن"_s)}));
     QCOMPARE(visit.kind, u"visit"_s);
     QCOMPARE(visit.visitLocations.size(), 2);
     QCOMPARE(visit.visitLocations[0].label->size(), 200);
@@ -189,7 +189,7 @@ void TestTasksApiService::visitCheckInNeedsThePosition()
     const QString away = failureOf(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"a"_s, visit.id, 33.4, 44.5));
     QCOMPARE(away, u"أنت خارج نطاق موقع الزيارة"_s);
     const TaskListRow first = awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"a"_s, visit.id, 33.3001, 44.4001));
-    QCOMPARE(first.visitedLocationIds, QStringList { u"a"_s });
+    QCOMPARE(first.visitedLocationIds, QStringList {u"a"_s});
     QCOMPARE(first.nextUncheckedVisitStop()->id, u"b"_s);
     QCOMPARE(first.status, u"in_progress"_s);
     const TaskListRow last = awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"b"_s, visit.id, 33.3100, 44.4100));

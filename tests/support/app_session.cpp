@@ -39,14 +39,13 @@ std::string addBranchWithStaff(const DevServerFixture &server, int count, const 
         const std::string now = server.clock().isoNow();
         db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
                    "VALUES (?, ?, ?, 33.3, 44.4, 150, ?)",
-                   {branchId, orgId, "فرع " + prefix, now});
+            {branchId, orgId, "فرع " + prefix, now});
         for (int i = 1; i <= count; ++i) {
             char number[32];
             std::snprintf(number, sizeof number, "%s%04d", prefix.c_str(), i);
             db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, employee_number, salary, created_at) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       {devserver::crypto::newId(), orgId, branchId, std::string("موظف ") + number, number,
-                        1000 + i, now});
+                {devserver::crypto::newId(), orgId, branchId, std::string("موظف ") + number, number, 1000 + i, now});
         }
     });
     return branchId;

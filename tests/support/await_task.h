@@ -41,8 +41,7 @@ inline void runToEnd(const std::function<QCoro::Task<>()> &body, int limitMs)
 }
 
 // Runs a task to its end and returns its value, or rethrows its exception (see runToEnd).
-template<typename T>
-T awaitTask(QCoro::Task<T> task, int limitMs = 20'000)
+template <typename T> T awaitTask(QCoro::Task<T> task, int limitMs = 20'000)
 {
     if constexpr (std::is_void_v<T>) {
         runToEnd([&]() -> QCoro::Task<> { co_await std::move(task); }, limitMs);

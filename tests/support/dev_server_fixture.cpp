@@ -6,8 +6,7 @@ namespace testsupport {
 
 DevServerFixture::DevServerFixture(bool seedDemo)
     : DevServerFixture(seedDemo, {})
-{
-}
+{ }
 
 DevServerFixture::DevServerFixture(bool seedDemo, const std::function<void(devserver::ServerOptions &)> &configure)
 {
@@ -51,8 +50,8 @@ std::vector<devserver::RecordedRequest> DevServerFixture::recordedRequests() con
     return _server->recordedRequests();
 }
 
-std::optional<devserver::RecordedRequest> DevServerFixture::lastRequest(const std::string &method,
-                                                                        const std::string &path) const
+std::optional<devserver::RecordedRequest> DevServerFixture::lastRequest(
+    const std::string &method, const std::string &path) const
 {
     const auto requests = _server->recordedRequests();
     for (auto it = requests.rbegin(); it != requests.rend(); ++it)

@@ -34,8 +34,8 @@ public:
 
     // With recordRequests: every request so far, and the last one with this method and path.
     [[nodiscard]] std::vector<devserver::RecordedRequest> recordedRequests() const;
-    [[nodiscard]] std::optional<devserver::RecordedRequest> lastRequest(const std::string &method,
-                                                                        const std::string &path) const;
+    [[nodiscard]] std::optional<devserver::RecordedRequest> lastRequest(
+        const std::string &method, const std::string &path) const;
     // The JSON body of that last request, keys in the order sent; null when there is none, discarded when not JSON.
     [[nodiscard]] nlohmann::ordered_json lastRequestJson(const std::string &method, const std::string &path) const;
     void clearRecordedRequests();

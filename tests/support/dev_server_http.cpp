@@ -35,7 +35,7 @@ HttpReply DevServerHttp::send(const std::string &method, const std::string &path
 {
     httplib::Client client(_host, _port);
     client.set_read_timeout(10, 0);
-    httplib::Headers headers { { "Accept", "application/json" } };
+    httplib::Headers headers {{"Accept", "application/json"}};
     if (!token.empty())
         headers.emplace("Authorization", "Bearer " + token);
     const auto call = [&]() -> httplib::Result {
@@ -88,10 +88,10 @@ HttpReply DevServerHttp::upload(const std::string &path, const std::string &fiel
 {
     httplib::Client client(_host, _port);
     client.set_read_timeout(10, 0);
-    httplib::Headers headers { { "Accept", "application/json" } };
+    httplib::Headers headers {{"Accept", "application/json"}};
     if (!token.empty())
         headers.emplace("Authorization", "Bearer " + token);
-    const httplib::MultipartFormDataItems items { { field, bytes, fileName, mediaType } };
+    const httplib::MultipartFormDataItems items {{field, bytes, fileName, mediaType}};
     const httplib::Result result = client.Post(path, headers, items);
     return replyOf(result);
 }
@@ -99,7 +99,7 @@ HttpReply DevServerHttp::upload(const std::string &path, const std::string &fiel
 std::string DevServerHttp::signIn(
     const std::string &key, const std::string &identifier, const std::string &password) const
 {
-    const HttpReply reply = post("/auth/login", { { "password", password }, { key, identifier } });
+    const HttpReply reply = post("/auth/login", {{"password", password}, {key, identifier}});
     if (reply.status != 200 || !reply.json.is_object() || !reply.json.contains("access_token"))
         return {};
     return reply.json["access_token"].get<std::string>();

@@ -7,8 +7,7 @@ namespace testsupport {
 
 FakeCameraSession::FakeCameraSession(const FakeCameraService &service)
     : _service(&service)
-{
-}
+{ }
 
 QCoro::Task<QImage> FakeCameraSession::captureStill()
 {

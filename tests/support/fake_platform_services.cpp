@@ -11,13 +11,12 @@ namespace testsupport {
 
 FakePlatformServices::FakePlatformServices()
     : FakePlatformServices(platform::PluginRegistry::instance())
-{
-}
+{ }
 
 FakePlatformServices::FakePlatformServices(platform::PluginRegistry &registry)
     : _registry(&registry)
     , _cacheDirectory(QDir::tempPath() + QStringLiteral("/corvantile-image-cache-")
-                      + QUuid::createUuid().toString(QUuid::WithoutBraces))
+          + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     registry.put<platform::FilePickerService>(fileDialogs);
     registry.put<platform::SaveDialogService>(fileDialogs);

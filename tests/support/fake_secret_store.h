@@ -18,8 +18,8 @@ public:
         if (!_answering)
             co_return unavailable();
         if (!_secrets.contains(key))
-            co_return Answer{Status::NotFound, {}, {}};
-        co_return Answer{Status::Done, _secrets.value(key), {}};
+            co_return Answer {Status::NotFound, {}, {}};
+        co_return Answer {Status::Done, _secrets.value(key), {}};
     }
 
     QCoro::Task<Answer> write(QString key, QString secret) override
@@ -27,14 +27,14 @@ public:
         if (!_answering)
             co_return unavailable();
         _secrets.insert(key, secret);
-        co_return Answer{Status::Done, {}, {}};
+        co_return Answer {Status::Done, {}, {}};
     }
 
     QCoro::Task<Answer> remove(QString key) override
     {
         if (!_answering)
             co_return unavailable();
-        co_return Answer{_secrets.remove(key) ? Status::Done : Status::NotFound, {}, {}};
+        co_return Answer {_secrets.remove(key) ? Status::Done : Status::NotFound, {}, {}};
     }
 
 private:

@@ -38,9 +38,9 @@ public:
     struct Answer
     {
         int status = 200;
-        QList<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", "application/json"}};
+        QList<std::pair<QByteArray, QByteArray>> headers {{"Content-Type", "application/json"}};
         QByteArray body = "{}";
-        bool silent = false;       // read the request and never answer
+        bool silent = false; // read the request and never answer
         int dribbleIntervalMs = 0; // when set, the body goes out one byte per interval
     };
 

@@ -15,7 +15,7 @@ using SystemTime = std::chrono::system_clock::time_point;
 
 SystemTime systemTimeOf(const QDateTime &instant)
 {
-    return SystemTime { std::chrono::milliseconds(instant.toMSecsSinceEpoch()) };
+    return SystemTime {std::chrono::milliseconds(instant.toMSecsSinceEpoch())};
 }
 
 struct Anchor

@@ -1,5 +1,5 @@
-#include "core/locale_controller.h"
-#include "model/policy_section.h"
+#include "controller/settings/locale_controller.h"
+#include "model/account/policy_section.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 #include "utils/phone_validation.h"
@@ -70,7 +70,8 @@ private slots:
     {
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         QCOMPARE(validatePhoneRequired(u"123"_s).value_or(QString()), u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت"_s);
-        QCOMPARE(validatePhoneRequired(u"08701234567"_s).value_or(QString()), u"ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"_s);
+        QCOMPARE(
+            validatePhoneRequired(u"08701234567"_s).value_or(QString()), u"ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
 
@@ -112,7 +113,8 @@ private slots:
         QTest::newRow("blank-line runs leave one empty line, none at the end")
             << u"1. ع\nأ\n\n\n\nب\n\n\n2. ث"_s
             << Sections {{u"1"_s, u"ع"_s, u"أ\n\nب"_s, {}}, {u"2"_s, u"ث"_s, {}, {}}};
-        QTest::newRow("windows line breaks") << u"1. ع\r\nأ\r\n- ب\r\n"_s << Sections {{u"1"_s, u"ع"_s, u"أ"_s, {u"ب"_s}}};
+        QTest::newRow("windows line breaks")
+            << u"1. ع\r\nأ\r\n- ب\r\n"_s << Sections {{u"1"_s, u"ع"_s, u"أ"_s, {u"ب"_s}}};
         QTest::newRow("arabic-indic digits start no heading")
             << u"1. ع\n٢. ليس عنوانا"_s << Sections {{u"1"_s, u"ع"_s, u"٢. ليس عنوانا"_s, {}}};
         QTest::newRow("indentation kept, leading zeros kept")

@@ -100,10 +100,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::newRow("kurdish letters Cairo lacks") << kKurdish << QStringLiteral("ە ڵ ێ ۆ ڕ") << true << kNotoKufi;
         QTest::newRow("kurdish sentence") << kKurdish << QStringLiteral("زمان گۆڕدرا") << true << kNotoKufi;
-        QTest::newRow("arabic name on a kurdish screen") << kKurdish << QStringLiteral("محمد علي الساعدي") << true
-                                                         << kNotoKufi;
-        QTest::newRow("digits and latin on a kurdish screen") << kKurdish << QStringLiteral("EMP123 1,200,000") << true
-                                                              << kNotoKufi;
+        QTest::newRow("arabic name on a kurdish screen")
+            << kKurdish << QStringLiteral("محمد علي الساعدي") << true << kNotoKufi;
+        QTest::newRow("digits and latin on a kurdish screen")
+            << kKurdish << QStringLiteral("EMP123 1,200,000") << true << kNotoKufi;
         QTest::newRow("time with its narrow space on a kurdish screen")
             << kKurdish << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true << kNotoKufi;
         QTest::newRow("arabic keeps cairo") << kArabic << QStringLiteral("تم تغيير اللغة") << true << kCairo;
@@ -160,9 +160,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("covered");
         QTest::newRow("arabic") << QStringLiteral("تم تغيير اللغة") << true;
-        QTest::newRow("time with its narrow space") << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true;
+        QTest::newRow("time with its narrow space")
+            << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true;
         QTest::newRow("kurdish word Cairo can draw") << QStringLiteral("کوردی") << true;
-        QTest::newRow("line breaks and format marks are not drawn") << QStringLiteral("سطر\nآخر") + QChar(0x200F) << true;
+        QTest::newRow("line breaks and format marks are not drawn")
+            << QStringLiteral("سطر\nآخر") + QChar(0x200F) << true;
         QTest::newRow("greek word beside arabic") << QStringLiteral("اسم Ωμέγα") << false;
     }
     void textsNoBundledFaceCoversUseTheSystemFont()

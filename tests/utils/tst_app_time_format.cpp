@@ -39,7 +39,8 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<bool>("useLocal");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("just after midnight is 12 am") << local(2026, 3, 7, 0, 7) << true << QStringLiteral("12:07") + kAm;
+        QTest::newRow("just after midnight is 12 am")
+            << local(2026, 3, 7, 0, 7) << true << QStringLiteral("12:07") + kAm;
         QTest::newRow("noon is 12 pm") << local(2026, 3, 7, 12, 0) << true << QStringLiteral("12:00") + kPm;
         QTest::newRow("last minute of the day") << local(2026, 3, 7, 23, 59) << true << QStringLiteral("11:59") + kPm;
         QTest::newRow("morning hour is not padded") << local(2026, 3, 7, 9, 5) << true << QStringLiteral("9:05") + kAm;
@@ -62,7 +63,8 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("withMark");
         QTest::addColumn<QString>("withoutMark");
-        QTest::newRow("midnight hour shows 12") << QTime(0, 5) << QStringLiteral("12:05") + kAm << QStringLiteral("12:05");
+        QTest::newRow("midnight hour shows 12")
+            << QTime(0, 5) << QStringLiteral("12:05") + kAm << QStringLiteral("12:05");
         QTest::newRow("afternoon") << QTime(13, 30) << QStringLiteral("1:30") + kPm << QStringLiteral("1:30");
         QTest::newRow("noon") << QTime(12, 0) << QStringLiteral("12:00") + kPm << QStringLiteral("12:00");
         // 21:00 at 1970-01-01 would be the previous evening in UTC+x or the next morning in UTC-x if converted.
@@ -87,9 +89,8 @@ private Q_SLOTS:
         QTest::newRow("local date padded") << local(2026, 3, 7, 10, 0) << QStringLiteral("07/03")
                                            << QStringLiteral("2026/03/07") << QStringLiteral("2026/03/07");
         // 01:00 UTC is the previous evening on the device; dayMonthSlash never converts.
-        QTest::newRow("utc early morning crosses the day on the device")
-            << utc(2026, 1, 1, 1, 0) << QStringLiteral("01/01") << QStringLiteral("2025/12/31")
-            << QStringLiteral("2026/01/01");
+        QTest::newRow("utc early morning crosses the day on the device") << utc(2026, 1, 1, 1,
+            0) << QStringLiteral("01/01") << QStringLiteral("2025/12/31") << QStringLiteral("2026/01/01");
         QTest::newRow("year is not padded") << local(987, 11, 23, 12, 0) << QStringLiteral("23/11")
                                             << QStringLiteral("987/11/23") << QStringLiteral("987/11/23");
         QTest::newRow("invalid date gives nothing") << QDateTime() << QString() << QString() << QString();
@@ -109,8 +110,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("local morning")
-            << local(2026, 3, 7, 9, 5) << QStringLiteral("2026/03/07 · 9:05") + kAm;
+        QTest::newRow("local morning") << local(2026, 3, 7, 9, 5) << QStringLiteral("2026/03/07 · 9:05") + kAm;
         QTest::newRow("utc instant: date and time both on the device clock")
             << utc(2026, 3, 8, 1, 30) << QStringLiteral("2026/03/07 · 10:30") + kPm;
     }
@@ -128,7 +128,8 @@ private Q_SLOTS:
         // The organisation's clock is three hours ahead of UTC; the device's is three hours behind.
         QTest::newRow("late utc evening is the next morning there")
             << utc(2026, 3, 7, 22, 30) << QStringLiteral("08/03 1:30") + kAm;
-        QTest::newRow("the same instant given in device time") << local(2026, 3, 7, 19, 30) << QStringLiteral("08/03 1:30") + kAm;
+        QTest::newRow("the same instant given in device time")
+            << local(2026, 3, 7, 19, 30) << QStringLiteral("08/03 1:30") + kAm;
         QTest::newRow("last minute of the organisation's day")
             << utc(2026, 3, 7, 20, 59) << QStringLiteral("07/03 11:59") + kPm;
         QTest::newRow("organisation noon") << utc(2026, 12, 31, 9, 0) << QStringLiteral("31/12 12:00") + kPm;

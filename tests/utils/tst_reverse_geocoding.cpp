@@ -35,8 +35,8 @@ private Q_SLOTS:
     void theStandInNamesTheNearestPlace()
     {
         testsupport::DevServerFixture server;
-        const std::optional<QString> address =
-            awaitTask(fetchAddressForLatLngFrom(server.baseUrl() + u"/"_s, 33.3131, 44.4001, kReverseGeocodingTimeout));
+        const std::optional<QString> address = awaitTask(
+            fetchAddressForLatLngFrom(server.baseUrl() + u"/"_s, 33.3131, 44.4001, kReverseGeocodingTimeout));
         QCOMPARE(address, std::optional<QString>(u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_s));
     }
 
@@ -61,21 +61,21 @@ private Q_SLOTS:
         QTest::newRow("name trimmed") << 200 << QByteArray("application/json")
                                       << QByteArray(R"({"display_name": "  شارع الرشيد، بغداد "})")
                                       << std::optional<QString>(u"شارع الرشيد، بغداد"_s);
-        QTest::newRow("blank name gives an empty text") << 200 << QByteArray("application/json")
-                                                        << QByteArray(R"({"display_name": "   "})")
-                                                        << std::optional<QString>(QString());
-        QTest::newRow("rate limited") << 429 << QByteArray("application/json")
-                                      << QByteArray(R"({"display_name": "x"})") << none;
+        QTest::newRow("blank name gives an empty text")
+            << 200 << QByteArray("application/json") << QByteArray(R"({"display_name": "   "})")
+            << std::optional<QString>(QString());
+        QTest::newRow("rate limited") << 429 << QByteArray("application/json") << QByteArray(R"({"display_name": "x"})")
+                                      << none;
         QTest::newRow("server error") << 500 << QByteArray("text/html") << QByteArray("<h1>oops</h1>") << none;
         QTest::newRow("201 is not 200") << 201 << QByteArray("application/json")
                                         << QByteArray(R"({"display_name": "x"})") << none;
-        QTest::newRow("error object without a name") << 200 << QByteArray("application/json")
-                                                     << QByteArray(R"({"error": "Unable to geocode"})") << none;
+        QTest::newRow("error object without a name")
+            << 200 << QByteArray("application/json") << QByteArray(R"({"error": "Unable to geocode"})") << none;
         QTest::newRow("a list") << 200 << QByteArray("application/json") << QByteArray(R"([{"display_name": "x"}])")
                                 << none;
         QTest::newRow("JSON null") << 200 << QByteArray("application/json") << QByteArray("null") << none;
-        QTest::newRow("name that is no text") << 200 << QByteArray("application/json")
-                                              << QByteArray(R"({"display_name": 5})") << none;
+        QTest::newRow("name that is no text")
+            << 200 << QByteArray("application/json") << QByteArray(R"({"display_name": 5})") << none;
         QTest::newRow("invalid JSON") << 200 << QByteArray("application/json") << QByteArray("{display") << none;
         QTest::newRow("malformed UTF-8") << 200 << QByteArray("application/json")
                                          << QByteArray("{\"display_name\": \"\xC3\x28\"}") << none;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "route_table.h"
 #include "support/api_test_environment.h"
 #include "support/test_env.h"
-#include "widget/window_fixture.h"
 #include "utils/app_fonts.h"
+#include "widget/window_fixture.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
@@ -15,8 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTest>
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -43,8 +43,8 @@ struct WayInFixture
         platform::ViewEnvironment::instance().setLocale(locale);
         if (locale.language() == QLocale::CentralKurdish)
             platform::KeyValueStore::defaultBox().putString(QStringLiteral("app_locale"), QStringLiteral("ckb"));
-        platform::ControllerRegistry::instance().put(std::make_unique<corvantile::LocaleController>(),
-            platform::ControllerRegistry::Lifetime::Permanent);
+        platform::ControllerRegistry::instance().put(
+            std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         navigator = std::make_unique<platform::Navigator>();
         navigator->setRoutes(corvantile::RouteTable::routes());
         followAppFont(navigator->view());
@@ -68,8 +68,7 @@ struct WayInFixture
         platform::View::flushPendingRebuilds();
         return navigator->currentPage();
     }
-    template<typename T>
-    [[nodiscard]] T *find(const QString &name) const
+    template <typename T> [[nodiscard]] T *find(const QString &name) const
     {
         return page() ? page()->findChild<T *>(name) : nullptr;
     }

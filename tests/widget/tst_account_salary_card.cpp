@@ -1,7 +1,7 @@
-#include "controller/account_salary_card_controller.h"
+#include "controller/account/account_salary_card_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "core/locale_controller.h"
 #include "core/organization_timezone.h"
 #include "database.h"
 #include "platform/controller_registry.h"
@@ -165,7 +165,7 @@ void TestAccountSalaryCard::dueFollowsTheMonthRule()
     }
     // This month's payout settles the deduction, which still counts; last month's salary paid today does not count;
     // a cancelled payout pays nothing.
-    awaitTask(finance.createPayout(employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, { deductionId }));
+    awaitTask(finance.createPayout(employeeId, 500, monthStartUtc(0), monthStartUtc(1), {}, {}, {deductionId}));
     awaitTask(finance.createPayout(employeeId, 900, monthStartUtc(-1), monthStartUtc(0), {}, {}, {}));
     const FinancePayoutRecord cancelled
         = awaitTask(finance.createPayout(employeeId, 5000, monthStartUtc(0), monthStartUtc(1), {}, {}, {}));

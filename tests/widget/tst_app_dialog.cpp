@@ -90,8 +90,8 @@ private Q_SLOTS:
             {QStringLiteral("نعم"), [&window] { window.navigator->pop(true); }, true, {}},
             {QStringLiteral("لاحقاً"), [&cancelPresses] { ++cancelPresses; }, false, {}},
         };
-        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::warning, QStringLiteral("هل تريد المتابعة؟"),
-            QStringLiteral("تأكيد"), actions));
+        auto outcome = watch(corvantile::showAppDialog(
+            AppDialogKind::warning, QStringLiteral("هل تريد المتابعة؟"), QStringLiteral("تأكيد"), actions));
         QVERIFY(!button(window, QStringLiteral("appDialogOkButton")));
 
         button(window, QStringLiteral("appDialogAction1"))->click();
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QList<AppDialogAction> actions;
         if (withActions)
             actions.append({QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, {}});
-        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::danger, QStringLiteral("حذف الفرع؟"),
-            QStringLiteral("حذف"), actions));
+        auto outcome = watch(corvantile::showAppDialog(
+            AppDialogKind::danger, QStringLiteral("حذف الفرع؟"), QStringLiteral("حذف"), actions));
         QWidget *barrier = window.barrier();
         QVERIFY(barrier);
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
@@ -134,7 +134,8 @@ private Q_SLOTS:
         QList<AppDialogAction> actions;
         for (const QString &label : {QStringLiteral("أول"), QStringLiteral("الثاني الأطول"), QStringLiteral("ث")})
             actions.append({label, {}, false, {}});
-        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("اختر"), QString(), actions));
+        auto outcome
+            = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("اختر"), QString(), actions));
         QPushButton *first = button(window, QStringLiteral("appDialogAction0"));
         QPushButton *second = button(window, QStringLiteral("appDialogAction1"));
         QPushButton *third = button(window, QStringLiteral("appDialogAction2"));
@@ -155,10 +156,11 @@ private Q_SLOTS:
             {QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, AppDialogKind::danger},
             {QStringLiteral("إلغاء"), [&window] { window.navigator->pop(false); }, false, {}},
         };
-        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::warning, QStringLiteral("سيتم حذف السجل"),
-            QStringLiteral("تحذير"), actions));
+        auto outcome = watch(corvantile::showAppDialog(
+            AppDialogKind::warning, QStringLiteral("سيتم حذف السجل"), QStringLiteral("تحذير"), actions));
         auto *card = cardOf(window);
-        QCOMPARE(card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"))->color(), QColor(0xE6, 0x51, 0x00));
+        QCOMPARE(
+            card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"))->color(), QColor(0xE6, 0x51, 0x00));
         QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction0"))), QColor(0xB9, 0x1C, 0x1C));
         // The outlined one keeps the dialog's kind: warning's light background.
         QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction1"))), QColor(0xFF, 0xF3, 0xE0));
@@ -189,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(card);
         QCOMPARE(card->kind(), AppDialogKind::info);
         QCOMPARE(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle"))->text(),
-                 QStringLiteral("تسجيل بصمة الحضور"));
+            QStringLiteral("تسجيل بصمة الحضور"));
         QVERIFY(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"))
                     ->text()
                     .startsWith(QStringLiteral("تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع")));

@@ -1,8 +1,8 @@
+#include "core/network_image_cache.h"
 #include "platform/navigator.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "widget/cached_net_image.h"
-#include "widget/network_image_cache.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/window_fixture.h"
 

@@ -63,8 +63,8 @@ private Q_SLOTS:
         QTest::newRow("year before 2020 starts at 2020") << 2019 << 0 << 0 << 2020 << 0 << 0 << u"سنة 2020"_qs;
         QTest::newRow("year past the maximum starts at it") << 2031 << 0 << 0 << 2027 << 0 << 0 << u"سنة 2027"_qs;
         QTest::newRow("month 13 gives no month and no day") << 2025 << 13 << 4 << 2025 << 0 << 0 << u"سنة 2025"_qs;
-        QTest::newRow("day 31 of February 2025 becomes 28") << 2025 << 2 << 31 << 2025 << 2 << 28
-                                                             << u"28 فبراير 2025"_qs;
+        QTest::newRow("day 31 of February 2025 becomes 28")
+            << 2025 << 2 << 31 << 2025 << 2 << 28 << u"28 فبراير 2025"_qs;
         QTest::newRow("day without month is dropped") << 2025 << 0 << 9 << 2025 << 0 << 0 << u"سنة 2025"_qs;
         QTest::newRow("day padded to two digits") << 2026 << 3 << 5 << 2026 << 3 << 5 << u"05 مارس 2026"_qs;
         QTest::newRow("month without day") << 2026 << 12 << 0 << 2026 << 12 << 0 << u"ديسمبر 2026"_qs;
@@ -107,9 +107,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.state().day(), std::optional<int>(30));
         QVERIFY(button(dialog, u"dayChip_30"_qs)->property("selected").toBool());
         // Only the chips whose selection changed blend over, in 160 ms.
-        const auto blend = [&](const QString &name) {
-            return button(dialog, name)->findChild<QVariantAnimation *>();
-        };
+        const auto blend = [&](const QString &name) { return button(dialog, name)->findChild<QVariantAnimation *>(); };
         QVERIFY(blend(u"monthChip_4"_qs));
         QCOMPARE(blend(u"monthChip_4"_qs)->duration(), 160);
         QCOMPARE(blend(u"monthChip_4"_qs)->endValue().toDouble(), 1.0);
@@ -133,8 +131,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QLabel *>(u"yearLabel"_qs)->text(), u"2023"_qs);
         button(dialog, u"confirmButton"_qs)->click();
         QCOMPARE(answers.count(), 1);
-        QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(),
-            GranularDatePickResult::chosen(2023, 2, 28));
+        QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(), GranularDatePickResult::chosen(2023, 2, 28));
     }
 
     void yearButtonsStopAtTheRange()
@@ -155,8 +152,8 @@ private Q_SLOTS:
         QTest::newRow("confirm with a year only")
             << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2026, std::nullopt, std::nullopt);
         QTest::newRow("clear filter") << u"clearFilterButton"_qs << true << GranularDatePickResult::clearOrder();
-        QTest::newRow("cancel") << u"cancelButton"_qs << false << GranularDatePickResult{};
-        QTest::newRow("close button") << u"closeButton"_qs << false << GranularDatePickResult{};
+        QTest::newRow("cancel") << u"cancelButton"_qs << false << GranularDatePickResult {};
+        QTest::newRow("close button") << u"closeButton"_qs << false << GranularDatePickResult {};
     }
 
     void buttonsGiveConfirmClearOrNoAnswer()
@@ -182,9 +179,9 @@ private Q_SLOTS:
         QTest::addColumn<GranularDatePickResult>("answer");
         QTest::newRow("31 January then April gives the 30th")
             << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2025, 4, 30);
-        QTest::newRow("clear gives the clear order") << u"clearFilterButton"_qs << true
-                                                     << GranularDatePickResult::clearOrder();
-        QTest::newRow("cancel gives no answer") << u"cancelButton"_qs << false << GranularDatePickResult{};
+        QTest::newRow("clear gives the clear order")
+            << u"clearFilterButton"_qs << true << GranularDatePickResult::clearOrder();
+        QTest::newRow("cancel gives no answer") << u"cancelButton"_qs << false << GranularDatePickResult {};
     }
 
     void showAnswersThroughTheDialogLayer()
@@ -194,7 +191,7 @@ private Q_SLOTS:
         QFETCH(GranularDatePickResult, answer);
 
         platform::Navigator navigator;
-        navigator.setRoutes({platform::Route{u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
+        navigator.setRoutes({platform::Route {u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
         auto opened = navigator.push(u"/list"_qs);
         navigator.view()->resize(1280, 720);
         navigator.view()->show();
@@ -221,7 +218,7 @@ private Q_SLOTS:
     void pressOutsideGivesNoAnswer()
     {
         platform::Navigator navigator;
-        navigator.setRoutes({platform::Route{u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
+        navigator.setRoutes({platform::Route {u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
         auto opened = navigator.push(u"/list"_qs);
         navigator.view()->resize(1280, 720);
         navigator.view()->show();

@@ -1,4 +1,4 @@
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "widget/language_picker_sheet.h"
@@ -39,8 +39,8 @@ private:
         if (!stored.isEmpty())
             _store->putString(QStringLiteral("app_locale"), stored);
         _window = std::make_unique<testsupport::WindowFixture>();
-        return *platform::ControllerRegistry::instance().put(std::make_unique<LocaleController>(_store.get()),
-            platform::ControllerRegistry::Lifetime::Permanent);
+        return *platform::ControllerRegistry::instance().put(
+            std::make_unique<LocaleController>(_store.get()), platform::ControllerRegistry::Lifetime::Permanent);
     }
 
     corvantile::LanguagePickerSheet *sheet() const
@@ -83,10 +83,11 @@ private Q_SLOTS:
             QCOMPARE(tile->property("selected").toBool(), code == stored);
             QCOMPARE(tile->findChild<QWidget *>(QStringLiteral("languageTileCheck")) != nullptr, code == stored);
         }
-        QCOMPARE(sheet()->findChild<QWidget *>(QStringLiteral("languageTile_ckb"))
+        QCOMPARE(sheet()
+                     ->findChild<QWidget *>(QStringLiteral("languageTile_ckb"))
                      ->findChild<corvantile::MyText *>()
                      ->text(),
-                 QStringLiteral("کوردی (سۆرانی)"));
+            QStringLiteral("کوردی (سۆرانی)"));
         _window->navigator->pop();
         QVERIFY(outcome->done);
     }
@@ -136,8 +137,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("arabic to kurdish") << QStringLiteral("ar") << QStringLiteral("ckb") << QStringLiteral("تم تغيير اللغة");
-        QTest::newRow("kurdish to arabic") << QStringLiteral("ckb") << QStringLiteral("ar") << QStringLiteral("زمان گۆڕدرا");
+        QTest::newRow("arabic to kurdish")
+            << QStringLiteral("ar") << QStringLiteral("ckb") << QStringLiteral("تم تغيير اللغة");
+        QTest::newRow("kurdish to arabic")
+            << QStringLiteral("ckb") << QStringLiteral("ar") << QStringLiteral("زمان گۆڕدرا");
     }
     void switchIsConfirmedInTheLanguageItWasChosenIn()
     {

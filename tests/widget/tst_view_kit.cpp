@@ -119,7 +119,8 @@ private Q_SLOTS:
         QFETCH(int, expectedLines);
         corvantile::MyTextStyle style;
         style.maxLines = maxLines;
-        style.overflow = ellipsis ? corvantile::MyTextStyle::Overflow::Ellipsis : corvantile::MyTextStyle::Overflow::Clip;
+        style.overflow
+            = ellipsis ? corvantile::MyTextStyle::Overflow::Ellipsis : corvantile::MyTextStyle::Overflow::Clip;
         const QString words = QStringLiteral("نص طويل يحتاج إلى عدة أسطر عند عرض ضيق جداً في الصفحة ");
         MyText text(words.repeated(4), 14, style);
         text.resize(160, 200);
@@ -162,7 +163,8 @@ private Q_SLOTS:
         (void)window.navigator->push(QStringLiteral("/home"));
         QCOMPARE(window.navigator->pageRoutes().size(), 2);
         int pressed = 0;
-        std::unique_ptr<QAbstractButton> withCallback(corvantile::CorvantileAppBar::leadingBack([&pressed] { ++pressed; }));
+        std::unique_ptr<QAbstractButton> withCallback(
+            corvantile::CorvantileAppBar::leadingBack([&pressed] { ++pressed; }));
         withCallback->click();
         QCOMPARE(pressed, 1);
         QCOMPARE(window.navigator->pageRoutes().size(), 2);
@@ -190,7 +192,8 @@ private Q_SLOTS:
         const QImage image = render(bar, {900, 78});
         QList<int> segmentsRightToLeft;
         for (int i = 0; i < 3; ++i)
-            segmentsRightToLeft.append(bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i))->geometry().center().x());
+            segmentsRightToLeft.append(
+                bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i))->geometry().center().x());
         QVERIFY(segmentsRightToLeft[0] > segmentsRightToLeft[1] && segmentsRightToLeft[1] > segmentsRightToLeft[2]);
         for (int i = 0; i < 3; ++i) {
             auto *segment = bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i));
@@ -268,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(field.lineEdit()->text(), QStringLiteral("secret"));
         QCOMPARE(field.lineEdit()->echoMode(), QLineEdit::Password);
         QCOMPARE(field.lineEdit()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field.lineEdit()),
-                 0x2022);
+            0x2022);
         QCOMPARE(field.lineEdit()->displayText(), QString(6, QChar(0x2022)));
         value.set(QString());
         QVERIFY(field.lineEdit()->text().isEmpty());

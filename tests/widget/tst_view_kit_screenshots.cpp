@@ -1,4 +1,4 @@
-#include "core/locale_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "widget/app_dialog.h"
 #include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
@@ -76,12 +76,14 @@ private Q_SLOTS:
             actions.append({QStringLiteral("إلغاء"), {}, false, {}});
         }
         auto outcome = testsupport::watch(corvantile::showAppDialog(kind,
-            QStringLiteral("تسجيل بصمة حضور الموظفين يتم عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي."),
+            QStringLiteral(
+                "تسجيل بصمة حضور الموظفين يتم عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي."),
             title, actions));
         QWidget *card = window.navigator->topOverlayContent();
         QVERIFY(card);
         QCoreApplication::processEvents();
-        save(window.navigator->view(), QStringLiteral("app_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        save(window.navigator->view(),
+            QStringLiteral("app_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
 
         auto *message = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"));
         const auto [messageLeft, messageRight] = inkSpan(message);
@@ -90,7 +92,8 @@ private Q_SLOTS:
             auto *titleText = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle"));
             const auto [left, right] = inkSpan(titleText);
             // Right-aligned: the ink ends at the right edge and leaves room on the left.
-            QVERIFY2(titleText->width() - right <= 4, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(titleText->width())));
+            QVERIFY2(titleText->width() - right <= 4,
+                qPrintable(QStringLiteral("%1 of %2").arg(right).arg(titleText->width())));
             QVERIFY(left > titleText->width() / 4);
             QVERIFY(message->width() - messageRight <= 4);
         } else {
@@ -114,8 +117,8 @@ private Q_SLOTS:
         platform::KeyValueStore store(dir.filePath(QStringLiteral("box.json")));
         store.putString(QStringLiteral("app_locale"), stored);
         testsupport::WindowFixture window;
-        platform::ControllerRegistry::instance().put(std::make_unique<corvantile::LocaleController>(&store),
-            platform::ControllerRegistry::Lifetime::Permanent);
+        platform::ControllerRegistry::instance().put(
+            std::make_unique<corvantile::LocaleController>(&store), platform::ControllerRegistry::Lifetime::Permanent);
         auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
         QWidget *sheet = window.navigator->topOverlayContent();
         QVERIFY(sheet);

@@ -1,14 +1,15 @@
 #include "controller/auth/login_controller.h"
+#include "controller/show_alert.h"
+#include "routes.h"
 
+#include "controller/auth/auth_post_login.h"
+#include "controller/prompts.h"
 #include "core/api_exception.h"
-#include "core/auth_post_login.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "utils/app_colors.h"
 #include "utils/support_chat_link.h"
-#include "view/auth/login_feedback_dialog.h"
 
 #include "platform/navigator.h"
 
@@ -55,8 +56,7 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
 
 LoginController::LoginController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 LoginController::~LoginController() = default;
 
@@ -94,15 +94,16 @@ QString LoginController::sanitizeLoginError(const QString &text)
         return l10n.pick(QStringLiteral("تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."),
             QStringLiteral("ناتوانرێت پەیوەندی بکرێت. دڵنیابە لە ئینتەرنێت و ناونیشانی سێرڤەر."));
     if (containsAny(lower, {"unauthorized", "401"}))
-        return l10n.pick(QStringLiteral("بيانات الدخول غير صحيحة."), QStringLiteral("زانیارییەکانی چوونەژوورەوە هەڵەیە."));
+        return l10n.pick(
+            QStringLiteral("بيانات الدخول غير صحيحة."), QStringLiteral("زانیارییەکانی چوونەژوورەوە هەڵەیە."));
     return l10n.pick(QStringLiteral("تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."),
         QStringLiteral("چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."));
 }
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
-    co_await LoginFeedbackDialog::show(AppIcon::Glyph::InfoOutline, AppColors::primary(), message,
-        appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")));
+    co_await Prompts::current().showFeedback(
+        Prompts::Feedback::notice, appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
@@ -112,18 +113,17 @@ QCoro::Task<> LoginController::onLogin()
     const AppLocalizations &l10n = appL10n();
     // The password goes as typed: blanks are part of it.
     if (password.peek().isEmpty()) {
-        co_await _showMissingInput(l10n.pick(QStringLiteral("يرجى إدخال كلمة المرور."),
-            QStringLiteral("تکایە وشەی نهێنی داخل بکە.")));
+        co_await _showMissingInput(
+            l10n.pick(QStringLiteral("يرجى إدخال كلمة المرور."), QStringLiteral("تکایە وشەی نهێنی داخل بکە.")));
         co_return;
     }
     const bool organization = isOrganizationAccount.peek();
     const QString id = organization ? normalizeEmailTypo(identifier.peek()) : identifier.peek().trimmed();
     if (id.isEmpty()) {
-        co_await _showMissingInput(organization
-                ? l10n.pick(QStringLiteral("يرجى إدخال البريد الإلكتروني للمؤسسة."),
-                    QStringLiteral("تکایە ئیمەیڵی دامەزراوە داخل بکە."))
-                : l10n.pick(QStringLiteral("يرجى إدخال معرف الموظف (مثل EMP123)."),
-                    QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123).")));
+        co_await _showMissingInput(organization ? l10n.pick(QStringLiteral("يرجى إدخال البريد الإلكتروني للمؤسسة."),
+                                       QStringLiteral("تکایە ئیمەیڵی دامەزراوە داخل بکە."))
+                                                : l10n.pick(QStringLiteral("يرجى إدخال معرف الموظف (مثل EMP123)."),
+                                                    QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123).")));
         co_return;
     }
 
@@ -150,17 +150,20 @@ QCoro::Task<> LoginController::onLogin()
 
     const QString reason = sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
     const QString hint = isOrganizationAccount.peek()
-        ? l10n.pick(QStringLiteral("تحقق من البريد الإلكتروني وكلمة المرور."), QStringLiteral("ئیمەیڵ و وشەی نهێنی بپشکنە."))
+        ? l10n.pick(
+            QStringLiteral("تحقق من البريد الإلكتروني وكلمة المرور."), QStringLiteral("ئیمەیڵ و وشەی نهێنی بپشکنە."))
         : l10n.pick(QStringLiteral("تحقق من معرف الموظف وكلمة المرور."),
             QStringLiteral("ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."));
     try {
-        co_await LoginFeedbackDialog::show(AppIcon::Glyph::ErrorOutline, QColor(0xDC, 0x26, 0x26),
-            hint + QStringLiteral("\n\n") + reason,
-            l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")));
+        co_await Prompts::current().showFeedback(Prompts::Feedback::failure,
+            l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")),
+            hint + QStringLiteral("\n\n") + reason);
     } catch (...) {
+        // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.
         if (self)
             isLoading.set(false);
-        throw;
+        showAlert(hint + QStringLiteral("\n\n") + reason);
+        co_return;
     }
     if (self)
         isLoading.set(false);
@@ -175,16 +178,14 @@ QCoro::Task<> LoginController::onForgotPassword()
             co_return;
         openSupportWhatsApp(contact.phone, contact.whatsapp);
     } catch (...) {
-        if (auto *navigator = platform::Navigator::current())
-            navigator->showSnackbar(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")),
-                withoutExceptionPrefix(errorText(std::current_exception())));
+        showAlert(withoutExceptionPrefix(errorText(std::current_exception())));
     }
 }
 
 void LoginController::onCreateOrganizationAccount()
 {
     if (auto *navigator = platform::Navigator::current())
-        (void)navigator->push(QStringLiteral("/signup/organization"));
+        (void)navigator->push(routes::signupOrganization);
 }
 
 } // namespace corvantile

@@ -1,6 +1,7 @@
 #include "controller/auth/onboarding_controller.h"
+#include "routes.h"
 
-#include "core/auth_post_login.h"
+#include "controller/auth/auth_post_login.h"
 
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
@@ -13,8 +14,7 @@ namespace corvantile {
 
 OnboardingController::OnboardingController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 OnboardingController::~OnboardingController() = default;
 
@@ -48,7 +48,7 @@ void OnboardingController::_finishOnboarding()
     if (!platform::KeyValueStore::defaultBox().putBool(AuthPostLogin::kHasSeenOnboardingKey, true))
         qCWarning(lcOnboarding) << "could not store that the introduction was seen";
     if (auto *navigator = platform::Navigator::current())
-        (void)navigator->replaceAll(QStringLiteral("/login"));
+        (void)navigator->replaceAll(routes::login);
 }
 
 } // namespace corvantile

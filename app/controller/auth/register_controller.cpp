@@ -4,8 +4,7 @@ namespace corvantile {
 
 RegisterController::RegisterController(QObject *parent)
     : platform::Controller(parent)
-{
-}
+{ }
 
 RegisterController::~RegisterController() = default;
 

@@ -1,6 +1,6 @@
 #include "view/account/change_password_page.h"
 
-#include "controller/change_password_controller.h"
+#include "controller/account/change_password_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "service_layer/app_support_api_service.h"
@@ -10,6 +10,7 @@
 #include "widget/progress_ring.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -48,9 +49,10 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *frame = new QFrame(box);
     frame->setObjectName(name + QStringLiteral("Frame"));
     // The password character only takes when it comes from a parent's sheet, not the line edit's own.
-    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; } "
-                                        "QLineEdit { lineedit-password-character: 8226; }")
-                             .arg(name));
+    frame->setStyleSheet(
+        QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; } "
+                       "QLineEdit { lineedit-password-character: 8226; }")
+            .arg(name));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour(0x94, 0xA3, 0xB8);
@@ -74,8 +76,8 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     const auto show = [input, eye, &hidden, iconColour] {
         const bool masked = hidden.peek();
         input->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(QIcon(assetIcon(masked ? QStringLiteral("eye_off") : QStringLiteral("eye"), iconColour, 20,
-            eye->devicePixelRatioF())));
+        eye->setIcon(QIcon(assetIcon(
+            masked ? QStringLiteral("eye_off") : QStringLiteral("eye"), iconColour, 20, eye->devicePixelRatioF())));
         eye->setProperty("showsHidden", masked);
     };
     show();
@@ -124,7 +126,7 @@ void ChangePasswordPage::build(QWidget *content)
     recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
     recovery->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; border: none; }"));
-    connect(recovery, &QPushButton::clicked, this, [] { (void)openRecovery(); });
+    connect(recovery, &QPushButton::clicked, this, [] { platform::detach(nullptr, openRecovery()); });
     recoveryRow->addStretch(1);
     recoveryRow->addWidget(question);
     recoveryRow->addWidget(recovery);
@@ -139,7 +141,8 @@ void ChangePasswordPage::build(QWidget *content)
     submit->setMinimumHeight(48);
     submit->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
                                          "font-weight: 800; } QPushButton:disabled { background: #93C5FD; }"));
-    connect(submit, &QPushButton::clicked, &c, [controller = &c] { (void)controller->submit(); });
+    connect(
+        submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
     form->addWidget(submit);
     form->addStretch(1);
     page->addLayout(form, 1);

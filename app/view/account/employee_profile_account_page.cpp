@@ -1,10 +1,12 @@
 #include "view/account/employee_profile_account_page.h"
+#include "controller/show_alert.h"
+#include "routes.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/auth/auth_logout.h"
+#include "controller/settings/locale_controller.h"
 #include "core/api_exception.h"
-#include "core/auth_logout.h"
 #include "core/language_display_labels.h"
-#include "core/locale_controller.h"
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -14,6 +16,7 @@
 #include "widget/language_picker_sheet.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -57,8 +60,8 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }")
-                             .arg(name));
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
     return frame;
 }
 
@@ -79,8 +82,8 @@ QString roleLabel(const QString &role)
     return role;
 }
 
-QWidget *infoRow(const QString &name, const QString &title, const QString &value, const QString &valueColor,
-    QWidget *parent)
+QWidget *infoRow(
+    const QString &name, const QString &title, const QString &value, const QString &valueColor, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -122,7 +125,8 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         auto *icon = label(item.glyph, 16, 700, item.color.name(), row);
         icon->setFixedSize(34, 34);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
+        icon->setStyleSheet(
+            icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(label(item.title, 14, 700, QStringLiteral("#0F172A"), row));
@@ -171,7 +175,8 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
-    page->addWidget(new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
+    page->addWidget(
+        new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
 
     const std::optional<MeProfile> &profile = controller.profile.get();
     const bool loading = controller.isLoading.get();
@@ -195,9 +200,9 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             auto *retry = new QPushButton(
                 l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
             retry->setObjectName(QStringLiteral("retryButton"));
-            retry->setStyleSheet(QStringLiteral(
-                "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
-            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { (void)c->load(); });
+            retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
+                                                "padding: 8px 18px; font-weight: 700; }"));
+            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
         } else {
@@ -226,33 +231,31 @@ void EmployeeProfileAccountPage::build(QWidget *content)
         l10n.pick(QStringLiteral("الإعدادات"), QStringLiteral("ڕێکخستنەکان")),
         {{QStringLiteral("languageRow"), LanguageDisplayLabels::menuWord(code),
              LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), QColor(0x21, 0x85, 0xD5),
-             QColor(0xEF, 0xF6, 0xFF), [] { (void)showLanguagePickerSheet(); }},
+             QColor(0xEF, 0xF6, 0xFF), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
             {QStringLiteral("notificationsRow"),
                 l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
                 QColor(0xEA, 0x58, 0x0C), QColor(0xFF, 0xF7, 0xED),
-                [] { pushRoute(QStringLiteral("/account/notification-settings")); }}},
+                [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("infoSection"),
         l10n.pick(QStringLiteral("المعلومات والحساب"), QStringLiteral("زانیاری و هەژمار")),
         {{QStringLiteral("attendanceRow"),
              l10n.pick(QStringLiteral("سجل الحضور والانصراف"), QStringLiteral("تۆماری هاتن و چوون")), {},
              QStringLiteral("◷"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xFB, 0xF2),
-             [] { pushRoute(QStringLiteral("/employee/my-attendance")); }},
+             [] { pushRoute(routes::employeeMyAttendance); }},
             {QStringLiteral("personalInfoRow"),
-                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {},
-                QStringLiteral("☺"), QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF),
-                [] { pushRoute(QStringLiteral("/branch/personal-info")); }}},
+                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {}, QStringLiteral("☺"),
+                QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("helpSection"),
         l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
         {{QStringLiteral("usageGuideRow"),
-             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {},
-             QStringLiteral("✎"), QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF),
-             [] { pushRoute(QStringLiteral("/usage-guide")); }},
+             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {}, QStringLiteral("✎"),
+             QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF), [] { pushRoute(routes::usageGuide); }},
             {QStringLiteral("privacyRow"),
                 l10n.pick(QStringLiteral("شروط الخصوصية"), QStringLiteral("مەرجەکانی تایبەتمەندی")), {},
                 QStringLiteral("✔"), QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5),
-                [] { pushRoute(QStringLiteral("/privacy-policy")); }}},
+                [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
     column->addStretch(1);
@@ -269,7 +272,8 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
+    column->addWidget(
+        ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
     auto *change = new QPushButton(uploading
@@ -282,7 +286,8 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; background: #EFF6FF; "
                                          "border: none; border-radius: 10px; padding: 6px 14px; }"
                                          "QPushButton:disabled { color: #94A3B8; }"));
-    connect(change, &QPushButton::clicked, &controller, [c = &controller] { (void)c->pickAndUploadProfileImage(); });
+    connect(change, &QPushButton::clicked, &controller,
+        [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     auto *name = label(profile.displayName(), 20, 900, QStringLiteral("#0F172A"), header);
@@ -304,13 +309,14 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     QFrame *box = card(QStringLiteral("personalInfoCard"), parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")),
-        15, 800, QStringLiteral("#0F172A"), box));
+    column->addWidget(
+        label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), 15,
+            800, QStringLiteral("#0F172A"), box));
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
-    column->addWidget(infoRow(QStringLiteral("phoneValue"),
-        l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
-        phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
+    column->addWidget(
+        infoRow(QStringLiteral("phoneValue"), l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
+            phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
     column->addWidget(infoRow(QStringLiteral("employeeNumberValue"),
         l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
         number.trimmed().isEmpty() ? QStringLiteral("—") : number, QStringLiteral("#2185D5"), box));
@@ -326,7 +332,8 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
         _salary->setProfile(profile);
         return _salary;
     }
-    _salary = new AccountSalaryCard(profile, [] { pushRoute(QStringLiteral("/employee/salary-summary")); }, {}, parent);
+    _salary = new AccountSalaryCard(
+        profile, [] { pushRoute(routes::employeeSalarySummary); }, {}, parent);
     _salary->setProperty("employeeId", profile.employeeId.value_or(QString()));
     return _salary;
 }
@@ -345,7 +352,7 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #DC2626; font-weight: 800; "
                                          "border: 1px solid #DC2626; border-radius: 12px; }"));
-    connect(button, &QPushButton::clicked, this, [this] { (void)confirmLogout(); });
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }
 
@@ -357,8 +364,7 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
     bool confirmed = false;
     try {
         confirmed = co_await AuthLogout::confirm();
-    } catch (...) {
-    }
+    } catch (...) { }
     if (!self || !confirmed)
         co_return;
     _signingOut.set(true);
@@ -374,10 +380,8 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
         co_return;
     _signingOut.set(false);
     if (!failure.isEmpty()) {
-        if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->showSnackbar(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")),
-                appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: "))
-                    + failure);
+        showAlert(
+            appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: ")) + failure);
     }
 }
 

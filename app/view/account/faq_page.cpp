@@ -15,9 +15,11 @@ const QList<FaqItem> &FaqPage::items()
 {
     static const QList<FaqItem> list {
         {QStringLiteral("كيف اضيف موظف جديد؟"),
-            QStringLiteral("من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.")},
+            QStringLiteral("من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من "
+                           "تبويب الموظفين.")},
         {QStringLiteral("كيف اعرض مكافأة للموظف؟"),
-            QStringLiteral("استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.")},
+            QStringLiteral(
+                "استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.")},
         {QStringLiteral("كيف اخصم من راتب الموظف؟"),
             QStringLiteral("من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.")},
     };
@@ -72,8 +74,9 @@ void FaqPage::build(QWidget *content)
     search->setPlaceholderText(QStringLiteral("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E2E8F0; border-radius: 14px; "
-                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }"));
+    search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #E2E8F0; border-radius: 14px; "
+                       "padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }"));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
@@ -86,17 +89,17 @@ void FaqPage::build(QWidget *content)
         auto *tile = new QFrame(content);
         tile->setObjectName(QStringLiteral("faqTile%1").arg(index));
         tile->setProperty("expanded", open);
-        tile->setStyleSheet(QStringLiteral("#faqTile%1 { background: white; border: 1px solid #E2E8F0; border-radius: 14px; }")
-                                .arg(index));
+        tile->setStyleSheet(
+            QStringLiteral("#faqTile%1 { background: white; border: 1px solid #E2E8F0; border-radius: 14px; }")
+                .arg(index));
         auto *column = new QVBoxLayout(tile);
         auto *head = new QPushButton((open ? QStringLiteral("▴  ") : QStringLiteral("▾  ")) + item.question, tile);
         head->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
         head->setFlat(true);
         head->setStyleSheet(QStringLiteral("QPushButton { text-align: right; border: none; font-size: 14px; "
                                            "font-weight: 800; color: #0F172A; padding: 6px; }"));
-        connect(head, &QPushButton::clicked, this, [this, index] {
-            _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index));
-        });
+        connect(head, &QPushButton::clicked, this,
+            [this, index] { _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index)); });
         column->addWidget(head);
         if (open) {
             auto *answer = new QLabel(item.answer, tile);

@@ -1,6 +1,7 @@
 #include "view/account/notification_settings_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
@@ -8,6 +9,7 @@
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/next_change.h"
 
@@ -27,17 +29,6 @@ namespace corvantile {
 
 namespace {
 
-void notify(const QString &title, const QString &message, std::chrono::milliseconds duration = 3000ms)
-{
-    if (platform::Navigator *navigator = platform::Navigator::current()) {
-        platform::Snackbar snackbar;
-        snackbar.title = title;
-        snackbar.message = message;
-        snackbar.duration = duration;
-        navigator->showSnackbar(snackbar);
-    }
-}
-
 MeProfileController *registeredProfile()
 {
     auto &registry = platform::ControllerRegistry::instance();
@@ -50,7 +41,7 @@ NotificationSettingsPage::NotificationSettingsPage(QWidget *parent)
     : platform::View(parent)
 {
     setObjectName(QStringLiteral("notificationSettingsPage"));
-    QTimer::singleShot(0, this, [this] { (void)load(); });
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
 }
 
 NotificationSettingsPage::~NotificationSettingsPage() = default;
@@ -86,7 +77,7 @@ QCoro::Task<> NotificationSettingsPage::load()
         const QString message = displayMessage(std::current_exception());
         _loadError.set(message);
         _loading.set(false);
-        notify(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message);
+        showAlert(message);
     }
 }
 
@@ -109,15 +100,16 @@ QCoro::Task<> NotificationSettingsPage::save(std::optional<bool> manager, std::o
             shared->applyMeProfile(std::move(saved));
         if (!self)
             co_return;
-        notify(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")),
-            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"), QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
+        showAlert(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")),
+            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"),
+                QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
             2000ms);
     } catch (...) {
         if (!self)
             co_return;
         _manager.set(managerBefore);
         _employee.set(employeeBefore);
-        notify(l10n.pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), displayMessage(std::current_exception()));
+        showAlert(displayMessage(std::current_exception()));
     }
     _saving.set(false);
 }
@@ -127,8 +119,8 @@ QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QStrin
 {
     auto *card = new QFrame(parent);
     card->setObjectName(name + QStringLiteral("Card"));
-    card->setStyleSheet(QStringLiteral("#%1Card { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }")
-                            .arg(name));
+    card->setStyleSheet(
+        QStringLiteral("#%1Card { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     auto *texts = new QVBoxLayout;
@@ -159,8 +151,8 @@ void NotificationSettingsPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(
-        new CorvantileAppBar(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
+    page->addWidget(new CorvantileAppBar(
+        l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
     if (_loading.get()) {
         auto *spinner = new QProgressBar(content);
         spinner->setObjectName(QStringLiteral("loadingIndicator"));
@@ -184,23 +176,30 @@ void NotificationSettingsPage::build(QWidget *content)
         error->setAlignment(Qt::AlignCenter);
         error->setStyleSheet(QStringLiteral("color: #B91C1C; font-size: 14px; font-weight: 600;"));
         list->addWidget(error);
-        auto *retry = new QPushButton(l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
+        auto *retry = new QPushButton(
+            l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
         retry->setObjectName(QStringLiteral("retryButton"));
-        retry->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #2185D5; color: white; border-radius: 10px; padding: 8px 18px; font-weight: 700; }"));
-        connect(retry, &QPushButton::clicked, this, [this] { (void)load(); });
+        retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
+                                            "padding: 8px 18px; font-weight: 700; }"));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }
-    list->addWidget(_toggleCard(QStringLiteral("managerSwitch"),
+    list->addWidget(_toggleCard(
+        QStringLiteral("managerSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات المدير"), QStringLiteral("چالاککردنی ئاگاداریی بەڕێوەبەر")),
-        l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف إجازة."),
-            QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون تۆمار دەکات ئاگاداری دەگات.")),
-        _manager.get(), enabled, [this](bool on) { (void)save(on, std::nullopt); }, content));
-    list->addWidget(_toggleCard(QStringLiteral("employeeSwitch"),
+        l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
+                                 "حضور/انصراف أو عند طلب موظف إجازة."),
+            QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
+                           "تۆمار دەکات ئاگاداری دەگات.")),
+        _manager.get(), enabled, [this](bool on) { platform::detach(this, save(on, std::nullopt)); }, content));
+    list->addWidget(_toggleCard(
+        QStringLiteral("employeeSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات الموظف"), QStringLiteral("چالاککردنی ئاگاداریی کارمەند")),
-        l10n.pick(QStringLiteral("تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
+        l10n.pick(
+            QStringLiteral(
+                "تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
             QStringLiteral("دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.")),
-        _employee.get(), enabled, [this](bool on) { (void)save(std::nullopt, on); }, content));
+        _employee.get(), enabled, [this](bool on) { platform::detach(this, save(std::nullopt, on)); }, content));
     list->addStretch(1);
     page->addLayout(list, 1);
 }

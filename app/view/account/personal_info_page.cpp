@@ -1,6 +1,7 @@
 #include "view/account/personal_info_page.h"
+#include "routes.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
 #include "core/resolved_upload_url.h"
 #include "utils/phone_validation.h"
@@ -8,6 +9,7 @@
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -69,7 +71,8 @@ QFrame *valueBox(QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("valueBox"));
-    box->setStyleSheet(QStringLiteral("#valueBox { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"));
+    box->setStyleSheet(
+        QStringLiteral("#valueBox { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"));
     return box;
 }
 
@@ -229,7 +232,8 @@ void PersonalInfoPage::build(QWidget *content)
         action->setObjectName(editing ? QStringLiteral("cancelEditButton") : QStringLiteral("editButton"));
         action->setFlat(true);
         action->setEnabled(!saving);
-        action->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 800; border: none; padding: 0 10px; }"));
+        action->setStyleSheet(
+            QStringLiteral("QPushButton { color: #2185D5; font-weight: 800; border: none; padding: 0 10px; }"));
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
@@ -252,7 +256,8 @@ void PersonalInfoPage::build(QWidget *content)
             page->addWidget(text);
             auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), content);
             retry->setObjectName(QStringLiteral("retryButton"));
-            connect(retry, &QPushButton::clicked, &c, [controller = &c] { (void)controller->load(); });
+            connect(retry, &QPushButton::clicked, &c,
+                [controller = &c] { platform::detach(controller, controller->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
         }
         page->addStretch(1);
@@ -277,9 +282,10 @@ void PersonalInfoPage::build(QWidget *content)
         saveBar->setObjectName(QStringLiteral("saveButton"));
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(50);
-        saveBar->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
-                                              "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
-        connect(saveBar, &QPushButton::clicked, this, [this] { (void)save(); });
+        saveBar->setStyleSheet(
+            QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
+                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
+        connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         page->addWidget(saveBar);
     }
 }
@@ -290,37 +296,45 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 24);
     column->setSpacing(12);
-    column->addWidget(ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
+    column->addWidget(
+        ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     auto *hint = new QLabel(QStringLiteral("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
-    auto *change = new QPushButton(uploading ? QStringLiteral("جارٍ رفع الصورة...") : QStringLiteral("تغيير الصورة"), body);
+    auto *change
+        = new QPushButton(uploading ? QStringLiteral("جارٍ رفع الصورة...") : QStringLiteral("تغيير الصورة"), body);
     change->setObjectName(QStringLiteral("changePhotoButton"));
     change->setEnabled(!uploading);
-    connect(change, &QPushButton::clicked, &c, [controller = &c] { (void)controller->pickAndUploadProfileImage(); });
+    connect(change, &QPushButton::clicked, &c,
+        [controller = &c] { platform::detach(controller, controller->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     const QString job = norm(profile.jobTitle);
-    column->addWidget(infoField(QStringLiteral("fullNameValue"), QStringLiteral("الاسم الكامل"), profile.displayName(), body));
-    column->addWidget(infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
+    column->addWidget(
+        infoField(QStringLiteral("fullNameValue"), QStringLiteral("الاسم الكامل"), profile.displayName(), body));
+    column->addWidget(
+        infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
     column->addWidget(infoField(QStringLiteral("jobTitleValue"), QStringLiteral("المسمى الوظيفي"),
         job.isEmpty() ? roleLabel(profile.role) : job, body));
     column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
         profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
     if (!managerAccount(profile.role)) {
-        column->addWidget(infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
+        column->addWidget(
+            infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
             dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
+        column->addWidget(infoField(
+            QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
     if (!norm(profile.workStartTime).isEmpty() || !norm(profile.workEndTime).isEmpty())
         column->addWidget(infoField(QStringLiteral("workTimesValue"), QStringLiteral("أوقات الدوام"),
             dashIfEmpty(profile.workStartTime) + QStringLiteral(" → ") + dashIfEmpty(profile.workEndTime), body));
     if (!norm(profile.notes).isEmpty())
-        column->addWidget(infoField(QStringLiteral("notesValue"), QStringLiteral("ملاحظات"), norm(profile.notes), body));
+        column->addWidget(
+            infoField(QStringLiteral("notesValue"), QStringLiteral("ملاحظات"), norm(profile.notes), body));
     column->addStretch(1);
 }
 
@@ -329,7 +343,8 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 90);
     column->setSpacing(12);
-    column->addWidget(ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
+    column->addWidget(
+        ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     const auto field = [this, body, column](const QString &name, const QString &title, bool multiLine) {
         auto *box = new QWidget(body);
         auto *inner = new QVBoxLayout(box);
@@ -352,7 +367,8 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             input = edit;
         }
         input->setObjectName(name);
-        input->setStyleSheet(QStringLiteral("background: white; border: 1px solid #E8EEF3; border-radius: 12px; padding: 8px;"));
+        input->setStyleSheet(
+            QStringLiteral("background: white; border: 1px solid #E8EEF3; border-radius: 12px; padding: 8px;"));
         inner->addWidget(input);
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
@@ -374,18 +390,20 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
     field(kNotes, QStringLiteral("ملاحظات"), true);
     if (!managerAccount(profile.role)) {
-        column->addWidget(infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
+        column->addWidget(
+            infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
             dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
+        column->addWidget(infoField(
+            QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
     auto *password = new QPushButton(QStringLiteral("تغيير كلمة المرور"), body);
     password->setObjectName(QStringLiteral("changePasswordLink"));
     password->setFlat(true);
     connect(password, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
-            (void)navigator->push(QStringLiteral("/branch/change-password"));
+            (void)navigator->push(routes::branchChangePassword);
     });
     column->addWidget(password, 0, Qt::AlignHCenter);
     column->addStretch(1);

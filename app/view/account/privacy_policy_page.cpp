@@ -1,13 +1,14 @@
 #include "view/account/privacy_policy_page.h"
 
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
-#include "model/policy_section.h"
+#include "model/account/policy_section.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -38,7 +39,8 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("policySection"));
-    card->setStyleSheet(QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     column->addWidget(text(section.number + QStringLiteral(". ") + section.title,
@@ -46,7 +48,8 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
     if (!section.body.isEmpty())
         column->addWidget(text(section.body, QStringLiteral("color: #475569; font-size: 13px;"), card));
     for (const QString &bullet : section.bullets)
-        column->addWidget(text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
+        column->addWidget(
+            text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
     return card;
 }
 
@@ -56,7 +59,7 @@ PrivacyPolicyPage::PrivacyPolicyPage(QWidget *parent)
     : platform::View(parent)
 {
     setObjectName(QStringLiteral("privacyPolicyPage"));
-    QTimer::singleShot(0, this, [this] { (void)load(); });
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
 }
 
 PrivacyPolicyPage::~PrivacyPolicyPage() = default;
@@ -104,10 +107,12 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *sheet = new QFrame;
     sheet->setObjectName(QStringLiteral("policyEditor"));
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setStyleSheet(QStringLiteral("#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
+    sheet->setStyleSheet(QStringLiteral(
+        "#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
     auto *column = new QVBoxLayout(sheet);
     auto *header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
+    header->addWidget(
+        text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
     auto *close = new QToolButton(sheet);
     close->setObjectName(QStringLiteral("editorClose"));
     close->setText(QStringLiteral("✕"));
@@ -130,15 +135,15 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *save = new QPushButton(QStringLiteral("حفظ"), sheet);
     save->setObjectName(QStringLiteral("editorSave"));
     save->setMinimumHeight(44);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
-                                       "QPushButton:disabled { background: #93C5FD; }"));
+    save->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
+                       "QPushButton:disabled { background: #93C5FD; }"));
     connect(&_saving, &platform::ObservableBase::changed, save, [this, save] {
         save->setEnabled(!_saving.peek());
         save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
     });
-    connect(save, &QPushButton::clicked, this, [this, sheet, title, body] {
-        (void)_save(sheet, title->text(), body->toPlainText());
-    });
+    connect(save, &QPushButton::clicked, this,
+        [this, sheet, title, body] { platform::detach(this, _save(sheet, title->text(), body->toPlainText())); });
     column->addWidget(save);
     (void)co_await navigator->showBottomSheet(sheet);
 }
@@ -236,12 +241,12 @@ void PrivacyPolicyPage::build(QWidget *content)
         edit->setObjectName(QStringLiteral("editPolicyButton"));
         edit->setText(QStringLiteral("✎"));
         edit->setEnabled(!saving);
-        connect(edit, &QToolButton::clicked, this, [this] { (void)openEditor(); });
+        connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, openEditor()); });
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("deletePolicyButton"));
         remove->setText(QStringLiteral("✖"));
         remove->setEnabled(!saving);
-        connect(remove, &QToolButton::clicked, this, [this] { (void)confirmDelete(); });
+        connect(remove, &QToolButton::clicked, this, [this] { platform::detach(this, confirmDelete()); });
         bar.actions = {edit, remove};
     }
     page->addWidget(new CorvantileAppBar(QStringLiteral("شروط الخصوصية والأمان"), bar, content));
@@ -282,8 +287,9 @@ void PrivacyPolicyPage::build(QWidget *content)
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
         for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
-            auto *top = text(label, QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
-                                                   "padding: 14px; font-weight: 800; color: #0F172A;"),
+            auto *top = text(label,
+                QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
+                               "padding: 14px; font-weight: 800; color: #0F172A;"),
                 body);
             top->setAlignment(Qt::AlignCenter);
             cards->addWidget(top, 1);
@@ -304,12 +310,13 @@ void PrivacyPolicyPage::build(QWidget *content)
         column->addWidget(message);
         auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), body);
         retry->setObjectName(QStringLiteral("retryButton"));
-        connect(retry, &QPushButton::clicked, this, [this] { (void)load(); });
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
-            auto *none = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
+            auto *none
+                = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
             none->setObjectName(QStringLiteral("noSections"));
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);

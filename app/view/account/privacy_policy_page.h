@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/privacy_policy.h"
+#include "model/account/privacy_policy.h"
 #include "platform/observable.h"
 #include "platform/view.h"
 #include "service_layer/app_legal_api_service.h"

@@ -54,8 +54,9 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
     button->setObjectName(QStringLiteral("avatarButton"));
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #E2E8F0; border: 4px solid white; border-radius: %1px; }")
-                              .arg(round ? side / 2 : 14));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: #E2E8F0; border: 4px solid white; border-radius: %1px; }")
+            .arg(round ? side / 2 : 14));
     auto *layout = new QVBoxLayout(button);
     layout->setContentsMargins(4, 4, 4, 4);
     if (url) {
@@ -100,7 +101,8 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     auto *close = new QPushButton(QStringLiteral("✕"), content);
     close->setObjectName(QStringLiteral("avatarPreviewClose"));
     close->setFixedSize(36, 36);
-    close->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"));
+    close->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"));
     QObject::connect(close, &QPushButton::clicked, content, [content] {
         if (auto *n = platform::Navigator::current())
             n->closeOverlay(content);

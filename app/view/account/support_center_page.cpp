@@ -1,4 +1,5 @@
 #include "view/account/support_center_page.h"
+#include "routes.h"
 
 #include "view/account/faq_page.h"
 
@@ -45,17 +46,19 @@ void SupportCenterPage::build(QWidget *content)
         auto *button = new QPushButton(title, content);
         button->setObjectName(name);
         button->setMinimumHeight(50);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
-                                             "text-align: right; padding: 0 14px; font-size: 14px; font-weight: 800; "
-                                             "color: #0F172A; border-right: 6px solid %1; }")
-                                  .arg(tint));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
+                           "text-align: right; padding: 0 14px; font-size: 14px; font-weight: 800; "
+                           "color: #0F172A; border-right: 6px solid %1; }")
+                .arg(tint));
         return button;
     };
-    list->addWidget(tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), QStringLiteral("#2185D5")));
+    list->addWidget(
+        tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), QStringLiteral("#2185D5")));
     QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), QStringLiteral("#16A34A"));
     connect(faq, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
-            (void)navigator->push(QStringLiteral("/faq"));
+            (void)navigator->push(routes::faq);
     });
     list->addWidget(faq);
     auto *search = new QLineEdit(content);
@@ -63,15 +66,17 @@ void SupportCenterPage::build(QWidget *content)
     search->setPlaceholderText(QStringLiteral("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
-                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: #0F172A; }"));
+    search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
+                       "padding: 0 14px; font-size: 14px; font-weight: 700; color: #0F172A; }"));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
     for (const QString &question : FaqPage::filteredQuestions(_query.get())) {
         auto *row = new QLabel(question, content);
         row->setObjectName(QStringLiteral("supportQuestion"));
-        row->setStyleSheet(QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: #0F172A;"));
+        row->setStyleSheet(
+            QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: #0F172A;"));
         list->addWidget(row);
     }
     list->addStretch(1);

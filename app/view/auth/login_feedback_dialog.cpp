@@ -6,6 +6,7 @@
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/overlay_options.h"
 #include "platform/view_environment.h"
@@ -18,53 +19,39 @@
 
 namespace corvantile {
 
-namespace {
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
 
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
-
-int w(double v)
-{
-    return qRound(scale().w(v));
-}
-
-int h(double v)
-{
-    return qRound(scale().h(v));
-}
-
-} // namespace
-
-LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &accent, const QString &message,
-    const QString &title, QWidget *parent)
+LoginFeedbackDialog::LoginFeedbackDialog(
+    AppIcon::Glyph glyph, const QColor &accent, const QString &message, const QString &title, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("loginFeedbackDialog"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#loginFeedbackDialog { background: white; border-radius: %1px; }")
-                      .arg(qRound(scale().r(20))));
+    setStyleSheet(QStringLiteral("#loginFeedbackDialog { background: white; border-radius: %1px; }").arg(pxRadius(20)));
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(w(22), h(22), w(22), h(18));
+    column->setContentsMargins(px(22), pxHeight(22), px(22), pxHeight(18));
     column->setSpacing(0);
 
-    const int iconSize = w(32);
-    const int padding = w(14);
+    const int iconSize = px(32);
+    const int padding = px(14);
     auto *circle = new QWidget(this);
     circle->setObjectName(QStringLiteral("loginFeedbackIconCircle"));
     circle->setAttribute(Qt::WA_StyledBackground);
     circle->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);
     QColor tint = accent;
     tint.setAlphaF(0.12);
-    circle->setStyleSheet(QStringLiteral("#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
-                              .arg(tint.red())
-                              .arg(tint.green())
-                              .arg(tint.blue())
-                              .arg(tint.alphaF())
-                              .arg(circle->width() / 2));
+    circle->setStyleSheet(
+        QStringLiteral("#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
+            .arg(tint.red())
+            .arg(tint.green())
+            .arg(tint.blue())
+            .arg(tint.alphaF())
+            .arg(circle->width() / 2));
     auto *circleLayout = new QHBoxLayout(circle);
     circleLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(glyph, iconSize, accent, circle);
@@ -72,7 +59,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &acc
     circleLayout->addWidget(icon, 0, Qt::AlignCenter);
     column->addWidget(circle, 0, Qt::AlignHCenter);
 
-    column->addSpacing(h(16));
+    column->addSpacing(pxHeight(16));
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
@@ -81,7 +68,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &acc
     titleText->setObjectName(QStringLiteral("loginFeedbackTitle"));
     column->addWidget(titleText);
 
-    column->addSpacing(h(10));
+    column->addSpacing(pxHeight(10));
     MyText::Style messageStyle;
     messageStyle.color = AppColors::bodyText();
     messageStyle.fontWeight = QFont::Medium;
@@ -91,16 +78,16 @@ LoginFeedbackDialog::LoginFeedbackDialog(AppIcon::Glyph glyph, const QColor &acc
     messageText->setObjectName(QStringLiteral("loginFeedbackMessage"));
     column->addWidget(messageText);
 
-    column->addSpacing(h(22));
+    column->addSpacing(pxHeight(22));
     const QString label = appL10n().pick(QStringLiteral("حسناً"), QStringLiteral("باشە"));
     auto *ok = new QPushButton(label, this);
     ok->setObjectName(QStringLiteral("loginFeedbackOkButton"));
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setFixedHeight(h(48));
-    ok->setFont(appFontFor(label, qRound(scale().sp(16)), QFont::DemiBold));
+    ok->setFixedHeight(pxHeight(48));
+    ok->setFont(appFontFor(label, pxFont(16), QFont::DemiBold));
     ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
                           .arg(AppColors::primary().name())
-                          .arg(qRound(scale().r(14))));
+                          .arg(pxRadius(14)));
     connect(ok, &QPushButton::clicked, this, [] {
         if (auto *navigator = platform::Navigator::current())
             navigator->pop();

@@ -1,8 +1,8 @@
 #include "view/auth/login_page.h"
 
 #include "controller/auth/login_controller.h"
+#include "controller/settings/locale_controller.h"
 #include "core/language_display_labels.h"
-#include "core/locale_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -15,6 +15,8 @@
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -32,27 +34,12 @@
 
 namespace corvantile {
 
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
+
 namespace {
-
-const platform::DesignScale &scale()
-{
-    return platform::ViewEnvironment::instance().scale();
-}
-
-int w(double v)
-{
-    return qRound(scale().w(v));
-}
-
-int h(double v)
-{
-    return qRound(scale().h(v));
-}
-
-int r(double v)
-{
-    return qRound(scale().r(v));
-}
 
 QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
 {
@@ -62,8 +49,8 @@ QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *
     return label;
 }
 
-MyText *label(const QString &text, double size, QColor colour, QFont::Weight weight, QWidget *parent,
-    Qt::Alignment align = {})
+MyText *label(
+    const QString &text, double size, QColor colour, QFont::Weight weight, QWidget *parent, Qt::Alignment align = {})
 {
     MyText::Style style;
     style.color = colour;
@@ -79,11 +66,12 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
     auto *button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    QFont font = appFontFor(text, qRound(scale().sp(size)), QFont::DemiBold);
+    QFont font = appFontFor(text, pxFont(size), QFont::DemiBold);
     font.setUnderline(true);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
-                              .arg(AppColors::primary().name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
+            .arg(AppColors::primary().name()));
     return button;
 }
 
@@ -121,84 +109,85 @@ void LoginPage::build(QWidget *content)
     page->setStyleSheet(QStringLiteral("#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                        "stop:0 #EAF4FD, stop:1 #FFFFFF); }"));
     auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(w(24), h(16), w(24), h(16));
+    centre->setContentsMargins(px(24), pxHeight(16), px(24), pxHeight(16));
     auto *columnWidget = new QWidget(page);
-    columnWidget->setMaximumWidth(w(440));
+    columnWidget->setMaximumWidth(px(440));
     centre->addWidget(columnWidget);
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     column->addWidget(_languageBar(columnWidget), 0, Qt::AlignLeft | Qt::AlignAbsolute);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
 
     auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), columnWidget);
     logo->setObjectName(QStringLiteral("loginLogo"));
-    logo->setFixedSize(w(110), qRound(w(110) / logo->aspectRatio()));
+    logo->setFixedSize(px(110), qRound(px(110) / logo->aspectRatio()));
     column->addWidget(logo, 0, Qt::AlignHCenter);
-    column->addSpacing(h(10));
+    column->addSpacing(pxHeight(10));
 
     auto *welcome = label(l10n.pick(QStringLiteral("اهلا بعودتك، سجل الدخول للمتابعة"),
                               QStringLiteral("بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون")),
         16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
     welcome->setObjectName(QStringLiteral("loginWelcome"));
     column->addWidget(welcome);
-    column->addSpacing(h(20));
+    column->addSpacing(pxHeight(20));
 
     column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
-    column->addSpacing(h(18));
+    column->addSpacing(pxHeight(18));
 
-    auto *identifierLabel = label(organization
-            ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
-            : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
-        14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    auto *identifierLabel
+        = label(organization ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
+                             : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
+            14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(QStringLiteral("identifierLabel"));
     column->addWidget(identifierLabel);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
     AuthInputField::Options identifierOptions;
     identifierOptions.keyboardType = organization ? Qt::ImhEmailCharactersOnly : Qt::ImhNone;
     identifierOptions.prefix = iconLabel(organization ? QStringLiteral("mail") : QStringLiteral("person"),
-        AuthInputField::hintGrey(), w(20), columnWidget);
-    identifierOptions.prefix->setObjectName(organization ? QStringLiteral("identifierMailIcon")
-                                                         : QStringLiteral("identifierPersonIcon"));
+        AuthInputField::hintGrey(), px(20), columnWidget);
+    identifierOptions.prefix->setObjectName(
+        organization ? QStringLiteral("identifierMailIcon") : QStringLiteral("identifierPersonIcon"));
     auto *identifierField = new AuthInputField(login->identifier, login->emailHint(), identifierOptions, columnWidget);
     identifierField->lineEdit()->setObjectName(QStringLiteral("identifierEdit"));
     column->addWidget(identifierField);
-    column->addSpacing(h(16));
+    column->addSpacing(pxHeight(16));
 
     auto *passwordLabel = label(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), 14,
         AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
     column->addWidget(passwordLabel);
-    column->addSpacing(h(8));
+    column->addSpacing(pxHeight(8));
     column->addWidget(_passwordField(*login, l10n, columnWidget));
 
     if (organization) {
-        column->addSpacing(h(6));
-        auto *forgot = linkButton(l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")),
-            13, columnWidget);
+        column->addSpacing(pxHeight(6));
+        auto *forgot = linkButton(
+            l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")), 13, columnWidget);
         forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
-        connect(forgot, &QPushButton::clicked, login, [login] { (void)login->onForgotPassword(); });
+        connect(forgot, &QPushButton::clicked, login, [login] { platform::detach(login, login->onForgotPassword()); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     }
-    column->addSpacing(h(22));
+    column->addSpacing(pxHeight(22));
 
     const bool loading = login->isLoading.get();
     const QString signInLabel = l10n.pick(QStringLiteral("تسجيل الدخول"), QStringLiteral("چوونەژوورەوە"));
     auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
     signIn->setObjectName(QStringLiteral("signInButton"));
     signIn->setCursor(Qt::PointingHandCursor);
-    signIn->setFixedHeight(h(52));
+    signIn->setFixedHeight(pxHeight(52));
     signIn->setEnabled(!loading);
-    signIn->setFont(appFontFor(signInLabel, qRound(scale().sp(16)), QFont::Bold));
-    signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                              .arg(AppColors::primary().name())
-                              .arg(r(14)));
+    signIn->setFont(appFontFor(signInLabel, pxFont(16), QFont::Bold));
+    signIn->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(pxRadius(14)));
     if (loading)
-        ProgressRing::centreIn(signIn, Qt::white, qMax(16, w(22)))->setObjectName(QStringLiteral("signInProgress"));
-    connect(signIn, &QPushButton::clicked, login, [login] { (void)login->onLogin(); });
+        ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(QStringLiteral("signInProgress"));
+    connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
     column->addWidget(signIn);
-    column->addSpacing(h(18));
+    column->addSpacing(pxHeight(18));
 
     column->addWidget(_bottomNote(*login, l10n, columnWidget));
     column->addStretch(1);
@@ -210,15 +199,16 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
 {
     const QString code = LocaleController::find().languageCode();
     auto *bar = new TapTile(parent);
-    QObject::connect(bar, &TapTile::tapped, bar, [] { (void)showLanguagePickerSheet(); });
+    QObject::connect(bar, &TapTile::tapped, bar, [] { platform::detach(nullptr, showLanguagePickerSheet()); });
     bar->setObjectName(QStringLiteral("loginLanguageBar"));
-    bar->setStyleSheet(QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(r(12)));
+    bar->setStyleSheet(
+        QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AuthInputField::fieldBorder().name())
+            .arg(pxRadius(12)));
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(w(10), h(6), w(10), h(6));
-    row->setSpacing(w(6));
-    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), w(18), bar), 0, Qt::AlignVCenter);
+    row->setContentsMargins(px(10), pxHeight(6), px(10), pxHeight(6));
+    row->setSpacing(px(6));
+    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), px(18), bar), 0, Qt::AlignVCenter);
     auto *word = label(LanguageDisplayLabels::menuWord(code), 13, AppColors::primary(), QFont::Bold, bar);
     word->setObjectName(QStringLiteral("languageMenuWord"));
     row->addWidget(word, 0, Qt::AlignVCenter);
@@ -226,7 +216,7 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
         AppColors::appBarTitle(), QFont::Medium, bar);
     name->setObjectName(QStringLiteral("languageActiveName"));
     row->addWidget(name, 0, Qt::AlignVCenter);
-    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), w(16), bar), 0, Qt::AlignVCenter);
+    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), px(16), bar), 0, Qt::AlignVCenter);
     return bar;
 }
 
@@ -235,60 +225,62 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("accountTypeToggle"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(r(16)));
+    box->setStyleSheet(
+        QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 4);
     shadow->setBlurRadius(16);
     box->setGraphicsEffect(shadow);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(w(5), w(5), w(5), w(5));
-    row->setSpacing(w(6));
+    row->setContentsMargins(px(5), px(5), px(5), px(5));
+    row->setSpacing(px(6));
     const bool organization = login.isOrganizationAccount.get();
     const bool wasOrganization = _shownOrganization.value_or(organization);
     _shownOrganization = organization;
-    const int radius = r(12);
-    const int textSize = qRound(scale().sp(14));
-    const auto chip = [&](const QString &name, const QString &text, bool selected, bool wasSelected,
-                          std::function<void()> onTap) {
-        auto *button = new QPushButton(text, box);
-        button->setObjectName(name);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setCheckable(true);
-        button->setChecked(selected);
-        button->setFixedHeight(h(44));
-        // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
-        const auto look = [button, text, radius, textSize](double selectedness) {
-            button->setProperty("selectedness", selectedness);
-            QColor clear = AppColors::primary();
-            clear.setAlpha(0);
-            button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
-            button->setStyleSheet(
-                QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-                    .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
-                        AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
-                    .arg(radius));
-        };
-        look(wasSelected ? 1.0 : 0.0);
-        if (selected != wasSelected) {
-            auto *animation = new QVariantAnimation(button);
-            animation->setObjectName(QStringLiteral("chipAnimation"));
-            animation->setDuration(kChipAnimationMs);
-            animation->setStartValue(wasSelected ? 1.0 : 0.0);
-            animation->setEndValue(selected ? 1.0 : 0.0);
-            connect(animation, &QVariantAnimation::valueChanged, button,
-                [look](const QVariant &value) { look(value.toDouble()); });
-            animation->start();
-        }
-        connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
-            button->setChecked(selected);
-            onTap();
-        });
-        row->addWidget(button, 1);
-    };
+    const int radius = pxRadius(12);
+    const int textSize = pxFont(14);
+    const auto chip
+        = [&](const QString &name, const QString &text, bool selected, bool wasSelected, std::function<void()> onTap) {
+              auto *button = new QPushButton(text, box);
+              button->setObjectName(name);
+              button->setCursor(Qt::PointingHandCursor);
+              button->setCheckable(true);
+              button->setChecked(selected);
+              button->setFixedHeight(pxHeight(44));
+              // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
+              const auto look = [button, text, radius, textSize](double selectedness) {
+                  button->setProperty("selectedness", selectedness);
+                  QColor clear = AppColors::primary();
+                  clear.setAlpha(0);
+                  button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
+                  button->setStyleSheet(
+                      QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+                          .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
+                              AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
+                          .arg(radius));
+              };
+              look(wasSelected ? 1.0 : 0.0);
+              if (selected != wasSelected) {
+                  auto *animation = new QVariantAnimation(button);
+                  animation->setObjectName(QStringLiteral("chipAnimation"));
+                  animation->setDuration(kChipAnimationMs);
+                  animation->setStartValue(wasSelected ? 1.0 : 0.0);
+                  animation->setEndValue(selected ? 1.0 : 0.0);
+                  connect(animation, &QVariantAnimation::valueChanged, button,
+                      [look](const QVariant &value) { look(value.toDouble()); });
+                  animation->start();
+              }
+              connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
+                  button->setChecked(selected);
+                  onTap();
+              });
+              row->addWidget(button, 1);
+          };
     // First in a right-to-left row: the organisation chip on the right.
-    chip(QStringLiteral("organizationChip"), l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")),
-        organization, wasOrganization, [&login] { login.selectOrganization(); });
+    chip(QStringLiteral("organizationChip"),
+        l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")), organization, wasOrganization,
+        [&login] { login.selectOrganization(); });
     chip(QStringLiteral("employeeChip"), l10n.pick(QStringLiteral("حساب موظف"), QStringLiteral("هەژماری فەرمانبەر")),
         !organization, !wasOrganization, [&login] { login.selectEmployee(); });
     return box;
@@ -298,14 +290,14 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
 {
     AuthInputField::Options options;
     options.obscure = login.obscurePassword.peek();
-    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), w(20), parent);
+    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), px(20), parent);
     options.prefix->setObjectName(QStringLiteral("passwordLockIcon"));
     auto *toggle = new QToolButton(parent);
     toggle->setObjectName(QStringLiteral("passwordVisibilityButton"));
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    toggle->setIconSize(QSize(w(20), w(20)));
+    toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
     auto *field = new AuthInputField(login.password,
         l10n.pick(QStringLiteral("ادخل كلمة المرور"), QStringLiteral("وشەی نهێنی داخل بکە")), options, parent);
@@ -315,7 +307,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
         const bool hidden = login.obscurePassword.peek();
         field->lineEdit()->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
         toggle->setIcon(QIcon(assetIcon(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye"),
-            AuthInputField::hintGrey(), w(20), toggle->devicePixelRatioF())));
+            AuthInputField::hintGrey(), px(20), toggle->devicePixelRatioF())));
         toggle->setProperty("showsHidden", hidden);
     };
     show();
@@ -330,7 +322,7 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
     note->setObjectName(QStringLiteral("loginBottomNote"));
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(w(4));
+    row->setSpacing(px(4));
     if (!login.isOrganizationAccount.get()) {
         auto *text = label(l10n.pick(QStringLiteral("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
                                QStringLiteral("تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "
@@ -345,8 +337,8 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
         AppColors::bodyText(), QFont::Medium, note);
     question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(question, 0, Qt::AlignVCenter);
-    auto *create = linkButton(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
-        13, note);
+    auto *create = linkButton(
+        l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")), 13, note);
     create->setObjectName(QStringLiteral("createOrganizationLink"));
     connect(create, &QPushButton::clicked, &login, [&login] { login.onCreateOrganizationAccount(); });
     row->addWidget(create, 0, Qt::AlignVCenter);

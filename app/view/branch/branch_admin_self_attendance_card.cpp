@@ -1,12 +1,13 @@
 #include "view/branch/branch_admin_self_attendance_card.h"
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -14,16 +15,9 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
-
-} // namespace
 
 BranchAdminSelfAttendanceCard::BranchAdminSelfAttendanceCard(BranchHomeController *controller, QWidget *parent)
     : platform::View(parent)
@@ -71,8 +65,8 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: #E3F2FD; border-radius: %1px; }"_s.arg(px(12)));
     auto *iconLayout = new QHBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Smartphone, 24, AppColors::primary(), iconBox), 0,
-                          Qt::AlignCenter);
+    iconLayout->addWidget(
+        new BranchGlyph(BranchGlyph::Shape::Smartphone, 24, AppColors::primary(), iconBox), 0, Qt::AlignCenter);
     row->addWidget(iconBox, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
@@ -85,8 +79,8 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     MyText::Style textStyle;
     textStyle.color = AppColors::bodyText();
     auto *text = new MyText(l10n.pick(u"يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."_s,
-                                      u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
-                            13, textStyle, card);
+                                u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
+        13, textStyle, card);
     text->setObjectName(u"selfAttendanceText"_s);
     texts->addWidget(text);
     row->addLayout(texts, 1);

@@ -1,8 +1,8 @@
 #include "view/branch/branch_dashboard_tab.h"
 
-#include "controller/branch_dashboard_wording.h"
-#include "controller/branch_home_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branch/branch_home_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -12,6 +12,7 @@
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -20,19 +21,16 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
-
 const QString kPlaceholder = u"…"_s;
 
 MyText *text(QWidget *parent, const QString &name, const QString &value, double size, QColor color,
-             QFont::Weight weight = QFont::Normal)
+    QFont::Weight weight = QFont::Normal)
 {
     MyText::Style style;
     style.color = std::move(color);
@@ -109,25 +107,27 @@ void BranchDashboardTab::build(QWidget *content)
     QList<QPair<QString, QString>> attendanceLegend;
     if (!loading) {
         taskLegend = {{u"متأخرة"_s, QString::number(overdue)}, {u"اليوم"_s, QString::number(dueToday)},
-                      {u"مكتملة"_s, QString::number(completed)}};
+            {u"مكتملة"_s, QString::number(completed)}};
         if (headcount > 0)
             attendanceLegend = {{u"حاضر"_s, QString::number(present)}, {u"متأخر"_s, QString::number(late)},
-                                {u"غائب"_s, QString::number(absent)}};
+                {u"غائب"_s, QString::number(absent)}};
     }
     cards->addWidget(_figuresCard(body, u"tasksInsightCard"_s, u"المهام النشطة"_s,
-                                  loading ? kPlaceholder : QString::number(openToday), taskLegend), 1);
+                         loading ? kPlaceholder : QString::number(openToday), taskLegend),
+        1);
     cards->addWidget(_figuresCard(body, u"attendanceInsightCard"_s, u"حضور أو إجازة"_s,
-                                  loading ? kPlaceholder : QString::number(percent) + u"%"_s, attendanceLegend), 1);
+                         loading ? kPlaceholder : QString::number(percent) + u"%"_s, attendanceLegend),
+        1);
     column->addLayout(cards);
 
     column->addWidget(text(body, u"dailyEventsTitle"_s, l10n.pick(u"الاحداث اليومية"_s, u"ڕووداوە ڕۆژانەکان"_s), 17,
-                           AppColors::appBarTitle(), QFont::Bold));
+        AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_eventRow(body, u"openTasksEvent"_s, l10n.pick(u"المهام غير المنجزة"_s, u"ئەرکی تەواو نەکراو"_s),
-                                loading ? kPlaceholder : c.dashboardTasksLine.get()));
+        loading ? kPlaceholder : c.dashboardTasksLine.get()));
     column->addWidget(_eventRow(body, u"lateTodayEvent"_s, l10n.pick(u"المتأخرين اليوم"_s, u"دواکەوتووانی ئەمڕۆ"_s),
-                                loading ? kPlaceholder : c.dashboardLateLine.get()));
+        loading ? kPlaceholder : c.dashboardLateLine.get()));
     column->addWidget(_eventRow(body, u"dueSalariesEvent"_s, l10n.pick(u"الرواتب المستحقة"_s, u"مووچەی پێویست"_s),
-                                loading ? kPlaceholder : c.dashboardSalariesLine.get()));
+        loading ? kPlaceholder : c.dashboardSalariesLine.get()));
     column->addStretch(1);
 }
 
@@ -150,7 +150,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     logo->setAttribute(Qt::WA_StyledBackground);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     logo->setFixedSize(px(42), px(42));
-    logo->setStyleSheet(u"#branchLogo { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    logo->setStyleSheet(
+        u"#branchLogo { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
     auto *logoLayout = new QHBoxLayout(logo);
     logoLayout->setContentsMargins(0, 0, 0, 0);
     logoLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Building, 22, Qt::white, logo), 0, Qt::AlignCenter);
@@ -158,15 +159,15 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     names->addWidget(text(branchButton, u"currentBranchCaption"_s, l10n.pick(u"الفرع الحالي"_s, u"لقی ئێستا"_s), 12,
-                          AppColors::bodyText()));
+        AppColors::bodyText()));
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(px(6));
     if (c.branchLoading.get()) {
         auto *spinner = text(branchButton, u"branchLoadingIndicator"_s, u"⟳"_s, 14, AppColors::primary());
         nameRow->addWidget(spinner);
     }
-    auto *name = text(branchButton, u"currentBranchName"_s, c.currentBranch.get().name, 16, AppColors::appBarTitle(),
-                      QFont::Bold);
+    auto *name = text(
+        branchButton, u"currentBranchName"_s, c.currentBranch.get().name, 16, AppColors::appBarTitle(), QFont::Bold);
     name->setMaximumWidth(px(160));
     nameRow->addWidget(name);
     nameRow->addWidget(new BranchGlyph(BranchGlyph::Shape::ChevronDown, 18, AppColors::bodyText(), branchButton));
@@ -180,16 +181,19 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     bell->setObjectName(u"notificationsBell"_s);
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
-    bell->setStyleSheet(u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid #E2E8F0; }"_s.arg(px(22)));
+    bell->setStyleSheet(
+        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid #E2E8F0; }"_s.arg(px(22)));
     auto *bellLayout = new QHBoxLayout(bell);
     bellLayout->setContentsMargins(0, 0, 0, 0);
-    bellLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Bell, 22, AppColors::appBarTitle(), bell), 0, Qt::AlignCenter);
+    bellLayout->addWidget(
+        new BranchGlyph(BranchGlyph::Shape::Bell, 22, AppColors::appBarTitle(), bell), 0, Qt::AlignCenter);
     if (c.hasUnreadNotifications.get()) {
         auto *dot = new QWidget(bell);
         dot->setObjectName(u"unreadDot"_s);
         dot->setAttribute(Qt::WA_StyledBackground);
         dot->setFixedSize(px(12), px(12));
-        dot->setStyleSheet(u"#unreadDot { background: #B42318; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
+        dot->setStyleSheet(
+            u"#unreadDot { background: #B42318; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
         dot->move(px(4), px(4));
     }
     row->addWidget(bell);
@@ -197,13 +201,14 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
 }
 
 QWidget *BranchDashboardTab::_figuresCard(QWidget *parent, const QString &name, const QString &title,
-                                          const QString &bigNumber, const QList<QPair<QString, QString>> &legend) const
+    const QString &bigNumber, const QList<QPair<QString, QString>> &legend) const
 {
     auto *card = new QWidget(parent);
     card->setObjectName(name);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: %2; border: 1px solid white; border-radius: %3px; }"_s.arg(name, _cardBackground.name())
-                            .arg(px(18)));
+    card->setStyleSheet(
+        u"#%1 { background: %2; border: 1px solid white; border-radius: %3px; }"_s.arg(name, _cardBackground.name())
+            .arg(px(18)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(18), px(16), px(18), px(16));
     column->setSpacing(px(6));
@@ -213,14 +218,16 @@ QWidget *BranchDashboardTab::_figuresCard(QWidget *parent, const QString &name, 
         auto *line = new QHBoxLayout;
         line->addWidget(text(card, u"legendLabel"_s, label, 13, AppColors::bodyText()));
         line->addStretch(1);
-        line->addWidget(text(card, u"legendCount"_s, QString(QChar(0x200E)) + count, 13, AppColors::appBarTitle(), QFont::Bold));
+        line->addWidget(
+            text(card, u"legendCount"_s, QString(QChar(0x200E)) + count, 13, AppColors::appBarTitle(), QFont::Bold));
         column->addLayout(line);
     }
     column->addStretch(1);
     return card;
 }
 
-QWidget *BranchDashboardTab::_eventRow(QWidget *parent, const QString &name, const QString &title, const QString &line) const
+QWidget *BranchDashboardTab::_eventRow(
+    QWidget *parent, const QString &name, const QString &title, const QString &line) const
 {
     auto *row = new QWidget(parent);
     row->setObjectName(name);

@@ -26,9 +26,9 @@ protected:
 private:
     [[nodiscard]] QWidget *_header(QWidget *parent) const;
     [[nodiscard]] QWidget *_figuresCard(QWidget *parent, const QString &name, const QString &title,
-                                        const QString &bigNumber, const QList<QPair<QString, QString>> &legend) const;
-    [[nodiscard]] QWidget *_eventRow(QWidget *parent, const QString &name, const QString &title,
-                                     const QString &line) const;
+        const QString &bigNumber, const QList<QPair<QString, QString>> &legend) const;
+    [[nodiscard]] QWidget *_eventRow(
+        QWidget *parent, const QString &name, const QString &title, const QString &line) const;
 
     QPointer<BranchHomeController> _controller;
     QColor _cardBackground;

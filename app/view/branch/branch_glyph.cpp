@@ -1,6 +1,6 @@
 #include "view/branch/branch_glyph.h"
 
-#include "platform/view_environment.h"
+#include "platform/design_size.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +10,9 @@ namespace corvantile {
 BranchGlyph::BranchGlyph(Shape shape, double size, QColor color, QWidget *parent)
     : QWidget(parent)
     , _shape(shape)
-    , _color(std::move(color))
+    , _color(color)
 {
-    const int side = qMax(8, qRound(platform::ViewEnvironment::instance().scale().w(size)));
+    const int side = qMax(8, platform::px(size));
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -1,10 +1,12 @@
 #include "view/branch/branch_home_page.h"
+#include "routes.h"
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_side_navigation.h"
 
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -13,6 +15,8 @@
 #include <QStackedWidget>
 
 namespace corvantile {
+
+using platform::px;
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +34,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
             this,
             [] {
                 if (platform::Navigator *navigator = platform::Navigator::current())
-                    (void)navigator->replace(u"/branches"_s);
+                    (void)navigator->replace(routes::branches);
             },
             Qt::QueuedConnection);
         return;
@@ -41,7 +45,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto *navigation = new BranchSideNavigation(_controller, this);
-    navigation->setFixedWidth(qRound(platform::ViewEnvironment::instance().scale().w(208)));
+    navigation->setFixedWidth(px(208));
     row->addWidget(navigation);
     auto *line = new QWidget(this);
     line->setObjectName(u"branchSideNavigationLine"_s);
@@ -53,7 +57,8 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
-    const QStringList later {u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
+    const QStringList later {
+        u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
     for (const QString &name : later) {
         auto *tab = new QWidget;
         tab->setObjectName(name);

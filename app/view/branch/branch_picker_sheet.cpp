@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace corvantile {
+
+using platform::px;
 
 using namespace Qt::StringLiterals;
 
@@ -25,11 +28,6 @@ const platform::DesignScale &scale()
     return platform::ViewEnvironment::instance().scale();
 }
 
-int px(double units)
-{
-    return qRound(scale().w(units));
-}
-
 } // namespace
 
 BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QString &currentId, QWidget *parent)
@@ -38,8 +36,9 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
     setObjectName(u"branchPickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchPickerSheet { background: white; border-top-left-radius: %1px; border-top-right-radius: %1px; }"_s
-                      .arg(px(20)));
+    setStyleSheet(
+        u"#branchPickerSheet { background: white; border-top-left-radius: %1px; border-top-right-radius: %1px; }"_s.arg(
+            px(20)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(18));
     column->setSpacing(px(10));
@@ -86,13 +85,14 @@ QWidget *BranchPickerSheet::_row(const BranchItem &branch, bool current)
     row->setObjectName(u"branchPickerRow"_s);
     row->setProperty("branchId", branch.id);
     row->setProperty("current", current);
-    row->setStyleSheet(u"#branchPickerRow { background: %1; border-radius: %2px; }"_s
-                           .arg(current ? u"#EFF6FF"_s : u"#F8FAFC"_s)
-                           .arg(px(12)));
+    row->setStyleSheet(
+        u"#branchPickerRow { background: %1; border-radius: %2px; }"_s.arg(current ? u"#EFF6FF"_s : u"#F8FAFC"_s)
+            .arg(px(12)));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), px(12), px(14), px(12));
     line->setSpacing(px(10));
-    auto *icon = new BranchGlyph(BranchGlyph::Shape::Building, 22, current ? AppColors::primary() : AppColors::bodyText(), row);
+    auto *icon = new BranchGlyph(
+        BranchGlyph::Shape::Building, 22, current ? AppColors::primary() : AppColors::bodyText(), row);
     icon->setObjectName(u"branchPickerIcon"_s);
     line->addWidget(icon);
     MyText::Style nameStyle;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/branch_item.h"
+#include "model/branches/branch_item.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "view/branch/branch_side_navigation.h"
 
-#include "controller/branch_home_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/view_environment.h"
 
 #include <QHBoxLayout>
@@ -16,14 +17,11 @@
 
 namespace corvantile {
 
+using platform::px;
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int px(double units)
-{
-    return qRound(platform::ViewEnvironment::instance().scale().w(units));
-}
 
 struct NavItem
 {
@@ -82,14 +80,14 @@ void BranchSideNavigation::build(QWidget *content)
         iconBox->setAttribute(Qt::WA_StyledBackground);
         iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         iconBox->setFixedSize(px(38), px(38));
-        iconBox->setStyleSheet(u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s
-                                   .arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
-                                   .arg(px(10)));
+        iconBox->setStyleSheet(
+            u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s.arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
+                .arg(px(10)));
         auto *iconLayout = new QHBoxLayout(iconBox);
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new BranchGlyph(items.at(index).shape, isSelected ? 22 : 20,
-                                              isSelected ? AppColors::primary() : AppColors::bodyText(), iconBox),
-                              0, Qt::AlignCenter);
+                                  isSelected ? AppColors::primary() : AppColors::bodyText(), iconBox),
+            0, Qt::AlignCenter);
         row->addWidget(iconBox);
 
         MyText::Style labelStyle;
@@ -105,9 +103,9 @@ void BranchSideNavigation::build(QWidget *content)
         auto *bar = new QWidget(tile);
         bar->setObjectName(u"branchNavSelectionBar"_s);
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s
-                               .arg(AppColors::primary().name())
-                               .arg(px(2)));
+        bar->setStyleSheet(
+            u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+                .arg(px(2)));
         row->addWidget(bar);
 
         // Background, border and bar follow the selectedness, from 0 (not selected) to 1 (selected).

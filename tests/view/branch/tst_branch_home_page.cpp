@@ -1,5 +1,5 @@
-#include "controller/branch_home_controller.h"
-#include "controller/me_profile_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_home_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_picker_sheet.h"
@@ -131,18 +131,21 @@ void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage()
     QFETCH(QString, role);
     QFETCH(bool, kurdish);
     QFETCH(QStringList, tabs);
-    testsupport::WayInFixture app(_server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     BranchHomeController *controller = _open(app, role.toStdString());
     QVERIFY(controller);
     QWidget *page = app.page();
     QCOMPARE(textsOf(page, u"branchNavLabel"_s), tabs);
     QCOMPARE(textsOf(page, u"currentBranchName"_s), QStringList {controller->currentBranch.peek().name});
     const QStringList lines = textsOf(page, u"eventLine"_s);
-    QCOMPARE(lines, QStringList({controller->dashboardTasksLine.peek(), controller->dashboardLateLine.peek(),
-                                 controller->dashboardSalariesLine.peek()}));
+    QCOMPARE(lines,
+        QStringList({controller->dashboardTasksLine.peek(), controller->dashboardLateLine.peek(),
+            controller->dashboardSalariesLine.peek()}));
     const QStringList numbers = textsOf(page, u"figureNumber"_s);
-    QCOMPARE(numbers, QStringList({QString::number(controller->dashboardOpenTasksToday.peek()),
-                                   QString::number(controller->dashboardAttendancePercent.peek()) + u"%"_s}));
+    QCOMPARE(numbers,
+        QStringList({QString::number(controller->dashboardOpenTasksToday.peek()),
+            QString::number(controller->dashboardAttendancePercent.peek()) + u"%"_s}));
 
     // The own attendance card is placed for a branch administrator only, and shows while his attendance is on.
     auto *card = page->findChild<QWidget *>(u"branchAdminSelfAttendanceCard"_s);
@@ -150,8 +153,8 @@ void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage()
     if (card)
         QCOMPARE(card->isVisible(), controller->selfAttendanceEnabled.peek());
 
-    testsupport::saveScreenshot(app.navigator->view(),
-                                u"branch_home_%1_%2.png"_s.arg(role, kurdish ? u"ckb"_s : u"ar"_s));
+    testsupport::saveScreenshot(
+        app.navigator->view(), u"branch_home_%1_%2.png"_s.arg(role, kurdish ? u"ckb"_s : u"ar"_s));
 }
 
 void TestBranchHomePage::sideNavigationSelectsTabsAndKeepsThemBuilt()
@@ -232,7 +235,7 @@ void TestBranchHomePage::sideNavigationTilesAnimateTheSelection()
     const QImage image = window->grab().toImage();
     const QColor fill = image.pixelColor(tile(1)->mapTo(window, QPoint(tile(1)->width() / 2, 3)));
     QVERIFY2(qAbs(fill.red() - 233) <= 2 && qAbs(fill.green() - 243) <= 2 && qAbs(fill.blue() - 251) <= 2,
-             qPrintable(fill.name()));
+        qPrintable(fill.name()));
 }
 
 void TestBranchHomePage::branchPickerFollowsTheNumberOfBranches_data()

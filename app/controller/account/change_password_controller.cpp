@@ -1,0 +1,59 @@
+#include "controller/account/change_password_controller.h"
+
+#include "controller/show_alert.h"
+#include "core/api_exception.h"
+#include "core/display_message.h"
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+ChangePasswordController::ChangePasswordController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+ChangePasswordController::~ChangePasswordController() = default;
+
+QCoro::Task<> ChangePasswordController::submit()
+{
+    if (isSubmitting.peek())
+        co_return;
+    const QString current = currentPassword.peek();
+    const QString next = newPassword.peek();
+    const QString repeated = confirmPassword.peek();
+    const QString attention = QStringLiteral("تنبيه");
+    // A field of blanks only counts as not filled in; otherwise the texts are checked and sent as typed.
+    if (current.trimmed().isEmpty() || next.trimmed().isEmpty() || repeated.trimmed().isEmpty()) {
+        showAlert(attention, QStringLiteral("يرجى ملء جميع الحقول"));
+        co_return;
+    }
+    if (next.size() < 6) {
+        showAlert(attention, QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"));
+        co_return;
+    }
+    if (next != repeated) {
+        showAlert(attention, QStringLiteral("كلمة المرور الجديدة غير متطابقة"));
+        co_return;
+    }
+    QPointer self(this);
+    isSubmitting.set(true);
+    try {
+        co_await _auth.changePassword(current, next);
+        if (!self)
+            co_return;
+        showAlert(QStringLiteral("تم"), QStringLiteral("تم تغيير كلمة المرور بنجاح"));
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->pop();
+        if (!self)
+            co_return;
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        showAlert(QStringLiteral("خطأ"), displayMessage(e));
+    }
+    isSubmitting.set(false);
+}
+
+} // namespace corvantile

@@ -1,0 +1,44 @@
+#include "controller/auth/auth_logout.h"
+#include "routes.h"
+
+#include "controller/prompts.h"
+#include "core/token_storage.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+namespace corvantile {
+
+QCoro::Task<bool> AuthLogout::confirm()
+{
+    const AppLocalizations &l10n = viewL10n();
+    co_return co_await Prompts::current().confirmSignOut(l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"),
+                                                             QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟")),
+        l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
+        l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")));
+}
+
+QCoro::Task<> AuthLogout::signOut()
+{
+    co_await TokenStorage::clear();
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    for (int step = 0; step < 20 && navigator->isDialogOpen(); ++step)
+        navigator->pop();
+    // The closing dialogs go before the stack changes.
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
+    if (navigator)
+        (void)navigator->replaceAll(routes::login);
+}
+
+} // namespace corvantile

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/branches/branch_item.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvantile {
+
+class BranchesApiService;
+
+// Where a signed-in user starts: the home of the role, and for managers the branch to work in.
+class AuthPostLogin final
+{
+public:
+    AuthPostLogin() = delete;
+
+    static inline const QString kHasSeenOnboardingKey = QStringLiteral("hasSeenOnboarding");
+    static inline const QString kLastBranchIdKey = QStringLiteral("last_branch_id");
+    // The user id of the session under which the branch cache was kept; a cache of another user is not used.
+    static inline const QString kBranchCacheOwnerKey = QStringLiteral("branches_data_owner_id");
+
+    // Replaces the whole stack with the home of the role; completes once the navigation has started.
+    static QCoro::Task<> navigateToHomeForRole(QString role);
+    // The cached branch to start in, from the cache of the signed-in user only.
+    [[nodiscard]] static std::optional<BranchItem> resolveLastBranchFromCache();
+    // The first active branch the server lists (the first when none is active), written to the cache; none on
+    // an empty list or any failure.
+    [[nodiscard]] static QCoro::Task<std::optional<BranchItem>> resolveFirstBranchFromApi(
+        const BranchesApiService &service);
+    // After a new session was stored: the branch cache of any other user is dropped, and the cache belongs to
+    // the signed-in user from now on.
+    static void claimBranchCacheForSignedInUser();
+};
+
+} // namespace corvantile

@@ -1,0 +1,592 @@
+#include "controller/branch/branch_home_controller.h"
+
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_dashboard_wording.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/api_exception.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "model/branch/branch_cache.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/leave_requests_api_service.h"
+#include "service_layer/notifications_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/key_value_store.h"
+#include "platform/navigator.h"
+#include "platform/timer.h"
+#include "platform/worker.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcBranchHome, "corvantile.branch_home")
+
+namespace {
+
+QString storedRole()
+{
+    return TokenStorage::userRole().value_or(QString());
+}
+
+bool isManagerRole(const QString &role)
+{
+    return role == u"org_admin"_s || role == u"branch_admin"_s;
+}
+
+} // namespace
+
+BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
+    : platform::Controller(parent)
+    , currentBranch(branch)
+    , dashboardTasksLine(BranchDashboardWording::kNotLoaded)
+    , dashboardLateLine(BranchDashboardWording::kNotLoaded)
+    , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
+    , _initialBranch(std::move(branch))
+{ }
+
+BranchHomeController::~BranchHomeController() = default;
+
+void BranchHomeController::onInit()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<MeProfileController>()) {
+        MeProfileController *me = registry.find<MeProfileController>();
+        _meProfileWorker = platform::ever(this, me->profile, [this](const std::optional<MeProfile> &) {
+            QMetaObject::invokeMethod(
+                this, [this] { platform::detach(this, _refreshOwnProfiles()); }, Qt::QueuedConnection);
+        });
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _startUp()); }, Qt::QueuedConnection);
+}
+
+void BranchHomeController::onClose()
+{
+    _stopTerminalCloudRefreshTimer();
+    if (_meProfileWorker)
+        _meProfileWorker->dispose();
+}
+
+QCoro::Task<> BranchHomeController::_startUp()
+{
+    QPointer self(this);
+    _applyCachedSelfAttendanceProfile();
+    co_await _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
+    if (!self || isClosed())
+        co_return;
+    co_await refreshCurrentBranch(true);
+    if (!self || isClosed())
+        co_return;
+    co_await refreshBranchDashboardData(true);
+    if (!self || isClosed())
+        co_return;
+    co_await refreshUnreadNotificationsBadge();
+    if (!self || isClosed())
+        co_return;
+    co_await refreshPendingLeaveRequestsBadge();
+    if (!self || isClosed())
+        co_return;
+    _ensureTerminalCloudRefreshTimer();
+    Q_EMIT startupFinished();
+}
+
+QCoro::Task<> BranchHomeController::_refreshOwnProfiles()
+{
+    QPointer self(this);
+    co_await refreshSelfAttendanceProfile();
+    if (!self)
+        co_return;
+    co_await refreshSelfTasksProfile();
+}
+
+bool BranchHomeController::_hasAccessToken()
+{
+    return !TokenStorage::accessToken().value_or(QString()).isEmpty();
+}
+
+bool BranchHomeController::_branchUsesTerminalSync(const QString &mode)
+{
+    const QString normalised = mode.trimmed().toLower();
+    return normalised == u"terminal"_s || normalised == u"hybrid"_s;
+}
+
+bool BranchHomeController::_isCurrentBranch(const QString &branchId) const
+{
+    return currentBranch.peek().id == branchId;
+}
+
+bool BranchHomeController::_isCurrent(const Ticket &ticket) const
+{
+    return ticket.generation == _dashboardGeneration && _isCurrentBranch(ticket.branchId);
+}
+
+std::optional<MeProfile> BranchHomeController::meProfile() const
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<MeProfileController>())
+        return std::nullopt;
+    return registry.find<MeProfileController>()->profile.peek();
+}
+
+QString BranchHomeController::ymd(const CivilDate &date)
+{
+    return u"%1-%2-%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
+void BranchHomeController::_showAlert(const QString &message) const
+{
+    showAlert(withoutExceptionPrefix(message));
+}
+
+QCoro::Task<> BranchHomeController::_ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded()
+{
+    if (!_hasAccessToken() || !isManagerRole(storedRole()))
+        co_return;
+    QPointer self(this);
+    try {
+        const BranchesListResult result = co_await BranchesApiService().fetchAllBranches();
+        if (!self)
+            co_return;
+        accessibleBranches.set(result.items);
+        BranchCache::save(result.items);
+        if (result.items.isEmpty())
+            co_return;
+        auto &box = platform::KeyValueStore::defaultBox();
+        const QString currentId = currentBranch.peek().id.trimmed();
+        for (const BranchItem &branch : result.items) {
+            if (branch.id.trimmed() == currentId) {
+                box.putString(kLastBranchIdKey, branch.id.trimmed());
+                co_return;
+            }
+        }
+        BranchItem replacement = result.items.first();
+        for (const BranchItem &branch : result.items) {
+            if (branch.active) {
+                replacement = branch;
+                break;
+            }
+        }
+        currentBranch.set(replacement);
+        box.putString(kLastBranchIdKey, replacement.id.trimmed());
+    } catch (const std::exception &e) {
+        qCDebug(lcBranchHome) << "accessible branches not loaded:" << e.what();
+    }
+}
+
+QCoro::Task<> BranchHomeController::refreshCurrentBranch(bool silent)
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    if (!silent)
+        branchLoading.set(true);
+    const BranchItem asked = currentBranch.peek();
+    try {
+        const BranchItem fetched = co_await BranchesApiService().fetchBranch(asked.id);
+        if (!self)
+            co_return;
+        // A switch while the answer was on its way: the answer is for a branch no longer shown.
+        if (_isCurrentBranch(asked.id)) {
+            BranchItem::Changes keepMain;
+            keepMain.isMain = currentBranch.peek().isMain;
+            currentBranch.set(fetched.copyWith(keepMain));
+        }
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        if (!silent) {
+            const auto *api = dynamic_cast<const ApiException *>(&e);
+            _showAlert(api ? api->message() : QString::fromUtf8(e.what()));
+        }
+    }
+    if (!silent)
+        branchLoading.set(false);
+}
+
+QCoro::Task<> BranchHomeController::refreshUnreadNotificationsBadge()
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    try {
+        const qint64 count = co_await NotificationsApiService().fetchUnreadNotificationsCount();
+        if (self)
+            applyUnreadNotificationsCount(count);
+    } catch (const std::exception &) { }
+}
+
+void BranchHomeController::applyUnreadNotificationsCount(qint64 count)
+{
+    hasUnreadNotifications.set(count > 0);
+}
+
+QCoro::Task<> BranchHomeController::refreshPendingLeaveRequestsBadge()
+{
+    if (!_hasAccessToken())
+        co_return;
+    if (!isManagerRole(storedRole())) {
+        hasPendingLeaveRequests.set(false);
+        co_return;
+    }
+    QPointer self(this);
+    const QString branchId = currentBranch.peek().id;
+    try {
+        const int count = co_await LeaveRequestsApiService().fetchPendingLeaveRequestsCount(branchId.trimmed());
+        if (self && _isCurrentBranch(branchId))
+            hasPendingLeaveRequests.set(count > 0);
+    } catch (const std::exception &) { }
+}
+
+QCoro::Task<> BranchHomeController::refreshSelfTasksProfile()
+{
+    QPointer self(this);
+    const std::optional<MeProfile> profile = meProfile();
+    const QString userId = profile ? profile->userId.trimmed() : QString();
+    if (!profile || profile->role != u"branch_admin"_s || userId.isEmpty()) {
+        selfTasksEnabled.set(false);
+        selfTasksProxyEmployeeId.set(std::nullopt);
+        co_return;
+    }
+    try {
+        const BranchAdminTasksProfile tasksProfile = co_await BranchAdminsApiService().fetchTasksProfile(userId);
+        if (!self)
+            co_return;
+        selfTasksEnabled.set(tasksProfile.enabled);
+        const QString proxy = tasksProfile.proxyEmployeeId.value_or(QString()).trimmed();
+        selfTasksProxyEmployeeId.set(proxy.isEmpty() ? std::nullopt : std::optional<QString>(proxy));
+    } catch (const std::exception &) {
+        if (!self)
+            co_return;
+        selfTasksEnabled.set(false);
+        selfTasksProxyEmployeeId.set(std::nullopt);
+    }
+}
+
+void BranchHomeController::_applyCachedSelfAttendanceProfile()
+{
+    const std::optional<MeProfile> profile = meProfile();
+    if (!profile || profile->role != u"branch_admin"_s)
+        return;
+    const QString userId = profile->userId.trimmed();
+    if (userId.isEmpty())
+        return;
+    const std::optional<nlohmann::ordered_json> cached
+        = platform::KeyValueStore::defaultBox().getJson(kSelfAttendanceCacheKey);
+    if (!cached || !cached->is_object())
+        return;
+    const auto storedId = cached->find("user_id");
+    QString cachedUserId;
+    if (storedId != cached->end() && storedId->is_string())
+        cachedUserId = QString::fromStdString(storedId->get<std::string>());
+    else if (storedId != cached->end() && storedId->is_number())
+        cachedUserId = QString::fromStdString(storedId->dump());
+    if (cachedUserId != userId)
+        return;
+    const auto enabled = cached->find("enabled");
+    selfAttendanceEnabled.set(enabled != cached->end() && enabled->is_boolean() && enabled->get<bool>());
+}
+
+QCoro::Task<> BranchHomeController::refreshSelfAttendanceProfile()
+{
+    QPointer self(this);
+    const std::optional<MeProfile> profile = meProfile();
+    const QString userId = profile ? profile->userId.trimmed() : QString();
+    if (!profile || profile->role != u"branch_admin"_s || userId.isEmpty()) {
+        selfAttendanceEnabled.set(false);
+        co_return;
+    }
+    BranchAdminAttendanceProfile attendance;
+    try {
+        attendance = co_await BranchAdminsApiService().fetchAttendanceProfile(userId);
+    } catch (const std::exception &) {
+        if (self)
+            selfAttendanceEnabled.set(false);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    selfAttendanceEnabled.set(attendance.enabled);
+    if (!attendance.enabled || attendance.proxyEmployeeId.value_or(QString()).trimmed().isEmpty())
+        co_return;
+    const QString branchId = currentBranch.peek().id;
+    try {
+        const BranchItem fetched = co_await BranchesApiService().fetchBranch(branchId);
+        if (!self || !_isCurrentBranch(branchId))
+            co_return;
+        BranchItem::Changes modes;
+        modes.employeesAttendanceMode = fetched.employeesAttendanceMode;
+        modes.delegatesAttendanceMode = fetched.delegatesAttendanceMode;
+        modes.branchAdminsAttendanceMode = fetched.branchAdminsAttendanceMode;
+        currentBranch.set(currentBranch.peek().copyWith(modes));
+    } catch (const std::exception &) { }
+}
+
+QCoro::Task<> BranchHomeController::refreshBranchDashboardData(bool silent)
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    const Ticket ticket {++_dashboardGeneration, currentBranch.peek().id};
+    try {
+        co_await _dashboardSteps(ticket);
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        qCWarning(lcBranchHome) << "dashboard refresh ended:" << e.what();
+        if (!silent && _isCurrent(ticket)) {
+            const auto *api = dynamic_cast<const ApiException *>(&e);
+            _showAlert(api ? api->message() : QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
+{
+    QPointer self(this);
+    // Also ends once the session is gone (a 401 clears it): the following steps would only ask again.
+    const auto stale = [&] { return !self || isClosed() || !_isCurrent(ticket) || !_hasAccessToken(); };
+    const QString workDate = ymd(OrganizationTimezone::orgTodayDateOnly());
+    const BranchesApiService branches;
+
+    try {
+        const BranchTasksDashboardSummary tasksSummary
+            = co_await branches.fetchBranchDashboardTasksSummary(ticket.branchId, workDate);
+        if (stale())
+            co_return;
+        dashboardOpenTasksAll.set(tasksSummary.openAll);
+        dashboardOpenTasksToday.set(tasksSummary.openToday);
+        dashboardOverdueTasksToday.set(tasksSummary.overdueToday);
+        dashboardCompletedTasksToday.set(tasksSummary.completedToday);
+    } catch (const ApiException &) {
+        if (stale())
+            co_return;
+    }
+    dashboardTasksLine.set(
+        BranchDashboardWording::tasksLine(appL10n(), dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
+
+    try {
+        const qint64 due = co_await branches.fetchBranchDashboardSalariesDueTodayMonthly(ticket.branchId, workDate);
+        if (stale())
+            co_return;
+        dashboardSalariesLine.set(BranchDashboardWording::salariesLine(appL10n(), due));
+    } catch (const ApiException &) {
+        if (stale())
+            co_return;
+        if (dashboardSalariesLine.peek().trimmed() == BranchDashboardWording::kNotLoaded)
+            dashboardSalariesLine.set(BranchDashboardWording::kFailed);
+    }
+
+    try {
+        const BranchDashboardSummary summary = co_await branches.fetchBranchDashboardSummary(ticket.branchId, workDate);
+        if (stale())
+            co_return;
+        dashboardAttendancePercent.set(summary.attendancePercent);
+        dashboardAbsentCount.set(summary.absentCount);
+        dashboardLateCount.set(summary.lateCount);
+        dashboardActiveHeadcount.set(summary.activeHeadcount);
+        dashboardLateLine.set(BranchDashboardWording::lateLine(appL10n(), summary.lateCount, summary.lateNames));
+    } catch (const ApiException &) {
+        if (stale())
+            co_return;
+        dashboardAttendancePercent.set(0);
+        dashboardAbsentCount.set(0);
+        dashboardLateCount.set(0);
+        dashboardActiveHeadcount.set(0);
+        dashboardLateLine.set(BranchDashboardWording::kFailed);
+    }
+
+    co_await refreshEomPreview();
+    if (stale())
+        co_return;
+    co_await refreshSelfAttendanceProfile();
+    if (stale())
+        co_return;
+    co_await refreshSelfTasksProfile();
+    if (stale())
+        co_return;
+    co_await refreshPendingLeaveRequestsBadge();
+}
+
+QCoro::Task<> BranchHomeController::refreshEomPreview()
+{
+    const QString branchId = currentBranch.peek().id;
+    if (branchId.trimmed().isEmpty())
+        co_return;
+    QPointer self(this);
+    const quint64 generation = ++_eomGeneration;
+    eomPreviewLoading.set(true);
+    std::optional<QString> leader;
+    double score = 0;
+    try {
+        const BranchEmployeeMonthRankings rankings = co_await BranchesApiService().fetchEmployeeMonthRankings(branchId);
+        if (!rankings.rows.isEmpty()) {
+            leader = rankings.rows.first().fullName.trimmed();
+            score = rankings.rows.first().score;
+        }
+    } catch (const std::exception &) { }
+    if (!self || generation != _eomGeneration)
+        co_return;
+    if (_isCurrentBranch(branchId)) {
+        eomLeaderName.set(leader);
+        eomLeaderScore.set(score);
+    }
+    eomPreviewLoading.set(false);
+}
+
+void BranchHomeController::setNavIndex(int index)
+{
+    if (index < 0 || index >= kTabCount)
+        return;
+    navIndex.set(index);
+    (void)_refreshSelectedTab(index);
+}
+
+QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
+{
+    switch (index) {
+    case 0:
+        co_await _refreshDashboardTab();
+        break;
+    case 3:
+        statisticsReloadTick.set(statisticsReloadTick.peek() + 1);
+        break;
+    case 4:
+        (void)refreshUnreadNotificationsBadge();
+        (void)refreshPendingLeaveRequestsBadge();
+        (void)refreshCurrentBranch(true);
+        break;
+    default:
+        // The roster and the task board load their own pages when they come.
+        break;
+    }
+}
+
+QCoro::Task<> BranchHomeController::_refreshDashboardTab()
+{
+    QPointer self(this);
+    QCoro::Task<> figures = refreshBranchDashboardData(true);
+    QCoro::Task<> unread = refreshUnreadNotificationsBadge();
+    QCoro::Task<> pending = refreshPendingLeaveRequestsBadge();
+    QCoro::Task<> eom = refreshEomPreview();
+    co_await figures;
+    co_await unread;
+    co_await pending;
+    co_await eom;
+    if (!self || isClosed())
+        co_return;
+    (void)refreshCurrentBranch(true);
+}
+
+void BranchHomeController::_ensureTerminalCloudRefreshTimer()
+{
+    if (_terminalCloudRefreshTimerStarted)
+        return;
+    _terminalCloudRefreshTimerStarted = true;
+    _terminalCloudRefreshTimer = new platform::Timer(this);
+    connect(_terminalCloudRefreshTimer, &platform::Timer::timeout, this,
+        [this] { platform::detach(this, _pollBranchLiveData()); });
+    _terminalCloudRefreshTimer->start(kLivePollInterval);
+}
+
+void BranchHomeController::_stopTerminalCloudRefreshTimer()
+{
+    if (_terminalCloudRefreshTimer) {
+        _terminalCloudRefreshTimer->stop();
+        _terminalCloudRefreshTimer->deleteLater();
+        _terminalCloudRefreshTimer = nullptr;
+    }
+    _terminalCloudRefreshTimerStarted = false;
+}
+
+bool BranchHomeController::isLivePollRunning() const
+{
+    return _terminalCloudRefreshTimer && _terminalCloudRefreshTimer->isActive();
+}
+
+QCoro::Task<> BranchHomeController::_pollBranchLiveData()
+{
+    if (_livePollInFlight)
+        co_return;
+    QPointer self(this);
+    _livePollInFlight = true;
+    try {
+        co_await refreshBranchDashboardData(true);
+    } catch (const std::exception &e) {
+        qCWarning(lcBranchHome) << "poll cycle ended:" << e.what();
+    }
+    if (!self)
+        co_return;
+    _livePollInFlight = false;
+    Q_EMIT livePollCycleFinished();
+}
+
+QList<BranchItem> BranchHomeController::allBranches() const
+{
+    const QList<BranchItem> &accessible = accessibleBranches.peek();
+    if (!accessible.isEmpty())
+        return accessible;
+    return {currentBranch.peek()};
+}
+
+void BranchHomeController::openBranchPicker()
+{
+    const QList<BranchItem> branches = allBranches();
+    const AppLocalizations &l10n = appL10n();
+    if (branches.size() <= 1) {
+        showAlert(
+            l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
+        return;
+    }
+    Prompts::current().pickBranch(branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {
+        if (self)
+            self->chooseBranch(branch);
+    });
+}
+
+void BranchHomeController::chooseBranch(const BranchItem &branch)
+{
+    _resetBranchTabCaches();
+    ++_dashboardGeneration;
+    currentBranch.set(branch);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _afterBranchChosen()); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> BranchHomeController::_afterBranchChosen()
+{
+    QPointer self(this);
+    co_await refreshCurrentBranch(true);
+    if (!self || isClosed())
+        co_return;
+    co_await refreshBranchDashboardData(true);
+}
+
+void BranchHomeController::_resetBranchTabCaches()
+{
+    const auto clear = [](auto &list) { list.clear(); };
+    employees.update(clear);
+    filteredEmployees.update(clear);
+    tasks.update(clear);
+    employeeSearchQuery.set(QString());
+    employeesLoadedOnce.set(false);
+    tasksLoaded.set(false);
+    employeesHasMore.set(true);
+    tasksHasMore.set(true);
+    employeesLoading.set(false);
+    tasksLoading.set(false);
+    employeesLoadingMore.set(false);
+    tasksLoadingMore.set(false);
+}
+
+} // namespace corvantile

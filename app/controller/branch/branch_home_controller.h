@@ -1,0 +1,163 @@
+#pragma once
+
+#include "model/account/me_profile.h"
+#include "model/branch/branch_employee_roster_item.h"
+#include "model/branches/branch_item.h"
+#include "model/tasks/task_list_row.h"
+
+#include "platform/controller.h"
+#include "platform/observable.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace platform {
+class Timer;
+class Worker;
+} // namespace platform
+
+namespace corvantile {
+
+struct CivilDate;
+
+// The branch workspace: while open it is the one holder of the current branch. It keeps the dashboard figures
+// fresh with a live poll, switches branches and holds the badges and the signed-in manager's own profiles.
+class BranchHomeController final : public platform::Controller
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BranchHomeController)
+
+public:
+    static constexpr std::chrono::milliseconds kLivePollInterval {3000};
+    static constexpr int kTabCount = 5;
+    static inline const QString kLastBranchIdKey = QStringLiteral("last_branch_id");
+    static inline const QString kSelfAttendanceCacheKey = QStringLiteral("branch_admin_attendance_profile_cache_v1");
+
+    explicit BranchHomeController(BranchItem branch, QObject *parent = nullptr);
+    ~BranchHomeController() override;
+
+    [[nodiscard]] const BranchItem &initialBranch() const { return _initialBranch; }
+
+    // Branch context.
+    platform::Observable<BranchItem> currentBranch;
+    platform::Observable<QList<BranchItem>> accessibleBranches;
+    platform::Observable<bool> branchLoading {false};
+    // Navigation: 0 dashboard, 1 employees, 2 tasks, 3 statistics, 4 more.
+    platform::Observable<int> navIndex {0};
+    platform::Observable<int> statisticsReloadTick {0};
+    // Badges.
+    platform::Observable<bool> hasUnreadNotifications {false};
+    platform::Observable<bool> hasPendingLeaveRequests {false};
+    // The signed-in branch administrator as task assignee and as attendee.
+    platform::Observable<bool> selfTasksEnabled {false};
+    platform::Observable<std::optional<QString>> selfTasksProxyEmployeeId;
+    platform::Observable<bool> selfAttendanceEnabled {false};
+
+    // Dashboard figures of the current branch's today.
+    platform::Observable<int> dashboardAttendancePercent {0};
+    platform::Observable<int> dashboardAbsentCount {0};
+    platform::Observable<int> dashboardLateCount {0};
+    platform::Observable<int> dashboardActiveHeadcount {0};
+    platform::Observable<int> dashboardOpenTasksToday {0};
+    platform::Observable<int> dashboardOpenTasksAll {0};
+    platform::Observable<int> dashboardOverdueTasksToday {0};
+    platform::Observable<int> dashboardCompletedTasksToday {0};
+    platform::Observable<QString> dashboardTasksLine;
+    platform::Observable<QString> dashboardLateLine;
+    platform::Observable<QString> dashboardSalariesLine;
+    platform::Observable<bool> eomPreviewLoading {false};
+    platform::Observable<std::optional<QString>> eomLeaderName;
+    platform::Observable<double> eomLeaderScore {0};
+
+    // What the roster and the task board loaded for the current branch; a branch switch empties it.
+    platform::Observable<QList<BranchEmployeeRosterItem>> employees;
+    platform::Observable<QList<BranchEmployeeRosterItem>> filteredEmployees;
+    platform::Observable<QString> employeeSearchQuery;
+    platform::Observable<bool> employeesLoading {false};
+    platform::Observable<bool> employeesLoadingMore {false};
+    platform::Observable<bool> employeesLoadedOnce {false};
+    platform::Observable<bool> employeesHasMore {true};
+    platform::Observable<QList<TaskListRow>> tasks;
+    platform::Observable<bool> tasksLoading {false};
+    platform::Observable<bool> tasksLoadingMore {false};
+    platform::Observable<bool> tasksLoaded {false};
+    platform::Observable<bool> tasksHasMore {true};
+
+    // Ignored outside 0..4; selecting the selected tab reloads it again.
+    void setNavIndex(int index);
+    [[nodiscard]] QCoro::Task<> refreshCurrentBranch(bool silent = false);
+    [[nodiscard]] QCoro::Task<> refreshUnreadNotificationsBadge();
+    void applyUnreadNotificationsCount(qint64 count);
+    [[nodiscard]] QCoro::Task<> refreshPendingLeaveRequestsBadge();
+    [[nodiscard]] QCoro::Task<> refreshSelfTasksProfile();
+    [[nodiscard]] QCoro::Task<> refreshSelfAttendanceProfile();
+    // Never fails to the caller; silent only hides an unexpected error.
+    [[nodiscard]] QCoro::Task<> refreshBranchDashboardData(bool silent = false);
+    [[nodiscard]] QCoro::Task<> refreshEomPreview();
+    [[nodiscard]] int dashboardTodayOverdueIncompleteCount() const { return dashboardOverdueTasksToday.get(); }
+    [[nodiscard]] int dashboardOpenIncompleteTasksAllDays() const { return dashboardOpenTasksAll.get(); }
+
+    [[nodiscard]] QList<BranchItem> allBranches() const;
+    // One branch or none: a snackbar; several: the bottom sheet of branches.
+    void openBranchPicker();
+    // A row of the branch picker: empties the tab caches, makes the branch current and reloads it.
+    void chooseBranch(const BranchItem &branch);
+
+    [[nodiscard]] bool isLivePollRunning() const;
+    [[nodiscard]] bool isLivePollInFlight() const { return _livePollInFlight; }
+    // The signed-in user's profile, when the profile controller holds one.
+    [[nodiscard]] std::optional<MeProfile> meProfile() const;
+
+    // "2026-03-07".
+    [[nodiscard]] static QString ymd(const CivilDate &date);
+
+Q_SIGNALS:
+    void startupFinished();
+    void livePollCycleFinished();
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    // Which refresh an answer belongs to: answers of an older refresh or of another branch are dropped.
+    struct Ticket
+    {
+        quint64 generation = 0;
+        QString branchId;
+    };
+
+    [[nodiscard]] QCoro::Task<> _startUp();
+    [[nodiscard]] QCoro::Task<> _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
+    void _applyCachedSelfAttendanceProfile();
+    [[nodiscard]] QCoro::Task<> _refreshOwnProfiles();
+    [[nodiscard]] QCoro::Task<> _refreshSelectedTab(int index);
+    [[nodiscard]] QCoro::Task<> _refreshDashboardTab();
+    [[nodiscard]] QCoro::Task<> _pollBranchLiveData();
+    [[nodiscard]] QCoro::Task<> _afterBranchChosen();
+    [[nodiscard]] QCoro::Task<> _dashboardSteps(Ticket ticket);
+    void _ensureTerminalCloudRefreshTimer();
+    void _stopTerminalCloudRefreshTimer();
+    void _resetBranchTabCaches();
+    void _showAlert(const QString &message) const;
+    [[nodiscard]] bool _isCurrent(const Ticket &ticket) const;
+    [[nodiscard]] bool _isCurrentBranch(const QString &branchId) const;
+    [[nodiscard]] static bool _hasAccessToken();
+    [[nodiscard]] static bool _branchUsesTerminalSync(const QString &mode);
+
+    BranchItem _initialBranch;
+    platform::Timer *_terminalCloudRefreshTimer = nullptr;
+    bool _terminalCloudRefreshTimerStarted = false;
+    bool _livePollInFlight = false;
+    QPointer<platform::Worker> _meProfileWorker;
+    quint64 _dashboardGeneration = 0;
+    quint64 _eomGeneration = 0;
+};
+
+} // namespace corvantile

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/branches/branch_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+namespace corvantile {
+
+// What controllers ask of the screen (dialogs, sheets, pickers, pushed pages) without building a widget. The
+// view layer answers by default (ViewPrompts); a test installs its own answers and restores the default.
+class Prompts
+{
+public:
+    enum class Feedback { notice, failure };
+
+    Prompts() = default;
+    virtual ~Prompts();
+    Prompts(const Prompts &) = delete;
+    Prompts &operator=(const Prompts &) = delete;
+
+    // The installed answers; throws std::logic_error when none are installed.
+    [[nodiscard]] static Prompts &current();
+    // Installs the answers (nullptr: none); returns the ones installed before.
+    static Prompts *install(Prompts *prompts);
+    // Installs the given answers only when none are installed.
+    static void installDefault(Prompts *prompts);
+
+    // The sign-in feedback card; completes when it has closed.
+    virtual QCoro::Task<> showFeedback(Feedback kind, QString title, QString message) = 0;
+    // The sign-out question; true only when the user chose to sign out.
+    virtual QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) = 0;
+    // The branch picker; chosen runs once for the row the user picks, after which the picker closes.
+    virtual void pickBranch(
+        QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
+        = 0;
+};
+
+} // namespace corvantile

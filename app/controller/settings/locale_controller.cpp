@@ -1,0 +1,75 @@
+#include "controller/settings/locale_controller.h"
+
+#include "l10n/app_l10n.h"
+#include "l10n/toolkit_translations.h"
+
+#include "platform/controller_registry.h"
+#include "platform/key_value_store.h"
+#include "platform/view_environment.h"
+
+#include <stdexcept>
+
+namespace corvantile {
+
+LocaleController::LocaleController(platform::KeyValueStore *store, QObject *parent)
+    : platform::Controller(parent)
+    , _storeOverride(store)
+{ }
+
+LocaleController::~LocaleController()
+{
+    withdrawAppLocale(&_locale);
+}
+
+LocaleController &LocaleController::find()
+{
+    auto *controller = platform::ControllerRegistry::instance().find<LocaleController>();
+    if (!controller)
+        throw std::logic_error("LocaleController not found: register it before the first view is built");
+    return *controller;
+}
+
+platform::KeyValueStore &LocaleController::_store() const
+{
+    return _storeOverride ? *_storeOverride : platform::KeyValueStore::defaultBox();
+}
+
+QString LocaleController::languageCode() const
+{
+    return QLocale::languageToCode(_locale.get().language());
+}
+
+bool LocaleController::isSorani() const
+{
+    return _locale.get().language() == QLocale::CentralKurdish;
+}
+
+void LocaleController::onInit()
+{
+    publishAppLocale(&_locale);
+    installToolkitArabicTexts();
+    loadFromStorage();
+}
+
+void LocaleController::onClose()
+{
+    withdrawAppLocale(&_locale);
+}
+
+void LocaleController::loadFromStorage()
+{
+    const bool kurdishStored = _store().getString(QString::fromLatin1(kStorageKey)) == QStringLiteral("ckb");
+    _locale.set(kurdishStored ? kurdish() : arabic());
+    platform::ViewEnvironment::instance().setLocale(_locale.peek());
+}
+
+QCoro::Task<> LocaleController::setLocale(QLocale locale)
+{
+    const QLocale chosen = locale.language() == QLocale::CentralKurdish ? kurdish() : arabic();
+    _locale.set(chosen);
+    if (!_store().putString(QString::fromLatin1(kStorageKey), QLocale::languageToCode(chosen.language())))
+        throw std::runtime_error("the interface language could not be stored");
+    co_await platform::ViewEnvironment::instance().switchLocale(chosen);
+}
+
+} // namespace corvantile

@@ -1,0 +1,266 @@
+#include "view/auth/onboarding_page.h"
+
+#include "controller/auth/onboarding_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/app_icon.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+#include "widget/page_dots.h"
+#include "widget/slide_pager.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <memory>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
+
+namespace {
+
+constexpr int kSwipeDistance = 60;
+
+OnboardingController &controller()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<OnboardingController>())
+        registry.put(std::make_unique<OnboardingController>());
+    return *registry.find<OnboardingController>();
+}
+
+} // namespace
+
+OnboardingPage::OnboardingPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("onboardingPage"));
+}
+
+OnboardingPage::~OnboardingPage() = default;
+
+QList<OnboardingPage::Slide> OnboardingPage::slidesFrom(const AppLocalizations &l10n)
+{
+    const QString next = l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر"));
+    return {
+        Slide {QStringLiteral(":/assets/onboarding/page1.svg"),
+            l10n.pick(QStringLiteral("تتبع الحضور بكفاءة"), QStringLiteral("چاودێریکردنی ئامادەبوون بە کاریگەرێتی")),
+            l10n.pick(QStringLiteral("يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"),
+                QStringLiteral("دەتوانیت بە وردی و ئاسانیدا ئامادەبوونی فەرمانبەرەکانت بەڕێوە ببەیت و چاودێری بکەیت "
+                               "بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە")),
+            next},
+        Slide {QStringLiteral(":/assets/onboarding/page2.svg"),
+            l10n.pick(
+                QStringLiteral("إدارة المهام بفعالية"), QStringLiteral("بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر")),
+            l10n.pick(QStringLiteral("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"),
+                QStringLiteral("پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و "
+                               "خێرایی دروستکراوە")),
+            next},
+        Slide {QStringLiteral(":/assets/onboarding/page3.svg"),
+            l10n.pick(QStringLiteral("مكافآت وخصومات فورية"), QStringLiteral("پاداشت و کەمکردنەوەی خێرا")),
+            l10n.pick(QStringLiteral("امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية "
+                                     "لضمان انضباط العمل"),
+                QStringLiteral("پاداشت بدە یان کەمکردنەوە جێبەجێ بکە بە پشتبەستن بە کارکردن، لەگەڵ تۆمارکردنی "
+                               "تەواوی هەموو جوڵەی دارایی بۆ پاراستنی ڕێکوپێکیی کار")),
+            l10n.pick(QStringLiteral("إنشاء الحساب"), QStringLiteral("دروستکردنی هەژمار"))},
+    };
+}
+
+void OnboardingPage::build(QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const int current = controller().currentPage.get();
+    content->setObjectName(QStringLiteral("onboardingContent"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("#onboardingContent { background: white; }"));
+
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
+    column->setSpacing(0);
+    column->addWidget(_topRow(l10n, current, content));
+
+    const int previous = _shownPage.value_or(current);
+    const double from = _shownPosition.value_or(current);
+    _shownPage = current;
+    _shownPosition = from;
+    // The replaced row is deleted later; until then its animation must not move the position kept here.
+    if (_pager && _pager->animation())
+        _pager->animation()->stop();
+    auto *pager = new SlidePager(content);
+    _pager = pager;
+    pager->setObjectName(QStringLiteral("onboardingPager"));
+    const QList<Slide> slides = slidesFrom(l10n);
+    for (int index = 0; index < slides.size(); ++index)
+        pager->addPage(_slideContent(slides, index, current, previous, pager));
+    pager->setPosition(from);
+    connect(pager, &SlidePager::positionChanged, this, [this](double position) { _shownPosition = position; });
+    if (from != current)
+        pager->animateTo(current, kSlideAnimationMs, QEasingCurve::OutCubic);
+    column->addWidget(pager, 1);
+}
+
+QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // First in a right-to-left row: the start, on the right.
+    if (current == 0) {
+        layout->addSpacing(px(48));
+    } else {
+        auto *back = new QPushButton(row);
+        back->setObjectName(QStringLiteral("onboardingBackButton"));
+        back->setCursor(Qt::PointingHandCursor);
+        back->setFixedSize(px(48), px(48));
+        back->setFlat(true);
+        back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, AppColors::appBarTitle(), px(24)));
+        back->setIconSize(QSize(px(24), px(24)));
+        back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        connect(back, &QPushButton::clicked, this, [] { controller().previousPage(); });
+        layout->addWidget(back);
+    }
+    layout->addStretch(1);
+    const QString skipLabel = l10n.pick(QStringLiteral("تخطي"), QStringLiteral("تێپەڕاندن"));
+    auto *skip = new QPushButton(skipLabel, row);
+    skip->setObjectName(QStringLiteral("onboardingSkipButton"));
+    skip->setCursor(Qt::PointingHandCursor);
+    skip->setFlat(true);
+    QFont font = appFontFor(skipLabel, pxFont(15), QFont::DemiBold);
+    font.setUnderline(true);
+    skip->setFont(font);
+    skip->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 8px; }")
+            .arg(AppColors::skipLink().name()));
+    connect(skip, &QPushButton::clicked, this, [] { controller().skip(); });
+    layout->addWidget(skip);
+    return row;
+}
+
+QWidget *OnboardingPage::_slideContent(
+    const QList<Slide> &slides, int index, int current, int previous, QWidget *parent)
+{
+    const Slide &slide = slides.at(index);
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("onboardingSlide"));
+    scroll->setProperty("slideIndex", index);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+
+    auto *body = new QWidget();
+    body->setObjectName(QStringLiteral("onboardingSlideBody"));
+    body->setStyleSheet(QStringLiteral("#onboardingSlideBody { background: white; }"));
+    body->installEventFilter(this);
+    auto *outer = new QHBoxLayout(body);
+    outer->setContentsMargins(px(24), 0, px(24), pxHeight(16));
+    auto *columnWidget = new QWidget(body);
+    // A desktop window is wide: the slide keeps the proportions of a narrow column.
+    columnWidget->setMaximumWidth(px(400));
+    outer->addWidget(columnWidget);
+    auto *column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *frame = new QWidget(columnWidget);
+    frame->setObjectName(QStringLiteral("onboardingPictureBox"));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("#onboardingPictureBox { background: %1; border-radius: %2px; }")
+                             .arg(AppColors::illustrationBg().name())
+                             .arg(pxRadius(24)));
+    const int pictureWidth = px(400);
+    frame->setFixedHeight(qRound(pictureWidth / 1.05));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(px(16), px(16), px(16), px(16));
+    auto *picture = new AssetPicture(slide.imageAsset, frame);
+    picture->setObjectName(QStringLiteral("onboardingPicture"));
+    frameLayout->addWidget(picture);
+    column->addWidget(frame);
+    column->addSpacing(pxHeight(20));
+
+    auto *textBlock = new QWidget(columnWidget);
+    textBlock->setFixedHeight(pxHeight(148));
+    auto *textLayout = new QVBoxLayout(textBlock);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setSpacing(pxHeight(8));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::primary();
+    titleStyle.fontWeight = QFont::Bold;
+    titleStyle.textAlign = Qt::AlignHCenter;
+    titleStyle.maxLines = 2;
+    titleStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *title = new MyText(slide.title, 22, titleStyle, textBlock);
+    title->setObjectName(QStringLiteral("onboardingTitle"));
+    textLayout->addWidget(title);
+    MyText::Style bodyStyle;
+    bodyStyle.color = AppColors::bodyText();
+    bodyStyle.textAlign = Qt::AlignHCenter;
+    bodyStyle.height = 1.5;
+    auto *paragraph = new MyText(slide.body, 15, bodyStyle);
+    paragraph->setObjectName(QStringLiteral("onboardingBody"));
+    auto *paragraphScroll = new QScrollArea(textBlock);
+    paragraphScroll->setFrameShape(QFrame::NoFrame);
+    paragraphScroll->setWidgetResizable(true);
+    paragraphScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paragraphScroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    paragraphScroll->setWidget(paragraph);
+    textLayout->addWidget(paragraphScroll, 1);
+    column->addWidget(textBlock);
+    column->addSpacing(pxHeight(12));
+
+    auto *dots = new PageDots(int(slides.size()), current, previous, columnWidget);
+    dots->setObjectName(QStringLiteral("onboardingDots"));
+    column->addWidget(dots);
+    column->addSpacing(pxHeight(20));
+
+    const QString buttonLabel = slides.at(current).buttonLabel;
+    auto *button = new QPushButton(buttonLabel, columnWidget);
+    button->setObjectName(QStringLiteral("onboardingNextButton"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(pxHeight(52));
+    button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(pxRadius(14)));
+    connect(button, &QPushButton::clicked, this, [] { controller().nextPage(); });
+    column->addWidget(button);
+    column->addStretch(1);
+
+    scroll->setWidget(body);
+    return scroll;
+}
+
+bool OnboardingPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A horizontal drag turns the slide: the next one lies to the left in a right-to-left interface.
+    if (event->type() == QEvent::MouseButtonPress) {
+        _dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    } else if (event->type() == QEvent::MouseButtonRelease && _dragStart) {
+        const int dx = static_cast<QMouseEvent *>(event)->globalPosition().toPoint().x() - _dragStart->x();
+        _dragStart.reset();
+        OnboardingController &slides = controller();
+        if (dx >= kSwipeDistance)
+            slides.onPageChanged(slides.currentPage.peek() + 1);
+        else if (dx <= -kSwipeDistance)
+            slides.onPageChanged(slides.currentPage.peek() - 1);
+    }
+    return platform::View::eventFilter(watched, event);
+}
+
+} // namespace corvantile

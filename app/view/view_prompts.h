@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controller/prompts.h"
+
+namespace corvantile {
+
+// The screen's answers to what controllers ask: the app's dialogs and sheets over the current navigator.
+class ViewPrompts final : public Prompts
+{
+public:
+    ViewPrompts() = default;
+    ~ViewPrompts() override;
+    ViewPrompts(const ViewPrompts &) = delete;
+    ViewPrompts &operator=(const ViewPrompts &) = delete;
+
+    // The one instance the route table installs.
+    [[nodiscard]] static ViewPrompts &instance();
+
+    QCoro::Task<> showFeedback(Feedback kind, QString title, QString message) override;
+    QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
+    void pickBranch(
+        QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+};
+
+} // namespace corvantile

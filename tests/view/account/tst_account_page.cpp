@@ -1,0 +1,166 @@
+#include "controller/account/me_profile_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "platform/controller_registry.h"
+#include "platform/view_environment.h"
+#include "support/app_session.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/test_env.h"
+#include "view/account/employee_profile_account_page.h"
+#include "widget/window_fixture.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+class TestAccountPage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+    }
+    void cleanupTestCase()
+    {
+        CorvantileApiClient::closeIdleConnections();
+        ApiConfig::setBaseUrlForTesting({});
+        _server.reset();
+    }
+    void init()
+    {
+        _session = std::make_unique<testsupport::AppSession>(*_server);
+        _window = std::make_unique<testsupport::WindowFixture>(QSize(420, 900));
+        QList<platform::Route> routes {{u"/home"_s, [](const QVariant &) { return new QLabel(u"home"_s); }, nullptr}};
+        for (const QString &name : {u"/account/notification-settings"_s, u"/branch/personal-info"_s,
+                 u"/privacy-policy"_s, u"/employee/my-attendance"_s, u"/usage-guide"_s})
+            routes.append({name, [name](const QVariant &) { return new QLabel(name); }, nullptr});
+        _window->navigator->setRoutes(routes);
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
+    }
+    void cleanup()
+    {
+        _window.reset();
+        _session.reset();
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+    }
+
+    void showsSpinnerThenTheProfile_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<QString>("roleLine");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("manager shows the job title")
+            << QByteArray("org_admin") << u"المدير العام"_s << u"07701234567"_s;
+        QTest::newRow("support account shows its raw role") << QByteArray("app_admin") << u"app_admin"_s << u"—"_s;
+    }
+    void showsSpinnerThenTheProfile()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(QString, roleLine);
+        QFETCH(QString, phone);
+        _session->signInAs(role.toStdString());
+        EmployeeProfileAccountPage *page = _open();
+        QVERIFY(page->findChild<QWidget *>(u"loadingIndicator"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"profileName"_s));
+        QTRY_VERIFY(page->findChild<QLabel *>(u"profileRoleLine"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"profileRoleLine"_s)->text(), roleLine);
+        QCOMPARE(page->findChild<QLabel *>(u"phoneValue"_s)->text(), phone);
+        QCOMPARE(page->findChild<QLabel *>(u"employeeNumberValue"_s)->text(), u"—"_s);
+        for (const char *row : {"languageRow", "notificationsRow", "attendanceRow", "personalInfoRow", "usageGuideRow",
+                 "privacyRow", "signOutButton", "changePhotoButton"})
+            QVERIFY2(page->findChild<QPushButton *>(QString::fromLatin1(row)), row);
+    }
+
+    void menuRowsOpenTheirRoutes_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("notifications") << u"notificationsRow"_s << u"/account/notification-settings"_s;
+        QTest::newRow("personal information") << u"personalInfoRow"_s << u"/branch/personal-info"_s;
+        QTest::newRow("privacy") << u"privacyRow"_s << u"/privacy-policy"_s;
+        QTest::newRow("attendance") << u"attendanceRow"_s << u"/employee/my-attendance"_s;
+    }
+    void menuRowsOpenTheirRoutes()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, route);
+        _session->signInAs("employee");
+        EmployeeProfileAccountPage *page = _open();
+        QTRY_VERIFY(page->findChild<QPushButton *>(row));
+        page->findChild<QPushButton *>(row)->click();
+        QTRY_COMPARE(_window->navigator->currentRoute(), route);
+    }
+
+    void failedLoadOffersRetry()
+    {
+        _session->signInAs("employee");
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        EmployeeProfileAccountPage *page = _open();
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
+        QVERIFY(!page->findChild<QLabel *>(u"errorText"_s)->text().isEmpty());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        page->findChild<QPushButton *>(u"retryButton"_s)->click();
+        QTRY_VERIFY(page->findChild<QLabel *>(u"profileName"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::newRow("arabic") << false;
+        QTest::newRow("kurdish") << true;
+    }
+    void screenshots()
+    {
+        QFETCH(bool, kurdish);
+        _session->signInAs("employee");
+        if (kurdish)
+            awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        EmployeeProfileAccountPage *page = _open();
+        QTRY_VERIFY(page->findChild<QLabel *>(u"profileName"_s));
+        QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text().contains(u"چوونەدەرەوە"_s), kurdish);
+        QTest::qWait(300);
+        platform::View::flushPendingRebuilds();
+        // The page's own style-sheet labels draw in the language's bundled face.
+        const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;
+        for (const char *name : {"profileName", "profileRoleLine"})
+            QCOMPARE(QFontInfo(page->findChild<QLabel *>(QString::fromLatin1(name))->font()).family(), face);
+        QCOMPARE(QFontInfo(page->findChild<QPushButton *>(u"signOutButton"_s)->font()).family(), face);
+        const QString path = QDir(testsupport::artifactsDir())
+                                 .filePath(kurdish ? u"account_page_ckb.png"_s : u"account_page_ar.png"_s);
+        QVERIFY(_window->navigator->view()->grab().save(path));
+    }
+
+private:
+    EmployeeProfileAccountPage *_open()
+    {
+        platform::ControllerRegistry::instance().lazyPut<MeProfileController>();
+        EmployeeProfileAccountPage *page = nullptr;
+        (void)_window->navigator->pushPage([&page](const QVariant &) {
+            page = new EmployeeProfileAccountPage;
+            return page;
+        });
+        platform::View::flushPendingRebuilds();
+        return page;
+    }
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::AppSession> _session;
+    std::unique_ptr<testsupport::WindowFixture> _window;
+};
+
+QTEST_MAIN(TestAccountPage)
+#include "tst_account_page.moc"

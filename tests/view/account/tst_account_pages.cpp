@@ -1,0 +1,426 @@
+#include "controller/account/change_password_controller.h"
+#include "controller/account/me_profile_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "platform/controller_registry.h"
+#include "platform/snackbar_queue.h"
+#include "platform/view_environment.h"
+#include "route_table.h"
+#include "support/app_session.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/scripted_http_peer.h"
+#include "support/test_env.h"
+#include "view/account/notification_settings_page.h"
+#include "view/account/personal_info_page.h"
+#include "view/account/privacy_policy_page.h"
+#include "widget/asset_picture.h"
+#include "widget/progress_ring.h"
+#include "widget/window_fixture.h"
+#include <nlohmann/json.hpp>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+class TestAccountPages final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+            options.keepAliveTimeoutSeconds = 1;
+            options.recordRequests = true;
+        });
+    }
+    void cleanupTestCase()
+    {
+        CorvantileApiClient::closeIdleConnections();
+        ApiConfig::setBaseUrlForTesting({});
+        _server.reset();
+    }
+    void init()
+    {
+        _session = std::make_unique<testsupport::AppSession>(*_server);
+        _window = std::make_unique<testsupport::WindowFixture>(QSize(420, 900));
+        _window->navigator->setRoutes(RouteTable::routes());
+        platform::ControllerRegistry::instance().put(
+            std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
+        _server->clearRecordedRequests();
+    }
+    void cleanup()
+    {
+        _window.reset();
+        _session.reset();
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+    }
+
+    void notificationSwitchSavesAtOnceAndRollsBackOnFailure()
+    {
+        _session->signInAs("org_admin");
+        auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
+        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QCheckBox *employee = page->findChild<QCheckBox *>(u"employeeSwitch"_s);
+        QVERIFY(employee->isChecked() && employee->isEnabled());
+        employee->click();
+        QTRY_COMPARE(_snackbarMessage(), u"تم حفظ إعدادات الإشعارات"_s);
+        const auto sent = _server->lastRequest("PATCH", "/auth/me/notification-settings");
+        QVERIFY(sent);
+        QCOMPARE(QByteArray::fromStdString(sent->body), QByteArray(R"({"push_employee_notifications_enabled":false})"));
+        // The shared profile follows the saved switches.
+        QCOMPARE(platform::ControllerRegistry::instance()
+                     .find<MeProfileController>()
+                     ->profile.peek()
+                     ->pushEmployeeNotificationsEnabled,
+            false);
+
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        platform::View::flushPendingRebuilds();
+        QCheckBox *manager = page->findChild<QCheckBox *>(u"managerSwitch"_s);
+        QVERIFY(manager->isChecked());
+        manager->click();
+        QTRY_VERIFY(!_snackbarMessage().contains(u"تم حفظ"_s));
+        platform::View::flushPendingRebuilds();
+        QTRY_VERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isChecked());
+        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isChecked());
+    }
+
+    void failedLoadKeepsSwitchesDisabledUntilRetrySucceeds()
+    {
+        _session->signInAs("employee");
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
+        QVERIFY(!page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QLabel *>(u"errorText"_s)->text().isEmpty());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        page->findChild<QPushButton *>(u"retryButton"_s)->click();
+        QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
+        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+    }
+
+    void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
+    {
+        _session->signInAs("org_admin");
+        // The shared profile's load hangs on a peer that never answers.
+        testsupport::ScriptedHttpPeer silentPeer;
+        testsupport::ScriptedHttpPeer::Answer silent;
+        silent.silent = true;
+        silentPeer.setAnswer(silent);
+        ApiConfig::setBaseUrlForTesting(silentPeer.baseUrl());
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.lazyPut<MeProfileController>();
+        QVERIFY(registry.find<MeProfileController>()->isLoading.peek());
+        auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
+        QTRY_VERIFY(!silentPeer.requests().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        QVERIFY(registry.remove<MeProfileController>());
+        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(_server->lastRequest("GET", "/auth/me"));
+    }
+
+    void changePasswordChecksInOrder_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("current blank") << QString() << u"abcdef"_s << u"abcdef"_s << u"يرجى ملء جميع الحقول"_s;
+        QTest::newRow("six blanks count as empty") << u"x"_s << u"      "_s << u"      "_s << u"يرجى ملء جميع الحقول"_s;
+        QTest::newRow("five characters") << u"x"_s << u"abcde"_s << u"abcde"_s
+                                         << u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s;
+        QTest::newRow("short one also differs: length first")
+            << u"x"_s << u"abc"_s << u"abd"_s << u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s;
+        QTest::newRow("last character differs")
+            << u"x"_s << u"abcdef"_s << u"abcdeg"_s << u"كلمة المرور الجديدة غير متطابقة"_s;
+        QTest::newRow("trailing blank is part of it")
+            << u"x"_s << u"abcdef "_s << u"abcdef"_s << u"كلمة المرور الجديدة غير متطابقة"_s;
+    }
+    void changePasswordChecksInOrder()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, fresh);
+        QFETCH(QString, repeated);
+        QFETCH(QString, message);
+        _session->signInAs("employee");
+        ChangePasswordController &c = _openChangePassword(current, fresh, repeated);
+        awaitTask(c.submit());
+        QCOMPARE(_snackbarMessage(), message);
+        QVERIFY(!_server->lastRequest("POST", "/auth/change-password"));
+    }
+
+    void wrongCurrentPasswordShowsTheServersDetail()
+    {
+        _session->signInAs("employee");
+        ChangePasswordController &c = _openChangePassword(u"not-it"_s, u"abcdef"_s, u"abcdef"_s);
+        awaitTask(c.submit());
+        QCOMPARE(_window->navigator->snackbars().current()->title, u"خطأ"_s);
+        QCOMPARE(_snackbarMessage(), u"كلمة المرور الحالية غير صحيحة"_s);
+        QCOMPARE(_window->navigator->currentRoute(), u"/branch/change-password"_s);
+        QVERIFY(!c.isSubmitting.peek());
+    }
+
+    void passwordFieldsMaskWithDotsAndShowTheAssetIcons()
+    {
+        _session->signInAs("employee");
+        _openChangePassword(u"abc"_s, u"abcdef"_s, u"abcdef"_s);
+        QWidget *page = _window->navigator->currentPage();
+        _screenshot(page, u"change_password_masked_ar.png"_s);
+        const QColor grey(0x94, 0xA3, 0xB8);
+        const auto same = [](const QPixmap &shown, const QString &asset, const QColor &colour, int size) {
+            return !shown.isNull()
+                && shown.toImage() == assetIcon(asset, colour, size, shown.devicePixelRatio()).toImage();
+        };
+        for (const QString &name : {u"currentPasswordField"_s, u"newPasswordField"_s, u"confirmPasswordField"_s}) {
+            auto *edit = page->findChild<QLineEdit *>(name);
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+            QCOMPARE(edit->displayText(), QString(edit->text().size(), QChar(0x2022)));
+            QVERIFY(same(page->findChild<QLabel *>(name + u"Lock"_s)->pixmap(), u"lock"_s, grey, 20));
+            auto *eye = page->findChild<QToolButton *>(name + u"Eye"_s);
+            QVERIFY(same(eye->icon().pixmap(20), u"eye_off"_s, grey, 20));
+            // The eye shows the text in the same field, which keeps what was typed.
+            eye->click();
+            platform::View::flushPendingRebuilds();
+            QCOMPARE(page->findChild<QLineEdit *>(name), edit);
+            QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+            QCOMPARE(edit->displayText(), edit->text());
+            QVERIFY(same(eye->icon().pixmap(20), u"eye"_s, grey, 20));
+        }
+        _screenshot(page, u"change_password_ar.png"_s);
+    }
+
+    void theSubmitButtonTurnsItsRingWhileSending()
+    {
+        _session->signInAs("employee");
+        ChangePasswordController &c = _openChangePassword(u"not-it"_s, u"abcdef"_s, u"abcdef"_s);
+        QWidget *page = _window->navigator->currentPage();
+        QVERIFY(!page->findChild<ProgressRing *>());
+        auto sending = c.submit();
+        platform::View::flushPendingRebuilds();
+        auto *submit = page->findChild<QPushButton *>(u"submitButton"_s);
+        QVERIFY(!submit->isEnabled());
+        QVERIFY(submit->text().isEmpty());
+        auto *ring = submit->findChild<ProgressRing *>(u"submitProgress"_s);
+        QVERIFY(ring);
+        QCOMPARE(ring->color(), QColor(Qt::white));
+        QVERIFY(ring->isTurning());
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(_window->navigator->view()->grab().save(
+            QDir(testsupport::artifactsDir()).filePath(u"change_password_busy_ar.png"_s)));
+        awaitTask(std::move(sending));
+        platform::View::flushPendingRebuilds();
+        submit = page->findChild<QPushButton *>(u"submitButton"_s);
+        QVERIFY(submit->isEnabled());
+        QCOMPARE(submit->text(), u"تغيير كلمة المرور"_s);
+        QVERIFY(!page->findChild<ProgressRing *>());
+    }
+
+    void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<bool>("sendsOrganization");
+        QTest::newRow("organisation manager") << QByteArray("org_admin") << true;
+        QTest::newRow("branch administrator") << QByteArray("branch_admin") << false;
+    }
+    void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(bool, sendsOrganization);
+        _session->signInAs(role.toStdString());
+        auto *page = _push<PersonalInfoPage>(u"/branch/personal-info"_s);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"editButton"_s));
+        page->findChild<QPushButton *>(u"editButton"_s)->click();
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QLineEdit *>(u"displayNameField"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+        QCOMPARE(page->findChild<QLineEdit *>(u"organizationNameField"_s) != nullptr, sendsOrganization);
+
+        auto *job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        const QString before = job->text();
+        QTest::keyClicks(job, u"x"_s);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QPushButton *>(u"saveButton"_s));
+        job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        QTest::keyClick(job, Qt::Key_Backspace);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+
+        job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
+        job->clear();
+        QTest::keyClicks(job, u"Lead"_s);
+        platform::View::flushPendingRebuilds();
+        page->findChild<QPushButton *>(u"saveButton"_s)->click();
+        QTRY_COMPARE(_snackbarMessage(), u"تم حفظ التعديلات"_s);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QPushButton *>(u"editButton"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"jobTitleValue"_s)->text(), u"Lead"_s);
+        const auto sent = _server->lastRequest("PATCH", "/auth/me");
+        QVERIFY(sent);
+        const auto json = nlohmann::json::parse(sent->body);
+        QCOMPARE(json.contains("organization_name"), sendsOrganization);
+        QVERIFY(json.contains("job_title"));
+        if (!sendsOrganization)
+            QVERIFY(!json.contains("business_activity"));
+        Q_UNUSED(before);
+    }
+
+    void personalInfoForEmployeesIsReadOnly()
+    {
+        _session->signInAs("employee");
+        auto *page = _push<PersonalInfoPage>(u"/branch/personal-info"_s);
+        QTRY_VERIFY(page->findChild<QLabel *>(u"fullNameValue"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"editButton"_s));
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+        QVERIFY(page->findChild<QPushButton *>(u"changePhotoButton"_s));
+        QVERIFY(page->findChild<QLabel *>(u"branchValue"_s));
+        _screenshot(page, u"personal_info_ar.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(page->findChild<QLabel *>(u"fullNameValue"_s) != nullptr, true);
+        _screenshot(page, u"personal_info_ckb.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
+    }
+
+    void privacyEditAndDeleteOnlyForTheApplicationAdministrator_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<bool>("controls");
+        QTest::newRow("app_admin") << QByteArray("app_admin") << true;
+        QTest::newRow("org_admin") << QByteArray("org_admin") << false;
+        QTest::newRow("employee") << QByteArray("employee") << false;
+    }
+    void privacyEditAndDeleteOnlyForTheApplicationAdministrator()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(bool, controls);
+        _session->signInAs(role.toStdString());
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.lazyPut<MeProfileController>();
+        MeProfileController *me = registry.find<MeProfileController>();
+        QTRY_VERIFY(me->profile.peek());
+        auto *page = _push<PrivacyPolicyPage>(u"/privacy-policy"_s);
+        QTRY_VERIFY(!page->findChild<QWidget *>(u"loadingIndicator"_s));
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(page->findChild<QToolButton *>(u"editPolicyButton"_s) != nullptr, controls);
+        QCOMPARE(page->findChild<QToolButton *>(u"deletePolicyButton"_s) != nullptr, controls);
+    }
+
+    void privacySaveSendsTheBodyAsTypedAndRefusesABlankTitle()
+    {
+        _session->signInAs("app_admin");
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.lazyPut<MeProfileController>();
+        QTRY_VERIFY(registry.find<MeProfileController>()->profile.peek());
+        auto *page = _push<PrivacyPolicyPage>(u"/privacy-policy"_s);
+        QTRY_VERIFY(!page->findChild<QWidget *>(u"loadingIndicator"_s));
+        (void)page->openEditor();
+        QTRY_VERIFY(_window->navigator->isBottomSheetOpen());
+        QWidget *sheet = _window->navigator->topOverlayContent();
+        sheet->findChild<QLineEdit *>(u"editorTitle"_s)->setText(u"   "_s);
+        sheet->findChild<QPushButton *>(u"editorSave"_s)->click();
+        QTRY_VERIFY(_window->navigator->isDialogOpen());
+        QVERIFY(!_server->lastRequest("PUT", "/app/privacy-policy"));
+        _window->navigator->pop();
+        QTRY_VERIFY(!_window->navigator->isDialogOpen());
+
+        const QString body = u"  مقدمة\n1. الحساب\n- بند أول\n\n2) البيانات\nنص  "_s;
+        sheet->findChild<QLineEdit *>(u"editorTitle"_s)->setText(u"  شروطنا  "_s);
+        sheet->findChild<QPlainTextEdit *>(u"editorBody"_s)->setPlainText(body);
+        sheet->findChild<QPushButton *>(u"editorSave"_s)->click();
+        QTRY_VERIFY(_window->navigator->isDialogOpen());
+        QVERIFY(!_window->navigator->isBottomSheetOpen());
+        const auto sent = _server->lastRequest("PUT", "/app/privacy-policy");
+        QVERIFY(sent);
+        const auto json = nlohmann::json::parse(sent->body);
+        QCOMPARE(QString::fromStdString(json["title"].get<std::string>()), u"شروطنا"_s);
+        QCOMPARE(QString::fromStdString(json["body"].get<std::string>()), body);
+        _window->navigator->pop();
+        platform::View::flushPendingRebuilds();
+        QTRY_COMPARE(page->findChild<QLabel *>(u"policyTitle"_s)->text(), u"شروطنا"_s);
+        QCOMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
+        _screenshot(page, u"privacy_policy_ar.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        _screenshot(page, u"privacy_policy_ckb.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
+    }
+
+    // Last: the stand-in's employee gets a new password.
+    void successGoesBackAndSendsThePasswordAsTyped()
+    {
+        _session->signInAs("employee");
+        ChangePasswordController &c = _openChangePassword(u"Staff#1001"_s, u" New#Pass1 "_s, u" New#Pass1 "_s);
+        auto *submit = _window->navigator->currentPage()->findChild<QPushButton *>(u"submitButton"_s);
+        submit->click();
+        QTRY_COMPARE(_snackbarMessage(), u"تم تغيير كلمة المرور بنجاح"_s);
+        QCOMPARE(_window->navigator->currentRoute(), u"/home"_s);
+        const auto sent = _server->lastRequest("POST", "/auth/change-password");
+        QVERIFY(sent);
+        QVERIFY(QByteArray::fromStdString(sent->body).contains(R"("new_password":" New#Pass1 ")"));
+        Q_UNUSED(c);
+    }
+
+private:
+    template <class Page> Page *_push(const QString &route)
+    {
+        (void)_window->navigator->push(route);
+        platform::View::flushPendingRebuilds();
+        auto *page = qobject_cast<Page *>(_window->navigator->currentPage());
+        [&] { QVERIFY(page); }();
+        return page;
+    }
+    ChangePasswordController &_openChangePassword(const QString &current, const QString &fresh, const QString &repeated)
+    {
+        (void)_window->navigator->push(u"/branch/change-password"_s);
+        platform::View::flushPendingRebuilds();
+        auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
+        QWidget *page = _window->navigator->currentPage();
+        QTest::keyClicks(page->findChild<QLineEdit *>(u"currentPasswordField"_s), current);
+        QTest::keyClicks(page->findChild<QLineEdit *>(u"newPasswordField"_s), fresh);
+        QTest::keyClicks(page->findChild<QLineEdit *>(u"confirmPasswordField"_s), repeated);
+        return c;
+    }
+    QString _snackbarMessage() const
+    {
+        const auto current = _window->navigator->snackbars().current();
+        return current ? current->message : QString();
+    }
+    void _screenshot(QWidget *, const QString &name)
+    {
+        QTest::qWait(200);
+        platform::View::flushPendingRebuilds();
+        // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
+    }
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::AppSession> _session;
+    std::unique_ptr<testsupport::WindowFixture> _window;
+};
+
+QTEST_MAIN(TestAccountPages)
+#include "tst_account_pages.moc"

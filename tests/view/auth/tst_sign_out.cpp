@@ -1,0 +1,142 @@
+#include "controller/auth/auth_logout.h"
+#include "controller/branches/branches_controller.h"
+#include "core/token_storage.h"
+#include "widget/app_dialog.h"
+#include "widget/my_text.h"
+
+#include "support/dev_server_fixture.h"
+#include "view/way_in_fixture.h"
+#include "widget/window_fixture.h"
+
+#include "platform/key_value_store.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvantile;
+using testsupport::DevServerFixture;
+using testsupport::WayInFixture;
+
+namespace {
+
+enum class Answer { SignOut, Cancel, PressOutside };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+// Asking before signing out, and what signing out forgets, keeps and closes.
+class SignOutTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DevServerFixture> _server;
+
+private Q_SLOTS:
+    void initTestCase() { _server = std::make_unique<DevServerFixture>(); }
+    void cleanupTestCase() { _server.reset(); }
+
+    void confirmIsTrueOnlyForSignOut_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("texts"); // message, cancel, sign out
+        QTest::addColumn<bool>("result");
+        const QStringList arabic {u"هل تريد تسجيل الخروج من الحساب؟"_qs, u"إلغاء"_qs, u"تسجيل الخروج"_qs};
+        const QStringList kurdish {u"دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"_qs, u"هەڵوەشاندنەوە"_qs, u"چوونەدەرەوە"_qs};
+        QTest::newRow("sign out") << QLocale(QLocale::Arabic) << Answer::SignOut << arabic << true;
+        QTest::newRow("cancel") << QLocale(QLocale::Arabic) << Answer::Cancel << arabic << false;
+        QTest::newRow("a press outside") << QLocale(QLocale::Arabic) << Answer::PressOutside << arabic << false;
+        QTest::newRow("sign out in Kurdish") << QLocale(QLocale::CentralKurdish) << Answer::SignOut << kurdish << true;
+        QTest::newRow("cancel in Kurdish") << QLocale(QLocale::CentralKurdish) << Answer::Cancel << kurdish << false;
+    }
+    void confirmIsTrueOnlyForSignOut()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, result);
+        WayInFixture app(_server->baseUrl(), locale);
+        (void)app.navigator->push(u"/branches"_qs);
+        std::optional<bool> confirmed;
+        auto asking
+            = [](std::optional<bool> &into) -> QCoro::Task<> { into = co_await AuthLogout::confirm(); }(confirmed);
+        QWidget *card = app.navigator->topOverlayContent();
+        QVERIFY(card);
+        QCOMPARE(card->property("kind").toString(), u"AppDialogKind.warning"_qs);
+        QVERIFY(!card->findChild<MyText *>(u"appDialogTitle"_qs));
+        QCOMPARE(card->findChild<MyText *>(u"appDialogMessage"_qs)->text(), texts.at(0));
+        auto *cancel = card->findChild<QPushButton *>(u"appDialogAction0"_qs);
+        auto *signOut = card->findChild<QPushButton *>(u"appDialogAction1"_qs);
+        QCOMPARE(cancel->text(), texts.at(1));
+        QCOMPARE(signOut->text(), texts.at(2));
+        switch (answer) {
+        case Answer::SignOut:
+            QTest::mouseClick(signOut, Qt::LeftButton);
+            break;
+        case Answer::Cancel:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        case Answer::PressOutside:
+            QTest::mouseClick(card->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+            break;
+        }
+        QTRY_VERIFY(confirmed.has_value());
+        QCOMPARE(*confirmed, result);
+        QVERIFY(!app.navigator->isDialogOpen());
+        // Asking changes nothing by itself.
+        QVERIFY(TokenStorage::accessToken() == std::nullopt);
+        QCOMPARE(app.navigator->currentRoute(), u"/branches"_qs);
+    }
+
+    void signOutForgetsTheSessionClosesDialogsAndOpensSignIn()
+    {
+        WayInFixture app(_server->baseUrl(), QLocale(QLocale::CentralKurdish));
+        app.api.signInAs(*_server, "org_admin");
+        auto &box = platform::KeyValueStore::defaultBox();
+        box.putBool(u"hasSeenOnboarding"_qs, true);
+        box.putString(u"branches_data"_qs, u"[]"_qs);
+        box.putString(u"last_branch_id"_qs, u"b1"_qs);
+        box.putString(u"company_name"_qs, u"شركة"_qs);
+        QVERIFY(box.contains(TokenStorage::kUserIdKey));
+        QVERIFY(box.contains(TokenStorage::kOrgIdKey));
+        const QStringList before = [&] {
+            QStringList kept;
+            for (const QString &key : {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs,
+                     u"last_branch_id"_qs, u"company_name"_qs})
+                kept.append(key + u"="_qs
+                    + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
+            return kept;
+        }();
+        (void)app.navigator->push(u"/branches"_qs);
+        (void)app.navigator->push(u"/faq"_qs);
+        QVERIFY(platform::ControllerRegistry::instance().find<BranchesController>());
+        (void)showAppDialog(AppDialogKind::info, u"أول"_qs, QString());
+        (void)showAppDialog(AppDialogKind::info, u"ثاني"_qs, QString());
+        QVERIFY(app.navigator->isDialogOpen());
+
+        auto done = testsupport::watch(AuthLogout::signOut());
+        QTRY_VERIFY(done->done);
+        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
+        QVERIFY(!app.navigator->isDialogOpen());
+        QVERIFY(!app.navigator->topOverlayContent());
+        for (const QString &key : {TokenStorage::kAccessTokenKey, TokenStorage::kUserRoleKey,
+                 TokenStorage::kUserEmailKey, TokenStorage::kUserIdKey, TokenStorage::kOrgIdKey})
+            QVERIFY2(!box.contains(key), qPrintable(key));
+        QStringList after;
+        for (const QString &key :
+            {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs, u"last_branch_id"_qs, u"company_name"_qs})
+            after.append(
+                key + u"="_qs + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
+        QCOMPARE(after, before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!platform::ControllerRegistry::instance().isRegistered<BranchesController>());
+        QVERIFY(platform::ControllerRegistry::instance().isRegistered<LocaleController>());
+        // The sign-in page is in the language chosen before.
+        QCOMPARE(app.find<QPushButton>(u"signInButton"_qs)->text(), u"چوونەژوورەوە"_qs);
+    }
+};
+
+QTEST_MAIN(SignOutTest)
+#include "tst_sign_out.moc"
