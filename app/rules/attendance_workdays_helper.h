@@ -2,6 +2,7 @@
 
 #include "core/civil_date.h"
 #include "core/civil_date_time.h"
+#include "core/civil_day_math.h"
 #include "platform/observable.h"
 
 #include <QDateTime>
