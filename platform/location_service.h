@@ -11,11 +11,24 @@
 
 namespace platform {
 
+// The position facility's own permission.
 enum class LocationPermission {
     Granted,
+    // Granted for approximate positions only.
+    GrantedLimited,
     Denied,
     // Refused in a way that only the system settings can undo.
     DeniedForever,
+};
+
+// The app's own permissions, as the system's permission facility keeps them.
+enum class AppPermission { Location, LocationWhenInUse };
+enum class AppPermissionStatus {
+    Granted,
+    // Not granted yet; asking may grant it.
+    Denied,
+    PermanentlyDenied,
+    Restricted,
 };
 
 enum class LocationAccuracy { Low, Balanced, High };
@@ -24,12 +37,15 @@ struct PositionRequest
 {
     LocationAccuracy accuracy = LocationAccuracy::High;
     std::chrono::milliseconds timeout {15000};
+    std::chrono::milliseconds interval {0};
+    int distanceFilterMeters = 0;
 };
 
 struct PositionFix
 {
-    double latitude = 0;
-    double longitude = 0;
+    // A source may answer without one of the coordinates.
+    std::optional<double> latitude;
+    std::optional<double> longitude;
     // Radius of the horizontal uncertainty in metres; nothing when the source does not say.
     std::optional<double> accuracyMeters;
     QDateTime timestamp;
@@ -52,7 +68,8 @@ private:
     Kind _kind = Kind::Failed;
 };
 
-// Position fixes and the state of the permission to take them.
+// Position fixes and the state of the permissions to take them. Every query and request may throw (a platform
+// without the facility, for one); the caller decides what that means.
 class LocationService
 {
 public:
@@ -60,7 +77,12 @@ public:
 
     virtual ~LocationService() = default;
 
+    virtual QCoro::Task<AppPermissionStatus> appPermissionStatus(AppPermission which) = 0;
+    virtual QCoro::Task<AppPermissionStatus> requestAppPermission(AppPermission which) = 0;
+
     [[nodiscard]] virtual bool isServiceEnabled() const = 0;
+    // Asks to turn the location service on; answers whether it is on afterwards.
+    virtual QCoro::Task<bool> requestService() = 0;
     [[nodiscard]] virtual LocationPermission permission() const = 0;
     // Asks the user where the platform can; answers the state afterwards.
     virtual QCoro::Task<LocationPermission> requestPermission() = 0;

@@ -73,6 +73,21 @@ QtLocationService::SourceFactory QtLocationService::defaultSourceFactory()
     return [](QObject *parent) { return QGeoPositionInfoSource::createDefaultSource(parent); };
 }
 
+QCoro::Task<AppPermissionStatus> QtLocationService::appPermissionStatus(AppPermission)
+{
+    co_return AppPermissionStatus::Granted;
+}
+
+QCoro::Task<AppPermissionStatus> QtLocationService::requestAppPermission(AppPermission)
+{
+    co_return AppPermissionStatus::Granted;
+}
+
+QCoro::Task<bool> QtLocationService::requestService()
+{
+    co_return isServiceEnabled();
+}
+
 bool QtLocationService::isServiceEnabled() const
 {
     QObject owner;
@@ -99,6 +114,8 @@ QCoro::Task<PositionFix> QtLocationService::currentPosition(PositionRequest requ
     if (!source)
         throw LocationError(LocationError::Kind::ServiceDisabled, "no position source on this system");
     source->setPreferredPositioningMethods(methodsFor(request.accuracy));
+    // Qt has no distance filter for a single reading; the interval is only a hint to the source.
+    source->setUpdateInterval(int(request.interval.count()));
 
     auto *reading = new PositionReading(source);
     reading->setParent(owner.get());

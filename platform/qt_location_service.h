@@ -9,8 +9,9 @@ class QObject;
 
 namespace platform {
 
-// Position fixes from Qt Positioning. The desktop has no permission prompt of its own: the permission
-// reads as granted until a source refuses access, and then as denied.
+// Position fixes from Qt Positioning. The desktop has no permission prompt of its own: the app's permissions read
+// as granted, the facility's permission as granted until a source refuses access (then denied), and asking for the
+// service answers whether a source exists, without a prompt.
 class QtLocationService final : public LocationService
 {
 public:
@@ -21,7 +22,10 @@ public:
 
     [[nodiscard]] static SourceFactory defaultSourceFactory();
 
+    QCoro::Task<AppPermissionStatus> appPermissionStatus(AppPermission which) override;
+    QCoro::Task<AppPermissionStatus> requestAppPermission(AppPermission which) override;
     [[nodiscard]] bool isServiceEnabled() const override;
+    QCoro::Task<bool> requestService() override;
     [[nodiscard]] LocationPermission permission() const override;
     QCoro::Task<LocationPermission> requestPermission() override;
     QCoro::Task<PositionFix> currentPosition(PositionRequest request = {}) override;

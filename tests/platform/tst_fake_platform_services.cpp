@@ -105,8 +105,8 @@ private Q_SLOTS:
         QCOMPARE(testsupport::awaitTask(fakes.location->requestPermission()), platform::LocationPermission::Granted);
         QCOMPARE(fakes.location->permissionRequests(), 1);
         const platform::PositionFix fix = testsupport::awaitTask(fakes.location->currentPosition());
-        QCOMPARE(fix.latitude, 33.3128);
-        QCOMPARE(fix.longitude, 44.3615);
+        QCOMPARE(fix.latitude, std::optional(33.3128));
+        QCOMPARE(fix.longitude, std::optional(44.3615));
     }
 
     void cameraOpensCapturesAndFailsOnRequest()

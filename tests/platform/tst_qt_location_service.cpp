@@ -84,8 +84,8 @@ private Q_SLOTS:
         QVERIFY(service.isServiceEnabled());
         const platform::PositionFix fix = testsupport::awaitTask(
             service.currentPosition({platform::LocationAccuracy::High, std::chrono::milliseconds(3000)}));
-        QCOMPARE(qRound(fix.latitude * 1e4), qRound(33.3128 * 1e4));
-        QCOMPARE(qRound(fix.longitude * 1e4), qRound(44.3871 * 1e4));
+        QCOMPARE(qRound(fix.latitude.value() * 1e4), qRound(33.3128 * 1e4));
+        QCOMPARE(qRound(fix.longitude.value() * 1e4), qRound(44.3871 * 1e4));
         QCOMPARE(fix.timestamp.date(), QDate(2026, 12, 21));
         QCOMPARE(service.permission(), LocationPermission::Granted);
     }
