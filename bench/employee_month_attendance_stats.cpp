@@ -3,7 +3,7 @@
 // organisation date and counts the days with a check-in.
 // Goal: the summary takes at most 6 times as long as the plain loop.
 #include "core/organization_timezone.h"
-#include "model/attendance_list_row.h"
+#include "model/attendance/attendance_list_row.h"
 #include "rules/employee_month_attendance_stats.h"
 
 #include <QCoreApplication>

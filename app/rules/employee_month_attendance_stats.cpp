@@ -2,7 +2,7 @@
 
 #include "core/civil_day_math.h"
 #include "core/organization_timezone.h"
-#include "model/attendance_list_row.h"
+#include "model/attendance/attendance_list_row.h"
 
 #include <QTimeZone>
 

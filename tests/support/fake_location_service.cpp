@@ -86,7 +86,8 @@ QCoro::Task<platform::PositionFix> FakeLocationService::currentPosition(platform
         throw platform::LocationError(platform::LocationError::Kind::PermissionDenied, "location permission refused");
     const Reading reading = _queued.isEmpty() ? _reading : _queued.takeFirst();
     if (std::holds_alternative<Silence>(reading)) {
-        co_await platform::delay(request.timeout);
+        if (!co_await platform::delay(_waits, request.timeout))
+            throw platform::LocationError(platform::LocationError::Kind::Timeout, "fake location service closed");
         throw platform::LocationError(platform::LocationError::Kind::Timeout, "no fake position within the limit");
     }
     if (const auto *kind = std::get_if<platform::LocationError::Kind>(&reading))

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 
 #include <variant>
@@ -68,6 +69,8 @@ private:
     int _appPermissionRequests = 0;
     int _serviceRequests = 0;
     QList<platform::PositionRequest> _positionRequests;
+    // Owns the silent readings' waits, which end when the fake goes.
+    QObject _waits;
 };
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
 #include "core/civil_day_math.h"
 #include "core/organization_timezone.h"
-#include "model/attendance_list_row.h"
+#include "model/attendance/attendance_list_row.h"
 #include "rules/employee_month_attendance_stats.h"
 #include "support/machine_zones.h"
 
