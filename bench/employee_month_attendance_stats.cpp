@@ -2,9 +2,9 @@
 // (every third one on a 22:00 to 06:00 shift), against a plain loop that only files the same rows under their
 // organisation date and counts the days with a check-in.
 // Goal: the summary takes at most 6 times as long as the plain loop.
+#include "rules/employee_month_attendance_stats.h"
 #include "core/organization_timezone.h"
 #include "model/attendance/attendance_list_row.h"
-#include "rules/employee_month_attendance_stats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,8 +64,7 @@ std::vector<Employee> branch()
     return staff;
 }
 
-template<typename RunA, typename RunB>
-std::pair<double, double> bestMs(RunA &&a, RunB &&b)
+template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&a, RunB &&b)
 {
     double bestA = 1e300;
     double bestB = 1e300;
@@ -96,7 +95,7 @@ int main(int argc, char *argv[])
             qint64 total = 0;
             for (const Employee &employee : staff) {
                 total += computeEmployeeMonthAttendanceStats(employee.rows, std::nullopt, {}, today, 3, 2025,
-                                                             employee.workEnd, employee.workStart, kSundayToThursday)
+                    employee.workEnd, employee.workStart, kSundayToThursday)
                              .presentDays;
             }
             sink = total;
@@ -113,7 +112,7 @@ int main(int argc, char *argv[])
                 }
                 for (const auto &rows : std::as_const(byDay)) {
                     if (std::any_of(rows.cbegin(), rows.cend(),
-                                    [](const AttendanceListRow *row) { return row->attendanceType == u"check_in"; }))
+                            [](const AttendanceListRow *row) { return row->attendanceType == u"check_in"; }))
                         ++total;
                 }
             }

@@ -50,7 +50,7 @@ namespace civil {
 [[nodiscard]] constexpr int daysInMonth(int year, int month)
 {
     return int(dayNumber(month == 12 ? CivilDate {year + 1, 1, 1} : CivilDate {year, month + 1, 1})
-               - dayNumber(CivilDate {year, month, 1}));
+        - dayNumber(CivilDate {year, month, 1}));
 }
 
 // Minutes since 1970-01-01 00:00 on the same zone-less clock.

@@ -49,7 +49,7 @@ bool sameWeekdaySets(const QList<int> &first, const QList<int> &second)
 }
 
 qint64 absentWorkdaysBetween(const CivilDate &first, const CivilDate &last, const QSet<int> &workingWeekdays,
-                             const QSet<CivilDate> &presentDates)
+    const QSet<CivilDate> &presentDates)
 {
     qint64 absent = 0;
     for (qint64 day = civil::dayNumber(first), end = civil::dayNumber(last); day <= end; ++day) {

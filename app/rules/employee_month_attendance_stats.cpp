@@ -72,8 +72,8 @@ OrgWallClock &wallClock()
 
 const std::array<QString, 7> &weekdayNames()
 {
-    static const std::array<QString, 7> names {u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s,
-                                               u"الجمعة"_s,  u"السبت"_s,    u"الأحد"_s};
+    static const std::array<QString, 7> names {
+        u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
     return names;
 }
 
@@ -148,8 +148,8 @@ struct Punch
     qint64 ms = 0;
     qint64 wall = 0;
     qint64 anchor = 0; // check-ins of an overnight shift
-    int slot = -1;     // day of the month (0-based) it is filed under; -1 when dropped
-    int seq = 0;       // filing order within the whole map
+    int slot = -1; // day of the month (0-based) it is filed under; -1 when dropped
+    int seq = 0; // filing order within the whole map
     PunchKind kind = PunchKind::other;
 };
 
@@ -211,9 +211,15 @@ private:
         punch.slot = slot;
         punch.seq = _nextSeq++;
         switch (punch.kind) {
-        case PunchKind::checkIn: ++day.checkIns; break;
-        case PunchKind::checkOut: ++day.checkOuts; break;
-        case PunchKind::other: ++day.others; break;
+        case PunchKind::checkIn:
+            ++day.checkIns;
+            break;
+        case PunchKind::checkOut:
+            ++day.checkOuts;
+            break;
+        case PunchKind::other:
+            ++day.others;
+            break;
         }
     }
 
@@ -258,8 +264,8 @@ private:
                 return a.kind == PunchKind::checkIn;
             return a.ms < b.ms;
         });
-        const auto firstOut = std::find_if(_punches.begin(), _punches.end(),
-                                           [](const Punch &p) { return p.kind == PunchKind::checkOut; });
+        const auto firstOut = std::find_if(
+            _punches.begin(), _punches.end(), [](const Punch &p) { return p.kind == PunchKind::checkOut; });
         _inCount = size_t(firstOut - _punches.begin());
         _used.assign(_punches.size() - _inCount, false);
 
@@ -426,22 +432,22 @@ QString formatAttendanceAmPm(const QDateTime &instant)
     return amPmLabel(wallClock().wallMinute(instant));
 }
 
-QString formatCheckOutForShiftDay(const QDateTime &checkOut, const CivilDate &rowDate, const ShiftTimeText &workEnd,
-                                  const ShiftTimeText &workStart)
+QString formatCheckOutForShiftDay(
+    const QDateTime &checkOut, const CivilDate &rowDate, const ShiftTimeText &workEnd, const ShiftTimeText &workStart)
 {
-    return checkOutLabel(wallClock().wallMinute(checkOut), civil::dayNumber(rowDate),
-                         isOvernightShift(workStart, workEnd));
+    return checkOutLabel(
+        wallClock().wallMinute(checkOut), civil::dayNumber(rowDate), isOvernightShift(workStart, workEnd));
 }
 
-CivilDate shiftAnchorForAttendanceRow(const AttendanceListRow &row, const ShiftTimeText &workEnd,
-                                      const ShiftTimeText &workStart)
+CivilDate shiftAnchorForAttendanceRow(
+    const AttendanceListRow &row, const ShiftTimeText &workEnd, const ShiftTimeText &workStart)
 {
     const Shift shift {ShiftTimes::fromHhmm(workStart, workEnd)};
     return civil::fromDayNumber(shift.workDayOf(wallClock().wallMinute(row.timestamp)));
 }
 
-CivilDate attendanceRowDayKey(const AttendanceListRow &row, const ShiftTimeText &workEnd,
-                              const ShiftTimeText &workStart)
+CivilDate attendanceRowDayKey(
+    const AttendanceListRow &row, const ShiftTimeText &workEnd, const ShiftTimeText &workStart)
 {
     if (isOvernightShift(workStart, workEnd))
         return shiftAnchorForAttendanceRow(row, workEnd, workStart);
@@ -449,7 +455,7 @@ CivilDate attendanceRowDayKey(const AttendanceListRow &row, const ShiftTimeText 
 }
 
 AttendanceByDay buildAttendanceByDay(const QList<AttendanceListRow> &rows, int month, int year,
-                                     const ShiftTimeText &workEnd, const ShiftTimeText &workStart)
+    const ShiftTimeText &workEnd, const ShiftTimeText &workStart)
 {
     const DayFiling filing(rows, month, year, Shift {ShiftTimes::fromHhmm(workStart, workEnd)});
     std::vector<const Punch *> filed;
@@ -471,10 +477,9 @@ AttendanceByDay buildAttendanceByDay(const QList<AttendanceListRow> &rows, int m
     return byDay;
 }
 
-EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(
-    const QList<AttendanceListRow> &rows, const std::optional<QDateTime> &createdAt, const QSet<QDate> &leaveDates,
-    const CivilDate &today, int month, int year, const ShiftTimeText &workEnd, const ShiftTimeText &workStart,
-    const QList<int> &workingWeekdays)
+EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<AttendanceListRow> &rows,
+    const std::optional<QDateTime> &createdAt, const QSet<QDate> &leaveDates, const CivilDate &today, int month,
+    int year, const ShiftTimeText &workEnd, const ShiftTimeText &workStart, const QList<int> &workingWeekdays)
 {
     const Shift shift {ShiftTimes::fromHhmm(workStart, workEnd)};
     const DayFiling filing(rows, month, year, shift);
@@ -557,11 +562,10 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(
             ++stats.absentDays;
         }
         if (!dayRows.at(size_t(slot))) {
-            dayRows.at(size_t(slot)) =
-                isLeave(slot) ? leaveRowWithoutTimes(first + slot)
-                              : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot),
-                                                               u"غائب"_s, attendance_status_rgb::absent, noneText(),
-                                                               noneText()};
+            dayRows.at(size_t(slot)) = isLeave(slot)
+                ? leaveRowWithoutTimes(first + slot)
+                : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot), u"غائب"_s,
+                    attendance_status_rgb::absent, noneText(), noneText()};
         }
     }
     for (int slot = 0; slot < days; ++slot) {

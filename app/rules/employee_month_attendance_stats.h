@@ -64,28 +64,27 @@ using AttendanceByDay = QList<AttendanceDayEntry>;
 [[nodiscard]] QString formatAttendanceAmPm(const QDateTime &instant);
 // The AM/PM label; for an overnight shift whose check-out falls on another date than the row's, followed by
 // " (weekday)".
-[[nodiscard]] QString formatCheckOutForShiftDay(const QDateTime &checkOut, const CivilDate &rowDate,
-                                                const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
+[[nodiscard]] QString formatCheckOutForShiftDay(
+    const QDateTime &checkOut, const CivilDate &rowDate, const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
 
 // The work date (no grace) of the row's organisation wall time.
-[[nodiscard]] CivilDate shiftAnchorForAttendanceRow(const AttendanceListRow &row, const ShiftTimeText &workEnd,
-                                                    const ShiftTimeText &workStart);
+[[nodiscard]] CivilDate shiftAnchorForAttendanceRow(
+    const AttendanceListRow &row, const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
 // Overnight shift: the shift anchor; day shift: the organisation date of the row's work date.
-[[nodiscard]] CivilDate attendanceRowDayKey(const AttendanceListRow &row, const ShiftTimeText &workEnd,
-                                            const ShiftTimeText &workStart);
+[[nodiscard]] CivilDate attendanceRowDayKey(
+    const AttendanceListRow &row, const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
 
 // Files the rows under days of the month. A day shift files every row under its work date; an overnight shift pairs
 // check-ins with the check-outs of their shift window (shift start through shift end + 3 h) and files lone check-outs
 // under their work date with a 3-hour grace.
 [[nodiscard]] AttendanceByDay buildAttendanceByDay(const QList<AttendanceListRow> &rows, int month, int year,
-                                                   const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
+    const ShiftTimeText &workEnd, const ShiftTimeText &workStart);
 
 // The month summary of one employee. The counted range runs from the 1st (or the organisation date of createdAt,
 // when that falls later in the month) through today, or through the month's end for a past month; a future month
 // counts nothing. Recorded days and leave dates of the month get rows whatever the range.
-[[nodiscard]] EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(
-    const QList<AttendanceListRow> &rows, const std::optional<QDateTime> &createdAt, const QSet<QDate> &leaveDates,
-    const CivilDate &today, int month, int year, const ShiftTimeText &workEnd, const ShiftTimeText &workStart,
-    const QList<int> &workingWeekdays);
+[[nodiscard]] EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<AttendanceListRow> &rows,
+    const std::optional<QDateTime> &createdAt, const QSet<QDate> &leaveDates, const CivilDate &today, int month,
+    int year, const ShiftTimeText &workEnd, const ShiftTimeText &workStart, const QList<int> &workingWeekdays);
 
 } // namespace corvantile

@@ -61,8 +61,8 @@ CivilDateTime shiftEndDt(const CivilDate &day, const ShiftTimeText &workStart, c
     return ShiftTimes::fromHhmm(workStart, workEnd).endOn(day);
 }
 
-CivilDate workDateForTimestamp(const CivilDateTime &moment, const ShiftTimeText &workStart,
-                               const ShiftTimeText &workEnd, int graceAfterEndMinutes)
+CivilDate workDateForTimestamp(
+    const CivilDateTime &moment, const ShiftTimeText &workStart, const ShiftTimeText &workEnd, int graceAfterEndMinutes)
 {
     return ShiftTimes::fromHhmm(workStart, workEnd).workDateFor(moment, graceAfterEndMinutes);
 }
@@ -72,8 +72,7 @@ bool isCheckInLate(const CivilDateTime &moment, const ShiftTimeText &workStart, 
     return ShiftTimes::fromHhmm(workStart, workEnd).isCheckInLate(moment);
 }
 
-CivilDateTime activeShiftEnd(const CivilDateTime &moment, const ShiftTimeText &workStart,
-                             const ShiftTimeText &workEnd)
+CivilDateTime activeShiftEnd(const CivilDateTime &moment, const ShiftTimeText &workStart, const ShiftTimeText &workEnd)
 {
     const ShiftTimes shift = ShiftTimes::fromHhmm(workStart, workEnd);
     return shift.endOn(shift.workDateFor(moment));

@@ -33,18 +33,18 @@ struct ShiftTimes
 [[nodiscard]] int hhmmToMinutes(const ShiftTimeText &text, int defaultHour = 9);
 [[nodiscard]] bool isOvernightShift(const ShiftTimeText &workStart, const ShiftTimeText &workEnd);
 [[nodiscard]] CivilDateTime shiftStartDt(const CivilDate &day, const ShiftTimeText &workStart);
-[[nodiscard]] CivilDateTime shiftEndDt(const CivilDate &day, const ShiftTimeText &workStart,
-                                       const ShiftTimeText &workEnd);
+[[nodiscard]] CivilDateTime shiftEndDt(
+    const CivilDate &day, const ShiftTimeText &workStart, const ShiftTimeText &workEnd);
 // For an overnight shift the early hours up to the shift end (plus grace, both bounds inclusive) belong to the
 // previous date; every other moment belongs to its own date.
 [[nodiscard]] CivilDate workDateForTimestamp(const CivilDateTime &moment, const ShiftTimeText &workStart,
-                                             const ShiftTimeText &workEnd, int graceAfterEndMinutes = 0);
+    const ShiftTimeText &workEnd, int graceAfterEndMinutes = 0);
 // Late when the moment (organisation wall time, to the minute) is after the shift start of its work date.
-[[nodiscard]] bool isCheckInLate(const CivilDateTime &moment, const ShiftTimeText &workStart,
-                                 const ShiftTimeText &workEnd);
+[[nodiscard]] bool isCheckInLate(
+    const CivilDateTime &moment, const ShiftTimeText &workStart, const ShiftTimeText &workEnd);
 // The end of the shift that the moment belongs to.
-[[nodiscard]] CivilDateTime activeShiftEnd(const CivilDateTime &moment, const ShiftTimeText &workStart,
-                                           const ShiftTimeText &workEnd);
+[[nodiscard]] CivilDateTime activeShiftEnd(
+    const CivilDateTime &moment, const ShiftTimeText &workStart, const ShiftTimeText &workEnd);
 [[nodiscard]] int shiftDurationMinutes(const ShiftTimeText &workStart, const ShiftTimeText &workEnd);
 
 } // namespace corvantile

@@ -24,8 +24,7 @@ struct GpsPair
 // No reading: the given pair when complete, else a recent stored fix, else the fresh in-memory fix.
 [[nodiscard]] GpsPair peekAttendanceGpsForQuickStart(std::optional<double> lat, std::optional<double> lng);
 // The quick fix when complete, else the given pair when complete, else an empty pair.
-[[nodiscard]] QCoro::Task<GpsPair> resolveGpsForAttendanceSubmit(std::optional<double> lat,
-                                                                 std::optional<double> lng);
+[[nodiscard]] QCoro::Task<GpsPair> resolveGpsForAttendanceSubmit(std::optional<double> lat, std::optional<double> lng);
 
 // The process-wide in-memory fix, fresh for 120 s on the monotonic clock.
 void _writeAttendanceGpsCache(double lat, double lng);

@@ -133,14 +133,14 @@ void TestAttendanceGps::firstTryTimesOutAndTheSecondAnswersAndIsStored()
     QVERIFY(stored);
     QCOMPARE(stored->lat, 33.31);
     QCOMPARE(platform::KeyValueStore::defaultBox().getInt(u"last_location_updated_at_ms"_s),
-             platform::Clock::nowMsSinceEpoch());
+        platform::Clock::nowMsSinceEpoch());
     QCOMPARE(readAttendanceGpsCache(), (GpsPair {33.31, 44.36}));
 }
 
 void TestAttendanceGps::aTryWithoutLatitudeEndsTheTries()
 {
-    _fakes->location->queueReadings({platform::LocationError::Kind::Failed, fixAt(std::nullopt, 44.36),
-                                     fixAt(33.0, 44.0)});
+    _fakes->location->queueReadings(
+        {platform::LocationError::Kind::Failed, fixAt(std::nullopt, 44.36), fixAt(33.0, 44.0)});
 
     const Outcome outcome = run(tryGetGpsForAttendance());
     QCOMPARE(*outcome.pair, GpsPair {});
@@ -148,8 +148,8 @@ void TestAttendanceGps::aTryWithoutLatitudeEndsTheTries()
     QVERIFY(!LocationCachedHelper::readCached());
 
     // All three tries failing: the third is the precise one with its 14 s limit.
-    _fakes->location->queueReadings({FakeLocationService::Silence {}, FakeLocationService::Silence {},
-                                     FakeLocationService::Silence {}});
+    _fakes->location->queueReadings(
+        {FakeLocationService::Silence {}, FakeLocationService::Silence {}, FakeLocationService::Silence {}});
     const qint64 before = _time->elapsedMs();
     QCOMPARE(*run(tryGetGpsForAttendance()).pair, GpsPair {});
     QCOMPARE(_time->elapsedMs() - before, 27'000);
@@ -218,17 +218,16 @@ void TestAttendanceGps::permissionLayersDecideWhetherToRead_data()
                                             << LocationPermission::Granted << LocationPermission::Granted << true;
     QTest::newRow("app refused when asked") << AppPermissionStatus::Denied << AppPermissionStatus::Denied
                                             << LocationPermission::Granted << LocationPermission::Granted << false;
-    QTest::newRow("app permanently denied") << AppPermissionStatus::PermanentlyDenied
-                                            << AppPermissionStatus::Granted << LocationPermission::Granted
-                                            << LocationPermission::Granted << false;
+    QTest::newRow("app permanently denied") << AppPermissionStatus::PermanentlyDenied << AppPermissionStatus::Granted
+                                            << LocationPermission::Granted << LocationPermission::Granted << false;
     QTest::newRow("facility granted when asked") << AppPermissionStatus::Granted << AppPermissionStatus::Granted
                                                  << LocationPermission::Denied << LocationPermission::Granted << true;
-    QTest::newRow("facility granted with limits") << AppPermissionStatus::Granted << AppPermissionStatus::Granted
-                                                  << LocationPermission::GrantedLimited
-                                                  << LocationPermission::Granted << false;
-    QTest::newRow("facility denied for ever") << AppPermissionStatus::Granted << AppPermissionStatus::Granted
-                                              << LocationPermission::DeniedForever << LocationPermission::Granted
-                                              << false;
+    QTest::newRow("facility granted with limits")
+        << AppPermissionStatus::Granted << AppPermissionStatus::Granted << LocationPermission::GrantedLimited
+        << LocationPermission::Granted << false;
+    QTest::newRow("facility denied for ever")
+        << AppPermissionStatus::Granted << AppPermissionStatus::Granted << LocationPermission::DeniedForever
+        << LocationPermission::Granted << false;
 }
 
 void TestAttendanceGps::permissionLayersDecideWhetherToRead()

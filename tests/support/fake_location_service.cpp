@@ -20,8 +20,8 @@ void FakeLocationService::setAppPermission(platform::AppPermission which, platfo
     _appPermissions.insert(which, status);
 }
 
-void FakeLocationService::setAppPermissionAfterRequest(platform::AppPermission which,
-                                                       platform::AppPermissionStatus status)
+void FakeLocationService::setAppPermissionAfterRequest(
+    platform::AppPermission which, platform::AppPermissionStatus status)
 {
     _appAfterRequest.insert(which, status);
 }

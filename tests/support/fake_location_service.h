@@ -21,8 +21,14 @@ public:
     {
     };
     using Reading = std::variant<platform::PositionFix, platform::LocationError::Kind, Silence>;
-    enum class Query { appPermissionStatus, requestAppPermission, serviceEnabled, requestService, permission,
-                       requestPermission };
+    enum class Query {
+        appPermissionStatus,
+        requestAppPermission,
+        serviceEnabled,
+        requestService,
+        permission,
+        requestPermission
+    };
 
     void setServiceEnabled(bool enabled) { _enabled = enabled; }
     // Whether the service is on once the app has asked for it.

@@ -43,7 +43,7 @@ void TestAttendanceGeofence::haversineDistanceMeters()
     QFETCH(double, metres);
 
     QVERIFY2(std::abs(corvantile::haversineDistanceMeters(lat1, lng1, lat2, lng2) - metres) < 0.5,
-             qPrintable(QString::number(corvantile::haversineDistanceMeters(lat1, lng1, lat2, lng2), 'f', 2)));
+        qPrintable(QString::number(corvantile::haversineDistanceMeters(lat1, lng1, lat2, lng2), 'f', 2)));
     QVERIFY(std::abs(corvantile::haversineDistanceMeters(lat2, lng2, lat1, lng1) - metres) < 0.5);
 }
 

@@ -70,8 +70,7 @@ void TestAttendanceWorkdaysHelper::applyWeekdaysToRowEnabledWritesTheFirstSevenP
     QTest::newRow("organisation week switches the weekend off")
         << QList<bool>(7, true) << QList<int> {7, 1, 2, 3, 4} << QList<bool> {T, T, T, T, T, F, F} << 7;
     QTest::newRow("positions past six stay as they were")
-        << QList<bool> {F, F, F, F, F, F, F, T, F} << QList<int> {5} << QList<bool> {F, F, F, F, F, T, F, T, F}
-        << 7;
+        << QList<bool> {F, F, F, F, F, F, F, T, F} << QList<int> {5} << QList<bool> {F, F, F, F, F, T, F, T, F} << 7;
     QTest::newRow("a short row is filled as far as it goes")
         << QList<bool> {F, T, F} << QList<int> {7, 2, 2} << QList<bool> {T, F, T} << 3;
     QTest::newRow("numbers outside 1 to 7 switch nothing on")
@@ -152,16 +151,15 @@ void TestAttendanceWorkdaysHelper::absentWorkdaysBetweenCountsWorkingDaysWithout
     QTest::addColumn<qint64>("absent");
 
     // March 2025: the 1st is a Saturday, the 7th a Friday.
-    QTest::newRow("last day before the first") << CivilDate {2025, 3, 10} << CivilDate {2025, 3, 9} << Dates {}
-                                               << qint64(0);
-    QTest::newRow("only Friday and Saturday") << CivilDate {2025, 3, 7} << CivilDate {2025, 3, 8} << Dates {}
-                                              << qint64(0);
-    QTest::newRow("one week, one day present") << CivilDate {2025, 3, 9} << CivilDate {2025, 3, 15}
-                                               << Dates {{2025, 3, 10}} << qint64(4);
-    QTest::newRow("both ends inclusive") << CivilDate {2025, 3, 9} << CivilDate {2025, 3, 9} << Dates {}
-                                         << qint64(1);
-    QTest::newRow("across the month end") << CivilDate {2025, 2, 27} << CivilDate {2025, 3, 2}
-                                          << Dates {{2025, 3, 2}} << qint64(1);
+    QTest::newRow("last day before the first")
+        << CivilDate {2025, 3, 10} << CivilDate {2025, 3, 9} << Dates {} << qint64(0);
+    QTest::newRow("only Friday and Saturday")
+        << CivilDate {2025, 3, 7} << CivilDate {2025, 3, 8} << Dates {} << qint64(0);
+    QTest::newRow("one week, one day present")
+        << CivilDate {2025, 3, 9} << CivilDate {2025, 3, 15} << Dates {{2025, 3, 10}} << qint64(4);
+    QTest::newRow("both ends inclusive") << CivilDate {2025, 3, 9} << CivilDate {2025, 3, 9} << Dates {} << qint64(1);
+    QTest::newRow("across the month end")
+        << CivilDate {2025, 2, 27} << CivilDate {2025, 3, 2} << Dates {{2025, 3, 2}} << qint64(1);
     QTest::newRow("whole March") << CivilDate {2025, 3, 1} << CivilDate {2025, 3, 31} << Dates {} << qint64(22);
 }
 

@@ -54,7 +54,7 @@ AttendanceListRow out(const QString &wall, const QString &workDate = {})
 }
 
 EmployeeMonthAttendanceStats march(const Rows &rows, const CivilDate &today, const Text &start, const Text &end,
-                                   const QSet<QDate> &leave = {}, const std::optional<QDateTime> &createdAt = {})
+    const QSet<QDate> &leave = {}, const std::optional<QDateTime> &createdAt = {})
 {
     return computeEmployeeMonthAttendanceStats(rows, createdAt, leave, today, 3, 2025, end, start, kSundayToThursday);
 }
@@ -97,9 +97,9 @@ void checkRow(const EmployeeMonthAttendanceStats &stats, int day, const Shown &e
 // A day-shift March: the 3rd complete and on time, the 4th late, the 18th without check-out, the 20th early.
 Rows dayShiftMarch()
 {
-    return {in(u"2025-03-03 08:55"_s),      out(u"2025-03-03 17:05"_s), in(u"2025-03-04 09:10"_s),
-            out(u"2025-03-04 17:00"_s),     in(u"2025-03-18 09:00:40"_s), in(u"2025-03-20 08:50"_s),
-            out(u"2025-03-20 17:00"_s)};
+    return {in(u"2025-03-03 08:55"_s), out(u"2025-03-03 17:05"_s), in(u"2025-03-04 09:10"_s),
+        out(u"2025-03-04 17:00"_s), in(u"2025-03-18 09:00:40"_s), in(u"2025-03-20 08:50"_s),
+        out(u"2025-03-20 17:00"_s)};
 }
 
 } // namespace
@@ -130,9 +130,12 @@ private slots:
 void TestEmployeeMonthAttendanceStats::overnightWorkedExample()
 {
     const Rows rows {
-        in(u"2025-03-10 21:58"_s),           out(u"2025-03-11 06:05"_s, u"2025-03-10"_s),
-        in(u"2025-03-13 00:40"_s, u"2025-03-12"_s), out(u"2025-03-13 08:50"_s, u"2025-03-12"_s),
-        in(u"2025-03-16 22:05"_s),           out(u"2025-03-17 09:30"_s),
+        in(u"2025-03-10 21:58"_s),
+        out(u"2025-03-11 06:05"_s, u"2025-03-10"_s),
+        in(u"2025-03-13 00:40"_s, u"2025-03-12"_s),
+        out(u"2025-03-13 08:50"_s, u"2025-03-12"_s),
+        in(u"2025-03-16 22:05"_s),
+        out(u"2025-03-17 09:30"_s),
         out(u"2025-03-19 07:30"_s, u"2025-03-18"_s),
     };
     const EmployeeMonthAttendanceStats stats = march(rows, {2025, 4, 2}, kNight, kMorning);
@@ -179,13 +182,13 @@ void TestEmployeeMonthAttendanceStats::countedRange_data()
     QTest::addColumn<int>("firstAbsentDay"); // 0: none listed
 
     const std::optional<QDateTime> none;
-    QTest::newRow("past month counts every day") << CivilDate {2025, 4, 10} << none << qint64(22) << qint64(4)
-                                                 << qint64(2) << qint64(2) << qsizetype(22) << 2;
+    QTest::newRow("past month counts every day")
+        << CivilDate {2025, 4, 10} << none << qint64(22) << qint64(4) << qint64(2) << qint64(2) << qsizetype(22) << 2;
     // Through Wednesday the 12th: 2, 3, 4, 5, 6, 9, 10, 11, 12. Recorded days after today still get rows.
-    QTest::newRow("today in the month is counted") << CivilDate {2025, 3, 12} << none << qint64(9) << qint64(2)
-                                                   << qint64(1) << qint64(1) << qsizetype(11) << 2;
-    QTest::newRow("future month counts nothing") << CivilDate {2025, 2, 20} << none << qint64(0) << qint64(0)
-                                                 << qint64(0) << qint64(0) << qsizetype(4) << 0;
+    QTest::newRow("today in the month is counted")
+        << CivilDate {2025, 3, 12} << none << qint64(9) << qint64(2) << qint64(1) << qint64(1) << qsizetype(11) << 2;
+    QTest::newRow("future month counts nothing")
+        << CivilDate {2025, 2, 20} << none << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qsizetype(4) << 0;
     // 22:30Z on the 14th is already the 15th in Baghdad (and still the 14th in New York).
     QTest::newRow("created on the 15th") << CivilDate {2025, 4, 10}
                                          << std::optional(QDateTime::fromString(u"2025-03-14T22:30:00Z"_s, Qt::ISODate))
@@ -227,8 +230,8 @@ void TestEmployeeMonthAttendanceStats::leaveDays()
 {
     // Leave on the 4th (late check-in recorded), the 11th (nothing recorded), Friday the 21st and the 25th,
     // later in the month than today; a leave day of April is ignored.
-    const QSet<QDate> leave {QDate(2025, 3, 4), QDate(2025, 3, 11), QDate(2025, 3, 21), QDate(2025, 3, 25),
-                             QDate(2025, 4, 1)};
+    const QSet<QDate> leave {
+        QDate(2025, 3, 4), QDate(2025, 3, 11), QDate(2025, 3, 21), QDate(2025, 3, 25), QDate(2025, 4, 1)};
     const EmployeeMonthAttendanceStats stats = march(dayShiftMarch(), {2025, 3, 12}, kDayStart, kDayEnd, leave);
 
     checkRow(stats, 4, {u"إجازة"_s, attendance_status_rgb::leave, u"AM 09:10"_s, u"PM 05:00"_s});
@@ -267,18 +270,16 @@ void TestEmployeeMonthAttendanceStats::dayShiftLatenessIsDecidedByTheFirstCheckI
     QTest::newRow("45 seconds into the start minute is on time")
         << Rows {in(u"2025-03-10 09:00:45"_s), out(u"2025-03-10 17:00"_s)} << u"على الوقت"_s << u"AM 09:00"_s
         << u"PM 05:00"_s;
-    QTest::newRow("the next minute is late")
-        << Rows {in(u"2025-03-10 09:01:00"_s), out(u"2025-03-10 17:00"_s)} << u"وصول متأخر"_s << u"AM 09:01"_s
-        << u"PM 05:00"_s;
+    QTest::newRow("the next minute is late") << Rows {in(u"2025-03-10 09:01:00"_s), out(u"2025-03-10 17:00"_s)}
+                                             << u"وصول متأخر"_s << u"AM 09:01"_s << u"PM 05:00"_s;
     QTest::newRow("a later second check-in changes nothing")
-        << Rows {in(u"2025-03-10 09:30"_s), out(u"2025-03-10 17:00"_s), in(u"2025-03-10 08:58"_s)}
-        << u"على الوقت"_s << u"AM 08:58"_s << u"PM 05:00"_s;
-    QTest::newRow("only a check-out before the check-in shows that one")
-        << Rows {in(u"2025-03-10 09:00"_s), out(u"2025-03-10 08:30"_s)} << u"على الوقت"_s << u"AM 09:00"_s
-        << u"AM 08:30"_s;
+        << Rows {in(u"2025-03-10 09:30"_s), out(u"2025-03-10 17:00"_s), in(u"2025-03-10 08:58"_s)} << u"على الوقت"_s
+        << u"AM 08:58"_s << u"PM 05:00"_s;
+    QTest::newRow("only a check-out before the check-in shows that one") << Rows {in(u"2025-03-10 09:00"_s),
+        out(u"2025-03-10 08:30"_s)} << u"على الوقت"_s << u"AM 09:00"_s << u"AM 08:30"_s;
     QTest::newRow("the first check-out after the check-in is shown")
         << Rows {out(u"2025-03-10 18:00"_s), in(u"2025-03-10 09:00"_s), out(u"2025-03-10 08:00"_s),
-                 out(u"2025-03-10 16:00"_s)}
+               out(u"2025-03-10 16:00"_s)}
         << u"على الوقت"_s << u"AM 09:00"_s << u"PM 04:00"_s;
 }
 
@@ -302,8 +303,8 @@ void TestEmployeeMonthAttendanceStats::dayShiftLatenessIsDecidedByTheFirstCheckI
 
 void TestEmployeeMonthAttendanceStats::overnightWindowEndsThreeHoursAfterTheShift()
 {
-    const Rows rows {in(u"2025-03-10 22:00"_s), out(u"2025-03-11 09:00"_s, u"2025-03-10"_s),
-                     in(u"2025-03-11 22:00"_s), out(u"2025-03-12 09:01"_s)};
+    const Rows rows {in(u"2025-03-10 22:00"_s), out(u"2025-03-11 09:00"_s, u"2025-03-10"_s), in(u"2025-03-11 22:00"_s),
+        out(u"2025-03-12 09:01"_s)};
     const EmployeeMonthAttendanceStats stats = march(rows, {2025, 3, 31}, kNight, kMorning);
 
     checkRow(stats, 10, {u"على الوقت"_s, attendance_status_rgb::onTime, u"PM 10:00"_s, u"AM 09:00 (الثلاثاء)"_s});
@@ -316,8 +317,7 @@ void TestEmployeeMonthAttendanceStats::overnightWindowEndsThreeHoursAfterTheShif
 
 void TestEmployeeMonthAttendanceStats::twoCheckInsAndOneCheckOutPairWithTheFirst()
 {
-    const Rows rows {in(u"2025-03-10 22:10"_s), out(u"2025-03-11 06:00"_s, u"2025-03-10"_s),
-                     in(u"2025-03-10 21:50"_s)};
+    const Rows rows {in(u"2025-03-10 22:10"_s), out(u"2025-03-11 06:00"_s, u"2025-03-10"_s), in(u"2025-03-10 21:50"_s)};
     const EmployeeMonthAttendanceStats stats = march(rows, {2025, 3, 31}, kNight, kMorning);
 
     checkRow(stats, 10, {u"على الوقت"_s, attendance_status_rgb::onTime, u"PM 09:50"_s, u"AM 06:00 (الثلاثاء)"_s});
@@ -352,8 +352,8 @@ void TestEmployeeMonthAttendanceStats::rowsOfOtherMonthsAndTypesAreIgnored()
     QCOMPARE(overnight.presentDays, 1);
     checkInvariants(overnight);
 
-    const EmployeeMonthAttendanceStats badMonth =
-        computeEmployeeMonthAttendanceStats(rows, {}, {}, {2025, 4, 2}, 13, 2025, kDayEnd, kDayStart, kSundayToThursday);
+    const EmployeeMonthAttendanceStats badMonth = computeEmployeeMonthAttendanceStats(
+        rows, {}, {}, {2025, 4, 2}, 13, 2025, kDayEnd, kDayStart, kSundayToThursday);
     QVERIFY(badMonth.rows.isEmpty());
     QCOMPARE(badMonth.workDays, 0);
 }

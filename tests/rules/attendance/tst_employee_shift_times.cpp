@@ -183,28 +183,28 @@ void TestEmployeeShiftTimes::workDateForTimestampGivesEarlyHoursToTheEvening_dat
 
     const Text night = u"22:00"_s;
     const Text morning = u"06:00"_s;
-    QTest::newRow("03:00 belongs to the evening before") << night << morning << at(2025, 3, 11, 3, 0) << 0
-                                                         << CivilDate {2025, 3, 10};
-    QTest::newRow("the shift end itself is inclusive") << night << morning << at(2025, 3, 11, 6, 0) << 0
-                                                       << CivilDate {2025, 3, 10};
-    QTest::newRow("one minute after the end is its own date") << night << morning << at(2025, 3, 11, 6, 1) << 0
-                                                              << CivilDate {2025, 3, 11};
-    QTest::newRow("before the evening start is its own date") << night << morning << at(2025, 3, 11, 21, 59) << 0
-                                                              << CivilDate {2025, 3, 11};
-    QTest::newRow("the evening start is its own date") << night << morning << at(2025, 3, 11, 22, 0) << 0
-                                                       << CivilDate {2025, 3, 11};
-    QTest::newRow("grace 180 keeps 09:00") << night << morning << at(2025, 3, 11, 9, 0) << 180
-                                           << CivilDate {2025, 3, 10};
-    QTest::newRow("grace 180 ends before 09:01") << night << morning << at(2025, 3, 11, 9, 1) << 180
-                                                 << CivilDate {2025, 3, 11};
-    QTest::newRow("negative grace acts as none") << night << morning << at(2025, 3, 11, 6, 1) << -30
-                                                 << CivilDate {2025, 3, 11};
-    QTest::newRow("negative grace keeps the end") << night << morning << at(2025, 3, 11, 6, 0) << -30
-                                                  << CivilDate {2025, 3, 10};
-    QTest::newRow("new year's early hours") << night << morning << at(2025, 1, 1, 2, 0) << 0
-                                            << CivilDate {2024, 12, 31};
-    QTest::newRow("early hours after a leap day") << night << morning << at(2024, 3, 1, 5, 0) << 0
-                                                  << CivilDate {2024, 2, 29};
+    QTest::newRow("03:00 belongs to the evening before")
+        << night << morning << at(2025, 3, 11, 3, 0) << 0 << CivilDate {2025, 3, 10};
+    QTest::newRow("the shift end itself is inclusive")
+        << night << morning << at(2025, 3, 11, 6, 0) << 0 << CivilDate {2025, 3, 10};
+    QTest::newRow("one minute after the end is its own date")
+        << night << morning << at(2025, 3, 11, 6, 1) << 0 << CivilDate {2025, 3, 11};
+    QTest::newRow("before the evening start is its own date")
+        << night << morning << at(2025, 3, 11, 21, 59) << 0 << CivilDate {2025, 3, 11};
+    QTest::newRow("the evening start is its own date")
+        << night << morning << at(2025, 3, 11, 22, 0) << 0 << CivilDate {2025, 3, 11};
+    QTest::newRow("grace 180 keeps 09:00")
+        << night << morning << at(2025, 3, 11, 9, 0) << 180 << CivilDate {2025, 3, 10};
+    QTest::newRow("grace 180 ends before 09:01")
+        << night << morning << at(2025, 3, 11, 9, 1) << 180 << CivilDate {2025, 3, 11};
+    QTest::newRow("negative grace acts as none")
+        << night << morning << at(2025, 3, 11, 6, 1) << -30 << CivilDate {2025, 3, 11};
+    QTest::newRow("negative grace keeps the end")
+        << night << morning << at(2025, 3, 11, 6, 0) << -30 << CivilDate {2025, 3, 10};
+    QTest::newRow("new year's early hours")
+        << night << morning << at(2025, 1, 1, 2, 0) << 0 << CivilDate {2024, 12, 31};
+    QTest::newRow("early hours after a leap day")
+        << night << morning << at(2024, 3, 1, 5, 0) << 0 << CivilDate {2024, 2, 29};
     QTest::newRow("day shift keeps every moment on its date")
         << Text(u"09:00"_s) << Text(u"17:00"_s) << at(2025, 3, 11, 3, 0) << 180 << CivilDate {2025, 3, 11};
 }
@@ -233,14 +233,13 @@ void TestEmployeeShiftTimes::isCheckInLateToTheMinuteOfTheWorkDate_data()
     QTest::newRow("within the starting minute") << day << dayEnd << baghdadInstant(u"2025-03-10 09:00:59"_s) << false;
     QTest::newRow("the next minute") << day << dayEnd << baghdadInstant(u"2025-03-10 09:01:00"_s) << true;
     QTest::newRow("early") << day << dayEnd << baghdadInstant(u"2025-03-10 08:30:00"_s) << false;
-    QTest::newRow("missing times stand for 09:00") << Text() << Text() << baghdadInstant(u"2025-03-10 09:05:00"_s)
-                                                   << true;
+    QTest::newRow("missing times stand for 09:00")
+        << Text() << Text() << baghdadInstant(u"2025-03-10 09:05:00"_s) << true;
     const Text night = u"22:00"_s;
     const Text morning = u"06:00"_s;
     QTest::newRow("after midnight, judged against the evening")
         << night << morning << baghdadInstant(u"2025-03-11 01:00:00"_s) << true;
-    QTest::newRow("before the evening start") << night << morning << baghdadInstant(u"2025-03-11 21:55:00"_s)
-                                              << false;
+    QTest::newRow("before the evening start") << night << morning << baghdadInstant(u"2025-03-11 21:55:00"_s) << false;
     QTest::newRow("at the evening start") << night << morning << baghdadInstant(u"2025-03-11 22:00:30"_s) << false;
     QTest::newRow("after the shift end is early for the coming evening")
         << night << morning << baghdadInstant(u"2025-03-11 06:01:00"_s) << false;
@@ -263,10 +262,10 @@ void TestEmployeeShiftTimes::activeShiftEndIsTheEndOfTheMomentsShift_data()
     QTest::addColumn<CivilDateTime>("moment");
     QTest::addColumn<CivilDateTime>("expected");
 
-    QTest::newRow("overnight seen at 02:00") << Text(u"22:00"_s) << Text(u"06:00"_s) << at(2025, 3, 11, 2, 0)
-                                             << at(2025, 3, 11, 6, 0);
-    QTest::newRow("overnight seen in the evening") << Text(u"22:00"_s) << Text(u"06:00"_s) << at(2025, 3, 10, 23, 0)
-                                                   << at(2025, 3, 11, 6, 0);
+    QTest::newRow("overnight seen at 02:00")
+        << Text(u"22:00"_s) << Text(u"06:00"_s) << at(2025, 3, 11, 2, 0) << at(2025, 3, 11, 6, 0);
+    QTest::newRow("overnight seen in the evening")
+        << Text(u"22:00"_s) << Text(u"06:00"_s) << at(2025, 3, 10, 23, 0) << at(2025, 3, 11, 6, 0);
     QTest::newRow("day shift") << Text(u"09:00"_s) << Text(u"17:00"_s) << at(2025, 3, 10, 8, 0)
                                << at(2025, 3, 10, 17, 0);
 }
