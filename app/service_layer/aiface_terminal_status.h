@@ -25,6 +25,8 @@ struct AifaceTerminalStatus
     [[nodiscard]] bool serverOnline() const;
     // Connected once, but not online now.
     [[nodiscard]] bool serverStale() const;
+
+    friend bool operator==(const AifaceTerminalStatus &, const AifaceTerminalStatus &) = default;
 };
 
 } // namespace corvantile
