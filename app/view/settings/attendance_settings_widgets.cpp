@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/progress_ring.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +42,11 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
     column->setSpacing(6);
     column->addWidget(text(title, 15, 800, u"#0F172A"_s, section));
     column->addWidget(text(subtitle, 12, 500, AppColors::bodyText().name(), section));
-    auto *chips = new QHBoxLayout;
+    // Two chips a line, so that the longer Kurdish face never widens the page.
+    constexpr int kChipsPerLine = 2;
+    auto *chips = new QGridLayout;
     chips->setSpacing(8);
+    int index = 0;
     for (const ModeOption &option : options) {
         auto *chip = new QPushButton(option.label, section);
         chip->setObjectName(name + u"_"_s + option.value);
@@ -54,9 +58,10 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
                             "QPushButton:checked { background: %1; color: white; border-color: %1; }"_s.arg(
                                 AppColors::primary().name()));
         QObject::connect(chip, &QPushButton::clicked, section, [onChanged, value = option.value] { onChanged(value); });
-        chips->addWidget(chip);
+        chips->addWidget(chip, index / kChipsPerLine, index % kChipsPerLine);
+        ++index;
     }
-    chips->addStretch(1);
+    chips->setColumnStretch(kChipsPerLine, 1);
     column->addLayout(chips);
     return section;
 }

@@ -127,6 +127,7 @@ void BranchAttendanceSettingsPage::build(QWidget *content)
     scroll->setObjectName(u"settingsScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget(scroll);
     body->setObjectName(u"settingsBody"_s);
     auto *list = new QVBoxLayout(body);

@@ -4,6 +4,7 @@
 #include "core/build_config.h"
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
+#include "widget/app_icon.h"
 
 #include "platform/detach.h"
 
@@ -71,9 +72,8 @@ void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto *icon = new QLabel(header);
-    icon->setText(u"🔗"_s);
-    icon->setStyleSheet(u"font-size: 16px; color: %1;"_s.arg(AppColors::primary().name()));
+    auto *icon = new AppIcon(AppIcon::Glyph::InfoOutline, 20, AppColors::primary(), header);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon);
     const bool linked = _controller.terminal.get().has_value();
     QLabel *title

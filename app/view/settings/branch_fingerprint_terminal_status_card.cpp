@@ -4,6 +4,7 @@
 #include "core/build_config.h"
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
+#include "widget/app_icon.h"
 #include "widget/progress_ring.h"
 
 #include "platform/detach.h"
@@ -75,9 +76,7 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *icon = new QLabel(u"☝"_s, card);
-    icon->setStyleSheet(u"font-size: 16px; color: %1;"_s.arg(AppColors::primary().name()));
-    row->addWidget(icon);
+    row->addWidget(new AppIcon(AppIcon::Glyph::Verified, 20, AppColors::primary(), card));
     row->addWidget(W::text(u"جهاز البصمة"_s, 15, 800, u"#0F172A"_s, card), 1);
     auto *refresh = new QToolButton(card);
     refresh->setObjectName(u"refreshStatusButton"_s);
@@ -125,7 +124,8 @@ void BranchFingerprintTerminalStatusCard::_buildBody(const AifaceTerminalStatus 
 
 QWidget *BranchFingerprintTerminalStatusCard::_serverStatusChip(const AifaceTerminalStatus &status, QWidget *card)
 {
-    const QString seen = formatSeen(status.terminal->lastSeenAt);
+    // Isolated left to right, so that the date keeps its order inside the Arabic sentence.
+    const QString seen = QChar(0x2066) + formatSeen(status.terminal->lastSeenAt) + QChar(0x2069);
     const QString title = u"اتصال السيرفر"_s;
     if (status.serverOnline())
         return _statusChip(u"serverChip"_s, {}, title, true, u"متصل — آخر نبضة: "_s + seen, card);
@@ -155,9 +155,10 @@ QWidget *BranchFingerprintTerminalStatusCard::_statusChip(const QString &name, c
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
-    auto *icon = new QLabel(ok ? u"✔"_s : warn ? u"⏱"_s : u"✖"_s, chip);
-    icon->setStyleSheet(u"font-size: 16px; color: %1;"_s.arg(colour.name()));
-    row->addWidget(icon, 0, Qt::AlignTop);
+    const AppIcon::Glyph glyph = ok ? AppIcon::Glyph::CheckCircle
+        : warn                      ? AppIcon::Glyph::WarningAmber
+                                    : AppIcon::Glyph::ErrorOutline;
+    row->addWidget(new AppIcon(glyph, 20, colour, chip), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(W::text(title, 13, 800, colour.darker(130).name(), chip));
