@@ -173,7 +173,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     field->setMinimumHeight(68);
     auto *fieldRow = new QHBoxLayout(field);
     fieldRow->setContentsMargins(14, 8, 14, 8);
-    auto *clock = new QLabel(QStringLiteral("🕘"), field);
+    auto *clock = new QLabel(QStringLiteral("◷"), field);
     clock->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(AppColors::primary().name()));
     auto *texts = new QVBoxLayout;
     auto *caption = new QLabel(QStringLiteral("وقت التسجيل"), field);

@@ -89,24 +89,26 @@ public:
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0xF1, 0xF5, 0xF9));
         painter->drawRoundedRect(square, 12, 12);
+        // A person: head and shoulders.
+        painter->setBrush(QColor(0x94, 0xA3, 0xB8));
+        const QPointF centre = square.center();
+        painter->drawEllipse(centre - QPointF(0, photo * 0.12), photo * 0.14, photo * 0.14);
+        painter->drawChord(
+            QRectF(centre.x() - photo * 0.26, centre.y() + photo * 0.08, photo * 0.52, photo * 0.44), 0, 180 * 16);
         QFont font(appFontFamily());
-        font.setPixelSize(platform::pxFont(26));
-        painter->setFont(font);
-        painter->setPen(QColor(0x94, 0xA3, 0xB8));
-        painter->drawText(square, Qt::AlignCenter, QStringLiteral("👤"));
         const double textRight = square.left() - 12;
         font.setPixelSize(platform::pxFont(15));
         font.setWeight(QFont::Bold);
         painter->setFont(font);
         painter->setPen(AppColors::appBarTitle());
         const QRectF nameBox(card.left() + 140, card.top() + 14, textRight - card.left() - 140, card.height() / 2 - 14);
-        painter->drawText(nameBox, Qt::AlignRight | Qt::AlignBottom, row.displayName);
+        painter->drawText(nameBox, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignBottom, row.displayName);
         font.setPixelSize(platform::pxFont(13));
         font.setWeight(QFont::Normal);
         painter->setFont(font);
         painter->setPen(QColor(0x6B, 0x72, 0x80));
         const QRectF roleBox(nameBox.left(), card.center().y() + 2, nameBox.width(), card.height() / 2 - 14);
-        painter->drawText(roleBox, Qt::AlignRight | Qt::AlignTop, row.roleLabel);
+        painter->drawText(roleBox, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignTop, row.roleLabel);
         const AttendanceLogPage::Pill pill = AttendanceLogPage::absencePill(row.absentWorkdays);
         font.setPixelSize(platform::pxFont(12));
         font.setWeight(QFont::Bold);
@@ -156,7 +158,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
 
     _search = new QLineEdit(this);
     _search->setObjectName(QStringLiteral("attendanceSearch"));
-    _search->setPlaceholderText(QStringLiteral("🔍  بحث عن موظف أو مدير فرع"));
+    _search->setPlaceholderText(QStringLiteral("بحث عن موظف أو مدير فرع"));
     body->addWidget(_search);
 
     auto *headingRow = new QHBoxLayout;
@@ -183,6 +185,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     _list->setModel(_model);
     _list->setItemDelegate(new CardDelegate(_model, _list));
     _list->setUniformItemSizes(true);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setMouseTracking(true);
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setSelectionMode(QAbstractItemView::NoSelection);

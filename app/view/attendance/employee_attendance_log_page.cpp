@@ -71,7 +71,7 @@ QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *pa
 {
     const auto placeholder = [size](QWidget *into) {
         auto *circle
-            = new MyText(QStringLiteral("👤"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         circle->setFixedSize(size, size);
         circle->setStyleSheet(QStringLiteral("background: #E8EEF5; border-radius: %1px;").arg(size / 2));
         return static_cast<QWidget *>(circle);
@@ -171,22 +171,26 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
 QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
 {
     const EmployeeAttendanceLogSubject &subject = _controller->subject();
-    auto *title = new QWidget;
-    auto *row = new QHBoxLayout(title);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(headerAvatar(_controller->photoUrl.get(), platform::px(52), title));
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("logAppBar"));
+    bar->setStyleSheet(QStringLiteral("#logAppBar { background: white; border-bottom: 1px solid #E8EEF3; }"));
+    bar->setFixedHeight(platform::px(72));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(platform::px(8), 0, platform::px(16), 0);
+    row->setSpacing(platform::px(12));
+    row->addWidget(CorvantileAppBar::leadingBack({}, bar));
+    row->addWidget(headerAvatar(_controller->photoUrl.get(), platform::px(52), bar));
     auto *names = new QVBoxLayout;
-    auto *name = new MyText(subject.name, 18, styled(AppColors::appBarTitle(), QFont::Bold), title);
+    names->setSpacing(0);
+    auto *name = new MyText(subject.name, 18, styled(AppColors::appBarTitle(), QFont::Bold), bar);
     name->setObjectName(QStringLiteral("logEmployeeName"));
-    auto *role = new MyText(subject.role, 14, styled(AppColors::bodyText()), title);
+    auto *role = new MyText(subject.role, 14, styled(AppColors::bodyText()), bar);
     role->setObjectName(QStringLiteral("logEmployeeRole"));
+    names->addStretch(1);
     names->addWidget(name);
     names->addWidget(role);
+    names->addStretch(1);
     row->addLayout(names, 1);
-    CorvantileAppBar::Options options;
-    options.leading = CorvantileAppBar::leadingBack();
-    options.actions = {title};
-    auto *bar = new CorvantileAppBar(QString(), options, parent);
     return bar;
 }
 
