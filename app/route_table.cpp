@@ -31,6 +31,8 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
+#include "view/attendance/attendance_log_page.h"
+#include "view/attendance/employee_attendance_log_route_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/splash_page.h"
@@ -152,8 +154,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchSalaryDeduction, placeholder, bind<SalaryDeductionController, BindingMode::fresh>()),
         entry(routes::branchSalaryBonus, placeholder, bind<SalaryBonusController, BindingMode::fresh>()),
         entry(routes::branchTaskHistory, placeholder),
-        entry(routes::branchAttendanceLog, placeholder),
-        entry(routes::branchEmployeeAttendanceLog, placeholder),
+        entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
+        entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),
         entry(routes::branchInstantFingerprintLog, placeholder),
         entry(routes::branchInstantFingerprint, placeholder, bind<InstantFingerprintController, BindingMode::fresh>()),
         entry(routes::branchProcedureRules, placeholder),

@@ -34,4 +34,9 @@ void Prompts::installDefault(Prompts *prompts)
         installed = prompts;
 }
 
+QCoro::Task<std::optional<QTime>> Prompts::pickTime(QTime)
+{
+    co_return std::nullopt;
+}
+
 } // namespace corvantile

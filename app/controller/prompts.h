@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QTime>
 
 #include <functional>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +40,9 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+    // The one time-of-day picker (12-hour clock), opened at the time; the picked time, or none when closed without
+    // one. Answers none unless overridden, so answers that never pick a time need not say so.
+    virtual QCoro::Task<std::optional<QTime>> pickTime(QTime initial);
 };
 
 } // namespace corvantile

@@ -1,9 +1,11 @@
 #include "view/view_prompts.h"
 
+#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "widget/app_dialog.h"
+#include "widget/time_picker_dialog.h"
 
 #include "platform/navigator.h"
 
@@ -53,6 +55,14 @@ void ViewPrompts::pickBranch(
             nav->closeOverlay(sheet);
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<std::optional<QTime>> ViewPrompts::pickTime(QTime initial)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await TimePickerDialog::show(*navigator, initial, appL10n(), AppColors::primary());
 }
 
 } // namespace corvantile
