@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "model/payroll/finance_movement.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +41,15 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+
+    // The answers below have a default for answers that do not give them: closed without a choice.
+    // A bottom sheet of choices under a title; the chosen one, none when it was closed without a choice.
+    virtual QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices);
+    // A question before a deletion; true only when the user confirmed.
+    virtual QCoro::Task<bool> confirmDeletion(QString title, QString question, QString cancelLabel,
+        QString confirmLabel);
+    // Pushes the confirmation page of the bonus or deduction flow over the current page.
+    virtual void openMovementConfirmation(FinanceMovementKind kind);
 };
 
 } // namespace corvantile
