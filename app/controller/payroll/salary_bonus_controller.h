@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/payroll/finance_entry_controller.h"
+#include "model/payroll/bonus_employee.h"
 
 namespace corvantile {
 
