@@ -241,7 +241,7 @@ template <FinanceMovementKind Kind> QWidget *reasonBox(FinanceEntryController<Ki
         ? text(pageTexts(Kind).reasonPlaceholder, 15, AuthInputField::hintGrey(), QFont::Normal, box)
         : text(reason, 15, AppColors::appBarTitle(), QFont::DemiBold, box);
     shown->setObjectName(QStringLiteral("reasonText"));
-    row->addWidget(shown, 1);
+    row->addWidget(shown, 1, Qt::AlignVCenter);
     row->addWidget(icon(QStringLiteral("chevron_down"), AppColors::bodyText(), px(20), box));
     QObject::connect(box, &TapTile::tapped, &c, [&c] { platform::detach(&c, c.pickReason()); });
     return box;
