@@ -38,7 +38,8 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
     co_return false;
 }
 
-void Prompts::openMovementConfirmation(FinanceMovementKind) { }
+void Prompts::openMovementConfirmation(FinanceMovementKind)
+{ }
 
 void Prompts::installDefault(Prompts *prompts)
 {

@@ -4,8 +4,8 @@
 #include "model/payroll/finance_movement.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -46,8 +46,8 @@ public:
     // A bottom sheet of choices under a title; the chosen one, none when it was closed without a choice.
     virtual QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices);
     // A question before a deletion; true only when the user confirmed.
-    virtual QCoro::Task<bool> confirmDeletion(QString title, QString question, QString cancelLabel,
-        QString confirmLabel);
+    virtual QCoro::Task<bool> confirmDeletion(
+        QString title, QString question, QString cancelLabel, QString confirmLabel);
     // Pushes the confirmation page of the bonus or deduction flow over the current page.
     virtual void openMovementConfirmation(FinanceMovementKind kind);
 };

@@ -74,8 +74,8 @@ QCoro::Task<std::optional<QString>> ViewPrompts::pickFromSheet(QString title, QS
     co_return answer.toString();
 }
 
-QCoro::Task<bool> ViewPrompts::confirmDeletion(QString title, QString question, QString cancelLabel,
-    QString confirmLabel)
+QCoro::Task<bool> ViewPrompts::confirmDeletion(
+    QString title, QString question, QString cancelLabel, QString confirmLabel)
 {
     const auto close = [](bool result) {
         if (auto *navigator = platform::Navigator::current())

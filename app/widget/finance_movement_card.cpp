@@ -36,7 +36,8 @@ struct KindLook
 KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {QStringLiteral("مكافأة"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
+        return {
+            QStringLiteral("مكافأة"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
     return {QStringLiteral("خصم"), QColor(0xDC, 0x26, 0x26), QColor(0xFD, 0xEC, 0xEC), QStringLiteral("remove_circle")};
 }
 
@@ -45,9 +46,8 @@ QWidget *kindChip(const KindLook &look, QWidget *parent)
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("kindChip"));
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(QStringLiteral("#kindChip { background: %1; border-radius: %2px; }")
-            .arg(look.chip.name())
-            .arg(px(8)));
+    chip->setStyleSheet(
+        QStringLiteral("#kindChip { background: %1; border-radius: %2px; }").arg(look.chip.name()).arg(px(8)));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(px(8), px(3), px(8), px(3));
     row->setSpacing(px(4));
@@ -64,8 +64,8 @@ QWidget *kindChip(const KindLook &look, QWidget *parent)
 }
 
 // One item of the card's menu, 48 pixels high, icon and text in one colour.
-void menuRow(QMenu *menu, const QString &icon, const QString &text, const QColor &colour, const QString &value,
-    bool enabled)
+void menuRow(
+    QMenu *menu, const QString &icon, const QString &text, const QColor &colour, const QString &value, bool enabled)
 {
     auto *action = new QWidgetAction(menu);
     action->setData(value);
@@ -98,8 +98,8 @@ void menuRow(QMenu *menu, const QString &icon, const QString &text, const QColor
 
 } // namespace
 
-FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::RefreshAction onChanged,
-    std::optional<QString> employeeName, QWidget *parent)
+FinanceMovementCard::FinanceMovementCard(
+    FinanceMovement movement, platform::RefreshAction onChanged, std::optional<QString> employeeName, QWidget *parent)
     : QWidget(parent)
     , _movement(std::move(movement))
     , _onChanged(std::move(onChanged))
@@ -109,7 +109,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
                                  "#E8EEF3; }")
-            .arg(px(14)));
+                      .arg(px(14)));
     const KindLook look = lookOf(_movement.kind);
     const FinanceMovementReasonSplit split = splitFinanceMovementReasonAndTaskId(_movement.reason);
     _taskId = split.taskId;
@@ -154,7 +154,8 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     menuButton->setObjectName(QStringLiteral("movementMenuButton"));
     menuButton->setAutoRaise(true);
     menuButton->setCursor(Qt::PointingHandCursor);
-    menuButton->setIcon(QIcon(assetIcon(QStringLiteral("more_vert"), AppColors::bodyText(), px(20), devicePixelRatioF())));
+    menuButton->setIcon(
+        QIcon(assetIcon(QStringLiteral("more_vert"), AppColors::bodyText(), px(20), devicePixelRatioF())));
     menuButton->setIconSize(QSize(px(20), px(20)));
     connect(menuButton, &QToolButton::clicked, this, [this] { (void)openMenu(); });
     titleRow->addWidget(menuButton, 0, Qt::AlignTop);
@@ -166,7 +167,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     auto *amount = new MyText(_movement.formattedAmountSigned(), 18, amountStyle, this);
     amount->setObjectName(QStringLiteral("movementAmount"));
     column->addWidget(amount);
-    column->addWidget(new FinanceMovementSettlementChip(_movement, this), 0, Qt::AlignRight);
+    column->addWidget(new FinanceMovementSettlementChip(_movement, this), 0, Qt::AlignLeading);
 }
 
 FinanceMovementCard::~FinanceMovementCard() = default;

@@ -21,8 +21,8 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#settlementChip { background: %1; border-radius: %2px; }")
-            .arg(_settled ? QStringLiteral("#E9F4FF") : QStringLiteral("#F2F4F7"))
-            .arg(px(8)));
+                      .arg(_settled ? QStringLiteral("#E9F4FF") : QStringLiteral("#F2F4F7"))
+                      .arg(px(8)));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(8), px(3), px(8), px(3));

@@ -20,8 +20,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace corvantile;
@@ -51,8 +51,8 @@ public:
     }
 };
 
-FinanceMovement movement(FinanceMovementKind kind, double amount, std::optional<QString> reason,
-    std::optional<QString> payout = {})
+FinanceMovement movement(
+    FinanceMovementKind kind, double amount, std::optional<QString> reason, std::optional<QString> payout = {})
 {
     FinanceMovement m;
     m.id = u"m1"_s;
@@ -94,8 +94,8 @@ private slots:
                                    << QString();
         QTest::newRow("a character outside hex") << u"أ "_s + suffix.arg(kTask.left(23) + u"g"_s)
                                                  << u"أ "_s + suffix.arg(kTask.left(23) + u"g"_s) << QString();
-        QTest::newRow("a line break inside the reason") << u"سطر\nسطر "_s + suffix.arg(kTask)
-                                                        << u"سطر\nسطر "_s + suffix.arg(kTask) << QString();
+        QTest::newRow("a line break inside the reason")
+            << u"سطر\nسطر "_s + suffix.arg(kTask) << u"سطر\nسطر "_s + suffix.arg(kTask) << QString();
         QTest::newRow("a line break right before the suffix") << u"سطر\n"_s + suffix.arg(kTask) << u"سطر"_s << kTask;
         QTest::newRow("no reason") << QString() << QString() << QString();
     }
@@ -104,8 +104,8 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, shown);
         QFETCH(QString, taskId);
-        const auto split = splitFinanceMovementReasonAndTaskId(
-            reason.isNull() ? std::nullopt : std::optional<QString>(reason));
+        const auto split
+            = splitFinanceMovementReasonAndTaskId(reason.isNull() ? std::nullopt : std::optional<QString>(reason));
         QCOMPARE(split.reason, shown);
         QCOMPARE(split.taskId.value_or(QString()), taskId);
     }
@@ -119,10 +119,10 @@ private slots:
         QTest::addColumn<QString>("money");
         QTest::addColumn<bool>("settled");
         QTest::newRow("deduction, rounded") << false << 1500.4 << QString() << u"خصم"_s << u"- 1,500 د.ع"_s << false;
-        QTest::newRow("bonus sign from the kind") << true << -1500.4 << u"p1"_s << u"مكافأة"_s << u"+ 1,500 د.ع"_s
-                                                  << true;
-        QTest::newRow("payout id of spaces is not settled") << true << 10.0 << u"   "_s << u"مكافأة"_s << u"+ 10 د.ع"_s
-                                                            << false;
+        QTest::newRow("bonus sign from the kind")
+            << true << -1500.4 << u"p1"_s << u"مكافأة"_s << u"+ 1,500 د.ع"_s << true;
+        QTest::newRow("payout id of spaces is not settled")
+            << true << 10.0 << u"   "_s << u"مكافأة"_s << u"+ 10 د.ع"_s << false;
     }
     void showsKindAmountAndSettlement()
     {
@@ -169,16 +169,16 @@ private slots:
         QTest::addColumn<bool>("reloadFails");
         QTest::addColumn<bool>("gone");
         QTest::addColumn<QString>("title");
-        QTest::newRow("confirmed: deleted, then reloaded") << std::string("org_admin") << true << false << false
-                                                           << true << u"تم"_s;
-        QTest::newRow("dismissed: nothing sent") << std::string("org_admin") << false << false << false << false
-                                                 << QString();
-        QTest::newRow("failed reload reports under تنبيه") << std::string("org_admin") << true << false << true << true
-                                                           << u"تنبيه"_s;
-        QTest::newRow("blank id is a failure") << std::string("org_admin") << true << true << false << false
-                                               << u"تنبيه"_s;
-        QTest::newRow("an employee is refused by the server") << std::string("employee") << true << false << false
-                                                              << false << u"تنبيه"_s;
+        QTest::newRow("confirmed: deleted, then reloaded")
+            << std::string("org_admin") << true << false << false << true << u"تم"_s;
+        QTest::newRow("dismissed: nothing sent")
+            << std::string("org_admin") << false << false << false << false << QString();
+        QTest::newRow("failed reload reports under تنبيه")
+            << std::string("org_admin") << true << false << true << true << u"تنبيه"_s;
+        QTest::newRow("blank id is a failure")
+            << std::string("org_admin") << true << true << false << false << u"تنبيه"_s;
+        QTest::newRow("an employee is refused by the server")
+            << std::string("employee") << true << false << false << false << u"تنبيه"_s;
     }
     void deletion()
     {
@@ -249,8 +249,10 @@ private slots:
     void screenshots()
     {
         QFETCH(bool, kurdish);
-        platform::ViewEnvironment::instance().setLocale(kurdish ? QLocale(QLocale::CentralKurdish) : QLocale(QLocale::Arabic));
-        const auto restore = qScopeGuard([] { platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic)); });
+        platform::ViewEnvironment::instance().setLocale(
+            kurdish ? QLocale(QLocale::CentralKurdish) : QLocale(QLocale::Arabic));
+        const auto restore
+            = qScopeGuard([] { platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic)); });
         testsupport::WindowFixture window({520, 900});
         auto *column = new QWidget;
         column->setLayoutDirection(Qt::RightToLeft);
@@ -258,7 +260,8 @@ private slots:
         auto *list = new QVBoxLayout(column);
         list->addWidget(new FinanceMovementCard(
             movement(FinanceMovementKind::bonus, 50000, u"مكافأة إنجاز الجرد السنوي"_s, u"p1"_s), {}, u"محمد علي"_s));
-        list->addWidget(new FinanceMovementCard(movement(FinanceMovementKind::deduction, 25000, u"غياب بدون إذن"_s), {}));
+        list->addWidget(
+            new FinanceMovementCard(movement(FinanceMovementKind::deduction, 25000, u"غياب بدون إذن"_s), {}));
         list->addWidget(new FinanceMovementCard(
             movement(FinanceMovementKind::deduction, 5000, u"خصم تأخير مهمة (معرّف المهمة: %1)"_s.arg(kTask)), {}));
         list->addWidget(new DeductionCard(false));
@@ -266,10 +269,11 @@ private slots:
         column->resize(520, 900);
         column->show();
         QTest::qWait(30);
-        const QString path = QDir(testsupport::artifactsDir())
-                                 .filePath(u"movement_cards_%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
+        const QString path
+            = QDir(testsupport::artifactsDir()).filePath(u"movement_cards_%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
         QVERIFY(column->grab().save(path));
-        QCOMPARE(column->findChild<DeductionCard *>()->findChild<MyText *>(u"sampleAmount"_s)->text(), u"+ 25,000 د.ع"_s);
+        QCOMPARE(
+            column->findChild<DeductionCard *>()->findChild<MyText *>(u"sampleAmount"_s)->text(), u"+ 25,000 د.ع"_s);
         delete column;
     }
 

@@ -67,7 +67,8 @@ const FinanceEntryTexts &FinanceEntryTexts::of(FinanceMovementKind kind)
     static const FinanceEntryTexts deduction {QStringLiteral("حدد سبب الخصم"),
         {QStringLiteral("تأخير"), QStringLiteral("غياب"), QStringLiteral("مخالفة الانضباط"), otherReason()},
         QStringLiteral("يرجى إدخال مقدار الخصم"), QStringLiteral("يرجى تحديد سبب الخصم"),
-        QStringLiteral("مقدار الخصم غير صالح"), QStringLiteral("يرجى إدخال سبب الخصم"), QStringLiteral("تم تسجيل الخصم")};
+        QStringLiteral("مقدار الخصم غير صالح"), QStringLiteral("يرجى إدخال سبب الخصم"),
+        QStringLiteral("تم تسجيل الخصم")};
     return kind == FinanceMovementKind::bonus ? bonus : deduction;
 }
 

@@ -28,7 +28,8 @@ template <FinanceMovementKind Kind> struct FinanceEntryPerson
     [[nodiscard]] static FinanceEntryPerson fromEmployeeRow(const EmployeeListRow &row)
     {
         return {row.id, row.fullName, row.jobTitle,
-            row.employeeNumber.isEmpty() ? QStringLiteral("—") : row.employeeNumber, financeEntryInitials(row.fullName)};
+            row.employeeNumber.isEmpty() ? QStringLiteral("—") : row.employeeNumber,
+            financeEntryInitials(row.fullName)};
     }
     // The trimmed proxy employee id; the trimmed name, or the e-mail when it is blank; the e-mail as the number.
     [[nodiscard]] static FinanceEntryPerson fromBranchAdmin(const BranchAdminUser &admin)

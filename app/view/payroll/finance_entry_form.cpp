@@ -55,7 +55,8 @@ const PageTexts &pageTexts(FinanceMovementKind kind)
         QStringLiteral("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("رسالة تقدير (اختياري)"),
         QStringLiteral("يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"),
         QStringLiteral("تطبيق المكافأة"), QStringLiteral("سبب المكافأة"), QStringLiteral("تاريخ المكافأة"),
-        QStringLiteral("وقت المكافأة"), QStringLiteral("تأكيد المكافأة"), QStringLiteral("+ "), QColor(0x2E, 0x7D, 0x32)};
+        QStringLiteral("وقت المكافأة"), QStringLiteral("تأكيد المكافأة"), QStringLiteral("+ "),
+        QColor(0x2E, 0x7D, 0x32)};
     static const PageTexts deduction {QStringLiteral("خصم راتب"), QStringLiteral("مقدار الخصم"),
         QStringLiteral("سبب الاجراء"), QStringLiteral("حدد سبب الخصم"),
         QStringLiteral("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("الوصف (اختياري)"),
@@ -127,9 +128,10 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     edit->setLayoutDirection(Qt::RightToLeft);
     edit->setPlaceholderText(hint);
     edit->setPlainText(value.peek());
-    edit->setStyleSheet(boxStyle(name) + QStringLiteral(" QPlainTextEdit { color: %1; padding: %2px; }")
-                                             .arg(AppColors::appBarTitle().name())
-                                             .arg(px(6)));
+    edit->setStyleSheet(boxStyle(name)
+        + QStringLiteral(" QPlainTextEdit { color: %1; padding: %2px; }")
+              .arg(AppColors::appBarTitle().name())
+              .arg(px(6)));
     const int line = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(line * minLines + px(24));
     edit->setMaximumHeight(line * maxLines + px(24));
@@ -137,8 +139,9 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     return edit;
 }
 
-template <FinanceMovementKind Kind> QWidget *employeeTile(FinanceEntryController<Kind> &c,
-    const FinanceEntryPerson<Kind> &person, bool chosen, QWidget *parent)
+template <FinanceMovementKind Kind>
+QWidget *employeeTile(
+    FinanceEntryController<Kind> &c, const FinanceEntryPerson<Kind> &person, bool chosen, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
     tile->setObjectName(QStringLiteral("employeeTile"));
@@ -147,9 +150,9 @@ template <FinanceMovementKind Kind> QWidget *employeeTile(FinanceEntryController
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
     tile->setStyleSheet(QStringLiteral("#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }")
-            .arg(chosen ? QStringLiteral("#F8FBFF") : QStringLiteral("white"),
-                chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
-            .arg(px(12)));
+                            .arg(chosen ? QStringLiteral("#F8FBFF") : QStringLiteral("white"),
+                                chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
+                            .arg(px(12)));
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
     row->setSpacing(px(10));
@@ -158,8 +161,8 @@ template <FinanceMovementKind Kind> QWidget *employeeTile(FinanceEntryController
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(42), px(42));
     badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 700;")
-            .arg(kBadge.name(), AppColors::primary().name())
-            .arg(px(21)));
+                             .arg(kBadge.name(), AppColors::primary().name())
+                             .arg(px(21)));
     row->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
@@ -198,13 +201,12 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
                 auto *arrow = new QToolButton(box);
                 arrow->setObjectName(QStringLiteral("pickerArrow"));
                 arrow->setAutoRaise(true);
-                arrow->setIcon(QIcon(assetIcon(
-                    QStringLiteral("chevron_up"), AppColors::bodyText(), px(20), box->devicePixelRatioF())));
+                arrow->setIcon(QIcon(
+                    assetIcon(QStringLiteral("chevron_up"), AppColors::bodyText(), px(20), box->devicePixelRatioF())));
                 QObject::connect(arrow, &QToolButton::clicked, &c, [&c] { c.toggleAssigneesExpanded(); });
                 options.suffix = arrow;
             }
-            auto *input
-                = new AuthInputField(c.searchController, QStringLiteral("حدد الموظف المعني"), options, box);
+            auto *input = new AuthInputField(c.searchController, QStringLiteral("حدد الموظف المعني"), options, box);
             input->setObjectName(QStringLiteral("employeeSearch"));
             if (!open)
                 input->lineEdit()->setFocusPolicy(Qt::NoFocus);
@@ -256,14 +258,14 @@ QPushButton *filledButton(const QString &name, const QString &caption, QWidget *
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
                                          "%2px; font-weight: 700; font-size: %3px; } QPushButton:disabled { "
                                          "background: %1; }")
-            .arg(AppColors::primary().name())
-            .arg(px(14))
-            .arg(platform::pxFont(16)));
+                              .arg(AppColors::primary().name())
+                              .arg(px(14))
+                              .arg(platform::pxFont(16)));
     return button;
 }
 
-QWidget *infoRow(const QString &name, const QString &caption, const QString &value, const QColor &colour,
-    QWidget *parent)
+QWidget *infoRow(
+    const QString &name, const QString &caption, const QString &value, const QColor &colour, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
@@ -294,16 +296,17 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
     badge->setFixedSize(px(68), px(68));
     badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800; "
                                         "font-size: %4px;")
-            .arg(kBadge.name(), AppColors::primary().name())
-            .arg(px(14))
-            .arg(platform::pxFont(20)));
+                             .arg(kBadge.name(), AppColors::primary().name())
+                             .arg(px(14))
+                             .arg(platform::pxFont(20)));
     line->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));
     auto *name = text(orDash(person ? person->name : QString()), 16, AppColors::appBarTitle(), QFont::Bold, row);
     name->setObjectName(QStringLiteral("confirmName"));
     names->addWidget(name);
-    names->addWidget(text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
+    names->addWidget(
+        text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
     auto *number = text(QStringLiteral("المعرف:# ") + orDash(person ? person->employeeNumber : QString()), 13,
         AppColors::bodyText(), QFont::Normal, row);
     number->setObjectName(QStringLiteral("confirmNumber"));
@@ -385,8 +388,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     auto *card = new QFrame(content);
     card->setObjectName(QStringLiteral("confirmCard"));
     card->setStyleSheet(QStringLiteral("#confirmCard { background: white; border-radius: %1px; border: 1px solid %2; }")
-            .arg(px(18))
-            .arg(AuthInputField::fieldBorder().name()));
+                            .arg(px(18))
+                            .arg(AuthInputField::fieldBorder().name()));
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(px(14), px(14), px(14), px(14));
     inside->setSpacing(0);
@@ -440,7 +443,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             auto *line = new QVBoxLayout(holder);
             line->setContentsMargins(0, 0, 0, 0);
             const bool busy = c.isSubmitting.get();
-            auto *confirm = filledButton(QStringLiteral("confirmButton"), busy ? QString() : words.confirmLabel, holder);
+            auto *confirm
+                = filledButton(QStringLiteral("confirmButton"), busy ? QString() : words.confirmLabel, holder);
             confirm->setEnabled(!busy);
             if (busy)
                 ProgressRing::centreIn(confirm, Qt::white, px(24))->setObjectName(QStringLiteral("confirmProgress"));
@@ -455,7 +459,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }")
-            .arg(AppColors::appBarTitle().name()));
+                              .arg(AppColors::appBarTitle().name()));
     QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();

@@ -21,7 +21,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#financeReasonSheet { background: white; border-top-left-radius: %1px; "
                                  "border-top-right-radius: %1px; }")
-            .arg(px(20)));
+                      .arg(px(20)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(8), px(16), px(12));
     column->setSpacing(0);

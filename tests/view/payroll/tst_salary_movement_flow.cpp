@@ -165,7 +165,8 @@ void TestSalaryMovementFlow::listsEmployeesThenAdministratorsOnce()
                "branch_admin_branches LIMIT 1",
         {branchId.toStdString()});
     const auto restore = qScopeGuard([&] {
-        db.execute("UPDATE employees SET employee_number = ? WHERE id = ?", {(*plain)["employee_number"], (*plain)["id"]});
+        db.execute(
+            "UPDATE employees SET employee_number = ? WHERE id = ?", {(*plain)["employee_number"], (*plain)["id"]});
     });
     testsupport::WayInFixture app(_server->baseUrl());
     auto *c = _open<SalaryBonusController>(app);
@@ -316,8 +317,8 @@ void TestSalaryMovementFlow::reasonForTheServer_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("sent");
     QTest::newRow("preset alone") << u"غياب"_s << QString() << u"   "_s << u"غياب"_s;
-    QTest::newRow("preset and a description with blanks") << u"غياب"_s << QString() << u"  متكرر  "_s
-                                                           << u"غياب — متكرر"_s;
+    QTest::newRow("preset and a description with blanks")
+        << u"غياب"_s << QString() << u"  متكرر  "_s << u"غياب — متكرر"_s;
     QTest::newRow("own reason replaces the preset") << u"غير ذلك"_s << u"  سبب خاص "_s << QString() << u"سبب خاص"_s;
 }
 
@@ -352,8 +353,8 @@ void TestSalaryMovementFlow::applyChecksInOrder_data()
     QTest::newRow("other without own reason, at the bottom")
         << true << u"100"_s << u"غير ذلك"_s << u"  "_s << u"عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"_s
         << false;
-    QTest::newRow("a word passes to the confirmation") << true << u"abc"_s << u"غياب"_s << QString() << QString()
-                                                       << true;
+    QTest::newRow("a word passes to the confirmation")
+        << true << u"abc"_s << u"غياب"_s << QString() << QString() << true;
 }
 
 void TestSalaryMovementFlow::applyChecksInOrder()
