@@ -82,8 +82,8 @@ void seedFinance(DemoSeed &seed)
                   "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
             {crypto::newId(), seed.orgId, row["id"], amount, text, seed.managerUserId, daysAgo(seed.clock, days)});
     };
-    insertForTask("finance_bonuses", 4, "جرد مخزن المواد الجافة", 10000, "مكافأة إنجاز مهمة", 1);
-    insertForTask("finance_deductions", 3, "تحديث ملفات الموظفين", 5000, "خصم تأخير مهمة", 1);
+    insertForTask("finance_bonuses", 11, "إعداد كشف رواتب الفرع", 10000, "مكافأة إنجاز مهمة", 1);
+    insertForTask("finance_deductions", 9, "متابعة عملاء الكرادة", 5000, "خصم تأخير مهمة", 1);
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});
