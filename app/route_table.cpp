@@ -37,6 +37,8 @@
 #include "view/auth/onboarding_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/payroll/salary_bonus_page.h"
+#include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/view_prompts.h"
@@ -151,8 +153,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
-        entry(routes::branchSalaryDeduction, placeholder, bind<SalaryDeductionController, BindingMode::fresh>()),
-        entry(routes::branchSalaryBonus, placeholder, bind<SalaryBonusController, BindingMode::fresh>()),
+        entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,
+            bind<SalaryDeductionController, BindingMode::fresh>()),
+        entry(routes::branchSalaryBonus, pageOf<SalaryBonusPage>, bind<SalaryBonusController, BindingMode::fresh>()),
         entry(routes::branchTaskHistory, placeholder),
         entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
         entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),

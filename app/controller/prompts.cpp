@@ -28,6 +28,19 @@ Prompts *Prompts::install(Prompts *prompts)
     return std::exchange(installed, prompts);
 }
 
+QCoro::Task<std::optional<QString>> Prompts::pickFromSheet(QString, QStringList)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+void Prompts::openMovementConfirmation(FinanceMovementKind)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "model/payroll/finance_movement.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -43,6 +45,15 @@ public:
     // The one time-of-day picker (12-hour clock), opened at the time; the picked time, or none when closed without
     // one. Answers none unless overridden, so answers that never pick a time need not say so.
     virtual QCoro::Task<std::optional<QTime>> pickTime(QTime initial);
+
+    // The answers below have a default for answers that do not give them: closed without a choice.
+    // A bottom sheet of choices under a title; the chosen one, none when it was closed without a choice.
+    virtual QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices);
+    // A question before a deletion; true only when the user confirmed.
+    virtual QCoro::Task<bool> confirmDeletion(
+        QString title, QString question, QString cancelLabel, QString confirmLabel);
+    // Pushes the confirmation page of the bonus or deduction flow over the current page.
+    virtual void openMovementConfirmation(FinanceMovementKind kind);
 };
 
 } // namespace corvantile
