@@ -34,4 +34,10 @@ void Prompts::installDefault(Prompts *prompts)
         installed = prompts;
 }
 
+QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the face capture page");
+    co_return;
+}
+
 } // namespace corvantile
