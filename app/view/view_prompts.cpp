@@ -1,6 +1,7 @@
 #include "view/view_prompts.h"
 
 #include "utils/app_colors.h"
+#include "view/attendance/attendance_face_capture_page.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "widget/app_dialog.h"
@@ -53,6 +54,16 @@ void ViewPrompts::pickBranch(
             nav->closeOverlay(sheet);
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    platform::PageBuilder page = [request = std::move(request)](
+                                     const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
+    co_await navigator->pushPage(std::move(page));
 }
 
 } // namespace corvantile
