@@ -340,7 +340,7 @@ QWidget *FaceCameraCaptureFlow::_buildAppBar(QWidget *parent)
     style.overflow = MyText::Overflow::Ellipsis;
     auto *title = new MyText(_options.title, 18, style, bar);
     title->setObjectName(u"faceTitle"_s);
-    row->addWidget(title, 1);
+    row->addWidget(title, 1, Qt::AlignVCenter);
     row->addSpacing(back->sizeHint().width());
     return bar;
 }
@@ -499,7 +499,6 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
     case FaceCapturePhase::initializing:
     case FaceCapturePhase::ready: {
         auto *button = actionButton(u"faceCaptureButton"_s, _options.actionLabel, ButtonKind::filled, primary, box);
-        button->setIcon(AppIcon::icon(AppIcon::Glyph::Verified, Qt::white, platform::px(20)));
         button->setEnabled(_cameraReady());
         connect(button, &QPushButton::clicked, this, capture);
         column->addWidget(button);
