@@ -128,8 +128,16 @@ void EmployeeHomeController::onInit()
             std::make_unique<InstantFingerprintPendingRefresh>(), platform::ControllerRegistry::Lifetime::Permanent);
     registry.find<InstantFingerprintPendingRefresh>()->follow(this);
     _updateGreeting();
-    platform::detach(this, refreshDashboard());
-    platform::detach(this, refreshPendingInstantFingerprint());
+    // Once the route's page stands.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isClosed())
+                return;
+            platform::detach(this, refreshDashboard());
+            platform::detach(this, refreshPendingInstantFingerprint());
+        },
+        Qt::QueuedConnection);
 }
 
 void EmployeeHomeController::onClose()
