@@ -52,4 +52,10 @@ QCoro::Task<std::optional<QTime>> Prompts::pickTime(QTime)
     co_return std::nullopt;
 }
 
+QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the face capture page");
+    co_return;
+}
+
 } // namespace corvantile

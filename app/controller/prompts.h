@@ -15,6 +15,17 @@
 
 namespace corvantile {
 
+// The employee's own check-in or check-out with a face photo; onDone runs after the record was taken.
+struct AttendanceFaceCaptureRequest
+{
+    QString employeeName;
+    QString employeeId;
+    QString attendanceType; // check_in or check_out
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::function<QCoro::Task<>()> onDone;
+};
+
 // What controllers ask of the screen (dialogs, sheets, pickers, pushed pages) without building a widget. The
 // view layer answers by default (ViewPrompts); a test installs its own answers and restores the default.
 class Prompts
@@ -54,6 +65,10 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel);
     // Pushes the confirmation page of the bonus or deduction flow over the current page.
     virtual void openMovementConfirmation(FinanceMovementKind kind);
+
+    // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
+    // Answers that do not open it throw std::logic_error.
+    virtual QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request);
 };
 
 } // namespace corvantile

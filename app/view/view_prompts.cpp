@@ -2,6 +2,7 @@
 
 #include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
+#include "view/attendance/attendance_face_capture_page.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
@@ -107,6 +108,16 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryBonusConfirmPage(); });
     else
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
+}
+
+QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    platform::PageBuilder page = [request = std::move(request)](
+                                     const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
+    co_await navigator->pushPage(std::move(page));
 }
 
 } // namespace corvantile

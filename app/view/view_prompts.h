@@ -25,6 +25,7 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
+    QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
 };
 
 } // namespace corvantile
