@@ -2,10 +2,12 @@
 
 #include "model/branches/branch_item.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +40,19 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+
+    // The ones below answer "cancelled" unless the installed answers say otherwise.
+
+    // The calendar: the day confirmed between first and last, or none.
+    virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
+    // The roster's delete question; true only for "حذف".
+    virtual QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName);
+    // The suspend question; true only for "تعليق".
+    virtual QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName);
+    // The transfer sheet over the branches; move runs on confirmation and its failure stays in the sheet. True
+    // only when the sheet closed itself after the move completed.
+    using EmployeeMove = std::function<QCoro::Task<>(BranchItem)>;
+    virtual QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move);
 };
 
 } // namespace corvantile

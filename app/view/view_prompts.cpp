@@ -3,8 +3,12 @@
 #include "utils/app_colors.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
+#include "view/branch/employee_delete_confirm_dialog.h"
 #include "widget/app_dialog.h"
+#include "widget/employee_transfer_branch_sheet.h"
+#include "widget/suspend_employee_confirm_dialog.h"
 
+#include "platform/calendar_dialog.h"
 #include "platform/navigator.h"
 
 #include <QPointer>
@@ -53,6 +57,51 @@ void ViewPrompts::pickBranch(
             nav->closeOverlay(sheet);
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    platform::CalendarDialogOptions options;
+    options.initialDate = initial;
+    options.firstDate = first;
+    options.lastDate = last;
+    options.accent = AppColors::primary();
+    co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    auto *dialog = new EmployeeDeleteConfirmDialog(employeeName);
+    QPointer<platform::Navigator> nav(navigator);
+    QObject::connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
+        if (nav)
+            nav->closeOverlay(dialog, remove);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeSuspension(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showSuspendEmployeeConfirmDialog(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showEmployeeTransferBranchSheet(
+        *navigator, std::move(employeeName), std::move(move), std::move(branches));
 }
 
 } // namespace corvantile

@@ -20,6 +20,10 @@ public:
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
+    QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
+    QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
+    QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
 };
 
 } // namespace corvantile
