@@ -26,7 +26,7 @@ void drawText(QPainter &painter, const QRect &box, const QString &text, int desi
     painter.setFont(font);
     painter.setPen(color);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, int(align) | Qt::TextSingleLine, shown);
+    painter.drawText(box, int(align) | Qt::AlignAbsolute | Qt::TextSingleLine, shown);
 }
 
 } // namespace
