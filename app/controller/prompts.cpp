@@ -58,4 +58,24 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
+QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> Prompts::confirmEmployeeDeletion(QString)
+{
+    co_return false;
+}
+
+QCoro::Task<bool> Prompts::confirmEmployeeSuspension(QString)
+{
+    co_return false;
+}
+
+QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, EmployeeMove)
+{
+    co_return false;
+}
+
 } // namespace corvantile

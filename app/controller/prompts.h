@@ -3,6 +3,7 @@
 #include "model/branches/branch_item.h"
 #include "model/payroll/finance_movement.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,19 @@ public:
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.
     virtual QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request);
+
+    // The ones below answer "cancelled" unless the installed answers say otherwise.
+
+    // The calendar: the day confirmed between first and last, or none.
+    virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
+    // The roster's delete question; true only for "حذف".
+    virtual QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName);
+    // The suspend question; true only for "تعليق".
+    virtual QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName);
+    // The transfer sheet over the branches; move runs on confirmation and its failure stays in the sheet. True
+    // only when the sheet closed itself after the move completed.
+    using EmployeeMove = std::function<QCoro::Task<>(BranchItem)>;
+    virtual QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move);
 };
 
 } // namespace corvantile

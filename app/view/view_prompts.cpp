@@ -5,12 +5,16 @@
 #include "view/attendance/attendance_face_capture_page.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
+#include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "widget/app_dialog.h"
+#include "widget/employee_transfer_branch_sheet.h"
+#include "widget/suspend_employee_confirm_dialog.h"
 #include "widget/time_picker_dialog.h"
 
+#include "platform/calendar_dialog.h"
 #include "platform/navigator.h"
 
 #include <QPointer>
@@ -118,6 +122,51 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    platform::CalendarDialogOptions options;
+    options.initialDate = initial;
+    options.firstDate = first;
+    options.lastDate = last;
+    options.accent = AppColors::primary();
+    co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    auto *dialog = new EmployeeDeleteConfirmDialog(employeeName);
+    QPointer<platform::Navigator> nav(navigator);
+    QObject::connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
+        if (nav)
+            nav->closeOverlay(dialog, remove);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeSuspension(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showSuspendEmployeeConfirmDialog(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showEmployeeTransferBranchSheet(
+        *navigator, std::move(employeeName), std::move(move), std::move(branches));
 }
 
 } // namespace corvantile

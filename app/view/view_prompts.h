@@ -26,6 +26,10 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
+    QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
+    QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
+    QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
 };
 
 } // namespace corvantile

@@ -199,6 +199,14 @@ Module branchesModule()
         seed.db.execute(insert,
             {seed.secondBranchId, seed.orgId, "فرع الكرادة", "بغداد، الكرادة داخل، قرب ساحة كهرمانة", 0, 33.3039,
                 44.4212, 200.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 60))});
+        // One branch without an address and one closed branch, for the branch list.
+        seed.db.execute(insert,
+            {crypto::newId(), seed.orgId, "فرع زيونة", "", 0, 33.3306, 44.4497, 150.0,
+                wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 30))});
+        seed.db.execute("INSERT INTO branches (id, org_id, name, address, is_main, is_active, latitude, longitude, "
+                        "radius_meters, created_at) VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, "فرع البياع", "بغداد، البياع، الشارع التجاري", 33.2636, 44.3425, 150.0,
+                wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 20))});
     };
     module.routes = [](Router &router) {
         router.get(R"(/branches)", listBranches);

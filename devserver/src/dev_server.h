@@ -37,6 +37,11 @@ struct ServerOptions
     std::set<std::string> omittedRoutes;
     // Tests: every answer leaves this many milliseconds late (a slow or stalled back end).
     int answerDelayMs = 0;
+    // Tests: the roster answer leaves "pages" out (an older server).
+    bool rosterWithoutPages = false;
+    // Tests: a roster answer for exactly this "search" text leaves this many milliseconds late.
+    std::string delayedRosterSearch;
+    int delayedRosterSearchMs = 0;
     // "Now" of every module and of the demo seed; empty reads the system clock.
     ServerClock::Source clock;
 };

@@ -56,9 +56,13 @@ private Q_SLOTS:
 
         const HttpReply list = _http.get("/branches?page=1&limit=100", _manager);
         QCOMPARE(list.status, 200);
-        QCOMPARE(list.json["items"].size(), std::size_t(2));
-        for (const auto &branch : list.json["items"])
-            (branch["is_main"].get<bool>() ? _mainId : _secondId) = branch["id"].get<std::string>();
+        // Main, Karrada (the branch administrator's), one without an address and one closed.
+        QCOMPARE(list.json["items"].size(), std::size_t(4));
+        for (const auto &branch : list.json["items"]) {
+            std::string &slot = branch["is_main"].get<bool>() ? _mainId : _secondId;
+            if (slot.empty())
+                slot = branch["id"].get<std::string>();
+        }
         QVERIFY(!_mainId.empty() && !_secondId.empty());
     }
 
@@ -230,7 +234,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("who");
         QTest::addColumn<QStringList>("branches");
 
-        QTest::newRow("organisation manager") << "org_admin" << QStringList {u"main"_s, u"second"_s};
+        QTest::newRow("organisation manager")
+            << "org_admin" << QStringList {u"main"_s, u"second"_s, u"other"_s, u"other"_s};
         QTest::newRow("branch admin") << "branch_admin" << QStringList {u"second"_s};
         QTest::newRow("employee") << "employee" << QStringList {u"main"_s};
         QTest::newRow("other organisation") << "other" << QStringList {u"other"_s};
@@ -262,7 +267,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, who);
         QCOMPARE(_http.post("/branches", _branchBody("فرع"), _token(who)).status, 403);
-        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _manager).json["total"], 2);
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _manager).json["total"], 4);
     }
 
     void pagesSplitTheList()
@@ -273,14 +278,14 @@ private Q_SLOTS:
                                   .json["id"]
                                   .get<std::string>());
         const HttpReply first = _http.get("/branches?page=1&limit=2", _manager);
-        const HttpReply third = _http.get("/branches?page=3&limit=2", _manager);
-        COMPARE_JSON(first.json["total"], 5);
-        COMPARE_JSON(first.json["pages"], 3);
+        const HttpReply third = _http.get("/branches?page=4&limit=2", _manager);
+        COMPARE_JSON(first.json["total"], 7);
+        COMPARE_JSON(first.json["pages"], 4);
         COMPARE_JSON(first.json["limit"], 2);
         COMPARE_JSON(first.json["items"].size(), 2);
-        COMPARE_JSON(third.json["page"], 3);
+        COMPARE_JSON(third.json["page"], 4);
         COMPARE_JSON(third.json["items"].size(), 1);
-        COMPARE_JSON(_http.get("/branches?page=4&limit=2", _manager).json["items"].size(), 0);
+        COMPARE_JSON(_http.get("/branches?page=5&limit=2", _manager).json["items"].size(), 0);
         for (const char *query : {"?limit=0", "?page=0", "?page=abc", "?limit=100000"})
             QCOMPARE(_http.get(std::string("/branches") + query, _manager).status, 422);
         for (const auto &id : created)

@@ -52,6 +52,7 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardTasksLine(BranchDashboardWording::kNotLoaded)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
+    , employeeAttendanceAnchorDate(OrganizationTimezone::orgTodayDateOnly())
     , _initialBranch(std::move(branch))
 { }
 
@@ -74,6 +75,10 @@ void BranchHomeController::onInit()
 void BranchHomeController::onClose()
 {
     _stopTerminalCloudRefreshTimer();
+    if (_employeeSearchDebounce)
+        _employeeSearchDebounce->stop();
+    if (_employeesScrollIdleTimer)
+        _employeesScrollIdleTimer->stop();
     if (_meProfileWorker)
         _meProfileWorker->dispose();
 }
@@ -201,6 +206,8 @@ QCoro::Task<> BranchHomeController::refreshCurrentBranch(bool silent)
             BranchItem::Changes keepMain;
             keepMain.isMain = currentBranch.peek().isMain;
             currentBranch.set(fetched.copyWith(keepMain));
+            if (_branchUsesTerminalSync(fetched.employeesAttendanceMode))
+                platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
         }
     } catch (const std::exception &e) {
         if (!self)
@@ -458,6 +465,9 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
     case 0:
         co_await _refreshDashboardTab();
         break;
+    case 1:
+        co_await _refreshSelectedEmployeesTab();
+        break;
     case 3:
         statisticsReloadTick.set(statisticsReloadTick.peek() + 1);
         break;
@@ -467,9 +477,24 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
         (void)refreshCurrentBranch(true);
         break;
     default:
-        // The roster and the task board load their own pages when they come.
+        // The task board loads its own pages when it comes.
         break;
     }
+}
+
+QCoro::Task<> BranchHomeController::_refreshSelectedEmployeesTab()
+{
+    QPointer self(this);
+    if (!employeesLoadedOnce.peek() && employees.peek().isEmpty())
+        employeesLoading.set(true);
+    try {
+        co_await refreshEmployeesPaging(true);
+    } catch (const std::exception &e) {
+        qCDebug(lcBranchHome) << "roster not loaded:" << e.what();
+        co_return;
+    }
+    if (self && !isClosed())
+        platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
 }
 
 QCoro::Task<> BranchHomeController::_refreshDashboardTab()
@@ -522,6 +547,8 @@ QCoro::Task<> BranchHomeController::_pollBranchLiveData()
     _livePollInFlight = true;
     try {
         co_await refreshBranchDashboardData(true);
+        if (self && navIndex.peek() == 1 && employeesLoadedOnce.peek())
+            co_await refreshEmployeesAttendanceForAnchorDate();
     } catch (const std::exception &e) {
         qCWarning(lcBranchHome) << "poll cycle ended:" << e.what();
     }
@@ -579,6 +606,11 @@ void BranchHomeController::_resetBranchTabCaches()
     filteredEmployees.update(clear);
     tasks.update(clear);
     employeeSearchQuery.set(QString());
+    _employeeNamesById.clear();
+    ++_employeeSearchGeneration;
+    _employeesNextPage = 1;
+    _deferredRosterPresencePatch.reset();
+    _employeesPresencePatchPending = false;
     employeesLoadedOnce.set(false);
     tasksLoaded.set(false);
     employeesHasMore.set(true);
