@@ -34,4 +34,7 @@ void Prompts::installDefault(Prompts *prompts)
         installed = prompts;
 }
 
+void Prompts::confirmBranchDelete(BranchItem, std::function<void()>)
+{ }
+
 } // namespace corvantile

@@ -38,6 +38,9 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+    // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
+    // the user confirmed. Without a screen to ask, nothing is confirmed.
+    virtual void confirmBranchDelete(BranchItem branch, std::function<void()> confirmed);
 };
 
 } // namespace corvantile

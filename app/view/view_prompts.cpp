@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
+#include "view/branches/delete_branch_sheet.h"
 #include "widget/app_dialog.h"
 
 #include "platform/navigator.h"
@@ -51,6 +52,26 @@ void ViewPrompts::pickBranch(
         chosen(branch);
         if (platform::Navigator *nav = platform::Navigator::current())
             nav->closeOverlay(sheet);
+    });
+    (void)navigator->showBottomSheet(sheet);
+}
+
+void ViewPrompts::confirmBranchDelete(BranchItem branch, std::function<void()> confirmed)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    auto *sheet = new DeleteBranchSheet(branch);
+    // The sheet closes before the deletion starts, so its outcome shows over the list.
+    QObject::connect(sheet, &DeleteBranchSheet::confirmed, sheet, [sheet, confirmed] {
+        const std::function<void()> run = confirmed;
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(sheet);
+        run();
+    });
+    QObject::connect(sheet, &DeleteBranchSheet::cancelled, sheet, [] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->pop();
     });
     (void)navigator->showBottomSheet(sheet);
 }

@@ -20,6 +20,7 @@ public:
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+    void confirmBranchDelete(BranchItem branch, std::function<void()> confirmed) override;
 };
 
 } // namespace corvantile
