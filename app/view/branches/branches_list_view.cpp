@@ -113,12 +113,14 @@ void BranchesListView::mouseReleaseEvent(QMouseEvent *event)
 
 void BranchesListView::_onHeld()
 {
-    if (!_pressed.isValid() || !_delegate->canDelete())
+    if (!_pressed.isValid())
         return;
     if (auto *pull = qobject_cast<platform::PullToRefresh *>(parentWidget()); pull && pull->isPulling())
         return;
+    // A hold is no tap, whether or not it may delete.
     _held = true;
-    Q_EMIT cardLongPressed(_model->branchAt(_pressed.row()));
+    if (_delegate->canDelete())
+        Q_EMIT cardLongPressed(_model->branchAt(_pressed.row()));
 }
 
 void BranchesListView::resizeEvent(QResizeEvent *event)

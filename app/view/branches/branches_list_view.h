@@ -12,8 +12,8 @@ class BranchCardDelegate;
 class BranchListModel;
 
 // The list of branch cards: a tap on a card, on its edit or on its delete button, and a long press on a card
-// (the mouse held for the platform's press-and-hold interval, only with the delete permission), each for the
-// card's branch. A press that moves, or that a pull to refresh takes over, is none of them.
+// (the mouse held for the platform's press-and-hold interval, only with the delete permission; without it a hold
+// does nothing), each for the card's branch. A press that moves, or that a pull to refresh takes over, is none.
 class BranchesListView final : public QListView
 {
     Q_OBJECT
