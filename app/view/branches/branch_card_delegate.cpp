@@ -238,7 +238,9 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const auto branch = index.data(BranchListModel::BranchRole).value<BranchItem>();
     const Qt::LayoutDirection direction = option.direction;
     const BranchCardGeometry g = geometry(option.rect, branch, index.row() == 0, direction);
-    const Qt::Alignment start = (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Absolute: the painter's direction would mirror it again.
+    const Qt::Alignment start
+        = Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     QPainter &p = *painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -278,7 +280,7 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     paintPlace(p, g.placeIcon, AppColors::bodyText());
     p.setFont(fontFor(branch.address, kAddressSize));
     p.setPen(AppColors::bodyText());
-    p.drawText(g.address, (start & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, branch.address);
+    p.drawText(g.address, int((start & Qt::AlignHorizontal_Mask) | Qt::AlignTop) | Qt::TextWordWrap, branch.address);
 
     p.fillRect(g.divider, AuthInputField::fieldBorder());
 
