@@ -35,11 +35,6 @@ constexpr double kAddressSize = 13;
 constexpr double kCountSize = 13;
 constexpr double kChipSize = 12;
 
-QFont fontFor(const QString &text, double size, QFont::Weight weight = QFont::Normal)
-{
-    return appFontFor(text, pxFont(size), weight);
-}
-
 // The rectangle mirrored inside the card for a right-to-left layout.
 QRect placed(const QRect &rect, const QRect &card, Qt::LayoutDirection direction)
 {
@@ -133,6 +128,16 @@ BranchCardDelegate::BranchCardDelegate(bool canDelete, QObject *parent)
 
 BranchCardDelegate::~BranchCardDelegate() = default;
 
+const QFont &BranchCardDelegate::_font(const QString &text, double size, QFont::Weight weight) const
+{
+    // Finding the face that covers a text is the costly part of a row; a delegate lives for one language.
+    const QString key = text + QChar(0x1F) + QString::number(size) + QChar(0x1F) + QString::number(int(weight));
+    auto found = _fonts.constFind(key);
+    if (found == _fonts.cend())
+        found = _fonts.insert(key, appFontFor(text, pxFont(size), weight));
+    return *found;
+}
+
 int BranchCardDelegate::_textWidth(int cardWidth) const
 {
     return qMax(1, cardWidth - 2 * px(kPadding) - px(16) - px(6));
@@ -140,7 +145,7 @@ int BranchCardDelegate::_textWidth(int cardWidth) const
 
 int BranchCardDelegate::_addressHeight(const QString &address, int width) const
 {
-    const QFontMetrics metrics(fontFor(address, kAddressSize));
+    const QFontMetrics metrics(_font(address, kAddressSize));
     if (address.isEmpty())
         return metrics.height();
     return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, address).height();
@@ -162,14 +167,14 @@ BranchCardGeometry BranchCardDelegate::geometry(
     const QRect iconBox(inner, y, px(kIconBox), px(kIconBox));
     QRect chip;
     if (branch.active) {
-        const QFontMetrics chipMetrics(fontFor(kActiveChip, kChipSize, QFont::Bold));
+        const QFontMetrics chipMetrics(_font(kActiveChip, kChipSize, QFont::Bold));
         const int chipWidth = chipMetrics.horizontalAdvance(kActiveChip) + 2 * px(10);
         const int chipHeight = chipMetrics.height() + px(6);
         chip = QRect(inner + innerWidth - chipWidth, y + (iconBox.height() - chipHeight) / 2, chipWidth, chipHeight);
     }
     y += iconBox.height() + px(kGap);
 
-    const int nameHeight = QFontMetrics(fontFor(branch.name, kNameSize, QFont::Bold)).height();
+    const int nameHeight = QFontMetrics(_font(branch.name, kNameSize, QFont::Bold)).height();
     const QRect name(inner, y, innerWidth, nameHeight);
     y += nameHeight + px(6);
 
@@ -268,24 +273,24 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!g.chip.isNull()) {
         p.setBrush(QColor(0xE8, 0xF5, 0xE9));
         p.drawRoundedRect(g.chip, g.chip.height() / 2.0, g.chip.height() / 2.0);
-        p.setFont(fontFor(kActiveChip, kChipSize, QFont::Bold));
+        p.setFont(_font(kActiveChip, kChipSize, QFont::Bold));
         p.setPen(QColor(0x2E, 0x7D, 0x32));
         p.drawText(g.chip, Qt::AlignCenter, kActiveChip);
     }
 
-    p.setFont(fontFor(branch.name, kNameSize, QFont::Bold));
+    p.setFont(_font(branch.name, kNameSize, QFont::Bold));
     p.setPen(AppColors::appBarTitle());
     p.drawText(g.name, start, QFontMetrics(p.font()).elidedText(branch.name, Qt::ElideRight, g.name.width()));
 
     paintPlace(p, g.placeIcon, AppColors::bodyText());
-    p.setFont(fontFor(branch.address, kAddressSize));
+    p.setFont(_font(branch.address, kAddressSize));
     p.setPen(AppColors::bodyText());
     p.drawText(g.address, int((start & Qt::AlignHorizontal_Mask) | Qt::AlignTop) | Qt::TextWordWrap, branch.address);
 
     p.fillRect(g.divider, AuthInputField::fieldBorder());
 
     const QString count = QString::number(branch.employees) + kEmployeesSuffix;
-    p.setFont(fontFor(count, kCountSize, QFont::DemiBold));
+    p.setFont(_font(count, kCountSize, QFont::DemiBold));
     p.setPen(AppColors::bodyText());
     p.drawText(g.count, start, count);
 

@@ -2,6 +2,8 @@
 
 #include "model/branches/branch_item.h"
 
+#include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -51,10 +53,12 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    [[nodiscard]] const QFont &_font(const QString &text, double size, QFont::Weight weight = QFont::Normal) const;
     [[nodiscard]] int _addressHeight(const QString &address, int width) const;
     [[nodiscard]] int _textWidth(int cardWidth) const;
 
     bool _canDelete = false;
+    mutable QHash<QString, QFont> _fonts;
 };
 
 } // namespace corvantile
