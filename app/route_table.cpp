@@ -38,6 +38,7 @@
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/route_placeholder_page.h"
+#include "view/settings/branch_attendance_settings_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -89,6 +90,12 @@ platform::PageBuilder employeeTaskLogPage(const QString &route)
         const TaskHistoryEmployeeData employee = RouteArguments::placeholderTaskLogEmployee();
         return new RoutePlaceholderPage(route, {employee.displayName, employee.jobTitle, employee.employeeId});
     };
+}
+
+// A page that reads its route argument itself.
+template <typename Page> platform::PageBuilder pageWithArgument(const QString &)
+{
+    return [](const QVariant &argument) { return new Page(argument); };
 }
 
 template <typename Page> platform::PageBuilder pageOf(const QString &)
@@ -153,7 +160,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchInstantFingerprint, placeholder, bind<InstantFingerprintController, BindingMode::fresh>()),
         entry(routes::branchProcedureRules, placeholder),
         entry(routes::branchWorkSchedule, placeholder),
-        entry(routes::branchAttendanceSettings, placeholder),
+        entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),
         entry(routes::branchRewardPointsSettings, placeholder),
         entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
             bind<ChangePasswordController, BindingMode::lazy>()),
