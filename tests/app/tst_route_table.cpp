@@ -133,7 +133,8 @@ private Q_SLOTS:
         // Routes with their own pages, tested in tests/view.
         const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
             u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
-            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-settings"_qs};
+            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-settings"_qs,
+            u"/branches"_qs, u"/home"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))

@@ -82,6 +82,9 @@ void BranchesController::_clearBranches()
 QCoro::Task<> BranchesController::refreshFromApi(bool silent)
 {
     QPointer self(this);
+    // Once the route has closed nothing is refreshed, and a late answer is dropped.
+    if (isClosed())
+        co_return;
     const quint64 generation = ++_refreshGeneration;
     if (!_hasAccessToken()) {
         _clearBranches();
@@ -100,7 +103,7 @@ QCoro::Task<> BranchesController::refreshFromApi(bool silent)
     }
     if (!self)
         co_return;
-    if (generation == _refreshGeneration) {
+    if (generation == _refreshGeneration && !isClosed()) {
         if (listed) {
             branches.set(listed->items);
             persistBranches();
@@ -126,6 +129,8 @@ QCoro::Task<> BranchesController::_prewarmBranchAdminAttendanceProfile()
 {
     QPointer self(this);
     const quint64 generation = ++_prewarmGeneration;
+    if (isClosed())
+        co_return;
     const std::optional<MeProfile> profile = signedInProfile();
     const QString userId = profile ? profile->userId.trimmed() : QString();
     if (profile && profile->role != u"branch_admin"_s)
@@ -143,7 +148,7 @@ QCoro::Task<> BranchesController::_prewarmBranchAdminAttendanceProfile()
     }
     if (!self)
         co_return;
-    if (attendance && generation == _prewarmGeneration) {
+    if (attendance && generation == _prewarmGeneration && !isClosed()) {
         nlohmann::ordered_json record = nlohmann::ordered_json::object();
         record["user_id"] = userId.toStdString();
         record["enabled"] = attendance->enabled;
