@@ -77,5 +77,7 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 {
     co_return false;
 }
+void Prompts::confirmBranchDelete(BranchItem, std::function<void()>)
+{ }
 
 } // namespace corvantile

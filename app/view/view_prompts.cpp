@@ -6,6 +6,7 @@
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/delete_branch_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
@@ -103,7 +104,8 @@ QCoro::Task<bool> ViewPrompts::confirmDeletion(
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
-void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
+void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind) void ViewPrompts::confirmBranchDelete(
+    BranchItem branch, std::function<void()> confirmed)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
@@ -167,6 +169,19 @@ QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<Bran
         co_return false;
     co_return co_await showEmployeeTransferBranchSheet(
         *navigator, std::move(employeeName), std::move(move), std::move(branches));
+    auto *sheet = new DeleteBranchSheet(branch);
+    // The sheet closes before the deletion starts, so its outcome shows over the list.
+    QObject::connect(sheet, &DeleteBranchSheet::confirmed, sheet, [sheet, confirmed] {
+        const std::function<void()> run = confirmed;
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(sheet);
+        run();
+    });
+    QObject::connect(sheet, &DeleteBranchSheet::cancelled, sheet, [] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->pop();
+    });
+    (void)navigator->showBottomSheet(sheet);
 }
 
 } // namespace corvantile

@@ -139,22 +139,27 @@ void patchBranch(RequestContext &ctx)
     ctx.send(loadBranch(ctx.db, id));
 }
 
+// Removes the branch with everything tied to it: its staff with their accounts, attendance, leaves, tasks and pay
+// records, its terminal, rules and instant requests. A branch administrator keeps his account and his other
+// branches; his proxy row in this branch goes with it.
 void deleteBranch(RequestContext &ctx)
 {
     ctx.requireRole({"org_admin"});
     const std::string id = ctx.param(1);
     (void)ctx.requireBranch(id);
     ctx.db.transaction([&] {
-        const auto others = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM branches WHERE org_id = ? AND id <> ?", {ctx.user().orgId, id});
-        if (others.value()["n"] == 0)
-            fail(400, "لا يمكن حذف الفرع الوحيد للمؤسسة");
-        const auto staff = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0", {id});
-        if (staff.value()["n"] != 0)
-            fail(400, "لا يمكن حذف فرع فيه موظفون؛ انقل الموظفين أولاً");
-        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", {id});
-        ctx.db.execute("DELETE FROM branches WHERE id = ?", {id});
+        const SqlParams branch {id};
+        ctx.db.execute("DELETE FROM users WHERE role = 'employee' AND id IN "
+                       "(SELECT user_id FROM employees WHERE branch_id = ? AND user_id IS NOT NULL "
+                       "AND is_branch_admin_proxy = 0)",
+            branch);
+        ctx.db.execute("DELETE FROM tasks WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM attendance WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM leave_requests WHERE branch_id = ?", branch);
+        // Attendance, leaves and pay records of the staff go with their rows.
+        ctx.db.execute("DELETE FROM employees WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM branches WHERE id = ?", branch);
     });
     ctx.noContent();
 }

@@ -2,6 +2,7 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branches/branches_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
@@ -563,6 +564,13 @@ QList<BranchItem> BranchHomeController::allBranches() const
     const QList<BranchItem> &accessible = accessibleBranches.peek();
     if (!accessible.isEmpty())
         return accessible;
+    // The open branch list's copy; a list not yet made is not started for this.
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchesController>() && registry.isCreated<BranchesController>()) {
+        const QList<BranchItem> listed = registry.find<BranchesController>()->branches.peek();
+        if (!listed.isEmpty())
+            return listed;
+    }
     return {currentBranch.peek()};
 }
 
