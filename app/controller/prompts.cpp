@@ -34,4 +34,14 @@ void Prompts::installDefault(Prompts *prompts)
         installed = prompts;
 }
 
+QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
+{
+    co_return std::nullopt;
+}
+
 } // namespace corvantile

@@ -162,9 +162,11 @@ DevServer::DevServer(ServerOptions options)
         installRequestLog(http);
     if (state.options.recordRequests)
         installRequestRecorder(http, state);
-    if (const int delay = state.options.answerDelayMs; delay > 0)
-        http.set_post_routing_handler([delay](const httplib::Request &, httplib::Response &) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (state.options.answerDelayMs > 0 || state.options.recordRequests)
+        http.set_post_routing_handler([&state](const httplib::Request &, httplib::Response &) {
+            if (const int delay = state.options.answerDelayMs; delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            recordRequestAnswered(state);
         });
     Router router(http, state);
     for (const auto &module : modules)
