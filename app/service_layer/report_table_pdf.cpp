@@ -22,8 +22,10 @@ namespace corvantile {
 namespace {
 
 constexpr double kMarginPoints = 56.69; // 2 cm
-constexpr int kResolution = 1200;
-constexpr double kPerPoint = kResolution / 72.0;
+// The layout's own resolution: higher ones overflow its fixed-point positions on long tables.
+constexpr int kResolution = 96;
+// The text layout scales frame and block lengths from 96 dpi to the device itself.
+constexpr double kPerPoint = 96.0 / 72.0;
 
 // Fonts registered for one document and removed with it.
 class DocumentFonts final
@@ -70,10 +72,11 @@ QTextCharFormat charFormat(const QString &text, double pointSize, bool bold, boo
     return format;
 }
 
-QTextBlockFormat rightToLeftBlock(double gapAfter = 0)
+// A text without right-to-left letters (an amount such as -2,500) keeps its own order, at the right edge too.
+QTextBlockFormat rightToLeftBlock(double gapAfter = 0, const QString &text = QStringLiteral("ا"))
 {
     QTextBlockFormat block;
-    block.setLayoutDirection(Qt::RightToLeft);
+    block.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     block.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     block.setBottomMargin(gapAfter * kPerPoint);
     return block;
@@ -100,9 +103,6 @@ QByteArray ReportTablePdf::render() const
     const QRect body = page.paintRectPixels(kResolution);
 
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setPageSize(body.size());
-    document.setDocumentMargin(0);
     QTextFrameFormat root = document.rootFrame()->frameFormat();
     root.setLayoutDirection(Qt::RightToLeft);
     document.rootFrame()->setFrameFormat(root);
@@ -122,7 +122,7 @@ QByteArray ReportTablePdf::render() const
 
     QTextTableFormat table;
     table.setHeaderRowCount(1);
-    table.setBorder(0.5 * kPerPoint);
+    table.setBorder(1);
     table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     table.setBorderBrush(Qt::black);
     table.setBorderCollapse(true);
@@ -134,23 +134,28 @@ QByteArray ReportTablePdf::render() const
     table.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     const int columns = int(headings.size());
     QTextTable *grid = cursor.insertTable(int(rows.size()) + 1, qMax(1, columns), table);
-    const auto fill = [&](int row, int column, const QString &text, double pointSize, bool bold) {
-        QTextCursor cell = grid->cellAt(row, column).firstCursorPosition();
-        cell.setBlockFormat(rightToLeftBlock());
+    // The cells are filled in order by moving from one to the next, which stays linear in their number.
+    QTextCursor cell = grid->cellAt(0, 0).firstCursorPosition();
+    const auto fill = [&](const QString &text, double pointSize, bool bold) {
+        cell.setBlockFormat(rightToLeftBlock(0, text));
         cell.insertText(text, charFormat(text, pointSize, bold, &needsKufi));
+        cell.movePosition(QTextCursor::NextCell);
     };
     for (int column = 0; column < columns; ++column)
-        fill(0, column, headings.at(column), headingPointSize, true);
-    for (int row = 0; row < int(rows.size()); ++row) {
-        const QStringList &cells = rows.at(row);
-        for (int column = 0; column < columns && column < int(cells.size()); ++column)
-            fill(row + 1, column, cells.at(column), cellPointSize, false);
+        fill(headings.at(column), headingPointSize, true);
+    for (const QStringList &cells : rows) {
+        for (int column = 0; column < columns; ++column)
+            fill(column < cells.size() ? cells.at(column) : QString(), cellPointSize, false);
     }
     if (needsKufi) {
         registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-400.ttf"));
         registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-700.ttf"));
-        document.markContentsDirty(0, document.characterCount());
     }
+    // The layout is made only now, once for the whole content, not again after every cell.
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(body.size());
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
 
     QPainter painter;
     if (!painter.begin(&writer))

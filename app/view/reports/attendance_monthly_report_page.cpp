@@ -16,11 +16,11 @@
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -74,7 +74,8 @@ void AttendanceMonthlyReportPage::build(QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(_body(scroll));
-    auto *pull = new platform::PullToRefresh(scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
+    auto *pull = new platform::PullToRefresh(
+        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
     page->addWidget(pull, 1);
 }
 
@@ -90,7 +91,8 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
         true, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
     if (!_controller->rows.get().isEmpty()) {
         const bool available = !_controller->loading.get() && !_controller->error.get();
-        bar.actions.append(report_view::exportButton(_controller->exporting.get(), available,
+        bar.actions.append(report_view::exportButton(
+            _controller->exporting.get(), available,
             [this] {
                 const bool asSheet = window()->width() < 720;
                 platform::detach(this, _controller->showExportChooser(asSheet));
@@ -118,7 +120,8 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         return body;
     }
     if (const std::optional<QString> &failed = _controller->error.get()) {
-        outer->addWidget(report_view::failure(*failed, [this] { platform::detach(this, _controller->load()); }, body));
+        outer->addWidget(report_view::failure(
+            *failed, [this] { platform::detach(this, _controller->load()); }, body));
         outer->addStretch(1);
         return body;
     }
@@ -130,14 +133,16 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(24, 16, 24, 28);
     list->setSpacing(0);
-    list->addWidget(report_view::monthBar(_controller->year.get(), _controller->month.get(),
-        ReportUiTypography::monthBar(), [this] { platform::detach(this, _controller->pickMonth()); },
+    list->addWidget(report_view::monthBar(
+        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
+        [this] { platform::detach(this, _controller->pickMonth()); },
         [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
     list->addSpacing(14);
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     if (rows.isEmpty()) {
         auto *empty = new QLabel(
-            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")), column);
+            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")),
+            column);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::bodyText().name()));
@@ -205,7 +210,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("reportTableBox"));
-    box->setStyleSheet(QStringLiteral("#reportTableBox { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
+    box->setStyleSheet(
+        QStringLiteral("#reportTableBox { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
@@ -215,8 +221,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
         l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")),
         l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")),
         l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")),
-        l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")),
-        QString()});
+        l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")),
+        l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), QString()});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -265,8 +271,9 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     auto *card = new QPushButton(parent);
     card->setObjectName(QStringLiteral("reportCard"));
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(QStringLiteral("#reportCard { background: white; border: 1px solid #EEF2F6; border-radius: 14px; "
-                                       "text-align: right; }"));
+    card->setStyleSheet(
+        QStringLiteral("#reportCard { background: white; border: 1px solid #EEF2F6; border-radius: 14px; "
+                       "text-align: right; }"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
@@ -284,7 +291,8 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     top->addLayout(names, 1);
     auto *rate = new QLabel(AttendanceReportExport::rateText(row.ratePercent), card);
     rate->setObjectName(QStringLiteral("cardRate"));
-    rate->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::primary().name()));
+    rate->setStyleSheet(
+        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::primary().name()));
     top->addWidget(rate);
     column->addLayout(top);
     column->addSpacing(10);
@@ -297,15 +305,16 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
         l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(row.presentDays), 3, card));
     column->addWidget(report_view::line(
         l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), count(row.onTimeDays), 3, card));
-    column->addWidget(
-        report_view::line(l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(row.lateDays), 3, card));
+    column->addWidget(report_view::line(
+        l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(row.lateDays), 3, card));
     column->addWidget(
         report_view::line(l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(row.absentDays), 3, card));
     column->addWidget(
         report_view::line(l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), count(row.leaveDays), 3, card));
     column->addSpacing(4);
     auto *chevron = new QLabel(QStringLiteral("‹"), card);
-    chevron->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 700; color: %1;").arg(AppColors::primary().name()));
+    chevron->setStyleSheet(
+        QStringLiteral("font-size: 22px; font-weight: 700; color: %1;").arg(AppColors::primary().name()));
     column->addWidget(chevron, 0, Qt::AlignLeft);
     for (QLabel *label : card->findChildren<QLabel *>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -329,9 +338,8 @@ void AttendanceMonthlyReportPage::_openEmployeeDetail(const AttendanceMonthlyRep
     subject.profileImageUrl = row.profileImageUrl;
     subject.createdAt = row.createdAt;
     subject.workStart = row.workStart;
-    platform::PageBuilder builder = [subject](const QVariant &) -> QWidget * {
-        return new EmployeeAttendanceReportDetailPage(subject);
-    };
+    platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceReportDetailPage(subject); };
     (void)navigator->pushPage(std::move(builder));
 }
 

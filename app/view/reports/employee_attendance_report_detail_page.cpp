@@ -11,10 +11,10 @@
 
 #include "platform/detach.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -63,10 +63,12 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
     bar.actions.append(report_view::calendarButton(
         !loading, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
     if (_controller->stats.get())
-        bar.actions.append(report_view::exportButton(_controller->exporting.get(), !loading,
+        bar.actions.append(report_view::exportButton(
+            _controller->exporting.get(), !loading,
             [this] { platform::detach(this, _controller->showExportChooser()); }, parent));
     return new CorvantileAppBar(
-        l10n.pick(QStringLiteral("تفاصيل الحضور الشهرية"), QStringLiteral("وردەکاری مانگانەی ئامادەبوون")), bar, parent);
+        l10n.pick(QStringLiteral("تفاصيل الحضور الشهرية"), QStringLiteral("وردەکاری مانگانەی ئامادەبوون")), bar,
+        parent);
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
@@ -86,7 +88,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
     }
     if (const std::optional<QString> &failed = _controller->error.get()) {
         outer->addStretch(1);
-        outer->addWidget(report_view::failure(*failed, [this] { platform::detach(this, _controller->load()); }, body));
+        outer->addWidget(report_view::failure(
+            *failed, [this] { platform::detach(this, _controller->load()); }, body));
         outer->addStretch(1);
         return body;
     }
@@ -97,7 +100,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(16, 16, 16, 24);
     list->setSpacing(12);
-    list->addWidget(report_view::monthBar(_controller->year.get(), _controller->month.get(), 15,
+    list->addWidget(report_view::monthBar(
+        _controller->year.get(), _controller->month.get(), 15,
         [this] { platform::detach(this, _controller->pickMonth()); },
         [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
     list->addWidget(_header(column));
@@ -117,7 +121,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     const EmployeeAttendanceReportSubject &subject = _controller->subject();
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("employeeHeader"));
-    card->setStyleSheet(QStringLiteral("#employeeHeader { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#employeeHeader { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
@@ -125,8 +130,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(subject.displayName, card);
     name->setObjectName(QStringLiteral("employeeName"));
-    name->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: 800; color: %1; border: none;").arg(AppColors::appBarTitle().name()));
+    name->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: %1; border: none;")
+                            .arg(AppColors::appBarTitle().name()));
     auto *job = new QLabel(subject.jobTitle, card);
     job->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; border: none;").arg(AppColors::bodyText().name()));
     names->addWidget(name);
@@ -160,8 +165,10 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
         qint64 value;
         QColor colour;
     } metrics[] = {
-        {l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), stats.presentDays, QColor(0x16, 0xA3, 0x4A)},
-        {l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), stats.onTimeDays, AppColors::primary()},
+        {l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), stats.presentDays,
+            QColor(0x16, 0xA3, 0x4A)},
+        {l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), stats.onTimeDays,
+            AppColors::primary()},
         {l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), stats.lateDays, QColor(0xEA, 0x58, 0x0C)},
         {l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), stats.absentDays, QColor(0xDC, 0x26, 0x26)},
         {l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), stats.leaveDays, QColor(0x7C, 0x3A, 0xED)},
@@ -178,7 +185,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
     return holder;
 }
 
-QWidget *EmployeeAttendanceReportDetailPage::_days(const EmployeeMonthAttendanceStats &stats, bool table, QWidget *parent)
+QWidget *EmployeeAttendanceReportDetailPage::_days(
+    const EmployeeMonthAttendanceStats &stats, bool table, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     const QString dayLabel = l10n.pick(QStringLiteral("اليوم"), QStringLiteral("ڕۆژ"));
@@ -187,7 +195,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(const EmployeeMonthAttendance
     const QString outLabel = l10n.pick(QStringLiteral("الانصراف"), QStringLiteral("دەرچوون"));
     if (stats.rows.isEmpty()) {
         auto *empty = new QLabel(
-            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")), parent);
+            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")),
+            parent);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::bodyText().name()));
@@ -201,8 +210,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(const EmployeeMonthAttendance
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; border: 1px solid #EEF2F6; border-radius: 12px; "
-                                           "font-size: 14px; }"));
+        grid->setStyleSheet(
+            QStringLiteral("QTableWidget { background: white; border: 1px solid #EEF2F6; border-radius: 12px; "
+                           "font-size: 14px; }"));
         grid->verticalHeader()->setDefaultSectionSize(40);
         for (int index = 0; index < int(stats.rows.size()); ++index) {
             const EmployeeMonthAttendanceDayRow &day = stats.rows.at(index);
@@ -228,7 +238,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(const EmployeeMonthAttendance
     for (const EmployeeMonthAttendanceDayRow &day : stats.rows) {
         auto *card = new QFrame(holder);
         card->setObjectName(QStringLiteral("dailyCard"));
-        card->setStyleSheet(QStringLiteral("#dailyCard { background: white; border: 1px solid #EEF2F6; border-radius: 12px; }"));
+        card->setStyleSheet(
+            QStringLiteral("#dailyCard { background: white; border: 1px solid #EEF2F6; border-radius: 12px; }"));
         auto *lines = new QVBoxLayout(card);
         lines->setContentsMargins(12, 10, 12, 10);
         auto *top = new QHBoxLayout;

@@ -1,8 +1,8 @@
 #include "view/reports/report_view_parts.h"
 
 #include "core/resolved_upload_url.h"
-#include "l10n/view_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
@@ -69,8 +69,8 @@ QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidg
 
 } // namespace
 
-QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
-    std::function<void(int)> onShift, QWidget *parent)
+QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick, std::function<void(int)> onShift,
+    QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *bar = new TapFrame(std::move(onPick), parent);
@@ -78,8 +78,9 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
     bar->setStyleSheet(QStringLiteral("#monthBar { background: #E9F4FF; border-radius: 12px; }"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    const QString arrowStyle = QStringLiteral("QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }")
-                                   .arg(AppColors::primary().name());
+    const QString arrowStyle
+        = QStringLiteral("QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }")
+              .arg(AppColors::primary().name());
     auto *back = new QPushButton(QStringLiteral("›"), bar);
     back->setObjectName(QStringLiteral("previousMonthButton"));
     back->setStyleSheet(arrowStyle);
@@ -88,8 +89,9 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
     next->setStyleSheet(arrowStyle);
     QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
-    auto *text = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە")) + QStringLiteral(": ")
-            + QString::number(year) + QStringLiteral(" / ") + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')),
+    auto *text = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە"))
+            + QStringLiteral(": ") + QString::number(year) + QStringLiteral(" / ")
+            + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')),
         bar);
     text->setObjectName(QStringLiteral("monthBarText"));
     text->setAlignment(Qt::AlignCenter);
@@ -138,7 +140,8 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("totalChip"));
-    box->setStyleSheet(QStringLiteral("#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"));
+    box->setStyleSheet(
+        QStringLiteral("#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);
