@@ -73,6 +73,7 @@ void AttendanceMonthlyReportPage::build(QWidget *content)
     scroll->setObjectName(QStringLiteral("reportScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(_body(scroll));
     auto *pull = new platform::PullToRefresh(
         scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);

@@ -50,6 +50,7 @@ void EmployeeAttendanceReportDetailPage::build(QWidget *content)
     scroll->setObjectName(QStringLiteral("reportScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(_body(scroll));
     page->addWidget(scroll, 1);
 }
