@@ -80,7 +80,7 @@ Controller *ControllerRegistry::_put(const QByteArray &key, std::unique_ptr<Cont
     entry.lifetime = lifetime;
     entry.route = lifetime == Lifetime::Permanent ? 0 : currentRoute();
     Controller *instance = entry.instance;
-    _entries.insert(key, std::move(entry));
+    _entries.emplace(key, std::move(entry));
     _start(key, instance);
     return instance;
 }
@@ -96,7 +96,7 @@ void ControllerRegistry::_lazyPut(const QByteArray &key, Factory factory)
     entry.factory = std::move(factory);
     entry.sequence = _nextSequence++;
     entry.route = currentRoute();
-    _entries.insert(key, std::move(entry));
+    _entries.emplace(key, std::move(entry));
 }
 
 Controller *ControllerRegistry::_find(const QByteArray &key)

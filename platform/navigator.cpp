@@ -164,7 +164,7 @@ void Navigator::setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop
     if (!_popGuards.contains(pageOrContent)) {
         connect(pageOrContent, &QObject::destroyed, this, [this, pageOrContent] { _popGuards.remove(pageOrContent); });
     }
-    _popGuards.insert(pageOrContent, std::move(mayPop));
+    _popGuards.emplace(pageOrContent, std::move(mayPop));
 }
 
 bool Navigator::popUntil(const QString &name)

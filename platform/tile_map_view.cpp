@@ -30,7 +30,7 @@ constexpr double kTapSlopPixels = 5;
 constexpr int kFlingMs = 650;
 constexpr double kFlingMinSpeed = 300; // pixels a second
 constexpr double kFlingCarrySeconds = 0.3;
-constexpr qint64 kMemoryCacheKilobytes = 64 * 1024;
+constexpr qint64 kMemoryCacheKilobytes = 64LL * 1024;
 constexpr int kTransferTimeoutMs = 20000;
 constexpr qint64 kDiskCacheBytes = 100LL * 1024 * 1024;
 

@@ -13,6 +13,7 @@ struct CivilDate
     int month = 1;
     int day = 1;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads the defaulted <=> as a 0 compared to a pointer
     friend auto operator<=>(const CivilDate &, const CivilDate &) = default;
 
     [[nodiscard]] QDate toQDate() const { return QDate(year, month, day); }

@@ -17,6 +17,7 @@ struct CivilDateTime
     int hour = 0;
     int minute = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads the defaulted <=> as a 0 compared to a pointer
     friend auto operator<=>(const CivilDateTime &, const CivilDateTime &) = default;
 
     [[nodiscard]] CivilDate date() const { return {year, month, day}; }

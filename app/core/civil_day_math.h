@@ -56,7 +56,8 @@ namespace civil {
 // Minutes since 1970-01-01 00:00 on the same zone-less clock.
 [[nodiscard]] constexpr qint64 minuteNumber(const CivilDateTime &moment)
 {
-    return dayNumber(CivilDate {moment.year, moment.month, moment.day}) * 1440 + moment.hour * 60 + moment.minute;
+    return dayNumber(CivilDate {moment.year, moment.month, moment.day}) * 1440 + qint64 {moment.hour} * 60
+        + moment.minute;
 }
 
 [[nodiscard]] constexpr CivilDateTime fromMinuteNumber(qint64 minutes)

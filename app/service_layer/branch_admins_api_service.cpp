@@ -18,7 +18,7 @@ QString adminPath(const QString &userId, const QString &tail = {})
 // The trimmed id of the profile operations, which refuse a blank one before any request.
 QString requiredUserId(const QString &userId)
 {
-    const QString id = userId.trimmed();
+    QString id = userId.trimmed();
     if (id.isEmpty())
         throw ApiException(u"userId is required"_s);
     return id;

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] static QColor bodyText() { return QColor(0x64, 0x74, 0x8B); }
     [[nodiscard]] static QColor appBarTitle() { return QColor(0x0F, 0x17, 0x2A); }
     [[nodiscard]] static QColor error() { return QColor(0xDC, 0x26, 0x26); }
+    [[nodiscard]] static QColor success() { return QColor(0x16, 0xA3, 0x4A); }
+    [[nodiscard]] static QColor warning() { return QColor(0xD9, 0x77, 0x06); }
     [[nodiscard]] static QColor primaryLight() { return QColor(0xBB, 0xDE, 0xFB); }
     [[nodiscard]] static QColor illustrationBg() { return QColor(0xE3, 0xF2, 0xFD); }
 

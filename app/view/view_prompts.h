@@ -23,6 +23,12 @@ public:
     QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear) override;
     QCoro::Task<std::optional<int>> chooseRow(
         QString title, QStringList rows, QString cancelLabel, bool asSheet) override;
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
+    QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices) override;
+    QCoro::Task<bool> confirmDeletion(
+        QString title, QString question, QString cancelLabel, QString confirmLabel) override;
+    void openMovementConfirmation(FinanceMovementKind kind) override;
+    QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
 };
 
 } // namespace corvantile

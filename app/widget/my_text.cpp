@@ -19,7 +19,7 @@ using platform::pxFont;
 MyText::MyText(QString text, double fontSize, Style style, QWidget *parent)
     : QWidget(parent)
     , _text(std::move(text))
-    , _style(std::move(style))
+    , _style(style)
 {
     setLayoutDirection(Qt::RightToLeft);
     QFont font = appFontFor(_text, pxFont(fontSize), _style.fontWeight.value_or(QFont::Normal));
@@ -74,7 +74,7 @@ QList<MyText::Line> MyText::_lines(double width) const
         QString shown = text.mid(line.textStart(), line.textLength());
         if (cut && _style.overflow == Overflow::Ellipsis)
             shown = metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-        lines.append({shown.trimmed(), lines.size() * lineHeight});
+        lines.append({shown.trimmed(), static_cast<double>(lines.size()) * lineHeight});
         if (last)
             break;
     }
@@ -92,7 +92,7 @@ QStringList MyText::visibleLines() const
 
 int MyText::heightForWidth(int width) const
 {
-    return qCeil(qMax<qsizetype>(1, _lines(width).size()) * _lineHeight());
+    return qCeil(static_cast<double>(qMax<qsizetype>(1, _lines(width).size())) * _lineHeight());
 }
 
 QSize MyText::sizeHint() const

@@ -28,7 +28,7 @@ void SlidePager::setPosition(double position)
     Q_EMIT positionChanged(position);
 }
 
-QVariantAnimation *SlidePager::animateTo(int index, int durationMs, QEasingCurve curve)
+QVariantAnimation *SlidePager::animateTo(int index, int durationMs, const QEasingCurve &curve)
 {
     if (_animation)
         _animation->stop();

@@ -28,7 +28,7 @@ public:
     void setPosition(double position);
 
     // Slides from the current position to the page; the animation belongs to the pager.
-    QVariantAnimation *animateTo(int index, int durationMs, QEasingCurve curve);
+    QVariantAnimation *animateTo(int index, int durationMs, const QEasingCurve &curve);
     [[nodiscard]] QVariantAnimation *animation() const { return _animation; }
 
 Q_SIGNALS:

@@ -80,7 +80,7 @@ QString LoginController::normalizeEmailTypo(const QString &text)
 QString LoginController::sanitizeLoginError(const QString &text)
 {
     const AppLocalizations &l10n = appL10n();
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return l10n.pick(QStringLiteral("تعذر الاتصال بالخادم. حاول مرة أخرى."),
             QStringLiteral("ناتوانرێت پەیوەندی بە سێرڤەرەوە بکرێت. دووبارە هەوڵ بدە."));

@@ -33,7 +33,7 @@ MyText *text(QWidget *parent, const QString &name, const QString &value, double 
     QFont::Weight weight = QFont::Normal)
 {
     MyText::Style style;
-    style.color = std::move(color);
+    style.color = color;
     style.fontWeight = weight;
     style.maxLines = 1;
     style.overflow = MyText::Overflow::Ellipsis;
@@ -48,7 +48,7 @@ MyText *text(QWidget *parent, const QString &name, const QString &value, double 
 BranchDashboardTab::BranchDashboardTab(BranchHomeController *controller, QColor cardBackground, QWidget *parent)
     : platform::View(parent)
     , _controller(controller)
-    , _cardBackground(std::move(cardBackground))
+    , _cardBackground(cardBackground)
 {
     setObjectName(u"branchDashboardTab"_s);
 }
