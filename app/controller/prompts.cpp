@@ -80,4 +80,16 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 void Prompts::confirmBranchDelete(BranchItem, std::function<void()>)
 { }
 
+}
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
+{
+    co_return std::nullopt;
+}
+
 } // namespace corvantile

@@ -54,6 +54,20 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+
+    struct MonthChoice
+    {
+        int year = 0;
+        int month = 0;
+    };
+    // The month dialog: the years organisationYear - 2 to + 2 and the months 1 to 12, preselected at year and
+    // month (a year outside the list stays unless another is picked); nothing when cancelled. Not answered by
+    // default: nothing.
+    virtual QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear);
+    // A titled list of rows to choose one from, as a dialog or as a bottom sheet; the chosen row's index, nothing
+    // when closed without a choice. Not answered by default: nothing.
+    virtual QCoro::Task<std::optional<int>> chooseRow(
+        QString title, QStringList rows, QString cancelLabel, bool asSheet);
     // The one time-of-day picker (12-hour clock), opened at the time; the picked time, or none when closed without
     // one. Answers none unless overridden, so answers that never pick a time need not say so.
     virtual QCoro::Task<std::optional<QTime>> pickTime(QTime initial);

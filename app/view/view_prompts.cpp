@@ -12,12 +12,15 @@
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
+#include "widget/month_picker_dialog.h"
+#include "widget/row_chooser.h"
 #include "widget/suspend_employee_confirm_dialog.h"
 #include "widget/time_picker_dialog.h"
 
 #include "platform/calendar_dialog.h"
 #include "platform/navigator.h"
 
+#include <QPoint>
 #include <QPointer>
 
 namespace corvantile {
@@ -182,6 +185,48 @@ QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<Bran
             nav->pop();
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year, int month, int organisationYear)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *dialog = new MonthPickerDialog(year, month, organisationYear);
+    QObject::connect(dialog, &MonthPickerDialog::confirmed, dialog, [dialog](int chosenYear, int chosenMonth) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog, QVariant::fromValue(QPoint(chosenYear, chosenMonth)));
+    });
+    QObject::connect(dialog, &MonthPickerDialog::cancelled, dialog, [dialog] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    if (answer.metaType() != QMetaType::fromType<QPoint>())
+        co_return std::nullopt;
+    const QPoint pair = answer.toPoint();
+    co_return MonthChoice {pair.x(), pair.y()};
+}
+
+QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
+    QString title, QStringList rows, QString cancelLabel, bool asSheet)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *chooser = new RowChooser(title, rows, cancelLabel, asSheet);
+    QObject::connect(chooser, &RowChooser::chosen, chooser, [chooser](int row) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(chooser, row);
+    });
+    QObject::connect(chooser, &RowChooser::cancelled, chooser, [chooser] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(chooser);
+    });
+    const QVariant answer = co_await (asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser));
+    if (answer.metaType() != QMetaType::fromType<int>())
+        co_return std::nullopt;
+    co_return answer.toInt();
 }
 
 } // namespace corvantile

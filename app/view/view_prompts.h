@@ -20,6 +20,9 @@ public:
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+    QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear) override;
+    QCoro::Task<std::optional<int>> chooseRow(
+        QString title, QStringList rows, QString cancelLabel, bool asSheet) override;
     QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
     QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices) override;
     QCoro::Task<bool> confirmDeletion(

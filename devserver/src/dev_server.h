@@ -53,6 +53,10 @@ struct RecordedRequest
     std::string path;
     std::string query; // "a=1&b=2" in the order sent, undecoded
     std::string body;
+    // How many recorded requests had been answered when this one arrived, and this one's place among the answers
+    // (1 for the first answered; 0 while it has none), so tests can tell requests that waited for others.
+    std::size_t answeredBeforeArrival = 0;
+    std::size_t answerOrdinal = 0;
 };
 
 // The stand-in API server. start() binds and serves on a background thread; wait() blocks until stop().
