@@ -77,10 +77,9 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 {
     co_return false;
 }
+
 void Prompts::confirmBranchDelete(BranchItem, std::function<void()>)
 { }
-
-}
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
 {

@@ -107,8 +107,7 @@ QCoro::Task<bool> ViewPrompts::confirmDeletion(
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
-void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind) void ViewPrompts::confirmBranchDelete(
-    BranchItem branch, std::function<void()> confirmed)
+void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
@@ -172,6 +171,13 @@ QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<Bran
         co_return false;
     co_return co_await showEmployeeTransferBranchSheet(
         *navigator, std::move(employeeName), std::move(move), std::move(branches));
+}
+
+void ViewPrompts::confirmBranchDelete(BranchItem branch, std::function<void()> confirmed)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
     auto *sheet = new DeleteBranchSheet(branch);
     // The sheet closes before the deletion starts, so its outcome shows over the list.
     QObject::connect(sheet, &DeleteBranchSheet::confirmed, sheet, [sheet, confirmed] {
