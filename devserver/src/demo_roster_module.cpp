@@ -87,14 +87,14 @@ void seedMainBranchAdmins(DemoSeed &seed, const Json &branch)
         db.execute(
             "INSERT INTO users (id, org_id, role, email, password_hash, full_name, job_title, can_manage_leaves, "
             "is_active, attendance_enabled, tasks_enabled, created_at) "
-            "VALUES (?, ?, 'branch_admin', ?, ?, ?, 'مدير فرع', 1, ?, ?, ?, ?)",
+            "VALUES (?, ?, 'branch_admin', ?, ?, ?, 'معاون مدير الفرع', 1, ?, ?, ?, ?)",
             {userId, seed.orgId, admin.email, hash, admin.name, admin.active, admin.attendance, admin.attendance,
                 createdAt});
         db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, seed.mainBranchId});
         const std::string employeeId = crypto::newId();
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, salary, salary_type, "
                    "is_active, is_branch_admin_proxy, face_encoding_saved, first_work_day, created_at) "
-                   "VALUES (?, ?, ?, ?, ?, 'مدير فرع', 1400000, 'monthly', ?, 1, 1, ?, ?)",
+                   "VALUES (?, ?, ?, ?, ?, 'معاون مدير الفرع', 1400000, 'monthly', ?, 1, 1, ?, ?)",
             {employeeId, seed.orgId, seed.mainBranchId, userId, admin.name, admin.active, firstWorkDay, createdAt});
         if (admin.attendance && admin.active)
             seedHistory(seed, employeeId, branch, static_cast<int>(i) + 100);
