@@ -36,7 +36,14 @@ void seedAttendance(DemoSeed &seed)
         const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
         const WorkTimes times = effectiveWorkTimes(seed.db, employee);
         const std::string now = seed.clock.isoNow();
-        for (int offset = -20; offset <= 0; ++offset) {
+        // The main branch keeps a history from the 1st of the previous month, so both months have their absences.
+        int firstOffset = -20;
+        if (employee["branch_id"] == Json(seed.mainBranchId)) {
+            const std::string firstDay = firstOfPreviousMonth(seed.clock.orgDate());
+            while (seed.clock.orgDate(firstOffset - 1) >= firstDay)
+                --firstOffset;
+        }
+        for (int offset = firstOffset; offset <= 0; ++offset) {
             const std::string date = seed.clock.orgDate(offset);
             if (!times.worksOn(date))
                 continue;

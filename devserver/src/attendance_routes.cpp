@@ -186,7 +186,11 @@ void createManualAttendance(RequestContext &ctx)
             {employeeId, type, date}))
         fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
     const std::string id = crypto::newId();
-    const std::string at = wire::isoFromOrgWall(date, time);
+    // An overnight shift's check-out before the shift's start happens in the early hours of the next day.
+    const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
+    const int start = minutesOf(times.start, 9 * 60);
+    const bool nextDay = type == "check_out" && minutesOf(times.end, 17 * 60) < start && minutesOf(time, 0) < start;
+    const std::string at = wire::isoFromOrgWall(nextDay ? addDays(date, 1) : date, time);
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
         {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,

@@ -1,12 +1,14 @@
 // More staff for the main branch, so that the roster pages, with every kind of presence today: present, late,
 // absent, on leave, suspended and without a registered face. Their names sort between the first and the last of
-// the demo accounts, and they have no sign-in of their own.
+// the demo accounts, and they have no sign-in of their own. The main branch's further administrators come here too.
 #include "crypto.h"
+#include "employee_day.h"
 #include "module.h"
 #include "wire.h"
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace devserver {
 
@@ -29,6 +31,76 @@ std::string clockText(int minutes)
     return buffer;
 }
 
+struct MainBranchAdmin
+{
+    const char *name;
+    const char *email;
+    bool attendance;
+    bool active;
+};
+// One with attendance and its records, one with attendance and tasks off (no proxy employee in the answers), one
+// suspended.
+constexpr std::array kMainBranchAdmins {
+    MainBranchAdmin {"علي حسن الربيعي", "a.alrubaie@rafidain-demo.iq", true, true},
+    MainBranchAdmin {"نور كاظم الدليمي", "n.aldulaimi@rafidain-demo.iq", false, true},
+    MainBranchAdmin {"حيدر جاسم الموسوي", "h.almusawi@rafidain-demo.iq", true, false},
+};
+
+// Check-ins and check-outs from the 1st of the previous month up to today, with a few days missed.
+void seedHistory(DemoSeed &seed, const std::string &employeeId, const Json &branch, int seedNumber)
+{
+    const std::string now = seed.clock.isoNow();
+    const std::string firstDay = firstOfPreviousMonth(seed.clock.orgDate());
+    const WorkTimes times = effectiveWorkTimes(seed.db, Json {{"org_id", seed.orgId}});
+    int offset = 0;
+    while (seed.clock.orgDate(offset - 1) >= firstDay)
+        --offset;
+    for (; offset < 0; ++offset) {
+        const std::string date = seed.clock.orgDate(offset);
+        const int mix = seedNumber * 7 - offset * 3;
+        if (!times.worksOn(date) || mix % 11 == 0)
+            continue;
+        for (const auto &[type, minutes] :
+            {std::pair {"check_in", 8 * 60 + 35 + mix % 40}, std::pair {"check_out", 17 * 60 + mix % 25}}) {
+            const std::string at = wire::isoFromOrgWall(date, clockText(minutes));
+            if (at > now)
+                continue;
+            seed.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                            "work_date, latitude, longitude, face_verified, source, created_at) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'mobile', ?)",
+                {crypto::newId(), seed.orgId, seed.mainBranchId, employeeId, type, at, date, branch["latitude"],
+                    branch["longitude"], at});
+        }
+    }
+}
+
+void seedMainBranchAdmins(DemoSeed &seed, const Json &branch)
+{
+    Database &db = seed.db;
+    const std::string firstWorkDay = seed.clock.orgDate(-60);
+    const std::string createdAt = wire::isoFromOrgWall(firstWorkDay, "08:00");
+    // Nobody signs in as these: a password nobody knows.
+    const std::string hash = crypto::hashPassword(crypto::newId(), seed.passwordHashIterations);
+    for (std::size_t i = 0; i < kMainBranchAdmins.size(); ++i) {
+        const MainBranchAdmin &admin = kMainBranchAdmins.at(i);
+        const std::string userId = crypto::newId();
+        db.execute(
+            "INSERT INTO users (id, org_id, role, email, password_hash, full_name, job_title, can_manage_leaves, "
+            "is_active, attendance_enabled, tasks_enabled, created_at) "
+            "VALUES (?, ?, 'branch_admin', ?, ?, ?, 'معاون مدير الفرع', 1, ?, ?, ?, ?)",
+            {userId, seed.orgId, admin.email, hash, admin.name, admin.active, admin.attendance, admin.attendance,
+                createdAt});
+        db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, seed.mainBranchId});
+        const std::string employeeId = crypto::newId();
+        db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, salary, salary_type, "
+                   "is_active, is_branch_admin_proxy, face_encoding_saved, first_work_day, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, 'معاون مدير الفرع', 1400000, 'monthly', ?, 1, 1, ?, ?)",
+            {employeeId, seed.orgId, seed.mainBranchId, userId, admin.name, admin.active, firstWorkDay, createdAt});
+        if (admin.attendance && admin.active)
+            seedHistory(seed, employeeId, branch, static_cast<int>(i) + 100);
+    }
+}
+
 void seedRoster(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -48,7 +120,8 @@ void seedRoster(DemoSeed &seed)
                    "VALUES (?, ?, ?, ?, ?, ?, ?, 'monthly', ?, ?, ?, ?)",
             {id, seed.orgId, seed.mainBranchId, name, kTitles.at(static_cast<std::size_t>(i) % kTitles.size()),
                 std::to_string(2001 + i), 750000.0, state != Today::Suspended, state != Today::NoFace,
-                seed.clock.orgDate(-60), now});
+                seed.clock.orgDate(-60), wire::isoFromOrgWall(seed.clock.orgDate(-60), "08:00")});
+        seedHistory(seed, id, branch, i);
         if (state == Today::OnLeave)
             db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
                        "is_paid, created_at) VALUES (?, ?, ?, 'daily_paid', ?, ?, 1, ?)",
@@ -65,6 +138,7 @@ void seedRoster(DemoSeed &seed)
             {crypto::newId(), seed.orgId, seed.mainBranchId, id, at, today, branch["latitude"], branch["longitude"],
                 at});
     }
+    seedMainBranchAdmins(seed, branch);
 }
 
 } // namespace

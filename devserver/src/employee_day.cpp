@@ -94,6 +94,19 @@ std::string addDays(const std::string &date, int count)
     return formatDate(year_month_day {sys_days {*parsed} + days {count}});
 }
 
+std::string firstOfPreviousMonth(const std::string &date)
+{
+    int year = std::stoi(date.substr(0, 4));
+    int month = std::stoi(date.substr(5, 2)) - 1;
+    if (month == 0) {
+        month = 12;
+        --year;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-01", year, month);
+    return buffer;
+}
+
 int daysInMonth(int y, int m)
 {
     const year_month_day_last last {year {y} / month {static_cast<unsigned>(m)} / std::chrono::last};

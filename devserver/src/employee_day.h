@@ -20,6 +20,8 @@ std::string hhmm(int minutesOfDay);
 int minutesOf(const std::string &time, int fallback);
 // A "yyyy-MM-dd" moved by whole days.
 std::string addDays(const std::string &date, int days);
+// "yyyy-MM-01" of the month before the one of a "yyyy-MM-dd".
+std::string firstOfPreviousMonth(const std::string &date);
 int daysInMonth(int year, int month);
 
 // The working times that count for one employee: the own ones, or the organisation's defaults.

@@ -203,6 +203,31 @@ private Q_SLOTS:
         QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_qs, u"انصراف مبكر ربع ساعة 5000"_qs}));
     }
 
+    void aManualCheckOutOfAnOvernightShiftFallsOnTheNextDay()
+    {
+        devserver::Database db(_server.dbPath().toStdString());
+        const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
+                                       "ORDER BY full_name LIMIT 1 OFFSET 1",
+            {mainBranchId()})[0];
+        const std::string id = employee["id"].get<std::string>();
+        db.execute("UPDATE employees SET uses_organization_default_work_times = 0, work_start_time = '22:00', "
+                   "work_end_time = '06:00' WHERE id = ?",
+            {id});
+        const auto punch = [&](const char *type, const char *time) {
+            return _http.post("/attendance/manager-manual",
+                {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-31"}},
+                _manager);
+        };
+        // Baghdad is three hours ahead of UTC.
+        const HttpReply in = punch("check_in", "22:00");
+        QCOMPARE(in.status, 201);
+        QCOMPARE(in.json["timestamp"].get<std::string>().substr(0, 16), std::string("2027-01-31T19:00"));
+        const HttpReply out = punch("check_out", "06:00");
+        QCOMPARE(out.status, 201);
+        QCOMPARE(out.json["timestamp"].get<std::string>().substr(0, 16), std::string("2027-02-01T03:00"));
+        QVERIFY(out.json["work_date"] == Json("2027-01-31"));
+    }
+
     // Switches the arrival rules off at its end.
     void lateArrivalsAreDeductedOncePerDayByTheMatchingRule()
     {

@@ -15,6 +15,8 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 
+#include "database.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -329,6 +331,74 @@ private slots:
         QVERIFY(!app.page()->findChild<EmployeeAttendanceLogPage *>());
         QTest::qWait(50);
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
+    }
+
+    void thePickedMonthStartsAtTheCreationDay_data()
+    {
+        QTest::addColumn<QDateTime>("created"); // invalid: none given
+        QTest::addColumn<int>("monthsBack");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("initial");
+        const auto utc = [](const char *text) { return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate); };
+        QTest::newRow("no creation day") << QDateTime() << 0 << QDate(2020, 1, 1) << QDate(2026, 5, 13);
+        QTest::newRow("created this year")
+            << utc("2026-02-12T05:00:00Z") << 0 << QDate(2026, 2, 12) << QDate(2026, 5, 13);
+        QTest::newRow("organisation day of a late evening")
+            << utc("2026-02-11T22:30:00Z") << 0 << QDate(2026, 2, 12) << QDate(2026, 5, 13);
+        QTest::newRow("created before 2020")
+            << utc("2019-06-01T05:00:00Z") << 0 << QDate(2020, 1, 1) << QDate(2026, 5, 13);
+        QTest::newRow("month before the creation")
+            << utc("2026-02-20T05:00:00Z") << 4 << QDate(2026, 2, 20) << QDate(2026, 2, 20);
+    }
+
+    void thePickedMonthStartsAtTheCreationDay()
+    {
+        QFETCH(QDateTime, created);
+        QFETCH(int, monthsBack);
+        QFETCH(QDate, first);
+        QFETCH(QDate, initial);
+        EmployeeAttendanceLogSubject subject;
+        subject.employeeId = u"e-1"_s;
+        if (created.isValid())
+            subject.employeeCreatedAtUtc = created;
+        EmployeeAttendanceLogController controller(subject);
+        controller.year.set(controller.year.peek() - (monthsBack > controller.month.peek() ? 1 : 0));
+        controller.month.set((controller.month.peek() - monthsBack + 11) % 12 + 1);
+        QCOMPARE(controller.pickFirstDate(), first);
+        QCOMPARE(controller.pickInitialDate(), initial);
+        QCOMPARE(controller.pickLastDate(), QDate(2026, 5, 13));
+    }
+
+    void failingWorkTimesGiveFridayAndSaturdayOff()
+    {
+        testsupport::DevServerFixture server(true,
+            [](devserver::ServerOptions &options) { options.omittedRoutes.insert("GET /organizations/work-times"); });
+        // Someone without leaves, whose weekend is only the week's.
+        devserver::Database db(server.dbPath().toStdString());
+        const devserver::Json employee = db.query("SELECT id FROM employees e WHERE is_branch_admin_proxy = 0 AND NOT "
+                                                  "EXISTS (SELECT 1 FROM employee_leaves l WHERE l.employee_id = e.id) "
+                                                  "ORDER BY employee_number LIMIT 1")[0];
+        testsupport::WayInFixture app(server.baseUrl());
+        app.api.signInAs(server, "org_admin");
+        (void)app.navigator->push(u"/branch/employee-attendance-log"_s,
+            QVariantMap {{u"employeeId"_s, QString::fromStdString(employee["id"].get<std::string>())}});
+        auto *page = app.page()->findChild<EmployeeAttendanceLogPage *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
+        QVERIFY(!page->controller().error.peek());
+        const auto &kinds = page->controller().logMonth().kinds;
+        int weekends = 0;
+        for (QDate day(2026, 5, 1); day.month() == 5; day = day.addDays(1)) {
+            if (day.dayOfWeek() != Qt::Friday && day.dayOfWeek() != Qt::Saturday)
+                continue;
+            ++weekends;
+            QCOMPARE(kinds.value(CivilDate::fromQDate(day), AttendanceCalendarKind::neutral),
+                AttendanceCalendarKind::offDay);
+        }
+        QCOMPARE(weekends, 10);
+        // A Sunday stays a workday.
+        QVERIFY(kinds.value(CivilDate::fromQDate(QDate(2026, 5, 10)), AttendanceCalendarKind::offDay)
+            != AttendanceCalendarKind::offDay);
     }
 
 private:

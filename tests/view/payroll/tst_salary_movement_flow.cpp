@@ -18,8 +18,8 @@
 #include "support/machine_zones.h"
 #include "support/test_clock.h"
 
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -193,10 +193,10 @@ void TestSalaryMovementFlow::listsEmployeesThenAdministratorsOnce()
         = std::find_if(expected.cbegin(), expected.cend(), [&](const BonusEmployee &p) { return p.id == plainId; });
     QVERIFY(withoutNumber != expected.cend());
     QCOMPARE(withoutNumber->employeeNumber, u"—"_s);
-    // The administrator comes after every employee, through the proxy id, with the e-mail as his number.
-    const auto proxied = std::find_if(admins.cbegin(), admins.cend(),
+    // The administrators come after every employee, through the proxy id, with the e-mail as the number.
+    const auto proxied = std::find_if(admins.crbegin(), admins.crend(),
         [](const BranchAdminUser &admin) { return !admin.proxyEmployeeId.value_or(QString()).trimmed().isEmpty(); });
-    QVERIFY(proxied != admins.cend());
+    QVERIFY(proxied != admins.crend());
     const QString proxyId = proxied->proxyEmployeeId->trimmed();
     QCOMPARE(expected.last().id, proxyId);
     QCOMPARE(expected.last().jobTitle, u"مدير فرع"_s);
