@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 
 using namespace corvantile;
@@ -185,30 +186,39 @@ private slots:
 
     void todaysRecords_data()
     {
+        QTest::addColumn<QString>("staff");
         QTest::addColumn<QStringList>("punches");
         QTest::addColumn<EmployeeTodayAttendanceUi>("state");
         QTest::addColumn<bool>("checkInNext");
         QTest::addColumn<QString>("worked");
-        QTest::newRow("none") << QStringList() << EmployeeTodayAttendanceUi::awaitingCheckIn << true << u"—"_s;
+        QTest::newRow("none") << u"1002"_s << QStringList() << EmployeeTodayAttendanceUi::awaitingCheckIn << true
+                              << u"—"_s;
         QTest::newRow("check-in only counts from it")
-            << QStringList {u"check_in 07:52"_s} << EmployeeTodayAttendanceUi::awaitingCheckOut << false << u"2:8 س"_s;
-        QTest::newRow("check-in and check-out") << QStringList {u"check_in 06:30"_s, u"check_out 09:45"_s}
+            << u"1002"_s << QStringList {u"check_in 07:52"_s} << EmployeeTodayAttendanceUi::awaitingCheckOut << false
+            << u"2:8 س"_s;
+        QTest::newRow("check-in and check-out") << u"1002"_s << QStringList {u"check_in 06:30"_s, u"check_out 09:45"_s}
                                                 << EmployeeTodayAttendanceUi::completedToday << true << u"3:15 س"_s;
-        QTest::newRow("check-out alone") << QStringList {u"check_out 09:45"_s}
+        QTest::newRow("check-out alone") << u"1002"_s << QStringList {u"check_out 09:45"_s}
                                          << EmployeeTodayAttendanceUi::completedToday << true << u"—"_s;
         QTest::newRow("yesterday's records are not today's")
-            << QStringList {u"-1 check_in 08:00"_s, u"-1 check_out 16:00"_s}
+            << u"1002"_s << QStringList {u"-1 check_in 08:00"_s, u"-1 check_out 16:00"_s}
             << EmployeeTodayAttendanceUi::awaitingCheckIn << true << u"—"_s;
         QTest::newRow("yesterday's open check-in is not today's")
-            << QStringList {u"-1 check_in 08:00"_s} << EmployeeTodayAttendanceUi::awaitingCheckIn << true << u"—"_s;
+            << u"1002"_s << QStringList {u"-1 check_in 08:00"_s} << EmployeeTodayAttendanceUi::awaitingCheckIn << true
+            << u"—"_s;
+        // A delegate checks in once a day and never out.
+        QTest::newRow("delegate's check-in") << u"1003"_s << QStringList {u"check_in 07:52"_s}
+                                             << EmployeeTodayAttendanceUi::delegateOnDuty << true << u"—"_s;
     }
 
     void todaysRecords()
     {
+        QFETCH(QString, staff);
         QFETCH(QStringList, punches);
         QFETCH(EmployeeTodayAttendanceUi, state);
         QFETCH(bool, checkInNext);
         QFETCH(QString, worked);
+        signInAsStaff(staff);
         seedOwnRecords(punches);
         const platform::ManualTimers timers;
         EmployeeHomeController *home = openHome();
@@ -216,7 +226,9 @@ private slots:
         QCOMPARE(home->todayAttendanceUi.peek(), state);
         QCOMPARE(home->nextIsCheckIn.peek(), checkInNext);
         QCOMPARE(home->workedDurationLabel.peek(), worked);
-        QCOMPARE(home->checkInAt.has_value(), worked != u"—"_s);
+        const bool checkedInToday = std::any_of(
+            punches.cbegin(), punches.cend(), [](const QString &punch) { return punch.startsWith(u"check_in"_s); });
+        QCOMPARE(home->checkInAt.has_value(), checkedInToday);
         QCOMPARE(home->isCheckoutTickerActive(), !checkInNext);
     }
 
