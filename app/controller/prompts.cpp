@@ -78,7 +78,7 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
     co_return false;
 }
 
-void Prompts::confirmBranchDelete(BranchItem, std::function<void()>)
+void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)

@@ -99,7 +99,7 @@ public:
     virtual QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move);
     // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
     // the user confirmed. Without a screen to ask, nothing is confirmed.
-    virtual void confirmBranchDelete(BranchItem branch, std::function<void()> confirmed);
+    virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
 };
 
 } // namespace corvantile

@@ -114,7 +114,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
             pdf.rows.append({rateText(row.ratePercent), QString::number(row.leaveDays), QString::number(row.absentDays),
                 QString::number(row.lateDays), QString::number(row.onTimeDays), QString::number(row.presentDays),
                 QString::number(row.workDays), row.name});
-        const QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("pdf")));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -132,7 +132,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
                 row.leaveDays, rateText(row.ratePercent)});
-        const QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("xlsx")));
         book.writeTo(path);
         return path;
     };
@@ -153,7 +153,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
         pdf.headings = {h.checkOut, h.checkIn, h.status, h.day};
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             pdf.rows.append({day.checkOutText, day.checkInText, day.statusText, day.dayLabel});
-        const QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("pdf")));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -171,7 +171,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
         book.appendRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
-        const QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("xlsx")));
         book.writeTo(path);
         return path;
     };

@@ -160,7 +160,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
             pdf.rows.append({_money(row.baseSalary), _money(row.bonuses), _money(row.deductions),
                 _money(row.previousPayout), _money(row.paidInMonth), _money(row.netRemaining),
                 _fmtPeriod(row.periodStart, row.periodEnd), row.name});
-        const QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("pdf")));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -179,7 +179,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
             book.appendRow({row.name, _fmtPeriod(row.periodStart, row.periodEnd), wholeAmount(row.baseSalary),
                 wholeAmount(row.bonuses), wholeAmount(row.deductions), wholeAmount(row.previousPayout),
                 wholeAmount(row.paidInMonth), wholeAmount(row.netRemaining)});
-        const QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("xlsx")));
         book.writeTo(path);
         return path;
     };
@@ -213,7 +213,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
             pdf.rows.append(
                 {day.notes.value_or(QString()), _money(day.dayNet), _money(day.paid), _money(day.deductions),
                     _money(day.bonuses), _money(day.baseAmount), _attLabel(kurdish, day.attendanceStatus), day.date});
-        const QString path
+        QString path
             = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, QStringLiteral("pdf")));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
@@ -233,7 +233,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
             book.appendRow({day.date, _attLabel(kurdish, day.attendanceStatus), wholeAmount(day.baseAmount),
                 wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),
                 day.notes.value_or(QString())});
-        const QString path = ReportFiles::pathFor(
+        QString path = ReportFiles::pathFor(
             detailFileName(report.employeeId, report.year, report.month, QStringLiteral("xlsx")));
         book.writeTo(path);
         return path;

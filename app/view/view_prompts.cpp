@@ -173,7 +173,7 @@ QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<Bran
         *navigator, std::move(employeeName), std::move(move), std::move(branches));
 }
 
-void ViewPrompts::confirmBranchDelete(BranchItem branch, std::function<void()> confirmed)
+void ViewPrompts::confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)

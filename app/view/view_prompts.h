@@ -33,7 +33,7 @@ public:
     QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
-    void confirmBranchDelete(BranchItem branch, std::function<void()> confirmed) override;
+    void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
 };
 
 } // namespace corvantile

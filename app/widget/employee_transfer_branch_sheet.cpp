@@ -39,7 +39,7 @@ public:
     SheetGlyph(Shape shape, int side, QColor color, QWidget *parent)
         : QWidget(parent)
         , _shape(shape)
-        , _color(std::move(color))
+        , _color(color)
     {
         setFixedSize(side, side);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,7 +87,7 @@ MyText *label(QWidget *parent, const QString &name, const QString &text, double 
     QFont::Weight weight = QFont::Normal, Qt::Alignment align = {})
 {
     MyText::Style style;
-    style.color = std::move(color);
+    style.color = color;
     style.fontWeight = weight;
     if (align)
         style.textAlign = align;

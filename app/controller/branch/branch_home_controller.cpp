@@ -567,7 +567,7 @@ QList<BranchItem> BranchHomeController::allBranches() const
     // The open branch list's copy; a list not yet made is not started for this.
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<BranchesController>() && registry.isCreated<BranchesController>()) {
-        const QList<BranchItem> listed = registry.find<BranchesController>()->branches.peek();
+        QList<BranchItem> listed = registry.find<BranchesController>()->branches.peek();
         if (!listed.isEmpty())
             return listed;
     }

@@ -351,8 +351,9 @@ bool BranchEmployeesTab::eventFilter(QObject *watched, QEvent *event)
             if (_dragging && mouse->button() == Qt::LeftButton) {
                 _dragging = false;
                 if (_horizontalDrag) {
-                    const double seconds
-                        = std::max<qint64>(1, (platform::MonotonicClock::now() - _dragStartedAt).count()) / 1000.0;
+                    const double seconds = static_cast<double>(std::max<qint64>(
+                                               1, (platform::MonotonicClock::now() - _dragStartedAt).count()))
+                        / 1000.0;
                     applySwipeVelocity((mouse->position().x() - _dragFrom.x()) / seconds);
                     // A swipe is no tap on the row under it.
                     return true;

@@ -26,7 +26,7 @@ class EntryMark final : public QWidget
 public:
     EntryMark(QColor colour, QWidget *parent)
         : QWidget(parent)
-        , _colour(std::move(colour))
+        , _colour(colour)
     {
         setFixedSize(px(18), px(18));
         setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -280,7 +280,7 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     p.setFont(_font(branch.name, kNameSize, QFont::Bold));
     p.setPen(AppColors::appBarTitle());
-    p.drawText(g.name, start, QFontMetrics(p.font()).elidedText(branch.name, Qt::ElideRight, g.name.width()));
+    p.drawText(g.name, int(start), QFontMetrics(p.font()).elidedText(branch.name, Qt::ElideRight, g.name.width()));
 
     paintPlace(p, g.placeIcon, AppColors::bodyText());
     p.setFont(_font(branch.address, kAddressSize));
@@ -292,7 +292,7 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString count = QString::number(branch.employees) + kEmployeesSuffix;
     p.setFont(_font(count, kCountSize, QFont::DemiBold));
     p.setPen(AppColors::bodyText());
-    p.drawText(g.count, start, count);
+    p.drawText(g.count, int(start), count);
 
     const auto roundButton = [&p](const QRect &box, const QColor &fill) {
         p.setPen(Qt::NoPen);

@@ -10,7 +10,7 @@ namespace corvantile {
 UpTrianglePainter::UpTrianglePainter(double tipFraction, QColor color, QWidget *parent)
     : QWidget(parent)
     , _tipFraction(tipFraction)
-    , _color(std::move(color))
+    , _color(color)
 {
     setObjectName(QStringLiteral("tutorialArrow"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -69,8 +69,8 @@ QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidg
 
 } // namespace
 
-QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick, std::function<void(int)> onShift,
-    QWidget *parent)
+QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
+    const std::function<void(int)> &onShift, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *bar = new TapFrame(std::move(onPick), parent);
@@ -159,7 +159,7 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     return box;
 }
 
-QWidget *failure(const QString &message, std::function<void()> onRetry, QWidget *parent)
+QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *holder = new QWidget(parent);
@@ -183,7 +183,7 @@ QWidget *failure(const QString &message, std::function<void()> onRetry, QWidget 
     return holder;
 }
 
-QWidget *exportButton(bool exporting, bool enabled, std::function<void()> onPressed, QWidget *parent)
+QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
     if (exporting) {
         auto *ring = new ProgressRing(AppColors::primary(), 22, parent);
@@ -196,7 +196,7 @@ QWidget *exportButton(bool exporting, bool enabled, std::function<void()> onPres
     return button;
 }
 
-QWidget *calendarButton(bool enabled, std::function<void()> onPressed, QWidget *parent)
+QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
     QToolButton *button = barButton(QStringLiteral("calendarButton"), QStyle::SP_FileDialogDetailedView, parent);
     button->setEnabled(enabled);

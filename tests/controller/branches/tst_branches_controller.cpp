@@ -49,7 +49,7 @@ public:
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
     void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
-    void confirmBranchDelete(BranchItem, std::function<void()> confirmed) override
+    void confirmBranchDelete(const BranchItem &, const std::function<void()> &confirmed) override
     {
         ++sheets;
         confirmed();
@@ -402,7 +402,7 @@ void TestBranchesController::onlyOrganisationManagersGetTheSheet()
         QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
         QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
         void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
-        void confirmBranchDelete(BranchItem, std::function<void()>) override { ++sheets; }
+        void confirmBranchDelete(const BranchItem &, const std::function<void()> &) override { ++sheets; }
     } answers;
     Prompts *mine = Prompts::install(&answers);
     controller.confirmDelete(branchWith(u"b-1"_s));
