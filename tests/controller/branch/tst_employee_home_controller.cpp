@@ -1,23 +1,63 @@
 #include "controller/branch/employee_home_controller.h"
 #include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/civil_date.h"
+#include "service_layer/attendance_gps.h"
 
 #include "platform/controller_registry.h"
 #include "platform/manual_timers.h"
+#include "platform/navigator.h"
+#include "platform/snackbar_queue.h"
 
 #include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
+#include "support/test_clock.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens no page: keeps what the face capture page was asked to do.
+class RecordingPrompts final : public Prompts
+{
+public:
+    QList<AttendanceFaceCaptureRequest> faceCaptures;
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
+    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
+    QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override
+    {
+        faceCaptures.append(std::move(request));
+        co_return;
+    }
+};
+
+// The organisation's date of the pinned morning, shifted by whole days.
+QString orgDay(int offset)
+{
+    // Baghdad keeps UTC+3 all year.
+    return testsupport::workingMorning().toUTC().addSecs(3 * 3600).date().addDays(offset).toString(Qt::ISODate);
+}
+
+// Far outside any of the demo's branches.
+constexpr double kFarLatitude = 36.19;
+constexpr double kFarLongitude = 44.01;
+
+} // namespace
 
 class TestEmployeeHomeController final : public QObject
 {
@@ -32,20 +72,26 @@ private slots:
 
     void init()
     {
+        testsupport::TestClock::reset();
+        resetAttendanceGpsCacheForTesting();
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
         auto &registry = platform::ControllerRegistry::instance();
         registry.clear();
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
-        _env->signInAs(*_server, "employee");
+        // A staff member of the main branch with a registered face.
+        signInAsStaff(u"1002"_s);
     }
 
     void cleanup()
     {
+        if (_cardHidden)
+            setMobileAttendanceCard(true);
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _fakes.reset();
         _env.reset();
+        testsupport::TestClock::reset();
     }
 
     void workedDuration_data()
@@ -138,7 +184,294 @@ private slots:
         QCOMPARE(timers.pendingCount(), 0);
     }
 
+    void todaysRecords_data()
+    {
+        QTest::addColumn<QString>("staff");
+        QTest::addColumn<QStringList>("punches");
+        QTest::addColumn<EmployeeTodayAttendanceUi>("state");
+        QTest::addColumn<bool>("checkInNext");
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("none") << u"1002"_s << QStringList() << EmployeeTodayAttendanceUi::awaitingCheckIn << true
+                              << u"—"_s;
+        QTest::newRow("check-in only counts from it")
+            << u"1002"_s << QStringList {u"check_in 07:52"_s} << EmployeeTodayAttendanceUi::awaitingCheckOut << false
+            << u"2:8 س"_s;
+        QTest::newRow("check-in and check-out") << u"1002"_s << QStringList {u"check_in 06:30"_s, u"check_out 09:45"_s}
+                                                << EmployeeTodayAttendanceUi::completedToday << true << u"3:15 س"_s;
+        QTest::newRow("check-out alone") << u"1002"_s << QStringList {u"check_out 09:45"_s}
+                                         << EmployeeTodayAttendanceUi::completedToday << true << u"—"_s;
+        QTest::newRow("yesterday's records are not today's")
+            << u"1002"_s << QStringList {u"-1 check_in 08:00"_s, u"-1 check_out 16:00"_s}
+            << EmployeeTodayAttendanceUi::awaitingCheckIn << true << u"—"_s;
+        QTest::newRow("yesterday's open check-in is not today's")
+            << u"1002"_s << QStringList {u"-1 check_in 08:00"_s} << EmployeeTodayAttendanceUi::awaitingCheckIn << true
+            << u"—"_s;
+        // A delegate checks in once a day and never out.
+        QTest::newRow("delegate's check-in") << u"1003"_s << QStringList {u"check_in 07:52"_s}
+                                             << EmployeeTodayAttendanceUi::delegateOnDuty << true << u"—"_s;
+    }
+
+    void todaysRecords()
+    {
+        QFETCH(QString, staff);
+        QFETCH(QStringList, punches);
+        QFETCH(EmployeeTodayAttendanceUi, state);
+        QFETCH(bool, checkInNext);
+        QFETCH(QString, worked);
+        signInAsStaff(staff);
+        seedOwnRecords(punches);
+        const platform::ManualTimers timers;
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->todayAttendanceUi.peek(), state);
+        QCOMPARE(home->nextIsCheckIn.peek(), checkInNext);
+        QCOMPARE(home->workedDurationLabel.peek(), worked);
+        const bool checkedInToday = std::any_of(
+            punches.cbegin(), punches.cend(), [](const QString &punch) { return punch.startsWith(u"check_in"_s); });
+        QCOMPARE(home->checkInAt.has_value(), checkedInToday);
+        QCOMPARE(home->isCheckoutTickerActive(), !checkInNext);
+    }
+
+    void refusedAttendance_data()
+    {
+        QTest::addColumn<QString>("staff");
+        QTest::addColumn<QStringList>("punches");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<EmployeeWorkSitePresence>("presence");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("outside, check-in")
+            << u"1002"_s << QStringList() << u"far"_s << EmployeeWorkSitePresence::outside
+            << u"يرجى الدخول ضمن نطاق العمل لتسجيل الحضور."_s;
+        QTest::newRow("outside, check-out")
+            << u"1002"_s << QStringList {u"check_in 08:00"_s} << u"far"_s << EmployeeWorkSitePresence::outside
+            << u"يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."_s;
+        QTest::newRow("no position") << u"1002"_s << QStringList() << u"none"_s << EmployeeWorkSitePresence::noGps
+                                     << u"فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل."_s;
+        QTest::newRow("day completed, even inside")
+            << u"1002"_s << QStringList {u"check_in 08:00"_s, u"check_out 09:30"_s} << u"branch"_s
+            << EmployeeWorkSitePresence::inside << u"أكملت تسجيل الحضور والانصراف لهذا اليوم."_s;
+        // The face is asked for before the position.
+        QTest::newRow("no registered face, even outside")
+            << u"1001"_s << QStringList() << u"far"_s << EmployeeWorkSitePresence::outside
+            << u"يجب تسجيل بصمة الوجه قبل تسجيل الحضور أو الانصراف."_s;
+        QTest::newRow("no registered face, even inside")
+            << u"1001"_s << QStringList() << u"branch"_s << EmployeeWorkSitePresence::inside
+            << u"يجب تسجيل بصمة الوجه قبل تسجيل الحضور أو الانصراف."_s;
+    }
+
+    void refusedAttendance()
+    {
+        QFETCH(QString, staff);
+        QFETCH(QStringList, punches);
+        QFETCH(QString, where);
+        QFETCH(EmployeeWorkSitePresence, presence);
+        QFETCH(QString, reason);
+        signInAsStaff(staff);
+        seedOwnRecords(punches);
+        if (where == u"far"_s)
+            _fakes->location->setPosition(kFarLatitude, kFarLongitude);
+        else if (where == u"branch"_s)
+            _fakes->location->setPosition(ownBranchCentre().first, ownBranchCentre().second);
+        RecordingPrompts prompts;
+        Prompts *before = Prompts::install(&prompts);
+        const platform::Navigator navigator;
+        const platform::ManualTimers timers;
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->workSitePresence.peek(), presence);
+        _server->clearRecordedRequests();
+        testsupport::awaitTask(home->submitAttendance());
+        Prompts::install(before);
+        QVERIFY(navigator.snackbars().isShowing());
+        QCOMPARE(navigator.snackbars().current()->message, reason);
+        QVERIFY(prompts.faceCaptures.isEmpty());
+        QCOMPARE(requestCount("POST", "/attendance"), 0);
+        QVERIFY(!home->submittingAttendance.peek());
+    }
+
+    void insideTheBranchOpensTheFacePage_data()
+    {
+        QTest::addColumn<QStringList>("punches");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("check-in") << QStringList() << u"check_in"_s;
+        QTest::newRow("check-out") << QStringList {u"check_in 08:00"_s} << u"check_out"_s;
+    }
+
+    void insideTheBranchOpensTheFacePage()
+    {
+        QFETCH(QStringList, punches);
+        QFETCH(QString, type);
+        seedOwnRecords(punches);
+        const auto [latitude, longitude] = ownBranchCentre();
+        _fakes->location->setPosition(latitude, longitude);
+        RecordingPrompts prompts;
+        Prompts *before = Prompts::install(&prompts);
+        const platform::Navigator navigator;
+        const platform::ManualTimers timers;
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->workSitePresence.peek(), EmployeeWorkSitePresence::inside);
+        testsupport::awaitTask(home->submitAttendance());
+        Prompts::install(before);
+        QCOMPARE(prompts.faceCaptures.size(), 1);
+        const AttendanceFaceCaptureRequest &request = prompts.faceCaptures.first();
+        QCOMPARE(request.attendanceType, type);
+        QCOMPARE(request.employeeId, _employeeId);
+        QCOMPARE(request.employeeName, home->employeeName.peek());
+        QCOMPARE(request.latitude, std::optional<double>(latitude));
+        QCOMPARE(request.longitude, std::optional<double>(longitude));
+        QVERIFY(request.onDone);
+        QVERIFY(!navigator.snackbars().isShowing());
+        QVERIFY(!home->submittingAttendance.peek());
+    }
+
+    void checkoutCountdownFollowsTheClock()
+    {
+        seedOwnRecords({u"check_in 08:55"_s});
+        const auto at = [](int hour, int minute, int second) {
+            return QDateTime(
+                QDate::fromString(orgDay(0), Qt::ISODate), QTime(hour, minute, second), QTimeZone(3 * 3600));
+        };
+        // The stand-in files the records under that day; the client's clock stands still between the ticks.
+        testsupport::TestClock::set(at(15, 45, 0));
+        platform::ManualTimers timers(at(15, 45, 0));
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->workEndTime.peek(), u"17:00"_s);
+        QVERIFY(home->isCheckoutTickerActive());
+        QCOMPARE(home->workedDurationLabel.peek(), u"6:50 س"_s);
+        QCOMPARE(home->checkoutRemainingLabel.peek(), u"1س 15د"_s);
+        QVERIFY(!home->checkoutDue.peek());
+
+        timers.advance(std::chrono::minutes(74) + std::chrono::seconds(30));
+        QCOMPARE(home->checkoutRemainingLabel.peek(), u"أقل من دقيقة"_s);
+        QVERIFY(!home->checkoutDue.peek());
+        timers.advance(std::chrono::seconds(29));
+        QCOMPARE(home->checkoutRemainingLabel.peek(), u"أقل من دقيقة"_s);
+
+        timers.advance(EmployeeHomeController::kCheckoutTickInterval);
+        QVERIFY(home->checkoutDue.peek());
+        QCOMPARE(home->checkoutRemainingLabel.peek(), QString());
+        QVERIFY(home->isCheckoutTickerActive());
+
+        platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
+        QCOMPARE(timers.pendingCount(), 0);
+    }
+
+    void terminalRefreshAndFingerprintPollStopWithTheRoute()
+    {
+        seedOwnRecords({});
+        setMobileAttendanceCard(false);
+        const testsupport::DevServerHttp http(*_server);
+        const std::string token = http.signInAs("org_admin");
+        const testsupport::HttpReply employee = http.get("/employees/" + _employeeId.toStdString(), token);
+        const testsupport::HttpReply batch = http.post("/instant-fingerprint",
+            {{"branch_id", employee.json["branch_id"]}, {"duration_minutes", 30},
+                {"employee_ids", {_employeeId.toStdString()}}, {"target_all", false}},
+            token);
+        QVERIFY2(batch.status == 200 || batch.status == 201, batch.body.c_str());
+
+        platform::ManualTimers timers;
+        QPointer<EmployeeHomeController> home = openHome();
+        QVERIFY(home);
+        QVERIFY(!home->showMobileAttendanceCard.peek());
+        QVERIFY(home->isTerminalRefreshTimerActive());
+        QTRY_VERIFY(home->isInstantFingerprintPollActive());
+        QVERIFY(home->pendingInstantFingerprint.peek());
+
+        _server->clearRecordedRequests();
+        timers.advance(EmployeeHomeController::kTerminalRefreshInterval);
+        QTRY_COMPARE(requestCount("GET", "/attendance"), 1);
+        QCOMPARE(requestCount("GET", "/instant-fingerprint/my/pending"), 0);
+        timers.advance(
+            EmployeeHomeController::kInstantFingerprintPollInterval - EmployeeHomeController::kTerminalRefreshInterval);
+        QTRY_COMPARE(requestCount("GET", "/instant-fingerprint/my/pending"), 1);
+        QTRY_COMPARE(requestCount("GET", "/attendance"), 5);
+
+        platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
+        QTRY_VERIFY(!home);
+        QCOMPARE(timers.pendingCount(), 0);
+        _server->clearRecordedRequests();
+        timers.advance(EmployeeHomeController::kPresenceInterval);
+        QTest::qWait(200);
+        QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
+    }
+
 private:
+    // The employee's records of today and yesterday replaced through the manager's hand-made records; each entry
+    // is "type HH:mm", or "-1 type HH:mm" for yesterday.
+    void seedOwnRecords(const QStringList &punches)
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string token = http.signInAs("org_admin");
+        const std::string employee = _employeeId.toStdString();
+        for (const int offset : {0, -1}) {
+            for (const char *type : {"check_in", "check_out"}) {
+                const testsupport::HttpReply removed = http.del("/attendance/manager-manual?employee_id=" + employee
+                        + "&attendance_type=" + type + "&work_date=" + orgDay(offset).toStdString(),
+                    token);
+                QVERIFY2(removed.status == 204 || removed.status == 404, removed.body.c_str());
+            }
+        }
+        for (const QString &punch : punches) {
+            QStringList parts = punch.split(u' ');
+            const int offset = parts.size() == 3 ? parts.takeFirst().toInt() : 0;
+            const testsupport::HttpReply created = http.post("/attendance/manager-manual",
+                {{"employee_id", employee}, {"attendance_type", parts[0].toStdString()},
+                    {"time_hhmm", parts[1].toStdString()}, {"work_date", orgDay(offset).toStdString()}},
+                token);
+            QVERIFY2(created.status == 201, created.body.c_str());
+        }
+    }
+
+    void signInAsStaff(const QString &employeeNumber)
+    {
+        testsupport::signInToDemo(u"employee_number"_s, employeeNumber, u"Staff#"_s + employeeNumber);
+        _employeeId = testsupport::signedInEmployeeId();
+    }
+
+    void setMobileAttendanceCard(bool shown)
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string token = http.signInAs("org_admin");
+        const std::string path = "/employees/" + _employeeId.toStdString();
+        const testsupport::HttpReply employee = http.get(path, token);
+        const testsupport::HttpReply patched = http.patch(
+            path, {{"branch_id", employee.json["branch_id"]}, {"show_mobile_attendance_card", shown}}, token);
+        QVERIFY2(patched.status == 200, patched.body.c_str());
+        _cardHidden = !shown;
+    }
+
+    // The branch centre of the signed-in employee.
+    std::pair<double, double> ownBranchCentre() const
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string token = http.signInAs("org_admin");
+        const testsupport::HttpReply employee = http.get("/employees/" + _employeeId.toStdString(), token);
+        const testsupport::HttpReply branch
+            = http.get("/branches/" + employee.json["branch_id"].get<std::string>(), token);
+        return {branch.json["latitude"].get<double>(), branch.json["longitude"].get<double>()};
+    }
+
+    EmployeeHomeController *openHome()
+    {
+        auto *home = platform::ControllerRegistry::instance().put(std::make_unique<EmployeeHomeController>());
+        QSignalSpy refreshed(home, &EmployeeHomeController::dashboardRefreshed);
+        if (!refreshed.wait(10'000))
+            return nullptr;
+        return home;
+    }
+
+    int requestCount(const std::string &method, const std::string &path) const
+    {
+        const auto requests = _server->recordedRequests();
+        return int(std::count_if(requests.cbegin(), requests.cend(), [&](const devserver::RecordedRequest &request) {
+            return request.method == method && request.path == path;
+        }));
+    }
+
+    QString _employeeId;
+    bool _cardHidden = false;
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
