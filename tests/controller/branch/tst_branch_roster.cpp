@@ -3,6 +3,7 @@
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
 
 #include "platform/controller_registry.h"
 #include "platform/manual_timers.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace corvantile;
@@ -34,6 +36,9 @@ public:
     QStringList asked;
     QList<BranchItem> offered;
     bool moveThenAnswer = true;
+    // Dismissed at once: the move is kept for the test to run, and the sheet answers false.
+    bool holdMove = false;
+    EmployeeMove held;
 
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
@@ -60,6 +65,10 @@ public:
         offered = branches;
         if (branches.isEmpty())
             co_return false;
+        if (holdMove) {
+            held = std::move(move);
+            co_return false;
+        }
         co_await move(branches.first());
         co_return moveThenAnswer;
     }
@@ -87,6 +96,7 @@ private slots:
     void cleanup();
 
     void pagesUntilTheLastPage();
+    void withoutPagesMoreUntilAnEmptyPage();
     void threeKeystrokesWithinTheDebounceSendOneSearch();
     void laterSearchWinsOverAnOlderAnswer();
     void branchSwitchDropsThePageOnItsWay();
@@ -96,9 +106,12 @@ private slots:
     void suspendAsksFirstActivateDoesNot();
     void deletedRowLeavesAtOnce();
     void transferSendsOnlyTheBranchAndRemovesTheRow();
+    void moveEndingAfterTheSheetWasDismissed_data();
+    void moveEndingAfterTheSheetWasDismissed();
 
 private:
     BranchHomeController *_openLoaded();
+    BranchHomeController *_openLoaded(testsupport::DevServerFixture &server);
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
@@ -137,7 +150,12 @@ void TestBranchRoster::cleanup()
 
 BranchHomeController *TestBranchRoster::_openLoaded()
 {
-    _env->signInAs(*_server, "org_admin");
+    return _openLoaded(*_server);
+}
+
+BranchHomeController *TestBranchRoster::_openLoaded(testsupport::DevServerFixture &server)
+{
+    _env->signInAs(server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
     BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
     auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
@@ -162,6 +180,25 @@ void TestBranchRoster::pagesUntilTheLastPage()
     awaitTask(c->loadMoreEmployeesIfNeeded());
     QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
     QCOMPARE(c->employeeNamesById().size(), 55);
+}
+
+void TestBranchRoster::withoutPagesMoreUntilAnEmptyPage()
+{
+    testsupport::DevServerFixture older(
+        true, [](devserver::ServerOptions &options) { options.rosterWithoutPages = true; });
+    _env.reset(); // its end restores the API settings it found
+    _env = std::make_unique<testsupport::ApiTestEnvironment>(older.baseUrl());
+    BranchHomeController *c = _openLoaded(older);
+    // No "pages": a page with rows may have a next one, 25 + 25 + 5 rows, then an empty page ends it.
+    const QList<qsizetype> sizes {25, 50, 55, 55};
+    const QList<bool> more {true, true, true, false};
+    for (int i = 0; i < sizes.size(); ++i) {
+        if (i > 0)
+            awaitTask(c->loadMoreEmployeesIfNeeded());
+        QCOMPARE(c->employees.peek().size(), sizes.at(i));
+        QCOMPARE(c->employeesHasMore.peek(), more.at(i));
+    }
+    platform::ControllerRegistry::instance().clear();
 }
 
 void TestBranchRoster::threeKeystrokesWithinTheDebounceSendOneSearch()
@@ -334,6 +371,42 @@ void TestBranchRoster::transferSendsOnlyTheBranchAndRemovesTheRow()
     QCOMPARE(patches, 1);
     for (const BranchEmployeeItem &item : c->employees.peek())
         QVERIFY(item.id != someone.id);
+}
+
+void TestBranchRoster::moveEndingAfterTheSheetWasDismissed_data()
+{
+    QTest::addColumn<bool>("switchBranchFirst");
+    QTest::newRow("same branch: the row leaves") << false;
+    QTest::newRow("after a branch switch: no row leaves") << true;
+}
+
+void TestBranchRoster::moveEndingAfterTheSheetWasDismissed()
+{
+    QFETCH(bool, switchBranchFirst);
+    BranchHomeController *c = _openLoaded();
+    const BranchEmployeeItem someone = c->employees.peek().at(9);
+    _prompts().holdMove = true;
+    _server->clearRecordedRequests();
+    awaitTask(c->transferEmployeeWithBranchPicker(someone));
+    QVERIFY(_prompts().held);
+    QVERIFY(c->employeeNamesById().contains(someone.id));
+    const BranchItem target = _prompts().offered.first();
+    if (switchBranchFirst) {
+        // The target branch already lists the employee when the older move ends there.
+        c->chooseBranch(target);
+        awaitTask(EmployeesApiService().updateEmployee(target.id, someone.id, EmployeeUpdateRequest {}));
+        awaitTask(c->refreshEmployeesPaging());
+        QVERIFY(c->employeeNamesById().contains(someone.id));
+    }
+    _server->clearRecordedRequests();
+    awaitTask(_prompts().held(target));
+    const bool listed = std::any_of(c->employees.peek().cbegin(), c->employees.peek().cend(),
+        [&](const BranchEmployeeItem &item) { return item.id == someone.id; });
+    QCOMPARE(listed, switchBranchFirst);
+    QCOMPARE(c->employeeNamesById().contains(someone.id), switchBranchFirst);
+    // The dismissed sheet answered false: no reload of the list follows the move.
+    QTest::qWait(50);
+    QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBranchRoster)

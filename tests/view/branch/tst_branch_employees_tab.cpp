@@ -1,5 +1,6 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
+#include "core/api_exception.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_employee_row_delegate.h"
 #include "view/branch/branch_employees_model.h"
@@ -11,6 +12,7 @@
 #include "widget/suspend_employee_confirm_dialog.h"
 
 #include "platform/manual_timers.h"
+#include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
@@ -25,9 +27,22 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+
+namespace {
+
+// Each step of the transfer sheet replaces its content; the content it left is deleted later.
+template <typename T> T *shownChild(QWidget *sheet, const QString &name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sheet->findChild<T *>(name);
+}
+
+} // namespace
 
 class TestBranchEmployeesTab final : public QObject
 {
@@ -44,6 +59,9 @@ private slots:
     void modelPassesTheTesterAndPatchesOnlyChangedRows();
     void pictureSideFollowsThePixelRatio_data();
     void pictureSideFollowsThePixelRatio();
+    void transferFailureStaysOnTheConfirmationUntilARetry();
+    void transferDismissedWhileMovingAnswersFalse_data();
+    void transferDismissedWhileMovingAnswersFalse();
 
 private:
     BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **controller);
@@ -243,6 +261,89 @@ void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio()
     QFETCH(double, ratio);
     QFETCH(int, side);
     QCOMPARE(BranchEmployeesModel::pictureDecodeSide(ratio), side);
+}
+
+void TestBranchEmployeesTab::transferFailureStaysOnTheConfirmationUntilARetry()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *c = nullptr;
+    QVERIFY(_openTab(app, &c));
+    QList<BranchItem> branches = c->allBranches();
+    branches.removeFirst();
+    QVERIFY(!branches.isEmpty());
+    int moves = 0;
+    const EmployeeTransferSheet::Move move = [&moves](BranchItem) -> QCoro::Task<> {
+        if (++moves == 1)
+            throw ApiException(u"Exception: الفرع لا يقبل موظفين جدداً"_s);
+        co_return;
+    };
+    QCoro::Task<bool> answer = showEmployeeTransferBranchSheet(*app.navigator, u"مريم"_s, move, branches);
+    auto *sheet = qobject_cast<EmployeeTransferSheet *>(app.navigator->topOverlayContent());
+    QVERIFY(sheet);
+    const auto button = [sheet](const QString &name) { return shownChild<QPushButton>(sheet, name); };
+
+    sheet->chooseBranch(branches.first());
+    QTest::mouseClick(button(u"transferSubmitButton"_s), Qt::LeftButton);
+    QTRY_COMPARE(sheet->step(), EmployeeTransferSheet::Step::confirm);
+    QCOMPARE(moves, 1);
+    QCOMPARE(sheet->error(), std::optional(u"الفرع لا يقبل موظفين جدداً"_s));
+    auto *shown = shownChild<MyText>(sheet, u"transferErrorText"_s);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), u"الفرع لا يقبل موظفين جدداً"_s);
+    QVERIFY(app.navigator->isBottomSheetOpen());
+
+    QCOMPARE(button(u"transferCancelButton"_s)->text(), u"إلغاء"_s);
+    QTest::mouseClick(button(u"transferCancelButton"_s), Qt::LeftButton);
+    QCOMPARE(sheet->step(), EmployeeTransferSheet::Step::pickBranch);
+    QVERIFY(!sheet->error());
+    sheet->chooseBranch(branches.first());
+    QVERIFY(!shownChild<QWidget>(sheet, u"transferErrorBox"_s));
+    QTest::mouseClick(button(u"transferSubmitButton"_s), Qt::LeftButton);
+    QVERIFY(awaitTask(std::move(answer)));
+    QCOMPARE(moves, 2);
+    QVERIFY(!app.navigator->isBottomSheetOpen());
+}
+
+void TestBranchEmployeesTab::transferDismissedWhileMovingAnswersFalse_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("tap outside") << false;
+}
+
+void TestBranchEmployeesTab::transferDismissedWhileMovingAnswersFalse()
+{
+    QFETCH(bool, escape);
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *c = nullptr;
+    QVERIFY(_openTab(app, &c));
+    const BranchEmployeeItem someone = c->employees.peek().at(4);
+    QCoro::Task<> transfer = c->transferEmployeeWithBranchPicker(someone);
+    QTRY_VERIFY(app.navigator->isBottomSheetOpen());
+    QPointer sheet = qobject_cast<EmployeeTransferSheet *>(app.navigator->topOverlayContent());
+    QVERIFY(sheet);
+    const BranchItem target = c->allBranches().last();
+    sheet->chooseBranch(target);
+    sheet->submitTransfer();
+    QCOMPARE(sheet->step(), EmployeeTransferSheet::Step::loading);
+    // The PATCH is on its way: its answer cannot arrive before the event loop runs again.
+    QWidget *barrier = sheet->parentWidget();
+    if (escape)
+        QTest::keyClick(barrier, Qt::Key_Escape);
+    else
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(barrier->width() / 2, 8));
+    QVERIFY(!app.navigator->isBottomSheetOpen());
+    awaitTask(std::move(transfer));
+    const auto listed = [c, &someone] {
+        return std::ranges::any_of(
+            c->employees.peek(), [&](const BranchEmployeeItem &item) { return item.id == someone.id; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!listed(), 10'000);
+    QVERIFY(!c->employeeNamesById().contains(someone.id));
+    // Nothing is reported for a dismissed sheet.
+    QTest::qWait(50);
+    const auto snackbar = app.navigator->snackbars().current();
+    QVERIFY2(!snackbar, snackbar ? qPrintable(snackbar->message) : "");
 }
 
 QTEST_MAIN(TestBranchEmployeesTab)

@@ -1,0 +1,129 @@
+// Times a presence patch over 5,000 employees of which 50 change: the roster list patched and handed to the
+// employees tab, whose model redraws only the changed rows; against a bare loop that replaces the same items in a
+// std::vector. The best of many rounds of each, so that the cache and the allocator are warm for both.
+#include "controller/branch/branch_home_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "utils/app_fonts.h"
+#include "view/branch/branch_employees_tab.h"
+
+#include "platform/controller_registry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kEmployees = 5000;
+constexpr int kChanges = 50;
+constexpr int kRounds = 200;
+
+struct Change
+{
+    BranchEmployeePresence presence;
+    QString label;
+};
+
+QList<BranchEmployeeItem> roster()
+{
+    QList<BranchEmployeeItem> items;
+    items.reserve(kEmployees);
+    for (int i = 0; i < kEmployees; ++i) {
+        BranchEmployeeItem item;
+        item.id = QString::number(1000 + i);
+        item.name = u"موظف رقم %1"_s.arg(i);
+        item.jobTitle = u"محاسب"_s;
+        item.timeLabel = u"08:%1"_s.arg(i % 60, 2, 10, QChar(u'0'));
+        item.presence = BranchEmployeePresence::present;
+        item.profileImageUrl = u"/uploads/%1.jpg"_s.arg(i);
+        item.faceEnrolled = true;
+        items.append(item);
+    }
+    return items;
+}
+
+// Every 100th employee turns late in even rounds and present again in odd ones.
+QHash<QString, Change> changesOfRound(int round)
+{
+    QHash<QString, Change> map;
+    for (int k = 0; k < kChanges; ++k) {
+        const int i = k * (kEmployees / kChanges);
+        map.insert(QString::number(1000 + i),
+            round % 2 == 0 ? Change {BranchEmployeePresence::late, u"09:%1"_s.arg(k % 60, 2, 10, QChar(u'0'))}
+                           : Change {BranchEmployeePresence::present, u"08:%1"_s.arg(i % 60, 2, 10, QChar(u'0'))});
+    }
+    return map;
+}
+
+template <typename List> void replaceChanged(List &list, const QHash<QString, Change> &map)
+{
+    for (auto &item : list) {
+        const auto found = map.constFind(item.id);
+        if (found != map.cend() && (found->presence != item.presence || found->label != item.timeLabel))
+            item = item.withPresence(found->presence, found->label);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    loadAppFonts();
+    auto &registry = platform::ControllerRegistry::instance();
+    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+
+    // Not registered, so it starts nothing: the tab only watches its lists.
+    BranchHomeController controller {BranchItem {}};
+    controller.employeesHasMore.set(false);
+    controller.employeesLoadedOnce.set(true);
+    const QList<BranchEmployeeItem> items = roster();
+    controller.employees.set(items);
+    controller.filteredEmployees.set(items);
+    BranchEmployeesTab tab(&controller);
+    tab.resize(1280, 720);
+    tab.show();
+    QCoreApplication::processEvents();
+
+    std::vector<QHash<QString, Change>> rounds;
+    for (int round = 0; round < kRounds; ++round)
+        rounds.push_back(changesOfRound(round));
+
+    qint64 patchBest = std::numeric_limits<qint64>::max();
+    QElapsedTimer timer;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.start();
+        QList<BranchEmployeeItem> patched = controller.employees.peek();
+        replaceChanged(patched, rounds.at(round));
+        controller.employees.set(patched);
+        controller.filteredEmployees.set(std::move(patched));
+        patchBest = std::min(patchBest, timer.nsecsElapsed());
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<BranchEmployeeItem> bare(items.cbegin(), items.cend());
+    qint64 bareBest = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < kRounds; ++round) {
+        timer.start();
+        replaceChanged(bare, rounds.at(round));
+        bareBest = std::min(bareBest, timer.nsecsElapsed());
+    }
+
+    std::printf("employees: %d, changed per patch: %d, rounds: %d\n", kEmployees, kChanges, kRounds);
+    std::printf("patch through the roster and the tab model  %8.1f us\n", double(patchBest) / 1e3);
+    std::printf("bare loop over a std::vector               %8.1f us\n", double(bareBest) / 1e3);
+    std::printf(
+        "ratio                                      %8.2f (goal at most 3)\n", double(patchBest) / double(bareBest));
+    registry.clear();
+    return 0;
+}
