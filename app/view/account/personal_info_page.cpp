@@ -1,5 +1,6 @@
 #include "view/account/personal_info_page.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
@@ -63,7 +64,8 @@ QString roleLabel(const QString &role)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 800;"));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 800;").arg(AppColors::titleText().name()));
     return label;
 }
 
@@ -71,8 +73,8 @@ QFrame *valueBox(QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("valueBox"));
-    box->setStyleSheet(
-        QStringLiteral("#valueBox { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"));
+    box->setStyleSheet(QStringLiteral("#valueBox { background: white; border: 1px solid %1; border-radius: 12px; }")
+                           .arg(AppColors::cardBorder().name()));
     return box;
 }
 
@@ -89,7 +91,8 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: #334155; font-size: 14px; font-weight: 600;"));
+    text->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(AppColors::secondaryText().name()));
     row->addWidget(text);
     column->addWidget(box);
     return field;
@@ -222,7 +225,7 @@ void PersonalInfoPage::build(QWidget *content)
     const bool dirty = c.isProfilePageDirty.get();
     (void)c.isUploadingPhoto.get();
 
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
@@ -233,7 +236,8 @@ void PersonalInfoPage::build(QWidget *content)
         action->setFlat(true);
         action->setEnabled(!saving);
         action->setStyleSheet(
-            QStringLiteral("QPushButton { color: #2185D5; font-weight: 800; border: none; padding: 0 10px; }"));
+            QStringLiteral("QPushButton { color: %1; font-weight: 800; border: none; padding: 0 10px; }")
+                .arg(AppColors::primary().name()));
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
@@ -269,7 +273,8 @@ void PersonalInfoPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("personalInfoBody"));
-    body->setStyleSheet(QStringLiteral("#personalInfoBody { background: #F8FAFC; }"));
+    body->setStyleSheet(
+        QStringLiteral("#personalInfoBody { background: %1; }").arg(AppColors::pageBackground().name()));
     if (profile->role != QStringLiteral("employee") && editing)
         _buildEdit(*profile, body);
     else
@@ -283,8 +288,9 @@ void PersonalInfoPage::build(QWidget *content)
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(50);
         saveBar->setStyleSheet(
-            QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
-                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
+            QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
+                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: %2; }")
+                .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
         connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         page->addWidget(saveBar);
     }
@@ -300,7 +306,7 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     auto *hint = new QLabel(QStringLiteral("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()));
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
     auto *change
@@ -368,12 +374,13 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         }
         input->setObjectName(name);
         input->setStyleSheet(
-            QStringLiteral("background: white; border: 1px solid #E8EEF3; border-radius: 12px; padding: 8px;"));
+            QStringLiteral("background: white; border: 1px solid %1; border-radius: 12px; padding: 8px;")
+                .arg(AppColors::cardBorder().name()));
         inner->addWidget(input);
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
             error->setObjectName(name + QStringLiteral("Error"));
-            error->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 12px;"));
+            error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::error().name()));
             inner->addWidget(error);
         }
         if (name == _focusedField)

@@ -71,12 +71,12 @@ void BranchDashboardTab::build(QWidget *content)
     scroll->setObjectName(u"dashboardScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: #F5F7FA; }"_s);
+    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     outer->addWidget(scroll);
     auto *body = new QWidget;
     body->setObjectName(u"dashboardBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#dashboardBody { background: #F5F7FA; }"_s);
+    body->setStyleSheet(u"#dashboardBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(24), px(20), px(24), px(24));
@@ -182,7 +182,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
     bell->setStyleSheet(
-        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid #E2E8F0; }"_s.arg(px(22)));
+        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(22)).arg(
+            AppColors::border().name()));
     auto *bellLayout = new QHBoxLayout(bell);
     bellLayout->setContentsMargins(0, 0, 0, 0);
     bellLayout->addWidget(
