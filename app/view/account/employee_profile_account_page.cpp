@@ -1,5 +1,6 @@
 #include "view/account/employee_profile_account_page.h"
 #include "controller/show_alert.h"
+#include "core/user_roles.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 
@@ -71,17 +72,6 @@ void pushRoute(const QString &route)
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
         (void)navigator->push(route);
-}
-
-QString roleLabel(const QString &role)
-{
-    if (role == QStringLiteral("org_admin"))
-        return QStringLiteral("مدير المؤسسة");
-    if (role == QStringLiteral("branch_admin"))
-        return QStringLiteral("مدير الفرع");
-    if (role == QStringLiteral("employee"))
-        return QStringLiteral("موظف");
-    return role;
 }
 
 QWidget *infoRow(
@@ -302,7 +292,7 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
     const QString job = profile.jobTitle.value_or(QString()).trimmed();
-    auto *role = label(job.isEmpty() ? roleLabel(profile.role) : job, 14, 700, AppColors::primary().name(), header);
+    auto *role = label(job.isEmpty() ? roles::label(profile.role) : job, 14, 700, AppColors::primary().name(), header);
     role->setObjectName(QStringLiteral("profileRoleLine"));
     role->setAlignment(Qt::AlignCenter);
     column->addWidget(role);

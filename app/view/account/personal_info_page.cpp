@@ -1,4 +1,5 @@
 #include "view/account/personal_info_page.h"
+#include "core/user_roles.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 
@@ -43,22 +44,6 @@ QString dashIfEmpty(const std::optional<QString> &text)
 {
     const QString value = norm(text);
     return value.isEmpty() ? QStringLiteral("—") : value;
-}
-
-bool managerAccount(const QString &role)
-{
-    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
-}
-
-QString roleLabel(const QString &role)
-{
-    if (role == QStringLiteral("org_admin"))
-        return QStringLiteral("مدير المؤسسة");
-    if (role == QStringLiteral("branch_admin"))
-        return QStringLiteral("مدير الفرع");
-    if (role == QStringLiteral("employee"))
-        return QStringLiteral("موظف");
-    return role;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -107,7 +92,7 @@ PersonalInfoPage::PersonalInfoPage(QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         MeProfileController &c = _controller();
         const std::optional<MeProfile> &profile = c.profile.peek();
-        if (profile && profile->role == QStringLiteral("employee") && c.isProfilePageEditing.peek())
+        if (profile && roles::isEmployee(profile->role) && c.isProfilePageEditing.peek())
             exitEdit();
     });
 }
@@ -128,7 +113,7 @@ void PersonalInfoPage::enterEdit()
 {
     MeProfileController &c = _controller();
     const std::optional<MeProfile> &profile = c.profile.peek();
-    if (!profile || profile->role == QStringLiteral("employee"))
+    if (!profile || roles::isEmployee(profile->role))
         return;
     _texts.clear();
     _errors.clear();
@@ -138,7 +123,7 @@ void PersonalInfoPage::enterEdit()
     _texts.insert(kNotes, profile->notes.value_or(QString()));
     _texts.insert(kJob, profile->jobTitle.value_or(QString()));
     _businessActivity.reset();
-    if (profile->role == QStringLiteral("org_admin")) {
+    if (roles::isOrgAdmin(profile->role)) {
         _texts.insert(kOrganization, profile->organizationName);
         const QString activity = norm(profile->businessActivity);
         if (!activity.isEmpty())
@@ -168,7 +153,7 @@ void PersonalInfoPage::_onEdited(const QString &field, const QString &text)
     MeProfileController &c = _controller();
     const std::optional<MeProfile> &profile = c.profile.peek();
     bool dirty = false;
-    if (profile && managerAccount(profile->role)) {
+    if (profile && roles::isManagerRole(profile->role)) {
         for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
             dirty = dirty || it.value().trimmed() != _starts.value(it.key());
     }
@@ -184,7 +169,7 @@ bool PersonalInfoPage::_validate(const MeProfile &profile)
         _errors.insert(kPhone, *phone);
     if (_texts.value(kJob).trimmed().size() < 2)
         _errors.insert(kJob, QStringLiteral("المسمى يجب أن يكون حرفين على الأقل"));
-    if (profile.role == QStringLiteral("org_admin") && _texts.value(kOrganization).trimmed().size() < 2)
+    if (roles::isOrgAdmin(profile.role) && _texts.value(kOrganization).trimmed().size() < 2)
         _errors.insert(kOrganization, QStringLiteral("اسم المؤسسة مطلوب (حرفان على الأقل)"));
     scheduleRebuild();
     return _errors.isEmpty();
@@ -194,9 +179,9 @@ QCoro::Task<> PersonalInfoPage::save()
 {
     MeProfileController &c = _controller();
     const std::optional<MeProfile> profile = c.profile.peek();
-    if (!profile || c.isSaving.peek() || !_validate(*profile) || !managerAccount(profile->role))
+    if (!profile || c.isSaving.peek() || !_validate(*profile) || !roles::isManagerRole(profile->role))
         co_return;
-    const bool organizationManager = profile->role == QStringLiteral("org_admin");
+    const bool organizationManager = roles::isOrgAdmin(profile->role);
     QPointer self(this);
     std::optional<QString> activity;
     std::optional<QString> organization;
@@ -230,7 +215,7 @@ void PersonalInfoPage::build(QWidget *content)
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    if (profile && profile->role != QStringLiteral("employee")) {
+    if (profile && !roles::isEmployee(profile->role)) {
         auto *action = new QPushButton(editing ? QStringLiteral("إلغاء") : QStringLiteral("تعديل"));
         action->setObjectName(editing ? QStringLiteral("cancelEditButton") : QStringLiteral("editButton"));
         action->setFlat(true);
@@ -275,14 +260,14 @@ void PersonalInfoPage::build(QWidget *content)
     body->setObjectName(QStringLiteral("personalInfoBody"));
     body->setStyleSheet(
         QStringLiteral("#personalInfoBody { background: %1; }").arg(AppColors::pageBackground().name()));
-    if (profile->role != QStringLiteral("employee") && editing)
+    if (!roles::isEmployee(profile->role) && editing)
         _buildEdit(*profile, body);
     else
         _buildReadOnly(*profile, body);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
 
-    if (profile->role != QStringLiteral("employee") && editing && dirty) {
+    if (!roles::isEmployee(profile->role) && editing && dirty) {
         auto *saveBar = new QPushButton(saving ? QStringLiteral("…") : QStringLiteral("حفظ التغييرات"), content);
         saveBar->setObjectName(QStringLiteral("saveButton"));
         saveBar->setEnabled(!saving);
@@ -323,10 +308,10 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->addWidget(
         infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
     column->addWidget(infoField(QStringLiteral("jobTitleValue"), QStringLiteral("المسمى الوظيفي"),
-        job.isEmpty() ? roleLabel(profile.role) : job, body));
+        job.isEmpty() ? roles::label(profile.role) : job, body));
     column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
         profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
-    if (!managerAccount(profile.role)) {
+    if (!roles::isManagerRole(profile.role)) {
         column->addWidget(
             infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
@@ -390,13 +375,13 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
     field(kName, QStringLiteral("الاسم الظاهر"), false);
     field(kPhone, QStringLiteral("رقم الهاتف"), false);
     field(kJob, QStringLiteral("المسمى الوظيفي"), false);
-    if (profile.role == QStringLiteral("org_admin"))
+    if (roles::isOrgAdmin(profile.role))
         field(kOrganization, QStringLiteral("اسم الشركة / المؤسسة"), false);
-    else if (profile.role == QStringLiteral("branch_admin"))
+    else if (roles::isBranchAdmin(profile.role))
         column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
             profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
     field(kNotes, QStringLiteral("ملاحظات"), true);
-    if (!managerAccount(profile.role)) {
+    if (!roles::isManagerRole(profile.role)) {
         column->addWidget(
             infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),

@@ -3,6 +3,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
+#include "core/user_roles.h"
 #include "model/account/policy_section.h"
 #include "utils/app_colors.h"
 #include "widget/app_dialog.h"
@@ -79,7 +80,7 @@ bool PrivacyPolicyPage::isAppAdmin()
     if (!registry.isRegistered<MeProfileController>())
         return false;
     const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
-    return profile && profile->role == QStringLiteral("app_admin");
+    return profile && roles::isAppAdmin(profile->role);
 }
 
 QCoro::Task<> PrivacyPolicyPage::load()

@@ -3,6 +3,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
+#include "core/user_roles.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -87,7 +88,7 @@ void BranchDashboardTab::build(QWidget *content)
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<MeProfileController>()) {
         const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
-        if (profile && profile->role == u"branch_admin"_s)
+        if (profile && roles::isBranchAdmin(profile->role))
             column->addWidget(new BranchAdminSelfAttendanceCard(&c, body));
     }
 
