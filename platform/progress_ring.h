@@ -37,6 +37,9 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    // A turning ring of the given colour and side in the middle of a button whose label it replaces.
+    static ProgressRing *centreIn(QWidget *button, const QColor &color, int side);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

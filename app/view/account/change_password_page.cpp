@@ -8,11 +8,11 @@
 #include "utils/support_chat_link.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/progress_ring.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/progress_ring.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -140,7 +140,7 @@ void ChangePasswordPage::build(QWidget *content)
     submit->setObjectName(QStringLiteral("submitButton"));
     submit->setEnabled(!busy);
     if (busy)
-        ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
+        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
     submit->setMinimumHeight(48);
     submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
                                          "font-weight: 800; } QPushButton:disabled { background: %2; }")
