@@ -31,11 +31,16 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
+#include "view/attendance/attendance_log_page.h"
+#include "view/attendance/employee_attendance_log_route_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/payroll/salary_bonus_page.h"
+#include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
+#include "view/settings/branch_attendance_settings_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -87,6 +92,12 @@ platform::PageBuilder employeeTaskLogPage(const QString &route)
         const TaskHistoryEmployeeData employee = RouteArguments::placeholderTaskLogEmployee();
         return new RoutePlaceholderPage(route, {employee.displayName, employee.jobTitle, employee.employeeId});
     };
+}
+
+// A page that reads its route argument itself.
+template <typename Page> platform::PageBuilder pageWithArgument(const QString &)
+{
+    return [](const QVariant &argument) { return new Page(argument); };
 }
 
 template <typename Page> platform::PageBuilder pageOf(const QString &)
@@ -142,16 +153,17 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
-        entry(routes::branchSalaryDeduction, placeholder, bind<SalaryDeductionController, BindingMode::fresh>()),
-        entry(routes::branchSalaryBonus, placeholder, bind<SalaryBonusController, BindingMode::fresh>()),
+        entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,
+            bind<SalaryDeductionController, BindingMode::fresh>()),
+        entry(routes::branchSalaryBonus, pageOf<SalaryBonusPage>, bind<SalaryBonusController, BindingMode::fresh>()),
         entry(routes::branchTaskHistory, placeholder),
-        entry(routes::branchAttendanceLog, placeholder),
-        entry(routes::branchEmployeeAttendanceLog, placeholder),
+        entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
+        entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),
         entry(routes::branchInstantFingerprintLog, placeholder),
         entry(routes::branchInstantFingerprint, placeholder, bind<InstantFingerprintController, BindingMode::fresh>()),
         entry(routes::branchProcedureRules, placeholder),
         entry(routes::branchWorkSchedule, placeholder),
-        entry(routes::branchAttendanceSettings, placeholder),
+        entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),
         entry(routes::branchRewardPointsSettings, placeholder),
         entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
             bind<ChangePasswordController, BindingMode::lazy>()),

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -10,7 +14,16 @@ class CameraSession;
 
 enum class CameraResolution { Medium, High };
 
-// Still pictures from the front camera, or the only one there is.
+enum class CameraLens { Front, Back, External };
+
+struct CameraDevice
+{
+    QString id;
+    QString description;
+    CameraLens lens = CameraLens::External;
+};
+
+// The cameras of the computer and still pictures from one of them.
 class CameraService
 {
 public:
@@ -18,9 +31,18 @@ public:
 
     virtual ~CameraService() = default;
 
-    [[nodiscard]] virtual bool hasCamera() const = 0;
-    // Throws CameraError (NoCamera when there is none).
-    virtual QCoro::Task<std::unique_ptr<CameraSession>> open(CameraResolution resolution) = 0;
+    // Whether the app may use the camera, and asking for it; true when granted.
+    [[nodiscard]] virtual bool hasPermission() const = 0;
+    virtual QCoro::Task<bool> requestPermission() = 0;
+    // Opens the system's page where the camera permission is given; false where there is none.
+    virtual bool openPermissionSettings() = 0;
+    [[nodiscard]] virtual QList<CameraDevice> cameras() const = 0;
+    [[nodiscard]] bool hasCamera() const { return !cameras().isEmpty(); }
+    // Throws CameraError (NoCamera when the device is not there any more).
+    virtual QCoro::Task<std::unique_ptr<CameraSession>> open(CameraDevice device, CameraResolution resolution) = 0;
+
+    // The first camera facing the front, else the first one.
+    [[nodiscard]] static std::optional<CameraDevice> preferredCamera(const QList<CameraDevice> &devices);
 };
 
 } // namespace platform

@@ -61,12 +61,18 @@ QSize ProgressRing::sizeHint() const
     return {24, 24};
 }
 
-ProgressRing *ProgressRing::centreIn(QWidget *button, const QColor &color, int side)
+ProgressRing *ProgressRing::turning(const QColor &color, int side, QWidget *parent)
 {
-    auto *ring = new ProgressRing(button);
+    auto *ring = new ProgressRing(parent);
     ring->setColor(color);
     ring->setStrokeWidth(std::max(2.0, side / 9.0));
     ring->setFixedSize(side, side);
+    return ring;
+}
+
+ProgressRing *ProgressRing::centreIn(QWidget *button, const QColor &color, int side)
+{
+    ProgressRing *ring = turning(color, side, button);
     auto *layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ring, 0, Qt::AlignCenter);

@@ -7,25 +7,47 @@
 
 namespace platform {
 
-bool QtCameraService::hasCamera() const
+std::optional<CameraDevice> CameraService::preferredCamera(const QList<CameraDevice> &devices)
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    for (const CameraDevice &device : devices) {
+        if (device.lens == CameraLens::Front)
+            return device;
+    }
+    if (devices.isEmpty())
+        return std::nullopt;
+    return devices.first();
 }
 
-QCoro::Task<std::unique_ptr<CameraSession>> QtCameraService::open(CameraResolution resolution)
+QCoro::Task<bool> QtCameraService::requestPermission()
 {
-    const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
-    if (devices.isEmpty())
-        throw CameraError(CameraError::Kind::NoCamera, "no camera was found on this computer");
-    QCameraDevice chosen = QMediaDevices::defaultVideoInput();
-    for (const QCameraDevice &device : devices) {
-        if (device.position() == QCameraDevice::FrontFace) {
-            chosen = device;
+    co_return true;
+}
+
+QList<CameraDevice> QtCameraService::cameras() const
+{
+    QList<CameraDevice> devices;
+    for (const QCameraDevice &device : QMediaDevices::videoInputs()) {
+        CameraLens lens = CameraLens::External;
+        if (device.position() == QCameraDevice::FrontFace)
+            lens = CameraLens::Front;
+        else if (device.position() == QCameraDevice::BackFace)
+            lens = CameraLens::Back;
+        devices.append(CameraDevice {QString::fromLatin1(device.id()), device.description(), lens});
+    }
+    return devices;
+}
+
+QCoro::Task<std::unique_ptr<CameraSession>> QtCameraService::open(CameraDevice device, CameraResolution resolution)
+{
+    QCameraDevice chosen;
+    for (const QCameraDevice &candidate : QMediaDevices::videoInputs()) {
+        if (QString::fromLatin1(candidate.id()) == device.id) {
+            chosen = candidate;
             break;
         }
     }
     if (chosen.isNull())
-        chosen = devices.first();
+        throw CameraError(CameraError::Kind::NoCamera, "the camera is no longer connected");
     auto session = std::make_unique<QtCameraSession>(chosen, resolution);
     co_await session->start();
     co_return std::unique_ptr<CameraSession>(std::move(session));

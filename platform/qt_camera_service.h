@@ -4,12 +4,16 @@
 
 namespace platform {
 
-// The camera through Qt Multimedia: the front camera when there is one, else the system's default.
+// The cameras through Qt Multimedia. Qt 6.4 has no permission facility: the camera counts as granted, and a
+// refusal by the system shows as a camera error when it opens.
 class QtCameraService final : public CameraService
 {
 public:
-    [[nodiscard]] bool hasCamera() const override;
-    QCoro::Task<std::unique_ptr<CameraSession>> open(CameraResolution resolution) override;
+    [[nodiscard]] bool hasPermission() const override { return true; }
+    QCoro::Task<bool> requestPermission() override;
+    bool openPermissionSettings() override { return false; }
+    [[nodiscard]] QList<CameraDevice> cameras() const override;
+    QCoro::Task<std::unique_ptr<CameraSession>> open(CameraDevice device, CameraResolution resolution) override;
 };
 
 } // namespace platform

@@ -12,10 +12,10 @@ namespace corvantile {
 
 EmployeeHomeBinding::~EmployeeHomeBinding() = default;
 
-void EmployeeHomeBinding::dependencies(const QVariant &)
+void EmployeeHomeBinding::dependencies(const QVariant &argument)
 {
     platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
-    registry.putFresh(std::make_unique<EmployeeHomeController>());
+    registry.putFresh(std::make_unique<EmployeeHomeController>(argument));
     registry.putFresh(std::make_unique<EmployeeTasksController>());
     registry.remove<MeProfileController>();
     registry.lazyPut<MeProfileController>();

@@ -28,10 +28,34 @@ Prompts *Prompts::install(Prompts *prompts)
     return std::exchange(installed, prompts);
 }
 
+QCoro::Task<std::optional<QString>> Prompts::pickFromSheet(QString, QStringList)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+void Prompts::openMovementConfirmation(FinanceMovementKind)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)
         installed = prompts;
+}
+
+QCoro::Task<std::optional<QTime>> Prompts::pickTime(QTime)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the face capture page");
+    co_return;
 }
 
 } // namespace corvantile

@@ -18,7 +18,6 @@ namespace corvantile {
 namespace {
 
 constexpr int kCheckoutWindowMinutes = 3 * 60;
-constexpr int kOrphanCheckoutGraceMinutes = 180;
 constexpr qint64 kMsPerMinute = 60'000;
 
 constexpr qint64 floorDiv(qint64 value, qint64 by)
@@ -339,7 +338,7 @@ private:
                 _file(out, anchor);
                 continue;
             }
-            if (const int slot = slotOf(_shift.workDayOf(out.wall, kOrphanCheckoutGraceMinutes)); slot >= 0)
+            if (const int slot = slotOf(_shift.workDayOf(out.wall, kOvernightCheckoutGraceMinutes)); slot >= 0)
                 _file(out, slot);
         }
     }

@@ -23,8 +23,9 @@ public:
     [[nodiscard]] static QColor errorText() { return QColor(0xB9, 0x1C, 0x1C); }
     [[nodiscard]] static QColor success() { return QColor(0x16, 0xA3, 0x4A); }
     [[nodiscard]] static QColor successBackground() { return QColor(0xEA, 0xFB, 0xF2); }
-    [[nodiscard]] static QColor warning() { return QColor(0xEA, 0x58, 0x0C); }
-    [[nodiscard]] static QColor warningBackground() { return QColor(0xFF, 0xF7, 0xED); }
+    [[nodiscard]] static QColor warning() { return QColor(0xD9, 0x77, 0x06); }
+    [[nodiscard]] static QColor orange() { return QColor(0xEA, 0x58, 0x0C); }
+    [[nodiscard]] static QColor orangeBackground() { return QColor(0xFF, 0xF7, 0xED); }
     [[nodiscard]] static QColor violet() { return QColor(0x7C, 0x3A, 0xED); }
     [[nodiscard]] static QColor violetBackground() { return QColor(0xF3, 0xE8, 0xFF); }
     [[nodiscard]] static QColor primaryLight() { return QColor(0xBB, 0xDE, 0xFB); }

@@ -20,6 +20,12 @@ public:
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
+    QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices) override;
+    QCoro::Task<bool> confirmDeletion(
+        QString title, QString question, QString cancelLabel, QString confirmLabel) override;
+    void openMovementConfirmation(FinanceMovementKind kind) override;
+    QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
 };
 
 } // namespace corvantile

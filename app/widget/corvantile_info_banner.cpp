@@ -28,7 +28,7 @@ CorvantileInfoBanner::Colors CorvantileInfoBanner::colorsOf(CorvantileInfoBanner
     case CorvantileInfoBannerVariant::points:
         return {AppColors::violetBackground(), QColor(0xE9, 0xD5, 0xFF), AppColors::violet()};
     case CorvantileInfoBannerVariant::warning:
-        return {AppColors::warningBackground(), QColor(0xFE, 0xD7, 0xAA), AppColors::warning()};
+        return {AppColors::orangeBackground(), QColor(0xFE, 0xD7, 0xAA), AppColors::orange()};
     case CorvantileInfoBannerVariant::info:
         break;
     }

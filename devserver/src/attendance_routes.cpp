@@ -2,9 +2,16 @@
 
 #include "api_error.h"
 #include "crypto.h"
+#include "employee_day.h"
+#include "jpeg_check.h"
+#include "org_calendar.h"
 #include "procedure_rules.h"
 #include "router.h"
 #include "wire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace devserver {
 
@@ -79,6 +86,64 @@ void listAttendance(RequestContext &ctx)
 }
 
 // The signed-in employee's own punch, stamped with the server's clock.
+constexpr int kOvernightCheckoutGraceMinutes = 180;
+
+double distanceMeters(double lat1, double lng1, double lat2, double lng2)
+{
+    constexpr double toRadians = std::numbers::pi / 180.0;
+    const double dLat = (lat2 - lat1) * toRadians;
+    const double dLng = (lng2 - lng1) * toRadians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+        + std::cos(lat1 * toRadians) * std::cos(lat2 * toRadians) * std::sin(dLng / 2) * std::sin(dLng / 2);
+    return 6'371'000.0 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+// The work date of a punch now: the early hours of an overnight shift, up to its end and the grace after it, belong
+// to the previous day.
+std::string punchWorkDate(const ServerClock &clock, const WorkTimes &times)
+{
+    const int start = minutesOf(times.start, 9 * 60);
+    const int end = minutesOf(times.end, 17 * 60);
+    const std::string today = clock.orgDate();
+    if (end > start)
+        return today;
+    // Baghdad keeps UTC+3 all year.
+    const auto wall = clock.now() + std::chrono::hours(3);
+    const auto minuteOfDay = std::chrono::duration_cast<std::chrono::minutes>(wall.time_since_epoch()).count() % 1440;
+    return minuteOfDay <= std::min(end + kOvernightCheckoutGraceMinutes, start - 1) ? addDays(today, -1) : today;
+}
+
+void requireFacePhoto(const RequestBody &body)
+{
+    std::string bytes;
+    const std::string photo = trimmed(body.optText("image_base64").value_or(""));
+    if (photo.empty() || !base64Decode(photo, bytes) || !isWellFormedJpeg(bytes))
+        fail(400, "صورة فارغة");
+}
+
+void requireMobileAttendance(const Json &branch, const Json &employee)
+{
+    const char *modeKey
+        = wire::flag(employee, "is_delegate") ? "delegates_attendance_mode" : "employees_attendance_mode";
+    if (branch.value(modeKey, Json("mobile")) == Json("terminal"))
+        failForbidden("الحضور في هذا الفرع يُسجَّل بجهاز البصمة");
+}
+
+void requireInsideGeofence(const Json &branch, const RequestBody &body)
+{
+    if (!branch["latitude"].is_number() || !branch["longitude"].is_number() || !branch["radius_meters"].is_number())
+        return;
+    const double radius = branch["radius_meters"].get<double>();
+    if (!(radius > 0))
+        return;
+    const std::optional<double> lat = body.optNumber("latitude");
+    const std::optional<double> lng = body.optNumber("longitude");
+    if (!lat || !lng)
+        fail(400, "يجب إرسال الموقع لتسجيل الحضور");
+    if (!(distanceMeters(branch["latitude"].get<double>(), branch["longitude"].get<double>(), *lat, *lng) <= radius))
+        fail(400, "أنت خارج نطاق الفرع");
+}
+
 void createOwnAttendance(RequestContext &ctx)
 {
     const RequestBody &body = ctx.body();
@@ -87,14 +152,22 @@ void createOwnAttendance(RequestContext &ctx)
         failForbidden("لا يمكنك تسجيل الحضور لموظف آخر");
     const Json employee = ctx.requireEmployee(employeeId);
     const std::string type = requiredType(body.text("attendance_type"), {"body", "attendance_type"});
+    const Json branch
+        = ctx.db.queryOne("SELECT * FROM branches WHERE id = ?", {employee["branch_id"]}).value_or(Json());
+    if (branch.is_object()) {
+        requireMobileAttendance(branch, employee);
+        requireInsideGeofence(branch, body);
+    }
+    requireFacePhoto(body);
     const std::string now = ctx.server.clock.isoNow();
+    const std::string workDate = punchWorkDate(ctx.server.clock, effectiveWorkTimes(ctx.db, employee));
     const std::string id = crypto::newId();
     ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
                    "latitude, longitude, face_verified, source, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
-        {id, employee["org_id"], employee["branch_id"], employeeId, type, now, ctx.server.clock.orgDate(),
-            body.optNumber("latitude"), body.optNumber("longitude"), ctx.user().userId, now});
-    applyProcedureRulesToPunch(ctx.db, employee, type, ctx.server.clock.orgDate(), ctx.user().userId, now);
+        {id, employee["org_id"], employee["branch_id"], employeeId, type, now, workDate, body.optNumber("latitude"),
+            body.optNumber("longitude"), ctx.user().userId, now});
+    applyProcedureRulesToPunch(ctx.db, employee, type, workDate, ctx.user().userId, now);
     ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
 }
 

@@ -128,6 +128,18 @@ std::string newId()
     return id;
 }
 
+std::string newTaskId()
+{
+    const std::string bytes = randomBytes(12);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (const char byte : bytes) {
+        id += kHex[(static_cast<unsigned char>(byte) >> 4) & 15];
+        id += kHex[static_cast<unsigned char>(byte) & 15];
+    }
+    return id;
+}
+
 std::string hashPassword(std::string_view password, int iterations)
 {
     const std::string salt = randomBytes(kSaltBytes);

@@ -14,6 +14,8 @@ bool constantTimeEquals(std::string_view a, std::string_view b);
 
 // A random id in the 8-4-4-4-12 hex form.
 std::string newId();
+// A random id of 24 lower-case hex digits: tasks, whose id the finance reasons quote.
+std::string newTaskId();
 
 // "pbkdf2_sha256$<iterations>$<salt>$<hash>" with a 16-byte random salt and a 32-byte PBKDF2-HMAC-SHA256 key.
 std::string hashPassword(std::string_view password, int iterations);

@@ -173,7 +173,12 @@ Json detailJson(Database &db, const Json &row)
     out["auto_instant_fingerprint_fixed_deduction"] = row["auto_instant_fingerprint_fixed_deduction"];
     out["working_weekdays"] = ownDays;
     out["effective_working_weekdays"] = ownDays.empty() ? org.workingWeekdays : ownDays;
-    out["show_mobile_attendance_card"] = flagOr(row, "show_mobile_attendance_card", true);
+    // A branch whose employees punch at a terminal takes no attendance in the app.
+    const std::optional<Json> branch = db.queryOne(
+        "SELECT employees_attendance_mode, delegates_attendance_mode FROM branches WHERE id = ?", {row["branch_id"]});
+    const char *modeKey = wire::flag(row, "is_delegate") ? "delegates_attendance_mode" : "employees_attendance_mode";
+    const bool terminalBranch = branch && (*branch)[modeKey] == Json("terminal");
+    out["show_mobile_attendance_card"] = !terminalBranch && flagOr(row, "show_mobile_attendance_card", true);
     return out;
 }
 

@@ -67,6 +67,23 @@ void seedFinance(DemoSeed &seed)
         insert("finance_bonuses", bonus, settledBonuses);
     for (const auto &deduction : deductions)
         insert("finance_deductions", deduction, settledDeductions);
+    // Movements that a task caused quote the task's id at the end of their reason.
+    const auto insertForTask = [&](const char *table, std::size_t employee, const char *title, double amount,
+                                   const char *reason, int days) {
+        if (employee >= seed.employees.size())
+            return;
+        const Json &row = seed.employees[employee];
+        const auto task = db.queryOne("SELECT id FROM tasks WHERE employee_id = ? AND title = ?", {row["id"], title});
+        if (!task)
+            return;
+        const std::string text = std::string(reason) + " (معرّف المهمة: " + (*task)["id"].get<std::string>() + ")";
+        db.execute(std::string("INSERT INTO ") + table
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
+                  "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
+            {crypto::newId(), seed.orgId, row["id"], amount, text, seed.managerUserId, daysAgo(seed.clock, days)});
+    };
+    insertForTask("finance_bonuses", 11, "إعداد كشف رواتب الفرع", 10000, "مكافأة إنجاز مهمة", 1);
+    insertForTask("finance_deductions", 9, "متابعة عملاء الكرادة", 5000, "خصم تأخير مهمة", 1);
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});

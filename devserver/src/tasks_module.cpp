@@ -55,7 +55,7 @@ void seedTasks(DemoSeed &seed)
             "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
             "reward_mode, reward_amount_iqd, visit_locations, completed_at, created_by, created_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
+            {crypto::newTaskId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
                 task.description ? SqlParam(task.description) : SqlParam(nullptr),
                 wire::isoFromOrgWall(dueDate, task.dueTime), task.status, task.kind,
                 task.employee % 3 == 0 ? "amount" : "none",

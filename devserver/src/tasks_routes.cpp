@@ -173,7 +173,7 @@ AssignedTaskInput assignedTaskInput(RequestContext &ctx)
 std::string insertAssignedTask(
     RequestContext &ctx, const AssignedTaskInput &input, const std::string &dueDate, const Json &seriesId)
 {
-    const std::string id = crypto::newId();
+    const std::string id = crypto::newTaskId();
     ctx.db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
                    "deduction_amount, visit_locations, recurring_series_id, created_by, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, 'pending', ?, ?, ?, ?, ?, ?)",
@@ -258,7 +258,7 @@ void createPoolTask(RequestContext &ctx)
     if ((amount && !(*amount >= 0)) || (points && !(*points >= 0)))
         failValidation("قيمة المكافأة لا تكون سالبة", {"body", "reward_mode"}, "greater_than_equal");
     const auto description = body.optText("description");
-    const std::string id = crypto::newId();
+    const std::string id = crypto::newTaskId();
     ctx.db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
                    "is_pool, reward_mode, reward_amount_iqd, reward_points, deduction_amount, created_by, created_at) "
                    "VALUES (?, ?, ?, NULL, ?, ?, ?, 'pending', 'general', 1, ?, ?, ?, ?, ?, ?)",

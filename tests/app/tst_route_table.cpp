@@ -108,7 +108,8 @@ private Q_SLOTS:
             {u"/signup/organization"_qs, {u"RegisterController"_qs}},
             {u"/employee/instant-fingerprint-verify"_qs, {u"InstantFingerprintVerifyController"_qs}},
             {u"/employee/home"_qs,
-                {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs}},
+                {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs,
+                    u"InstantFingerprintPendingRefresh"_qs}},
             {u"/branches"_qs, {u"BranchesController"_qs}},
             {u"/branch/add-edit"_qs, {u"AddEditBranchController"_qs}},
             {u"/branch/branch-admins"_qs, {u"BranchAdminsController"_qs}},
@@ -133,7 +134,9 @@ private Q_SLOTS:
         // Routes with their own pages, tested in tests/view.
         const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
             u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
-            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs};
+            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-log"_qs,
+            u"/branch/employee-attendance-log"_qs, u"/branch/attendance-settings"_qs, u"/branch/salary-bonus"_qs,
+            u"/branch/salary-deduction"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))
@@ -155,10 +158,12 @@ private Q_SLOTS:
         QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(page->findChild<QLabel *>(u"routeName"_qs)->text(), route);
 
-        // Lazy ones are made on first lookup and belong to this route too.
+        // Lazy ones are made on first lookup and belong to this route too; the permanent hook of the employee home
+        // stays for the rest of the run.
+        const QStringList permanent = controllers.filter(u"InstantFingerprintPendingRefresh"_qs);
         QList<QPointer<platform::Controller>> started;
         for (const QByteArray &type : registry().registeredTypes()) {
-            if (type == kLocale)
+            if (type == kLocale || permanent.contains(QString::fromLatin1(type.mid(12))))
                 continue;
             QCOMPARE(registry().routeOfType(type), _navigator->currentRouteId());
             started.append(registry().findType(type));
@@ -168,7 +173,7 @@ private Q_SLOTS:
         QTest::mouseClick(page->findChild<QWidget *>(u"backButton"_qs), Qt::LeftButton);
         QVERIFY(opened.isReady());
         QCOMPARE(_navigator->currentRoute(), u"/splash"_qs);
-        QCOMPARE(registry().registeredTypes(), typesOf({}));
+        QCOMPARE(registry().registeredTypes(), typesOf(permanent));
         for (const auto &controller : std::as_const(started))
             QVERIFY(controller && controller->isClosed());
     }

@@ -69,8 +69,9 @@ private Q_SLOTS:
             QSKIP("this computer has a camera");
         platform::QtCameraService camera;
         QVERIFY(!camera.hasCamera());
+        QVERIFY(camera.cameras().isEmpty());
         try {
-            (void)testsupport::awaitTask(camera.open(platform::CameraResolution::High));
+            (void)testsupport::awaitTask(camera.open(platform::CameraDevice {}, platform::CameraResolution::High));
             QFAIL("a camera opened on a computer without one");
         } catch (const platform::CameraError &error) {
             QCOMPARE(error.kind(), platform::CameraError::Kind::NoCamera);

@@ -115,7 +115,8 @@ private Q_SLOTS:
         QImage face(64, 48, QImage::Format_RGB32);
         face.fill(Qt::darkCyan);
         fakes.camera->setPicture(face);
-        auto session = testsupport::awaitTask(fakes.camera->open(platform::CameraResolution::High));
+        auto session = testsupport::awaitTask(
+            fakes.camera->open(testsupport::FakeCameraService::frontCamera(), platform::CameraResolution::High));
         QCOMPARE(fakes.camera->lastResolution(), platform::CameraResolution::High);
         QCOMPARE(testsupport::awaitTask(session->captureStill()), face);
         fakes.camera->setCaptureError(platform::CameraError::Kind::Failed);
@@ -123,7 +124,8 @@ private Q_SLOTS:
 
         fakes.camera->setHasCamera(false);
         try {
-            (void)testsupport::awaitTask(fakes.camera->open(platform::CameraResolution::Medium));
+            (void)testsupport::awaitTask(
+                fakes.camera->open(testsupport::FakeCameraService::frontCamera(), platform::CameraResolution::Medium));
             QFAIL("a camera opened on a computer without one");
         } catch (const platform::CameraError &error) {
             QCOMPARE(error.kind(), platform::CameraError::Kind::NoCamera);

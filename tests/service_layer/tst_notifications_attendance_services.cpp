@@ -10,6 +10,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_images.h"
 
 #include <QTest>
 
@@ -172,15 +173,23 @@ void TestNotificationsAttendanceServices::employeeRecordsOwnAttendance()
     _asEmployee(u"1012"_s);
     const QString employeeId = testsupport::signedInEmployeeId();
     const std::string id = employeeId.toStdString();
-    awaitTask(_attendance.createAttendance(u"check_in"_s, employeeId, u"   "_s));
+    // Inside the Karrada branch's circle, with a real JPEG.
+    const QString photo = QString::fromLatin1(QByteArray::fromStdString(testsupport::encodedImage("JPEG")).toBase64());
+    QCOMPARE(failureOf(_attendance.createAttendance(u"check_in"_s, employeeId, u"   "_s, 33.3039, 44.4212)),
+        u"صورة فارغة"_s);
     QVERIFY2(sentBody("POST", "/attendance")
-            == Json({{"employee_id", id}, {"attendance_type", "check_in"}, {"face_verified", false}}),
+            == Json({{"employee_id", id}, {"attendance_type", "check_in"}, {"face_verified", false},
+                {"latitude", 33.3039}, {"longitude", 44.4212}}),
         sentBody("POST", "/attendance").dump().c_str());
-    awaitTask(_attendance.createAttendance(u"check_out"_s, employeeId, u" QUJD "_s, 33.31, 44.36));
+    awaitTask(_attendance.createAttendance(u"check_in"_s, employeeId, u" "_s + photo + u" "_s, 33.3039, 44.4212));
     QVERIFY2(sentBody("POST", "/attendance")
-            == Json({{"employee_id", id}, {"attendance_type", "check_out"}, {"face_verified", false},
-                {"latitude", 33.31}, {"longitude", 44.36}, {"image_base64", "QUJD"}}),
+            == Json({{"employee_id", id}, {"attendance_type", "check_in"}, {"face_verified", false},
+                {"latitude", 33.3039}, {"longitude", 44.4212}, {"image_base64", photo.toStdString()}}),
         sentBody("POST", "/attendance").dump().c_str());
+    QCOMPARE(failureOf(_attendance.createAttendance(u"check_out"_s, employeeId, photo, 33.31, 44.36)),
+        u"أنت خارج نطاق الفرع"_s);
+    QVERIFY(!failureOf(_attendance.createAttendance(u"check_out"_s, employeeId, photo)).isEmpty());
+    awaitTask(_attendance.createAttendance(u"check_out"_s, employeeId, photo, 33.3041, 44.4214));
 
     AttendanceFilter today;
     today.workDateFrom = OrganizationTimezone::orgTodayDateOnly().toIsoDate();

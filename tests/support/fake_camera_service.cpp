@@ -2,13 +2,46 @@
 
 #include "support/fake_camera_session.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
-QCoro::Task<std::unique_ptr<platform::CameraSession>> FakeCameraService::open(platform::CameraResolution resolution)
+FakeCameraService::FakeCameraService()
+    : _cameras {frontCamera()}
+{ }
+
+platform::CameraDevice FakeCameraService::frontCamera()
+{
+    return {QStringLiteral("fake-front"), QStringLiteral("Front camera"), platform::CameraLens::Front};
+}
+
+platform::CameraDevice FakeCameraService::backCamera()
+{
+    return {QStringLiteral("fake-back"), QStringLiteral("Back camera"), platform::CameraLens::Back};
+}
+
+void FakeCameraService::setHasCamera(bool hasCamera)
+{
+    _cameras = hasCamera ? QList<platform::CameraDevice> {frontCamera()} : QList<platform::CameraDevice> {};
+}
+
+QCoro::Task<bool> FakeCameraService::requestPermission()
+{
+    ++_permissionRequests;
+    if (_afterRequest)
+        _permission = *_afterRequest;
+    co_return _permission;
+}
+
+QCoro::Task<std::unique_ptr<platform::CameraSession>> FakeCameraService::open(
+    platform::CameraDevice device, platform::CameraResolution resolution)
 {
     ++_opens;
     _lastResolution = resolution;
-    if (!_hasCamera)
+    _lastDevice = device;
+    const bool known = std::any_of(_cameras.cbegin(), _cameras.cend(),
+        [&device](const platform::CameraDevice &camera) { return camera.id == device.id; });
+    if (!known)
         throw platform::CameraError(platform::CameraError::Kind::NoCamera, "no camera was found on this computer");
     if (_openError)
         throw platform::CameraError(*_openError, "fake camera failed to open");

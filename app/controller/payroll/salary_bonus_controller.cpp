@@ -3,7 +3,7 @@
 namespace corvantile {
 
 SalaryBonusController::SalaryBonusController(QObject *parent)
-    : platform::Controller(parent)
+    : FinanceEntryController(parent)
 { }
 
 SalaryBonusController::~SalaryBonusController() = default;

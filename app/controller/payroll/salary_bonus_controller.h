@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/controller.h"
+#include "controller/payroll/finance_entry_controller.h"
+#include "model/payroll/bonus_employee.h"
 
 namespace corvantile {
 
-// Giving a bonus.
-class SalaryBonusController final : public platform::Controller
+// Giving one person of the branch a one-off bonus.
+class SalaryBonusController final : public FinanceEntryController<FinanceMovementKind::bonus>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalaryBonusController)

@@ -3,7 +3,7 @@
 namespace corvantile {
 
 SalaryDeductionController::SalaryDeductionController(QObject *parent)
-    : platform::Controller(parent)
+    : FinanceEntryController(parent)
 { }
 
 SalaryDeductionController::~SalaryDeductionController() = default;

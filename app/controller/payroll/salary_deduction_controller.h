@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/controller.h"
+#include "controller/payroll/finance_entry_controller.h"
+#include "model/payroll/salary_employee.h"
 
 namespace corvantile {
 
-// Giving a deduction.
-class SalaryDeductionController final : public platform::Controller
+// Giving one person of the branch a one-off deduction.
+class SalaryDeductionController final : public FinanceEntryController<FinanceMovementKind::deduction>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalaryDeductionController)

@@ -22,6 +22,8 @@ struct FingerprintTerminalInfo
     bool isActive = true;
 
     [[nodiscard]] static FingerprintTerminalInfo fromApi(const json::Json &obj);
+
+    friend bool operator==(const FingerprintTerminalInfo &, const FingerprintTerminalInfo &) = default;
 };
 
 // How the client may reach a branch's terminal on the local network. The password stays in memory only, for as

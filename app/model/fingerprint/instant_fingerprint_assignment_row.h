@@ -14,6 +14,7 @@ struct InstantFingerprintAssignmentRow
     int remainingSeconds = 0;
 
     [[nodiscard]] static InstantFingerprintAssignmentRow fromApi(const json::Json &obj);
+    friend bool operator==(const InstantFingerprintAssignmentRow &, const InstantFingerprintAssignmentRow &) = default;
 };
 
 // How many requests the server created for a batch and how many employees it notified.

@@ -229,7 +229,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
              AppColors::selectedBackground(), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
             {QStringLiteral("notificationsRow"),
                 l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
-                AppColors::warning(), AppColors::warningBackground(),
+                AppColors::orange(), AppColors::orangeBackground(),
                 [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("infoSection"),

@@ -1,0 +1,145 @@
+#include "controller/attendance/branch_attendance_log_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "core/civil_day_math.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "rules/attendance_workdays_helper.h"
+#include "service_layer/attendance_api_service.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/employees_api_service.h"
+
+#include "platform/clock.h"
+#include "platform/controller_registry.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+namespace corvantile {
+
+BranchAttendanceLogController::BranchAttendanceLogController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+BranchAttendanceLogController::~BranchAttendanceLogController() = default;
+
+QList<BranchAttendanceLogRow> BranchAttendanceLogController::filtered(
+    const QList<BranchAttendanceLogRow> &rows, const QString &query)
+{
+    const QString wanted = query.trimmed().toLower();
+    if (wanted.isEmpty())
+        return rows;
+    QList<BranchAttendanceLogRow> kept;
+    for (const BranchAttendanceLogRow &row : rows) {
+        if (row.displayName.toLower().contains(wanted) || row.roleLabel.toLower().contains(wanted))
+            kept.append(row);
+    }
+    return kept;
+}
+
+std::optional<QString> BranchAttendanceLogController::currentBranchId()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>())
+        return std::nullopt;
+    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadBranchManagerRows(QString branchId)
+{
+    QList<BranchAttendanceLogRow> rows;
+    try {
+        const QList<BranchAdminUser> admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+        for (const BranchAdminUser &admin : admins) {
+            const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();
+            if (proxy.isEmpty() || !admin.isActive)
+                continue;
+            BranchAttendanceLogRow row;
+            row.id = proxy;
+            const QString name = admin.fullName.value_or(QString()).trimmed();
+            row.displayName = name.isEmpty() ? admin.email : name;
+            row.roleLabel = QStringLiteral("مدير فرع");
+            if (admin.createdAt)
+                row.createdAtUtc = admin.createdAt->toUTC();
+            row.profileImageUrl = admin.profileImageUrl;
+            rows.append(row);
+        }
+    } catch (const std::exception &) {
+        rows.clear();
+    }
+    co_return rows;
+}
+
+QCoro::Task<> BranchAttendanceLogController::load()
+{
+    QPointer self(this);
+    const quint64 ticket = ++_generation;
+    loading.set(true);
+    error.set(std::nullopt);
+    const std::optional<QString> branchId = currentBranchId();
+    if (!branchId) {
+        loading.set(false);
+        error.set(QStringLiteral("تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."));
+        rows.set({});
+        co_return;
+    }
+    try {
+        const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(*branchId, true);
+        if (!self)
+            co_return;
+        const QList<BranchAttendanceLogRow> admins = co_await _loadBranchManagerRows(*branchId);
+        if (!self)
+            co_return;
+        // Only the device month that the count covers is asked for.
+        const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+        AttendanceFilter month;
+        month.branchId = *branchId;
+        month.workDateFrom = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+        month.workDateTo = QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
+        const AttendanceListResult attendance = co_await AttendanceApiService().fetchAllAttendance(month);
+        if (!self || ticket != _generation)
+            co_return;
+        QHash<QString, QSet<CivilDate>> present;
+        for (const AttendanceListRow &record : attendance.items) {
+            if (record.attendanceType != QStringLiteral("check_in"))
+                continue;
+            // Filed under the organisation's date of its work date, whatever the machine's zone.
+            const CivilDate day = OrganizationTimezone::dateOnlyOrg(record.workDate);
+            if (day.year == today.year() && day.month == today.month())
+                present[record.employeeId].insert(day);
+        }
+        const auto absent = [&present](const QString &id, const std::optional<QDateTime> &created) {
+            return absentWorkdaysThisMonth(
+                present.value(id), created ? std::optional<QDateTime>(created->toLocalTime()) : std::nullopt);
+        };
+        QList<BranchAttendanceLogRow> built;
+        built.reserve(employees.items.size() + admins.size());
+        for (const EmployeeListRow &employee : employees.items) {
+            BranchAttendanceLogRow row;
+            row.id = employee.id;
+            row.displayName = employee.fullName.isEmpty() ? QStringLiteral("—") : employee.fullName;
+            row.roleLabel = employee.jobTitle.isEmpty() ? QStringLiteral("موظف") : employee.jobTitle;
+            row.createdAtUtc = employee.createdAt;
+            row.workStart = employee.effectiveWorkStartTime;
+            row.profileImageUrl = employee.profileImageUrl;
+            row.absentWorkdays = absent(row.id, row.createdAtUtc);
+            built.append(row);
+        }
+        for (BranchAttendanceLogRow row : admins) {
+            row.absentWorkdays = absent(row.id, row.createdAtUtc);
+            built.append(row);
+        }
+        rows.set(built);
+        loading.set(false);
+    } catch (const std::exception &failure) {
+        if (!self || ticket != _generation)
+            co_return;
+        loading.set(false);
+        error.set(displayMessage(failure));
+        rows.set({});
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,43 @@
+#include "controller/attendance/manager_attendance_actions_helper.h"
+
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+namespace corvantile {
+
+namespace {
+
+void showSuccess(const QString &message)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = QStringLiteral("تم بنجاح");
+    snackbar.message = message;
+    snackbar.background = QColor(0xEA, 0xFB, 0xF2);
+    snackbar.textColor = QColor(0x16, 0x65, 0x34);
+    navigator->showSnackbar(snackbar);
+}
+
+} // namespace
+
+ManagerAttendanceActionsHelper::ManagerAttendanceActionsHelper(AttendanceApiService service)
+    : _service(service)
+{ }
+
+QCoro::Task<> ManagerAttendanceActionsHelper::addRecord(
+    QString attendanceType, QString employeeId, QString employeeName, QString timeHhmm, QString workDate) const
+{
+    co_await _service.managerManualCreateAttendance(attendanceType, employeeId, timeHhmm, workDate.trimmed());
+    showSuccess(QStringLiteral("تمت إضافة السجل لـ ") + employeeName);
+}
+
+QCoro::Task<> ManagerAttendanceActionsHelper::cancelRecord(
+    QString attendanceType, QString employeeId, QString employeeName, QString workDate) const
+{
+    co_await _service.managerManualDeleteAttendance(attendanceType, employeeId, workDate.trimmed());
+    showSuccess(QStringLiteral("تم إلغاء السجل لـ ") + employeeName);
+}
+
+} // namespace corvantile

@@ -1,0 +1,287 @@
+#include "controller/payroll/finance_entry_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/token_storage.h"
+#include "routes.h"
+#include "utils/app_time_format.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <cmath>
+
+namespace corvantile {
+
+namespace {
+
+const QString kAttention = QStringLiteral("تنبيه");
+
+void notify(const QString &title, const QString &message, platform::Snackbar::Position position)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = title;
+    snackbar.message = message;
+    snackbar.position = position;
+    navigator->showSnackbar(snackbar);
+}
+
+void notifyTop(const QString &title, const QString &message)
+{
+    notify(title, message, platform::Snackbar::Position::Top);
+}
+
+void notifyBottom(const QString &title, const QString &message)
+{
+    notify(title, message, platform::Snackbar::Position::Bottom);
+}
+
+// The typed amount without its "," separators; what does not read as a finite number counts as 0.
+double typedAmount(QString text)
+{
+    bool ok = false;
+    const double amount = text.remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    return ok && std::isfinite(amount) ? amount : 0;
+}
+
+} // namespace
+
+const FinanceEntryTexts &FinanceEntryTexts::of(FinanceMovementKind kind)
+{
+    static const FinanceEntryTexts bonus {QStringLiteral("حدد سبب المكافأة"),
+        {QStringLiteral("تحقيق هدف"), QStringLiteral("أداء متميز"), QStringLiteral("انضباط عالي"), otherReason()},
+        QStringLiteral("يرجى إدخال مقدار المكافأة"), QStringLiteral("يرجى تحديد سبب المكافأة"),
+        QStringLiteral("مقدار المكافأة غير صالح"), QStringLiteral("يرجى إدخال سبب المكافأة"),
+        QStringLiteral("تم تسجيل المكافأة")};
+    static const FinanceEntryTexts deduction {QStringLiteral("حدد سبب الخصم"),
+        {QStringLiteral("تأخير"), QStringLiteral("غياب"), QStringLiteral("مخالفة الانضباط"), otherReason()},
+        QStringLiteral("يرجى إدخال مقدار الخصم"), QStringLiteral("يرجى تحديد سبب الخصم"),
+        QStringLiteral("مقدار الخصم غير صالح"), QStringLiteral("يرجى إدخال سبب الخصم"),
+        QStringLiteral("تم تسجيل الخصم")};
+    return kind == FinanceMovementKind::bonus ? bonus : deduction;
+}
+
+QString FinanceEntryTexts::otherReason()
+{
+    return QStringLiteral("غير ذلك");
+}
+
+template <FinanceMovementKind Kind>
+FinanceEntryController<Kind>::FinanceEntryController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+template <FinanceMovementKind Kind> FinanceEntryController<Kind>::~FinanceEntryController() = default;
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onInit()
+{
+    captureBonusOccurredAt();
+    connect(&searchController, &platform::ObservableBase::changed, this,
+        [this] { searchQuery.set(searchController.peek()); });
+    QTimer::singleShot(0, this, [this] { platform::detach(this, _loadEmployees()); });
+}
+
+template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::_loadEmployees()
+{
+    const std::optional<QString> token = TokenStorage::accessToken();
+    if (!token || token->isEmpty())
+        co_return;
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>())
+        co_return;
+    const QString branchId = registry.find<BranchHomeController>()->currentBranch.peek().id;
+    QPointer self(this);
+    isLoadingEmployees.set(true);
+    try {
+        const EmployeesListResult staff = co_await _employeesApi.fetchAllEmployees(branchId);
+        if (!self)
+            co_return;
+        QList<BranchAdminUser> admins;
+        try {
+            admins = co_await _branchAdminsApi.fetchBranchAdmins(branchId);
+        } catch (const std::exception &) {
+            // A branch administrator may not list administrators: the employees alone are listed.
+        }
+        if (!self)
+            co_return;
+        QList<Person> joined;
+        for (const EmployeeListRow &row : staff.items)
+            joined.append(Person::fromEmployeeRow(row));
+        for (const BranchAdminUser &admin : admins) {
+            if (!admin.proxyEmployeeId.value_or(QString()).trimmed().isEmpty())
+                joined.append(Person::fromBranchAdmin(admin));
+        }
+        QList<Person> kept;
+        QSet<QString> seen;
+        for (const Person &person : joined) {
+            const QString key = person.id.trimmed();
+            if (key.isEmpty() || seen.contains(key))
+                continue;
+            seen.insert(key);
+            kept.append(person);
+        }
+        employees.set(std::move(kept));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        notifyBottom(kAttention, displayMessage(e));
+    }
+    isLoadingEmployees.set(false);
+}
+
+template <FinanceMovementKind Kind> auto FinanceEntryController<Kind>::filteredEmployees() const -> QList<Person>
+{
+    const QString query = searchQuery.get().trimmed().toLower();
+    const QList<Person> &all = employees.get();
+    if (query.isEmpty())
+        return all;
+    QList<Person> matching;
+    for (const Person &person : all) {
+        if (person.name.toLower().contains(query))
+            matching.append(person);
+    }
+    return matching;
+}
+
+template <FinanceMovementKind Kind> auto FinanceEntryController<Kind>::selectedEmployee() const -> std::optional<Person>
+{
+    const std::optional<QString> &id = selectedEmployeeId.get();
+    if (!id)
+        return std::nullopt;
+    for (const Person &person : employees.get()) {
+        if (person.id == *id)
+            return person;
+    }
+    return std::nullopt;
+}
+
+template <FinanceMovementKind Kind> bool FinanceEntryController<Kind>::isOtherReasonSelected() const
+{
+    return selectedReason.get() == FinanceEntryTexts::otherReason();
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::selectEmployee(const Person &person)
+{
+    selectedEmployeeId.set(person.id);
+    searchController.set(person.name);
+    assigneesExpanded.set(false);
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::openAssigneesExpanded()
+{
+    assigneesExpanded.set(true);
+    searchController.set(QString());
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::toggleAssigneesExpanded()
+{
+    const bool opening = !assigneesExpanded.peek();
+    assigneesExpanded.set(opening);
+    if (opening)
+        searchController.set(QString());
+}
+
+template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::pickReason()
+{
+    QPointer self(this);
+    const FinanceEntryTexts &words = texts();
+    const std::optional<QString> choice = co_await Prompts::current().pickFromSheet(words.sheetTitle, words.presets);
+    if (!self || !choice)
+        co_return;
+    selectedReason.set(*choice);
+    if (*choice != FinanceEntryTexts::otherReason())
+        customReasonController.set(QString());
+}
+
+template <FinanceMovementKind Kind> QString FinanceEntryController<Kind>::buildReasonForApi() const
+{
+    const QString base = selectedReason.peek() == FinanceEntryTexts::otherReason()
+        ? customReasonController.peek().trimmed()
+        : selectedReason.peek().trimmed();
+    const QString extra = descriptionController.peek().trimmed();
+    return extra.isEmpty() ? base : base + QStringLiteral(" — ") + extra;
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::captureBonusOccurredAt()
+{
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
+    const QDateTime wallTime(wall.date().toQDate(), wall.time(), QTimeZone::utc());
+    occurredDateLabel.set(AppTimeFormat::ymdSlash(wallTime, false));
+    occurredTimeLabel.set(AppTimeFormat::time12h(wallTime, false));
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onApply()
+{
+    const FinanceEntryTexts &words = texts();
+    const QString amount = amountController.peek().trimmed();
+    if (employees.peek().isEmpty()) {
+        notifyTop(kAttention, QStringLiteral("لا يوجد موظفون في هذا الفرع"));
+    } else if (!selectedEmployee()) {
+        notifyTop(kAttention, QStringLiteral("يرجى تحديد الموظف"));
+    } else if (amount.isEmpty() || amount == QStringLiteral("0") || amount == QStringLiteral("0.00")) {
+        notifyTop(kAttention, words.amountMissing);
+    } else if (selectedReason.peek().trimmed().isEmpty()) {
+        notifyTop(kAttention, words.reasonMissing);
+    } else if (isOtherReasonSelected() && customReasonController.peek().trimmed().isEmpty()) {
+        notifyBottom(kAttention, QStringLiteral("عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"));
+    } else {
+        captureBonusOccurredAt();
+        Prompts::current().openMovementConfirmation(Kind);
+    }
+}
+
+template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::onConfirm()
+{
+    if (isSubmitting.peek())
+        co_return;
+    const std::optional<Person> person = selectedEmployee();
+    if (!person)
+        co_return;
+    const FinanceEntryTexts &words = texts();
+    const double amount = typedAmount(amountController.peek());
+    if (amount <= 0) {
+        notifyTop(kAttention, words.amountInvalid);
+        co_return;
+    }
+    const QString reason = buildReasonForApi();
+    if (reason.trimmed().isEmpty()) {
+        notifyTop(kAttention, words.reasonBlank);
+        co_return;
+    }
+    QPointer self(this);
+    isSubmitting.set(true);
+    try {
+        if constexpr (Kind == FinanceMovementKind::bonus)
+            co_await _financeApi.createBonus(person->id, reason, amount);
+        else
+            co_await _financeApi.createDeduction(person->id, reason, amount);
+        if (!self)
+            co_return;
+        notifyTop(QStringLiteral("تم"), words.success);
+        // Closing the pages removes this controller on the next turn of the event loop, not at once.
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->popUntil(routes::branchHome);
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        notifyBottom(kAttention, displayMessage(e));
+    }
+    if (self)
+        isSubmitting.set(false);
+}
+
+template class FinanceEntryController<FinanceMovementKind::bonus>;
+template class FinanceEntryController<FinanceMovementKind::deduction>;
+
+} // namespace corvantile

@@ -1,0 +1,70 @@
+#include "controller/payroll/finance_movement_actions.h"
+
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "routes.h"
+#include "service_layer/finance_api_service.h"
+
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+#include <QVariantMap>
+
+namespace corvantile {
+
+namespace {
+
+void notify(const QString &title, const QString &message)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = title;
+    snackbar.message = message;
+    navigator->showSnackbar(snackbar);
+}
+
+} // namespace
+
+void FinanceMovementActions::openTask(const QString &taskId)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || taskId.trimmed().isEmpty())
+        return;
+    (void)navigator->push(routes::branchTaskDetails, QVariantMap {{QStringLiteral("task_id"), taskId}});
+}
+
+QString FinanceMovementActions::noun(FinanceMovementKind kind)
+{
+    return kind == FinanceMovementKind::bonus ? QStringLiteral("المكافأة") : QStringLiteral("الخصم");
+}
+
+QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform::RefreshAction onChanged)
+{
+    const QString what = noun(movement.kind);
+    const QString attention = QStringLiteral("تنبيه");
+    // The service would complete without a request for a blank id; that is no deletion.
+    if (movement.id.trimmed().isEmpty()) {
+        notify(attention, QStringLiteral("تعذر حذف %1: المعرّف غير متوفر").arg(what));
+        co_return;
+    }
+    const bool confirmed = co_await Prompts::current().confirmDeletion(QStringLiteral("تأكيد الحذف"),
+        QStringLiteral("هل أنت متأكد من حذف هذا %1؟").arg(what), QStringLiteral("إلغاء"), QStringLiteral("حذف"));
+    if (!confirmed)
+        co_return;
+    try {
+        const FinanceApiService finance;
+        if (movement.kind == FinanceMovementKind::bonus)
+            co_await finance.deleteBonus(movement.id);
+        else
+            co_await finance.deleteDeduction(movement.id);
+        if (onChanged)
+            co_await onChanged();
+        notify(QStringLiteral("تم"), QStringLiteral("تم حذف ") + what);
+    } catch (const std::exception &e) {
+        notify(attention, displayMessage(e));
+    }
+}
+
+} // namespace corvantile

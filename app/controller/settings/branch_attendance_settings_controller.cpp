@@ -1,0 +1,146 @@
+#include "controller/settings/branch_attendance_settings_controller.h"
+
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "utils/app_colors.h"
+
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString trimmedArgument(const QVariant &argument, const QString &key)
+{
+    if (argument.typeId() != QMetaType::QVariantMap && argument.typeId() != QMetaType::QVariantHash)
+        return {};
+    const QVariant value = argument.toMap().value(key);
+    return value.isValid() ? value.toString().trimmed() : QString();
+}
+
+const QString kInvalidBranch = u"معرّف الفرع غير صالح"_s;
+
+} // namespace
+
+BranchAttendanceSettingsController::BranchAttendanceSettingsController(const QVariant &argument, QObject *parent)
+    : QObject(parent)
+    , _branchId(trimmedArgument(argument, u"branch_id"_s))
+{
+    branchName.set(trimmedArgument(argument, u"branch_name"_s));
+}
+
+BranchAttendanceSettingsController::~BranchAttendanceSettingsController() = default;
+
+bool BranchAttendanceSettingsController::showTerminalSection() const
+{
+    return employeesMode.get() == kTerminalMode || delegatesMode.get() == kTerminalMode
+        || branchAdminsMode.get() == kTerminalMode;
+}
+
+qint64 BranchAttendanceSettingsController::parseMinutes(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok || value < 0)
+        return 0;
+    return std::min(value, kMaxMinutes);
+}
+
+void BranchAttendanceSettingsController::start()
+{
+    if (_branchId.isEmpty()) {
+        error.set(kInvalidBranch);
+        loading.set(false);
+        return;
+    }
+    platform::detach(this, load());
+}
+
+QCoro::Task<> BranchAttendanceSettingsController::load()
+{
+    if (_branchId.isEmpty()) {
+        error.set(kInvalidBranch);
+        loading.set(false);
+        co_return;
+    }
+    const quint64 ticket = ++_loadTicket;
+    QPointer self(this);
+    loading.set(true);
+    error.set(std::nullopt);
+    try {
+        const BranchItem branch = co_await _branches.fetchBranch(_branchId);
+        if (!self)
+            co_return;
+        const QList<FingerprintTerminalInfo> terminals = co_await _fingerprint.fetchTerminals(_branchId);
+        if (!self || ticket != _loadTicket)
+            co_return;
+        branchName.set(branch.name);
+        employeesMode.set(branch.employeesAttendanceMode);
+        delegatesMode.set(branch.delegatesAttendanceMode);
+        branchAdminsMode.set(branch.branchAdminsAttendanceMode);
+        minGapText = QString::number(branch.terminalPunchMinGapMinutes);
+        checkInWindowText = QString::number(branch.terminalCheckInWindowMinutes);
+        checkOutWindowText = QString::number(branch.terminalCheckOutWindowMinutes);
+        hasTerminal.set(std::any_of(terminals.cbegin(), terminals.cend(),
+            [](const FingerprintTerminalInfo &terminal) { return terminal.isActive; }));
+        loading.set(false);
+    } catch (...) {
+        if (!self || ticket != _loadTicket)
+            co_return;
+        error.set(displayMessage(std::current_exception()));
+        loading.set(false);
+    }
+}
+
+QCoro::Task<> BranchAttendanceSettingsController::save()
+{
+    if (saving.peek() || _branchId.isEmpty())
+        co_return;
+    QPointer self(this);
+    saving.set(true);
+    BranchesApiService::AttendanceSettings settings;
+    settings.employeesAttendanceMode = employeesMode.peek();
+    settings.delegatesAttendanceMode = delegatesMode.peek();
+    settings.branchAdminsAttendanceMode = branchAdminsMode.peek();
+    settings.terminalPunchMinGapMinutes = parseMinutes(minGapText);
+    settings.terminalCheckInWindowMinutes = parseMinutes(checkInWindowText);
+    settings.terminalCheckOutWindowMinutes = parseMinutes(checkOutWindowText);
+    try {
+        (void)co_await _branches.updateBranchAttendanceSettings(_branchId, settings);
+        if (!self)
+            co_return;
+        saving.set(false);
+        // The page goes first, then the notice over whatever is under it.
+        if (platform::Navigator *navigator = platform::Navigator::current()) {
+            navigator->pop(QVariant(true));
+            platform::Snackbar done;
+            done.title = u"تم الحفظ"_s;
+            done.message = u"تم تحديث إعدادات الحضور للفرع"_s;
+            done.background = AppColors::success();
+            done.textColor = QColor(Qt::white);
+            navigator->showSnackbar(done);
+        }
+        co_return;
+    } catch (...) {
+        if (!self)
+            co_return;
+        showAlert(u"خطأ"_s, displayMessage(std::current_exception()));
+    }
+    saving.set(false);
+}
+
+void BranchAttendanceSettingsController::onTerminalLinked()
+{
+    statusCardGeneration.set(statusCardGeneration.peek() + 1);
+    hasTerminal.set(true);
+}
+
+} // namespace corvantile

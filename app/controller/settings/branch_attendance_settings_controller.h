@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/observable.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/fingerprint_api_service.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvantile {
+
+// How a branch's employees, delegates and branch administrators take attendance, and the terminal's three punch
+// limits. Opened with {"branch_id", "branch_name"}; after a save the page closes with true.
+class BranchAttendanceSettingsController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BranchAttendanceSettingsController)
+
+public:
+    static inline const QString kTerminalMode = QStringLiteral("terminal");
+    static constexpr qint64 kMaxMinutes = 1440;
+
+    explicit BranchAttendanceSettingsController(const QVariant &argument, QObject *parent = nullptr);
+    ~BranchAttendanceSettingsController() override;
+
+    platform::Observable<QString> branchName;
+    platform::Observable<bool> loading {true};
+    platform::Observable<bool> saving {false};
+    // At least one listed terminal is active.
+    platform::Observable<bool> hasTerminal {false};
+    platform::Observable<std::optional<QString>> error;
+    platform::Observable<QString> employeesMode {QStringLiteral("mobile")};
+    platform::Observable<QString> delegatesMode {QStringLiteral("hybrid")};
+    platform::Observable<QString> branchAdminsMode {QStringLiteral("mobile")};
+    // Part of the status card's identity: raising it makes a fresh card that loads again.
+    platform::Observable<int> statusCardGeneration {0};
+    // The minute fields as typed; edits do not rebuild the page.
+    QString minGapText = QStringLiteral("0");
+    QString checkInWindowText = QStringLiteral("0");
+    QString checkOutWindowText = QStringLiteral("0");
+
+    [[nodiscard]] const QString &branchId() const { return _branchId; }
+    [[nodiscard]] bool showTerminalSection() const;
+    // A whole number of minutes 0..1440 from a field's text; anything unreadable is 0.
+    [[nodiscard]] static qint64 parseMinutes(const QString &text);
+
+    // Reads the route argument and loads, or shows the error for an empty branch id.
+    void start();
+    QCoro::Task<> load();
+    QCoro::Task<> save();
+    // The setup card linked a terminal.
+    void onTerminalLinked();
+
+private:
+    BranchesApiService _branches;
+    FingerprintApiService _fingerprint;
+    QString _branchId;
+    quint64 _loadTicket = 0;
+};
+
+} // namespace corvantile

@@ -1,0 +1,365 @@
+#include "view/attendance/employee_attendance_log_page.h"
+
+#include "core/resolved_upload_url.h"
+#include "utils/app_colors.h"
+#include "view/attendance/attendance_log_widgets.h"
+#include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/employee_attendance_day_record_card.h"
+#include "widget/my_text.h"
+
+#include "platform/calendar_dialog.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace corvantile {
+
+namespace {
+
+MyTextStyle styled(
+    std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    return style;
+}
+
+QFrame *whiteBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }")
+                           .arg(name)
+                           .arg(platform::pxRadius(14)));
+    return box;
+}
+
+QWidget *summaryBox(
+    const QString &name, const QString &label, qint64 value, QColor fill, QColor accent, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                           .arg(name, fill.name())
+                           .arg(platform::pxRadius(12)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
+    auto *number = new MyText(attendanceLogCounterText(value), 24, styled(accent, QFont::ExtraBold), box);
+    number->setObjectName(name + QStringLiteral("Value"));
+    column->addWidget(number);
+    column->addWidget(new MyText(label, 13, styled(QColor(0x66, 0x70, 0x85)), box));
+    return box;
+}
+
+QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *parent)
+{
+    const auto placeholder = [size](QWidget *into) {
+        auto *circle
+            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        circle->setFixedSize(size, size);
+        circle->setStyleSheet(QStringLiteral("background: #E8EEF5; border-radius: %1px;").arg(size / 2));
+        return static_cast<QWidget *>(circle);
+    };
+    const std::optional<QString> url = resolvedUploadUrl(photo);
+    if (!url || url->isEmpty())
+        return placeholder(parent);
+    CachedNetImage::Options options;
+    options.circular = true;
+    options.errorElement = placeholder;
+    return new CachedNetImage(*url, QSize(size, size), options, parent);
+}
+
+struct ChipOption
+{
+    AttendanceLogFilter filter;
+    QString label;
+    QString glyph;
+    QColor accent;
+    QColor light;
+};
+
+const std::array<ChipOption, 6> &chipOptions()
+{
+    static const std::array<ChipOption, 6> options {{
+        {AttendanceLogFilter::all, QStringLiteral("الكل"), QStringLiteral("☰"), QColor(0x47, 0x54, 0x67),
+            QColor(0xF8, 0xFA, 0xFC)},
+        {AttendanceLogFilter::present, QStringLiteral("حاضر"), QStringLiteral("✓"), QColor(0x16, 0xA3, 0x4A),
+            QColor(0xE8, 0xF5, 0xE9)},
+        {AttendanceLogFilter::absent, QStringLiteral("غائب"), QStringLiteral("✕"), QColor(0xDC, 0x26, 0x26),
+            QColor(0xFF, 0xEB, 0xEE)},
+        {AttendanceLogFilter::late, QStringLiteral("متأخر"), QStringLiteral("◷"), QColor(0xE6, 0x51, 0x00),
+            QColor(0xFF, 0xF3, 0xE0)},
+        {AttendanceLogFilter::leave, QStringLiteral("مجاز"), QStringLiteral("☂"), QColor(0x5E, 0x35, 0xB1),
+            QColor(0xF3, 0xE5, 0xF5)},
+        {AttendanceLogFilter::noFace, QStringLiteral("بدون بصمة"), QStringLiteral("⊘"), QColor(0x64, 0x74, 0x8B),
+            QColor(0xF1, 0xF5, 0xF9)},
+    }};
+    return options;
+}
+
+} // namespace
+
+EmployeeAttendanceLogPage::EmployeeAttendanceLogPage(EmployeeAttendanceLogSubject subject, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeAttendanceLogController(std::move(subject), this))
+{
+    setObjectName(QStringLiteral("employeeAttendanceLogPage"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#employeeAttendanceLogPage { background: #F5F7FA; }"));
+    _controller->start();
+}
+
+EmployeeAttendanceLogPage::~EmployeeAttendanceLogPage() = default;
+
+void EmployeeAttendanceLogPage::build(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_appBar(content));
+    auto *body = new QWidget(content);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), platform::px(16));
+    bodyLayout->setSpacing(platform::px(16));
+    column->addWidget(body, 1);
+    EmployeeAttendanceLogController &c = *_controller;
+    (void)c.loadTick.get();
+    if (c.loading.get()) {
+        auto *ring = new platform::ProgressRing(body);
+        ring->setObjectName(QStringLiteral("logLoading"));
+        ring->setColor(AppColors::primary());
+        ring->setFixedSize(platform::px(36), platform::px(36));
+        bodyLayout->addWidget(ring, 0, Qt::AlignCenter);
+        return;
+    }
+    if (const std::optional<QString> error = c.error.get()) {
+        auto *box = new QWidget(body);
+        auto *errorColumn = new QVBoxLayout(box);
+        auto *message = new MyText(*error, 15, styled(AppColors::bodyText(), {}, Qt::AlignCenter), box);
+        message->setObjectName(QStringLiteral("logError"));
+        errorColumn->addWidget(message);
+        auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), box);
+        retry->setObjectName(QStringLiteral("logRetry"));
+        retry->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; padding: 8px 18px;")
+                                 .arg(AppColors::primary().name()));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadData()); });
+        errorColumn->addWidget(retry, 0, Qt::AlignCenter);
+        bodyLayout->addWidget(box, 1, Qt::AlignCenter);
+        return;
+    }
+    bodyLayout->addWidget(_summaryPanel(body), 5);
+    bodyLayout->addWidget(_logPanel(body), 7);
+}
+
+QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
+{
+    const EmployeeAttendanceLogSubject &subject = _controller->subject();
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("logAppBar"));
+    bar->setStyleSheet(QStringLiteral("#logAppBar { background: white; border-bottom: 1px solid #E8EEF3; }"));
+    bar->setFixedHeight(platform::px(72));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(platform::px(8), 0, platform::px(16), 0);
+    row->setSpacing(platform::px(12));
+    row->addWidget(CorvantileAppBar::leadingBack({}, bar));
+    row->addWidget(headerAvatar(_controller->photoUrl.get(), platform::px(52), bar));
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    auto *name = new MyText(subject.name, 18, styled(AppColors::appBarTitle(), QFont::Bold), bar);
+    name->setObjectName(QStringLiteral("logEmployeeName"));
+    auto *role = new MyText(subject.role, 14, styled(AppColors::bodyText()), bar);
+    role->setObjectName(QStringLiteral("logEmployeeRole"));
+    names->addStretch(1);
+    names->addWidget(name);
+    names->addWidget(role);
+    names->addStretch(1);
+    row->addLayout(names, 1);
+    return bar;
+}
+
+QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
+{
+    EmployeeAttendanceLogController &c = *_controller;
+    QFrame *box = whiteBox(QStringLiteral("monthHeader"), parent);
+    auto *row = new QHBoxLayout(box);
+    auto *previous = new QToolButton(box);
+    previous->setObjectName(QStringLiteral("previousMonth"));
+    previous->setArrowType(Qt::RightArrow);
+    previous->setToolTip(QStringLiteral("الشهر السابق"));
+    auto *title = new QPushButton(c.monthTitle(), box);
+    title->setObjectName(QStringLiteral("monthTitle"));
+    title->setFlat(true);
+    title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 15px; color: #0F172A; border: none;"));
+    auto *next = new QToolButton(box);
+    next->setObjectName(QStringLiteral("nextMonth"));
+    next->setArrowType(Qt::LeftArrow);
+    next->setToolTip(QStringLiteral("الشهر التالي"));
+    next->setEnabled(c.canGoToNextMonth());
+    row->addWidget(previous);
+    row->addWidget(title, 1);
+    row->addWidget(next);
+    connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
+    connect(title, &QPushButton::clicked, this, &EmployeeAttendanceLogPage::_pickMonth);
+    return box;
+}
+
+QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
+{
+    EmployeeAttendanceLogController &c = *_controller;
+    const AttendanceLogMonth &month = c.logMonth();
+    auto *panel = new QWidget(parent);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(platform::px(12));
+    column->addWidget(
+        new MyText(QStringLiteral("ملخص الشهر"), 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    column->addWidget(_monthHeader(panel));
+    QFrame *calendar = whiteBox(QStringLiteral("calendarBox"), panel);
+    auto *calendarLayout = new QVBoxLayout(calendar);
+    calendarLayout->addWidget(new AttendanceMonthCalendarGrid(c.year.get(), c.month.get(), month.kinds, calendar));
+    column->addWidget(calendar);
+    auto *counters = new QGridLayout;
+    counters->setSpacing(platform::px(10));
+    counters->addWidget(summaryBox(QStringLiteral("onTimeBox"), QStringLiteral("حاضر"), month.onTimeDays,
+                            QColor(0xE8, 0xF5, 0xE9), QColor(0x16, 0xA3, 0x4A), panel),
+        0, 0);
+    counters->addWidget(summaryBox(QStringLiteral("lateBox"), QStringLiteral("متأخر"), month.lateDays,
+                            QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B), panel),
+        0, 1);
+    counters->addWidget(summaryBox(QStringLiteral("absentBox"), QStringLiteral("غائب"), month.absentDays,
+                            QColor(0xFE, 0xE2, 0xE2), QColor(0xB9, 0x1C, 0x1C), panel),
+        1, 0);
+    counters->addWidget(summaryBox(QStringLiteral("leaveBox"), QStringLiteral("إجازة"), month.leaveDays,
+                            QColor(0xF3, 0xE8, 0xFF), QColor(0x5E, 0x35, 0xB1), panel),
+        1, 1);
+    column->addLayout(counters);
+    column->addStretch(1);
+    return panel;
+}
+
+QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
+{
+    EmployeeAttendanceLogController &c = *_controller;
+    auto *panel = new QWidget(parent);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(platform::px(12));
+    column->addWidget(
+        new MyText(QStringLiteral("سجل الحضور"), 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    QFrame *chips = whiteBox(QStringLiteral("filterChips"), panel);
+    auto *chipRow = new QHBoxLayout(chips);
+    chipRow->setSpacing(platform::px(6));
+    const AttendanceLogFilter selected = c.filter.get();
+    const bool firstBuild = !property("shownFilter").isValid();
+    const auto previous = AttendanceLogFilter(property("shownFilter").toInt());
+    for (const ChipOption &option : chipOptions()) {
+        auto *chip = new AttendanceLogFilterChip(option.glyph, option.label, option.accent, option.light,
+            option.filter == selected, !firstBuild ? option.filter == previous : option.filter == selected, chips);
+        chip->setObjectName(QStringLiteral("filterChip_%1").arg(int(option.filter)));
+        const AttendanceLogFilter filter = option.filter;
+        connect(chip, &QPushButton::clicked, this, [this, filter] { _controller->filter.set(filter); });
+        chipRow->addWidget(chip, 1);
+    }
+    setProperty("shownFilter", int(selected));
+    column->addWidget(chips);
+    column->addWidget(_dayList(panel), 1);
+    return panel;
+}
+
+QWidget *EmployeeAttendanceLogPage::_dayList(QWidget *parent)
+{
+    EmployeeAttendanceLogController &c = *_controller;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dayList"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("#dayList, #dayListBody { background: transparent; }"));
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("dayListBody"));
+    auto *list = new QVBoxLayout(inner);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(platform::px(10));
+    const QList<AttendanceLogDay> days = c.filteredDays();
+    if (days.isEmpty()) {
+        list->addSpacing(platform::px(24));
+        auto *empty = new MyText(attendanceLogEmptyFilterMessage(c.filter.get()), 15,
+            styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
+        empty->setObjectName(QStringLiteral("dayListEmpty"));
+        list->addWidget(empty);
+    }
+    const std::optional<QString> busy = c.busyKey.get();
+    QPointer<EmployeeAttendanceLogController> controller(_controller);
+    for (const AttendanceLogDay &day : days) {
+        EmployeeAttendanceDayRecordCard::Data cardData;
+        cardData.dayLabel = day.row.dayLabel;
+        cardData.statusText = day.row.statusText;
+        cardData.statusColor = QColor::fromRgb(day.row.statusColor);
+        cardData.checkInText = day.row.checkInText;
+        cardData.checkOutText = day.row.checkOutText;
+        cardData.managerContext = c.managerDayContext(day);
+        cardData.busyKey = busy;
+        cardData.onAdd = [controller](const QString &workDate, const QString &type, const QString &time) {
+            if (controller)
+                platform::detach(controller, controller->managerAdd(workDate, type, time));
+        };
+        cardData.onCancel = [controller](const QString &workDate, const QString &type) {
+            if (controller)
+                platform::detach(controller, controller->managerCancel(workDate, type));
+        };
+        auto *card = new EmployeeAttendanceDayRecordCard(std::move(cardData), inner);
+        card->setProperty("day", day.row.date.toIsoDate());
+        list->addWidget(card);
+    }
+    list->addStretch(1);
+    scroll->setWidget(inner);
+    return new platform::PullToRefresh(
+        scroll,
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadData();
+        },
+        parent);
+}
+
+void EmployeeAttendanceLogPage::_pickMonth()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::CalendarDialogOptions options;
+    options.initialDate = _controller->pickInitialDate();
+    options.firstDate = _controller->pickFirstDate();
+    options.lastDate = _controller->pickLastDate();
+    options.helpText = QStringLiteral("اختر تاريخاً (يُعرض الشهر كاملاً)");
+    options.cancelText = QStringLiteral("إلغاء");
+    options.confirmText = QStringLiteral("اختيار");
+    options.accent = AppColors::primary();
+    QPointer<EmployeeAttendanceLogController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, platform::CalendarDialogOptions asked,
+            QPointer<EmployeeAttendanceLogController> into) -> QCoro::Task<> {
+            const std::optional<QDate> date = co_await platform::CalendarDialog::show(nav, asked);
+            if (date && into)
+                into->showMonthOf(*date);
+        }(*navigator, options, controller));
+}
+
+} // namespace corvantile

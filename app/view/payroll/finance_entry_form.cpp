@@ -1,0 +1,477 @@
+#include "view/payroll/finance_entry_form.h"
+
+#include "platform/progress_ring.h"
+#include "utils/app_colors.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+// The texts of the two flows' pages, side by side.
+struct PageTexts
+{
+    QString title;
+    QString amountLabel;
+    QString reasonLabel;
+    QString reasonPlaceholder;
+    QString customHint;
+    QString descriptionLabel;
+    QString descriptionHint;
+    QString applyLabel;
+    QString confirmReasonLabel;
+    QString dateLabel;
+    QString timeLabel;
+    QString confirmLabel;
+    QString sign;
+    QColor amountColour;
+};
+
+const PageTexts &pageTexts(FinanceMovementKind kind)
+{
+    static const PageTexts bonus {QStringLiteral("مكافأة راتب"), QStringLiteral("مقدار المكافأة"),
+        QStringLiteral("سبب المكافأة"), QStringLiteral("حدد سبب المكافأة"),
+        QStringLiteral("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("رسالة تقدير (اختياري)"),
+        QStringLiteral("يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"),
+        QStringLiteral("تطبيق المكافأة"), QStringLiteral("سبب المكافأة"), QStringLiteral("تاريخ المكافأة"),
+        QStringLiteral("وقت المكافأة"), QStringLiteral("تأكيد المكافأة"), QStringLiteral("+ "),
+        QColor(0x2E, 0x7D, 0x32)};
+    static const PageTexts deduction {QStringLiteral("خصم راتب"), QStringLiteral("مقدار الخصم"),
+        QStringLiteral("سبب الاجراء"), QStringLiteral("حدد سبب الخصم"),
+        QStringLiteral("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("الوصف (اختياري)"),
+        QStringLiteral("يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"), QStringLiteral("تطبيق الاجراء"),
+        QStringLiteral("سبب الخصم"), QStringLiteral("تاريخ الخصم"), QStringLiteral("وقت الخصم"),
+        QStringLiteral("تأكيد الخصم"), QStringLiteral("- "), QColor(0xC6, 0x28, 0x28)};
+    return kind == FinanceMovementKind::bonus ? bonus : deduction;
+}
+
+const QColor kBadge(0xE8, 0xEE, 0xF5);
+
+QString boxStyle(const QString &name, const QString &background = QStringLiteral("white"))
+{
+    return QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+        .arg(name, background, AuthInputField::fieldBorder().name())
+        .arg(px(14));
+}
+
+MyText *label(const QString &text, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = AppColors::appBarTitle();
+    style.fontWeight = QFont::Bold;
+    style.maxLines = 1;
+    return new MyText(text, 15, style, parent);
+}
+
+MyText *text(const QString &value, double size, QColor colour, QFont::Weight weight, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    return new MyText(value, size, style, parent);
+}
+
+QLabel *icon(const QString &name, const QColor &colour, int size, QWidget *parent)
+{
+    auto *picture = new QLabel(parent);
+    picture->setPixmap(assetIcon(name, colour, size, parent->devicePixelRatioF()));
+    return picture;
+}
+
+// A page column that scrolls, centred and at most 720 wide.
+QVBoxLayout *scrollingColumn(QVBoxLayout *page, QWidget *content)
+{
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("entryScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *inner = new QWidget(scroll);
+    inner->setObjectName(QStringLiteral("entryColumn"));
+    inner->setStyleSheet(QStringLiteral("#entryColumn { background: transparent; }"));
+    auto *centre = new QHBoxLayout(inner);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto *holder = new QWidget(inner);
+    holder->setMaximumWidth(px(720));
+    centre->addWidget(holder);
+    scroll->setWidget(inner);
+    page->addWidget(scroll, 1);
+    return new QVBoxLayout(holder);
+}
+
+QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &value, const QString &hint, int minLines,
+    int maxLines, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(name);
+    edit->setLayoutDirection(Qt::RightToLeft);
+    edit->setPlaceholderText(hint);
+    edit->setPlainText(value.peek());
+    edit->setStyleSheet(boxStyle(name)
+        + QStringLiteral(" QPlainTextEdit { color: %1; padding: %2px; }")
+              .arg(AppColors::appBarTitle().name())
+              .arg(px(6)));
+    const int line = edit->fontMetrics().lineSpacing();
+    edit->setMinimumHeight(line * minLines + px(24));
+    edit->setMaximumHeight(line * maxLines + px(24));
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, &value] { value.set(edit->toPlainText()); });
+    return edit;
+}
+
+template <FinanceMovementKind Kind>
+QWidget *employeeTile(
+    FinanceEntryController<Kind> &c, const FinanceEntryPerson<Kind> &person, bool chosen, QWidget *parent)
+{
+    auto *tile = new TapTile(parent);
+    tile->setObjectName(QStringLiteral("employeeTile"));
+    tile->setProperty("chosen", chosen);
+    tile->setCursor(Qt::PointingHandCursor);
+    QColor edge = AppColors::primary();
+    edge.setAlphaF(0.25F);
+    tile->setStyleSheet(QStringLiteral("#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                            .arg(chosen ? QStringLiteral("#F8FBFF") : QStringLiteral("white"),
+                                chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
+                            .arg(px(12)));
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(px(10), px(8), px(10), px(8));
+    row->setSpacing(px(10));
+    auto *badge = new QLabel(person.initials, tile);
+    badge->setObjectName(QStringLiteral("employeeInitials"));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(px(42), px(42));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 700;")
+                             .arg(kBadge.name(), AppColors::primary().name())
+                             .arg(px(21)));
+    row->addWidget(badge);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    auto *name = text(person.name, 15, AppColors::appBarTitle(), QFont::Bold, tile);
+    name->setObjectName(QStringLiteral("employeeName"));
+    names->addWidget(name);
+    names->addWidget(text(person.jobTitle, 13, AppColors::bodyText(), QFont::Normal, tile));
+    row->addLayout(names, 1);
+    row->addWidget(chosen ? icon(QStringLiteral("check_circle_filled"), AppColors::primary(), px(22), tile)
+                          : icon(QStringLiteral("circle"), AuthInputField::hintGrey(), px(22), tile));
+    QObject::connect(tile, &TapTile::tapped, &c, [&c, person] { c.selectEmployee(person); });
+    return tile;
+}
+
+template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryController<Kind> &c, QWidget *parent)
+{
+    return new FinanceEntrySection(
+        [&c](QWidget *content) {
+            auto *column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(px(8));
+            column->addWidget(label(QStringLiteral("تحديد الموظف"), content));
+            auto *box = new QFrame(content);
+            box->setObjectName(QStringLiteral("employeePicker"));
+            box->setStyleSheet(boxStyle(QStringLiteral("employeePicker")));
+            auto *inside = new QVBoxLayout(box);
+            inside->setContentsMargins(px(8), px(8), px(8), px(8));
+            inside->setSpacing(px(10));
+            const bool open = c.assigneesExpanded.get();
+            AuthInputField::Options options;
+            options.readOnly = !open;
+            options.prefix = icon(QStringLiteral("search"), AuthInputField::hintGrey(), px(20), box);
+            if (!open)
+                options.onTap = [&c] { c.openAssigneesExpanded(); };
+            if (open) {
+                auto *arrow = new QToolButton(box);
+                arrow->setObjectName(QStringLiteral("pickerArrow"));
+                arrow->setAutoRaise(true);
+                arrow->setIcon(QIcon(
+                    assetIcon(QStringLiteral("chevron_up"), AppColors::bodyText(), px(20), box->devicePixelRatioF())));
+                QObject::connect(arrow, &QToolButton::clicked, &c, [&c] { c.toggleAssigneesExpanded(); });
+                options.suffix = arrow;
+            }
+            auto *input = new AuthInputField(c.searchController, QStringLiteral("حدد الموظف المعني"), options, box);
+            input->setObjectName(QStringLiteral("employeeSearch"));
+            if (!open)
+                input->lineEdit()->setFocusPolicy(Qt::NoFocus);
+            inside->addWidget(input);
+            if (open) {
+                inside->addWidget(new FinanceEntrySection(
+                    [&c](QWidget *rows) {
+                        auto *list = new QVBoxLayout(rows);
+                        list->setContentsMargins(0, 0, 0, 0);
+                        list->setSpacing(px(8));
+                        const std::optional<QString> &chosen = c.selectedEmployeeId.get();
+                        for (const auto &person : c.filteredEmployees())
+                            list->addWidget(employeeTile(c, person, chosen && *chosen == person.id, rows));
+                    },
+                    box));
+                input->lineEdit()->setFocus();
+            }
+            column->addWidget(box);
+        },
+        parent);
+}
+
+template <FinanceMovementKind Kind> QWidget *reasonBox(FinanceEntryController<Kind> &c, QWidget *parent)
+{
+    auto *box = new TapTile(parent);
+    box->setObjectName(QStringLiteral("reasonBox"));
+    box->setCursor(Qt::PointingHandCursor);
+    box->setFixedHeight(px(56));
+    box->setStyleSheet(boxStyle(QStringLiteral("reasonBox")));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(14), 0, px(14), 0);
+    const QString reason = c.selectedReason.get();
+    auto *shown = reason.isEmpty()
+        ? text(pageTexts(Kind).reasonPlaceholder, 15, AuthInputField::hintGrey(), QFont::Normal, box)
+        : text(reason, 15, AppColors::appBarTitle(), QFont::DemiBold, box);
+    shown->setObjectName(QStringLiteral("reasonText"));
+    row->addWidget(shown, 1, Qt::AlignVCenter);
+    row->addWidget(icon(QStringLiteral("chevron_down"), AppColors::bodyText(), px(20), box));
+    QObject::connect(box, &TapTile::tapped, &c, [&c] { platform::detach(&c, c.pickReason()); });
+    return box;
+}
+
+QPushButton *filledButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(px(56));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
+                                         "%2px; font-weight: 700; font-size: %3px; } QPushButton:disabled { "
+                                         "background: %1; }")
+                              .arg(AppColors::primary().name())
+                              .arg(px(14))
+                              .arg(platform::pxFont(16)));
+    return button;
+}
+
+QWidget *infoRow(
+    const QString &name, const QString &caption, const QString &value, const QColor &colour, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *left = text(caption, 14, AppColors::bodyText(), QFont::Normal, row);
+    line->addWidget(left, 1);
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = QFont::Bold;
+    style.textAlign = Qt::AlignLeft;
+    auto *right = new MyText(value, 15, style, row);
+    right->setObjectName(name);
+    line->addWidget(right, 1);
+    return row;
+}
+
+template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<Kind> &c, QWidget *parent)
+{
+    const auto person = c.selectedEmployee();
+    const auto orDash = [](const QString &value) { return value.isEmpty() ? QStringLiteral("-") : value; };
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(px(12));
+    auto *badge = new QLabel(person ? person->initials : QStringLiteral("--"), row);
+    badge->setObjectName(QStringLiteral("confirmInitials"));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(px(68), px(68));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800; "
+                                        "font-size: %4px;")
+                             .arg(kBadge.name(), AppColors::primary().name())
+                             .arg(px(14))
+                             .arg(platform::pxFont(20)));
+    line->addWidget(badge);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(px(2));
+    auto *name = text(orDash(person ? person->name : QString()), 16, AppColors::appBarTitle(), QFont::Bold, row);
+    name->setObjectName(QStringLiteral("confirmName"));
+    names->addWidget(name);
+    names->addWidget(
+        text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
+    auto *number = text(QStringLiteral("المعرف:# ") + orDash(person ? person->employeeNumber : QString()), 13,
+        AppColors::bodyText(), QFont::Normal, row);
+    number->setObjectName(QStringLiteral("confirmNumber"));
+    names->addWidget(number);
+    line->addLayout(names, 1);
+    return row;
+}
+
+QVBoxLayout *pageFrame(const QString &title, QWidget *content)
+{
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(title, bar, content));
+    return page;
+}
+
+} // namespace
+
+template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryController<Kind> &c, QWidget *content)
+{
+    const PageTexts &words = pageTexts(Kind);
+    QVBoxLayout *page = pageFrame(words.title, content);
+    QVBoxLayout *column = scrollingColumn(page, content);
+    column->setContentsMargins(px(20), px(14), px(20), px(12));
+    column->setSpacing(0);
+    column->addWidget(employeePicker(c, content));
+    column->addSpacing(px(18));
+    column->addWidget(label(words.amountLabel, content));
+    column->addSpacing(px(8));
+    AuthInputField::Options amountOptions;
+    amountOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
+    auto *currency = new QLabel(QStringLiteral("د.ع"), content);
+    currency->setAlignment(Qt::AlignCenter);
+    currency->setMinimumSize(px(52), px(48));
+    currency->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+    amountOptions.prefix = currency;
+    auto *amount = new AuthInputField(c.amountController, QString(), amountOptions, content);
+    amount->setObjectName(QStringLiteral("amountField"));
+    column->addWidget(amount);
+    column->addSpacing(px(18));
+    column->addWidget(label(words.reasonLabel, content));
+    column->addSpacing(px(8));
+    column->addWidget(reasonBox(c, content));
+    if (c.isOtherReasonSelected()) {
+        column->addSpacing(px(10));
+        column->addWidget(label(QStringLiteral("اكتب السبب"), content));
+        column->addSpacing(px(8));
+        column->addWidget(
+            multiLine(QStringLiteral("customReasonField"), c.customReasonController, words.customHint, 2, 4, content));
+    }
+    column->addSpacing(px(18));
+    column->addWidget(label(words.descriptionLabel, content));
+    column->addSpacing(px(8));
+    column->addWidget(
+        multiLine(QStringLiteral("descriptionField"), c.descriptionController, words.descriptionHint, 4, 4, content));
+    column->addSpacing(px(100));
+    column->addStretch(1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(px(20), px(8), px(20), px(10));
+    auto *apply = filledButton(QStringLiteral("applyButton"), words.applyLabel, content);
+    apply->setMaximumWidth(px(680));
+    QObject::connect(apply, &QPushButton::clicked, &c, [&c] { c.onApply(); });
+    bottom->addWidget(apply);
+    page->addLayout(bottom);
+}
+
+template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryController<Kind> &c, QWidget *content)
+{
+    const PageTexts &words = pageTexts(Kind);
+    QVBoxLayout *page = pageFrame(words.title, content);
+    QVBoxLayout *column = scrollingColumn(page, content);
+    column->setContentsMargins(px(20), px(16), px(20), px(16));
+    column->setSpacing(0);
+    auto *card = new QFrame(content);
+    card->setObjectName(QStringLiteral("confirmCard"));
+    card->setStyleSheet(QStringLiteral("#confirmCard { background: white; border-radius: %1px; border: 1px solid %2; }")
+                            .arg(px(18))
+                            .arg(AuthInputField::fieldBorder().name()));
+    auto *inside = new QVBoxLayout(card);
+    inside->setContentsMargins(px(14), px(14), px(14), px(14));
+    inside->setSpacing(0);
+    if constexpr (Kind == FinanceMovementKind::bonus) {
+        auto *header = new QHBoxLayout;
+        header->setSpacing(px(8));
+        header->addWidget(icon(QStringLiteral("gift"), AppColors::primary(), px(22), card));
+        auto *title = text(QStringLiteral("تفاصيل المكافأة"), 16, AppColors::appBarTitle(), QFont::Bold, card);
+        title->setObjectName(QStringLiteral("confirmHeader"));
+        header->addWidget(title, 1);
+        inside->addLayout(header);
+        inside->addSpacing(px(14));
+    }
+    inside->addWidget(employeeRow(c, card));
+    inside->addSpacing(px(12));
+    auto *divider = new QFrame(card);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #E6EDF4;"));
+    inside->addWidget(divider);
+    inside->addSpacing(px(12));
+    inside->addWidget(infoRow(QStringLiteral("confirmAmount"), words.amountLabel,
+        words.sign + c.amountController.peek() + QStringLiteral(" د.ع"), words.amountColour, card));
+    inside->addSpacing(px(10));
+    inside->addWidget(label(words.confirmReasonLabel, card));
+    inside->addSpacing(px(6));
+    MyText::Style reasonStyle;
+    reasonStyle.color = AppColors::appBarTitle();
+    reasonStyle.fontWeight = QFont::Bold;
+    reasonStyle.maxLines = 6;
+    reasonStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *reason = new MyText(c.buildReasonForApi(), 15, reasonStyle, card);
+    reason->setObjectName(QStringLiteral("confirmReason"));
+    inside->addWidget(reason);
+    inside->addSpacing(px(10));
+    inside->addWidget(new FinanceEntrySection(
+        [&c, words](QWidget *rows) {
+            auto *list = new QVBoxLayout(rows);
+            list->setContentsMargins(0, 0, 0, 0);
+            list->setSpacing(px(10));
+            const auto orDash = [](const QString &value) { return value.isEmpty() ? QStringLiteral("—") : value; };
+            list->addWidget(infoRow(QStringLiteral("confirmDate"), words.dateLabel, orDash(c.occurredDateLabel.get()),
+                AppColors::appBarTitle(), rows));
+            list->addWidget(infoRow(QStringLiteral("confirmTime"), words.timeLabel, orDash(c.occurredTimeLabel.get()),
+                AppColors::appBarTitle(), rows));
+        },
+        card));
+    column->addWidget(card);
+    column->addSpacing(px(18));
+    column->addWidget(new FinanceEntrySection(
+        [&c, words](QWidget *holder) {
+            auto *line = new QVBoxLayout(holder);
+            line->setContentsMargins(0, 0, 0, 0);
+            const bool busy = c.isSubmitting.get();
+            auto *confirm
+                = filledButton(QStringLiteral("confirmButton"), busy ? QString() : words.confirmLabel, holder);
+            confirm->setEnabled(!busy);
+            if (busy)
+                platform::ProgressRing::centreIn(confirm, Qt::white, px(24))
+                    ->setObjectName(QStringLiteral("confirmProgress"));
+            else
+                QObject::connect(confirm, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.onConfirm()); });
+            line->addWidget(confirm);
+        },
+        content));
+    column->addSpacing(px(12));
+    auto *cancel = new QPushButton(QStringLiteral("الغاء والرجوع"), content);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
+    cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }")
+                              .arg(AppColors::appBarTitle().name()));
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->pop();
+    });
+    column->addWidget(cancel, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
+template void buildFinanceEntryForm(FinanceEntryController<FinanceMovementKind::bonus> &, QWidget *);
+template void buildFinanceEntryForm(FinanceEntryController<FinanceMovementKind::deduction> &, QWidget *);
+template void buildFinanceEntryConfirm(FinanceEntryController<FinanceMovementKind::bonus> &, QWidget *);
+template void buildFinanceEntryConfirm(FinanceEntryController<FinanceMovementKind::deduction> &, QWidget *);
+
+} // namespace corvantile

@@ -1,0 +1,59 @@
+#include "view/payroll/finance_reason_sheet.h"
+
+#include "utils/app_colors.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &choices, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("financeReasonSheet"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#financeReasonSheet { background: white; border-top-left-radius: %1px; "
+                                 "border-top-right-radius: %1px; }")
+                      .arg(px(20)));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(16), px(8), px(16), px(12));
+    column->setSpacing(0);
+    auto *handle = new QWidget(this);
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setFixedSize(px(40), px(4));
+    handle->setStyleSheet(QStringLiteral("background: #CBD5E1; border-radius: %1px;").arg(px(2)));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    column->addSpacing(px(10));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    auto *heading = new MyText(title, 18, titleStyle, this);
+    heading->setObjectName(QStringLiteral("reasonSheetTitle"));
+    column->addWidget(heading);
+    column->addSpacing(px(6));
+    for (const QString &choice : choices) {
+        auto *row = new TapTile(this);
+        row->setObjectName(QStringLiteral("reasonChoice"));
+        row->setCursor(Qt::PointingHandCursor);
+        row->setStyleSheet(QStringLiteral("TapTile:hover { background: #F8FBFF; }"));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(px(4), px(12), px(4), px(12));
+        MyText::Style style;
+        style.color = AppColors::appBarTitle();
+        style.fontWeight = QFont::DemiBold;
+        line->addWidget(new MyText(choice, 15, style, row), 1);
+        connect(row, &TapTile::tapped, this, [this, choice] { Q_EMIT chosen(choice); });
+        column->addWidget(row);
+    }
+}
+
+FinanceReasonSheet::~FinanceReasonSheet() = default;
+
+} // namespace corvantile

@@ -1,0 +1,24 @@
+#include "view/payroll/salary_bonus_page.h"
+
+#include "controller/payroll/salary_bonus_controller.h"
+#include "view/payroll/finance_entry_form.h"
+
+#include "platform/controller_registry.h"
+
+namespace corvantile {
+
+SalaryBonusPage::SalaryBonusPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("salaryBonusPage"));
+}
+
+SalaryBonusPage::~SalaryBonusPage() = default;
+
+void SalaryBonusPage::build(QWidget *content)
+{
+    if (auto *controller = platform::ControllerRegistry::instance().find<SalaryBonusController>())
+        buildFinanceEntryForm(*controller, content);
+}
+
+} // namespace corvantile

@@ -1,0 +1,202 @@
+#include "view/settings/branch_attendance_settings_page.h"
+
+#include "controller/settings/branch_attendance_settings_controller.h"
+#include "controller/settings/terminal_setup_card_controller.h"
+#include "controller/settings/terminal_status_card_controller.h"
+#include "utils/app_colors.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "view/settings/branch_fingerprint_terminal_setup_card.h"
+#include "view/settings/branch_fingerprint_terminal_status_card.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/detach.h"
+
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using W = AttendanceSettingsWidgets;
+
+namespace {
+
+const QList<W::ModeOption> kEmployeeOptions {{u"mobile"_s, u"تطبيق الموبايل"_s}, {u"terminal"_s, u"جهاز البصمة"_s}};
+const QList<W::ModeOption> kDelegateOptions {
+    {u"mobile"_s, u"تطبيق الموبايل"_s}, {u"hybrid"_s, u"هجين (موصى به)"_s}, {u"terminal"_s, u"جهاز البصمة فقط"_s}};
+
+QLineEdit *minutesField(const QString &name, const QString &text, QString &target, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setInputMethodHints(Qt::ImhDigitsOnly);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&target](const QString &typed) { target = typed; });
+    return edit;
+}
+
+} // namespace
+
+BranchAttendanceSettingsPage::BranchAttendanceSettingsPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new BranchAttendanceSettingsController(argument, this))
+{
+    setObjectName(u"branchAttendanceSettingsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    _controller->start();
+}
+
+BranchAttendanceSettingsPage::~BranchAttendanceSettingsPage() = default;
+
+TerminalSetupCardController *BranchAttendanceSettingsPage::setupCard() const
+{
+    return _setup;
+}
+
+TerminalStatusCardController *BranchAttendanceSettingsPage::statusCard() const
+{
+    return _status;
+}
+
+void BranchAttendanceSettingsPage::_syncCards(bool terminalBlock, bool statusCard, int generation)
+{
+    if (!terminalBlock) {
+        delete _setup;
+        delete _status;
+        _statusGeneration = -1;
+        return;
+    }
+    if (!_setup) {
+        BranchAttendanceSettingsController *page = _controller;
+        _setup = new TerminalSetupCardController(
+            _controller->branchId(), [page] { page->onTerminalLinked(); }, this);
+        platform::detach(_setup, _setup->load());
+    }
+    if (!statusCard) {
+        delete _status;
+        _statusGeneration = -1;
+    } else if (!_status || _statusGeneration != generation) {
+        delete _status;
+        _status = new TerminalStatusCardController(_controller->branchId(), this);
+        _statusGeneration = generation;
+        platform::detach(_status, _status->refresh());
+    }
+}
+
+void BranchAttendanceSettingsPage::build(QWidget *content)
+{
+    BranchAttendanceSettingsController &c = *_controller;
+    content->setStyleSheet(u"#viewContent { background: #F8FAFC; }"_s);
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(u"إعدادات الحضور"_s, bar, content));
+
+    if (c.loading.get()) {
+        _syncCards(false, false, 0);
+        page->addStretch(1);
+        page->addWidget(W::spinner(36, content), 0, Qt::AlignCenter);
+        page->addStretch(1);
+        return;
+    }
+    if (const std::optional<QString> &error = c.error.get()) {
+        _syncCards(false, false, 0);
+        page->addStretch(1);
+        QLabel *text = W::text(*error, 14, 700, AppColors::error().name(), content);
+        text->setObjectName(u"errorText"_s);
+        text->setAlignment(Qt::AlignCenter);
+        page->addWidget(text);
+        QPushButton *retry = W::busyButton(u"retryButton"_s, u"إعادة المحاولة"_s, false, content);
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
+        page->addWidget(retry, 0, Qt::AlignCenter);
+        page->addStretch(1);
+        return;
+    }
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"settingsScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(u"settingsBody"_s);
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(18, 12, 18, 24);
+    list->setSpacing(12);
+    _buildBody(list, body);
+    list->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+    // A rebuild (a chip, a card's state) keeps the place in the list.
+    const int keep = _scrollValue;
+    QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { _scrollValue = value; });
+}
+
+void BranchAttendanceSettingsPage::_buildBody(QVBoxLayout *list, QWidget *content)
+{
+    BranchAttendanceSettingsController &c = *_controller;
+    if (const QString &name = c.branchName.get(); !name.isEmpty()) {
+        QLabel *title = W::text(name, 18, 800, u"#0F172A"_s, content);
+        title->setObjectName(u"branchNameText"_s);
+        list->addWidget(title);
+    }
+    list->addWidget(W::text(u"اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق "
+                            "ويُرفض التسجيل من الموبايل."_s,
+        13, 600, AppColors::bodyText().name(), content));
+    list->addWidget(W::modeSection(
+        u"employeesMode"_s, u"الموظفون"_s, u"حضور وانصراف يومي من الفرع"_s, c.employeesMode.get(), kEmployeeOptions,
+        [&c](const QString &mode) { c.employeesMode.set(mode); }, content));
+    list->addWidget(W::modeSection(
+        u"delegatesMode"_s, u"المندوبون"_s, u"هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل"_s,
+        c.delegatesMode.get(), kDelegateOptions, [&c](const QString &mode) { c.delegatesMode.set(mode); }, content));
+    list->addWidget(W::modeSection(
+        u"branchAdminsMode"_s, u"مديرو الفروع"_s, u"من لديهم حضور مفعّل في حسابهم"_s, c.branchAdminsMode.get(),
+        kEmployeeOptions, [&c](const QString &mode) { c.branchAdminsMode.set(mode); }, content));
+    const bool terminalBlock = c.showTerminalSection();
+    _syncCards(terminalBlock, terminalBlock && c.hasTerminal.get(), c.statusCardGeneration.get());
+    if (terminalBlock)
+        _buildTerminalBlock(list, content);
+    QPushButton *save = W::busyButton(u"saveSettingsButton"_s, u"حفظ الإعدادات"_s, c.saving.get(), content);
+    connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
+    list->addWidget(save);
+}
+
+void BranchAttendanceSettingsPage::_buildTerminalBlock(QVBoxLayout *list, QWidget *content)
+{
+    BranchAttendanceSettingsController &c = *_controller;
+    QWidget *section = W::card(u"terminalPunchSettings"_s, content);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(14, 12, 14, 14);
+    column->setSpacing(10);
+    column->addWidget(W::text(u"إعدادات جهاز البصمة"_s, 15, 800, u"#0F172A"_s, section));
+    column->addWidget(W::text(u"0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط."_s, 12, 600,
+        AppColors::bodyText().name(), section));
+    column->addWidget(W::labelledField(u"الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)"_s,
+        u"0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط"_s,
+        minutesField(u"minGapField"_s, c.minGapText, c.minGapText, section), section));
+    column->addWidget(W::labelledField(u"نافذة تسجيل الحضور (دقيقة من بداية الدوام)"_s,
+        u"0 = بدون حد — بعدها لا يُحسب حضور من الجهاز"_s,
+        minutesField(u"checkInWindowField"_s, c.checkInWindowText, c.checkInWindowText, section), section));
+    column->addWidget(W::labelledField(u"أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)"_s,
+        u"0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام"_s,
+        minutesField(u"checkOutWindowField"_s, c.checkOutWindowText, c.checkOutWindowText, section), section));
+    list->addWidget(section);
+    if (_setup)
+        list->addWidget(new BranchFingerprintTerminalSetupCard(*_setup, content));
+    if (_status)
+        list->addWidget(new BranchFingerprintTerminalStatusCard(
+            *_status, u"fp-terminal-"_s + QString::number(_statusGeneration), content));
+}
+
+} // namespace corvantile

@@ -1,0 +1,192 @@
+#include "view/settings/branch_fingerprint_terminal_status_card.h"
+
+#include "controller/settings/terminal_status_card_controller.h"
+#include "core/build_config.h"
+#include "platform/progress_ring.h"
+#include "utils/app_colors.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "widget/app_icon.h"
+
+#include "platform/detach.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using W = AttendanceSettingsWidgets;
+
+namespace {
+
+const QString kGrey = u"#64748B"_s;
+
+QString orDash(const QString &text)
+{
+    return text.isEmpty() ? u"—"_s : text;
+}
+
+} // namespace
+
+BranchFingerprintTerminalStatusCard::BranchFingerprintTerminalStatusCard(
+    TerminalStatusCardController &controller, const QString &identity, QWidget *parent)
+    : QWidget(parent)
+    , _controller(controller)
+{
+    setObjectName(identity);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QWidget *card = W::card(u"terminalStatusFrame"_s, this);
+    outer->addWidget(card);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 12, 14, 14);
+    column->setSpacing(10);
+    _buildHeader(card);
+    const bool loading = _controller.loading.get();
+    const std::optional<AifaceTerminalStatus> &status = _controller.status.get();
+    if (const std::optional<QString> &error = _controller.error.get()) {
+        QLabel *text = W::text(*error, 13, 700, AppColors::error().name(), card);
+        text->setObjectName(u"statusError"_s);
+        column->addWidget(text);
+    } else if (loading && !status) {
+        column->addWidget(W::spinner(22, card), 0, Qt::AlignCenter);
+    } else {
+        _buildBody(status.value_or(AifaceTerminalStatus {}), card);
+    }
+}
+
+BranchFingerprintTerminalStatusCard::~BranchFingerprintTerminalStatusCard() = default;
+
+QString BranchFingerprintTerminalStatusCard::formatSeen(const std::optional<QDateTime> &seen)
+{
+    return seen ? seen->toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s) : QString();
+}
+
+QString BranchFingerprintTerminalStatusCard::serverAddressLead()
+{
+    static const QRegularExpression lead(u"^\\D*(\\d+)"_s);
+    const QRegularExpressionMatch match = lead.match(QString::fromUtf8(build::kTerminalServer));
+    return match.hasMatch() ? match.captured(1).rightJustified(3, u'0') : QString();
+}
+
+void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new AppIcon(AppIcon::Glyph::Verified, 20, AppColors::primary(), card));
+    row->addWidget(W::text(u"جهاز البصمة"_s, 15, 800, u"#0F172A"_s, card), 1);
+    auto *refresh = new QToolButton(card);
+    refresh->setObjectName(u"refreshStatusButton"_s);
+    refresh->setToolTip(u"تحديث الحالة"_s);
+    refresh->setAutoRaise(true);
+    refresh->setFixedSize(32, 32);
+    const bool loading = _controller.loading.get();
+    refresh->setEnabled(!loading);
+    if (loading) {
+        platform::ProgressRing::centreIn(refresh, AppColors::primary(), 16);
+    } else {
+        refresh->setText(u"⟳"_s);
+        refresh->setStyleSheet(u"QToolButton { font-size: 18px; color: %1; }"_s.arg(AppColors::primary().name()));
+    }
+    connect(refresh, &QToolButton::clicked, this, [this] { platform::detach(this, _controller.refresh()); });
+    row->addWidget(refresh);
+    qobject_cast<QVBoxLayout *>(card->layout())->addLayout(row);
+}
+
+void BranchFingerprintTerminalStatusCard::_buildBody(const AifaceTerminalStatus &status, QWidget *card)
+{
+    auto *column = qobject_cast<QVBoxLayout *>(card->layout());
+    if (!status.terminal) {
+        column->addWidget(_hint(u"noTerminalNote"_s, u"لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر."_s, card));
+        return;
+    }
+    const FingerprintTerminalInfo &terminal = *status.terminal;
+    column->addWidget(_row(u"nameRow"_s, u"الاسم"_s, orDash(terminal.name), card));
+    column->addWidget(_row(u"serialRow"_s, u"الرقم التسلسلي"_s, orDash(terminal.serialNumber), card));
+    const QString lan = terminal.lanIp.value_or(QString());
+    column->addWidget(_row(u"lanRow"_s, u"عنوان IP"_s, lan.isEmpty() ? u"غير مضبوط"_s : lan, card));
+    column->addWidget(_serverStatusChip(status, card));
+    if (!status.lanOk) {
+        column->addWidget(_hint(u"lanNote"_s, u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s, card));
+    } else if (*status.lanOk) {
+        const QString time = status.deviceTime.value_or(QString());
+        column->addWidget(_statusChip(u"lanChip"_s, {}, u"شبكة الفرع (اختياري)"_s, true,
+            time.isEmpty() ? u"متصل محلياً من هذا الجهاز"_s : u"متصل محلياً — وقت الجهاز: "_s + time, card));
+    } else {
+        column->addWidget(_hint(u"lanNote"_s, u"الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً"_s, card));
+    }
+}
+
+QWidget *BranchFingerprintTerminalStatusCard::_serverStatusChip(const AifaceTerminalStatus &status, QWidget *card)
+{
+    // Isolated left to right, so that the date keeps its order inside the Arabic sentence.
+    const QString seen = QChar(0x2066) + formatSeen(status.terminal->lastSeenAt) + QChar(0x2069);
+    const QString title = u"اتصال السيرفر"_s;
+    if (status.serverOnline())
+        return _statusChip(u"serverChip"_s, {}, title, true, u"متصل — آخر نبضة: "_s + seen, card);
+    if (status.serverStale())
+        return _statusChip(u"serverChip"_s,
+            u"اتصل سابقاً ("_s + seen + u") — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية ("_s
+                + serverAddressLead() + u"…) عادةً طبيعي."_s,
+            title, false, {}, card, true);
+    return _statusChip(u"serverChip"_s,
+        u"لم يتصل بالسيرفر بعد — على الجهاز: "_s + QString::fromUtf8(build::kTerminalServer)
+            + u" منفذ 7788 (WebSocket)"_s,
+        title, false, {}, card);
+}
+
+QWidget *BranchFingerprintTerminalStatusCard::_statusChip(const QString &name, const QString &failure,
+    const QString &title, bool ok, const QString &success, QWidget *card, bool warn)
+{
+    const QColor colour = ok ? AppColors::success() : warn ? AppColors::warning() : AppColors::error();
+    const QString kind = ok ? u"ok"_s : warn ? u"warn"_s : u"failure"_s;
+    auto *chip = new QWidget(card);
+    chip->setObjectName(name);
+    chip->setProperty("kind", kind);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(name,
+        AppColors::css(AppColors::mix(colour, Qt::white, 0.9)),
+        AppColors::css(AppColors::mix(colour, Qt::white, 0.6))));
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    const AppIcon::Glyph glyph = ok ? AppIcon::Glyph::CheckCircle
+        : warn                      ? AppIcon::Glyph::WarningAmber
+                                    : AppIcon::Glyph::ErrorOutline;
+    row->addWidget(new AppIcon(glyph, 20, colour, chip), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(W::text(title, 13, 800, colour.darker(130).name(), chip));
+    QLabel *body = W::text(ok ? success : failure, 12, 600, u"#334155"_s, chip);
+    body->setObjectName(name + u"Text"_s);
+    texts->addWidget(body);
+    row->addLayout(texts, 1);
+    return chip;
+}
+
+QWidget *BranchFingerprintTerminalStatusCard::_row(
+    const QString &name, const QString &label, const QString &value, QWidget *card)
+{
+    auto *line = new QWidget(card);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    QLabel *valueLabel = W::text(value, 13, 800, u"#0F172A"_s, line);
+    valueLabel->setObjectName(name);
+    QLabel *labelLabel = W::text(label, 12, 600, kGrey, line);
+    labelLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(valueLabel, 2);
+    row->addWidget(labelLabel, 1);
+    return line;
+}
+
+QWidget *BranchFingerprintTerminalStatusCard::_hint(const QString &name, const QString &text, QWidget *card)
+{
+    QLabel *note = W::text(text, 12, 600, kGrey, card);
+    note->setObjectName(name);
+    return note;
+}
+
+} // namespace corvantile

@@ -1,0 +1,79 @@
+#include "widget/deduction_card.h"
+
+#include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("deductionSampleCard"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#deductionSampleCard { background: white; border-radius: %1px; border: 1px solid "
+                                 "#E8EEF3; }")
+                      .arg(px(14)));
+    const QColor accent = isBonus ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26);
+    const QColor chipColour = isBonus ? QColor(0xEA, 0xF8, 0xEF) : QColor(0xFD, 0xEC, 0xEC);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(px(14), px(12), px(14), px(12));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(px(6));
+    auto *top = new QHBoxLayout;
+    auto *chip = new QWidget(this);
+    chip->setObjectName(QStringLiteral("kindChip"));
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(
+        QStringLiteral("#kindChip { background: %1; border-radius: %2px; }").arg(chipColour.name()).arg(px(8)));
+    auto *chipRow = new QHBoxLayout(chip);
+    chipRow->setContentsMargins(px(8), px(3), px(8), px(3));
+    chipRow->setSpacing(px(4));
+    auto *icon = new QLabel(chip);
+    icon->setPixmap(assetIcon(
+        isBonus ? QStringLiteral("add_circle") : QStringLiteral("remove_circle"), accent, px(14), devicePixelRatioF()));
+    chipRow->addWidget(icon);
+    MyText::Style kindStyle;
+    kindStyle.color = accent;
+    kindStyle.fontWeight = QFont::Bold;
+    chipRow->addWidget(new MyText(isBonus ? QStringLiteral("مكافأة") : QStringLiteral("خصم"), 12, kindStyle, chip));
+    top->addWidget(chip);
+    MyText::Style dateStyle;
+    dateStyle.color = QColor(0x98, 0xA2, 0xB3);
+    top->addWidget(new MyText(QStringLiteral("2026/3/01 · 10:30 AM"), 12, dateStyle, this), 1);
+    column->addLayout(top);
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    column->addWidget(new MyText(QStringLiteral("مكافأة الأداء"), 18, titleStyle, this));
+    MyText::Style amountStyle;
+    amountStyle.color = accent;
+    amountStyle.fontWeight = QFont::ExtraBold;
+    auto *amount = new MyText(QStringLiteral("+ 25,000 د.ع"), 20 / 1.2, amountStyle, this);
+    amount->setObjectName(QStringLiteral("sampleAmount"));
+    column->addWidget(amount);
+    row->addLayout(column, 1);
+    auto *tools = new QVBoxLayout;
+    tools->setSpacing(px(12));
+    const QColor grey(0x7A, 0x88, 0x9A);
+    for (const QString &name : {QStringLiteral("edit"), QStringLiteral("delete")}) {
+        auto *tool = new QLabel(this);
+        tool->setPixmap(assetIcon(name, grey, px(20), devicePixelRatioF()));
+        tools->addWidget(tool);
+    }
+    tools->addStretch(1);
+    row->addLayout(tools);
+}
+
+DeductionCard::~DeductionCard() = default;
+
+} // namespace corvantile

@@ -1,0 +1,101 @@
+#include "widget/employee_attendance_day_record_card.h"
+
+#include "widget/manager_attendance_actions.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+const QColor kGrey(0x98, 0xA2, 0xB3);
+
+MyTextStyle styled(
+    std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    return style;
+}
+
+QWidget *timeBlock(const QString &name, const QString &glyph, const QString &title, const QString &value,
+    const QColor &accent, QWidget *parent)
+{
+    auto *block = new QFrame(parent);
+    block->setObjectName(name);
+    block->setStyleSheet(QStringLiteral("#%1 { background: #FAFCFF; border: 1px solid #EEF2F7; border-radius: %2px; }")
+                             .arg(name)
+                             .arg(platform::pxRadius(10)));
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
+    column->setSpacing(platform::px(4));
+    auto *head = new QHBoxLayout;
+    head->setSpacing(platform::px(6));
+    head->addWidget(new MyText(glyph, 12, styled(accent), block));
+    head->addWidget(new MyText(title, 11, styled(kGrey), block), 1);
+    column->addLayout(head);
+    auto *valueText = new MyText(value, 13, styled({}, QFont::Bold), block);
+    valueText->setObjectName(name + QStringLiteral("Value"));
+    column->addWidget(valueText);
+    return block;
+}
+
+} // namespace
+
+EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("dayRecordCard"));
+    setStyleSheet(
+        QStringLiteral("#dayRecordCard { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }")
+            .arg(platform::pxRadius(14)));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));
+    column->setSpacing(platform::px(10));
+
+    auto *top = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(platform::px(2));
+    auto *day = new MyText(card.dayLabel, 13, styled({}, QFont::Bold), this);
+    day->setObjectName(QStringLiteral("dayLabel"));
+    auto *status = new MyText(card.statusText, 12, styled(card.statusColor), this);
+    status->setObjectName(QStringLiteral("dayStatus"));
+    titles->addWidget(day);
+    titles->addWidget(status);
+    top->addLayout(titles, 1);
+    auto *total = new MyText(attendanceDayTotalLabel(card.checkInText, card.checkOutText, card.noTotalText), 11,
+        styled(kGrey, {}, Qt::AlignLeft), this);
+    total->setObjectName(QStringLiteral("dayTotal"));
+    top->addWidget(total);
+    if (card.managerContext && card.onAdd && card.onCancel) {
+        const QString dayYmd = card.managerContext->dayYmd;
+        AddCallback onAdd = card.onAdd;
+        CancelCallback onCancel = card.onCancel;
+        top->addWidget(managerAttendanceDayMenuButton(
+            card.busyKey, *card.managerContext,
+            [dayYmd, onAdd](const QString &type, const QString &time) { onAdd(dayYmd, type, time); },
+            [dayYmd, onCancel](const QString &type) { onCancel(dayYmd, type); }, this));
+    }
+    column->addLayout(top);
+
+    auto *times = new QHBoxLayout;
+    times->setSpacing(platform::px(10));
+    times->addWidget(timeBlock(QStringLiteral("checkInBlock"), QStringLiteral("⇥"), card.checkInTitle, card.checkInText,
+                         QColor(0x16, 0xA3, 0x4A), this),
+        1);
+    times->addWidget(timeBlock(QStringLiteral("checkOutBlock"), QStringLiteral("⇤"), card.checkOutTitle,
+                         card.checkOutText, card.statusColor, this),
+        1);
+    column->addLayout(times);
+}
+
+EmployeeAttendanceDayRecordCard::~EmployeeAttendanceDayRecordCard() = default;
+
+} // namespace corvantile

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "rules/manager_attendance_log_helpers.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace corvantile {
+
+// The card of one attendance day: day and status, the day's total, check-in and check-out blocks and, for a
+// manager (context and both callbacks given), the correction menu.
+class EmployeeAttendanceDayRecordCard final : public QFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeAttendanceDayRecordCard)
+
+public:
+    using AddCallback = std::function<void(const QString &dayYmd, const QString &type, const QString &timeHhmm)>;
+    using CancelCallback = std::function<void(const QString &dayYmd, const QString &type)>;
+
+    struct Data
+    {
+        QString dayLabel;
+        QString statusText;
+        QColor statusColor;
+        QString checkInText;
+        QString checkOutText;
+        QString checkInTitle = QStringLiteral("تسجيل الحضور");
+        QString checkOutTitle = QStringLiteral("تسجيل الانصراف");
+        QString noTotalText = QStringLiteral("اجمالي: لا يوجد");
+        std::optional<ManagerDayAttendanceContext> managerContext;
+        std::optional<QString> busyKey;
+        AddCallback onAdd;
+        CancelCallback onCancel;
+    };
+
+    explicit EmployeeAttendanceDayRecordCard(Data data, QWidget *parent = nullptr);
+    ~EmployeeAttendanceDayRecordCard() override;
+};
+
+} // namespace corvantile

@@ -1,0 +1,207 @@
+#include "widget/finance_movement_card.h"
+
+#include "controller/payroll/finance_movement_actions.h"
+#include "utils/app_colors.h"
+#include "utils/app_time_format.h"
+#include "widget/asset_picture.h"
+#include "widget/finance_movement_reason.h"
+#include "widget/finance_movement_settlement_chip.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+struct KindLook
+{
+    QString word;
+    QColor accent;
+    QColor chip;
+    QString icon;
+};
+
+KindLook lookOf(FinanceMovementKind kind)
+{
+    if (kind == FinanceMovementKind::bonus)
+        return {
+            QStringLiteral("مكافأة"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
+    return {QStringLiteral("خصم"), QColor(0xDC, 0x26, 0x26), QColor(0xFD, 0xEC, 0xEC), QStringLiteral("remove_circle")};
+}
+
+QWidget *kindChip(const KindLook &look, QWidget *parent)
+{
+    auto *chip = new QWidget(parent);
+    chip->setObjectName(QStringLiteral("kindChip"));
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(
+        QStringLiteral("#kindChip { background: %1; border-radius: %2px; }").arg(look.chip.name()).arg(px(8)));
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(px(8), px(3), px(8), px(3));
+    row->setSpacing(px(4));
+    auto *icon = new QLabel(chip);
+    icon->setPixmap(assetIcon(look.icon, look.accent, px(14), chip->devicePixelRatioF()));
+    row->addWidget(icon);
+    MyText::Style style;
+    style.color = look.accent;
+    style.fontWeight = QFont::Bold;
+    auto *word = new MyText(look.word, 12, style, chip);
+    word->setObjectName(QStringLiteral("movementKind"));
+    row->addWidget(word);
+    return chip;
+}
+
+// One item of the card's menu, 48 pixels high, icon and text in one colour.
+void menuRow(
+    QMenu *menu, const QString &icon, const QString &text, const QColor &colour, const QString &value, bool enabled)
+{
+    auto *action = new QWidgetAction(menu);
+    action->setData(value);
+    action->setText(text);
+    action->setEnabled(enabled);
+    auto *row = new TapTile(menu);
+    row->setObjectName(QStringLiteral("movementMenu_") + value);
+    row->setFixedHeight(48);
+    row->setMinimumWidth(px(150));
+    row->setEnabled(enabled);
+    row->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    row->setStyleSheet(QStringLiteral("TapTile:hover { background: #F2F4F7; }"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(px(14), 0, px(14), 0);
+    line->setSpacing(px(10));
+    auto *picture = new QLabel(row);
+    picture->setPixmap(assetIcon(icon, colour, px(18), row->devicePixelRatioF()));
+    line->addWidget(picture);
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = QFont::DemiBold;
+    line->addWidget(new MyText(text, 14, style, row), 1);
+    QObject::connect(row, &TapTile::tapped, menu, [menu, action] {
+        menu->close();
+        action->trigger();
+    });
+    action->setDefaultWidget(row);
+    menu->addAction(action);
+}
+
+} // namespace
+
+FinanceMovementCard::FinanceMovementCard(
+    FinanceMovement movement, platform::RefreshAction onChanged, std::optional<QString> employeeName, QWidget *parent)
+    : QWidget(parent)
+    , _movement(std::move(movement))
+    , _onChanged(std::move(onChanged))
+{
+    setObjectName(QStringLiteral("financeMovementCard"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
+                                 "#E8EEF3; }")
+                      .arg(px(14)));
+    const KindLook look = lookOf(_movement.kind);
+    const FinanceMovementReasonSplit split = splitFinanceMovementReasonAndTaskId(_movement.reason);
+    _taskId = split.taskId;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(6));
+    const QString name = employeeName.value_or(QString()).trimmed();
+    if (!name.isEmpty()) {
+        MyText::Style style;
+        style.color = QColor(0x66, 0x70, 0x85);
+        style.fontWeight = QFont::Bold;
+        style.maxLines = 1;
+        style.overflow = MyText::Overflow::Ellipsis;
+        auto *line = new MyText(name, 13, style, this);
+        line->setObjectName(QStringLiteral("movementEmployeeName"));
+        column->addWidget(line);
+    }
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(px(8));
+    top->addWidget(kindChip(look, this));
+    MyText::Style timeStyle;
+    timeStyle.color = QColor(0x98, 0xA2, 0xB3);
+    timeStyle.maxLines = 1;
+    timeStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *time = new MyText(AppTimeFormat::dayMonthAndTime12hOrg(_movement.createdAt), 12, timeStyle, this);
+    time->setObjectName(QStringLiteral("movementTime"));
+    top->addWidget(time, 1);
+    column->addLayout(top);
+
+    auto *titleRow = new QHBoxLayout;
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    titleStyle.maxLines = 2;
+    titleStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *title = new MyText(split.reason.isEmpty() ? look.word : split.reason, 16, titleStyle, this);
+    title->setObjectName(QStringLiteral("movementTitle"));
+    titleRow->addWidget(title, 1);
+    auto *menuButton = new QToolButton(this);
+    menuButton->setObjectName(QStringLiteral("movementMenuButton"));
+    menuButton->setAutoRaise(true);
+    menuButton->setCursor(Qt::PointingHandCursor);
+    menuButton->setIcon(
+        QIcon(assetIcon(QStringLiteral("more_vert"), AppColors::bodyText(), px(20), devicePixelRatioF())));
+    menuButton->setIconSize(QSize(px(20), px(20)));
+    connect(menuButton, &QToolButton::clicked, this, [this] { (void)openMenu(); });
+    titleRow->addWidget(menuButton, 0, Qt::AlignTop);
+    column->addLayout(titleRow);
+
+    MyText::Style amountStyle;
+    amountStyle.color = look.accent;
+    amountStyle.fontWeight = QFont::ExtraBold;
+    auto *amount = new MyText(_movement.formattedAmountSigned(), 18, amountStyle, this);
+    amount->setObjectName(QStringLiteral("movementAmount"));
+    column->addWidget(amount);
+    column->addWidget(new FinanceMovementSettlementChip(_movement, this), 0, Qt::AlignLeading);
+}
+
+FinanceMovementCard::~FinanceMovementCard() = default;
+
+QMenu *FinanceMovementCard::openMenu()
+{
+    if (_menu)
+        _menu->deleteLater();
+    auto *menu = new QMenu(this);
+    _menu = menu;
+    menu->setObjectName(QStringLiteral("movementMenu"));
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(QStringLiteral("QMenu { background: white; }"));
+    const bool linked = _taskId.has_value();
+    menuRow(menu, QStringLiteral("open_in_new"), QStringLiteral("عرض"),
+        linked ? AppColors::appBarTitle() : QColor(0x98, 0xA2, 0xB3), QStringLiteral("view"), linked);
+    menuRow(menu, QStringLiteral("delete"), QStringLiteral("حذف"), QColor(0xB4, 0x23, 0x18), QStringLiteral("delete"),
+        true);
+    for (QAction *action : menu->actions())
+        connect(action, &QAction::triggered, this, [this, value = action->data().toString()] { choose(value); });
+    const auto *button = findChild<QToolButton *>(QStringLiteral("movementMenuButton"));
+    menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : mapToGlobal(QPoint()));
+    return menu;
+}
+
+void FinanceMovementCard::choose(const QString &value)
+{
+    if (value == QStringLiteral("view")) {
+        if (_taskId)
+            FinanceMovementActions::openTask(*_taskId);
+    } else if (value == QStringLiteral("delete")) {
+        platform::detach(nullptr, FinanceMovementActions::remove(_movement, _onChanged));
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,351 @@
+#include "controller/attendance/branch_attendance_log_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "core/organization_timezone.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "view/attendance/attendance_log_page.h"
+#include "view/attendance/employee_attendance_log_page.h"
+#include "view/attendance/employee_attendance_log_route_page.h"
+#include "widget/my_text.h"
+
+#include "platform/snackbar_queue.h"
+
+#include "../way_in_fixture.h"
+#include "support/await_task.h"
+#include "support/demo_session.h"
+#include "support/dev_server_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+int requestsTo(const testsupport::DevServerFixture &server, const std::string &path)
+{
+    int count = 0;
+    for (const auto &request : server.recordedRequests())
+        count += request.path == path ? 1 : 0;
+    return count;
+}
+
+QMenu *openMenu()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+BranchAttendanceLogRow person(const QString &name, const QString &role)
+{
+    BranchAttendanceLogRow row;
+    row.id = name;
+    row.displayName = name;
+    row.roleLabel = role;
+    return row;
+}
+
+} // namespace
+
+class TestAttendanceLogs final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    }
+    void cleanup()
+    {
+        platform::ControllerRegistry::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void routeArgumentsFallBack_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("null camelCase id, number in snake_case")
+            << QVariant(QVariantMap {{u"employeeId"_s, QVariant::fromValue(nullptr)}, {u"employee_id"_s, 42}})
+            << u"42"_s << u"موظف"_s << QString();
+        QTest::newRow("blank id") << QVariant(QVariantMap {{u"employeeId"_s, u"   "_s}, {u"name"_s, u"سارة"_s}})
+                                  << QString() << u"سارة"_s << QString();
+        QTest::newRow("empty name, a role")
+            << QVariant(QVariantMap {{u"employeeId"_s, u" e7 "_s}, {u"name"_s, u""_s}, {u"role"_s, u"محاسب"_s}})
+            << u"e7"_s << u"موظف"_s << u"محاسب"_s;
+        QTest::newRow("not a map") << QVariant(u"e1"_s) << QString() << u"موظف"_s << QString();
+    }
+
+    void routeArgumentsFallBack()
+    {
+        QFETCH(QVariant, argument);
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, role);
+        const EmployeeAttendanceLogSubject subject = EmployeeAttendanceLogRoutePage::subjectFrom(argument);
+        QCOMPARE(subject.employeeId, id);
+        QCOMPARE(subject.name, name);
+        QCOMPARE(subject.role, role);
+        QVERIFY(!subject.effectiveWorkStartTime);
+    }
+
+    void branchLogPillsAndSearch_data()
+    {
+        QTest::addColumn<qint64>("absent");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("none") << qint64(0) << u"لا غياب"_s << QColor(0x16, 0xA3, 0x4A);
+        QTest::newRow("one") << qint64(1) << u"يوم غياب"_s << QColor(0x6B, 0x72, 0x80);
+        QTest::newRow("two") << qint64(2) << u"2 أيام غياب"_s << QColor(0xB4, 0x23, 0x18);
+    }
+
+    void branchLogPillsAndSearch()
+    {
+        QFETCH(qint64, absent);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        const AttendanceLogPage::Pill pill = AttendanceLogPage::absencePill(absent);
+        QCOMPARE(pill.text, text);
+        QCOMPARE(pill.textColor, colour);
+        const QList<BranchAttendanceLogRow> rows {
+            person(u"Sara Ali"_s, u"محاسب"_s), person(u"أحمد"_s, u"مدير فرع"_s), person(u"ليلى"_s, u"مدير فرع"_s)};
+        const auto names = [](const QList<BranchAttendanceLogRow> &kept) {
+            QStringList list;
+            for (const BranchAttendanceLogRow &row : kept)
+                list.append(row.displayName);
+            return list;
+        };
+        QCOMPARE(names(BranchAttendanceLogController::filtered(rows, u"  sARA  "_s)), QStringList {u"Sara Ali"_s});
+        QCOMPARE(
+            names(BranchAttendanceLogController::filtered(rows, u"مدير فرع"_s)), (QStringList {u"أحمد"_s, u"ليلى"_s}));
+        QCOMPARE(BranchAttendanceLogController::filtered(rows, u"   "_s).size(), 3);
+        QVERIFY(BranchAttendanceLogController::filtered(rows, u"xyz"_s).isEmpty());
+    }
+
+    void branchLogWithoutAWorkspaceSendsNothing()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        _server->clearRecordedRequests();
+        (void)app.navigator->push(u"/branch/attendance-log"_s);
+        auto *page = qobject_cast<AttendanceLogPage *>(app.page());
+        QVERIFY(page);
+        auto *message = page->findChild<QLabel *>(u"attendanceMessage"_s);
+        QTRY_COMPARE(message->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
+        QVERIFY(page->findChild<QPushButton *>(u"attendanceRetry"_s)->isVisible());
+        QCOMPARE(_server->recordedRequests().size(), size_t(0));
+    }
+
+    void branchLogListsTheMonthAndOpensAPerson_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::newRow("arabic") << false;
+        QTest::newRow("kurdish") << true;
+    }
+
+    void branchLogListsTheMonthAndOpensAPerson()
+    {
+        QFETCH(bool, kurdish);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        QVERIFY(_openWorkspace(app, "org_admin"));
+        _server->clearRecordedRequests();
+        (void)app.navigator->push(u"/branch/attendance-log"_s);
+        auto *page = qobject_cast<AttendanceLogPage *>(app.page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
+        QVERIFY(!page->controller().error.peek());
+        const qsizetype count = page->controller().rows.peek().size();
+        QVERIFY(count > 0);
+        QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (%1)"_s.arg(count));
+        // The month counted is the month asked for.
+        const auto attendance = _server->lastRequest("GET", "/attendance");
+        QVERIFY(attendance);
+        QVERIFY2(QString::fromStdString(attendance->query).contains(u"work_date_from=2026-05-01"_s),
+            attendance->query.c_str());
+        QVERIFY(QString::fromStdString(attendance->query).contains(u"work_date_to=2026-05-31"_s));
+        testsupport::saveScreenshot(
+            app.navigator->view(), kurdish ? u"attendance_log_ckb.png"_s : u"attendance_log_ar.png"_s);
+
+        page->findChild<QLineEdit *>(u"attendanceSearch"_s)->setText(u"لا يوجد اسم كهذا"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (0)"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"attendanceMessage"_s)->text(), u"لا توجد نتائج"_s);
+        page->findChild<QLineEdit *>(u"attendanceSearch"_s)->clear();
+
+        auto *list = page->findChild<QListView *>(u"attendanceList"_s);
+        QTRY_VERIFY(list->isVisible());
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTRY_VERIFY(qobject_cast<EmployeeAttendanceLogPage *>(app.navigator->currentPage()));
+    }
+
+    void monthLogShowsAndCorrectsADay_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::newRow("arabic") << false;
+        QTest::newRow("kurdish") << true;
+    }
+
+    void monthLogShowsAndCorrectsADay()
+    {
+        QFETCH(bool, kurdish);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.api.signInAs(*_server, "org_admin");
+        const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(std::nullopt, true));
+        QVERIFY(!staff.items.isEmpty());
+        const EmployeeListRow employee = staff.items.first();
+        (void)app.navigator->push(u"/branch/employee-attendance-log"_s,
+            QVariantMap {
+                {u"employeeId"_s, employee.id}, {u"name"_s, employee.fullName}, {u"role"_s, employee.jobTitle}});
+        auto *route = qobject_cast<EmployeeAttendanceLogRoutePage *>(app.page());
+        QVERIFY(route);
+        auto *page = route->findChild<EmployeeAttendanceLogPage *>();
+        QVERIFY(page);
+        EmployeeAttendanceLogController &c = page->controller();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek(), 10'000);
+        QVERIFY2(!c.error.peek(), qPrintable(c.error.peek().value_or(QString())));
+        QVERIFY(!c.canGoToNextMonth());
+        QVERIFY(!page->findChild<QToolButton *>(u"nextMonth"_s)->isEnabled());
+        const QString name = kurdish ? u"ckb"_s : u"ar"_s;
+        testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_%1.png"_s.arg(name));
+
+        // Cancel the check-in of a past day, then add it back at the proposed time.
+        const auto cardOf = [page](const QString &wanted) -> QWidget * {
+            for (auto *each : page->findChildren<QWidget *>(u"dayRecordCard"_s)) {
+                if (each->property("day").toString() == wanted)
+                    return each;
+            }
+            return nullptr;
+        };
+        const auto pick = [&](const QString &wanted, const QString &entry) -> QMenu * {
+            platform::View::flushPendingRebuilds();
+            QWidget *card = cardOf(wanted);
+            if (!card || !card->findChild<QToolButton *>(u"managerMenuButton"_s))
+                return nullptr;
+            QTest::mouseClick(card->findChild<QToolButton *>(u"managerMenuButton"_s), Qt::LeftButton);
+            QMenu *menu = nullptr;
+            if (!QTest::qWaitFor([&] { return (menu = openMenu()) != nullptr; }, 2000))
+                return nullptr;
+            if (!menu->findChild<QAction *>(entry))
+                return nullptr;
+            return menu;
+        };
+        QString day;
+        for (const AttendanceLogDay &each : c.logMonth().days) {
+            if (each.hasCheckIn && each.row.date < OrganizationTimezone::orgTodayDateOnly()) {
+                day = each.row.date.toIsoDate();
+                break;
+            }
+        }
+        QVERIFY(!day.isEmpty());
+        QMenu *menu = pick(day, u"إلغاء حضور"_s);
+        QVERIFY(menu);
+        testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_menu_%1.png"_s.arg(name));
+        _server->clearRecordedRequests();
+        menu->findChild<QAction *>(u"إلغاء حضور"_s)->trigger();
+        menu->close();
+        QTRY_VERIFY(app.navigator->topOverlayContent());
+        QPushButton *confirm = nullptr;
+        for (auto *button : app.navigator->topOverlayContent()->findChildren<QPushButton *>())
+            confirm = button->text() == u"تأكيد الإلغاء"_s ? button : confirm;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY(c.busyKey.peek().has_value());
+        QCOMPARE(*c.busyKey.peek(), day + u":check_in"_s);
+        platform::View::flushPendingRebuilds();
+        testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_busy_%1.png"_s.arg(name));
+        QTRY_VERIFY_WITH_TIMEOUT(!c.busyKey.peek(), 10'000);
+        const auto removed = _server->lastRequest("DELETE", "/attendance/manager-manual");
+        QVERIFY(removed);
+        QCOMPARE(QString::fromStdString(removed->query),
+            u"employee_id=%1&attendance_type=check_in&work_date=%2"_s.arg(employee.id, day));
+        QVERIFY(app.navigator->snackbars().isShowing());
+
+        menu = pick(day, u"إضافة حضور"_s);
+        QVERIFY(menu);
+        _server->clearRecordedRequests();
+        menu->findChild<QAction *>(u"إضافة حضور"_s)->trigger();
+        menu->close();
+        QTRY_VERIFY(app.navigator->topOverlayContent());
+        QWidget *dialog = app.navigator->topOverlayContent();
+        QTRY_VERIFY(dialog->findChild<QLabel *>(u"managerAddTime"_s));
+        QCOMPARE(dialog->findChild<QLabel *>(u"managerAddTime"_s)->text(), c.workStartHhmm());
+        testsupport::saveScreenshot(app.navigator->view(), u"manager_add_dialog_%1.png"_s.arg(name));
+        dialog->findChild<QPushButton *>(u"managerAddConfirm"_s)->click();
+        QTRY_VERIFY(c.busyKey.peek().has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.busyKey.peek(), 10'000);
+        const nlohmann::ordered_json body = _server->lastRequestJson("POST", "/attendance/manager-manual");
+        QCOMPARE(QString::fromStdString(body.dump()),
+            QString::fromStdString(nlohmann::ordered_json {{"employee_id", employee.id.toStdString()},
+                {"attendance_type", "check_in"}, {"time_hhmm", c.workStartHhmm().toStdString()},
+                {"work_date",
+                    day.toStdString()}}.dump()));
+        QCOMPARE(requestsTo(*_server, "/employees/" + employee.id.toStdString()), 1);
+
+        // Adding it again is refused: the alert, no reload, the button back.
+        _server->clearRecordedRequests();
+        awaitTask(c.managerAdd(day, u"check_in"_s, u"09:00"_s));
+        QVERIFY(!c.busyKey.peek());
+        QCOMPARE(requestsTo(*_server, "/employees/" + employee.id.toStdString()), 0);
+    }
+
+    void employeeRoleSeesNoMenu()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "employee");
+        const QString id = testsupport::signedInEmployeeId();
+        (void)app.navigator->push(u"/branch/employee-attendance-log"_s, QVariantMap {{u"employee_id"_s, id}});
+        auto *page = app.page()->findChild<EmployeeAttendanceLogPage *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChildren<QWidget *>(u"dayRecordCard"_s).isEmpty() || page->controller().error.peek());
+        QVERIFY(page->findChildren<QToolButton *>(u"managerMenuButton"_s).isEmpty());
+    }
+
+    void emptyIdShowsTheMissingScreen()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        _server->clearRecordedRequests();
+        (void)app.navigator->push(u"/branch/employee-attendance-log"_s, QVariantMap {{u"employeeId"_s, u"  "_s}});
+        QVERIFY(app.page()->findChild<MyText *>(u"missingEmployeeId"_s));
+        QVERIFY(!app.page()->findChild<EmployeeAttendanceLogPage *>());
+        QTest::qWait(50);
+        QCOMPARE(_server->recordedRequests().size(), size_t(0));
+    }
+
+private:
+    bool _openWorkspace(testsupport::WayInFixture &app, const std::string &role)
+    {
+        app.api.signInAs(*_server, role);
+        const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+        if (all.items.isEmpty())
+            return false;
+        (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        QSignalSpy finished(controller, &BranchHomeController::startupFinished);
+        return finished.wait(10'000);
+    }
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+QTEST_MAIN(TestAttendanceLogs)
+#include "tst_attendance_logs.moc"

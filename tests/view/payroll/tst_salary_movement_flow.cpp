@@ -1,0 +1,559 @@
+#include "controller/branch/branch_home_controller.h"
+#include "controller/payroll/salary_bonus_controller.h"
+#include "controller/payroll/salary_deduction_controller.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "view/payroll/finance_reason_sheet.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/snackbar_queue.h"
+
+#include "../way_in_fixture.h"
+#include "database.h"
+#include "dev_server.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/machine_zones.h"
+#include "support/test_clock.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+void tap(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QString snackText(const testsupport::WayInFixture &app)
+{
+    const auto current = app.navigator->snackbars().current();
+    return current ? current->title + u": "_s + current->message : QString();
+}
+
+} // namespace
+
+// The bonus and deduction flows through the client's own routes, against the stand-in.
+class TestSalaryMovementFlow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void initialsOfNames_data();
+    void initialsOfNames();
+    void listsEmployeesThenAdministratorsOnce();
+    void loadsNothingWithoutTokenOrWorkspace_data();
+    void loadsNothingWithoutTokenOrWorkspace();
+    void failedEmployeeFetchShowsItsMessage();
+    void branchAdministratorSeesEmployeesOnly();
+    void searchMatchesNamesOnly_data();
+    void searchMatchesNamesOnly();
+    void reasonForTheServer_data();
+    void reasonForTheServer();
+    void applyChecksInOrder_data();
+    void applyChecksInOrder();
+    void confirmReadsTheAmount_data();
+    void confirmReadsTheAmount();
+    void confirmedMovementLandsOnTheBranchHome_data();
+    void confirmedMovementLandsOnTheBranchHome();
+    void failedConfirmKeepsThePageAndInputs();
+    void occurrenceFollowsTheOrganisationClock();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    // Signs in, opens the branch home and the bonus or deduction route over it; waits for the people.
+    template <typename C>
+    C *_open(testsupport::WayInFixture &app, const std::string &role = "org_admin",
+        testsupport::DevServerFixture *server = nullptr);
+    template <typename C> void _fill(C *c, const QString &amount, const QString &reason);
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+void TestSalaryMovementFlow::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>(
+        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+}
+
+void TestSalaryMovementFlow::cleanup()
+{
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _server->clearRecordedRequests();
+}
+
+template <typename C>
+C *TestSalaryMovementFlow::_open(
+    testsupport::WayInFixture &app, const std::string &role, testsupport::DevServerFixture *server)
+{
+    app.api.signInAs(server ? *server : *_server, role);
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    if (all.items.isEmpty())
+        return nullptr;
+    (void)app.navigator->replaceAll(routes::branchHome, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy finished(home, &BranchHomeController::startupFinished);
+    if (!finished.wait(10'000))
+        return nullptr;
+    const bool bonus = std::is_same_v<C, SalaryBonusController>;
+    (void)app.navigator->push(bonus ? routes::branchSalaryBonus : routes::branchSalaryDeduction);
+    auto *c = platform::ControllerRegistry::instance().find<C>();
+    if (!c || !QTest::qWaitFor([c] { return !c->employees.peek().isEmpty() && !c->isLoadingEmployees.peek(); }, 10'000))
+        return nullptr;
+    app.navigator->snackbars().clear();
+    return c;
+}
+
+template <typename C> void TestSalaryMovementFlow::_fill(C *c, const QString &amount, const QString &reason)
+{
+    c->selectEmployee(c->employees.peek().first());
+    c->amountController.set(amount);
+    c->selectedReason.set(reason);
+}
+
+void TestSalaryMovementFlow::initialsOfNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initials");
+    QTest::newRow("one word: its first two letters, upper-cased") << u"Ali"_s << u"AL"_s;
+    QTest::newRow("one letter") << u"a"_s << u"A"_s;
+    QTest::newRow("blanks only") << u"   "_s << u"?"_s;
+    QTest::newRow("three words: first and last") << u"mona ali hasan"_s << u"MH"_s;
+    QTest::newRow("Arabic stays as it is") << u" علي  حسن "_s << u"عح"_s;
+}
+
+void TestSalaryMovementFlow::initialsOfNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, initials);
+    QCOMPARE(financeEntryInitials(name), initials);
+}
+
+void TestSalaryMovementFlow::listsEmployeesThenAdministratorsOnce()
+{
+    // One employee without a number, and the demo's branch administrator also over the first branch.
+    devserver::Database db(_server->dbPath().toStdString());
+    QString branchId;
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(_open<SalaryBonusController>(app));
+        branchId = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
+    }
+    const auto plain = db.queryOne("SELECT id, employee_number FROM employees WHERE is_branch_admin_proxy = 0 AND "
+                                   "branch_id = ? ORDER BY created_at, rowid LIMIT 1",
+        {branchId.toStdString()});
+    QVERIFY(plain);
+    db.execute("UPDATE employees SET employee_number = NULL WHERE id = ?", {(*plain)["id"]});
+    db.execute("INSERT OR IGNORE INTO branch_admin_branches (user_id, branch_id) SELECT user_id, ? FROM "
+               "branch_admin_branches LIMIT 1",
+        {branchId.toStdString()});
+    const auto restore = qScopeGuard([&] {
+        db.execute(
+            "UPDATE employees SET employee_number = ? WHERE id = ?", {(*plain)["employee_number"], (*plain)["id"]});
+    });
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    const auto staff = awaitTask(EmployeesApiService().fetchAllEmployees(branchId)).items;
+    const auto admins = awaitTask(BranchAdminsApiService().fetchBranchAdmins(branchId));
+    QList<BonusEmployee> expected;
+    QStringList seen;
+    for (const auto &row : staff) {
+        expected.append(BonusEmployee::fromEmployeeRow(row));
+        seen.append(row.id.trimmed());
+    }
+    for (const auto &admin : admins) {
+        const QString id = admin.proxyEmployeeId.value_or(QString()).trimmed();
+        if (!id.isEmpty() && !seen.contains(id)) {
+            expected.append(BonusEmployee::fromBranchAdmin(admin));
+            seen.append(id);
+        }
+    }
+    QCOMPARE(c->employees.peek(), expected);
+    const QString plainId = QString::fromStdString((*plain)["id"].get<std::string>());
+    const auto withoutNumber
+        = std::find_if(expected.cbegin(), expected.cend(), [&](const BonusEmployee &p) { return p.id == plainId; });
+    QVERIFY(withoutNumber != expected.cend());
+    QCOMPARE(withoutNumber->employeeNumber, u"—"_s);
+    // The administrator comes after every employee, through the proxy id, with the e-mail as his number.
+    const auto proxied = std::find_if(admins.cbegin(), admins.cend(),
+        [](const BranchAdminUser &admin) { return !admin.proxyEmployeeId.value_or(QString()).trimmed().isEmpty(); });
+    QVERIFY(proxied != admins.cend());
+    const QString proxyId = proxied->proxyEmployeeId->trimmed();
+    QCOMPARE(expected.last().id, proxyId);
+    QCOMPARE(expected.last().jobTitle, u"مدير فرع"_s);
+    QCOMPARE(expected.last().employeeNumber, proxied->email);
+
+    // Shown among the employees too, the proxy record is listed once, as the employee.
+    db.execute("UPDATE employees SET is_branch_admin_proxy = 0, branch_id = ? WHERE id = ?",
+        {branchId.toStdString(), proxyId.toStdString()});
+    const auto back = qScopeGuard(
+        [&] { db.execute("UPDATE employees SET is_branch_admin_proxy = 1 WHERE id = ?", {proxyId.toStdString()}); });
+    testsupport::WayInFixture again(_server->baseUrl());
+    auto *fresh = _open<SalaryDeductionController>(again);
+    QVERIFY(fresh);
+    const auto people = fresh->employees.peek();
+    QCOMPARE(std::count_if(people.cbegin(), people.cend(), [&](const auto &p) { return p.id == proxyId; }), 1);
+    const auto listed = std::find_if(people.cbegin(), people.cend(), [&](const auto &p) { return p.id == proxyId; });
+    QVERIFY(listed->jobTitle != u"مدير فرع"_s);
+}
+
+void TestSalaryMovementFlow::loadsNothingWithoutTokenOrWorkspace_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("no token") << false;
+    QTest::newRow("no branch workspace") << true;
+}
+
+void TestSalaryMovementFlow::loadsNothingWithoutTokenOrWorkspace()
+{
+    QFETCH(bool, signedIn);
+    testsupport::WayInFixture app(_server->baseUrl());
+    if (signedIn)
+        app.api.signInAs(*_server, "org_admin");
+    (void)app.navigator->replaceAll(routes::branchSalaryBonus);
+    auto *c = platform::ControllerRegistry::instance().find<SalaryBonusController>();
+    QVERIFY(c);
+    QSignalSpy loading(&c->isLoadingEmployees, &platform::ObservableBase::changed);
+    QTest::qWait(300);
+    QCOMPARE(loading.count(), 0);
+    QVERIFY(c->employees.peek().isEmpty());
+    QVERIFY(_server->recordedRequests().empty() || !_server->lastRequest("GET", "/employees"));
+    c->onApply();
+    QCOMPARE(snackText(app), u"تنبيه: لا يوجد موظفون في هذا الفرع"_s);
+}
+
+void TestSalaryMovementFlow::failedEmployeeFetchShowsItsMessage()
+{
+    testsupport::DevServerFixture refusing(
+        true, [](devserver::ServerOptions &options) { options.omittedRoutes = {"GET /employees"}; });
+    testsupport::WayInFixture app(refusing.baseUrl());
+    app.api.signInAs(refusing, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    (void)app.navigator->replaceAll(routes::branchHome, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy finished(home, &BranchHomeController::startupFinished);
+    QVERIFY(finished.wait(10'000));
+    app.navigator->snackbars().clear();
+    (void)app.navigator->push(routes::branchSalaryDeduction);
+    auto *c = platform::ControllerRegistry::instance().find<SalaryDeductionController>();
+    QTRY_VERIFY(c->isLoadingEmployees.peek());
+    QTRY_VERIFY(!c->isLoadingEmployees.peek());
+    QVERIFY(c->employees.peek().isEmpty());
+    const auto shown = app.navigator->snackbars().current();
+    QVERIFY(shown);
+    QCOMPARE(shown->title, u"تنبيه"_s);
+    QCOMPARE(shown->position, platform::Snackbar::Position::Bottom);
+    QVERIFY(!shown->message.startsWith(u"Exception: "_s));
+    QVERIFY(!shown->message.isEmpty());
+}
+
+void TestSalaryMovementFlow::branchAdministratorSeesEmployeesOnly()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app, "branch_admin");
+    QVERIFY(c);
+    for (const auto &person : c->employees.peek())
+        QVERIFY(person.jobTitle != u"مدير فرع"_s);
+    QCOMPARE(snackText(app), QString());
+}
+
+void TestSalaryMovementFlow::searchMatchesNamesOnly_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("matchesFirst");
+    QTest::newRow("part of the name, other case and blanks") << u"  %1 "_s << true;
+    QTest::newRow("the job title is not searched") << u"job"_s << false;
+    QTest::newRow("the number is not searched") << u"number"_s << false;
+}
+
+void TestSalaryMovementFlow::searchMatchesNamesOnly()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, matchesFirst);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    const BonusEmployee first = c->employees.peek().first();
+    if (query.contains(u"%1"_s))
+        query = query.arg(first.name.mid(1, 3).toUpper());
+    else if (query == u"job"_s)
+        query = first.jobTitle;
+    else
+        query = first.employeeNumber;
+    if (!matchesFirst && first.name.toLower().contains(query.trimmed().toLower()))
+        QSKIP("the demo name holds that text");
+    c->openAssigneesExpanded();
+    c->searchController.set(query);
+    QCOMPARE(c->searchQuery.peek(), query);
+    QCOMPARE(c->filteredEmployees().contains(first), matchesFirst);
+    c->toggleAssigneesExpanded();
+    QCOMPARE(c->searchController.peek(), query);
+    c->toggleAssigneesExpanded();
+    QCOMPARE(c->filteredEmployees(), c->employees.peek());
+}
+
+void TestSalaryMovementFlow::reasonForTheServer_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("preset alone") << u"غياب"_s << QString() << u"   "_s << u"غياب"_s;
+    QTest::newRow("preset and a description with blanks")
+        << u"غياب"_s << QString() << u"  متكرر  "_s << u"غياب — متكرر"_s;
+    QTest::newRow("own reason replaces the preset") << u"غير ذلك"_s << u"  سبب خاص "_s << QString() << u"سبب خاص"_s;
+}
+
+void TestSalaryMovementFlow::reasonForTheServer()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, own);
+    QFETCH(QString, description);
+    QFETCH(QString, sent);
+    SalaryDeductionController c;
+    c.selectedReason.set(preset);
+    c.customReasonController.set(own);
+    c.descriptionController.set(description);
+    QCOMPARE(c.buildReasonForApi(), sent);
+}
+
+void TestSalaryMovementFlow::applyChecksInOrder_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("atTop");
+    QTest::newRow("nobody chosen") << false << u"100"_s << u"غياب"_s << QString() << u"يرجى تحديد الموظف"_s << true;
+    QTest::newRow("amount left at 0.00") << true << u"0.00"_s << u"غياب"_s << QString() << u"يرجى إدخال مقدار الخصم"_s
+                                         << true;
+    QTest::newRow("amount of blanks") << true << u"  "_s << u"غياب"_s << QString() << u"يرجى إدخال مقدار الخصم"_s
+                                      << true;
+    QTest::newRow("amount 0") << true << u"0"_s << u"غياب"_s << QString() << u"يرجى إدخال مقدار الخصم"_s << true;
+    QTest::newRow("no reason") << true << u"100"_s << QString() << QString() << u"يرجى تحديد سبب الخصم"_s << true;
+    QTest::newRow("other without own reason, at the bottom")
+        << true << u"100"_s << u"غير ذلك"_s << u"  "_s << u"عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"_s
+        << false;
+    QTest::newRow("a word passes to the confirmation")
+        << true << u"abc"_s << u"غياب"_s << QString() << QString() << true;
+}
+
+void TestSalaryMovementFlow::applyChecksInOrder()
+{
+    QFETCH(bool, choose);
+    QFETCH(QString, amount);
+    QFETCH(QString, reason);
+    QFETCH(QString, own);
+    QFETCH(QString, message);
+    QFETCH(bool, atTop);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryDeductionController>(app);
+    QVERIFY(c);
+    if (choose)
+        c->selectEmployee(c->employees.peek().first());
+    c->amountController.set(amount);
+    c->selectedReason.set(reason);
+    c->customReasonController.set(own);
+    c->onApply();
+    if (message.isEmpty()) {
+        QCOMPARE(app.navigator->pageRoutes().size(), 3);
+        QVERIFY(app.find<QWidget>(u"confirmCard"_s));
+        QCOMPARE(app.find<MyText>(u"confirmAmount"_s)->text(), u"- abc د.ع"_s);
+        return;
+    }
+    QCOMPARE(app.navigator->pageRoutes().size(), 2);
+    const auto shown = app.navigator->snackbars().current();
+    QVERIFY(shown);
+    QCOMPARE(shown->title, u"تنبيه"_s);
+    QCOMPARE(shown->message, message);
+    QCOMPARE(shown->position, atTop ? platform::Snackbar::Position::Top : platform::Snackbar::Position::Bottom);
+}
+
+void TestSalaryMovementFlow::confirmReadsTheAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("sent"); // 0: refused with the invalid-amount text
+    QTest::newRow("grouped with a fraction") << u"1,250.5"_s << 1250.5;
+    QTest::newRow("a million") << u"1,000,000"_s << 1000000.0;
+    QTest::newRow("0.0") << u"0.0"_s << 0.0;
+    QTest::newRow("negative") << u"-5"_s << 0.0;
+    QTest::newRow("a word") << u"مئة"_s << 0.0;
+    QTest::newRow("not finite") << u"inf"_s << 0.0;
+}
+
+void TestSalaryMovementFlow::confirmReadsTheAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, sent);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    _fill(c, typed, u"أداء متميز"_s);
+    c->onApply();
+    awaitTask(c->onConfirm());
+    const auto body = _server->lastRequestJson("POST", "/finance/bonus");
+    if (sent == 0) {
+        QVERIFY(body.is_null());
+        QCOMPARE(snackText(app), u"تنبيه: مقدار المكافأة غير صالح"_s);
+        return;
+    }
+    QCOMPARE(body["amount"].get<double>(), sent);
+}
+
+void TestSalaryMovementFlow::confirmedMovementLandsOnTheBranchHome_data()
+{
+    QTest::addColumn<bool>("bonus");
+    QTest::newRow("bonus") << true;
+    QTest::newRow("deduction") << false;
+}
+
+void TestSalaryMovementFlow::confirmedMovementLandsOnTheBranchHome()
+{
+    QFETCH(bool, bonus);
+    testsupport::WayInFixture app(_server->baseUrl());
+    const std::string path = bonus ? "/finance/bonus" : "/finance/deductions";
+    QString employeeId;
+    if (bonus) {
+        auto *c = _open<SalaryBonusController>(app);
+        QVERIFY(c);
+        _fill(c, u"1,500"_s, u"أداء متميز"_s);
+        c->descriptionController.set(u" شكراً "_s);
+        employeeId = c->employees.peek().first().id;
+        c->onApply();
+    } else {
+        auto *c = _open<SalaryDeductionController>(app);
+        QVERIFY(c);
+        _fill(c, u"2500"_s, u"تأخير"_s);
+        employeeId = c->employees.peek().first().id;
+        c->onApply();
+    }
+    QCOMPARE(app.find<MyText>(u"confirmAmount"_s)->text(), bonus ? u"+ 1,500 د.ع"_s : u"- 2500 د.ع"_s);
+    auto *confirm = app.find<QPushButton>(u"confirmButton"_s);
+    tap(confirm);
+    tap(confirm);
+    QTRY_COMPARE(app.navigator->pageRoutes(), QStringList {routes::branchHome});
+    int posts = 0;
+    for (const auto &request : _server->recordedRequests())
+        posts += request.method == "POST" && request.path == path;
+    QCOMPARE(posts, 1);
+    const auto body = _server->lastRequestJson("POST", path);
+    QCOMPARE(body.size(), 3U);
+    QCOMPARE(QString::fromStdString(body["employee_id"].get<std::string>()), employeeId);
+    QCOMPARE(body["amount"].get<double>(), bonus ? 1500.0 : 2500.0);
+    QCOMPARE(QString::fromStdString(body["reason"].get<std::string>()), bonus ? u"أداء متميز — شكراً"_s : u"تأخير"_s);
+    QCOMPARE(snackText(app), bonus ? u"تم: تم تسجيل المكافأة"_s : u"تم: تم تسجيل الخصم"_s);
+    QTRY_VERIFY(!platform::ControllerRegistry::instance().isRegistered<SalaryBonusController>());
+    QVERIFY(!platform::ControllerRegistry::instance().isRegistered<SalaryDeductionController>());
+}
+
+void TestSalaryMovementFlow::failedConfirmKeepsThePageAndInputs()
+{
+    testsupport::DevServerFixture refusing(
+        true, [](devserver::ServerOptions &options) { options.omittedRoutes = {"POST /finance/deductions"}; });
+    testsupport::WayInFixture app(refusing.baseUrl());
+    auto *c = _open<SalaryDeductionController>(app, "org_admin", &refusing);
+    QVERIFY(c);
+    _fill(c, u"700"_s, u"غياب"_s);
+    c->descriptionController.set(u"وصف"_s);
+    c->onApply();
+    QWidget *confirmPage = app.page();
+    tap(app.find<QPushButton>(u"confirmButton"_s));
+    QTRY_VERIFY(!c->isSubmitting.peek());
+    QCOMPARE(app.page(), confirmPage);
+    QCOMPARE(app.navigator->pageRoutes().size(), 3);
+    const auto shown = app.navigator->snackbars().current();
+    QVERIFY(shown);
+    QCOMPARE(shown->title, u"تنبيه"_s);
+    QCOMPARE(shown->position, platform::Snackbar::Position::Bottom);
+    QCOMPARE(c->amountController.peek(), u"700"_s);
+    QCOMPARE(c->selectedReason.peek(), u"غياب"_s);
+    QCOMPARE(c->descriptionController.peek(), u"وصف"_s);
+    QVERIFY(app.find<QPushButton>(u"confirmButton"_s)->isEnabled());
+}
+
+void TestSalaryMovementFlow::occurrenceFollowsTheOrganisationClock()
+{
+    // 23:40 UTC is 02:40 the next day in Baghdad.
+    testsupport::TestClock::set(QDateTime(QDate(2026, 5, 13), QTime(23, 40), QTimeZone::utc()));
+    const auto reset = qScopeGuard([] { testsupport::TestClock::reset(); });
+    for (const QByteArray &zone : {QByteArray("America/Los_Angeles"), QByteArray("Asia/Tokyo")}) {
+        testsupport::useMachineZone(zone);
+        SalaryBonusController c;
+        c.captureBonusOccurredAt();
+        QCOMPARE(c.occurredDateLabel.peek(), u"2026/05/14"_s);
+        QCOMPARE(c.occurredTimeLabel.peek(), u"2:40\u202Fص"_s);
+    }
+    testsupport::useMachineZone("America/Sao_Paulo");
+}
+
+void TestSalaryMovementFlow::screenshots_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::newRow("Arabic") << false;
+    QTest::newRow("Kurdish") << true;
+}
+
+void TestSalaryMovementFlow::screenshots()
+{
+    QFETCH(bool, kurdish);
+    const QString tag = kurdish ? u"ckb"_s : u"ar"_s;
+    {
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        auto *c = _open<SalaryBonusController>(app);
+        QVERIFY(c);
+        tap(app.find<QWidget>(u"employeeSearch"_s)->findChild<QLineEdit *>());
+        QTRY_VERIFY(c->assigneesExpanded.peek());
+        c->selectedEmployeeId.set(c->employees.peek().at(1).id);
+        testsupport::saveScreenshot(app.navigator->view(), u"bonus_entry_list_open_%1.png"_s.arg(tag));
+        QCOMPARE(app.find<MyText>(u"employeeName"_s)->text(), c->employees.peek().first().name);
+        tap(app.page()->findChildren<TapTile *>(u"employeeTile"_s).at(1));
+        QCOMPARE(c->searchController.peek(), c->employees.peek().at(1).name);
+        QVERIFY(!c->assigneesExpanded.peek());
+        tap(app.find<QWidget>(u"reasonBox"_s));
+        QTRY_VERIFY(app.navigator->isBottomSheetOpen());
+        testsupport::saveScreenshot(app.navigator->view(), u"bonus_reason_sheet_%1.png"_s.arg(tag));
+        auto *sheet = qobject_cast<FinanceReasonSheet *>(app.navigator->topOverlayContent());
+        QVERIFY(sheet);
+        tap(sheet->findChildren<TapTile *>(u"reasonChoice"_s).last());
+        QTRY_COMPARE(c->selectedReason.peek(), u"غير ذلك"_s);
+        QTRY_VERIFY(app.find<QWidget>(u"customReasonField"_s));
+        c->customReasonController.set(u"مساعدة الزملاء في الجرد"_s);
+        c->descriptionController.set(u"شكراً على جهودك المتميزة هذا الشهر"_s);
+        c->amountController.set(u"25,000"_s);
+        tap(app.find<QPushButton>(u"applyButton"_s));
+        QTRY_VERIFY(app.find<QWidget>(u"confirmHeader"_s));
+        testsupport::saveScreenshot(app.navigator->view(), u"bonus_confirm_%1.png"_s.arg(tag));
+    }
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    auto *c = _open<SalaryDeductionController>(app);
+    QVERIFY(c);
+    _fill(c, u"10,000"_s, u"تأخير"_s);
+    c->descriptionController.set(u"تأخر ساعة عن بداية الدوام"_s);
+    c->onApply();
+    QVERIFY(!app.find<QWidget>(u"confirmHeader"_s));
+    testsupport::saveScreenshot(app.navigator->view(), u"deduction_confirm_%1.png"_s.arg(tag));
+}
+
+QTEST_MAIN(TestSalaryMovementFlow)
+#include "tst_salary_movement_flow.moc"

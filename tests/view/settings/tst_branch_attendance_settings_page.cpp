@@ -1,0 +1,357 @@
+#include "controller/settings/branch_attendance_settings_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "controller/settings/terminal_setup_card_controller.h"
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/snackbar_queue.h"
+#include "platform/view_environment.h"
+#include "route_table.h"
+#include "routes.h"
+#include "support/app_session.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/test_clock.h"
+#include "support/test_env.h"
+#include "view/settings/branch_attendance_settings_page.h"
+#include "widget/window_fixture.h"
+
+#include "database.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+class TestBranchAttendanceSettingsPage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+            options.keepAliveTimeoutSeconds = 1;
+            options.recordRequests = true;
+        });
+    }
+    void cleanupTestCase()
+    {
+        CorvantileApiClient::closeIdleConnections();
+        ApiConfig::setBaseUrlForTesting({});
+        _server.reset();
+    }
+    void init()
+    {
+        _session = std::make_unique<testsupport::AppSession>(*_server);
+        _session->signInAs("org_admin");
+        _window = std::make_unique<testsupport::WindowFixture>(QSize(460, 1500));
+        _window->navigator->setRoutes(RouteTable::routes());
+        platform::ControllerRegistry::instance().put(
+            std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
+        _server->clearRecordedRequests();
+    }
+    void cleanup()
+    {
+        _window.reset();
+        _session.reset();
+    }
+
+    void minutesAreReadLeniently_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("minutes");
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("letters") << u"abc"_s << qint64(0);
+        QTest::newRow("negative") << u"-5"_s << qint64(0);
+        QTest::newRow("too large for 64 bits") << QString(20, u'9') << qint64(0);
+        QTest::newRow("above a day") << u"1500"_s << qint64(1440);
+        QTest::newRow("spaces around") << u" 30 "_s << qint64(30);
+        QTest::newRow("a day") << u"1440"_s << qint64(1440);
+    }
+
+    void minutesAreReadLeniently()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, minutes);
+        QCOMPARE(BranchAttendanceSettingsController::parseMinutes(text), minutes);
+    }
+
+    void terminalBlockFollowsTheModesAndSavingSendsAllSixKeys()
+    {
+        const QString branch = _branch("mobile");
+        auto *page = _open(branch, u"فرع الاختبار"_s);
+        QVERIFY(!page->findChild<QWidget *>(u"terminalPunchSettings"_s));
+        _click(page, u"delegatesMode_hybrid"_s);
+        QVERIFY(!page->findChild<QWidget *>(u"terminalPunchSettings"_s));
+        _click(page, u"branchAdminsMode_terminal"_s);
+        QVERIFY(page->findChild<QWidget *>(u"terminalPunchSettings"_s));
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"linkButton"_s)); // no terminal: the open form
+        page->findChild<QLineEdit *>(u"checkInWindowField"_s)->setText(u"1500"_s);
+        _click(page, u"branchAdminsMode_mobile"_s);
+        // Hidden fields are sent too.
+        QVERIFY(!page->findChild<QWidget *>(u"terminalPunchSettings"_s));
+
+        _click(page, u"saveSettingsButton"_s);
+        QTRY_COMPARE(_window->navigator->currentRoute(), u"/home"_s);
+        QTRY_COMPARE(_snackbarMessage(), u"تم تحديث إعدادات الحضور للفرع"_s);
+        QCOMPARE(_window->navigator->snackbars().current()->title, u"تم الحفظ"_s);
+        QCOMPARE(_window->navigator->snackbars().current()->textColor, std::optional<QColor>(QColor(Qt::white)));
+        const auto body = _server->lastRequestJson("PATCH", "/branches/" + branch.toStdString());
+        QCOMPARE(QString::fromStdString(body.dump()),
+            uR"({"employees_attendance_mode":"mobile","delegates_attendance_mode":"hybrid","branch_admins_attendance_mode":"mobile","terminal_punch_min_gap_minutes":0,"terminal_check_in_window_minutes":1440,"terminal_check_out_window_minutes":0})"_s);
+    }
+
+    void saveClosesWithTrue()
+    {
+        const QString branch = _branch("terminal");
+        QVariant result;
+        bool closed = false;
+        const QVariantMap argument {{u"branch_id"_s, QVariant(u" "_s + branch + u" "_s)}};
+        const auto waitForClose
+            = [](platform::Navigator *navigator, QVariantMap sent, QVariant *into, bool *done) -> QCoro::Task<> {
+            *into = co_await navigator->push(routes::branchAttendanceSettings, sent);
+            *done = true;
+        };
+        QCoro::Task<> waiting = waitForClose(_window->navigator.get(), argument, &result, &closed);
+        auto *page = qobject_cast<BranchAttendanceSettingsPage *>(_window->navigator->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"saveSettingsButton"_s));
+        QTRY_VERIFY(page->setupCard() && !page->setupCard()->loading.peek());
+        _click(page, u"saveSettingsButton"_s);
+        QTRY_VERIFY(closed);
+        QCOMPARE(result, QVariant(true));
+    }
+
+    void failedSaveKeepsThePageOpen()
+    {
+        const QString branch = _branch("mobile");
+        auto *page = _open(branch, {});
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        _click(page, u"saveSettingsButton"_s);
+        QTRY_COMPARE(
+            _window->navigator->snackbars().current() ? _window->navigator->snackbars().current()->title : QString(),
+            u"خطأ"_s);
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        QCOMPARE(_window->navigator->currentRoute(), routes::branchAttendanceSettings);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"saveSettingsButton"_s)->isEnabled());
+    }
+
+    void emptyBranchIdIsAnErrorWithoutRequest_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::newRow("no map") << QVariant(u"b1"_s);
+        QTest::newRow("blank id") << QVariant(QVariantMap {{u"branch_id"_s, u"  "_s}});
+    }
+
+    void emptyBranchIdIsAnErrorWithoutRequest()
+    {
+        QFETCH(QVariant, argument);
+        platform::detach(nullptr, _window->navigator->push(routes::branchAttendanceSettings, argument));
+        auto *page = _window->navigator->currentPage();
+        platform::View::flushPendingRebuilds();
+        QTRY_VERIFY(page->findChild<QLabel *>(u"errorText"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"errorText"_s)->text(), u"معرّف الفرع غير صالح"_s);
+        QVERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
+        QTest::qWait(50);
+        QVERIFY(_server->recordedRequests().empty());
+    }
+
+    void setupCardLinksAndEachLinkMakesAFreshStatusCard()
+    {
+        const QString branch = _branch("terminal");
+        auto *page = _open(branch, {});
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"linkButton"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"fp-terminal-0"_s));
+        QCOMPARE(page->findChild<QLineEdit *>(u"terminalNameField"_s)->text(), u"جهاز البصمة"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"setupTitle"_s)->text(), u"ربط جهاز بصمة بالفرع"_s);
+        QCOMPARE(page->findChild<QPushButton *>(u"linkButton"_s)->text(), u"ربط الجهاز"_s);
+        QLineEdit *lan = page->findChild<QLineEdit *>(u"terminalLanField"_s);
+        lan->insert(u"10a.0.0,x.9"_s);
+        QCOMPARE(lan->text(), u"10.0.0.9"_s);
+
+        // The serial number is missing: nothing is sent.
+        _click(page, u"linkButton"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"setupError"_s)->text(), u"الاسم والرقم التسلسلي مطلوبان"_s);
+        QVERIFY(
+            !_server->lastRequest("PUT", "/integrations/fingerprint/branches/" + branch.toStdString() + "/terminal"));
+
+        _type(page, u"terminalSerialField"_s, u"SN-"_s + branch.left(6));
+        _type(page, u"terminalPasswordField"_s, u"pw-local"_s);
+        _click(page, u"linkButton"_s);
+        QTRY_COMPARE(_snackbarMessage(), u"تم ربط جهاز البصمة بالفرع"_s);
+        QCOMPARE(_window->navigator->snackbars().current()->duration, std::chrono::milliseconds(4000));
+        QTRY_VERIFY(page->findChild<QWidget *>(u"fp-terminal-1"_s));
+        QTRY_VERIFY(page->setupCard() && !page->setupCard()->loading.peek());
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChild<QPushButton *>(u"linkButton"_s)); // closed after the link
+        QCOMPARE(page->findChild<QLabel *>(u"setupTitle"_s)->text(), u"إعدادات ربط الجهاز"_s);
+        QCOMPARE(page->setupCard()->apiPassword, u"pw-local"_s); // the typed password stays
+        const auto sent = _server->lastRequestJson(
+            "PUT", "/integrations/fingerprint/branches/" + branch.toStdString() + "/terminal");
+        QCOMPARE(QString::fromStdString(sent["lan_ip"]), u"10.0.0.9"_s);
+
+        // Open it again and save the same link: a second fresh status card.
+        _click(page, u"setupHeader"_s);
+        QCOMPARE(page->findChild<QLineEdit *>(u"terminalPasswordField"_s)->text(), u"pw-local"_s);
+        _click(page, u"linkButton"_s);
+        QTRY_VERIFY(page->findChild<QWidget *>(u"fp-terminal-2"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"fp-terminal-1"_s));
+        QTRY_VERIFY(page->findChild<QLabel *>(u"serverChipText"_s));
+        _screenshot(u"attendance_settings_linked_ar.png"_s);
+    }
+
+    void linkedTerminalOpensClosedWithAnEmptyPassword()
+    {
+        const QString branch = _branch("terminal", "192.168.1.20", 5 * 60);
+        auto *page = _open(branch, u"فرع الجهاز"_s);
+        QTRY_VERIFY(page->setupCard() && !page->setupCard()->loading.peek());
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChild<QLineEdit *>(u"terminalNameField"_s));
+        _click(page, u"setupHeader"_s);
+        QCOMPARE(page->findChild<QLineEdit *>(u"terminalSerialField"_s)->text(), u"SN-"_s + branch.left(6));
+        QCOMPARE(page->findChild<QLineEdit *>(u"terminalLanField"_s)->text(), u"192.168.1.20"_s);
+        QCOMPARE(page->findChild<QLineEdit *>(u"terminalPasswordField"_s)->text(), QString());
+        QCOMPARE(page->findChild<QPushButton *>(u"linkButton"_s)->text(), u"حفظ التعديلات"_s);
+    }
+
+    void statusCardStates_data()
+    {
+        QTest::addColumn<int>("secondsAgo");
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lanRow");
+        QTest::newRow("5 min: green") << 300 << u"10.9.9.9"_s << u"ok"_s << u"متصل — آخر نبضة: "_s << u"10.9.9.9"_s;
+        QTest::newRow("20 min: amber") << 1200 << QString() << u"warn"_s << u"اتصل سابقاً ("_s << u"غير مضبوط"_s;
+        QTest::newRow("never: red") << -1 << QString() << u"failure"_s << u"لم يتصل بالسيرفر بعد — على الجهاز: "_s
+                                    << u"غير مضبوط"_s;
+    }
+
+    void statusCardStates()
+    {
+        QFETCH(int, secondsAgo);
+        QFETCH(QString, lan);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, lanRow);
+        const QString branch = _branch("terminal", lan.toStdString(), secondsAgo);
+        auto *page = _open(branch, u"فرع الحالة"_s);
+        QTRY_VERIFY(page->findChild<QWidget *>(u"serverChip"_s));
+        QWidget *chip = page->findChild<QWidget *>(u"serverChip"_s);
+        QCOMPARE(chip->property("kind").toString(), kind);
+        const QString shown = page->findChild<QLabel *>(u"serverChipText"_s)->text();
+        QVERIFY2(shown.startsWith(text), qPrintable(shown));
+        if (kind == u"failure"_s)
+            QVERIFY(shown.contains(u"7788"_s));
+        else
+            QVERIFY(shown.contains(
+                testsupport::workingMorning().addSecs(-secondsAgo).toLocalTime().toString(u"yyyy-MM-dd HH:"_s)));
+        QCOMPARE(page->findChild<QLabel *>(u"lanRow"_s)->text(), lanRow);
+        // A stored address but no password: the server allows no local check.
+        QCOMPARE(page->findChild<QLabel *>(u"lanNote"_s)->text(), u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s);
+        _screenshot(u"attendance_settings_status_%1_ar.png"_s.arg(kind));
+        platform::ViewEnvironment::instance().setLocale(LocaleController::kurdish());
+        _screenshot(u"attendance_settings_status_%1_ckb.png"_s.arg(kind));
+
+        // Refresh keeps the body while it loads.
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        page->findChild<QToolButton *>(u"refreshStatusButton"_s)->click();
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QWidget *>(u"serverChip"_s));
+        QVERIFY(!page->findChild<QToolButton *>(u"refreshStatusButton"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QLabel *>(u"statusError"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"serverChip"_s));
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+    }
+
+    void formScreenshots()
+    {
+        const QString branch = _branch("terminal");
+        auto *page = _open(branch, u"فرع الكرخ"_s);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"linkButton"_s));
+        _screenshot(u"attendance_settings_form_ar.png"_s);
+        platform::ViewEnvironment::instance().setLocale(LocaleController::kurdish());
+        _screenshot(u"attendance_settings_form_ckb.png"_s);
+    }
+
+private:
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::AppSession> _session;
+    std::unique_ptr<testsupport::WindowFixture> _window;
+
+    // A branch of its own with the employees' mode; with a LAN address (or "") a terminal seen that many seconds
+    // ago (-1: never).
+    QString _branch(const std::string &mode, std::optional<std::string> lan = std::nullopt, int secondsAgo = -1)
+    {
+        const std::string id = testsupport::addBranchWithStaff(*_server, 0, "A");
+        devserver::Database db(_server->dbPath().toStdString());
+        db.execute("UPDATE branches SET employees_attendance_mode = ? WHERE id = ?", {mode, id});
+        if (lan) {
+            devserver::Json seen = nullptr;
+            if (secondsAgo >= 0)
+                seen = testsupport::workingMorning().toUTC().addSecs(-secondsAgo).toString(Qt::ISODate).toStdString();
+            const devserver::Json lanIp = lan->empty() ? devserver::Json(nullptr) : devserver::Json(*lan);
+            db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, vendor, "
+                       "lan_ip, last_seen_at, is_active, created_at) SELECT ?, org_id, id, ?, ?, 'aiface', ?, ?, 1, "
+                       "created_at FROM branches WHERE id = ?",
+                {"t-" + id, "جهاز المدخل", "SN-" + id.substr(0, 6), lanIp, seen, id});
+        }
+        _server->clearRecordedRequests();
+        return QString::fromStdString(id);
+    }
+
+    BranchAttendanceSettingsPage *_open(const QString &branch, const QString &name)
+    {
+        platform::detach(nullptr,
+            _window->navigator->push(
+                routes::branchAttendanceSettings, QVariantMap {{u"branch_id"_s, branch}, {u"branch_name"_s, name}}));
+        auto *page = qobject_cast<BranchAttendanceSettingsPage *>(_window->navigator->currentPage());
+        [&] { QTRY_VERIFY(page && page->findChild<QPushButton *>(u"saveSettingsButton"_s)); }();
+        return page;
+    }
+
+    static void _click(QWidget *page, const QString &name)
+    {
+        platform::View::flushPendingRebuilds();
+        auto *button = page->findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+        platform::View::flushPendingRebuilds();
+    }
+
+    static void _type(QWidget *page, const QString &name, const QString &text)
+    {
+        auto *field = page->findChild<QLineEdit *>(name);
+        QVERIFY2(field, qPrintable(name));
+        QTest::keyClicks(field, text);
+    }
+
+    QString _snackbarMessage() const
+    {
+        const auto current = _window->navigator->snackbars().current();
+        return current ? current->message : QString();
+    }
+
+    void _screenshot(const QString &name)
+    {
+        QTest::qWait(150);
+        platform::View::flushPendingRebuilds();
+        QTest::qWait(50);
+        QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
+    }
+};
+
+QTEST_MAIN(TestBranchAttendanceSettingsPage)
+#include "tst_branch_attendance_settings_page.moc"
