@@ -317,7 +317,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
 
 QVBoxLayout *pageFrame(const QString &title, QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
