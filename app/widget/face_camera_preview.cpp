@@ -13,7 +13,7 @@ namespace corvantile {
 FaceCameraPreview::FaceCameraPreview(QString hint, QColor guideColour, QWidget *parent)
     : QWidget(parent)
     , _hint(std::move(hint))
-    , _guideColour(std::move(guideColour))
+    , _guideColour(guideColour)
 {
     setObjectName(QStringLiteral("facePreview"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -26,9 +26,9 @@ bool containsAny(const QString &text, std::initializer_list<QString> needles)
 
 QString humanizeFaceCaptureErrorL10n(const AppLocalizations &l10n, const QString &raw)
 {
-    const QString text = raw.trimmed();
+    QString text = raw.trimmed();
     const QString lower = text.toLower();
-    const QString generic
+    QString generic
         = l10n.pick(u"تعذر التحقق من الوجه. حاول مرة أخرى."_s, u"ناتوانرێت ڕوو پشتڕاست بکرێت. دووبارە هەوڵ بدە."_s);
     if (text.isEmpty())
         return generic;

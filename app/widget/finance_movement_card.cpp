@@ -97,8 +97,8 @@ void menuRow(
 
 } // namespace
 
-FinanceMovementCard::FinanceMovementCard(
-    FinanceMovement movement, platform::RefreshAction onChanged, std::optional<QString> employeeName, QWidget *parent)
+FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::RefreshAction onChanged,
+    const std::optional<QString> &employeeName, QWidget *parent)
     : QWidget(parent)
     , _movement(std::move(movement))
     , _onChanged(std::move(onChanged))

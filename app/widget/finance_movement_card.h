@@ -26,7 +26,7 @@ class FinanceMovementCard final : public QWidget
 public:
     // employeeName is shown, trimmed, above everything when it is not blank.
     FinanceMovementCard(FinanceMovement movement, platform::RefreshAction onChanged,
-        std::optional<QString> employeeName = {}, QWidget *parent = nullptr);
+        const std::optional<QString> &employeeName = {}, QWidget *parent = nullptr);
     ~FinanceMovementCard() override;
 
     [[nodiscard]] const FinanceMovement &movement() const { return _movement; }

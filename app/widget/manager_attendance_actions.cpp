@@ -79,8 +79,8 @@ void openMenu(QToolButton *button, const ManagerDayAttendanceContext &context, c
         QAction *item = menu->addAction((add ? QStringLiteral("⊕  ") : QStringLiteral("⊖  ")) + menuText(action));
         item->setObjectName(menuText(action));
         item->setData(int(action));
-        QObject::connect(item, &QAction::triggered, menu, [context, onAdd, onCancel, action] {
-            platform::detach(nullptr, runAction(action, context, onAdd, onCancel));
+        QObject::connect(item, &QAction::triggered, menu, [context, onAdd, onCancel, chosen = action] {
+            platform::detach(nullptr, runAction(chosen, context, onAdd, onCancel));
         });
     }
     if (menu->isEmpty()) {
@@ -100,7 +100,7 @@ void openMenu(QToolButton *button, const ManagerDayAttendanceContext &context, c
 } // namespace
 
 QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
-    const ManagerDayAttendanceContext &context, ManagerAddCallback onAdd, ManagerCancelCallback onCancel,
+    const ManagerDayAttendanceContext &context, const ManagerAddCallback &onAdd, const ManagerCancelCallback &onCancel,
     QWidget *parent)
 {
     const int side = platform::px(36);

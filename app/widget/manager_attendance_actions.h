@@ -18,7 +18,7 @@ using ManagerCancelCallback = std::function<void(const QString &attendanceType)>
 // The 36-unit cell at the end of a day card: empty when the day allows nothing, a spinner while the busy key is
 // of this day, otherwise the three-dot button that opens the day's correction menu.
 [[nodiscard]] QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
-    const ManagerDayAttendanceContext &context, ManagerAddCallback onAdd, ManagerCancelCallback onCancel,
+    const ManagerDayAttendanceContext &context, const ManagerAddCallback &onAdd, const ManagerCancelCallback &onCancel,
     QWidget *parent = nullptr);
 
 // The add dialog over the current navigator, proposing the time (09:00 when it does not read); the chosen "HH:mm",

@@ -54,7 +54,7 @@ QString AttendanceFaceCapturePage::successText(
         : l10n.pick(u"تم تسجيل الانصراف مع التحقق من الوجه"_s, u"چوونەدەرەوە تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو"_s);
 }
 
-AttendanceFaceCapturePage::AttendanceFaceCapturePage(AttendanceFaceCaptureRequest request, QWidget *parent)
+AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCaptureRequest &request, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"attendanceFaceCapturePage"_s);

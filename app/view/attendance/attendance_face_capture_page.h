@@ -16,7 +16,7 @@ class AttendanceFaceCapturePage final : public QWidget
     Q_DISABLE_COPY_MOVE(AttendanceFaceCapturePage)
 
 public:
-    explicit AttendanceFaceCapturePage(AttendanceFaceCaptureRequest request, QWidget *parent = nullptr);
+    explicit AttendanceFaceCapturePage(const AttendanceFaceCaptureRequest &request, QWidget *parent = nullptr);
     ~AttendanceFaceCapturePage() override;
 
     [[nodiscard]] FaceCameraCaptureFlow *flow() const { return _flow; }

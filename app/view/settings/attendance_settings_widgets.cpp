@@ -34,7 +34,8 @@ QLabel *AttendanceSettingsWidgets::text(
 }
 
 QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QString &title, const QString &subtitle,
-    const QString &current, const QList<ModeOption> &options, std::function<void(QString)> onChanged, QWidget *parent)
+    const QString &current, const QList<ModeOption> &options, const std::function<void(QString)> &onChanged,
+    QWidget *parent)
 {
     QWidget *section = card(name, parent);
     auto *column = new QVBoxLayout(section);

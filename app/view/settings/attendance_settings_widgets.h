@@ -30,7 +30,7 @@ public:
         const QString &text, int size, int weight, const QString &colour, QWidget *parent);
     // A mode section: title, subtitle, one chip per option; a tap on any chip chooses its value.
     [[nodiscard]] static QWidget *modeSection(const QString &name, const QString &title, const QString &subtitle,
-        const QString &current, const QList<ModeOption> &options, std::function<void(QString)> onChanged,
+        const QString &current, const QList<ModeOption> &options, const std::function<void(QString)> &onChanged,
         QWidget *parent);
     // A label above a right-aligned field.
     [[nodiscard]] static QWidget *labelledField(
