@@ -37,6 +37,8 @@
 #include "view/auth/onboarding_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/branches/branches_page.h"
+#include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
@@ -132,7 +134,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::signupCompanyInfo, placeholder),
         entry(routes::signupLocation, placeholder),
         entry(routes::signupSuccess, placeholder),
-        entry(routes::home, placeholder),
+        entry(routes::home, pageOf<HomePlaceholderPage>),
         entry(
             routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
@@ -140,7 +142,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeBonusesDeductions, placeholder),
         entry(routes::employeeMyAttendance, placeholder),
         entry(routes::employeeTaskDetails, placeholder),
-        entry(routes::branches, placeholder, bind<BranchesController, BindingMode::lazy>()),
+        entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(routes::branchBranchAdmins, placeholder, branchAdmins),

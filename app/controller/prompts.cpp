@@ -58,4 +58,37 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
+QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> Prompts::confirmEmployeeDeletion(QString)
+{
+    co_return false;
+}
+
+QCoro::Task<bool> Prompts::confirmEmployeeSuspension(QString)
+{
+    co_return false;
+}
+
+QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, EmployeeMove)
+{
+    co_return false;
+}
+
+void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
+{ }
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
+{
+    co_return std::nullopt;
+}
+
 } // namespace corvantile

@@ -3,6 +3,7 @@
 #include "model/branches/branch_item.h"
 #include "model/payroll/finance_movement.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,20 @@ public:
     virtual void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen)
         = 0;
+
+    struct MonthChoice
+    {
+        int year = 0;
+        int month = 0;
+    };
+    // The month dialog: the years organisationYear - 2 to + 2 and the months 1 to 12, preselected at year and
+    // month (a year outside the list stays unless another is picked); nothing when cancelled. Not answered by
+    // default: nothing.
+    virtual QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear);
+    // A titled list of rows to choose one from, as a dialog or as a bottom sheet; the chosen row's index, nothing
+    // when closed without a choice. Not answered by default: nothing.
+    virtual QCoro::Task<std::optional<int>> chooseRow(
+        QString title, QStringList rows, QString cancelLabel, bool asSheet);
     // The one time-of-day picker (12-hour clock), opened at the time; the picked time, or none when closed without
     // one. Answers none unless overridden, so answers that never pick a time need not say so.
     virtual QCoro::Task<std::optional<QTime>> pickTime(QTime initial);
@@ -69,6 +84,22 @@ public:
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.
     virtual QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request);
+
+    // The ones below answer "cancelled" unless the installed answers say otherwise.
+
+    // The calendar: the day confirmed between first and last, or none.
+    virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
+    // The roster's delete question; true only for "حذف".
+    virtual QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName);
+    // The suspend question; true only for "تعليق".
+    virtual QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName);
+    // The transfer sheet over the branches; move runs on confirmation and its failure stays in the sheet. True
+    // only when the sheet closed itself after the move completed.
+    using EmployeeMove = std::function<QCoro::Task<>(BranchItem)>;
+    virtual QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move);
+    // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
+    // the user confirmed. Without a screen to ask, nothing is confirmed.
+    virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
 };
 
 } // namespace corvantile

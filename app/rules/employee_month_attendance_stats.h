@@ -50,6 +50,8 @@ struct EmployeeMonthAttendanceStats
     qint64 absentDays = 0;
     qint64 workDays = 0;
     qint64 leaveDays = 0;
+
+    friend bool operator==(const EmployeeMonthAttendanceStats &, const EmployeeMonthAttendanceStats &) = default;
 };
 
 // The rows filed under one day of the month, in the order they were filed.

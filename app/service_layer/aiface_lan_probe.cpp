@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A time answer is a few dozen bytes.
-constexpr qint64 kMaxAnswerBytes = 64LL * 1024;
+constexpr qint64 kMaxAnswerBytes = qint64 {64} * 1024;
 
 bool isLocalIpv4(quint32 ip)
 {

@@ -18,7 +18,7 @@ class AifaceTerminalPushService final
 {
 public:
     static constexpr std::chrono::milliseconds kFaceDownloadLimit {45'000};
-    static constexpr qint64 kFaceDownloadMaxBytes = 10LL * 1024 * 1024;
+    static constexpr qint64 kFaceDownloadMaxBytes = qint64 {10} * 1024 * 1024;
 
     // Tries with the stored face photo (an upload path or a full URL; may be empty) and, when that attempt
     // fails in any way, once more without image. Fails only when the push without image fails.

@@ -43,13 +43,13 @@ QImage bilinear(const QImage &source, QSize target)
         const double sx = std::clamp((x + 0.5) * xScale - 0.5, 0.0, double(sw - 1));
         x0[x] = int(sx);
         x1[x] = std::min(x0[x] + 1, sw - 1);
-        wx[x] = int(std::lround((sx - x0[x]) * 256));
+        wx[x] = qRound((sx - x0[x]) * 256);
     }
     const double yScale = double(sh) / target.height();
     for (int y = 0; y < target.height(); ++y) {
         const double sy = std::clamp((y + 0.5) * yScale - 0.5, 0.0, double(sh - 1));
         const int y0 = int(sy);
-        const int wy = int(std::lround((sy - y0) * 256));
+        const int wy = qRound((sy - y0) * 256);
         const auto *row0 = reinterpret_cast<const QRgb *>(source.constScanLine(y0));
         const auto *row1 = reinterpret_cast<const QRgb *>(source.constScanLine(std::min(y0 + 1, sh - 1)));
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));

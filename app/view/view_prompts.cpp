@@ -5,14 +5,22 @@
 #include "view/attendance/attendance_face_capture_page.h"
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
+#include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/delete_branch_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "widget/app_dialog.h"
+#include "widget/employee_transfer_branch_sheet.h"
+#include "widget/month_picker_dialog.h"
+#include "widget/row_chooser.h"
+#include "widget/suspend_employee_confirm_dialog.h"
 #include "widget/time_picker_dialog.h"
 
+#include "platform/calendar_dialog.h"
 #include "platform/navigator.h"
 
+#include <QPoint>
 #include <QPointer>
 
 namespace corvantile {
@@ -118,6 +126,113 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    platform::CalendarDialogOptions options;
+    options.initialDate = initial;
+    options.firstDate = first;
+    options.lastDate = last;
+    options.accent = AppColors::primary();
+    co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    auto *dialog = new EmployeeDeleteConfirmDialog(employeeName);
+    QPointer<platform::Navigator> nav(navigator);
+    QObject::connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
+        if (nav)
+            nav->closeOverlay(dialog, remove);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+QCoro::Task<bool> ViewPrompts::confirmEmployeeSuspension(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showSuspendEmployeeConfirmDialog(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<bool> ViewPrompts::transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return false;
+    co_return co_await showEmployeeTransferBranchSheet(
+        *navigator, std::move(employeeName), std::move(move), std::move(branches));
+}
+
+void ViewPrompts::confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    auto *sheet = new DeleteBranchSheet(branch);
+    // The sheet closes before the deletion starts, so its outcome shows over the list.
+    QObject::connect(sheet, &DeleteBranchSheet::confirmed, sheet, [sheet, confirmed] {
+        const std::function<void()> run = confirmed;
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(sheet);
+        run();
+    });
+    QObject::connect(sheet, &DeleteBranchSheet::cancelled, sheet, [] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->pop();
+    });
+    (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year, int month, int organisationYear)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *dialog = new MonthPickerDialog(year, month, organisationYear);
+    QObject::connect(dialog, &MonthPickerDialog::confirmed, dialog, [dialog](int chosenYear, int chosenMonth) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog, QVariant::fromValue(QPoint(chosenYear, chosenMonth)));
+    });
+    QObject::connect(dialog, &MonthPickerDialog::cancelled, dialog, [dialog] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    if (answer.metaType() != QMetaType::fromType<QPoint>())
+        co_return std::nullopt;
+    const QPoint pair = answer.toPoint();
+    co_return MonthChoice {pair.x(), pair.y()};
+}
+
+QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
+    QString title, QStringList rows, QString cancelLabel, bool asSheet)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *chooser = new RowChooser(title, rows, cancelLabel, asSheet);
+    QObject::connect(chooser, &RowChooser::chosen, chooser, [chooser](int row) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(chooser, row);
+    });
+    QObject::connect(chooser, &RowChooser::cancelled, chooser, [chooser] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(chooser);
+    });
+    const QVariant answer = co_await (asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser));
+    if (answer.metaType() != QMetaType::fromType<int>())
+        co_return std::nullopt;
+    co_return answer.toInt();
 }
 
 } // namespace corvantile

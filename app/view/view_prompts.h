@@ -20,12 +20,20 @@ public:
     QCoro::Task<bool> confirmSignOut(QString question, QString cancelLabel, QString confirmLabel) override;
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
+    QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear) override;
+    QCoro::Task<std::optional<int>> chooseRow(
+        QString title, QStringList rows, QString cancelLabel, bool asSheet) override;
     QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
     QCoro::Task<std::optional<QString>> pickFromSheet(QString title, QStringList choices) override;
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
+    QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
+    QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
+    QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
+    void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
 };
 
 } // namespace corvantile

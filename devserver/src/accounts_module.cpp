@@ -132,7 +132,7 @@ void seedPeople(DemoSeed &seed)
             continue;
         const std::string employeeId = crypto::newId();
         const std::string number = accountText(account, "employee_number");
-        // One salary of the main branch falls due on the demo's today.
+        // One salary of the main branch falls due on the demo's today. The branch administrator's face is registered.
         const std::string startDay = number == "1002" ? sameDayMonthsAgo(seed.clock, 3) : firstWorkDay;
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, employee_number, "
                    "phone, salary, salary_type, is_delegate, is_branch_admin_proxy, face_encoding_saved, "
@@ -140,7 +140,7 @@ void seedPeople(DemoSeed &seed)
             {employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
                 number.empty() ? SqlParam(nullptr) : SqlParam(number), accountText(account, "phone"),
                 account.value("salary", 0.0), account.value("salary_type", std::string("monthly")),
-                account.value("is_delegate", false), !employee, employee && i % 4 != 3, startDay, now});
+                account.value("is_delegate", false), !employee, !employee || i % 4 != 3, startDay, now});
         if (employee)
             seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value());
     }

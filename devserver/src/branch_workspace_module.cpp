@@ -275,6 +275,8 @@ void employeesRoster(RequestContext &ctx)
     }
     Json answer = wire::pageJson(std::move(items), page, total);
     answer["work_date"] = date;
+    if (ctx.server.options.rosterWithoutPages)
+        answer.erase("pages");
     ctx.send(answer);
 }
 

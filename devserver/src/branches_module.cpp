@@ -139,22 +139,27 @@ void patchBranch(RequestContext &ctx)
     ctx.send(loadBranch(ctx.db, id));
 }
 
+// Removes the branch with everything tied to it: its staff with their accounts, attendance, leaves, tasks and pay
+// records, its terminal, rules and instant requests. A branch administrator keeps his account and his other
+// branches; his proxy row in this branch goes with it.
 void deleteBranch(RequestContext &ctx)
 {
     ctx.requireRole({"org_admin"});
     const std::string id = ctx.param(1);
     (void)ctx.requireBranch(id);
     ctx.db.transaction([&] {
-        const auto others = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM branches WHERE org_id = ? AND id <> ?", {ctx.user().orgId, id});
-        if (others.value()["n"] == 0)
-            fail(400, "لا يمكن حذف الفرع الوحيد للمؤسسة");
-        const auto staff = ctx.db.queryOne(
-            "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0", {id});
-        if (staff.value()["n"] != 0)
-            fail(400, "لا يمكن حذف فرع فيه موظفون؛ انقل الموظفين أولاً");
-        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", {id});
-        ctx.db.execute("DELETE FROM branches WHERE id = ?", {id});
+        const SqlParams branch {id};
+        ctx.db.execute("DELETE FROM users WHERE role = 'employee' AND id IN "
+                       "(SELECT user_id FROM employees WHERE branch_id = ? AND user_id IS NOT NULL "
+                       "AND is_branch_admin_proxy = 0)",
+            branch);
+        ctx.db.execute("DELETE FROM tasks WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM attendance WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM leave_requests WHERE branch_id = ?", branch);
+        // Attendance, leaves and pay records of the staff go with their rows.
+        ctx.db.execute("DELETE FROM employees WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM branch_admin_branches WHERE branch_id = ?", branch);
+        ctx.db.execute("DELETE FROM branches WHERE id = ?", branch);
     });
     ctx.noContent();
 }
@@ -199,6 +204,14 @@ Module branchesModule()
         seed.db.execute(insert,
             {seed.secondBranchId, seed.orgId, "فرع الكرادة", "بغداد، الكرادة داخل، قرب ساحة كهرمانة", 0, 33.3039,
                 44.4212, 200.0, wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 60))});
+        // One branch without an address and one closed branch, for the branch list.
+        seed.db.execute(insert,
+            {crypto::newId(), seed.orgId, "فرع زيونة", "", 0, 33.3306, 44.4497, 150.0,
+                wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 30))});
+        seed.db.execute("INSERT INTO branches (id, org_id, name, address, is_main, is_active, latitude, longitude, "
+                        "radius_meters, created_at) VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, "فرع البياع", "بغداد، البياع، الشارع التجاري", 33.2636, 44.3425, 150.0,
+                wire::isoUtc(seed.clock.now() - std::chrono::hours(24 * 20))});
     };
     module.routes = [](Router &router) {
         router.get(R"(/branches)", listBranches);

@@ -162,10 +162,20 @@ DevServer::DevServer(ServerOptions options)
         installRequestLog(http);
     if (state.options.recordRequests)
         installRequestRecorder(http, state);
-    if (const int delay = state.options.answerDelayMs; delay > 0)
-        http.set_post_routing_handler([delay](const httplib::Request &, httplib::Response &) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        });
+    const std::string slowSearch = state.options.delayedRosterSearch;
+    const int slowSearchMs = state.options.delayedRosterSearchMs;
+    if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || state.options.recordRequests)
+        http.set_post_routing_handler(
+            [&state, slowSearch, slowSearchMs](const httplib::Request &request, httplib::Response &) {
+                int wait = state.options.answerDelayMs;
+                const std::string_view path = request.path;
+                if (slowSearchMs > 0 && path.ends_with("/employees-roster") && request.has_param("search")
+                    && request.get_param_value("search") == slowSearch)
+                    wait += slowSearchMs;
+                if (wait > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+                recordRequestAnswered(state);
+            });
     Router router(http, state);
     for (const auto &module : modules)
         if (module.routes)

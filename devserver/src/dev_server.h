@@ -37,6 +37,11 @@ struct ServerOptions
     std::set<std::string> omittedRoutes;
     // Tests: every answer leaves this many milliseconds late (a slow or stalled back end).
     int answerDelayMs = 0;
+    // Tests: the roster answer leaves "pages" out (an older server).
+    bool rosterWithoutPages = false;
+    // Tests: a roster answer for exactly this "search" text leaves this many milliseconds late.
+    std::string delayedRosterSearch;
+    int delayedRosterSearchMs = 0;
     // "Now" of every module and of the demo seed; empty reads the system clock.
     ServerClock::Source clock;
 };
@@ -48,6 +53,10 @@ struct RecordedRequest
     std::string path;
     std::string query; // "a=1&b=2" in the order sent, undecoded
     std::string body;
+    // How many recorded requests had been answered when this one arrived, and this one's place among the answers
+    // (1 for the first answered; 0 while it has none), so tests can tell requests that waited for others.
+    std::size_t answeredBeforeArrival = 0;
+    std::size_t answerOrdinal = 0;
 };
 
 // The stand-in API server. start() binds and serves on a background thread; wait() blocks until stop().

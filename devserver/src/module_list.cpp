@@ -25,6 +25,7 @@ Module employeesModule();
 Module employeeLeavesModule();
 Module branchAdminsModule();
 Module auditModule();
+Module demoRosterModule();
 
 std::vector<Module> serverModules()
 {
@@ -52,6 +53,7 @@ std::vector<Module> serverModules()
         employeeLeavesModule(),
         branchAdminsModule(),
         auditModule(),
+        demoRosterModule(),
     };
 }
 

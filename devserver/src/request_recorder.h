@@ -12,5 +12,7 @@ struct ServerState;
 // its body is added by the router once a handler has read it (the same server thread handles both steps).
 void recordRequestStart(ServerState &state, const httplib::Request &request);
 void recordRequestBody(ServerState &state, const httplib::Request &request);
+// The answer of the thread's current request is complete (after any answerDelayMs).
+void recordRequestAnswered(ServerState &state);
 
 } // namespace devserver

@@ -25,6 +25,7 @@ struct ServerState
     // Requests kept for tests (options.recordRequests); handlers run on several threads.
     mutable std::mutex recordedMutex;
     std::vector<RecordedRequest> recorded;
+    std::size_t answeredCount = 0; // under recordedMutex
 };
 
 } // namespace devserver

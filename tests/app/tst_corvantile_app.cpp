@@ -39,6 +39,15 @@ private:
         auto *back = page->findChild<QPushButton *>(u"backButton"_qs);
         return back ? back->text() : QString();
     }
+    // Whether the page shows the text, as a MyText or on a button: a built page's title, a placeholder's way back.
+    static bool shows(QWidget *page, const QString &text)
+    {
+        for (const corvantile::MyText *shown : page->findChildren<corvantile::MyText *>()) {
+            if (shown->text() == text)
+                return true;
+        }
+        return backText(page) == text;
+    }
 
     void start(const std::optional<QString> &storedLanguage)
     {
@@ -106,8 +115,11 @@ private Q_SLOTS:
     void languageSwitchRebuildsOpenPagesWithoutLosingThem()
     {
         start(std::nullopt);
-        for (const QString &route :
-            {u"/branches"_qs, u"/branch/branch-admins"_qs, u"/branch/leaves"_qs, u"/usage-guide"_qs})
+        // Each route with a Kurdish text that its page shows: its title once built, "گەڕانەوە" while a placeholder.
+        const QList<std::pair<QString, QString>> opened {{u"/branches"_qs, u"لقەکان"_qs},
+            {u"/branch/branch-admins"_qs, u"گەڕانەوە"_qs}, {u"/branch/leaves"_qs, u"گەڕانەوە"_qs},
+            {u"/usage-guide"_qs, u"گەڕانەوە"_qs}};
+        for (const auto &[route, text] : opened)
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
         const QList<QWidget *> pages = navigator().pages();
@@ -127,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(pages.at(0)->findChild<corvantile::MyText *>(u"splashTagline"_qs)->text(),
             u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs);
         for (int index = 1; index < pages.size(); ++index)
-            QCOMPARE(backText(pages.at(index)), u"گەڕانەوە"_qs);
+            QVERIFY2(shows(pages.at(index), opened.at(index - 1).second), qPrintable(opened.at(index - 1).first));
         QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_qs), std::optional<QString>(u"ckb"_qs));
 
         // The table is made again in the new language and still opens routes.

@@ -1,6 +1,10 @@
+#include "support/app_session.h"
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+
+#include "crypto.h"
+#include "database.h"
 
 #include <QTest>
 
@@ -56,9 +60,13 @@ private Q_SLOTS:
 
         const HttpReply list = _http.get("/branches?page=1&limit=100", _manager);
         QCOMPARE(list.status, 200);
-        QCOMPARE(list.json["items"].size(), std::size_t(2));
-        for (const auto &branch : list.json["items"])
-            (branch["is_main"].get<bool>() ? _mainId : _secondId) = branch["id"].get<std::string>();
+        // Main, Karrada (the branch administrator's), one without an address and one closed.
+        QCOMPARE(list.json["items"].size(), std::size_t(4));
+        for (const auto &branch : list.json["items"]) {
+            std::string &slot = branch["is_main"].get<bool>() ? _mainId : _secondId;
+            if (slot.empty())
+                slot = branch["id"].get<std::string>();
+        }
         QVERIFY(!_mainId.empty() && !_secondId.empty());
     }
 
@@ -230,7 +238,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("who");
         QTest::addColumn<QStringList>("branches");
 
-        QTest::newRow("organisation manager") << "org_admin" << QStringList {u"main"_s, u"second"_s};
+        QTest::newRow("organisation manager")
+            << "org_admin" << QStringList {u"main"_s, u"second"_s, u"other"_s, u"other"_s};
         QTest::newRow("branch admin") << "branch_admin" << QStringList {u"second"_s};
         QTest::newRow("employee") << "employee" << QStringList {u"main"_s};
         QTest::newRow("other organisation") << "other" << QStringList {u"other"_s};
@@ -262,7 +271,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, who);
         QCOMPARE(_http.post("/branches", _branchBody("فرع"), _token(who)).status, 403);
-        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _manager).json["total"], 2);
+        const HttpReply refused
+            = _http.del("/branches/" + (who == u"branch_admin"_s ? _secondId : _mainId), _token(who));
+        QCOMPARE(refused.status, 403);
+        QVERIFY(refused.json["detail"].is_string());
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _manager).json["total"], 4);
     }
 
     void pagesSplitTheList()
@@ -273,31 +286,89 @@ private Q_SLOTS:
                                   .json["id"]
                                   .get<std::string>());
         const HttpReply first = _http.get("/branches?page=1&limit=2", _manager);
-        const HttpReply third = _http.get("/branches?page=3&limit=2", _manager);
-        COMPARE_JSON(first.json["total"], 5);
-        COMPARE_JSON(first.json["pages"], 3);
+        const HttpReply third = _http.get("/branches?page=4&limit=2", _manager);
+        COMPARE_JSON(first.json["total"], 7);
+        COMPARE_JSON(first.json["pages"], 4);
         COMPARE_JSON(first.json["limit"], 2);
         COMPARE_JSON(first.json["items"].size(), 2);
-        COMPARE_JSON(third.json["page"], 3);
+        COMPARE_JSON(third.json["page"], 4);
         COMPARE_JSON(third.json["items"].size(), 1);
-        COMPARE_JSON(_http.get("/branches?page=4&limit=2", _manager).json["items"].size(), 0);
+        COMPARE_JSON(_http.get("/branches?page=5&limit=2", _manager).json["items"].size(), 0);
         for (const char *query : {"?limit=0", "?page=0", "?page=abc", "?limit=100000"})
             QCOMPARE(_http.get(std::string("/branches") + query, _manager).status, 422);
         for (const auto &id : created)
             QCOMPARE(_http.del("/branches/" + id, _manager).status, 204);
     }
 
-    void deletingKeepsStaffAndTheLastBranch()
+    void deletingRemovesTheBranchWithEverythingTiedToIt()
     {
-        const HttpReply withStaff = _http.del("/branches/" + _mainId, _manager);
-        QCOMPARE(withStaff.status, 400);
-        QVERIFY(withStaff.json["detail"].is_string());
-        QCOMPARE(_http.get("/branches/" + _mainId, _manager).status, 200);
+        const std::string id = testsupport::addBranchWithStaff(_server, 2, "DEL");
+        std::string employeeId;
+        std::string userId = devserver::crypto::newId();
+        {
+            devserver::Database db(_server.dbPath().toStdString());
+            const std::string now = _server.clock().isoNow();
+            const std::string org = db.queryOne("SELECT org_id FROM branches WHERE id = ?", {id}).value()["org_id"];
+            employeeId = db.queryOne("SELECT id FROM employees WHERE branch_id = ? ORDER BY employee_number", {id})
+                             .value()["id"];
+            db.execute("INSERT INTO users (id, org_id, role, email, password_hash, created_at) "
+                       "VALUES (?, ?, 'employee', 'del-staff@demo.iq', 'x', ?)",
+                {userId, org, now});
+            db.execute("UPDATE employees SET user_id = ? WHERE id = ?", {userId, employeeId});
+            db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                       "work_date, created_at) VALUES (?, ?, ?, ?, 'check_in', ?, '2026-01-05', ?)",
+                {devserver::crypto::newId(), org, id, employeeId, now, now});
+            db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, due_date, created_at) "
+                       "VALUES (?, ?, ?, ?, 'مهمة', '2026-01-05', ?)",
+                {devserver::crypto::newId(), org, id, employeeId, now});
+            db.execute("INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, "
+                       "end_date, created_at) VALUES (?, ?, ?, ?, 'daily', '2026-01-06', '2026-01-06', ?)",
+                {devserver::crypto::newId(), org, id, employeeId, now});
+            db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+                       "created_at) VALUES (?, ?, ?, 'daily', '2026-01-07', '2026-01-07', ?)",
+                {devserver::crypto::newId(), org, employeeId, now});
+            const std::string payout = devserver::crypto::newId();
+            db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, created_at) "
+                       "VALUES (?, ?, ?, 500, ?)",
+                {payout, org, employeeId, now});
+            for (const char *table : {"finance_bonuses", "finance_deductions"})
+                db.execute(std::string("INSERT INTO ") + table
+                        + " (id, org_id, employee_id, amount, salary_payout_id, created_at) VALUES (?, ?, ?, 10, ?, ?)",
+                    {devserver::crypto::newId(), org, employeeId, payout, now});
+            db.execute("INSERT INTO fingerprint_terminals (id, org_id, branch_id, name, serial_number, created_at) "
+                       "VALUES (?, ?, ?, 'جهاز', 'DEL-SERIAL', ?)",
+                {devserver::crypto::newId(), org, id, now});
+        }
+        const int mainStaff = _http.get("/branches/" + _mainId, _manager).json["employee_count"].get<int>();
 
+        QCOMPARE(_http.del("/branches/" + id, _manager).status, 204);
+
+        QCOMPARE(_http.get("/branches/" + id, _manager).status, 404);
+        devserver::Database db(_server.dbPath().toStdString());
+        const auto count = [&db](const std::string &sql, const std::string &value) {
+            return db.queryOne(sql, {value}).value()["n"].get<int>();
+        };
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM employees WHERE branch_id = ?", id), 0);
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM users WHERE id = ?", userId), 0);
+        for (const char *table : {"attendance", "tasks", "leave_requests", "fingerprint_terminals"})
+            QVERIFY2(count(std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE branch_id = ?", id) == 0, table);
+        for (const char *table :
+            {"employee_leaves", "salary_payouts", "finance_bonuses", "finance_deductions", "attendance"})
+            QVERIFY2(
+                count(std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE employee_id = ?", employeeId) == 0,
+                table);
+        // The rest of the organisation stays.
+        COMPARE_JSON(_http.get("/branches/" + _mainId, _manager).json["employee_count"], mainStaff);
+        QCOMPARE(_http.get("/branches/" + _secondId, _branchAdmin).status, 200);
+    }
+
+    void deletingTheOrganisationsLastBranchLeavesNone()
+    {
         const HttpReply own = _http.get("/branches?page=1&limit=100", _otherManager);
+        QCOMPARE(own.json["items"].size(), std::size_t(1));
         const std::string onlyBranch = own.json["items"][0]["id"].get<std::string>();
-        QCOMPARE(_http.del("/branches/" + onlyBranch, _otherManager).status, 400);
-        QCOMPARE(_http.get("/branches/" + onlyBranch, _otherManager).status, 200);
+        QCOMPARE(_http.del("/branches/" + onlyBranch, _otherManager).status, 204);
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _otherManager).json["total"], 0);
     }
 };
 

@@ -304,7 +304,7 @@ private Q_SLOTS:
         const Json seeded = counts();
         const auto accounts = DevServerHttp::demoAccounts();
         COMPARE_JSON(seeded["organizations"], 1);
-        COMPARE_JSON(seeded["branches"], 2);
+        COMPARE_JSON(seeded["branches"], 4);
         COMPARE_JSON(seeded["users"], accounts.size());
         for (const auto &item : seeded.items())
             QVERIFY2(item.value().get<int>() > 0, item.key().c_str());
@@ -381,7 +381,7 @@ private Q_SLOTS:
         for (auto &worker : workers)
             QCOMPARE(worker.get(), (std::vector<int> {200, 200, 201, 200}));
         const HttpReply list = _http.get("/branches?page=1&limit=100", token);
-        COMPARE_JSON(list.json["total"], 2 + 12);
+        COMPARE_JSON(list.json["total"], 4 + 12);
     }
 };
 

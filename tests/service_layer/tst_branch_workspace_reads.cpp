@@ -229,7 +229,8 @@ private Q_SLOTS:
         const QString branch = mainBranchId();
         const BranchEmployeesRosterResult first = awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, {}, {}));
         QVERIFY(!first.items.isEmpty());
-        QCOMPARE(first.pages, 1);
+        // 55 staff in pages of 25.
+        QCOMPARE(first.pages, 3);
         const BranchEmployeeRosterItem &someone = first.items.at(first.items.size() / 2);
         const QString part = someone.fullName.section(u' ', 0, 0);
         const BranchEmployeesRosterResult found
@@ -238,7 +239,8 @@ private Q_SLOTS:
         for (const auto &row : found.items)
             QVERIFY2(row.fullName.contains(part), qPrintable(row.fullName));
         QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"%"_s, {})).items.isEmpty());
-        QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 2, {}, {})).items.isEmpty());
+        QCOMPARE(awaitTask(_service.fetchBranchEmployeesRoster(branch, 3, {}, {})).items.size(), 5);
+        QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 4, {}, {})).items.isEmpty());
     }
 
     void rankingsAreInRankOrder()

@@ -112,11 +112,18 @@ QCoro::Task<std::optional<BranchItem>> AuthPostLogin::resolveFirstBranchFromApi(
     const std::optional<BranchItem> chosen = firstActiveOrFirst(branches);
     if (!chosen)
         co_return std::nullopt;
-    if (!BranchCache::save(branches) || !box().putString(kLastBranchIdKey, chosen->id.trimmed()))
+    if (!saveBranchCacheForSignedInUser(branches) || !box().putString(kLastBranchIdKey, chosen->id.trimmed()))
         qCWarning(lcAuthPostLogin) << "could not keep the branch list";
-    else if (const QString user = signedInUserId(); !user.isEmpty())
-        box().putString(kBranchCacheOwnerKey, user);
     co_return chosen;
+}
+
+bool AuthPostLogin::saveBranchCacheForSignedInUser(const QList<BranchItem> &branches)
+{
+    if (!BranchCache::save(branches))
+        return false;
+    if (const QString user = signedInUserId(); !user.isEmpty())
+        return box().putString(kBranchCacheOwnerKey, user);
+    return true;
 }
 
 void AuthPostLogin::claimBranchCacheForSignedInUser()

@@ -31,6 +31,8 @@ public:
     // an empty list or any failure.
     [[nodiscard]] static QCoro::Task<std::optional<BranchItem>> resolveFirstBranchFromApi(
         const BranchesApiService &service);
+    // Writes the list under "branches_data" as the signed-in user's; false when the store could not write.
+    static bool saveBranchCacheForSignedInUser(const QList<BranchItem> &branches);
     // After a new session was stored: the branch cache of any other user is dropped, and the cache belongs to
     // the signed-in user from now on.
     static void claimBranchCacheForSignedInUser();

@@ -2,6 +2,7 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branches/branches_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
@@ -48,6 +49,7 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardTasksLine(BranchDashboardWording::kNotLoaded)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
+    , employeeAttendanceAnchorDate(OrganizationTimezone::orgTodayDateOnly())
     , _initialBranch(std::move(branch))
 { }
 
@@ -70,6 +72,10 @@ void BranchHomeController::onInit()
 void BranchHomeController::onClose()
 {
     _stopTerminalCloudRefreshTimer();
+    if (_employeeSearchDebounce)
+        _employeeSearchDebounce->stop();
+    if (_employeesScrollIdleTimer)
+        _employeesScrollIdleTimer->stop();
     if (_meProfileWorker)
         _meProfileWorker->dispose();
 }
@@ -197,6 +203,8 @@ QCoro::Task<> BranchHomeController::refreshCurrentBranch(bool silent)
             BranchItem::Changes keepMain;
             keepMain.isMain = currentBranch.peek().isMain;
             currentBranch.set(fetched.copyWith(keepMain));
+            if (_branchUsesTerminalSync(fetched.employeesAttendanceMode))
+                platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
         }
     } catch (const std::exception &e) {
         if (!self)
@@ -454,6 +462,9 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
     case 0:
         co_await _refreshDashboardTab();
         break;
+    case 1:
+        co_await _refreshSelectedEmployeesTab();
+        break;
     case 3:
         statisticsReloadTick.set(statisticsReloadTick.peek() + 1);
         break;
@@ -463,9 +474,24 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
         (void)refreshCurrentBranch(true);
         break;
     default:
-        // The roster and the task board load their own pages when they come.
+        // The task board loads its own pages when it comes.
         break;
     }
+}
+
+QCoro::Task<> BranchHomeController::_refreshSelectedEmployeesTab()
+{
+    QPointer self(this);
+    if (!employeesLoadedOnce.peek() && employees.peek().isEmpty())
+        employeesLoading.set(true);
+    try {
+        co_await refreshEmployeesPaging(true);
+    } catch (const std::exception &e) {
+        qCDebug(lcBranchHome) << "roster not loaded:" << e.what();
+        co_return;
+    }
+    if (self && !isClosed())
+        platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
 }
 
 QCoro::Task<> BranchHomeController::_refreshDashboardTab()
@@ -518,6 +544,8 @@ QCoro::Task<> BranchHomeController::_pollBranchLiveData()
     _livePollInFlight = true;
     try {
         co_await refreshBranchDashboardData(true);
+        if (self && navIndex.peek() == 1 && employeesLoadedOnce.peek())
+            co_await refreshEmployeesAttendanceForAnchorDate();
     } catch (const std::exception &e) {
         qCWarning(lcBranchHome) << "poll cycle ended:" << e.what();
     }
@@ -532,6 +560,13 @@ QList<BranchItem> BranchHomeController::allBranches() const
     const QList<BranchItem> &accessible = accessibleBranches.peek();
     if (!accessible.isEmpty())
         return accessible;
+    // The open branch list's copy; a list not yet made is not started for this.
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchesController>() && registry.isCreated<BranchesController>()) {
+        QList<BranchItem> listed = registry.find<BranchesController>()->branches.peek();
+        if (!listed.isEmpty())
+            return listed;
+    }
     return {currentBranch.peek()};
 }
 
@@ -575,6 +610,11 @@ void BranchHomeController::_resetBranchTabCaches()
     filteredEmployees.update(clear);
     tasks.update(clear);
     employeeSearchQuery.set(QString());
+    _employeeNamesById.clear();
+    ++_employeeSearchGeneration;
+    _employeesNextPage = 1;
+    _deferredRosterPresencePatch.reset();
+    _employeesPresencePatchPending = false;
     employeesLoadedOnce.set(false);
     tasksLoaded.set(false);
     employeesHasMore.set(true);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "core/civil_date.h"
 #include "model/account/me_profile.h"
-#include "model/branch/branch_employee_roster_item.h"
+#include "model/branch/branch_employee_item.h"
+#include "model/branch/branch_employee_presence_item.h"
 #include "model/branches/branch_item.h"
 #include "model/tasks/task_list_row.h"
 
 #include "platform/controller.h"
 #include "platform/observable.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -23,8 +28,6 @@ class Worker;
 } // namespace platform
 
 namespace corvantile {
-
-struct CivilDate;
 
 // The branch workspace: while open it is the one holder of the current branch. It keeps the dashboard figures
 // fresh with a live poll, switches branches and holds the badges and the signed-in manager's own profiles.
@@ -75,10 +78,16 @@ public:
     platform::Observable<std::optional<QString>> eomLeaderName;
     platform::Observable<double> eomLeaderScore {0};
 
-    // What the roster and the task board loaded for the current branch; a branch switch empties it.
-    platform::Observable<QList<BranchEmployeeRosterItem>> employees;
-    platform::Observable<QList<BranchEmployeeRosterItem>> filteredEmployees;
+    // The roster: what the roster and the task board loaded for the current branch; a branch switch empties it.
+    static constexpr std::chrono::milliseconds kEmployeeSearchDebounce {350};
+    static constexpr std::chrono::milliseconds kEmployeesScrollIdle {450};
+    static constexpr int kEmployeeFilterCount = 6;
+    platform::Observable<QList<BranchEmployeeItem>> employees;
+    // employees narrowed by employeeFilterIndex: 0 all, else the presence at position index − 1.
+    platform::Observable<QList<BranchEmployeeItem>> filteredEmployees;
+    platform::Observable<int> employeeFilterIndex {0};
     platform::Observable<QString> employeeSearchQuery;
+    platform::Observable<CivilDate> employeeAttendanceAnchorDate;
     platform::Observable<bool> employeesLoading {false};
     platform::Observable<bool> employeesLoadingMore {false};
     platform::Observable<bool> employeesLoadedOnce {false};
@@ -102,6 +111,29 @@ public:
     [[nodiscard]] QCoro::Task<> refreshEomPreview();
     [[nodiscard]] int dashboardTodayOverdueIncompleteCount() const { return dashboardOverdueTasksToday.get(); }
     [[nodiscard]] int dashboardOpenIncompleteTasksAllDays() const { return dashboardOpenTasksAll.get(); }
+
+    // Page 1 again; the rows shown stay until it answers. Fails with the page's error.
+    [[nodiscard]] QCoro::Task<> refreshEmployeesPaging(bool silent = false);
+    // One page: page 1 replacing the rows, or the next one appended. Fails with the request's error.
+    [[nodiscard]] QCoro::Task<> loadMoreEmployeesIfNeeded(bool replace = false);
+    [[nodiscard]] QCoro::Task<> ensureEmployeesLoaded();
+    // A silent page-1 reload once the roster was loaded; after an edit elsewhere.
+    [[nodiscard]] QCoro::Task<> notifyEmployeesListChanged();
+    // Presence of the loaded rows on the anchor day; never fails.
+    [[nodiscard]] QCoro::Task<> refreshEmployeesAttendanceForAnchorDate();
+    void setEmployeeFilter(int index);
+    void setEmployeeSearchQuery(const QString &text);
+    [[nodiscard]] QCoro::Task<> pickEmployeeAttendanceAnchorDate();
+    void notifyEmployeesScrollNearEnd();
+    void notifyEmployeesTabScrollActivity();
+    [[nodiscard]] bool isEmployeesTabScrolling() const { return _employeesTabScrolling; }
+    [[nodiscard]] const QHash<QString, QString> &employeeNamesById() const { return _employeeNamesById; }
+    // Row actions; each reports by snackbar.
+    [[nodiscard]] QCoro::Task<> setEmployeeActiveState(bool active, BranchEmployeeItem item);
+    [[nodiscard]] QCoro::Task<> deleteEmployeeWithConfirm(BranchEmployeeItem item);
+    [[nodiscard]] QCoro::Task<> transferEmployeeWithBranchPicker(BranchEmployeeItem item);
+    // "yyyy-MM-dd" of the anchor day.
+    [[nodiscard]] QString employeeAnchorYmd() const;
 
     [[nodiscard]] QList<BranchItem> allBranches() const;
     // One branch or none: a snackbar; several: the bottom sheet of branches.
@@ -133,7 +165,26 @@ private:
         QString branchId;
     };
 
+    // Which roster load an answer belongs to: a page-1 load or a branch switch takes a new generation.
+    using RosterPresenceMap = QHash<QString, BranchEmployeePresenceItem>;
+
     [[nodiscard]] QCoro::Task<> _startUp();
+    [[nodiscard]] Ticket _rosterTicket() const { return {_employeeSearchGeneration, currentBranch.peek().id}; }
+    [[nodiscard]] bool _isCurrentRoster(const Ticket &ticket) const;
+    [[nodiscard]] QCoro::Task<bool> _loadEmployeesPage(bool replace, Ticket ticket);
+    [[nodiscard]] QCoro::Task<> _reloadEmployeesForCurrentSearch();
+    [[nodiscard]] QCoro::Task<> _refreshSelectedEmployeesTab();
+    [[nodiscard]] QCoro::Task<> _presenceFallback(Ticket ticket, CivilDate day);
+    void _refreshFilteredEmployees();
+    void _syncFilteredEmployeesAfterPresencePatch();
+    void _applyRosterPresencePatchOrDefer(RosterPresenceMap map);
+    void _applyRosterPresencePatch(const RosterPresenceMap &map);
+    void _patchEmployeesPresenceFallback(const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave);
+    void _commitPresencePatch(QList<BranchEmployeeItem> patched);
+    [[nodiscard]] static QCoro::Task<> _moveEmployee(
+        QPointer<BranchHomeController> self, QString employeeId, QString origin, BranchItem target);
+    void _onEmployeesTabScrollIdle();
+    void _removeEmployeeLocally(const QString &id);
     [[nodiscard]] QCoro::Task<> _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
     void _applyCachedSelfAttendanceProfile();
     [[nodiscard]] QCoro::Task<> _refreshOwnProfiles();
@@ -157,6 +208,15 @@ private:
     bool _livePollInFlight = false;
     QPointer<platform::Worker> _meProfileWorker;
     quint64 _dashboardGeneration = 0;
+    quint64 _employeeSearchGeneration = 0;
+    int _employeesNextPage = 1;
+    bool _employeesNearEndBusy = false;
+    bool _employeesTabScrolling = false;
+    bool _employeesPresencePatchPending = false;
+    std::optional<RosterPresenceMap> _deferredRosterPresencePatch;
+    platform::Timer *_employeeSearchDebounce = nullptr;
+    platform::Timer *_employeesScrollIdleTimer = nullptr;
+    QHash<QString, QString> _employeeNamesById;
     quint64 _eomGeneration = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
+#include "view/branch/branch_employees_tab.h"
 #include "view/branch/branch_side_navigation.h"
 
 #include "platform/controller_registry.h"
@@ -58,8 +59,8 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
-    const QStringList later {
-        u"branchEmployeesTab"_s, u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
+    _tabs->addWidget(new BranchEmployeesTab(_controller));
+    const QStringList later {u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
     for (const QString &name : later) {
         auto *tab = new QWidget;
         tab->setObjectName(name);

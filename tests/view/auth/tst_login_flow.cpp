@@ -300,7 +300,8 @@ private Q_SLOTS:
         type(app, u"passwordEdit"_qs, demo("branch_admin", "password"));
         click(app, u"signInButton"_qs);
         QTRY_COMPARE(app.navigator->currentRoute(), u"/branches"_qs);
-        QVERIFY(!box.contains(u"branches_data"_qs));
+        // The branch list may keep its own list by then, never the other user's.
+        QVERIFY(!box.getString(u"branches_data"_qs).value_or(QString()).contains(u"\"old\""_qs));
         QVERIFY(!box.contains(u"last_branch_id"_qs));
         QCOMPARE(box.getString(u"branches_data_owner_id"_qs), box.getString(TokenStorage::kUserIdKey));
     }

@@ -101,6 +101,12 @@ private Q_SLOTS:
         box.putString(u"company_name"_qs, u"شركة"_qs);
         QVERIFY(box.contains(TokenStorage::kUserIdKey));
         QVERIFY(box.contains(TokenStorage::kOrgIdKey));
+        (void)app.navigator->push(u"/branches"_qs);
+        (void)app.navigator->push(u"/faq"_qs);
+        auto *branches = platform::ControllerRegistry::instance().find<BranchesController>();
+        QVERIFY(branches);
+        // The list has written its own copy by the time the user signs out.
+        QTRY_VERIFY(!branches->branches.peek().isEmpty());
         const QStringList before = [&] {
             QStringList kept;
             for (const QString &key : {u"app_locale"_qs, u"hasSeenOnboarding"_qs, u"branches_data"_qs,
@@ -109,9 +115,6 @@ private Q_SLOTS:
                     + box.getString(key).value_or(box.getBool(key).value_or(false) ? u"true"_qs : u"?"_qs));
             return kept;
         }();
-        (void)app.navigator->push(u"/branches"_qs);
-        (void)app.navigator->push(u"/faq"_qs);
-        QVERIFY(platform::ControllerRegistry::instance().find<BranchesController>());
         (void)showAppDialog(AppDialogKind::info, u"أول"_qs, QString());
         (void)showAppDialog(AppDialogKind::info, u"ثاني"_qs, QString());
         QVERIFY(app.navigator->isDialogOpen());

@@ -18,6 +18,7 @@
 #include "support/machine_zones.h"
 #include "support/test_clock.h"
 
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -526,7 +527,10 @@ void TestSalaryMovementFlow::screenshots()
         c->selectedEmployeeId.set(c->employees.peek().at(1).id);
         testsupport::saveScreenshot(app.navigator->view(), u"bonus_entry_list_open_%1.png"_s.arg(tag));
         QCOMPARE(app.find<MyText>(u"employeeName"_s)->text(), c->employees.peek().first().name);
-        tap(app.page()->findChildren<TapTile *>(u"employeeTile"_s).at(1));
+        // The rebuilt list of a few dozen rows is laid out on a later turn of the event loop.
+        const QPointer<TapTile> second = app.page()->findChildren<TapTile *>(u"employeeTile"_s).at(1);
+        QTRY_VERIFY(second && second->height() > 0);
+        tap(second);
         QCOMPARE(c->searchController.peek(), c->employees.peek().at(1).name);
         QVERIFY(!c->assigneesExpanded.peek());
         tap(app.find<QWidget>(u"reasonBox"_s));

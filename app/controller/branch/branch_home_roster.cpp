@@ -1,0 +1,561 @@
+// The roster of BranchHomeController: paging, search, filter, the anchor day, presence and the row actions.
+#include "controller/branch/branch_employee_presence_label.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "model/employees/employee_update_request.h"
+#include "rules/roster_presence_fallback.h"
+#include "service_layer/attendance_api_service.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "utils/app_time_format.h"
+
+#include "platform/detach.h"
+#include "platform/timer.h"
+
+#include <QLoggingCategory>
+
+#include <vector>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcRoster, "corvantile.branch_home.roster")
+
+namespace {
+
+QString successTitle()
+{
+    return appL10n().pick(u"تم"_s, u"تەواو"_s);
+}
+
+QCoro::Task<bool> isOnLeave(QString employeeId, QString ymd, QDate day)
+{
+    try {
+        const QSet<QDate> dates = co_await EmployeesApiService().fetchEmployeeLeaveDatesForRange(employeeId, ymd, ymd);
+        co_return dates.contains(day);
+    } catch (const std::exception &) {
+        co_return false;
+    }
+}
+
+} // namespace
+
+bool BranchHomeController::_isCurrentRoster(const Ticket &ticket) const
+{
+    return ticket.generation == _employeeSearchGeneration && _isCurrentBranch(ticket.branchId);
+}
+
+QString BranchHomeController::employeeAnchorYmd() const
+{
+    return ymd(employeeAttendanceAnchorDate.peek());
+}
+
+QCoro::Task<> BranchHomeController::loadMoreEmployeesIfNeeded(bool replace)
+{
+    if (employeesLoadingMore.peek())
+        co_return;
+    if (!replace && !employeesHasMore.peek())
+        co_return;
+    if (!_hasAccessToken())
+        co_return;
+    co_await _loadEmployeesPage(replace, _rosterTicket());
+}
+
+QCoro::Task<bool> BranchHomeController::_loadEmployeesPage(bool replace, Ticket ticket)
+{
+    QPointer self(this);
+    employeesLoadingMore.set(true);
+    const int page = replace ? 1 : _employeesNextPage;
+    const QString query = employeeSearchQuery.peek().trimmed();
+    const std::optional<QString> search = query.isEmpty() ? std::nullopt : std::optional<QString>(query);
+    const QString day = employeeAnchorYmd();
+    BranchEmployeesRosterResult result;
+    try {
+        result = co_await BranchesApiService().fetchBranchEmployeesRoster(ticket.branchId, page, search, day);
+    } catch (const std::exception &) {
+        if (self && _isCurrentRoster(ticket))
+            employeesLoadingMore.set(false);
+        throw;
+    }
+    // A newer page-1 load or a branch switch owns the roster now.
+    if (!self || !_isCurrentRoster(ticket))
+        co_return false;
+
+    QList<BranchEmployeeItem> items;
+    items.reserve(result.items.size());
+    for (const BranchEmployeeRosterItem &row : result.items) {
+        items.append(BranchEmployeeItem::fromRosterItem(row));
+        const QString id = row.employeeId.trimmed();
+        const QString name = row.fullName.trimmed();
+        if (!id.isEmpty() && !name.isEmpty())
+            _employeeNamesById.insert(id, name);
+    }
+    const bool hasRows = !items.isEmpty();
+    if (replace)
+        employees.set(std::move(items));
+    else if (hasRows)
+        employees.update([&](QList<BranchEmployeeItem> &list) { list.append(items); });
+    _refreshFilteredEmployees();
+    const bool more = result.pages <= 0 ? hasRows : page < result.pages;
+    employeesHasMore.set(more);
+    if (replace)
+        _employeesNextPage = more ? 2 : 1;
+    else if (more)
+        ++_employeesNextPage;
+    employeesLoadingMore.set(false);
+    co_return true;
+}
+
+QCoro::Task<> BranchHomeController::refreshEmployeesPaging(bool silent)
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    if (!silent)
+        employeesLoading.set(true);
+    // Supersedes an appending request still running, whose answer is then dropped.
+    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
+    employeesLoadingMore.set(false);
+    employeesLoadedOnce.set(false);
+    _employeesNextPage = 1;
+    employeesHasMore.set(true);
+    bool applied = false;
+    try {
+        applied = co_await _loadEmployeesPage(true, ticket);
+    } catch (const std::exception &) {
+        if (self && _isCurrentRoster(ticket))
+            employeesLoading.set(false);
+        throw;
+    }
+    if (!self || !applied)
+        co_return;
+    employeesLoadedOnce.set(true);
+    employeesLoading.set(false);
+}
+
+QCoro::Task<> BranchHomeController::ensureEmployeesLoaded()
+{
+    if (!_hasAccessToken() || employeesLoadedOnce.peek())
+        co_return;
+    QPointer self(this);
+    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
+    employeesLoading.set(true);
+    employeesLoadedOnce.set(false);
+    employeesLoadingMore.set(false);
+    _employeesNextPage = 1;
+    employeesHasMore.set(true);
+    employees.set({});
+    bool applied = false;
+    try {
+        applied = co_await _loadEmployeesPage(true, ticket);
+    } catch (const std::exception &) {
+        if (self && _isCurrentRoster(ticket))
+            employeesLoading.set(false);
+        throw;
+    }
+    if (!self || !applied)
+        co_return;
+    employeesLoadedOnce.set(true);
+    employeesLoading.set(false);
+}
+
+QCoro::Task<> BranchHomeController::_reloadEmployeesForCurrentSearch()
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
+    employeesLoading.set(true);
+    employeesLoadingMore.set(false);
+    _employeesNextPage = 1;
+    employeesHasMore.set(true);
+    employees.set({});
+    bool applied = false;
+    try {
+        applied = co_await _loadEmployeesPage(true, ticket);
+    } catch (const std::exception &) {
+        if (self && _isCurrentRoster(ticket))
+            employeesLoading.set(false);
+        throw;
+    }
+    if (!self || !applied)
+        co_return;
+    employeesLoadedOnce.set(true);
+    employeesLoading.set(false);
+}
+
+QCoro::Task<> BranchHomeController::notifyEmployeesListChanged()
+{
+    if (employeesLoadedOnce.peek())
+        co_await refreshEmployeesPaging(true);
+}
+
+void BranchHomeController::setEmployeeFilter(int index)
+{
+    if (index < 0 || index >= kEmployeeFilterCount)
+        return;
+    employeeFilterIndex.set(index);
+    _refreshFilteredEmployees();
+}
+
+void BranchHomeController::setEmployeeSearchQuery(const QString &text)
+{
+    employeeSearchQuery.set(text);
+    if (!_employeeSearchDebounce) {
+        _employeeSearchDebounce = new platform::Timer(this);
+        connect(_employeeSearchDebounce, &platform::Timer::timeout, this,
+            [this] { platform::detach(this, _reloadEmployeesForCurrentSearch()); });
+    }
+    _employeeSearchDebounce->startOnce(kEmployeeSearchDebounce);
+}
+
+void BranchHomeController::_refreshFilteredEmployees()
+{
+    const int index = employeeFilterIndex.peek();
+    if (index <= 0) {
+        filteredEmployees.set(employees.peek());
+        return;
+    }
+    const auto wanted = static_cast<BranchEmployeePresence>(index - 1);
+    QList<BranchEmployeeItem> narrowed;
+    for (const BranchEmployeeItem &item : employees.peek()) {
+        if (item.presence == wanted)
+            narrowed.append(item);
+    }
+    filteredEmployees.set(std::move(narrowed));
+}
+
+void BranchHomeController::_syncFilteredEmployeesAfterPresencePatch()
+{
+    if (employeeFilterIndex.peek() != 0) {
+        _refreshFilteredEmployees();
+        return;
+    }
+    // Same length: the positions match, so sharing the list is the position-by-position copy.
+    filteredEmployees.update([this](QList<BranchEmployeeItem> &list) { list = employees.peek(); });
+}
+
+QCoro::Task<> BranchHomeController::pickEmployeeAttendanceAnchorDate()
+{
+    QPointer self(this);
+    const QDate anchor = employeeAttendanceAnchorDate.peek().toQDate();
+    const QDate first(anchor.year() - 1, 1, 1);
+    const QDate last(anchor.year() + 2, 12, 31);
+    const std::optional<QDate> picked = co_await Prompts::current().pickDate(anchor, first, last);
+    if (!self || isClosed() || !picked || !picked->isValid())
+        co_return;
+    employeeAttendanceAnchorDate.set(CivilDate::fromQDate(*picked));
+    try {
+        co_await refreshEmployeesPaging(true);
+    } catch (const std::exception &e) {
+        qCDebug(lcRoster) << "roster of the picked day not loaded:" << e.what();
+    }
+}
+
+void BranchHomeController::notifyEmployeesScrollNearEnd()
+{
+    if (_employeesNearEndBusy || !employeesHasMore.peek() || employeesLoadingMore.peek())
+        return;
+    _employeesNearEndBusy = true;
+    const auto next = [](QPointer<BranchHomeController> self) -> QCoro::Task<> {
+        try {
+            co_await self->loadMoreEmployeesIfNeeded();
+        } catch (const std::exception &e) {
+            qCDebug(lcRoster) << "next roster page not loaded:" << e.what();
+        }
+        if (self)
+            self->_employeesNearEndBusy = false;
+    };
+    platform::detach(this, next(QPointer(this)));
+}
+
+void BranchHomeController::notifyEmployeesTabScrollActivity()
+{
+    _employeesTabScrolling = true;
+    if (!_employeesScrollIdleTimer) {
+        _employeesScrollIdleTimer = new platform::Timer(this);
+        connect(_employeesScrollIdleTimer, &platform::Timer::timeout, this,
+            &BranchHomeController::_onEmployeesTabScrollIdle);
+    }
+    _employeesScrollIdleTimer->startOnce(kEmployeesScrollIdle);
+}
+
+void BranchHomeController::_onEmployeesTabScrollIdle()
+{
+    _employeesTabScrolling = false;
+    if (!_employeesPresencePatchPending)
+        return;
+    _employeesPresencePatchPending = false;
+    if (_deferredRosterPresencePatch) {
+        const RosterPresenceMap held = std::move(*_deferredRosterPresencePatch);
+        _deferredRosterPresencePatch.reset();
+        _applyRosterPresencePatch(held);
+        return;
+    }
+    platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
+}
+
+QCoro::Task<> BranchHomeController::refreshEmployeesAttendanceForAnchorDate()
+{
+    if (!_hasAccessToken())
+        co_return;
+    QPointer self(this);
+    const Ticket ticket = _rosterTicket();
+    const CivilDate day = employeeAttendanceAnchorDate.peek();
+    const QString dayText = ymd(day);
+    bool failed = false;
+    BranchEmployeesPresenceResult result;
+    try {
+        result = co_await BranchesApiService().fetchBranchEmployeesPresence(ticket.branchId, dayText);
+    } catch (const std::exception &e) {
+        qCDebug(lcRoster) << "presence endpoint failed, deriving it:" << e.what();
+        failed = true;
+    }
+    if (!self || !_isCurrentRoster(ticket))
+        co_return;
+    if (!failed) {
+        RosterPresenceMap map;
+        for (const BranchEmployeePresenceItem &row : result.items)
+            map.insert(row.employeeId, row);
+        _applyRosterPresencePatchOrDefer(std::move(map));
+        co_return;
+    }
+    try {
+        co_await _presenceFallback(ticket, day);
+    } catch (const std::exception &e) {
+        qCDebug(lcRoster) << "presence fallback ended:" << e.what();
+    }
+}
+
+QCoro::Task<> BranchHomeController::_presenceFallback(Ticket ticket, CivilDate day)
+{
+    QPointer self(this);
+    const QString dayText = ymd(day);
+    AttendanceFilter filter;
+    filter.branchId = ticket.branchId;
+    filter.attendanceType = u"check_in"_s;
+    filter.workDateFrom = dayText;
+    filter.workDateTo = dayText;
+    const AttendanceListResult checkIns = co_await AttendanceApiService().fetchAllAttendance(filter);
+    if (!self || !_isCurrentRoster(ticket))
+        co_return;
+    const QHash<QString, QDateTime> earliest = earliestCheckInsOn(checkIns.items, day);
+
+    QStringList asked;
+    std::vector<QCoro::Task<bool>> leaves;
+    for (const BranchEmployeeItem &item : employees.peek()) {
+        if (!item.isActive || !item.faceEnrolled || asked.contains(item.id))
+            continue;
+        asked.append(item.id);
+        leaves.push_back(isOnLeave(item.id, dayText, day.toQDate()));
+    }
+    QSet<QString> onLeave;
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        const bool away = co_await std::move(leaves[i]);
+        if (away)
+            onLeave.insert(asked.at(static_cast<qsizetype>(i)));
+    }
+    if (!self || !_isCurrentRoster(ticket))
+        co_return;
+    if (_employeesTabScrolling) {
+        _employeesPresencePatchPending = true;
+        co_return;
+    }
+    _patchEmployeesPresenceFallback(earliest, onLeave);
+}
+
+void BranchHomeController::_applyRosterPresencePatchOrDefer(RosterPresenceMap map)
+{
+    if (_employeesTabScrolling) {
+        _deferredRosterPresencePatch = std::move(map);
+        _employeesPresencePatchPending = true;
+        return;
+    }
+    _deferredRosterPresencePatch.reset();
+    _applyRosterPresencePatch(map);
+}
+
+void BranchHomeController::_applyRosterPresencePatch(const RosterPresenceMap &map)
+{
+    QList<BranchEmployeeItem> list = employees.peek();
+    bool changed = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const BranchEmployeeItem &item = list.at(i);
+        const auto found = map.constFind(item.id);
+        if (found == map.cend())
+            continue;
+        const BranchEmployeePresence presence = presenceFromRosterApi(found->presence);
+        const QString label = BranchEmployeeItem::shownTimeLabel(found->timeLabel);
+        if (presence == item.presence && label == item.timeLabel)
+            continue;
+        list[i] = item.withPresence(presence, label);
+        changed = true;
+    }
+    if (changed)
+        _commitPresencePatch(std::move(list));
+}
+
+void BranchHomeController::_patchEmployeesPresenceFallback(
+    const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave)
+{
+    using Reason = RosterFallbackPresence::Reason;
+    const AppLocalizations &l10n = appL10n();
+    QList<BranchEmployeeItem> list = employees.peek();
+    bool changed = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const BranchEmployeeItem &item = list.at(i);
+        const auto checkIn = checkIns.constFind(item.id);
+        const RosterFallbackPresence decided = rosterFallbackPresence(item,
+            checkIn == checkIns.cend() ? std::nullopt : std::optional<QDateTime>(*checkIn), onLeave.contains(item.id));
+        QString label;
+        switch (decided.reason) {
+        case Reason::suspended:
+            label = l10n.pick(u"معلق"_s, u"ڕاگرتوو"_s);
+            break;
+        case Reason::onLeave:
+            label = l10n.pick(u"مجاز"_s, u"لە مۆڵەت"_s);
+            break;
+        case Reason::noCheckIn:
+            label = l10n.pick(u"لم يحضر اليوم"_s, u"ئەمڕۆ نەهاتووە"_s);
+            break;
+        case Reason::checkedIn:
+            label = AppTimeFormat::time12hFromTimeOfDay(decided.checkInTime.value_or(QTime()));
+            break;
+        case Reason::noFace:
+            label = l10n.pick(u"لا يمتلك بصمه حضور"_s, u"تۆماری پێچی ئامادەبوونی نییە"_s);
+            break;
+        }
+        if (decided.presence == item.presence && label == item.timeLabel)
+            continue;
+        list[i] = item.withPresence(decided.presence, label);
+        changed = true;
+    }
+    if (changed)
+        _commitPresencePatch(std::move(list));
+}
+
+void BranchHomeController::_commitPresencePatch(QList<BranchEmployeeItem> patched)
+{
+    employees.update([&](QList<BranchEmployeeItem> &list) { list = std::move(patched); });
+    _syncFilteredEmployeesAfterPresencePatch();
+}
+
+void BranchHomeController::_removeEmployeeLocally(const QString &id)
+{
+    employees.update([&](QList<BranchEmployeeItem> &list) {
+        list.removeIf([&](const BranchEmployeeItem &item) { return item.id == id; });
+    });
+    _refreshFilteredEmployees();
+    _employeeNamesById.remove(id);
+}
+
+QCoro::Task<> BranchHomeController::setEmployeeActiveState(bool active, BranchEmployeeItem item)
+{
+    QPointer self(this);
+    const AppLocalizations &l10n = appL10n();
+    if (!active) {
+        const bool confirmed = co_await Prompts::current().confirmEmployeeSuspension(item.name);
+        if (!self || !confirmed)
+            co_return;
+    }
+    try {
+        EmployeeUpdateRequest request;
+        request.isActive = active;
+        const QString branchId = currentBranch.peek().id.trimmed();
+        (void)co_await EmployeesApiService().updateEmployee(branchId, item.id, request);
+        if (!self)
+            co_return;
+        co_await refreshBranchDashboardData(true);
+        if (!self)
+            co_return;
+        co_await notifyEmployeesListChanged();
+        if (!self)
+            co_return;
+        showAlert(successTitle(),
+            active ? l10n.pick(u"تم تفعيل الموظف"_s, u"فەرمانبەر چالاککرا"_s)
+                   : l10n.pick(u"تم تعليق الموظف"_s, u"فەرمانبەر ڕاگیرا"_s));
+    } catch (const std::exception &e) {
+        if (self)
+            showAlert(displayMessage(e));
+    }
+}
+
+QCoro::Task<> BranchHomeController::deleteEmployeeWithConfirm(BranchEmployeeItem item)
+{
+    QPointer self(this);
+    const bool confirmed = co_await Prompts::current().confirmEmployeeDeletion(item.name);
+    if (!self || !confirmed)
+        co_return;
+    try {
+        co_await EmployeesApiService().deleteEmployee(item.id);
+        if (!self)
+            co_return;
+        _removeEmployeeLocally(item.id);
+        co_await refreshBranchDashboardData(true);
+        if (!self)
+            co_return;
+        co_await notifyEmployeesListChanged();
+        if (!self)
+            co_return;
+        showAlert(successTitle(), appL10n().pick(u"تم حذف الموظف"_s, u"فەرمانبەر سڕایەوە"_s));
+    } catch (const std::exception &e) {
+        if (self)
+            showAlert(displayMessage(e));
+    }
+}
+
+QCoro::Task<> BranchHomeController::_moveEmployee(
+    QPointer<BranchHomeController> self, QString employeeId, QString origin, BranchItem target)
+{
+    const EmployeeUpdateRequest onlyTheBranch;
+    (void)co_await EmployeesApiService().updateEmployee(target.id.trimmed(), employeeId, onlyTheBranch);
+    if (self && self->currentBranch.peek().id.trimmed() == origin)
+        self->_removeEmployeeLocally(employeeId);
+}
+
+QCoro::Task<> BranchHomeController::transferEmployeeWithBranchPicker(BranchEmployeeItem item)
+{
+    QPointer self(this);
+    const QString origin = currentBranch.peek().id.trimmed();
+    const auto candidates = [this, &origin] {
+        QList<BranchItem> others;
+        for (const BranchItem &branch : allBranches()) {
+            const QString id = branch.id.trimmed();
+            if (!id.isEmpty() && id != origin)
+                others.append(branch);
+        }
+        return others;
+    };
+    QList<BranchItem> offered = candidates();
+    if (offered.isEmpty()) {
+        co_await _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
+        if (!self)
+            co_return;
+        offered = candidates();
+    }
+    if (offered.isEmpty()) {
+        showAlert(appL10n().pick(u"لا يوجد فرع آخر متاح للنقل إليه"_s, u"لقی تر بۆ گواستنەوە بەردەست نییە"_s));
+        co_return;
+    }
+    if (isClosed())
+        co_return;
+    const QString employeeId = item.id;
+    Prompts::EmployeeMove move = [self, employeeId, origin](BranchItem target) {
+        return _moveEmployee(self, employeeId, origin, std::move(target));
+    };
+    const bool moved = co_await Prompts::current().transferEmployee(item.name, offered, std::move(move));
+    if (!self || !moved)
+        co_return;
+    platform::detach(this, refreshBranchDashboardData(true));
+    platform::detach(this, notifyEmployeesListChanged());
+    showAlert(successTitle(), appL10n().pick(u"تم نقل الموظف بنجاح"_s, u"فەرمانبەر بە سەرکەوتوویی گواسترایەوە"_s));
+}
+
+} // namespace corvantile

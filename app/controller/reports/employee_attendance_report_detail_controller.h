@@ -1,0 +1,72 @@
+#pragma once
+
+#include "rules/employee_month_attendance_stats.h"
+
+#include "platform/controller.h"
+#include "platform/observable.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+namespace corvantile {
+
+// What the detail report is opened with: the summary row's employee and month.
+struct EmployeeAttendanceReportSubject
+{
+    QString employeeId;
+    QString displayName;
+    QString jobTitle;
+    int year = 0;
+    int month = 1;
+    std::optional<QString> profileImageUrl;
+    std::optional<QDateTime> createdAt;
+    QString workStart = QStringLiteral("09:00");
+};
+
+// One employee's month day by day, and its detail files.
+class EmployeeAttendanceReportDetailController final : public platform::Controller
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeAttendanceReportDetailController)
+
+public:
+    enum class FileKind { pdf, excel };
+
+    explicit EmployeeAttendanceReportDetailController(
+        EmployeeAttendanceReportSubject subject, QObject *parent = nullptr);
+    ~EmployeeAttendanceReportDetailController() override;
+
+    [[nodiscard]] const EmployeeAttendanceReportSubject &subject() const { return _subject; }
+
+    platform::Observable<bool> loading {true};
+    platform::Observable<std::optional<QString>> error;
+    platform::Observable<std::optional<EmployeeMonthAttendanceStats>> stats;
+    platform::Observable<int> year;
+    platform::Observable<int> month;
+    platform::Observable<bool> exporting {false};
+    platform::Observable<std::optional<QString>> profileImageUrl;
+    [[nodiscard]] QString workStart() const { return _workStart; }
+    [[nodiscard]] QString workEnd() const { return _workEnd; }
+
+    // The header's whole rate; none without statistics.
+    [[nodiscard]] std::optional<int> ratePercent() const;
+
+    QCoro::Task<> load();
+    QCoro::Task<> shiftMonth(int step);
+    QCoro::Task<> pickMonth();
+    QCoro::Task<> showExportChooser();
+    QCoro::Task<> exportDetail(FileKind kind);
+
+private:
+    EmployeeAttendanceReportSubject _subject;
+    std::optional<QDateTime> _createdAt;
+    QString _workStart;
+    QString _workEnd = QStringLiteral("17:00");
+    quint64 _ticket = 0;
+};
+
+} // namespace corvantile

@@ -1,0 +1,181 @@
+#include "service_layer/attendance_report_export.h"
+
+#include "l10n/app_localizations.h"
+#include "service_layer/financial_report_export.h"
+#include "service_layer/report_files.h"
+#include "service_layer/report_job.h"
+#include "service_layer/report_table_pdf.h"
+#include "service_layer/report_workbook.h"
+
+#include <cmath>
+
+namespace corvantile {
+
+namespace {
+
+QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
+{
+    return QString::fromUtf16(kurdish ? kurdishText : arabic);
+}
+
+QString monthSlash(int year, int month)
+{
+    return QString::number(year) + QLatin1Char('/') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+struct Headings
+{
+    QString employee = QStringLiteral("الموظف");
+    QString rate, leave, absent, late, onTime, present, work, day, status, checkIn, checkOut;
+
+    explicit Headings(bool k)
+        : rate(pick(k, u"نسبة الحضور", u"ڕێژەی ئامادەبوون"))
+        , leave(pick(k, u"إجازة", u"مۆڵەت"))
+        , absent(pick(k, u"غائب", u"غیاب"))
+        , late(pick(k, u"متأخر", u"دواکەوتوو"))
+        , onTime(pick(k, u"في الوقت", u"لە کاتی خۆیدا"))
+        , present(pick(k, u"أيام الحضور", u"ڕۆژی ئامادەبوون"))
+        , work(pick(k, u"أيام العمل", u"ڕۆژی کار"))
+        , day(pick(k, u"اليوم", u"ڕۆژ"))
+        , status(pick(k, u"الحالة", u"دۆخ"))
+        , checkIn(pick(k, u"الحضور", u"ئامادەبوون"))
+        , checkOut(pick(k, u"الانصراف", u"دەرچوون"))
+    { }
+};
+
+QString rateLine(const Headings &h, const EmployeeMonthAttendanceStats &stats)
+{
+    return h.rate + QStringLiteral(": ")
+        + AttendanceReportExport::rateText(AttendanceReportExport::ratePercent(stats.presentDays, stats.workDays));
+}
+
+} // namespace
+
+QString AttendanceReportExport::summaryFileName(int year, int month, const QString &extension)
+{
+    return QStringLiteral("attendance_summary_%1_%2.%3").arg(year).arg(month).arg(extension);
+}
+
+QString AttendanceReportExport::detailFileName(
+    const QString &displayName, int year, int month, const QString &extension)
+{
+    return QStringLiteral("attendance_detail_%1_%2_%3.%4")
+        .arg(safeName(displayName))
+        .arg(year)
+        .arg(month)
+        .arg(extension);
+}
+
+QString AttendanceReportExport::safeName(const QString &displayName)
+{
+    QString safe;
+    bool inRun = false;
+    for (const QChar character : displayName) {
+        const char16_t unit = character.unicode();
+        const bool kept = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')
+            || (unit >= u'0' && unit <= u'9') || unit == u'_' || (unit >= 0x0600 && unit <= 0x06FF);
+        if (kept) {
+            safe.append(character);
+            inRun = false;
+        } else if (!inRun) {
+            safe.append(u'_');
+            inRun = true;
+        }
+    }
+    return safe;
+}
+
+QString AttendanceReportExport::rateText(double percent)
+{
+    const qint64 whole = std::isfinite(percent) ? std::llround(percent) : 0;
+    return QString::number(whole) + QLatin1Char('%');
+}
+
+double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
+{
+    return workDays > 0 ? double(presentDays) / double(workDays) * 100.0 : 0.0;
+}
+
+QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
+    const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, year, month, rows = std::move(rows)] {
+        ReportTablePdf pdf;
+        pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
+        pdf.landscape = true;
+        const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون")
+            + QStringLiteral(" — ") + monthSlash(year, month);
+        pdf.lines = {{title, 16, true, 12}};
+        const Headings h(kurdish);
+        pdf.headings = {h.rate, h.leave, h.absent, h.late, h.onTime, h.present, h.work, h.employee};
+        pdf.rows.reserve(rows.size());
+        for (const AttendanceMonthlyReportRow &row : rows)
+            pdf.rows.append({rateText(row.ratePercent), QString::number(row.leaveDays), QString::number(row.absentDays),
+                QString::number(row.lateDays), QString::number(row.onTimeDays), QString::number(row.presentDays),
+                QString::number(row.workDays), row.name});
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("pdf")));
+        ReportFiles::writeAtomically(path, pdf.render());
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
+    const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, year, month, rows = std::move(rows)] {
+        const Headings h(kurdish);
+        ReportWorkbook book(QStringLiteral("التقرير"));
+        book.appendRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
+        for (const AttendanceMonthlyReportRow &row : rows)
+            book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
+                row.leaveDays, rateText(row.ratePercent)});
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("xlsx")));
+        book.writeTo(path);
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
+    const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
+        ReportTablePdf pdf;
+        pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
+        const Headings h(kurdish);
+        const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون")
+            + QStringLiteral(" — ") + displayName + QStringLiteral(" — ") + monthSlash(year, month);
+        pdf.lines = {{title, 14, true, 8}, {rateLine(h, stats), 10, false, 12}};
+        pdf.headings = {h.checkOut, h.checkIn, h.status, h.day};
+        for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
+            pdf.rows.append({day.checkOutText, day.checkInText, day.statusText, day.dayLabel});
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("pdf")));
+        ReportFiles::writeAtomically(path, pdf.render());
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
+    const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
+        const Headings h(kurdish);
+        ReportWorkbook book(QStringLiteral("التقرير"));
+        book.appendRow({displayName, rateLine(h, stats)});
+        book.appendRow({h.day, h.status, h.checkIn, h.checkOut});
+        for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
+            book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("xlsx")));
+        book.writeTo(path);
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+} // namespace corvantile

@@ -1,0 +1,256 @@
+#include "service_layer/financial_report_export.h"
+
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/report_files.h"
+#include "service_layer/report_job.h"
+#include "service_layer/report_table_pdf.h"
+#include "service_layer/report_workbook.h"
+
+#include "platform/plugin_registry.h"
+#include "platform/save_dialog_service.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace corvantile {
+
+namespace {
+
+QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
+{
+    return QString::fromUtf16(kurdish ? kurdishText : arabic);
+}
+
+qint64 wholeAmount(double amount)
+{
+    return std::isfinite(amount) ? std::llround(amount) : 0;
+}
+
+QByteArray readFont(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing font " + path.toStdString());
+    QByteArray data = file.readAll();
+    if (data.isEmpty())
+        throw std::runtime_error("empty font " + path.toStdString());
+    return data;
+}
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+struct Headings
+{
+    QString employee = QStringLiteral("الموظف");
+    QString cycle = QStringLiteral("دورة الراتب");
+    QString salary, bonuses, deductions, previous, paidMonth, remaining, day, attendance, paidDay, dayNet, notes;
+
+    explicit Headings(bool k)
+        : salary(pick(k, u"الراتب", u"موچە"))
+        , bonuses(pick(k, u"المكافآت", u"پاداشت"))
+        , deductions(pick(k, u"الخصومات", u"لێبڕین"))
+        , previous(pick(k, u"صرف مستحقات الشهر السابق (مرجع)", u"پارەدانی مانگی پێشوو (سەرچاوە)"))
+        , paidMonth(pick(k, u"المصروف لمستحقات هذا الشهر", u"پارەدراو بۆ ئەم مانگە"))
+        , remaining(pick(k, u"المتبقي", u"ماوە"))
+        , day(pick(k, u"اليوم", u"ڕۆژ"))
+        , attendance(pick(k, u"الحضور", u"ئامادەبوون"))
+        , paidDay(pick(k, u"مصروف", u"پارەدراو"))
+        , dayNet(pick(k, u"صافي اليوم", u"پوختەی ڕۆژ"))
+        , notes(pick(k, u"ملاحظات", u"تێبینی"))
+    { }
+};
+
+} // namespace
+
+QString FinancialReportExport::summaryFileName(qint64 year, qint64 month, const QString &extension)
+{
+    return QStringLiteral("financial_summary_%1_%2.%3").arg(year).arg(month).arg(extension);
+}
+
+QString FinancialReportExport::detailFileName(
+    const QString &employeeId, qint64 year, qint64 month, const QString &extension)
+{
+    QString safe = employeeId;
+    for (QChar &character : safe) {
+        const char16_t unit = character.unicode();
+        const bool kept = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')
+            || (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-';
+        if (!kept)
+            character = u'_';
+    }
+    return QStringLiteral("financial_detail_%1_%2_%3.%4").arg(safe).arg(year).arg(month).arg(extension);
+}
+
+QString FinancialReportExport::suggestedName(const QString &path)
+{
+    const QString last = path.section(QLatin1Char('/'), -1);
+    return last.isEmpty() ? QStringLiteral("export") : last;
+}
+
+QByteArray FinancialReportExport::_cairoFont()
+{
+    return readFont(QStringLiteral(":/fonts/Cairo-400.ttf"));
+}
+
+QByteArray FinancialReportExport::_cairoBoldFont()
+{
+    return readFont(QStringLiteral(":/fonts/Cairo-700.ttf"));
+}
+
+QString FinancialReportExport::_money(double amount)
+{
+    return groupedWholeAmount(amount);
+}
+
+QString FinancialReportExport::_fmtPeriod(const QString &start, const QString &end)
+{
+    const auto side = [](const QString &text) {
+        const QStringList parts = text.split(QLatin1Char('-'));
+        return parts.size() == 3 ? parts.join(QLatin1Char('/')) : text;
+    };
+    const QString from = start.isEmpty() ? QString() : side(start);
+    const QString to = end.isEmpty() ? QString() : side(end);
+    if (from.isEmpty() || to.isEmpty())
+        return {};
+    return from + QStringLiteral(" — ") + to;
+}
+
+QString FinancialReportExport::_attLabel(bool kurdish, const QString &status)
+{
+    if (status == QStringLiteral("complete"))
+        return pick(kurdish, u"حضور كامل", u"ئامادەبوونی تەواو");
+    if (status == QStringLiteral("partial"))
+        return pick(kurdish, u"حضور جزئي", u"ئامادەبوونی بەشێکی");
+    return pick(kurdish, u"غائب", u"غیاب");
+}
+
+QString FinancialReportExport::_periodLine(bool kurdish, const QString &start, const QString &end)
+{
+    if (start.isEmpty() || end.isEmpty())
+        return {};
+    QString from = start;
+    QString to = end;
+    from.replace(QLatin1Char('-'), QLatin1Char('/'));
+    to.replace(QLatin1Char('-'), QLatin1Char('/'));
+    return kurdish ? QStringLiteral("لە ") + from + QStringLiteral(" بۆ ") + to
+                   : QStringLiteral("من ") + from + QStringLiteral(" إلى ") + to;
+}
+
+QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
+    const AppLocalizations &l10n, MonthlyFinancialReport report)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, report = std::move(report)] {
+        ReportTablePdf pdf;
+        pdf.fonts = {_cairoFont(), _cairoBoldFont()};
+        pdf.landscape = true;
+        const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + QStringLiteral(" — ")
+            + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
+        pdf.lines = {{title, 16, true, 12}};
+        const Headings h(kurdish);
+        pdf.headings = {h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining, h.cycle, h.employee};
+        pdf.rows.reserve(report.rows.size());
+        for (const EmployeeMonthlyReportRow &row : report.rows)
+            pdf.rows.append({_money(row.baseSalary), _money(row.bonuses), _money(row.deductions),
+                _money(row.previousPayout), _money(row.paidInMonth), _money(row.netRemaining),
+                _fmtPeriod(row.periodStart, row.periodEnd), row.name});
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("pdf")));
+        ReportFiles::writeAtomically(path, pdf.render());
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
+    const AppLocalizations &l10n, MonthlyFinancialReport report)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, report = std::move(report)] {
+        const Headings h(kurdish);
+        ReportWorkbook book(QStringLiteral("التقرير"));
+        book.appendRow({h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
+        for (const EmployeeMonthlyReportRow &row : report.rows)
+            book.appendRow({row.name, _fmtPeriod(row.periodStart, row.periodEnd), wholeAmount(row.baseSalary),
+                wholeAmount(row.bonuses), wholeAmount(row.deductions), wholeAmount(row.previousPayout),
+                wholeAmount(row.paidInMonth), wholeAmount(row.netRemaining)});
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("xlsx")));
+        book.writeTo(path);
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
+    const AppLocalizations &l10n, EmployeeDailyFinancialReport report)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, report = std::move(report)] {
+        ReportTablePdf pdf;
+        pdf.fonts = {_cairoFont(), _cairoBoldFont()};
+        const Headings h(kurdish);
+        const EmployeeMonthlyReportRow &sum = report.summary;
+        const QString title = report.name + QStringLiteral(" — ") + QString::number(report.year) + QLatin1Char('/')
+            + twoDigits(report.month);
+        const QString period = _periodLine(kurdish, sum.periodStart, sum.periodEnd);
+        const QString totals = h.salary + QStringLiteral(": ") + _money(sum.baseSalary) + QStringLiteral(" | ")
+            + h.bonuses + QStringLiteral(": ") + _money(sum.bonuses) + QStringLiteral(" | ") + h.deductions
+            + QStringLiteral(": ") + _money(sum.deductions) + QStringLiteral(" | ") + h.remaining + QStringLiteral(": ")
+            + _money(sum.netRemaining);
+        if (period.isEmpty())
+            pdf.lines = {{title, 14, true, 8 + 6}, {totals, 9, false, 12}};
+        else
+            pdf.lines = {{title, 14, true, 8}, {period, 9, false, 6}, {totals, 9, false, 12}};
+        pdf.headings = {h.notes, h.dayNet, h.paidDay, h.deductions, h.bonuses, h.salary, h.attendance, h.day};
+        pdf.headingPointSize = 8;
+        pdf.cellPointSize = 7;
+        for (const DailyFinancialReportRow &day : report.days)
+            pdf.rows.append(
+                {day.notes.value_or(QString()), _money(day.dayNet), _money(day.paid), _money(day.deductions),
+                    _money(day.bonuses), _money(day.baseAmount), _attLabel(kurdish, day.attendanceStatus), day.date});
+        QString path
+            = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, QStringLiteral("pdf")));
+        ReportFiles::writeAtomically(path, pdf.render());
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
+    const AppLocalizations &l10n, EmployeeDailyFinancialReport report)
+{
+    const bool kurdish = l10n.isCkb();
+    auto job = [kurdish, report = std::move(report)] {
+        const Headings h(kurdish);
+        ReportWorkbook book(QStringLiteral("التفاصيل"));
+        book.appendRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
+        for (const DailyFinancialReportRow &day : report.days)
+            book.appendRow({day.date, _attLabel(kurdish, day.attendanceStatus), wholeAmount(day.baseAmount),
+                wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),
+                day.notes.value_or(QString())});
+        QString path = ReportFiles::pathFor(
+            detailFileName(report.employeeId, report.year, report.month, QStringLiteral("xlsx")));
+        book.writeTo(path);
+        return path;
+    };
+    co_return co_await runReportJob(std::move(job));
+}
+
+QCoro::Task<> FinancialReportExport::shareFile(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    QByteArray bytes = file.readAll();
+    file.close();
+    const auto dialog = platform::PluginRegistry::instance().require<platform::SaveDialogService>();
+    QString name = suggestedName(path);
+    co_await dialog->saveFile(std::move(bytes), std::move(name));
+}
+
+} // namespace corvantile

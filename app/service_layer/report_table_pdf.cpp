@@ -1,0 +1,178 @@
+#include "service_layer/report_table_pdf.h"
+
+#include "utils/app_fonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <stdexcept>
+
+namespace corvantile {
+
+namespace {
+
+constexpr double kMarginPoints = 56.69; // 2 cm
+// The layout's own resolution: higher ones overflow its fixed-point positions on long tables.
+constexpr int kResolution = 96;
+// The text layout scales frame and block lengths from 96 dpi to the device itself.
+constexpr double kPerPoint = 96.0 / 72.0;
+
+// Fonts registered for one document and removed with it.
+class DocumentFonts final
+{
+public:
+    DocumentFonts() = default;
+    ~DocumentFonts()
+    {
+        for (const int id : _ids)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    DocumentFonts(const DocumentFonts &) = delete;
+    DocumentFonts &operator=(const DocumentFonts &) = delete;
+
+    void add(const QByteArray &data)
+    {
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        if (id < 0)
+            throw std::runtime_error("a report font cannot be registered");
+        _ids.append(id);
+    }
+    void addResource(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("missing font " + path.toStdString());
+        add(file.readAll());
+    }
+
+private:
+    QList<int> _ids;
+};
+
+QTextCharFormat charFormat(const QString &text, double pointSize, bool bold, bool *needsKufi)
+{
+    // Cairo is the reports' face; a text that Cairo cannot draw whole (Kurdish letters) goes to Noto Kufi Arabic.
+    const QFont chosen = appFontFor(text, QLocale(QLocale::Arabic), 16);
+    if (chosen.family() == QStringLiteral("Noto Kufi Arabic"))
+        *needsKufi = true;
+    QTextCharFormat format;
+    format.setFontFamilies({chosen.family()});
+    format.setFontPointSize(pointSize);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+// A text without right-to-left letters (an amount such as -2,500) keeps its own order, at the right edge too.
+QTextBlockFormat rightToLeftBlock(double gapAfter = 0, const QString &text = QStringLiteral("ا"))
+{
+    QTextBlockFormat block;
+    block.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    block.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    block.setBottomMargin(gapAfter * kPerPoint);
+    return block;
+}
+
+} // namespace
+
+QByteArray ReportTablePdf::render() const
+{
+    DocumentFonts registered;
+    for (const QByteArray &data : fonts)
+        registered.add(data);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setCreator(QStringLiteral("Corvantile"));
+    const QPageLayout page(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
+    if (!writer.setPageLayout(page))
+        throw std::runtime_error("the report page cannot be set");
+    const QRect body = page.paintRectPixels(kResolution);
+
+    QTextDocument document;
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setLayoutDirection(Qt::RightToLeft);
+    document.rootFrame()->setFrameFormat(root);
+
+    bool needsKufi = false;
+    QTextCursor cursor(&document);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        if (i == 0)
+            cursor.setBlockFormat(rightToLeftBlock(line.gapAfter));
+        else
+            cursor.insertBlock(rightToLeftBlock(line.gapAfter));
+        cursor.insertText(line.text, charFormat(line.text, line.pointSize, line.bold, &needsKufi));
+    }
+    if (!lines.isEmpty())
+        cursor.insertBlock(rightToLeftBlock());
+
+    QTextTableFormat table;
+    table.setHeaderRowCount(1);
+    table.setBorder(1);
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    table.setBorderBrush(Qt::black);
+    table.setBorderCollapse(true);
+    table.setCellSpacing(0);
+    table.setCellPadding(3 * kPerPoint);
+    table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // The columns keep the given left-to-right order; only the text inside each cell runs right to left.
+    table.setLayoutDirection(Qt::LeftToRight);
+    table.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    const int columns = int(headings.size());
+    QTextTable *grid = cursor.insertTable(int(rows.size()) + 1, qMax(1, columns), table);
+    // The cells are filled in order by moving from one to the next, which stays linear in their number.
+    QTextCursor cell = grid->cellAt(0, 0).firstCursorPosition();
+    const auto fill = [&](const QString &text, double pointSize, bool bold) {
+        cell.setBlockFormat(rightToLeftBlock(0, text));
+        cell.insertText(text, charFormat(text, pointSize, bold, &needsKufi));
+        cell.movePosition(QTextCursor::NextCell);
+    };
+    for (int column = 0; column < columns; ++column)
+        fill(headings.at(column), headingPointSize, true);
+    for (const QStringList &cells : rows) {
+        for (int column = 0; column < columns; ++column)
+            fill(column < cells.size() ? cells.at(column) : QString(), cellPointSize, false);
+    }
+    if (needsKufi) {
+        registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-400.ttf"));
+        registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-700.ttf"));
+    }
+    // The layout is made only now, once for the whole content, not again after every cell.
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(body.size());
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw std::runtime_error("the report cannot be drawn");
+    const int pageCount = document.pageCount();
+    const qreal height = body.height();
+    for (int index = 0; index < pageCount; ++index) {
+        if (index > 0)
+            writer.newPage();
+        painter.save();
+        painter.translate(0, -index * height);
+        document.drawContents(&painter, QRectF(0, index * height, body.width(), height));
+        painter.restore();
+    }
+    if (!painter.end() || bytes.isEmpty())
+        throw std::runtime_error("the report could not be rendered");
+    return bytes;
+}
+
+} // namespace corvantile

@@ -1,0 +1,183 @@
+#include "view/branch/branch_employee_row_delegate.h"
+
+#include "controller/branch/branch_employee_presence_label.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branch/branch_employees_model.h"
+
+#include "platform/design_size.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+void drawText(QPainter &painter, const QRect &box, const QString &text, int designSize, QFont::Weight weight,
+    const QColor &color, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    const QFont font = appFontFor(text, platform::pxFont(designSize), weight);
+    painter.setFont(font);
+    painter.setPen(color);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
+    painter.drawText(box, int(align) | Qt::AlignAbsolute | Qt::TextSingleLine, shown);
+}
+
+} // namespace
+
+BranchEmployeeRowDelegate::BranchEmployeeRowDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+BranchEmployeeRowDelegate::~BranchEmployeeRowDelegate() = default;
+
+QColor BranchEmployeeRowDelegate::presenceColor(BranchEmployeePresence presence)
+{
+    switch (presence) {
+    case BranchEmployeePresence::present:
+        return {0x2E, 0x7D, 0x32};
+    case BranchEmployeePresence::absent:
+        return {0xC6, 0x28, 0x28};
+    case BranchEmployeePresence::late:
+        return {0xE6, 0x51, 0x00};
+    case BranchEmployeePresence::vacation:
+        return {0x03, 0x69, 0xA1};
+    case BranchEmployeePresence::suspended:
+        return AppColors::error();
+    }
+    return AppColors::bodyText();
+}
+
+QRect BranchEmployeeRowDelegate::cardRect(const QRect &row)
+{
+    return row.adjusted(px(16), px(5), -px(16), -px(5));
+}
+
+QRect BranchEmployeeRowDelegate::pictureRect(const QRect &row)
+{
+    const QRect card = cardRect(row);
+    const int side = px(BranchEmployeesModel::kPictureDesignSize);
+    return {card.right() - px(12) - side + 1, card.center().y() - side / 2, side, side};
+}
+
+QRect BranchEmployeeRowDelegate::menuButtonRect(const QRect &row)
+{
+    const QRect card = cardRect(row);
+    const int side = px(36);
+    return {card.left() + px(8), card.center().y() - side / 2, side, side};
+}
+
+QSize BranchEmployeeRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), px(kRowDesignHeight)};
+}
+
+void BranchEmployeeRowDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const BranchEmployeesModel *>(index.model());
+    if (!model)
+        return;
+    const BranchEmployeeItem &item = model->itemAt(index.row());
+    QPainter &p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect card = cardRect(option.rect);
+    p.setPen(QPen(QColor(0xE8, 0xEE, 0xF3), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
+
+    const QRect picture = pictureRect(option.rect);
+    const QString url = index.data(BranchEmployeesModel::PictureUrlRole).toString();
+    const QVariant pixmap = index.data(BranchEmployeesModel::PictureRole);
+    if (!url.isEmpty() && !pixmap.isValid())
+        model->requestPicture(index.row());
+    _paintPicture(p, picture, pixmap, !url.isEmpty() && !pixmap.isValid() && !model->pictureFailed(url));
+    const QColor colour = presenceColor(item.presence);
+    const int dot = px(9);
+    p.setPen(QPen(Qt::white, qMax(1, px(2))));
+    p.setBrush(colour);
+    p.drawEllipse(QRect(picture.left(), picture.bottom() - dot + 1, dot, dot));
+
+    const QRect menu = menuButtonRect(option.rect);
+    _paintMenuDots(p, menu);
+
+    const int right = picture.left() - px(12);
+    const int left = menu.right() + px(8);
+    const int top = card.top() + px(12);
+    const QRect nameBox(left, top, right - left, px(22));
+    drawText(p, nameBox, item.name, 15, QFont::Bold, AppColors::appBarTitle());
+    drawText(p, nameBox.translated(0, px(22)), item.jobTitle, 12, QFont::Normal, AppColors::bodyText());
+
+    const QString label = branchEmployeePresenceLabel(viewL10n(), item.presence);
+    const QFont chipFont = appFontFor(label, platform::pxFont(11), QFont::Bold);
+    const int chipWidth = QFontMetrics(chipFont).horizontalAdvance(label) + px(16);
+    const QRect chip(right - chipWidth, top + px(46), chipWidth, px(20));
+    QColor tint = colour;
+    tint.setAlphaF(0.10F);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawRoundedRect(chip, px(10), px(10));
+    drawText(p, chip, label, 11, QFont::Bold, colour, Qt::AlignCenter);
+    const QRect timeBox(left, chip.top(), chip.left() - px(8) - left, chip.height());
+    drawText(p, timeBox, item.timeLabel, 12, QFont::Normal, AppColors::bodyText());
+    p.restore();
+}
+
+void BranchEmployeeRowDelegate::_paintPicture(
+    QPainter &painter, const QRect &box, const QVariant &picture, bool loading)
+{
+    QPainterPath clip;
+    clip.addRoundedRect(box, px(12), px(12));
+    painter.save();
+    painter.setClipPath(clip);
+    if (picture.isValid()) {
+        painter.drawPixmap(box, picture.value<QPixmap>());
+    } else {
+        painter.fillRect(box, QColor(0xF1, 0xF5, 0xF9));
+        QColor person(0x94, 0xA3, 0xB8);
+        if (loading)
+            person.setAlphaF(0.45F);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(person);
+        const double s = box.width();
+        const QPointF origin = box.topLeft();
+        painter.drawEllipse(QRectF(origin + QPointF(s * 0.34, s * 0.18), QSizeF(s * 0.32, s * 0.32)));
+        painter.drawChord(QRectF(origin + QPointF(s * 0.18, s * 0.56), QSizeF(s * 0.64, s * 0.6)), 0, 180 * 16);
+    }
+    painter.restore();
+}
+
+void BranchEmployeeRowDelegate::_paintMenuDots(QPainter &painter, const QRect &box)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppColors::bodyText());
+    const double r = qMax(1.5, px(2) * 1.0);
+    const QPointF centre = QRectF(box).center();
+    for (int i = -1; i <= 1; ++i)
+        painter.drawEllipse(centre + QPointF(0, i * r * 3.2), r, r);
+}
+
+bool BranchEmployeeRowDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPoint at = mouse->position().toPoint();
+    if (menuButtonRect(option.rect).contains(at))
+        Q_EMIT menuRequested(index.row());
+    else if (cardRect(option.rect).contains(at))
+        Q_EMIT rowTapped(index.row());
+    return true;
+}
+
+} // namespace corvantile

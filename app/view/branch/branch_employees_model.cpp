@@ -1,0 +1,159 @@
+#include "view/branch/branch_employees_model.h"
+
+#include "core/network_image_cache.h"
+#include "core/resolved_upload_url.h"
+
+#include "platform/detach.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace corvantile {
+
+namespace {
+
+QString pictureUrlOf(const BranchEmployeeItem &item)
+{
+    return resolvedUploadUrl(item.profileImageUrl).value_or(QString());
+}
+
+QCoro::Task<> fetchPicture(QPointer<BranchEmployeesModel> model, QString url, int side,
+    std::function<void(const QString &, const QImage &)> arrived, std::function<void(const QString &)> failed)
+{
+    QImage image;
+    try {
+        image = co_await NetworkImageCache::instance().load(url);
+    } catch (const std::exception &) {
+        if (model)
+            failed(url);
+        co_return;
+    }
+    if (!model)
+        co_return;
+    arrived(url, image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+BranchEmployeesModel::BranchEmployeesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+BranchEmployeesModel::~BranchEmployeesModel() = default;
+
+int BranchEmployeesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_items.size());
+}
+
+QVariant BranchEmployeesModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const BranchEmployeeItem &item = _items.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return item.name;
+    case IdRole:
+        return item.id;
+    case PictureUrlRole:
+        return pictureUrlOf(item);
+    case PictureRole: {
+        const auto found = _pictures.constFind(pictureUrlOf(item));
+        return found == _pictures.cend() ? QVariant() : QVariant(*found);
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> BranchEmployeesModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(IdRole, QByteArrayLiteral("employeeId"));
+    names.insert(PictureRole, QByteArrayLiteral("picture"));
+    names.insert(PictureUrlRole, QByteArrayLiteral("pictureUrl"));
+    return names;
+}
+
+void BranchEmployeesModel::setEmployees(const QList<BranchEmployeeItem> &items)
+{
+    if (items.size() != _items.size()) {
+        beginResetModel();
+        _items = items;
+        endResetModel();
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).id != _items.at(i).id) {
+            beginResetModel();
+            _items = items;
+            endResetModel();
+            return;
+        }
+    }
+    const QList<BranchEmployeeItem> old = std::exchange(_items, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const bool same = items.at(i).sameAs(old.at(i));
+        if (!same && first < 0)
+            first = static_cast<int>(i);
+        if (same && first >= 0) {
+            Q_EMIT dataChanged(index(first), index(static_cast<int>(i) - 1));
+            first = -1;
+        }
+        last = static_cast<int>(i);
+    }
+    if (first >= 0)
+        Q_EMIT dataChanged(index(first), index(last));
+}
+
+int BranchEmployeesModel::pictureDecodeSide(double devicePixelRatio)
+{
+    const auto side = static_cast<int>(std::lround(kPictureDesignSize * devicePixelRatio));
+    return std::clamp(side, kPictureDesignSize, 256);
+}
+
+void BranchEmployeesModel::requestPicture(int row) const
+{
+    if (row < 0 || row >= _items.size())
+        return;
+    const QString url = pictureUrlOf(_items.at(row));
+    if (url.isEmpty() || _pictures.contains(url) || _loading.contains(url) || _failed.contains(url))
+        return;
+    _loading.insert(url);
+    auto *self = const_cast<BranchEmployeesModel *>(this);
+    platform::detach(self,
+        fetchPicture(
+            QPointer(self), url, pictureDecodeSide(_devicePixelRatio),
+            [self](const QString &u, const QImage &image) { self->_pictureArrived(u, image); },
+            [self](const QString &u) { self->_pictureFailed(u); }));
+}
+
+void BranchEmployeesModel::_pictureArrived(const QString &url, const QImage &image)
+{
+    _loading.remove(url);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(_devicePixelRatio);
+    _pictures.insert(url, pixmap);
+    _touchRowsWith(url);
+}
+
+void BranchEmployeesModel::_pictureFailed(const QString &url)
+{
+    _loading.remove(url);
+    _failed.insert(url);
+    _touchRowsWith(url);
+}
+
+void BranchEmployeesModel::_touchRowsWith(const QString &url)
+{
+    for (qsizetype i = 0; i < _items.size(); ++i) {
+        if (pictureUrlOf(_items.at(i)) == url)
+            Q_EMIT dataChanged(index(static_cast<int>(i)), index(static_cast<int>(i)), {PictureRole});
+    }
+}
+
+} // namespace corvantile

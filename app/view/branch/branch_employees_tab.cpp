@@ -1,0 +1,469 @@
+#include "view/branch/branch_employees_tab.h"
+#include "routes.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branch/branch_employee_row_delegate.h"
+#include "view/branch/branch_employees_model.h"
+#include "view/branch/employee_filter_chip.h"
+#include "view/branch/employee_row_menu.h"
+#include "view/employees/employee_profile_page_factory.h"
+#include "widget/my_text.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/monotonic_clock.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList filterLabels(const AppLocalizations &l10n)
+{
+    return {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"حاضر"_s, u"ئامادە"_s), l10n.pick(u"غائب"_s, u"نەهاتوو"_s),
+        l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), l10n.pick(u"مجاز"_s, u"لە مۆڵەت"_s), l10n.pick(u"معلق"_s, u"ڕاگرتوو"_s)};
+}
+
+QPushButton *squareButton(const QString &name, const QString &asset, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(asset));
+    button->setIconSize(QSize(px(22), px(22)));
+    button->setFixedSize(px(44), px(44));
+    button->setStyleSheet(
+        u"QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: %1px; }"_s.arg(px(12)));
+    return button;
+}
+
+} // namespace
+
+BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget *parent)
+    : QWidget(parent)
+    , _controller(controller)
+{
+    setObjectName(u"branchEmployeesTab"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#branchEmployeesTab { background: #F5F7FA; }"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, px(16), 0, 0);
+    column->setSpacing(px(10));
+
+    _model = new BranchEmployeesModel(this);
+    _model->setDevicePixelRatio(devicePixelRatioF());
+    _delegate = new BranchEmployeeRowDelegate(this);
+    _list = new QListView;
+    _list->setObjectName(u"employeesList"_s);
+    _list->setModel(_model);
+    _list->setItemDelegate(_delegate);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setUniformItemSizes(true);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setSelectionMode(QAbstractItemView::NoSelection);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setStyleSheet(u"QListView { background: #F5F7FA; }"_s);
+    _list->viewport()->installEventFilter(this);
+    _pull = new platform::PullToRefresh(
+        _list, [this] { return _pullRefresh(); }, this);
+    _pull->setColor(AppColors::primary());
+
+    _overlay = new QWidget(_list->viewport());
+    _overlay->setObjectName(u"employeesListOverlay"_s);
+    _overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *overlayColumn = new QVBoxLayout(_overlay);
+    overlayColumn->setAlignment(Qt::AlignCenter);
+    _overlayRing = new platform::ProgressRing(_overlay);
+    _overlayRing->setObjectName(u"employeesLoadingRing"_s);
+    _overlayRing->setColor(AppColors::primary());
+    _overlayRing->setFixedSize(px(32), px(32));
+    overlayColumn->addWidget(_overlayRing, 0, Qt::AlignHCenter);
+
+    _footer = new platform::ProgressRing(this);
+    _footer->setObjectName(u"employeesMoreRing"_s);
+    _footer->setColor(AppColors::primary());
+    _footer->setFixedSize(px(24), px(24));
+
+    _buildTop();
+    column->addWidget(_top);
+    column->addWidget(_pull, 1);
+    column->addWidget(_footer, 0, Qt::AlignHCenter);
+    column->addSpacing(px(6));
+
+    connect(_delegate, &BranchEmployeeRowDelegate::rowTapped, this, &BranchEmployeesTab::_openProfile);
+    connect(_delegate, &BranchEmployeeRowDelegate::menuRequested, this, &BranchEmployeesTab::openRowMenu);
+    connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &BranchEmployeesTab::_onScroll);
+    connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
+        QWidget *old = _top;
+        _buildTop();
+        layout()->replaceWidget(old, _top);
+        old->deleteLater();
+        _syncOverlay();
+        _list->viewport()->update();
+    });
+    if (_controller) {
+        BranchHomeController &c = *_controller;
+        connect(&c.filteredEmployees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncRows);
+        connect(&c.employees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
+        connect(&c.employeesLoading, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
+        connect(&c.employeeFilterIndex, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncChips);
+        connect(&c.employeesLoadingMore, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncFooter);
+        connect(&c.employeesHasMore, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncFooter);
+    }
+    _syncRows();
+    _syncFooter();
+}
+
+BranchEmployeesTab::~BranchEmployeesTab() = default;
+
+void BranchEmployeesTab::_buildTop()
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QString searchText = _search ? _search->text() : QString();
+    _top = new QWidget(this);
+    _top->setObjectName(u"employeesTabTop"_s);
+    auto *column = new QVBoxLayout(_top);
+    column->setContentsMargins(px(16), 0, px(16), 0);
+    column->setSpacing(px(10));
+
+    auto *header = new QHBoxLayout;
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    auto *title = new MyText(l10n.pick(u"ادارة الموظفين"_s, u"بەڕێوەبردنی فەرمانبەرەکان"_s), 20, titleStyle, _top);
+    title->setObjectName(u"employeesTabTitle"_s);
+    header->addWidget(title, 1);
+    QPushButton *add = squareButton(u"addEmployeeButton"_s, u":/assets/user-plus.svg"_s, _top);
+    QPushButton *anchor = squareButton(u"anchorDateButton"_s, u":/assets/calendar-clock.svg"_s, _top);
+    header->addWidget(add);
+    header->addWidget(anchor);
+    column->addLayout(header);
+    connect(add, &QPushButton::clicked, this, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            platform::detach(navigator, navigator->push(routes::branchAddEmployee));
+    });
+    connect(anchor, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            platform::detach(_controller, _controller->pickEmployeeAttendanceAnchorDate());
+    });
+
+    _search = new QLineEdit(_top);
+    _search->setObjectName(u"employeeSearchField"_s);
+    const QString hint = l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s);
+    _search->setPlaceholderText(hint);
+    _search->setFont(appFontFor(hint, platform::pxFont(14)));
+    _search->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _search->setLayoutDirection(Qt::RightToLeft);
+    _search->setClearButtonEnabled(true);
+    _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
+    _search->setMinimumHeight(px(44));
+    _search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid #E2E8F0; border-radius: %1px; "
+                           "padding: 0 %2px; color: #0F172A; }"_s.arg(px(12))
+                               .arg(px(8)));
+    _search->setText(searchText);
+    connect(_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (_controller)
+            _controller->setEmployeeSearchQuery(text);
+    });
+    column->addWidget(_search);
+
+    auto *chipsRow = new QWidget;
+    chipsRow->setObjectName(u"employeeFilterRow"_s);
+    auto *chipsLine = new QHBoxLayout(chipsRow);
+    chipsLine->setContentsMargins(0, 0, 0, 0);
+    chipsLine->setSpacing(px(8));
+    _chips.clear();
+    const int selected = _controller ? _controller->employeeFilterIndex.peek() : 0;
+    const QStringList labels = filterLabels(l10n);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *chip = new EmployeeFilterChip(labels.at(i), i == selected, chipsRow);
+        chip->setProperty("filterIndex", i);
+        connect(chip, &EmployeeFilterChip::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setEmployeeFilter(i);
+        });
+        chipsLine->addWidget(chip);
+        _chips.append(chip);
+    }
+    chipsLine->addStretch(1);
+    auto *chipsScroll = new QScrollArea(_top);
+    chipsScroll->setObjectName(u"employeeFilterScroll"_s);
+    chipsScroll->setFrameShape(QFrame::NoFrame);
+    chipsScroll->setWidgetResizable(true);
+    chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll->setStyleSheet(u"QScrollArea, #employeeFilterRow { background: transparent; }"_s);
+    chipsScroll->setWidget(chipsRow);
+    chipsScroll->setFixedHeight(chipsRow->sizeHint().height());
+    column->addWidget(chipsScroll);
+
+    _count = nullptr;
+    auto *countHolder = new QWidget(_top);
+    countHolder->setObjectName(u"employeesCountHolder"_s);
+    auto *countLayout = new QVBoxLayout(countHolder);
+    countLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(countHolder);
+    _syncRows();
+}
+
+QString BranchEmployeesTab::overlayText() const
+{
+    return _overlay->isVisible() && _overlayText ? _overlayText->text() : QString();
+}
+
+void BranchEmployeesTab::_syncRows()
+{
+    if (!_controller)
+        return;
+    const QList<BranchEmployeeItem> &rows = _controller->filteredEmployees.peek();
+    if (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows))
+        _model->setEmployees(rows);
+    if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
+        const QString text = viewL10n().pick(u"قائمة الموظفين ("_s, u"لیستی فەرمانبەرەکان ("_s)
+            + QString::number(rows.size()) + u")"_s;
+        if (!_count || _count->parentWidget() != holder || _count->text() != text) {
+            delete _count;
+            MyText::Style style;
+            style.color = AppColors::appBarTitle();
+            style.fontWeight = QFont::Bold;
+            _count = new MyText(text, 15, style, holder);
+            _count->setObjectName(u"employeesCountLine"_s);
+            holder->layout()->addWidget(_count);
+        }
+    }
+    _syncOverlay();
+}
+
+void BranchEmployeesTab::_syncOverlay()
+{
+    if (!_controller || !_overlay)
+        return;
+    const BranchHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const bool loading = c.employeesLoading.peek() && c.employees.peek().isEmpty();
+    const bool empty = !loading && c.filteredEmployees.peek().isEmpty();
+    QString text;
+    if (loading)
+        text = l10n.pick(u"جارٍ تحميل الموظفين..."_s, u"فەرمانبەرەکان بار دەکرێن..."_s);
+    else if (empty)
+        text = l10n.pick(u"لا يوجد موظفون بهذه النتائج"_s, u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s);
+    _overlayRing->setVisible(loading);
+    if (!_overlayText || _overlayText->text() != text) {
+        delete _overlayText;
+        MyText::Style style;
+        style.color = AppColors::bodyText();
+        style.textAlign = Qt::AlignHCenter;
+        _overlayText = new MyText(text, 14, style, _overlay);
+        _overlayText->setObjectName(u"employeesListMessage"_s);
+        _overlay->layout()->addWidget(_overlayText);
+    }
+    _overlay->setGeometry(_list->viewport()->rect());
+    _overlay->setVisible(!text.isEmpty());
+}
+
+void BranchEmployeesTab::_syncChips()
+{
+    const int selected = _controller ? _controller->employeeFilterIndex.peek() : 0;
+    for (int i = 0; i < _chips.size(); ++i)
+        _chips.at(i)->setSelected(i == selected);
+}
+
+void BranchEmployeesTab::_syncFooter()
+{
+    const bool busy = _controller && _controller->employeesHasMore.peek() && _controller->employeesLoadingMore.peek()
+        && !_controller->employees.peek().isEmpty();
+    _footer->setVisible(busy);
+}
+
+void BranchEmployeesTab::_onScroll()
+{
+    if (!_controller)
+        return;
+    _controller->notifyEmployeesTabScrollActivity();
+    const QScrollBar *bar = _list->verticalScrollBar();
+    const int remaining = bar->maximum() - bar->value();
+    if (remaining >= px(kNearEndDesignDistance)) {
+        _nearEndNotified = false;
+        return;
+    }
+    if (_nearEndNotified)
+        return;
+    _nearEndNotified = true;
+    _controller->notifyEmployeesScrollNearEnd();
+}
+
+void BranchEmployeesTab::applySwipeVelocity(double velocity)
+{
+    if (!_controller || std::abs(velocity) < kSwipeMinVelocity)
+        return;
+    const int next = _controller->employeeFilterIndex.peek() + (velocity >= 0 ? 1 : -1);
+    if (next >= 0 && next < BranchHomeController::kEmployeeFilterCount)
+        _controller->setEmployeeFilter(next);
+}
+
+bool BranchEmployeesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _list->viewport()) {
+        if (event->type() == QEvent::Resize && _overlay)
+            _overlay->setGeometry(_list->viewport()->rect());
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) {
+                _dragging = true;
+                _horizontalDrag = false;
+                _dragFrom = mouse->position();
+                _dragStartedAt = platform::MonotonicClock::now();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (_dragging) {
+                const QPointF moved = mouse->position() - _dragFrom;
+                if (std::abs(moved.x()) > platform::PullToRefresh::kDragSlop
+                    && std::abs(moved.x()) > std::abs(moved.y()))
+                    _horizontalDrag = true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (_dragging && mouse->button() == Qt::LeftButton) {
+                _dragging = false;
+                if (_horizontalDrag) {
+                    const double seconds = static_cast<double>(std::max<qint64>(
+                                               1, (platform::MonotonicClock::now() - _dragStartedAt).count()))
+                        / 1000.0;
+                    applySwipeVelocity((mouse->position().x() - _dragFrom.x()) / seconds);
+                    // A swipe is no tap on the row under it.
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BranchEmployeesTab::_openProfile(int row)
+{
+    if (!_controller || row < 0 || row >= _model->rowCount())
+        return;
+    const BranchEmployeeItem &item = _model->itemAt(row);
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    EmployeeProfileArguments arguments {item.id, _controller->currentBranch.peek().id, item.name, item.jobTitle};
+    platform::detach(navigator, navigator->pushPage(employeeProfilePage(std::move(arguments))));
+}
+
+void BranchEmployeesTab::openRowMenu(int row)
+{
+    if (row < 0 || row >= _model->rowCount())
+        return;
+    platform::detach(this, _runMenu(_model->itemAt(row)));
+}
+
+QCoro::Task<> BranchEmployeesTab::_runMenu(BranchEmployeeItem item)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    QPointer self(this);
+    auto *menu = new EmployeeRowMenu(item);
+    QPointer<platform::Navigator> nav(navigator);
+    connect(menu, &EmployeeRowMenu::chosen, menu, [nav, menu](const QString &value) {
+        if (nav)
+            nav->closeOverlay(menu, value);
+    });
+    platform::OverlayOptions options;
+    options.dialogMaxWidth = 300;
+    const QVariant chosen = co_await navigator->showDialog(menu, options);
+    if (!self || chosen.metaType() != QMetaType::fromType<QString>())
+        co_return;
+    _onMenuChosen(chosen.toString(), item);
+}
+
+BranchHomeController *BranchEmployeesTab::_actingController() const
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchHomeController>())
+        return registry.find<BranchHomeController>();
+    return _controller;
+}
+
+void BranchEmployeesTab::_onMenuChosen(const QString &value, const BranchEmployeeItem &item)
+{
+    BranchHomeController *c = _actingController();
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!c || !navigator)
+        return;
+    const QString branchId = c->currentBranch.peek().id.trimmed();
+    const auto withBranch = [&branchId](QVariantMap arguments) {
+        if (!branchId.isEmpty())
+            arguments.insert(u"branch_id"_s, branchId);
+        return arguments;
+    };
+    const auto open = [navigator](const QString &route, const QVariantMap &arguments) {
+        platform::detach(navigator, navigator->push(route, arguments.isEmpty() ? QVariant() : QVariant(arguments)));
+    };
+    if (value == u"edit"_s) {
+        open(routes::branchAddEmployee, withBranch({{u"employee_id"_s, item.id}}));
+    } else if (value == u"permissions"_s) {
+        open(routes::branchEmployeeAccountPermissions, {{u"employee_id"_s, item.id}});
+    } else if (value == u"finance"_s) {
+        open(routes::branchEmployeeFinancialProfile,
+            {{u"employee_id"_s, item.id}, {u"name"_s, item.name}, {u"role"_s, item.jobTitle},
+                {u"profile_image_url"_s, item.profileImageUrl ? QVariant(*item.profileImageUrl) : QVariant()}});
+    } else if (value == u"copy"_s) {
+        open(routes::branchAddEmployee, withBranch({{u"copy_from_employee_id"_s, item.id}}));
+    } else if (value == u"transfer"_s) {
+        platform::detach(c, c->transferEmployeeWithBranchPicker(item));
+    } else if (value == u"activate"_s) {
+        platform::detach(c, c->setEmployeeActiveState(true, item));
+    } else if (value == u"suspend"_s) {
+        platform::detach(c, c->setEmployeeActiveState(false, item));
+    } else if (value == u"delete"_s) {
+        platform::detach(c, c->deleteEmployeeWithConfirm(item));
+    } else if (value == u"vacation"_s) {
+        open(routes::branchLeaves, {});
+    }
+}
+
+QCoro::Task<> BranchEmployeesTab::_pullRefresh()
+{
+    QPointer<BranchHomeController> c = _controller;
+    if (!c)
+        co_return;
+    co_await c->refreshCurrentBranch(true);
+    if (!c)
+        co_return;
+    co_await c->refreshBranchDashboardData(false);
+    if (!c)
+        co_return;
+    co_await c->refreshEmployeesPaging();
+}
+
+} // namespace corvantile

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/branch/branch_employee_item.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace platform {
+class ProgressRing;
+class PullToRefresh;
+} // namespace platform
+
+namespace corvantile {
+
+class BranchEmployeeRowDelegate;
+class BranchEmployeesModel;
+class BranchHomeController;
+class EmployeeFilterChip;
+class MyText;
+
+// The employees tab of the branch home: header with the add and anchor-day buttons, the search field, the presence
+// chips, the count line and the roster list (pull to refresh, paging near the end, swipe between filters).
+class BranchEmployeesTab final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BranchEmployeesTab)
+
+public:
+    static constexpr double kSwipeMinVelocity = 250;
+    static constexpr int kNearEndDesignDistance = 400;
+
+    explicit BranchEmployeesTab(BranchHomeController *controller, QWidget *parent = nullptr);
+    ~BranchEmployeesTab() override;
+
+    [[nodiscard]] QListView *list() const { return _list; }
+    [[nodiscard]] BranchEmployeesModel *model() const { return _model; }
+    [[nodiscard]] BranchEmployeeRowDelegate *delegate() const { return _delegate; }
+    [[nodiscard]] platform::PullToRefresh *pullToRefresh() const { return _pull; }
+    [[nodiscard]] QLineEdit *searchField() const { return _search; }
+    [[nodiscard]] QList<EmployeeFilterChip *> chips() const { return _chips; }
+    [[nodiscard]] bool isNearEndNotified() const { return _nearEndNotified; }
+    // What the list area shows besides the rows: the loading text, the empty text, or "" for the rows.
+    [[nodiscard]] QString overlayText() const;
+
+    // The end of a horizontal drag with its velocity in px/s (positive: towards the right).
+    void applySwipeVelocity(double velocity);
+    // Opens the row menu of the row (as its three-dot button does).
+    void openRowMenu(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void _buildTop();
+    void _syncRows();
+    void _syncOverlay();
+    void _syncChips();
+    void _syncFooter();
+    void _onScroll();
+    void _openProfile(int row);
+    [[nodiscard]] QCoro::Task<> _runMenu(BranchEmployeeItem item);
+    void _onMenuChosen(const QString &value, const BranchEmployeeItem &item);
+    [[nodiscard]] QCoro::Task<> _pullRefresh();
+    [[nodiscard]] BranchHomeController *_actingController() const;
+
+    QPointer<BranchHomeController> _controller;
+    QWidget *_top = nullptr;
+    QLineEdit *_search = nullptr;
+    QList<EmployeeFilterChip *> _chips;
+    MyText *_count = nullptr;
+    QListView *_list = nullptr;
+    BranchEmployeesModel *_model = nullptr;
+    BranchEmployeeRowDelegate *_delegate = nullptr;
+    platform::PullToRefresh *_pull = nullptr;
+    QWidget *_overlay = nullptr;
+    platform::ProgressRing *_overlayRing = nullptr;
+    MyText *_overlayText = nullptr;
+    platform::ProgressRing *_footer = nullptr;
+    bool _nearEndNotified = false;
+    bool _dragging = false;
+    bool _horizontalDrag = false;
+    QPointF _dragFrom;
+    std::chrono::milliseconds _dragStartedAt {0};
+};
+
+} // namespace corvantile

@@ -1,0 +1,75 @@
+#include "view/branch/employee_delete_confirm_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"employeeDeleteDialog"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeDeleteDialog { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    const AppLocalizations &l10n = viewL10n();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(22), px(20), px(22), px(16));
+    column->setSpacing(px(12));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    auto *title = new MyText(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s), 17, titleStyle, this);
+    title->setObjectName(u"employeeDeleteTitle"_s);
+    column->addWidget(title);
+    MyText::Style questionStyle;
+    questionStyle.color = AppColors::bodyText();
+    auto *question
+        = new MyText(l10n.pick(u"هل أنت متأكد من حذف «"_s, u"دڵنیایت لە سڕینەوەی «"_s) + employeeName + u"»؟"_s, 14,
+            questionStyle, this);
+    question->setObjectName(u"employeeDeleteQuestion"_s);
+    column->addWidget(question);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(px(8));
+    const QString cancelText = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    _cancel = new QPushButton(cancelText, this);
+    _cancel->setObjectName(u"employeeDeleteCancel"_s);
+    _cancel->setFont(appFontFor(cancelText, platform::pxFont(14), QFont::DemiBold));
+    _cancel->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; padding: %2px %3px; }"_s
+                               .arg(AppColors::primary().name())
+                               .arg(px(8))
+                               .arg(px(14)));
+    const QString deleteText = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
+    _delete = new QPushButton(deleteText, this);
+    _delete->setObjectName(u"employeeDeleteConfirm"_s);
+    _delete->setFont(appFontFor(deleteText, platform::pxFont(14), QFont::Bold));
+    _delete->setStyleSheet(
+        u"QPushButton { background: #B42318; border: none; color: white; border-radius: %1px; padding: %2px %3px; }"_s
+            .arg(px(10))
+            .arg(px(8))
+            .arg(px(18)));
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_delete);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    connect(_cancel, &QPushButton::clicked, this, [this] { Q_EMIT answered(false); });
+    connect(_delete, &QPushButton::clicked, this, [this] { Q_EMIT answered(true); });
+}
+
+EmployeeDeleteConfirmDialog::~EmployeeDeleteConfirmDialog() = default;
+
+} // namespace corvantile

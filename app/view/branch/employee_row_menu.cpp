@@ -1,0 +1,119 @@
+#include "view/branch/employee_row_menu.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The entry's mark: a ring in its colour.
+class EntryMark final : public QWidget
+{
+public:
+    EntryMark(QColor colour, QWidget *parent)
+        : QWidget(parent)
+        , _colour(colour)
+    {
+        setFixedSize(px(18), px(18));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(_colour, qMax(1.5, px(2) * 1.0)));
+        painter.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+
+private:
+    QColor _colour;
+};
+
+} // namespace
+
+QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeItem &employee)
+{
+    const AppLocalizations &l10n = viewL10n();
+    return {
+        {u"edit"_s, l10n.pick(u"تعديل"_s, u"دەستکاری"_s), AppColors::primary(), true},
+        {u"permissions"_s, u"تعديل الصلاحيات"_s, AppColors::primary(), true},
+        {u"finance"_s, l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), QColor(0x05, 0x96, 0x69), true},
+        {u"copy"_s, l10n.pick(u"نسخ الملف"_s, u"کۆپیکردنی پرۆفایل"_s), QColor(0x0E, 0xA5, 0xE9), true},
+        {u"transfer"_s, l10n.pick(u"نقل"_s, u"گواستنەوە"_s), QColor(0x7C, 0x3A, 0xED), true},
+        {u"activate"_s, l10n.pick(u"تفعيل"_s, u"چالاککردن"_s), QColor(0x16, 0xA3, 0x4A), !employee.isActive},
+        {u"suspend"_s, l10n.pick(u"تعليق"_s, u"ڕاگرتن"_s), AppColors::error(), employee.isActive},
+        {u"delete"_s, l10n.pick(u"حذف"_s, u"سڕینەوە"_s), QColor(0xB4, 0x23, 0x18), true},
+        {u"vacation"_s, l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), AppColors::appBarTitle(), true},
+    };
+}
+
+EmployeeRowMenu::EmployeeRowMenu(const BranchEmployeeItem &employee, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"employeeRowMenu"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeRowMenu { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    setMaximumWidth(px(300));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(8), px(8), px(8), px(8));
+    column->setSpacing(0);
+    MyText::Style headStyle;
+    headStyle.color = AppColors::bodyText();
+    headStyle.maxLines = 1;
+    headStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *head = new MyText(employee.name, 13, headStyle, this);
+    head->setObjectName(u"employeeRowMenuName"_s);
+    head->setContentsMargins(px(10), px(4), px(10), px(6));
+    column->addWidget(head);
+    for (const Entry &entry : entriesFor(employee)) {
+        auto *row = new TapTile(this);
+        row->setObjectName(u"employeeRowMenuEntry"_s);
+        row->setProperty("value", entry.value);
+        row->setEnabled(entry.enabled);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(px(10), px(10), px(10), px(10));
+        line->setSpacing(px(12));
+        const QColor colour = entry.enabled ? entry.colour : QColor(0xCB, 0xD5, 0xE1);
+        line->addWidget(new EntryMark(colour, row));
+        MyText::Style style;
+        style.color = colour;
+        style.fontWeight = QFont::DemiBold;
+        auto *text = new MyText(entry.label, 14, style, row);
+        text->setObjectName(u"employeeRowMenuLabel"_s);
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(text, 1);
+        const QString value = entry.value;
+        connect(row, &TapTile::tapped, this, [this, value] { Q_EMIT chosen(value); });
+        column->addWidget(row);
+    }
+}
+
+EmployeeRowMenu::~EmployeeRowMenu() = default;
+
+QWidget *EmployeeRowMenu::entryWidget(const QString &value) const
+{
+    for (QWidget *row : findChildren<QWidget *>(u"employeeRowMenuEntry"_s)) {
+        if (row->property("value").toString() == value)
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace corvantile

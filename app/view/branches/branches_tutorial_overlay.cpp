@@ -1,0 +1,273 @@
+#include "view/branches/branches_tutorial_overlay.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branches/branches_tutorial_geometry.h"
+#include "view/branches/up_triangle_painter.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/view_environment.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxHeight;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSteps = 3;
+
+QPushButton *button(const QString &name, const QString &label, bool filled, QWidget *parent)
+{
+    auto *b = new QPushButton(label, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(appFontFor(label, platform::pxFont(14), QFont::Bold));
+    b->setMinimumHeight(pxHeight(40));
+    b->setStyleSheet(filled ? u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                              "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
+                                  .arg(platform::pxRadius(10))
+                                  .arg(px(18))
+                            : u"QPushButton { background: transparent; color: %1; border: none; padding: 0 %2px; }"_s
+                                  .arg(AppColors::bodyText().name())
+                                  .arg(px(12)));
+    return b;
+}
+
+QWidget *dot(bool current, QWidget *parent)
+{
+    auto *d = new QWidget(parent);
+    const int side = px(current ? 16 : 12);
+    d->setFixedSize(side, side);
+    d->setAttribute(Qt::WA_StyledBackground);
+    d->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(
+        AppColors::css(current ? QColor(Qt::white) : QColor(255, 255, 255, 115)), QString::number(side / 2)));
+    return d;
+}
+
+std::optional<QRectF> toF(const std::optional<QRect> &rect)
+{
+    return rect ? std::optional<QRectF>(QRectF(*rect)) : std::nullopt;
+}
+
+} // namespace
+
+BranchesTutorialOverlay::BranchesTutorialOverlay(
+    QWidget *window, int step, std::optional<QRect> cardRect, std::optional<QRect> editRect, Actions actions)
+    : QWidget(window)
+    , _step(step)
+    , _cardRect(cardRect)
+    , _editRect(editRect)
+    , _actions(std::move(actions))
+{
+    setObjectName(u"branchesTutorialOverlay"_s);
+    setGeometry(window->rect());
+    _build();
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    show();
+    raise();
+}
+
+BranchesTutorialOverlay::~BranchesTutorialOverlay() = default;
+
+QString BranchesTutorialOverlay::title(int step)
+{
+    const AppLocalizations &l10n = viewL10n();
+    if (step == 0)
+        return l10n.pick(u"للدخول إلى الفرع"_s, u"بۆ چوونە ناو لق"_s);
+    if (step == 1)
+        return l10n.pick(u"تحديث البيانات"_s, u"نوێکردنەوەی زانیاری"_s);
+    return l10n.pick(u"حذف الفرع"_s, u"سڕینەوەی لق"_s);
+}
+
+QString BranchesTutorialOverlay::description(int step)
+{
+    const AppLocalizations &l10n = viewL10n();
+    if (step == 0)
+        return l10n.pick(
+            u"انقر على البطاقة للدخول على الفرع وادارته"_s, u"کرتە لە کارت بکە بۆ چوونە ناو لق و بەڕێوەبردنی"_s);
+    if (step == 1)
+        return l10n.pick(
+            u"اضغط على أيقونة القلم لتعديل معلومات الفرع"_s, u"کرتە لە ئایکۆنی قەڵەم بکە بۆ دەستکاری کردن"_s);
+    return l10n.pick(u"اضغط مطولا على البطاقة لإزالة الفرع نهائيا مع كل معلوماته"_s,
+        u"کرتەی درێژ لە کارت بکە بۆ سڕینەوەی لق بە تەواوی"_s);
+}
+
+QWidget *BranchesTutorialOverlay::_header(QWidget *parent) const
+{
+    auto *header = new QWidget(parent);
+    header->setObjectName(u"tutorialHeader"_s);
+    header->setLayoutDirection(Qt::LeftToRight);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(u"#tutorialHeader { background: %1; border-top-left-radius: %2px; "
+                          "border-top-right-radius: %2px; }"_s.arg(AppColors::primary().name())
+                              .arg(platform::pxRadius(16)));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(px(14), pxHeight(10), px(14), pxHeight(10));
+    row->setSpacing(px(5));
+    for (int index = 0; index < kSteps; ++index)
+        row->addWidget(dot(index == _step, header), 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    MyText::Style counterStyle;
+    counterStyle.color = QColor(Qt::white);
+    counterStyle.fontWeight = QFont::Bold;
+    counterStyle.textAlign = Qt::AlignRight;
+    auto *counter = new MyText(QString::number(_step + 1) + u"/3"_s, 13, counterStyle, header);
+    counter->setObjectName(u"tutorialCounter"_s);
+    counter->setLayoutDirection(Qt::LeftToRight);
+    row->addWidget(counter);
+    return header;
+}
+
+QWidget *BranchesTutorialOverlay::_body(QWidget *parent) const
+{
+    auto *body = new QWidget(parent);
+    body->setLayoutDirection(Qt::RightToLeft);
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(px(16), pxHeight(14), px(16), pxHeight(6));
+    row->setSpacing(px(12));
+    auto *number = new QWidget(body);
+    number->setFixedSize(px(36), px(36));
+    number->setAttribute(Qt::WA_StyledBackground);
+    number->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(px(36) / 2));
+    auto *numberLayout = new QVBoxLayout(number);
+    numberLayout->setContentsMargins(0, 0, 0, 0);
+    MyText::Style numberStyle;
+    numberStyle.color = QColor(Qt::white);
+    numberStyle.fontWeight = QFont::Bold;
+    numberStyle.textAlign = Qt::AlignHCenter;
+    numberLayout->addWidget(new MyText(QString::number(_step + 1), 15, numberStyle, number), 0, Qt::AlignCenter);
+    row->addWidget(number, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(pxHeight(4));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    auto *titleText = new MyText(title(_step), 16, titleStyle, body);
+    titleText->setObjectName(u"tutorialTitle"_s);
+    texts->addWidget(titleText);
+    MyText::Style descStyle;
+    descStyle.color = AppColors::bodyText();
+    auto *desc = new MyText(description(_step), 13, descStyle, body);
+    desc->setObjectName(u"tutorialDescription"_s);
+    texts->addWidget(desc);
+    row->addLayout(texts, 1);
+    return body;
+}
+
+QWidget *BranchesTutorialOverlay::_buttons(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *buttons = new QWidget(parent);
+    buttons->setLayoutDirection(Qt::RightToLeft);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(px(16), pxHeight(8), px(16), pxHeight(14));
+    row->setSpacing(px(8));
+    if (_step < kSteps - 1) {
+        auto *next = button(u"tutorialNext"_s, l10n.pick(u"التالي"_s, u"دواتر"_s), true, buttons);
+        connect(next, &QPushButton::clicked, this, [this] {
+            if (_actions.next)
+                _actions.next();
+        });
+        row->addWidget(next, 1);
+        auto *skip = button(u"tutorialSkip"_s, l10n.pick(u"تخطي"_s, u"تێپەڕاندن"_s), false, buttons);
+        connect(skip, &QPushButton::clicked, this, [this] {
+            if (_actions.skip)
+                _actions.skip();
+        });
+        row->addWidget(skip);
+    } else {
+        auto *finish = button(u"tutorialFinish"_s, l10n.pick(u"حسنا"_s, u"باشە"_s), true, buttons);
+        connect(finish, &QPushButton::clicked, this, [this] {
+            if (_actions.finish)
+                _actions.finish();
+        });
+        row->addWidget(finish, 0, Qt::AlignRight);
+        row->addStretch(1);
+    }
+    return buttons;
+}
+
+void BranchesTutorialOverlay::_build()
+{
+    const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
+    const BranchesTutorialPlacement placement
+        = placeBranchesTutorial(_step, toF(_cardRect), toF(_editRect), QSizeF(size()), scale);
+
+    auto *arrow = new UpTrianglePainter(placement.arrowFraction, AppColors::primary(), this);
+    arrow->setGeometry(placement.arrowStrip.toRect());
+
+    auto *card = new QWidget(this);
+    card->setObjectName(u"tutorialCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#tutorialCard { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_header(card));
+    column->addWidget(_body(card));
+    column->addWidget(_buttons(card));
+    const int width = int(placement.bubbleRight - placement.bubbleLeft);
+    const int top = int(placement.bubbleTop + placement.arrowStripHeight);
+    card->setFixedWidth(width);
+    const int height = column->hasHeightForWidth() ? column->heightForWidth(width) : card->sizeHint().height();
+    card->setGeometry(int(placement.bubbleLeft), top, width, height);
+}
+
+bool BranchesTutorialOverlay::_isOwn(const QObject *object) const
+{
+    for (const QObject *at = object; at; at = at->parent()) {
+        if (at == this)
+            return true;
+    }
+    return false;
+}
+
+bool BranchesTutorialOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin: {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        return widget && widget->window() == window() && !_isOwn(widget);
+    }
+    default:
+        return false;
+    }
+}
+
+void BranchesTutorialOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+} // namespace corvantile

@@ -1,0 +1,347 @@
+#include "view/reports/attendance_monthly_report_page.h"
+
+#include "controller/reports/attendance_monthly_report_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
+#include "service_layer/attendance_report_export.h"
+#include "utils/app_colors.h"
+#include "utils/report_content_width.h"
+#include "utils/report_ui_typography.h"
+#include "view/reports/employee_attendance_report_detail_page.h"
+#include "view/reports/report_view_parts.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+constexpr double kWideFrom = 900;
+
+QString count(qint64 value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+AttendanceMonthlyReportPage::AttendanceMonthlyReportPage(
+    bool embedded, int year, int month, std::function<void()> onBack, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new AttendanceMonthlyReportController(year, month, this))
+    , _onBack(std::move(onBack))
+    , _embedded(embedded)
+{
+    setObjectName(QStringLiteral("attendanceMonthlyReportPage"));
+    platform::detach(this, _controller->load());
+}
+
+AttendanceMonthlyReportPage::~AttendanceMonthlyReportPage() = default;
+
+double AttendanceMonthlyReportPage::contentMaxWidth(const QWidget *context)
+{
+    return contentMaxWidthFor(context->window()->width());
+}
+
+double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.92, 1140);
+}
+
+void AttendanceMonthlyReportPage::build(QWidget *content)
+{
+    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(_appBar(content));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("reportScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(_body(scroll));
+    auto *pull = new platform::PullToRefresh(
+        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
+    page->addWidget(pull, 1);
+}
+
+QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack([this] {
+        if (_onBack)
+            _onBack();
+    });
+    bar.actions.append(report_view::calendarButton(
+        true, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
+    if (!_controller->rows.get().isEmpty()) {
+        const bool available = !_controller->loading.get() && !_controller->error.get();
+        bar.actions.append(report_view::exportButton(
+            _controller->exporting.get(), available,
+            [this] {
+                const bool asSheet = window()->width() < 720;
+                platform::detach(this, _controller->showExportChooser(asSheet));
+            },
+            parent));
+    }
+    return new CorvantileAppBar(
+        l10n.pick(QStringLiteral("تقرير الحضور الشهري"), QStringLiteral("ڕاپۆرتی مانگانەی ئامادەبوون")), bar, parent);
+}
+
+QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *body = new QWidget(parent);
+    body->setObjectName(QStringLiteral("reportBody"));
+    body->setStyleSheet(QStringLiteral("#reportBody { background: #F8FAFC; }"));
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (_controller->loading.get()) {
+        outer->addSpacing(120);
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
+        ring->setObjectName(QStringLiteral("loadingRing"));
+        outer->addWidget(ring, 0, Qt::AlignHCenter);
+        outer->addStretch(1);
+        return body;
+    }
+    if (const std::optional<QString> &failed = _controller->error.get()) {
+        outer->addWidget(report_view::failure(
+            *failed, [this] { platform::detach(this, _controller->load()); }, body));
+        outer->addStretch(1);
+        return body;
+    }
+    const double width = contentMaxWidth(this);
+    const bool wide = width >= kWideFrom;
+    auto *column = new QWidget(body);
+    column->setObjectName(QStringLiteral("reportColumn"));
+    column->setFixedWidth(int(width));
+    auto *list = new QVBoxLayout(column);
+    list->setContentsMargins(24, 16, 24, 28);
+    list->setSpacing(0);
+    list->addWidget(report_view::monthBar(
+        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
+        [this] { platform::detach(this, _controller->pickMonth()); },
+        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addSpacing(14);
+    const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
+    if (rows.isEmpty()) {
+        auto *empty = new QLabel(
+            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")),
+            column);
+        empty->setObjectName(QStringLiteral("emptyText"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::bodyText().name()));
+        list->addSpacing(40);
+        list->addWidget(empty);
+        list->addSpacing(40);
+    } else {
+        list->addWidget(_totals(wide, column));
+        list->addSpacing(16);
+        if (wide) {
+            list->addWidget(_table(column));
+        } else {
+            for (const AttendanceMonthlyReportRow &row : rows) {
+                list->addWidget(_card(row, column));
+                list->addSpacing(10);
+            }
+        }
+    }
+    list->addStretch(1);
+    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
+    return body;
+}
+
+QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
+    qint64 present = 0;
+    qint64 late = 0;
+    qint64 absent = 0;
+    for (const AttendanceMonthlyReportRow &row : rows) {
+        present += row.presentDays;
+        late += row.lateDays;
+        absent += row.absentDays;
+    }
+    auto *holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("branchTotals"));
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    const QList<QWidget *> chips {
+        report_view::chip(l10n.pick(QStringLiteral("متوسط الحضور"), QStringLiteral("تێکڕای ئامادەبوون")),
+            AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
+            AppColors::primary(), holder),
+        report_view::chip(l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(present),
+            QColor(0x16, 0xA3, 0x4A), holder),
+        report_view::chip(l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(late),
+            QColor(0xEA, 0x58, 0x0C), holder),
+        report_view::chip(
+            l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(absent), QColor(0xDC, 0x26, 0x26), holder),
+    };
+    for (int index = 0; index < chips.size(); ++index) {
+        if (wide)
+            grid->addWidget(chips.at(index), 0, index);
+        else
+            grid->addWidget(chips.at(index), index / 2, index % 2);
+    }
+    return holder;
+}
+
+QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
+    auto *box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("reportTableBox"));
+    box->setStyleSheet(
+        QStringLiteral("#reportTableBox { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *table = new QTableWidget(int(rows.size()), 8, box);
+    table->setObjectName(QStringLiteral("reportTable"));
+    table->setHorizontalHeaderLabels({l10n.pick(QStringLiteral("الموظف"), QStringLiteral("فەرمانبەر")),
+        l10n.pick(QStringLiteral("نسبة الحضور"), QStringLiteral("ڕێژەی ئامادەبوون")),
+        l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")),
+        l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")),
+        l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")),
+        l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")),
+        l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), QString()});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: white; border: none; border-bottom: 1px solid #EEF2F6; "
+                       "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }")
+            .arg(int(ReportUiTypography::tableHeading()))
+            .arg(AppColors::appBarTitle().name()));
+    table->setStyleSheet(QStringLiteral("QTableWidget { font-size: %1px; font-weight: 600; }")
+                             .arg(int(ReportUiTypography::tableHeading())));
+    table->verticalHeader()->setDefaultSectionSize(56);
+    for (int index = 0; index < int(rows.size()); ++index) {
+        const AttendanceMonthlyReportRow &row = rows.at(index);
+        auto *who = new QTableWidgetItem(row.name + QLatin1Char('\n') + row.jobTitle);
+        who->setData(Qt::UserRole, row.employeeId);
+        table->setItem(index, 0, who);
+        auto *rate = new QTableWidgetItem(AttendanceReportExport::rateText(row.ratePercent));
+        rate->setForeground(AppColors::primary());
+        table->setItem(index, 1, rate);
+        const QList<qint64> counts {row.presentDays, row.onTimeDays, row.lateDays, row.absentDays, row.leaveDays};
+        for (int column = 0; column < counts.size(); ++column)
+            table->setItem(index, column + 2, new QTableWidgetItem(count(counts.at(column))));
+        auto *chevron = new QTableWidgetItem(QStringLiteral("‹"));
+        chevron->setForeground(AppColors::primary());
+        table->setItem(index, 7, chevron);
+    }
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 56 * int(rows.size()) + 4);
+    connect(table, &QTableWidget::cellClicked, this, [this](int index, int) {
+        const QList<AttendanceMonthlyReportRow> &shown = _controller->rows.peek();
+        if (index >= 0 && index < shown.size())
+            _openEmployeeDetail(shown.at(index));
+    });
+    layout->addWidget(table);
+    return box;
+}
+
+QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &row, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *card = new QPushButton(parent);
+    card->setObjectName(QStringLiteral("reportCard"));
+    card->setCursor(Qt::PointingHandCursor);
+    card->setStyleSheet(
+        QStringLiteral("#reportCard { background: white; border: 1px solid #EEF2F6; border-radius: 14px; "
+                       "text-align: right; }"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addWidget(report_view::photo(row.profileImageUrl, 48, 10, card));
+    auto *names = new QVBoxLayout;
+    auto *name = new QLabel(row.name, card);
+    name->setStyleSheet(
+        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::appBarTitle().name()));
+    auto *job = new QLabel(row.jobTitle, card);
+    job->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppColors::bodyText().name()));
+    names->addWidget(name);
+    names->addWidget(job);
+    top->addLayout(names, 1);
+    auto *rate = new QLabel(AttendanceReportExport::rateText(row.ratePercent), card);
+    rate->setObjectName(QStringLiteral("cardRate"));
+    rate->setStyleSheet(
+        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::primary().name()));
+    top->addWidget(rate);
+    column->addLayout(top);
+    column->addSpacing(10);
+    auto *divider = new QFrame(card);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #EDF2F7;"));
+    column->addWidget(divider);
+    column->addSpacing(8);
+    column->addWidget(report_view::line(
+        l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(row.presentDays), 3, card));
+    column->addWidget(report_view::line(
+        l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), count(row.onTimeDays), 3, card));
+    column->addWidget(report_view::line(
+        l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(row.lateDays), 3, card));
+    column->addWidget(
+        report_view::line(l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(row.absentDays), 3, card));
+    column->addWidget(
+        report_view::line(l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), count(row.leaveDays), 3, card));
+    column->addSpacing(4);
+    auto *chevron = new QLabel(QStringLiteral("‹"), card);
+    chevron->setStyleSheet(
+        QStringLiteral("font-size: 22px; font-weight: 700; color: %1;").arg(AppColors::primary().name()));
+    column->addWidget(chevron, 0, Qt::AlignLeft);
+    for (QLabel *label : card->findChildren<QLabel *>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    card->setMinimumHeight(column->sizeHint().height());
+    const AttendanceMonthlyReportRow copy = row;
+    connect(card, &QPushButton::clicked, this, [this, copy] { _openEmployeeDetail(copy); });
+    return card;
+}
+
+void AttendanceMonthlyReportPage::_openEmployeeDetail(const AttendanceMonthlyReportRow &row)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    EmployeeAttendanceReportSubject subject;
+    subject.employeeId = row.employeeId;
+    subject.displayName = row.name;
+    subject.jobTitle = row.jobTitle;
+    subject.year = _controller->year.peek();
+    subject.month = _controller->month.peek();
+    subject.profileImageUrl = row.profileImageUrl;
+    subject.createdAt = row.createdAt;
+    subject.workStart = row.workStart;
+    platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceReportDetailPage(subject); };
+    (void)navigator->pushPage(std::move(builder));
+}
+
+} // namespace corvantile

@@ -1,0 +1,207 @@
+#include "view/reports/report_view_parts.h"
+
+#include "core/resolved_upload_url.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
+#include "utils/app_colors.h"
+#include "utils/report_ui_typography.h"
+#include "widget/cached_net_image.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile::report_view {
+
+namespace {
+
+// A frame that runs an action when pressed anywhere on it.
+class TapFrame final : public QFrame
+{
+public:
+    TapFrame(std::function<void()> onTap, QWidget *parent)
+        : QFrame(parent)
+        , _onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+            _onTap();
+        QFrame::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> _onTap;
+};
+
+QWidget *personIcon(int side, int radius, QWidget *parent)
+{
+    auto *box = new QLabel(parent);
+    box->setObjectName(QStringLiteral("personIcon"));
+    box->setFixedSize(side, side);
+    box->setAlignment(Qt::AlignCenter);
+    box->setPixmap(QIcon(QStringLiteral(":/assets/icons/person.svg")).pixmap(side * 7 / 12, side * 7 / 12));
+    box->setStyleSheet(QStringLiteral("background: #EAF0F7; border-radius: %1px;").arg(radius));
+    return box;
+}
+
+QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(QApplication::style()->standardIcon(pixmap));
+    button->setIconSize(QSize(24, 24));
+    return button;
+}
+
+} // namespace
+
+QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
+    const std::function<void(int)> &onShift, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new TapFrame(std::move(onPick), parent);
+    bar->setObjectName(QStringLiteral("monthBar"));
+    bar->setStyleSheet(QStringLiteral("#monthBar { background: #E9F4FF; border-radius: 12px; }"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 4);
+    const QString arrowStyle
+        = QStringLiteral("QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }")
+              .arg(AppColors::primary().name());
+    auto *back = new QPushButton(QStringLiteral("›"), bar);
+    back->setObjectName(QStringLiteral("previousMonthButton"));
+    back->setStyleSheet(arrowStyle);
+    auto *next = new QPushButton(QStringLiteral("‹"), bar);
+    next->setObjectName(QStringLiteral("nextMonthButton"));
+    next->setStyleSheet(arrowStyle);
+    QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
+    QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
+    auto *text = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە"))
+            + QStringLiteral(": ") + QString::number(year) + QStringLiteral(" / ")
+            + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')),
+        bar);
+    text->setObjectName(QStringLiteral("monthBarText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 700; color: %2;")
+                            .arg(int(textSize))
+                            .arg(AppColors::primary().name()));
+    // In the right-to-left row the first widget stands at the right.
+    row->addWidget(back);
+    row->addWidget(text, 1);
+    row->addWidget(next);
+    return bar;
+}
+
+QWidget *line(const QString &label, const QString &value, int verticalSpace, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, verticalSpace, 0, verticalSpace);
+    auto *name = new QLabel(label, holder);
+    name->setStyleSheet(
+        QStringLiteral("font-size: 14px; color: %1;").arg(ReportUiTypography::detailLabelColor().name()));
+    auto *shown = new QLabel(value, holder);
+    shown->setObjectName(QStringLiteral("lineValue"));
+    shown->setStyleSheet(
+        QStringLiteral("font-size: 14px; font-weight: 700; color: %1;").arg(AppColors::appBarTitle().name()));
+    row->addWidget(name, 1);
+    row->addWidget(shown);
+    return holder;
+}
+
+QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent)
+{
+    const std::optional<QString> url = resolvedUploadUrl(storedPath);
+    if (!url)
+        return personIcon(side, radius, parent);
+    CachedNetImage::Options options;
+    options.cornerRadius = radius;
+    options.errorElement = [side, radius](QWidget *holder) { return personIcon(side, radius, holder); };
+    auto *image = new CachedNetImage(*url, QSize(side, side), options, parent);
+    image->setFixedSize(side, side);
+    return image;
+}
+
+QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("totalChip"));
+    box->setStyleSheet(
+        QStringLiteral("#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(6);
+    auto *name = new QLabel(label, box);
+    name->setWordWrap(true);
+    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: #64748B; border: none;")
+                            .arg(int(ReportUiTypography::chipLabel())));
+    auto *shown = new QLabel(value, box);
+    shown->setObjectName(QStringLiteral("chipValue"));
+    shown->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 800; color: %2; border: none;")
+                             .arg(int(ReportUiTypography::chipValue()))
+                             .arg(colour.name()));
+    column->addWidget(name);
+    column->addWidget(shown);
+    return box;
+}
+
+QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *holder = new QWidget(parent);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    auto *text = new QLabel(message, holder);
+    text->setObjectName(QStringLiteral("errorText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("font-size: 15px; color: #B42318;"));
+    auto *retry
+        = new QPushButton(l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), holder);
+    retry->setObjectName(QStringLiteral("retryButton"));
+    retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
+                                        "padding: 8px 18px; font-weight: 700; }")
+                             .arg(AppColors::primary().name()));
+    QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] { onRetry(); });
+    column->addWidget(text);
+    column->addWidget(retry, 0, Qt::AlignCenter);
+    return holder;
+}
+
+QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent)
+{
+    if (exporting) {
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 22, parent);
+        ring->setObjectName(QStringLiteral("exportBusy"));
+        return ring;
+    }
+    QToolButton *button = barButton(QStringLiteral("exportButton"), QStyle::SP_DialogSaveButton, parent);
+    button->setEnabled(enabled);
+    QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
+    return button;
+}
+
+QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
+{
+    QToolButton *button = barButton(QStringLiteral("calendarButton"), QStyle::SP_FileDialogDetailedView, parent);
+    button->setEnabled(enabled);
+    QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
+    return button;
+}
+
+} // namespace corvantile::report_view

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace corvantile {
+
+// Pieces shared by the report pages.
+namespace report_view {
+
+// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left).
+[[nodiscard]] QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
+    const std::function<void(int)> &onShift, QWidget *parent);
+// A label filling the row from the right and its value in bold at the left end.
+[[nodiscard]] QWidget *line(const QString &label, const QString &value, int verticalSpace, QWidget *parent);
+// A square photo with rounded corners; a person icon on #EAF0F7 without an address, a person icon when it fails.
+[[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
+// A white chip: the label over the value in the chip's colour.
+[[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
+// The red message with the retry button under it.
+[[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
+// The app bar's export button, or a small ring while an export runs.
+[[nodiscard]] QWidget *exportButton(
+    bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent);
+[[nodiscard]] QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent);
+
+} // namespace report_view
+
+} // namespace corvantile

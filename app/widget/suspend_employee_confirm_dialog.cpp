@@ -1,0 +1,161 @@
+#include "widget/suspend_employee_confirm_dialog.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTitle = u"تأكيد تعليق الحساب"_s;
+const QString kCancel = u"إلغاء"_s;
+const QString kSuspend = u"تعليق"_s;
+const QColor kDeepRed(0xB9, 0x1C, 0x1C);
+
+// A pause sign in a circle outline.
+class PauseCircleGlyph final : public QWidget
+{
+public:
+    PauseCircleGlyph(int side, QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(side, side);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double side = width();
+        const double stroke = side / 12.0;
+        painter.setPen(QPen(kDeepRed, stroke));
+        painter.drawEllipse(QRectF(stroke, stroke, side - 2 * stroke, side - 2 * stroke));
+        painter.setPen(QPen(kDeepRed, stroke, Qt::SolidLine, Qt::RoundCap));
+        const double top = side * 0.35;
+        const double bottom = side * 0.65;
+        painter.drawLine(QPointF(side * 0.42, top), QPointF(side * 0.42, bottom));
+        painter.drawLine(QPointF(side * 0.58, top), QPointF(side * 0.58, bottom));
+    }
+};
+
+QPushButton *outlinedButton(const QString &label, const QString &name, const QString &background, const QString &border,
+    const QColor &color, QFont::Weight weight, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(label, platform::pxFont(15), weight));
+    button->setStyleSheet(
+        u"QPushButton { background: %1; border: 1px solid %2; border-radius: %3px; color: %4; padding: %5px 0; }"_s
+            .arg(background, border)
+            .arg(px(14))
+            .arg(color.name())
+            .arg(px(14)));
+    return button;
+}
+
+} // namespace
+
+QString SuspendEmployeeConfirmDialog::question(const QString &employeeName)
+{
+    return u"هل تريد تعليق الموظف «"_s + employeeName + u"»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً."_s;
+}
+
+SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employeeName, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"suspendEmployeeDialog"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setMaximumWidth(px(kMaxDesignWidth));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new QFrame(this);
+    card->setObjectName(u"suspendEmployeeCard"_s);
+    card->setStyleSheet(
+        u"#suspendEmployeeCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }"_s.arg(px(20)));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 20));
+    shadow->setOffset(0, px(10));
+    shadow->setBlurRadius(px(24));
+    card->setGraphicsEffect(shadow);
+    outer->addWidget(card);
+
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(20), px(20), px(20), px(20));
+    column->setSpacing(0);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(px(12));
+    auto *iconBox = new QFrame(card);
+    iconBox->setObjectName(u"suspendEmployeeIconBox"_s);
+    iconBox->setFixedSize(px(46), px(46));
+    iconBox->setStyleSheet(u"#suspendEmployeeIconBox { background: #FEF2F2; border-radius: %1px; }"_s.arg(px(14)));
+    auto *iconLayout = new QVBoxLayout(iconBox);
+    iconLayout->setContentsMargins(0, 0, 0, 0);
+    iconLayout->addWidget(new PauseCircleGlyph(platform::pxFont(26), iconBox), 0, Qt::AlignCenter);
+    titleRow->addWidget(iconBox);
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    auto *title = new MyText(kTitle, 18, titleStyle, card);
+    title->setObjectName(u"suspendEmployeeTitle"_s);
+    titleRow->addWidget(title, 1);
+    column->addLayout(titleRow);
+    column->addSpacing(px(14));
+
+    MyText::Style questionStyle;
+    questionStyle.color = AppColors::bodyText();
+    questionStyle.height = 1.45;
+    auto *text = new MyText(question(employeeName), 14, questionStyle, card);
+    text->setObjectName(u"suspendEmployeeQuestion"_s);
+    column->addWidget(text);
+    column->addSpacing(px(22));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(px(10));
+    _cancel = outlinedButton(kCancel, u"suspendEmployeeCancel"_s, u"#F8FAFC"_s, u"#E2E8F0"_s, AppColors::appBarTitle(),
+        QFont::DemiBold, card);
+    _suspend = outlinedButton(
+        kSuspend, u"suspendEmployeeConfirm"_s, u"#FEF2F2"_s, u"#FECACA"_s, kDeepRed, QFont::Bold, card);
+    buttons->addWidget(_cancel, 1);
+    buttons->addWidget(_suspend, 1);
+    column->addLayout(buttons);
+
+    connect(_cancel, &QPushButton::clicked, this, [this] { Q_EMIT answered(false); });
+    connect(_suspend, &QPushButton::clicked, this, [this] { Q_EMIT answered(true); });
+}
+
+SuspendEmployeeConfirmDialog::~SuspendEmployeeConfirmDialog() = default;
+
+QCoro::Task<bool> showSuspendEmployeeConfirmDialog(platform::Navigator &navigator, QString employeeName)
+{
+    auto *dialog = new SuspendEmployeeConfirmDialog(employeeName);
+    QPointer<platform::Navigator> nav(&navigator);
+    QObject::connect(dialog, &SuspendEmployeeConfirmDialog::answered, dialog, [nav, dialog](bool suspend) {
+        if (nav)
+            nav->closeOverlay(dialog, suspend);
+    });
+    platform::OverlayOptions options;
+    options.dialogMaxWidth = SuspendEmployeeConfirmDialog::kMaxDesignWidth;
+    const QVariant answer = co_await navigator.showDialog(dialog, options);
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+} // namespace corvantile

@@ -1,0 +1,340 @@
+#include "bindings/branch_home_binding.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/settings/locale_controller.h"
+#include "service_layer/branches_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/manual_timers.h"
+
+#include "support/api_test_environment.h"
+#include "support/app_session.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+// Answers the roster's questions as a test tells it to and remembers what was asked.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    std::optional<QDate> day;
+    bool confirm = true;
+    QStringList asked;
+    QList<BranchItem> offered;
+    bool moveThenAnswer = true;
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
+    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
+    {
+        asked << u"date %1 %2 %3"_s.arg(
+            initial.toString(Qt::ISODate), first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+        co_return day;
+    }
+    QCoro::Task<bool> confirmEmployeeDeletion(QString name) override
+    {
+        asked << u"delete "_s + name;
+        co_return confirm;
+    }
+    QCoro::Task<bool> confirmEmployeeSuspension(QString name) override
+    {
+        asked << u"suspend "_s + name;
+        co_return confirm;
+    }
+    QCoro::Task<bool> transferEmployee(QString name, QList<BranchItem> branches, EmployeeMove move) override
+    {
+        asked << u"transfer "_s + name;
+        offered = branches;
+        if (branches.isEmpty())
+            co_return false;
+        co_await move(branches.first());
+        co_return moveThenAnswer;
+    }
+};
+
+QStringList rosterQueries(const std::vector<devserver::RecordedRequest> &requests)
+{
+    QStringList queries;
+    for (const auto &request : requests) {
+        if (QString::fromStdString(request.path).endsWith(u"/employees-roster"_s))
+            queries << QString::fromStdString(request.query);
+    }
+    return queries;
+}
+
+} // namespace
+
+class TestBranchRoster final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pagesUntilTheLastPage();
+    void threeKeystrokesWithinTheDebounceSendOneSearch();
+    void laterSearchWinsOverAnOlderAnswer();
+    void branchSwitchDropsThePageOnItsWay();
+    void pickedDayIsTheWorkDateSent();
+    void presenceArrivingWhileScrollingWaitsForTheIdle();
+    void patchThatChangesNothingTouchesNoList();
+    void suspendAsksFirstActivateDoesNot();
+    void deletedRowLeavesAtOnce();
+    void transferSendsOnlyTheBranchAndRemovesTheRow();
+
+private:
+    BranchHomeController *_openLoaded();
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::ApiTestEnvironment> _env;
+    std::unique_ptr<ScriptedPrompts> _owned;
+    ScriptedPrompts &_prompts() { return *_owned; }
+    Prompts *_previous = nullptr;
+};
+
+void TestBranchRoster::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        options.recordRequests = true;
+        options.delayedRosterSearch = "سارة";
+        options.delayedRosterSearchMs = 600;
+    });
+}
+
+void TestBranchRoster::init()
+{
+    _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
+    auto &registry = platform::ControllerRegistry::instance();
+    registry.clear();
+    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    _owned = std::make_unique<ScriptedPrompts>();
+    _previous = Prompts::install(_owned.get());
+}
+
+void TestBranchRoster::cleanup()
+{
+    Prompts::install(_previous);
+    _owned.reset();
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _env.reset();
+}
+
+BranchHomeController *TestBranchRoster::_openLoaded()
+{
+    _env->signInAs(*_server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy started(controller, &BranchHomeController::startupFinished);
+    if (!started.wait(10'000))
+        qFatal("start-up did not finish");
+    awaitTask(controller->refreshEmployeesPaging());
+    return controller;
+}
+
+void TestBranchRoster::pagesUntilTheLastPage()
+{
+    BranchHomeController *c = _openLoaded();
+    QCOMPARE(c->employees.peek().size(), 25);
+    QVERIFY(c->employeesLoadedOnce.peek());
+    awaitTask(c->loadMoreEmployeesIfNeeded());
+    awaitTask(c->loadMoreEmployeesIfNeeded());
+    // "pages" 3 with page 3 loaded: nothing more to ask for.
+    QCOMPARE(c->employees.peek().size(), 55);
+    QVERIFY(!c->employeesHasMore.peek());
+    _server->clearRecordedRequests();
+    awaitTask(c->loadMoreEmployeesIfNeeded());
+    QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
+    QCOMPARE(c->employeeNamesById().size(), 55);
+}
+
+void TestBranchRoster::threeKeystrokesWithinTheDebounceSendOneSearch()
+{
+    BranchHomeController *c = _openLoaded();
+    platform::ManualTimers time;
+    _server->clearRecordedRequests();
+    c->setEmployeeSearchQuery(u"م"_s);
+    time.advance(std::chrono::milliseconds(200));
+    c->setEmployeeSearchQuery(u"مر"_s);
+    time.advance(std::chrono::milliseconds(200));
+    c->setEmployeeSearchQuery(u"مري"_s);
+    time.advance(std::chrono::milliseconds(349));
+    QCoreApplication::processEvents();
+    QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
+    time.advance(std::chrono::milliseconds(1));
+    QVERIFY(c->employeesLoading.peek());
+    QTRY_VERIFY_WITH_TIMEOUT(!c->employeesLoading.peek(), 10'000);
+    const QStringList queries = rosterQueries(_server->recordedRequests());
+    QCOMPARE(queries.size(), 1);
+    QVERIFY2(queries.first().contains(u"search="_s), qPrintable(queries.first()));
+    for (const BranchEmployeeItem &item : c->employees.peek())
+        QVERIFY(item.name.contains(u"مري"_s));
+}
+
+void TestBranchRoster::laterSearchWinsOverAnOlderAnswer()
+{
+    BranchHomeController *c = _openLoaded();
+    platform::ManualTimers time;
+    c->setEmployeeSearchQuery(u"سارة"_s); // answered 600 ms late
+    time.advance(BranchHomeController::kEmployeeSearchDebounce);
+    c->setEmployeeSearchQuery(u"زيد"_s);
+    time.advance(BranchHomeController::kEmployeeSearchDebounce);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->employeesLoading.peek(), 10'000);
+    QTest::qWait(900);
+    QVERIFY(!c->employees.peek().isEmpty());
+    for (const BranchEmployeeItem &item : c->employees.peek())
+        QVERIFY2(item.name.contains(u"زيد"_s), qPrintable(item.name));
+}
+
+void TestBranchRoster::branchSwitchDropsThePageOnItsWay()
+{
+    BranchHomeController *c = _openLoaded();
+    const std::string otherId = testsupport::addBranchWithStaff(*_server, 2, "Q");
+    BranchItem other = c->currentBranch.peek();
+    other.id = QString::fromStdString(otherId);
+    auto old = c->refreshEmployeesPaging();
+    c->chooseBranch(other);
+    QVERIFY(c->employees.peek().isEmpty());
+    awaitTask(std::move(old));
+    QVERIFY(c->employees.peek().isEmpty());
+    QVERIFY(!c->employeesLoadedOnce.peek());
+    QVERIFY(c->employeeNamesById().isEmpty());
+}
+
+void TestBranchRoster::pickedDayIsTheWorkDateSent()
+{
+    BranchHomeController *c = _openLoaded();
+    const QDate anchor = c->employeeAttendanceAnchorDate.peek().toQDate();
+    _prompts().day = anchor.addDays(-3);
+    _server->clearRecordedRequests();
+    awaitTask(c->pickEmployeeAttendanceAnchorDate());
+    QCOMPARE(_prompts().asked.first(),
+        u"date %1 %2-01-01 %3-12-31"_s.arg(anchor.toString(Qt::ISODate)).arg(anchor.year() - 1).arg(anchor.year() + 2));
+    const QStringList queries = rosterQueries(_server->recordedRequests());
+    QCOMPARE(queries.size(), 1);
+    QVERIFY2(
+        queries.first().contains(u"work_date="_s + _prompts().day->toString(Qt::ISODate)), qPrintable(queries.first()));
+    _prompts().day.reset();
+    awaitTask(c->pickEmployeeAttendanceAnchorDate());
+    QCOMPARE(c->employeeAttendanceAnchorDate.peek().toQDate(), anchor.addDays(-3));
+}
+
+void TestBranchRoster::presenceArrivingWhileScrollingWaitsForTheIdle()
+{
+    BranchHomeController *c = _openLoaded();
+    // Make every shown presence stale, so that the server's map changes rows.
+    c->employees.update([](QList<BranchEmployeeItem> &rows) {
+        for (BranchEmployeeItem &row : rows)
+            row.timeLabel = u"?"_s;
+    });
+    platform::ManualTimers time;
+    c->notifyEmployeesTabScrollActivity();
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate()); // a newer map replaces the held one
+    QCOMPARE(c->employees.peek().first().timeLabel, u"?"_s);
+    time.advance(std::chrono::milliseconds(300));
+    c->notifyEmployeesTabScrollActivity();
+    time.advance(std::chrono::milliseconds(449));
+    QCOMPARE(c->employees.peek().first().timeLabel, u"?"_s);
+    QSignalSpy changes(&c->employees, &platform::ObservableBase::changed);
+    time.advance(std::chrono::milliseconds(1));
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(c->employees.peek().first().timeLabel != u"?"_s);
+}
+
+void TestBranchRoster::patchThatChangesNothingTouchesNoList()
+{
+    BranchHomeController *c = _openLoaded();
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+    QSignalSpy employees(&c->employees, &platform::ObservableBase::changed);
+    QSignalSpy filtered(&c->filteredEmployees, &platform::ObservableBase::changed);
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+    QCOMPARE(employees.count(), 0);
+    QCOMPARE(filtered.count(), 0);
+}
+
+void TestBranchRoster::suspendAsksFirstActivateDoesNot()
+{
+    BranchHomeController *c = _openLoaded();
+    const BranchEmployeeItem someone = c->employees.peek().at(3);
+    _prompts().confirm = false;
+    _server->clearRecordedRequests();
+    awaitTask(c->setEmployeeActiveState(false, someone));
+    QCOMPARE(_prompts().asked, QStringList {u"suspend "_s + someone.name});
+    for (const auto &request : _server->recordedRequests())
+        QVERIFY(request.method != "PATCH");
+
+    _prompts().asked.clear();
+    awaitTask(c->setEmployeeActiveState(true, someone));
+    QVERIFY(_prompts().asked.isEmpty());
+    bool patched = false;
+    for (const auto &request : _server->recordedRequests()) {
+        if (request.method == "PATCH") {
+            const auto body = nlohmann::ordered_json::parse(request.body);
+            QCOMPARE(body.size(), std::size_t(2));
+            QCOMPARE(body["is_active"].get<bool>(), true);
+            QCOMPARE(QString::fromStdString(body["branch_id"].get<std::string>()), c->currentBranch.peek().id);
+            patched = true;
+        }
+    }
+    QVERIFY(patched);
+}
+
+void TestBranchRoster::deletedRowLeavesAtOnce()
+{
+    BranchHomeController *c = _openLoaded();
+    const BranchEmployeeItem someone = c->employees.peek().at(5);
+    const qsizetype before = c->filteredEmployees.peek().size();
+    QList<qsizetype> sizes;
+    connect(&c->filteredEmployees, &platform::ObservableBase::changed, this,
+        [&] { sizes.append(c->filteredEmployees.peek().size()); });
+    awaitTask(c->deleteEmployeeWithConfirm(someone));
+    QCOMPARE(_prompts().asked, QStringList {u"delete "_s + someone.name});
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.first(), before - 1);
+    QVERIFY(!c->employeeNamesById().contains(someone.id));
+    for (const BranchEmployeeItem &item : c->employees.peek())
+        QVERIFY(item.id != someone.id);
+}
+
+void TestBranchRoster::transferSendsOnlyTheBranchAndRemovesTheRow()
+{
+    BranchHomeController *c = _openLoaded();
+    const BranchEmployeeItem someone = c->employees.peek().at(7);
+    _server->clearRecordedRequests();
+    awaitTask(c->transferEmployeeWithBranchPicker(someone));
+    QVERIFY(!_prompts().offered.isEmpty());
+    for (const BranchItem &branch : _prompts().offered)
+        QVERIFY(branch.id != c->currentBranch.peek().id);
+    int patches = 0;
+    for (const auto &request : _server->recordedRequests()) {
+        if (request.method == "PATCH") {
+            const auto body = nlohmann::ordered_json::parse(request.body);
+            QCOMPARE(QString::fromStdString(body.dump()),
+                u"{\"branch_id\":\"%1\"}"_s.arg(_prompts().offered.first().id.trimmed()));
+            ++patches;
+        }
+    }
+    QCOMPARE(patches, 1);
+    for (const BranchEmployeeItem &item : c->employees.peek())
+        QVERIFY(item.id != someone.id);
+}
+
+QTEST_GUILESS_MAIN(TestBranchRoster)
+#include "tst_branch_roster.moc"

@@ -1,0 +1,249 @@
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "service_layer/branches_api_service.h"
+#include "view/branch/branch_employee_row_delegate.h"
+#include "view/branch/branch_employees_model.h"
+#include "view/branch/branch_employees_tab.h"
+#include "view/branch/employee_filter_chip.h"
+#include "view/branch/employee_row_menu.h"
+#include "widget/employee_transfer_branch_sheet.h"
+#include "widget/my_text.h"
+#include "widget/suspend_employee_confirm_dialog.h"
+
+#include "platform/manual_timers.h"
+
+#include "../way_in_fixture.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <QAbstractItemModelTester>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+class TestBranchEmployeesTab final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void showsTheRosterMenuDialogAndSheetInTheLanguage_data();
+    void showsTheRosterMenuDialogAndSheetInTheLanguage();
+    void swipeMovesTheFilterFromTheThreshold_data();
+    void swipeMovesTheFilterFromTheThreshold();
+    void modelPassesTheTesterAndPatchesOnlyChangedRows();
+    void pictureSideFollowsThePixelRatio_data();
+    void pictureSideFollowsThePixelRatio();
+
+private:
+    BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **controller);
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+void TestBranchEmployeesTab::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>();
+}
+
+void TestBranchEmployeesTab::cleanup()
+{
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchHomeController **out)
+{
+    app.api.signInAs(*_server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy finished(controller, &BranchHomeController::startupFinished);
+    if (!finished.wait(10'000))
+        return nullptr;
+    controller->setNavIndex(1);
+    if (!QTest::qWaitFor([controller] { return controller->employeesLoadedOnce.peek(); }, 10'000))
+        return nullptr;
+    *out = controller;
+    return app.page()->findChild<BranchEmployeesTab *>();
+}
+
+void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("empty");
+    QTest::newRow("Arabic") << false << u"قائمة الموظفين (25)"_s << u"لا يوجد موظفون بهذه النتائج"_s;
+    QTest::newRow("Kurdish") << true << u"لیستی فەرمانبەرەکان (25)"_s << u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s;
+}
+
+void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QString, count);
+    QFETCH(QString, empty);
+    const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    BranchHomeController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, &c);
+    QVERIFY(tab);
+    QCOMPARE(tab->model()->rowCount(), 25);
+    QCOMPARE(tab->findChild<MyText *>(u"employeesCountLine"_s)->text(), count);
+    QVERIFY(tab->overlayText().isEmpty());
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-list-%1.png"_s.arg(lang));
+
+    // The menu of an active employee: suspend offered, activate not.
+    const int activeRow = [&] {
+        for (int i = 0; i < tab->model()->rowCount(); ++i)
+            if (tab->model()->itemAt(i).isActive)
+                return i;
+        return -1;
+    }();
+    QVERIFY(activeRow >= 0);
+    QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+    QSignalSpy menuAsked(tab->delegate(), &BranchEmployeeRowDelegate::menuRequested);
+    const QRect rowRect = tab->list()->visualRect(tab->model()->index(activeRow));
+    QTest::mouseClick(
+        tab->list()->viewport(), Qt::LeftButton, {}, BranchEmployeeRowDelegate::menuButtonRect(rowRect).center());
+    QCOMPARE(menuAsked.count(), 1);
+    QVERIFY(opened.count() == 1 || opened.wait(2000));
+    auto *menu = qobject_cast<EmployeeRowMenu *>(opened.last().first().value<QWidget *>());
+    QVERIFY(menu);
+    QVERIFY(menu->entryWidget(u"suspend"_s)->isEnabled());
+    QVERIFY(!menu->entryWidget(u"activate"_s)->isEnabled());
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-menu-%1.png"_s.arg(lang));
+
+    // Suspend from the menu asks with the dialog; cancelling it sends nothing.
+    QTRY_VERIFY(menu->entryWidget(u"suspend"_s)->isVisible() && menu->entryWidget(u"suspend"_s)->width() > 0);
+    QSignalSpy chosen(menu, &EmployeeRowMenu::chosen);
+    QTest::mouseClick(menu->entryWidget(u"suspend"_s), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QTRY_COMPARE(opened.count(), 2);
+    auto *dialog = qobject_cast<SuspendEmployeeConfirmDialog *>(opened.last().first().value<QWidget *>());
+    QVERIFY(dialog);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-suspend-dialog-%1.png"_s.arg(lang));
+    QCOMPARE(dialog->findChild<MyText *>(u"suspendEmployeeQuestion"_s)->text(),
+        SuspendEmployeeConfirmDialog::question(tab->model()->itemAt(activeRow).name));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!app.navigator->isDialogOpen());
+
+    // The transfer sheet: pick, confirm, and the wait of a move that never ends here.
+    QList<BranchItem> branches = c->allBranches();
+    branches.removeFirst();
+    bool moving = false;
+    auto *sheet = new EmployeeTransferSheet(tab->model()->itemAt(0).name, branches, [&](BranchItem) -> QCoro::Task<> {
+        moving = true;
+        co_await QCoro::sleepFor(std::chrono::hours(1));
+    });
+    (void)app.navigator->showBottomSheet(sheet);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-transfer-pick-%1.png"_s.arg(lang));
+    sheet->chooseBranch(branches.first());
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-transfer-confirm-%1.png"_s.arg(lang));
+    sheet->submitTransfer();
+    QVERIFY(moving);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-transfer-loading-%1.png"_s.arg(lang));
+    app.navigator->closeOverlay(sheet);
+
+    // A search without results shows the empty text.
+    c->employeeSearchQuery.set(u"zzzz"_s);
+    awaitTask(c->refreshEmployeesPaging());
+    QCOMPARE(tab->overlayText(), empty);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-empty-%1.png"_s.arg(lang));
+}
+
+void TestBranchEmployeesTab::swipeMovesTheFilterFromTheThreshold_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<int>("to");
+    QTest::newRow("249 px/s does nothing") << 2 << 249.0 << 2;
+    QTest::newRow("250 px/s to the right") << 2 << 250.0 << 3;
+    QTest::newRow("250 px/s to the left") << 2 << -250.0 << 1;
+    QTest::newRow("past the last filter") << 5 << 900.0 << 5;
+    QTest::newRow("before the first filter") << 0 << -900.0 << 0;
+}
+
+void TestBranchEmployeesTab::swipeMovesTheFilterFromTheThreshold()
+{
+    QFETCH(int, from);
+    QFETCH(double, velocity);
+    QFETCH(int, to);
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, &c);
+    QVERIFY(tab);
+    c->setEmployeeFilter(from);
+    // A drag of one second over the distance gives that velocity.
+    platform::ManualTimers time;
+    QWidget *viewport = tab->list()->viewport();
+    const QPoint start(viewport->width() / 2 - int(velocity) / 2, 40);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    time.advance(std::chrono::milliseconds(500));
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(int(velocity) / 4, 0), viewport->mapToGlobal(start),
+        Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &move);
+    time.advance(std::chrono::milliseconds(500));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(int(velocity), 0));
+    QCOMPARE(c->employeeFilterIndex.peek(), to);
+    QTRY_VERIFY(tab->chips().at(to)->isSelected());
+    QCOMPARE(tab->chips().at(to)->animation()->duration(), EmployeeFilterChip::kAnimationMs);
+}
+
+void TestBranchEmployeesTab::modelPassesTheTesterAndPatchesOnlyChangedRows()
+{
+    BranchEmployeesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<BranchEmployeeItem> rows;
+    for (int i = 0; i < 10; ++i) {
+        BranchEmployeeItem item;
+        item.id = QString::number(i);
+        item.name = u"موظف %1"_s.arg(i);
+        rows.append(item);
+    }
+    model.setEmployees(rows);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QList<BranchEmployeeItem> patched = rows;
+    patched[4] = rows.at(4).withPresence(BranchEmployeePresence::late, u"9:12"_s);
+    model.setEmployees(patched);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 4);
+    QCOMPARE(changed.first().at(1).value<QModelIndex>().row(), 4);
+    model.setEmployees(patched);
+    QCOMPARE(changed.count(), 1);
+    patched.removeAt(2);
+    model.setEmployees(patched);
+    QCOMPARE(reset.count(), 1);
+}
+
+void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("side");
+    QTest::newRow("ratio 1") << 1.0 << 56;
+    QTest::newRow("ratio 1.5") << 1.5 << 84;
+    QTest::newRow("below 1 is held at 56") << 0.5 << 56;
+    QTest::newRow("ratio 5 is held at 256") << 5.0 << 256;
+}
+
+void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, side);
+    QCOMPARE(BranchEmployeesModel::pictureDecodeSide(ratio), side);
+}
+
+QTEST_MAIN(TestBranchEmployeesTab)
+#include "tst_branch_employees_tab.moc"
