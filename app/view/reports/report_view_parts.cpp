@@ -147,8 +147,9 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     column->setSpacing(6);
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
-    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: #64748B; border: none;")
-                            .arg(int(ReportUiTypography::chipLabel())));
+    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: %2; border: none;")
+                            .arg(int(ReportUiTypography::chipLabel()))
+                            .arg(AppColors::bodyText().name()));
     auto *shown = new QLabel(value, box);
     shown->setObjectName(QStringLiteral("chipValue"));
     shown->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 800; color: %2; border: none;")
