@@ -2,6 +2,7 @@
 
 #include "platform/timer.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,6 +59,24 @@ bool ProgressRing::isTurning() const
 QSize ProgressRing::sizeHint() const
 {
     return {24, 24};
+}
+
+ProgressRing *ProgressRing::turning(const QColor &color, int side, QWidget *parent)
+{
+    auto *ring = new ProgressRing(parent);
+    ring->setColor(color);
+    ring->setStrokeWidth(std::max(2.0, side / 9.0));
+    ring->setFixedSize(side, side);
+    return ring;
+}
+
+ProgressRing *ProgressRing::centreIn(QWidget *button, const QColor &color, int side)
+{
+    ProgressRing *ring = turning(color, side, button);
+    auto *layout = new QHBoxLayout(button);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ring, 0, Qt::AlignCenter);
+    return ring;
 }
 
 void ProgressRing::paintEvent(QPaintEvent *)

@@ -37,6 +37,11 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    // A turning ring of the given colour and side, its stroke in proportion.
+    static ProgressRing *turning(const QColor &color, int side, QWidget *parent);
+    // Such a ring in the middle of a button whose label it replaces.
+    static ProgressRing *centreIn(QWidget *button, const QColor &color, int side);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #include "service_layer/attendance_api_service.h"
 
 #include "core/corvantile_api_client.h"
+#include "service_layer/page_loop.h"
 
 namespace corvantile {
 
@@ -37,15 +38,8 @@ QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAttendance(
 
 QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAllAttendance(AttendanceFilter filter) const
 {
-    AttendanceListResult all;
-    for (qint64 page = 1;; ++page) {
-        AttendanceListResult result = co_await fetchAttendance(100, page, filter);
-        all.total = result.total;
-        const bool empty = result.items.isEmpty();
-        all.items.append(std::move(result.items));
-        if (empty || page >= result.pages)
-            break;
-    }
+    const auto fetchPage = [this, filter](qint64 page) { return fetchAttendance(100, page, filter); };
+    AttendanceListResult all = co_await page_loop::collectPages<AttendanceListResult>(fetchPage);
     all.page = 1;
     all.pages = 1;
     co_return all;

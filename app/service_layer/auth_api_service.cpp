@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
+#include "core/user_roles.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -134,7 +135,7 @@ QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c
     };
     if (!c.jobTitle.trimmed().isEmpty())
         body["job_title"] = utf8(c.jobTitle.trimmed());
-    if (c.role == u"org_admin"_s) {
+    if (roles::isOrgAdmin(c.role)) {
         if (present(c.organizationName))
             body["organization_name"] = utf8(c.organizationName->trimmed());
         if (present(c.businessActivity))

@@ -1,6 +1,7 @@
 #include "service_layer/branches_api_service.h"
 
 #include "core/corvantile_api_client.h"
+#include "service_layer/page_loop.h"
 
 namespace corvantile {
 
@@ -47,15 +48,8 @@ QCoro::Task<BranchesListResult> BranchesApiService::fetchBranches(qint64 page) c
 
 QCoro::Task<BranchesListResult> BranchesApiService::fetchAllBranches() const
 {
-    BranchesListResult all;
-    for (qint64 page = 1;; ++page) {
-        BranchesListResult current = co_await fetchBranches(page);
-        const bool empty = current.items.isEmpty();
-        all.items.append(std::move(current.items));
-        all.total = current.total;
-        if (empty || page >= current.pages)
-            break;
-    }
+    const auto fetchPage = [this](qint64 page) { return fetchBranches(page); };
+    BranchesListResult all = co_await page_loop::collectPages<BranchesListResult>(fetchPage);
     all.pages = 1;
     co_return all;
 }

@@ -4,6 +4,7 @@
 #include "core/corvantile_api_client.h"
 #include "model/json_body.h"
 #include "model/record_instants.h"
+#include "service_layer/page_loop.h"
 
 namespace corvantile {
 
@@ -65,16 +66,10 @@ QCoro::Task<EmployeesListResult> EmployeesApiService::fetchEmployees(EmployeesPa
 QCoro::Task<EmployeesListResult> EmployeesApiService::fetchAllEmployees(
     std::optional<QString> branchId, std::optional<bool> active) const
 {
-    EmployeesListResult all;
-    for (qint64 page = 1;; ++page) {
-        const EmployeesPageQuery query {.page = page, .limit = kAllPagesLimit, .branchId = branchId, .active = active};
-        EmployeesListResult result = co_await fetchEmployees(query);
-        const bool empty = result.items.isEmpty();
-        all.items.append(std::move(result.items));
-        all.total = result.total;
-        if (empty || page >= result.pages)
-            break;
-    }
+    const auto fetchPage = [this, branchId, active](qint64 page) {
+        return fetchEmployees({.page = page, .limit = kAllPagesLimit, .branchId = branchId, .active = active});
+    };
+    EmployeesListResult all = co_await page_loop::collectPages<EmployeesListResult>(fetchPage);
     all.pages = 1;
     co_return all;
 }

@@ -2,6 +2,7 @@
 
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
+#include "service_layer/page_loop.h"
 
 #include <algorithm>
 
@@ -44,27 +45,6 @@ json::Json idList(const QStringList &ids)
     return list;
 }
 
-// The "all pages" loops go on after this page unless it was empty, was the last one, or the limit is reached.
-bool hasNextPage(qint64 page, bool emptyPage, qint64 pages)
-{
-    return !emptyPage && page < pages && page < FinanceApiService::kMaxPages;
-}
-
-// The items of every page `fetchPage(page)` gives, from page 1 on. Callers keep `fetchPage` in a named local:
-// GCC 12 corrupts a lambda temporary that stands in a co_await expression.
-template <typename Item, typename FetchPage> QCoro::Task<QList<Item>> collectPages(const FetchPage &fetchPage)
-{
-    QList<Item> all;
-    for (qint64 page = 1;; ++page) {
-        auto result = co_await fetchPage(page);
-        const bool empty = result.items.isEmpty();
-        all.append(std::move(result.items));
-        if (!hasNextPage(page, empty, result.pages))
-            break;
-    }
-    co_return all;
-}
-
 } // namespace
 
 QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QString employeeId, qint64 limit,
@@ -81,7 +61,7 @@ QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QStri
 QCoro::Task<QList<FinanceMovement>> FinanceApiService::fetchAllBonusesForEmployee(QString employeeId) const
 {
     const auto fetchPage = [this, employeeId](qint64 page) { return fetchBonusesPage(employeeId, 100, page); };
-    co_return co_await collectPages<FinanceMovement>(fetchPage);
+    co_return (co_await page_loop::collectPages<PaginatedFinanceMovements>(fetchPage)).items;
 }
 
 QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std::optional<QString> employeeId,
@@ -102,7 +82,7 @@ QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std
 QCoro::Task<QList<FinanceMovement>> FinanceApiService::getAllSalaryDeductionsByPaging(QString employeeId) const
 {
     const auto fetchPage = [this, employeeId](qint64 page) { return getSalaryDeductionsPage(employeeId, 100, page); };
-    co_return co_await collectPages<FinanceMovement>(fetchPage);
+    co_return (co_await page_loop::collectPages<SalaryDeductionsPage>(fetchPage)).items;
 }
 
 QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason, double amount) const
@@ -169,7 +149,7 @@ QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employ
 QCoro::Task<QList<FinancePayoutRecord>> FinanceApiService::fetchAllPayoutsForEmployee(QString employeeId) const
 {
     const auto fetchPage = [this, employeeId](qint64 page) { return fetchPayoutsPage(employeeId, page); };
-    co_return co_await collectPages<FinancePayoutRecord>(fetchPage);
+    co_return (co_await page_loop::collectPages<PaginatedPayouts>(fetchPage)).items;
 }
 
 QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employeeId, double amountPaid,

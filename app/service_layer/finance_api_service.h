@@ -23,9 +23,6 @@ namespace corvantile {
 class FinanceApiService final
 {
 public:
-    // The "all pages" loops read at most this many pages of 100.
-    static constexpr qint64 kMaxPages = 40;
-
     [[nodiscard]] QCoro::Task<PaginatedFinanceMovements> fetchBonusesPage(QString employeeId, qint64 limit, qint64 page,
         std::optional<QString> createdFrom = {}, std::optional<QString> createdTo = {}) const;
     [[nodiscard]] QCoro::Task<QList<FinanceMovement>> fetchAllBonusesForEmployee(QString employeeId) const;

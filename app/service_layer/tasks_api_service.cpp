@@ -2,6 +2,7 @@
 
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
+#include "service_layer/page_loop.h"
 
 namespace corvantile {
 
@@ -64,15 +65,9 @@ QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
 
 QCoro::Task<TasksListResult> TasksApiService::fetchAllTasks(QString branchId, QString employeeId) const
 {
-    TasksListResult all;
-    for (qint64 page = 1;; ++page) {
-        TasksListResult result = co_await fetchTasks(branchId, employeeId, 100, page);
-        all.total = result.total;
-        const bool empty = result.items.isEmpty();
-        all.items.append(std::move(result.items));
-        if (empty || page >= result.pages)
-            break;
-    }
+    const auto fetchPage
+        = [this, branchId, employeeId](qint64 page) { return fetchTasks(branchId, employeeId, 100, page); };
+    TasksListResult all = co_await page_loop::collectPages<TasksListResult>(fetchPage);
     all.pages = 1;
     co_return all;
 }

@@ -68,8 +68,9 @@ void AccountSalaryCard::build(QWidget *content)
     const AppLocalizations &l10n = appL10n();
     auto *frame = new QFrame(content);
     frame->setObjectName(QStringLiteral("salaryCardFrame"));
-    frame->setStyleSheet(QStringLiteral("#salaryCardFrame { background: white; border: 1px solid #E8EEF3; "
-                                        "border-radius: 12px; }"));
+    frame->setStyleSheet(QStringLiteral("#salaryCardFrame { background: white; border: 1px solid %1; "
+                                        "border-radius: 12px; }")
+                             .arg(AppColors::cardBorder().name()));
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -109,7 +110,7 @@ void AccountSalaryCard::build(QWidget *content)
         message->setObjectName(QStringLiteral("salaryCardError"));
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        message->setStyleSheet(QStringLiteral("color: #B91C1C;"));
+        message->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::errorText().name()));
         layout->addWidget(message);
     }
 }

@@ -35,9 +35,9 @@ QColor appDialogKindForeground(AppDialogKind kind)
     case AppDialogKind::warning:
         return QColor(0xE6, 0x51, 0x00);
     case AppDialogKind::success:
-        return QColor(0x16, 0xA3, 0x4A);
+        return AppColors::success();
     case AppDialogKind::danger:
-        return QColor(0xB9, 0x1C, 0x1C);
+        return AppColors::errorText();
     }
     return AppColors::primary();
 }
@@ -46,15 +46,15 @@ QColor appDialogKindBackground(AppDialogKind kind)
 {
     switch (kind) {
     case AppDialogKind::info:
-        return QColor(0xEF, 0xF6, 0xFF);
+        return AppColors::selectedBackground();
     case AppDialogKind::warning:
         return QColor(0xFF, 0xF3, 0xE0);
     case AppDialogKind::success:
-        return QColor(0xEA, 0xFB, 0xF2);
+        return AppColors::successBackground();
     case AppDialogKind::danger:
         return QColor(0xFE, 0xF2, 0xF2);
     }
-    return QColor(0xEF, 0xF6, 0xFF);
+    return AppColors::selectedBackground();
 }
 
 AppIcon::Glyph appDialogKindGlyph(AppDialogKind kind)

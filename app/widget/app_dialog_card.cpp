@@ -55,9 +55,9 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     setProperty("kind", appDialogKindName(kind));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#appDialogCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }")
-            .arg(pxRadius(20)));
+    setStyleSheet(QStringLiteral("#appDialogCard { background: white; border: 1px solid %2; border-radius: %1px; }")
+                      .arg(pxRadius(20))
+                      .arg(AppColors::cardBorder().name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
     shadow->setOffset(0, 10);
@@ -150,11 +150,12 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
                                       .arg(padY));
         } else {
             button->setFont(buttonFont(action.label, QFont::DemiBold));
-            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #E2E8F0; "
+            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %5; "
                                                  "border-radius: %3px; padding: %4px 8px; }")
                                       .arg(appDialogKindBackground(kind).name(), appDialogKindForeground(kind).name())
                                       .arg(pxRadius(14))
-                                      .arg(padY));
+                                      .arg(padY)
+                                      .arg(AppColors::border().name()));
         }
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [onPressed = action.onPressed] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/observable.h"
+#include "utils/app_colors.h"
 
 #include <QColor>
 #include <QPointer>
@@ -42,7 +43,7 @@ public:
         platform::Observable<QString> &value, const QString &hint, Options options = {}, QWidget *parent = nullptr);
 
     // Borders, dividers and card borders across the client.
-    [[nodiscard]] static QColor fieldBorder() { return QColor(0xE8, 0xEE, 0xF3); }
+    [[nodiscard]] static QColor fieldBorder() { return AppColors::cardBorder(); }
     // Hints and secondary texts across the client.
     [[nodiscard]] static QColor hintGrey() { return QColor(0x9E, 0x9E, 0x9E); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/app_colors.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ public:
         Fit fit = Fit::Cover;
         int progressSize = 22;
         int fadeInMs = 120;
-        QColor ringColor = QColor(0x21, 0x85, 0xD5);
+        QColor ringColor = AppColors::primary();
         bool circular = false;
         int cornerRadius = 0;
         std::function<QWidget *(QWidget *parent)> errorElement;

@@ -20,7 +20,8 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("sectionCardFrame"));
     card->setStyleSheet(
-        QStringLiteral("#sectionCardFrame { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+        QStringLiteral("#sectionCardFrame { background: white; border: 1px solid %1; border-radius: 14px; }")
+            .arg(AppColors::sectionBorder().name()));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 10));
     shadow->setOffset(0, 4);
@@ -59,7 +60,7 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
     auto *divider = new QFrame(card);
     divider->setObjectName(QStringLiteral("sectionDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #EEF2F6; border: none;"));
+    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(AppColors::sectionDivider().name()));
     column->addWidget(divider);
     column->addSpacing(12);
     if (content) {

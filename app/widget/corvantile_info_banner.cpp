@@ -1,5 +1,6 @@
 #include "widget/corvantile_info_banner.h"
 
+#include "utils/app_colors.h"
 #include "widget/my_text.h"
 
 #include <QFrame>
@@ -25,13 +26,13 @@ CorvantileInfoBanner::Colors CorvantileInfoBanner::colorsOf(CorvantileInfoBanner
 {
     switch (variant) {
     case CorvantileInfoBannerVariant::points:
-        return {QColor(0xF3, 0xE8, 0xFF), QColor(0xE9, 0xD5, 0xFF), QColor(0x7C, 0x3A, 0xED)};
+        return {AppColors::violetBackground(), QColor(0xE9, 0xD5, 0xFF), AppColors::violet()};
     case CorvantileInfoBannerVariant::warning:
-        return {QColor(0xFF, 0xF7, 0xED), QColor(0xFE, 0xD7, 0xAA), QColor(0xEA, 0x58, 0x0C)};
+        return {AppColors::orangeBackground(), QColor(0xFE, 0xD7, 0xAA), AppColors::orange()};
     case CorvantileInfoBannerVariant::info:
         break;
     }
-    return {QColor(0xEA, 0xF4, 0xFF), QColor(0xD5, 0xE3, 0xF1), QColor(0x21, 0x85, 0xD5)};
+    return {QColor(0xEA, 0xF4, 0xFF), QColor(0xD5, 0xE3, 0xF1), AppColors::primary()};
 }
 
 CorvantileInfoBanner::CorvantileInfoBanner(
@@ -56,7 +57,7 @@ CorvantileInfoBanner::CorvantileInfoBanner(
         QStringLiteral("color: %1; font-size: 20px; background: transparent;").arg(colors.icon.name()));
     MyText::Style style;
     style.fontWeight = QFont::DemiBold;
-    style.color = QColor(0x64, 0x74, 0x8B);
+    style.color = AppColors::bodyText();
     style.height = 1.4;
     auto *body = new MyText(text, 13, style, frame);
     body->setObjectName(QStringLiteral("bannerText"));

@@ -21,9 +21,10 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#deductionSampleCard { background: white; border-radius: %1px; border: 1px solid "
-                                 "#E8EEF3; }")
-                      .arg(px(14)));
-    const QColor accent = isBonus ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26);
+                                 "%2; }")
+                      .arg(px(14))
+                      .arg(AppColors::cardBorder().name()));
+    const QColor accent = isBonus ? AppColors::success() : AppColors::error();
     const QColor chipColour = isBonus ? QColor(0xEA, 0xF8, 0xEF) : QColor(0xFD, 0xEC, 0xEC);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(14), px(12), px(14), px(12));

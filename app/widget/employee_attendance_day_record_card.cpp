@@ -1,5 +1,6 @@
 #include "widget/employee_attendance_day_record_card.h"
 
+#include "utils/app_colors.h"
 #include "widget/manager_attendance_actions.h"
 #include "widget/my_text.h"
 
@@ -88,7 +89,7 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
     auto *times = new QHBoxLayout;
     times->setSpacing(platform::px(10));
     times->addWidget(timeBlock(QStringLiteral("checkInBlock"), QStringLiteral("⇥"), card.checkInTitle, card.checkInText,
-                         QColor(0x16, 0xA3, 0x4A), this),
+                         AppColors::success(), this),
         1);
     times->addWidget(timeBlock(QStringLiteral("checkOutBlock"), QStringLiteral("⇤"), card.checkOutTitle,
                          card.checkOutText, card.statusColor, this),

@@ -224,7 +224,7 @@ void EmployeeTransferSheet::_buildPick(QVBoxLayout *column, const AppLocalizatio
             auto *divider = new QFrame(list);
             divider->setObjectName(u"transferBranchDivider"_s);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(u"background: #EEF2F6;"_s);
+            divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
             rows->addWidget(divider);
         }
         const BranchItem branch = _branches.at(i);
@@ -279,7 +279,8 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
 
     auto *block = new QFrame(parent);
     block->setObjectName(u"transferConfirmBlock"_s);
-    block->setStyleSheet(u"#transferConfirmBlock { background: #F8FAFC; border-radius: %1px; }"_s.arg(px(12)));
+    block->setStyleSheet(u"#transferConfirmBlock { background: %2; border-radius: %1px; }"_s.arg(px(12)).arg(
+        AppColors::pageBackground().name()));
     auto *blockRows = new QVBoxLayout(block);
     blockRows->setContentsMargins(px(14), px(12), px(14), px(12));
     blockRows->setSpacing(px(8));
@@ -299,7 +300,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
                 px(10)));
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(px(12), px(10), px(12), px(10));
-        boxLayout->addWidget(label(box, u"transferErrorText"_s, *_error, 13, QColor(0xB9, 0x1C, 0x1C)));
+        boxLayout->addWidget(label(box, u"transferErrorText"_s, *_error, 13, AppColors::errorText()));
         column->addWidget(box);
     }
 
@@ -315,7 +316,8 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
         return b;
     };
     QPushButton *cancel = button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"transferCancelButton"_s,
-        u"QPushButton { background: #F1F5F9; color: #0F172A; border: none; border-radius: %1px; padding: %2px 0; }"_s);
+        u"QPushButton { background: %3; color: %4; border: none; border-radius: %1px; padding: %2px 0; }"_s.arg(
+            AppColors::subtleBorder().name(), AppColors::titleText().name()));
     QPushButton *submit = button(l10n.pick(u"نقل"_s, u"گواستنەوە"_s), u"transferSubmitButton"_s,
         u"QPushButton { background: "_s + kAccent.name()
             + u"; color: white; border: none; border-radius: %1px; padding: %2px 0; }"_s);

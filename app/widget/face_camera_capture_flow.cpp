@@ -51,12 +51,13 @@ BannerLook bannerLook(FaceCapturePhase phase)
     switch (phase) {
     case FaceCapturePhase::capturing:
     case FaceCapturePhase::submitting:
-        return {AppIcon::Glyph::WarningAmber, AppColors::primary(), QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE)};
+        return {AppIcon::Glyph::WarningAmber, AppColors::primary(), AppColors::selectedBackground(),
+            QColor(0xBF, 0xDB, 0xFE)};
     case FaceCapturePhase::cameraDenied:
     case FaceCapturePhase::cameraError:
     case FaceCapturePhase::failed:
         return {
-            AppIcon::Glyph::ErrorOutline, QColor(0xB9, 0x1C, 0x1C), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA)};
+            AppIcon::Glyph::ErrorOutline, AppColors::errorText(), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA)};
     case FaceCapturePhase::succeeded:
         return {
             AppIcon::Glyph::CheckCircle, QColor(0x15, 0x80, 0x3D), QColor(0xDC, 0xFC, 0xE7), QColor(0x86, 0xEF, 0xAC)};
@@ -87,8 +88,9 @@ QPushButton *actionButton(
     switch (kind) {
     case ButtonKind::filled:
         button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; } "
-                              "QPushButton:disabled { background: #CBD5E1; color: #F8FAFC; }"_s.arg(colour.name())
-                                  .arg(radius));
+                              "QPushButton:disabled { background: #CBD5E1; color: %3; }"_s.arg(colour.name())
+                                  .arg(radius)
+                                  .arg(AppColors::pageBackground().name()));
         break;
     case ButtonKind::outlined:
         button->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; "

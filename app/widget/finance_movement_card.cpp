@@ -36,9 +36,8 @@ struct KindLook
 KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {
-            QStringLiteral("مكافأة"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
-    return {QStringLiteral("خصم"), QColor(0xDC, 0x26, 0x26), QColor(0xFD, 0xEC, 0xEC), QStringLiteral("remove_circle")};
+        return {QStringLiteral("مكافأة"), AppColors::success(), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
+    return {QStringLiteral("خصم"), AppColors::error(), QColor(0xFD, 0xEC, 0xEC), QStringLiteral("remove_circle")};
 }
 
 QWidget *kindChip(const KindLook &look, QWidget *parent)
@@ -108,8 +107,9 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
-                                 "#E8EEF3; }")
-                      .arg(px(14)));
+                                 "%2; }")
+                      .arg(px(14))
+                      .arg(AppColors::cardBorder().name()));
     const KindLook look = lookOf(_movement.kind);
     const FinanceMovementReasonSplit split = splitFinanceMovementReasonAndTaskId(_movement.reason);
     _taskId = split.taskId;

@@ -23,7 +23,7 @@ namespace {
 
 const QString kPrimary = AppColors::primary().name();
 const QString kBodyText = AppColors::bodyText().name();
-const QString kChipBorder = QStringLiteral("#E2E8F0");
+const QString kChipBorder = AppColors::border().name();
 
 // Outline icons drawn in one colour: a calendar, a date range and a cross.
 const char *const kCalendarIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
@@ -50,7 +50,7 @@ QPixmap iconPixmap(const char *svg, const QString &color, int size)
 QLabel *sectionTitle(const QString &text)
 {
     auto *label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; color: #0F172A;"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
     return label;
 }
 
@@ -206,8 +206,9 @@ QWidget *GranularDatePickerDialog::_body()
     previewBox->setObjectName(QStringLiteral("previewBox"));
     previewBox->setAttribute(Qt::WA_StyledBackground);
     previewBox->setStyleSheet(
-        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: #F8FAFC; }")
-            .arg(kChipBorder));
+        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: %2; }")
+            .arg(kChipBorder)
+            .arg(AppColors::pageBackground().name()));
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));

@@ -72,9 +72,10 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     connect(tile, &TapTile::tapped, this, [this, locale] { _apply(locale); });
     tile->setObjectName(QStringLiteral("languageTile_%1").arg(code));
     tile->setProperty("selected", selected);
-    tile->setStyleSheet(QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")
-                            .arg(code, selected ? QStringLiteral("#EFF6FF") : QStringLiteral("#F8FAFC"))
-                            .arg(pxRadius(14)));
+    tile->setStyleSheet(
+        QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")
+            .arg(code, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name())
+            .arg(pxRadius(14)));
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(16), pxHeight(14), px(16), pxHeight(14));
     MyText::Style labelStyle;

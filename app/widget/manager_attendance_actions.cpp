@@ -67,9 +67,11 @@ void openMenu(QToolButton *button, const ManagerDayAttendanceContext &context, c
     menu->setObjectName(QStringLiteral("managerAttendanceMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid #E2E8F0; border-radius: 14px;"
-                                       " padding: 6px 0; } QMenu::item { min-height: 48px; padding: 0 18px;"
-                                       " color: #0F172A; } QMenu::item:selected { background: #F1F5F9; }"));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 14px;"
+                       " padding: 6px 0; } QMenu::item { min-height: 48px; padding: 0 18px;"
+                       " color: %2; } QMenu::item:selected { background: %3; }")
+            .arg(AppColors::border().name(), AppColors::titleText().name(), AppColors::subtleBorder().name()));
     for (const auto &[action, allowed] : entries) {
         if (!allowed)
             continue;
@@ -125,9 +127,10 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setText(QStringLiteral("⋮"));
-    button->setStyleSheet(QStringLiteral("QToolButton { background: #F1F5F9; border: none; border-radius: %1px;"
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %2; border: none; border-radius: %1px;"
                                          " color: #475467; font-size: 18px; font-weight: 800; }")
-                              .arg(platform::pxRadius(10)));
+                              .arg(platform::pxRadius(10))
+                              .arg(AppColors::subtleBorder().name()));
     QObject::connect(button, &QToolButton::clicked, button,
         [button, context, onAdd, onCancel] { openMenu(button, context, onAdd, onCancel); });
     return button;
@@ -145,18 +148,21 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     card->setObjectName(QStringLiteral("managerAddDialog"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setLayoutDirection(Qt::RightToLeft);
-    card->setStyleSheet(QStringLiteral(
-        "#managerAddDialog { background: white; border: 1px solid #E8EEF3; border-radius: 20px; }"
-        "#managerAddTitle { color: #0F172A; font-size: 18px; font-weight: 800; }"
-        "#managerAddMessage { color: #64748B; font-size: 14px; }"
-        "#managerAddTimeField { background: #F8FAFC; border: none; border-radius: 14px; text-align: right; }"
-        "#managerAddTimeCaption { color: #64748B; font-size: 12px; }"
-        "#managerAddTime { color: #0F172A; font-size: 20px; font-weight: 800; }"
-        "#managerAddConfirm { background: %1; color: white; border: none; border-radius: 12px; padding: 10px;"
-        " font-weight: 700; }"
-        "#managerAddCancel { background: white; color: #0F172A; border: 1px solid #E2E8F0; border-radius: 12px;"
-        " padding: 10px; font-weight: 700; }")
-                            .arg(AppColors::primary().name()));
+    card->setStyleSheet(
+        QStringLiteral(
+            "#managerAddDialog { background: white; border: 1px solid %2; border-radius: 20px; }"
+            "#managerAddTitle { color: %3; font-size: 18px; font-weight: 800; }"
+            "#managerAddMessage { color: %4; font-size: 14px; }"
+            "#managerAddTimeField { background: %5; border: none; border-radius: 14px; text-align: right; }"
+            "#managerAddTimeCaption { color: %4; font-size: 12px; }"
+            "#managerAddTime { color: %3; font-size: 20px; font-weight: 800; }"
+            "#managerAddConfirm { background: %1; color: white; border: none; border-radius: 12px; padding: 10px;"
+            " font-weight: 700; }"
+            "#managerAddCancel { background: white; color: %3; border: 1px solid %6; border-radius: 12px;"
+            " padding: 10px; font-weight: 700; }")
+            .arg(AppColors::primary().name())
+            .arg(AppColors::cardBorder().name(), AppColors::titleText().name(), AppColors::bodyText().name(),
+                AppColors::pageBackground().name(), AppColors::border().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(22, 20, 22, 20);
     column->setSpacing(12);
@@ -184,7 +190,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     texts->addWidget(caption);
     texts->addWidget(time);
     auto *edit = new QLabel(QStringLiteral("✎"), field);
-    edit->setStyleSheet(QStringLiteral("color: #64748B; font-size: 18px;"));
+    edit->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(AppColors::bodyText().name()));
     fieldRow->addWidget(clock);
     fieldRow->addLayout(texts, 1);
     fieldRow->addWidget(edit);

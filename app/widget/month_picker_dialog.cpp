@@ -27,7 +27,8 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     auto *title = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە")), this);
     title->setObjectName(QStringLiteral("monthPickerTitle"));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 800; color: #0F172A;"));
+    title->setStyleSheet(
+        QStringLiteral("font-size: 18px; font-weight: 800; color: %1;").arg(AppColors::titleText().name()));
     column->addWidget(title);
 
     auto *years = new QComboBox(this);

@@ -90,7 +90,8 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     auto *card = new QFrame(this);
     card->setObjectName(u"suspendEmployeeCard"_s);
     card->setStyleSheet(
-        u"#suspendEmployeeCard { background: white; border: 1px solid #E8EEF3; border-radius: %1px; }"_s.arg(px(20)));
+        u"#suspendEmployeeCard { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(20)).arg(
+            AppColors::cardBorder().name()));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 20));
     shadow->setOffset(0, px(10));
@@ -130,8 +131,8 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = outlinedButton(kCancel, u"suspendEmployeeCancel"_s, u"#F8FAFC"_s, u"#E2E8F0"_s, AppColors::appBarTitle(),
-        QFont::DemiBold, card);
+    _cancel = outlinedButton(kCancel, u"suspendEmployeeCancel"_s, AppColors::pageBackground().name(),
+        AppColors::border().name(), AppColors::appBarTitle(), QFont::DemiBold, card);
     _suspend = outlinedButton(
         kSuspend, u"suspendEmployeeConfirm"_s, u"#FEF2F2"_s, u"#FECACA"_s, kDeepRed, QFont::Bold, card);
     buttons->addWidget(_cancel, 1);

@@ -91,16 +91,18 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
         "#timePickerHeader QLabel { color: white; background: transparent; }"
         "#timePickerHelpText { font-size: 12px; }"
         "#timePickerSelection { font-size: 28px; font-weight: bold; }"
-        "QSpinBox { font-size: 26px; font-weight: bold; color: #0F172A; background: #F1F5F9; border: none;"
+        "QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
         " border-radius: 10px; padding: 6px; }"
-        "#colon { font-size: 26px; font-weight: bold; color: #0F172A; }"
-        "#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: #475467; background: #F8FAFC;"
-        " border: 1px solid #E2E8F0; border-radius: 10px; padding: 6px 14px; }"
+        "#colon { font-size: 26px; font-weight: bold; color: %3; }"
+        "#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: #475467; background: %5;"
+        " border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
         "#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
         "#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
         " padding: 8px 14px; }"
         "#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }")
-                      .arg(accent.name(), tint));
+                      .arg(accent.name(), tint)
+                      .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(),
+                          AppColors::pageBackground().name(), AppColors::border().name()));
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("timePickerHeader"));

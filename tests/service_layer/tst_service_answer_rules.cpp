@@ -1,8 +1,12 @@
 // Answers the stand-in never gives (inconsistent paging, 201 where 200 is due, bodies without the expected
 // keys): a scripted peer answers, and the test checks what the services sent and made of it.
 #include "core/api_exception.h"
+#include "service_layer/attendance_api_service.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
 #include "service_layer/notifications_api_service.h"
+#include "service_layer/page_loop.h"
 #include "service_layer/tasks_api_service.h"
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
@@ -14,6 +18,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -24,10 +29,14 @@ using testsupport::ScriptedHttpPeer;
 namespace {
 
 using Operation = std::function<void()>;
+// Reads every page of one list and answers how many items it got.
+using ReadAll = std::function<qsizetype()>;
 
 const QByteArray kTask = R"({"id": "t1", "title": "x", "status": "pending"})";
 
 } // namespace
+
+Q_DECLARE_METATYPE(ReadAll)
 
 class TestServiceAnswerRules final : public QObject
 {
@@ -37,8 +46,8 @@ private slots:
     void init();
     void cleanup();
 
-    void financePagingStops_data();
-    void financePagingStops();
+    void allPagesReadsStop_data();
+    void allPagesReadsStop();
     void deductionsLimitIsClamped_data();
     void deductionsLimitIsClamped();
     void blankIdsSendNothing_data();
@@ -83,44 +92,48 @@ void TestServiceAnswerRules::cleanup()
     _peer.reset();
 }
 
-void TestServiceAnswerRules::financePagingStops_data()
+void TestServiceAnswerRules::allPagesReadsStop_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<ReadAll>("read");
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("pages");
     QTest::addColumn<int>("requests");
-    QTest::addColumn<int>("items");
 
     const QByteArray movement = R"({"id": "m", "amount": 5, "created_at": "2025-03-01T10:00:00Z"})";
-    const QByteArray payout = R"({"id": "p", "amount_paid": 5})";
-    for (int which : {0, 1, 2}) {
-        const char *kind = which == 0 ? "bonuses" : which == 1 ? "deductions" : "payouts";
-        const QByteArray item = which == 2 ? payout : movement;
-        QTest::addRow("%s: stop at an empty page", kind)
-            << which << QByteArray(R"({"items": [], "pages": 9})") << 1 << 0;
-        QTest::addRow("%s: stop at pages", kind) << which << (R"({"items": [)" + item + R"(], "pages": 3})") << 3 << 3;
-        QTest::addRow("%s: no pages stops after page 1", kind) << which << (R"({"items": [)" + item + "]}") << 1 << 1;
-        QTest::addRow("%s: stop after 40 pages", kind)
-            << which << (R"({"items": [)" + item + R"(], "pages": 100})") << 40 << 40;
+    const QByteArray record = R"({"id": "r"})";
+    const QList<std::tuple<const char *, ReadAll, QByteArray>> reads {
+        {"bonuses", [] { return awaitTask(FinanceApiService().fetchAllBonusesForEmployee(u"e 1"_s)).size(); },
+            movement},
+        {"deductions", [] { return awaitTask(FinanceApiService().getAllSalaryDeductionsByPaging(u"e 1"_s)).size(); },
+            movement},
+        {"payouts", [] { return awaitTask(FinanceApiService().fetchAllPayoutsForEmployee(u"e 1"_s)).size(); },
+            R"({"id": "p", "amount_paid": 5})"},
+        {"branches", [] { return awaitTask(BranchesApiService().fetchAllBranches()).items.size(); }, record},
+        {"employees", [] { return awaitTask(EmployeesApiService().fetchAllEmployees(std::nullopt)).items.size(); },
+            record},
+        {"attendance", [] { return awaitTask(AttendanceApiService().fetchAllAttendance({})).items.size(); }, record},
+        {"tasks", [] { return awaitTask(TasksApiService().fetchAllTasks()).items.size(); }, kTask},
+    };
+    for (const auto &[kind, read, item] : reads) {
+        QTest::addRow("%s: stop at an empty page", kind) << read << QByteArray() << QByteArray("9") << 1;
+        QTest::addRow("%s: stop at pages", kind) << read << item << QByteArray("3") << 3;
+        QTest::addRow("%s: no pages stops after page 1", kind) << read << item << QByteArray() << 1;
+        QTest::addRow("%s: stop after the page cap", kind)
+            << read << item << QByteArray("100") << int(page_loop::kMaxPages);
     }
 }
 
-void TestServiceAnswerRules::financePagingStops()
+void TestServiceAnswerRules::allPagesReadsStop()
 {
-    QFETCH(int, which);
-    QFETCH(QByteArray, answer);
+    QFETCH(ReadAll, read);
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, pages);
     QFETCH(int, requests);
-    QFETCH(int, items);
 
-    _answer(200, answer);
-    qsizetype got = 0;
-    if (which == 0)
-        got = awaitTask(_finance.fetchAllBonusesForEmployee(u"e 1"_s)).size();
-    else if (which == 1)
-        got = awaitTask(_finance.getAllSalaryDeductionsByPaging(u"e 1"_s)).size();
-    else
-        got = awaitTask(_finance.fetchAllPayoutsForEmployee(u"e 1"_s)).size();
+    _answer(200, R"({"items": [)" + item + "]" + (pages.isEmpty() ? QByteArray() : R"(, "pages": )" + pages) + "}");
+    const qsizetype got = read();
     QCOMPARE(_peer->requests().size(), requests);
-    QCOMPARE(got, items);
+    QCOMPARE(got, item.isEmpty() ? 0 : requests);
     const QByteArray lastQuery = _lastQuery();
     QVERIFY2(lastQuery.contains("page=" + QByteArray::number(requests)), lastQuery.constData());
     QVERIFY2(lastQuery.contains("limit=100"), lastQuery.constData());

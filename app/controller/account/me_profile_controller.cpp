@@ -6,6 +6,7 @@
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
 #include "core/token_storage.h"
+#include "core/user_roles.h"
 #include "utils/support_chat_link.h"
 
 #include "platform/detach.h"
@@ -154,12 +155,11 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
     if (!current)
         co_return;
     const QString role = current->role;
-    if (role != QStringLiteral("employee") && role != QStringLiteral("org_admin")
-        && role != QStringLiteral("branch_admin")) {
+    if (!roles::isKnownRole(role)) {
         showAlert(kAttention, QStringLiteral("تغيير صورة الملف الشخصي غير متاح لهذا الدور"));
         co_return;
     }
-    if (role == QStringLiteral("employee") && current->employeeId.value_or(QString()).trimmed().isEmpty()) {
+    if (roles::isEmployee(role) && current->employeeId.value_or(QString()).trimmed().isEmpty()) {
         showAlert(kAttention, QStringLiteral("تعذر تحديد ملف الموظف المرتبط بهذا الحساب"));
         co_return;
     }
@@ -188,7 +188,7 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
     const QString oldUrl = resolvedUploadUrl(before.profileImageUrl).value_or(QString());
     try {
         MeProfile after;
-        if (before.role == QStringLiteral("employee")) {
+        if (roles::isEmployee(before.role)) {
             (void)co_await _employees.uploadEmployeeProfileImage(before.employeeId->trimmed(), path);
             if (!self)
                 co_return;

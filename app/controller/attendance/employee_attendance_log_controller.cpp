@@ -4,6 +4,7 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
+#include "core/user_roles.h"
 #include "model/settings/organization_work_times.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -92,7 +93,7 @@ bool EmployeeAttendanceLogController::canGoToNextMonth() const
 bool EmployeeAttendanceLogController::isManager()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
-    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
+    return roles::isManagerRole(role);
 }
 
 std::optional<ManagerDayAttendanceContext> EmployeeAttendanceLogController::managerDayContext(

@@ -1,4 +1,5 @@
 #include "controller/auth/auth_post_login.h"
+#include "core/user_roles.h"
 #include "routes.h"
 
 #include "core/token_storage.h"
@@ -65,13 +66,13 @@ void replaceAll(const QString &route, const QVariant &argument = {})
 
 QCoro::Task<> AuthPostLogin::navigateToHomeForRole(QString role)
 {
-    if (role == QStringLiteral("employee")) {
+    if (roles::isEmployee(role)) {
         replaceAll(routes::employeeHome);
         co_return;
     }
-    if (role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin")) {
+    if (roles::isManagerRole(role)) {
         std::optional<BranchItem> branch = resolveLastBranchFromCache();
-        if (!branch && role == QStringLiteral("org_admin")) {
+        if (!branch && roles::isOrgAdmin(role)) {
             const BranchesApiService service;
             branch = co_await resolveFirstBranchFromApi(service);
         }

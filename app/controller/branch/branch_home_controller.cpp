@@ -9,6 +9,7 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
+#include "core/user_roles.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "model/branch/branch_cache.h"
@@ -38,11 +39,6 @@ namespace {
 QString storedRole()
 {
     return TokenStorage::userRole().value_or(QString());
-}
-
-bool isManagerRole(const QString &role)
-{
-    return role == u"org_admin"_s || role == u"branch_admin"_s;
 }
 
 } // namespace
@@ -157,7 +153,7 @@ void BranchHomeController::_showAlert(const QString &message) const
 
 QCoro::Task<> BranchHomeController::_ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded()
 {
-    if (!_hasAccessToken() || !isManagerRole(storedRole()))
+    if (!_hasAccessToken() || !roles::isManagerRole(storedRole()))
         co_return;
     QPointer self(this);
     try {
@@ -243,7 +239,7 @@ QCoro::Task<> BranchHomeController::refreshPendingLeaveRequestsBadge()
 {
     if (!_hasAccessToken())
         co_return;
-    if (!isManagerRole(storedRole())) {
+    if (!roles::isManagerRole(storedRole())) {
         hasPendingLeaveRequests.set(false);
         co_return;
     }
@@ -261,7 +257,7 @@ QCoro::Task<> BranchHomeController::refreshSelfTasksProfile()
     QPointer self(this);
     const std::optional<MeProfile> profile = meProfile();
     const QString userId = profile ? profile->userId.trimmed() : QString();
-    if (!profile || profile->role != u"branch_admin"_s || userId.isEmpty()) {
+    if (!profile || !roles::isBranchAdmin(profile->role) || userId.isEmpty()) {
         selfTasksEnabled.set(false);
         selfTasksProxyEmployeeId.set(std::nullopt);
         co_return;
@@ -284,7 +280,7 @@ QCoro::Task<> BranchHomeController::refreshSelfTasksProfile()
 void BranchHomeController::_applyCachedSelfAttendanceProfile()
 {
     const std::optional<MeProfile> profile = meProfile();
-    if (!profile || profile->role != u"branch_admin"_s)
+    if (!profile || !roles::isBranchAdmin(profile->role))
         return;
     const QString userId = profile->userId.trimmed();
     if (userId.isEmpty())
@@ -310,7 +306,7 @@ QCoro::Task<> BranchHomeController::refreshSelfAttendanceProfile()
     QPointer self(this);
     const std::optional<MeProfile> profile = meProfile();
     const QString userId = profile ? profile->userId.trimmed() : QString();
-    if (!profile || profile->role != u"branch_admin"_s || userId.isEmpty()) {
+    if (!profile || !roles::isBranchAdmin(profile->role) || userId.isEmpty()) {
         selfAttendanceEnabled.set(false);
         co_return;
     }

@@ -1,4 +1,5 @@
 #include "controller/branches/branches_controller.h"
+#include "core/user_roles.h"
 #include "routes.h"
 
 #include "controller/account/me_profile_controller.h"
@@ -133,9 +134,9 @@ QCoro::Task<> BranchesController::_prewarmBranchAdminAttendanceProfile()
         co_return;
     const std::optional<MeProfile> profile = signedInProfile();
     const QString userId = profile ? profile->userId.trimmed() : QString();
-    if (profile && profile->role != u"branch_admin"_s)
+    if (profile && !roles::isBranchAdmin(profile->role))
         box().remove(BranchHomeController::kSelfAttendanceCacheKey);
-    if (!profile || profile->role != u"branch_admin"_s || userId.isEmpty()) {
+    if (!profile || !roles::isBranchAdmin(profile->role) || userId.isEmpty()) {
         Q_EMIT attendanceProfileWarmed();
         co_return;
     }
@@ -185,7 +186,7 @@ void BranchesController::onFabAdd()
 bool BranchesController::canDeleteBranch() const
 {
     const std::optional<MeProfile> profile = signedInProfile();
-    return profile && profile->role == u"org_admin"_s;
+    return profile && roles::isOrgAdmin(profile->role);
 }
 
 void BranchesController::confirmDelete(const BranchItem &branch)

@@ -4,14 +4,15 @@
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "service_layer/app_support_api_service.h"
+#include "utils/app_colors.h"
 #include "utils/support_chat_link.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/progress_ring.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/progress_ring.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,15 +45,16 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, box);
-    label->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 14px; font-weight: 700;"));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(AppColors::titleText().name()));
     column->addWidget(label);
     auto *frame = new QFrame(box);
     frame->setObjectName(name + QStringLiteral("Frame"));
     // The password character only takes when it comes from a parent's sheet, not the line edit's own.
-    frame->setStyleSheet(
-        QStringLiteral("#%1Frame { background: white; border: 1px solid #E2E8F0; border-radius: 12px; } "
-                       "QLineEdit { lineedit-password-character: 8226; }")
-            .arg(name));
+    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid %2; border-radius: 12px; } "
+                                        "QLineEdit { lineedit-password-character: 8226; }")
+                             .arg(name)
+                             .arg(AppColors::border().name()));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour(0x94, 0xA3, 0xB8);
@@ -103,7 +105,7 @@ ChangePasswordPage::~ChangePasswordPage() = default;
 void ChangePasswordPage::build(QWidget *content)
 {
     auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
@@ -120,12 +122,13 @@ void ChangePasswordPage::build(QWidget *content)
         c.confirmPassword, c.hideConfirmPassword, content));
     auto *recoveryRow = new QHBoxLayout;
     auto *question = new QLabel(QStringLiteral("هل نسيت كلمة المرور؟ "), content);
-    question->setStyleSheet(QStringLiteral("color: #64748B; font-size: 13px;"));
+    question->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppColors::bodyText().name()));
     auto *recovery = new QPushButton(QStringLiteral("طلب الاسترداد"), content);
     recovery->setObjectName(QStringLiteral("recoveryLink"));
     recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
-    recovery->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; border: none; }"));
+    recovery->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }").arg(AppColors::primary().name()));
     connect(recovery, &QPushButton::clicked, this, [] { platform::detach(nullptr, openRecovery()); });
     recoveryRow->addStretch(1);
     recoveryRow->addWidget(question);
@@ -137,10 +140,11 @@ void ChangePasswordPage::build(QWidget *content)
     submit->setObjectName(QStringLiteral("submitButton"));
     submit->setEnabled(!busy);
     if (busy)
-        ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
+        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
     submit->setMinimumHeight(48);
-    submit->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
-                                         "font-weight: 800; } QPushButton:disabled { background: #93C5FD; }"));
+    submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
+                                         "font-weight: 800; } QPushButton:disabled { background: %2; }")
+                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(
         submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
     form->addWidget(submit);

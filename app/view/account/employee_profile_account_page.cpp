@@ -1,6 +1,8 @@
 #include "view/account/employee_profile_account_page.h"
 #include "controller/show_alert.h"
+#include "core/user_roles.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/auth/auth_logout.h"
@@ -60,8 +62,9 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
+    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
+                             .arg(name)
+                             .arg(AppColors::cardBorder().name()));
     return frame;
 }
 
@@ -71,24 +74,13 @@ void pushRoute(const QString &route)
         (void)navigator->push(route);
 }
 
-QString roleLabel(const QString &role)
-{
-    if (role == QStringLiteral("org_admin"))
-        return QStringLiteral("مدير المؤسسة");
-    if (role == QStringLiteral("branch_admin"))
-        return QStringLiteral("مدير الفرع");
-    if (role == QStringLiteral("employee"))
-        return QStringLiteral("موظف");
-    return role;
-}
-
 QWidget *infoRow(
     const QString &name, const QString &title, const QString &value, const QString &valueColor, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
-    auto *titleLabel = label(title, 13, 600, QStringLiteral("#64748B"), row);
+    auto *titleLabel = label(title, 13, 600, AppColors::bodyText().name(), row);
     titleLabel->setFixedWidth(98);
     auto *valueLabel = label(value, 14, 800, valueColor, row);
     valueLabel->setObjectName(name);
@@ -105,7 +97,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *heading = label(title, 15, 800, QStringLiteral("#0F172A"), section);
+    auto *heading = label(title, 15, 800, AppColors::titleText().name(), section);
     heading->setContentsMargins(4, 0, 4, 0);
     column->addWidget(heading);
     QFrame *box = card(name + QStringLiteral("Card"), section);
@@ -129,13 +121,14 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
             icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(label(item.title, 14, 700, QStringLiteral("#0F172A"), row));
+        texts->addWidget(label(item.title, 14, 700, AppColors::titleText().name(), row));
         if (!item.subtitle.isEmpty())
-            texts->addWidget(label(item.subtitle, 12, 500, QStringLiteral("#64748B"), row));
-        auto *chevron = label(QStringLiteral("‹"), 16, 700, QStringLiteral("#94A3B8"), row);
+            texts->addWidget(label(item.subtitle, 12, 500, AppColors::bodyText().name(), row));
+        auto *chevron = label(QStringLiteral("‹"), 16, 700, AppColors::mutedText().name(), row);
         chevron->setFixedSize(24, 24);
         chevron->setAlignment(Qt::AlignCenter);
-        chevron->setStyleSheet(chevron->styleSheet() + QStringLiteral("background: #F1F5F9; border-radius: 6px;"));
+        chevron->setStyleSheet(chevron->styleSheet()
+            + QStringLiteral("background: %1; border-radius: 6px;").arg(AppColors::subtleBorder().name()));
         for (QLabel *l : row->findChildren<QLabel *>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(icon);
@@ -147,7 +140,8 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         if (i + 1 < items.size()) {
             auto *divider = new QFrame(box);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: #EEF2F6; border: none;"));
+            divider->setStyleSheet(
+                QStringLiteral("background: %1; border: none;").arg(AppColors::sectionDivider().name()));
             rows->addWidget(divider);
         }
     }
@@ -169,12 +163,12 @@ void EmployeeProfileAccountPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
     auto &controller = *platform::ControllerRegistry::instance().find<MeProfileController>();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
-    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.backgroundColor = AppColors::pageBackground();
     page->addWidget(
         new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
 
@@ -193,15 +187,16 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             page->addStretch(1);
         } else if (error) {
             page->addStretch(1);
-            auto *text = label(*error, 14, 600, QStringLiteral("#B91C1C"), content);
+            auto *text = label(*error, 14, 600, AppColors::errorText().name(), content);
             text->setObjectName(QStringLiteral("errorText"));
             text->setAlignment(Qt::AlignCenter);
             page->addWidget(text);
             auto *retry = new QPushButton(
                 l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
             retry->setObjectName(QStringLiteral("retryButton"));
-            retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
-                                                "padding: 8px 18px; font-weight: 700; }"));
+            retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
+                                                "padding: 8px 18px; font-weight: 700; }")
+                                     .arg(AppColors::primary().name()));
             connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
@@ -215,10 +210,10 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     scroll->setObjectName(QStringLiteral("accountScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #F8FAFC; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("accountBody"));
-    body->setStyleSheet(QStringLiteral("#accountBody { background: #F8FAFC; }"));
+    body->setStyleSheet(QStringLiteral("#accountBody { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 24);
     column->setSpacing(14);
@@ -230,22 +225,22 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     column->addWidget(menuSection(QStringLiteral("settingsSection"),
         l10n.pick(QStringLiteral("الإعدادات"), QStringLiteral("ڕێکخستنەکان")),
         {{QStringLiteral("languageRow"), LanguageDisplayLabels::menuWord(code),
-             LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), QColor(0x21, 0x85, 0xD5),
-             QColor(0xEF, 0xF6, 0xFF), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
+             LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), AppColors::primary(),
+             AppColors::selectedBackground(), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
             {QStringLiteral("notificationsRow"),
                 l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
-                QColor(0xEA, 0x58, 0x0C), QColor(0xFF, 0xF7, 0xED),
+                AppColors::orange(), AppColors::orangeBackground(),
                 [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("infoSection"),
         l10n.pick(QStringLiteral("المعلومات والحساب"), QStringLiteral("زانیاری و هەژمار")),
         {{QStringLiteral("attendanceRow"),
              l10n.pick(QStringLiteral("سجل الحضور والانصراف"), QStringLiteral("تۆماری هاتن و چوون")), {},
-             QStringLiteral("◷"), QColor(0x16, 0xA3, 0x4A), QColor(0xEA, 0xFB, 0xF2),
+             QStringLiteral("◷"), AppColors::success(), AppColors::successBackground(),
              [] { pushRoute(routes::employeeMyAttendance); }},
             {QStringLiteral("personalInfoRow"),
                 l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {}, QStringLiteral("☺"),
-                QColor(0x7C, 0x3A, 0xED), QColor(0xF3, 0xE8, 0xFF), [] { pushRoute(routes::branchPersonalInfo); }}},
+                AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(QStringLiteral("helpSection"),
         l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
@@ -283,19 +278,21 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setObjectName(QStringLiteral("changePhotoButton"));
     change->setEnabled(!uploading);
     change->setCursor(Qt::PointingHandCursor);
-    change->setStyleSheet(QStringLiteral("QPushButton { color: #2185D5; font-weight: 700; background: #EFF6FF; "
-                                         "border: none; border-radius: 10px; padding: 6px 14px; }"
-                                         "QPushButton:disabled { color: #94A3B8; }"));
+    change->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: 700; background: %2; "
+                       "border: none; border-radius: 10px; padding: 6px 14px; }"
+                       "QPushButton:disabled { color: %3; }")
+            .arg(AppColors::primary().name(), AppColors::selectedBackground().name(), AppColors::mutedText().name()));
     connect(change, &QPushButton::clicked, &controller,
         [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
-    auto *name = label(profile.displayName(), 20, 900, QStringLiteral("#0F172A"), header);
+    auto *name = label(profile.displayName(), 20, 900, AppColors::titleText().name(), header);
     name->setObjectName(QStringLiteral("profileName"));
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
     const QString job = profile.jobTitle.value_or(QString()).trimmed();
-    auto *role = label(job.isEmpty() ? roleLabel(profile.role) : job, 14, 700, QStringLiteral("#2185D5"), header);
+    auto *role = label(job.isEmpty() ? roles::label(profile.role) : job, 14, 700, AppColors::primary().name(), header);
     role->setObjectName(QStringLiteral("profileRoleLine"));
     role->setAlignment(Qt::AlignCenter);
     column->addWidget(role);
@@ -311,15 +308,15 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     column->setContentsMargins(14, 12, 14, 12);
     column->addWidget(
         label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), 15,
-            800, QStringLiteral("#0F172A"), box));
+            800, AppColors::titleText().name(), box));
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
     column->addWidget(
         infoRow(QStringLiteral("phoneValue"), l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
-            phone.isEmpty() ? QStringLiteral("—") : phone, QStringLiteral("#0F172A"), box));
+            phone.isEmpty() ? QStringLiteral("—") : phone, AppColors::titleText().name(), box));
     column->addWidget(infoRow(QStringLiteral("employeeNumberValue"),
         l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
-        number.trimmed().isEmpty() ? QStringLiteral("—") : number, QStringLiteral("#2185D5"), box));
+        number.trimmed().isEmpty() ? QStringLiteral("—") : number, AppColors::primary().name(), box));
     return box;
 }
 
@@ -350,8 +347,9 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     button->setEnabled(!busy);
     button->setMinimumHeight(48);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #DC2626; font-weight: 800; "
-                                         "border: 1px solid #DC2626; border-radius: 12px; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; font-weight: 800; "
+                                         "border: 1px solid %1; border-radius: 12px; }")
+                              .arg(AppColors::error().name()));
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }

@@ -1,5 +1,6 @@
 #include "view/account/faq_page.h"
 
+#include "utils/app_colors.h"
 #include "widget/corvantile_app_bar.h"
 
 #include <QFrame>
@@ -58,11 +59,11 @@ FaqPage::~FaqPage() = default;
 
 void FaqPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
-    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(QStringLiteral("الأسئلة الشائعة"), bar, content));
     auto *list = new QVBoxLayout;
@@ -74,9 +75,9 @@ void FaqPage::build(QWidget *content)
     search->setPlaceholderText(QStringLiteral("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 1px solid #E2E8F0; border-radius: 14px; "
-                       "padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }"));
+    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
+                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }")
+                              .arg(AppColors::border().name()));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
@@ -90,14 +91,16 @@ void FaqPage::build(QWidget *content)
         tile->setObjectName(QStringLiteral("faqTile%1").arg(index));
         tile->setProperty("expanded", open);
         tile->setStyleSheet(
-            QStringLiteral("#faqTile%1 { background: white; border: 1px solid #E2E8F0; border-radius: 14px; }")
-                .arg(index));
+            QStringLiteral("#faqTile%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
+                .arg(index)
+                .arg(AppColors::border().name()));
         auto *column = new QVBoxLayout(tile);
         auto *head = new QPushButton((open ? QStringLiteral("▴  ") : QStringLiteral("▾  ")) + item.question, tile);
         head->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
         head->setFlat(true);
         head->setStyleSheet(QStringLiteral("QPushButton { text-align: right; border: none; font-size: 14px; "
-                                           "font-weight: 800; color: #0F172A; padding: 6px; }"));
+                                           "font-weight: 800; color: %1; padding: 6px; }")
+                                .arg(AppColors::titleText().name()));
         connect(head, &QPushButton::clicked, this,
             [this, index] { _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index)); });
         column->addWidget(head);
@@ -105,7 +108,8 @@ void FaqPage::build(QWidget *content)
             auto *answer = new QLabel(item.answer, tile);
             answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
             answer->setWordWrap(true);
-            answer->setStyleSheet(QStringLiteral("color: #64748B; font-size: 13px; padding: 0 6px 6px 6px;"));
+            answer->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; padding: 0 6px 6px 6px;")
+                                      .arg(AppColors::bodyText().name()));
             column->addWidget(answer);
         }
         list->addWidget(tile);
@@ -114,7 +118,8 @@ void FaqPage::build(QWidget *content)
         auto *none = new QLabel(QStringLiteral("لا توجد نتائج"), content);
         none->setObjectName(QStringLiteral("noResults"));
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(QStringLiteral("color: #64748B; font-size: 15px; padding: 24px;"));
+        none->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 15px; padding: 24px;").arg(AppColors::bodyText().name()));
         list->addWidget(none);
     }
     list->addStretch(1);

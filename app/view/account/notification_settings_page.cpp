@@ -6,6 +6,7 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/controller_registry.h"
@@ -119,17 +120,20 @@ QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QStrin
 {
     auto *card = new QFrame(parent);
     card->setObjectName(name + QStringLiteral("Card"));
-    card->setStyleSheet(
-        QStringLiteral("#%1Card { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }").arg(name));
+    card->setStyleSheet(QStringLiteral("#%1Card { background: white; border: 1px solid %2; border-radius: 14px; }")
+                            .arg(name)
+                            .arg(AppColors::cardBorder().name()));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     auto *texts = new QVBoxLayout;
     auto *titleLabel = new QLabel(title, card);
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 800;"));
+    titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 800;").arg(AppColors::titleText().name()));
     auto *descriptionLabel = new QLabel(description, card);
     descriptionLabel->setWordWrap(true);
-    descriptionLabel->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px; font-weight: 500;"));
+    descriptionLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(AppColors::bodyText().name()));
     texts->addWidget(titleLabel);
     texts->addWidget(descriptionLabel);
     auto *toggle = new QCheckBox(card);
@@ -145,11 +149,11 @@ QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QStrin
 void NotificationSettingsPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
-    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(
         l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
@@ -174,13 +178,15 @@ void NotificationSettingsPage::build(QWidget *content)
         error->setObjectName(QStringLiteral("errorText"));
         error->setWordWrap(true);
         error->setAlignment(Qt::AlignCenter);
-        error->setStyleSheet(QStringLiteral("color: #B91C1C; font-size: 14px; font-weight: 600;"));
+        error->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(AppColors::errorText().name()));
         list->addWidget(error);
         auto *retry = new QPushButton(
             l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
         retry->setObjectName(QStringLiteral("retryButton"));
-        retry->setStyleSheet(QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 10px; "
-                                            "padding: 8px 18px; font-weight: 700; }"));
+        retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
+                                            "padding: 8px 18px; font-weight: 700; }")
+                                 .arg(AppColors::primary().name()));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }

@@ -1,5 +1,7 @@
 #include "view/account/personal_info_page.h"
+#include "core/user_roles.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
@@ -44,26 +46,11 @@ QString dashIfEmpty(const std::optional<QString> &text)
     return value.isEmpty() ? QStringLiteral("—") : value;
 }
 
-bool managerAccount(const QString &role)
-{
-    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
-}
-
-QString roleLabel(const QString &role)
-{
-    if (role == QStringLiteral("org_admin"))
-        return QStringLiteral("مدير المؤسسة");
-    if (role == QStringLiteral("branch_admin"))
-        return QStringLiteral("مدير الفرع");
-    if (role == QStringLiteral("employee"))
-        return QStringLiteral("موظف");
-    return role;
-}
-
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 800;"));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 800;").arg(AppColors::titleText().name()));
     return label;
 }
 
@@ -71,8 +58,8 @@ QFrame *valueBox(QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("valueBox"));
-    box->setStyleSheet(
-        QStringLiteral("#valueBox { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"));
+    box->setStyleSheet(QStringLiteral("#valueBox { background: white; border: 1px solid %1; border-radius: 12px; }")
+                           .arg(AppColors::cardBorder().name()));
     return box;
 }
 
@@ -89,7 +76,8 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: #334155; font-size: 14px; font-weight: 600;"));
+    text->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(AppColors::secondaryText().name()));
     row->addWidget(text);
     column->addWidget(box);
     return field;
@@ -104,7 +92,7 @@ PersonalInfoPage::PersonalInfoPage(QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         MeProfileController &c = _controller();
         const std::optional<MeProfile> &profile = c.profile.peek();
-        if (profile && profile->role == QStringLiteral("employee") && c.isProfilePageEditing.peek())
+        if (profile && roles::isEmployee(profile->role) && c.isProfilePageEditing.peek())
             exitEdit();
     });
 }
@@ -125,7 +113,7 @@ void PersonalInfoPage::enterEdit()
 {
     MeProfileController &c = _controller();
     const std::optional<MeProfile> &profile = c.profile.peek();
-    if (!profile || profile->role == QStringLiteral("employee"))
+    if (!profile || roles::isEmployee(profile->role))
         return;
     _texts.clear();
     _errors.clear();
@@ -135,7 +123,7 @@ void PersonalInfoPage::enterEdit()
     _texts.insert(kNotes, profile->notes.value_or(QString()));
     _texts.insert(kJob, profile->jobTitle.value_or(QString()));
     _businessActivity.reset();
-    if (profile->role == QStringLiteral("org_admin")) {
+    if (roles::isOrgAdmin(profile->role)) {
         _texts.insert(kOrganization, profile->organizationName);
         const QString activity = norm(profile->businessActivity);
         if (!activity.isEmpty())
@@ -165,7 +153,7 @@ void PersonalInfoPage::_onEdited(const QString &field, const QString &text)
     MeProfileController &c = _controller();
     const std::optional<MeProfile> &profile = c.profile.peek();
     bool dirty = false;
-    if (profile && managerAccount(profile->role)) {
+    if (profile && roles::isManagerRole(profile->role)) {
         for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
             dirty = dirty || it.value().trimmed() != _starts.value(it.key());
     }
@@ -181,7 +169,7 @@ bool PersonalInfoPage::_validate(const MeProfile &profile)
         _errors.insert(kPhone, *phone);
     if (_texts.value(kJob).trimmed().size() < 2)
         _errors.insert(kJob, QStringLiteral("المسمى يجب أن يكون حرفين على الأقل"));
-    if (profile.role == QStringLiteral("org_admin") && _texts.value(kOrganization).trimmed().size() < 2)
+    if (roles::isOrgAdmin(profile.role) && _texts.value(kOrganization).trimmed().size() < 2)
         _errors.insert(kOrganization, QStringLiteral("اسم المؤسسة مطلوب (حرفان على الأقل)"));
     scheduleRebuild();
     return _errors.isEmpty();
@@ -191,9 +179,9 @@ QCoro::Task<> PersonalInfoPage::save()
 {
     MeProfileController &c = _controller();
     const std::optional<MeProfile> profile = c.profile.peek();
-    if (!profile || c.isSaving.peek() || !_validate(*profile) || !managerAccount(profile->role))
+    if (!profile || c.isSaving.peek() || !_validate(*profile) || !roles::isManagerRole(profile->role))
         co_return;
-    const bool organizationManager = profile->role == QStringLiteral("org_admin");
+    const bool organizationManager = roles::isOrgAdmin(profile->role);
     QPointer self(this);
     std::optional<QString> activity;
     std::optional<QString> organization;
@@ -222,18 +210,19 @@ void PersonalInfoPage::build(QWidget *content)
     const bool dirty = c.isProfilePageDirty.get();
     (void)c.isUploadingPhoto.get();
 
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    if (profile && profile->role != QStringLiteral("employee")) {
+    if (profile && !roles::isEmployee(profile->role)) {
         auto *action = new QPushButton(editing ? QStringLiteral("إلغاء") : QStringLiteral("تعديل"));
         action->setObjectName(editing ? QStringLiteral("cancelEditButton") : QStringLiteral("editButton"));
         action->setFlat(true);
         action->setEnabled(!saving);
         action->setStyleSheet(
-            QStringLiteral("QPushButton { color: #2185D5; font-weight: 800; border: none; padding: 0 10px; }"));
+            QStringLiteral("QPushButton { color: %1; font-weight: 800; border: none; padding: 0 10px; }")
+                .arg(AppColors::primary().name()));
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
@@ -269,22 +258,24 @@ void PersonalInfoPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("personalInfoBody"));
-    body->setStyleSheet(QStringLiteral("#personalInfoBody { background: #F8FAFC; }"));
-    if (profile->role != QStringLiteral("employee") && editing)
+    body->setStyleSheet(
+        QStringLiteral("#personalInfoBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    if (!roles::isEmployee(profile->role) && editing)
         _buildEdit(*profile, body);
     else
         _buildReadOnly(*profile, body);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
 
-    if (profile->role != QStringLiteral("employee") && editing && dirty) {
+    if (!roles::isEmployee(profile->role) && editing && dirty) {
         auto *saveBar = new QPushButton(saving ? QStringLiteral("…") : QStringLiteral("حفظ التغييرات"), content);
         saveBar->setObjectName(QStringLiteral("saveButton"));
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(50);
         saveBar->setStyleSheet(
-            QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; "
-                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: #93C5FD; }"));
+            QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
+                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: %2; }")
+                .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
         connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         page->addWidget(saveBar);
     }
@@ -300,7 +291,7 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     auto *hint = new QLabel(QStringLiteral("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()));
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
     auto *change
@@ -317,10 +308,10 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->addWidget(
         infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
     column->addWidget(infoField(QStringLiteral("jobTitleValue"), QStringLiteral("المسمى الوظيفي"),
-        job.isEmpty() ? roleLabel(profile.role) : job, body));
+        job.isEmpty() ? roles::label(profile.role) : job, body));
     column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
         profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
-    if (!managerAccount(profile.role)) {
+    if (!roles::isManagerRole(profile.role)) {
         column->addWidget(
             infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
@@ -368,12 +359,13 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         }
         input->setObjectName(name);
         input->setStyleSheet(
-            QStringLiteral("background: white; border: 1px solid #E8EEF3; border-radius: 12px; padding: 8px;"));
+            QStringLiteral("background: white; border: 1px solid %1; border-radius: 12px; padding: 8px;")
+                .arg(AppColors::cardBorder().name()));
         inner->addWidget(input);
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
             error->setObjectName(name + QStringLiteral("Error"));
-            error->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 12px;"));
+            error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::error().name()));
             inner->addWidget(error);
         }
         if (name == _focusedField)
@@ -383,13 +375,13 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
     field(kName, QStringLiteral("الاسم الظاهر"), false);
     field(kPhone, QStringLiteral("رقم الهاتف"), false);
     field(kJob, QStringLiteral("المسمى الوظيفي"), false);
-    if (profile.role == QStringLiteral("org_admin"))
+    if (roles::isOrgAdmin(profile.role))
         field(kOrganization, QStringLiteral("اسم الشركة / المؤسسة"), false);
-    else if (profile.role == QStringLiteral("branch_admin"))
+    else if (roles::isBranchAdmin(profile.role))
         column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
             profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
     field(kNotes, QStringLiteral("ملاحظات"), true);
-    if (!managerAccount(profile.role)) {
+    if (!roles::isManagerRole(profile.role)) {
         column->addWidget(
             infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),

@@ -3,7 +3,9 @@
 #include "controller/account/me_profile_controller.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
+#include "core/user_roles.h"
 #include "model/account/policy_section.h"
+#include "utils/app_colors.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
@@ -40,16 +42,17 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("policySection"));
     card->setStyleSheet(
-        QStringLiteral("#policySection { background: white; border: 1px solid #E8EDF3; border-radius: 14px; }"));
+        QStringLiteral("#policySection { background: white; border: 1px solid %1; border-radius: 14px; }")
+            .arg(AppColors::sectionBorder().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     column->addWidget(text(section.number + QStringLiteral(". ") + section.title,
-        QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 800;"), card));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 800;").arg(AppColors::titleText().name()), card));
     if (!section.body.isEmpty())
         column->addWidget(text(section.body, QStringLiteral("color: #475569; font-size: 13px;"), card));
     for (const QString &bullet : section.bullets)
-        column->addWidget(
-            text(QStringLiteral("•  ") + bullet, QStringLiteral("color: #334155; font-size: 13px;"), card));
+        column->addWidget(text(QStringLiteral("•  ") + bullet,
+            QStringLiteral("color: %1; font-size: 13px;").arg(AppColors::secondaryText().name()), card));
     return card;
 }
 
@@ -77,7 +80,7 @@ bool PrivacyPolicyPage::isAppAdmin()
     if (!registry.isRegistered<MeProfileController>())
         return false;
     const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
-    return profile && profile->role == QStringLiteral("app_admin");
+    return profile && roles::isAppAdmin(profile->role);
 }
 
 QCoro::Task<> PrivacyPolicyPage::load()
@@ -136,8 +139,9 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     save->setObjectName(QStringLiteral("editorSave"));
     save->setMinimumHeight(44);
     save->setStyleSheet(
-        QStringLiteral("QPushButton { background: #2185D5; color: white; border-radius: 12px; font-weight: 800; }"
-                       "QPushButton:disabled { background: #93C5FD; }"));
+        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
+                       "QPushButton:disabled { background: %2; }")
+            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(&_saving, &platform::ObservableBase::changed, save, [this, save] {
         save->setEnabled(!_saving.peek());
         save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
@@ -229,12 +233,12 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
 
 void PrivacyPolicyPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.backgroundColor = AppColors::pageBackground();
     if (isAppAdmin()) {
         const bool saving = _saving.get();
         auto *edit = new QToolButton;
@@ -256,7 +260,7 @@ void PrivacyPolicyPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("policyBody"));
-    body->setStyleSheet(QStringLiteral("#policyBody { background: #F8FAFC; }"));
+    body->setStyleSheet(QStringLiteral("#policyBody { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 24);
     column->setSpacing(12);
@@ -267,17 +271,18 @@ void PrivacyPolicyPage::build(QWidget *content)
     picture->setAlignment(Qt::AlignCenter);
     if (!art.isNull())
         picture->setPixmap(art.scaledToHeight(170, Qt::SmoothTransformation));
-    picture->setStyleSheet(QStringLiteral("background: #E3F2FD; border-radius: 14px;"));
+    picture->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 14px;").arg(AppColors::illustrationBg().name()));
     column->addWidget(picture);
 
     const std::optional<PrivacyPolicy> &policy = _policy.get();
     auto *title = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle,
-        QStringLiteral("color: #0F172A; font-size: 18px; font-weight: 900;"), body);
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 900;").arg(AppColors::titleText().name()), body);
     title->setObjectName(QStringLiteral("policyTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     auto *updated = text(QStringLiteral("تاريخ التحديث: ") + formatUpdatedAt(policy ? policy->updatedAt : std::nullopt),
-        QStringLiteral("color: #64748B; font-size: 12px;"), body);
+        QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()), body);
     updated->setObjectName(QStringLiteral("policyUpdatedAt"));
     updated->setAlignment(Qt::AlignCenter);
     column->addWidget(updated);
@@ -288,8 +293,9 @@ void PrivacyPolicyPage::build(QWidget *content)
         auto *cards = new QHBoxLayout;
         for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
             auto *top = text(label,
-                QStringLiteral("background: white; border: 1px solid #E8EDF3; border-radius: 12px; "
-                               "padding: 14px; font-weight: 800; color: #0F172A;"),
+                QStringLiteral("background: white; border: 1px solid %1; border-radius: 12px; "
+                               "padding: 14px; font-weight: 800; color: %2;")
+                    .arg(AppColors::sectionBorder().name(), AppColors::titleText().name()),
                 body);
             top->setAlignment(Qt::AlignCenter);
             cards->addWidget(top, 1);
@@ -304,7 +310,8 @@ void PrivacyPolicyPage::build(QWidget *content)
         spinner->setFixedSize(120, 6);
         column->addWidget(spinner, 0, Qt::AlignCenter);
     } else if (error) {
-        auto *message = text(*error, QStringLiteral("color: #B91C1C; font-size: 14px;"), body);
+        auto *message
+            = text(*error, QStringLiteral("color: %1; font-size: 14px;").arg(AppColors::errorText().name()), body);
         message->setObjectName(QStringLiteral("errorText"));
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
@@ -315,8 +322,8 @@ void PrivacyPolicyPage::build(QWidget *content)
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
-            auto *none
-                = text(QStringLiteral("لا توجد شروط حالياً."), QStringLiteral("color: #64748B; font-size: 14px;"), body);
+            auto *none = text(QStringLiteral("لا توجد شروط حالياً."),
+                QStringLiteral("color: %1; font-size: 14px;").arg(AppColors::bodyText().name()), body);
             none->setObjectName(QStringLiteral("noSections"));
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);

@@ -2,6 +2,7 @@
 
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
 #include "widget/cached_net_image.h"
 
 #include "platform/navigator.h"
@@ -32,7 +33,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x94, 0xA3, 0xB8));
+        painter.setBrush(AppColors::mutedText());
         const double s = width();
         painter.drawEllipse(QRectF(s * 0.34, s * 0.16, s * 0.32, s * 0.32));
         QPainterPath body;
@@ -55,8 +56,9 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: #E2E8F0; border: 4px solid white; border-radius: %1px; }")
-            .arg(round ? side / 2 : 14));
+        QStringLiteral("QPushButton { background: %2; border: 4px solid white; border-radius: %1px; }")
+            .arg(round ? side / 2 : 14)
+            .arg(AppColors::border().name()));
     auto *layout = new QVBoxLayout(button);
     layout->setContentsMargins(4, 4, 4, 4);
     if (url) {
@@ -133,7 +135,8 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
             appL10n().pick(QStringLiteral("لا توجد صورة شخصية"), QStringLiteral("وێنەی پرۆفایل نییە")), card);
         text->setObjectName(QStringLiteral("noPhotoText"));
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 700;"));
+        text->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(AppColors::titleText().name()));
         inner->addWidget(text);
         column->addWidget(card);
     }

@@ -1,5 +1,6 @@
 #include "view/account/support_center_page.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 
 #include "view/account/faq_page.h"
 
@@ -22,7 +23,7 @@ SupportCenterPage::~SupportCenterPage() = default;
 
 void SupportCenterPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(16, 12, 16, 24);
     list->setSpacing(10);
@@ -36,26 +37,29 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(close, 0, Qt::AlignLeft);
     auto *hello = new QLabel(QStringLiteral("مرحبا  👋"), content);
     hello->setAlignment(Qt::AlignCenter);
-    hello->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 900; color: #0F172A;"));
+    hello->setStyleSheet(
+        QStringLiteral("font-size: 20px; font-weight: 900; color: %1;").arg(AppColors::titleText().name()));
     list->addWidget(hello);
     auto *how = new QLabel(QStringLiteral("كيف يمكننا مساعدتك"), content);
     how->setAlignment(Qt::AlignCenter);
-    how->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 900; color: #0F172A;"));
+    how->setStyleSheet(
+        QStringLiteral("font-size: 20px; font-weight: 900; color: %1;").arg(AppColors::titleText().name()));
     list->addWidget(how);
     const auto tile = [content](const QString &name, const QString &title, const QString &tint) {
         auto *button = new QPushButton(title, content);
         button->setObjectName(name);
         button->setMinimumHeight(50);
         button->setStyleSheet(
-            QStringLiteral("QPushButton { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
+            QStringLiteral("QPushButton { background: white; border: 1px solid %2; border-radius: 14px; "
                            "text-align: right; padding: 0 14px; font-size: 14px; font-weight: 800; "
-                           "color: #0F172A; border-right: 6px solid %1; }")
-                .arg(tint));
+                           "color: %3; border-right: 6px solid %1; }")
+                .arg(tint)
+                .arg(AppColors::subtleBorder().name(), AppColors::titleText().name()));
         return button;
     };
     list->addWidget(
-        tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), QStringLiteral("#2185D5")));
-    QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), QStringLiteral("#16A34A"));
+        tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), AppColors::primary().name()));
+    QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), AppColors::success().name());
     connect(faq, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             (void)navigator->push(routes::faq);
@@ -66,9 +70,9 @@ void SupportCenterPage::build(QWidget *content)
     search->setPlaceholderText(QStringLiteral("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 1px solid #F1F5F9; border-radius: 14px; "
-                       "padding: 0 14px; font-size: 14px; font-weight: 700; color: #0F172A; }"));
+    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
+                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }")
+                              .arg(AppColors::subtleBorder().name(), AppColors::titleText().name()));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
@@ -76,7 +80,8 @@ void SupportCenterPage::build(QWidget *content)
         auto *row = new QLabel(question, content);
         row->setObjectName(QStringLiteral("supportQuestion"));
         row->setStyleSheet(
-            QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: #0F172A;"));
+            QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: %1;")
+                .arg(AppColors::titleText().name()));
         list->addWidget(row);
     }
     list->addStretch(1);

@@ -82,15 +82,15 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(option.rect).adjusted(1, 0, -1, -platform::px(kGap));
         painter->setPen(QPen(QColor(0xE5, 0xE7, 0xEB), 1));
-        painter->setBrush(option.state & QStyle::State_MouseOver ? QColor(0xF8, 0xFA, 0xFC) : QColor(Qt::white));
+        painter->setBrush(option.state & QStyle::State_MouseOver ? AppColors::pageBackground() : QColor(Qt::white));
         painter->drawRoundedRect(card, 14, 14);
         const double photo = platform::px(64);
         const QRectF square(card.right() - 12 - photo, card.center().y() - photo / 2, photo, photo);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0xF1, 0xF5, 0xF9));
+        painter->setBrush(AppColors::subtleBorder());
         painter->drawRoundedRect(square, 12, 12);
         // A person: head and shoulders.
-        painter->setBrush(QColor(0x94, 0xA3, 0xB8));
+        painter->setBrush(AppColors::mutedText());
         const QPointF centre = square.center();
         painter->drawEllipse(centre - QPointF(0, photo * 0.12), photo * 0.14, photo * 0.14);
         painter->drawChord(
@@ -137,14 +137,16 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     setObjectName(QStringLiteral("attendanceLogPage"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#attendanceLogPage { background: #F5F7FA; }"
-                                 "#attendanceSearch { background: white; border: 1px solid #E2E8F0;"
+    setStyleSheet(QStringLiteral("#attendanceLogPage { background: %1; }"
+                                 "#attendanceSearch { background: white; border: 1px solid %2;"
                                  " border-radius: 12px; padding: 10px 14px; font-size: 14px; }"
-                                 "#attendanceHeading { color: #0F172A; font-size: 15px; font-weight: 800; }"
-                                 "#attendanceMessage { color: #64748B; font-size: 15px; }"
-                                 "#attendanceRetry { background: #2185D5; color: white; border-radius: 10px;"
+                                 "#attendanceHeading { color: %3; font-size: 15px; font-weight: 800; }"
+                                 "#attendanceMessage { color: %4; font-size: 15px; }"
+                                 "#attendanceRetry { background: %5; color: white; border-radius: 10px;"
                                  " padding: 8px 18px; }"
-                                 "#attendanceList { background: transparent; border: none; }"));
+                                 "#attendanceList { background: transparent; border: none; }")
+                      .arg(AppColors::workspaceBackground().name(), AppColors::border().name(),
+                          AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -244,7 +246,7 @@ AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
     const QColor grey(0xE5, 0xE7, 0xEB);
     if (absentWorkdays <= 0)
-        return {QStringLiteral("لا غياب"), QColor(0x16, 0xA3, 0x4A), QColor(Qt::white), grey};
+        return {QStringLiteral("لا غياب"), AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
         return {QStringLiteral("يوم غياب"), QColor(0x6B, 0x72, 0x80), QColor(Qt::white), grey};
     return {QString::number(absentWorkdays) + QStringLiteral(" أيام غياب"), QColor(0xB4, 0x23, 0x18),

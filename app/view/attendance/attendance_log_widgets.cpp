@@ -38,17 +38,17 @@ KindStyle styleOf(AttendanceCalendarKind kind)
     case AttendanceCalendarKind::employeeOffDay:
         return {QColor(0x03, 0x69, 0xA1), QColor(0x02, 0x84, 0xC7), QColor(0xE0, 0xF2, 0xFE)};
     case AttendanceCalendarKind::leave:
-        return {QColor(0x5E, 0x35, 0xB1), QColor(0x5E, 0x35, 0xB1), QColor(0xF3, 0xE8, 0xFF)};
+        return {QColor(0x5E, 0x35, 0xB1), QColor(0x5E, 0x35, 0xB1), AppColors::violetBackground()};
     case AttendanceCalendarKind::neutral:
         return {AppColors::appBarTitle(), {}, {}};
     case AttendanceCalendarKind::onTime:
-        return {QColor(0x15, 0x80, 0x3D), QColor(0x16, 0xA3, 0x4A), QColor(0xE8, 0xF5, 0xE9)};
+        return {QColor(0x15, 0x80, 0x3D), AppColors::success(), QColor(0xE8, 0xF5, 0xE9)};
     case AttendanceCalendarKind::late:
         return {QColor(0x92, 0x40, 0x0E), QColor(0xF5, 0x9E, 0x0B), QColor(0xFF, 0xFB, 0xEB)};
     case AttendanceCalendarKind::absent:
         break;
     }
-    return {QColor(0xB9, 0x1C, 0x1C), QColor(0xB9, 0x1C, 0x1C), QColor(0xFE, 0xE2, 0xE2)};
+    return {AppColors::errorText(), AppColors::errorText(), QColor(0xFE, 0xE2, 0xE2)};
 }
 
 } // namespace
@@ -212,7 +212,7 @@ void AttendanceLogFilterChip::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double radius = platform::pxRadius(12);
-    painter.setPen(_selected ? QPen(_accent, 1.2) : QPen(QColor(0xE2, 0xE8, 0xF0), 1));
+    painter.setPen(_selected ? QPen(_accent, 1.2) : QPen(AppColors::border(), 1));
     painter.setBrush(_fill);
     painter.drawRoundedRect(box, radius, radius);
     if (_hovered) {
@@ -225,7 +225,7 @@ void AttendanceLogFilterChip::paintEvent(QPaintEvent *)
     QFont font(appFontFamily());
     font.setPixelSize(platform::pxFont(13));
     painter.setFont(font);
-    painter.setPen(_selected ? _accent : QColor(0x64, 0x74, 0x8B));
+    painter.setPen(_selected ? _accent : AppColors::bodyText());
     const QRectF top(box.left(), box.top() + 4, box.width(), box.height() / 2 - 2);
     painter.drawText(top, Qt::AlignCenter, _glyph);
     font.setPixelSize(platform::pxFont(10.5));

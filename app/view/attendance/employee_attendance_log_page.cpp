@@ -44,9 +44,10 @@ QFrame *whiteBox(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }")
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %3; border-radius: %2px; }")
                            .arg(name)
-                           .arg(platform::pxRadius(14)));
+                           .arg(platform::pxRadius(14))
+                           .arg(AppColors::cardBorder().name()));
     return box;
 }
 
@@ -98,17 +99,17 @@ const std::array<ChipOption, 6> &chipOptions()
 {
     static const std::array<ChipOption, 6> options {{
         {AttendanceLogFilter::all, QStringLiteral("الكل"), QStringLiteral("☰"), QColor(0x47, 0x54, 0x67),
-            QColor(0xF8, 0xFA, 0xFC)},
-        {AttendanceLogFilter::present, QStringLiteral("حاضر"), QStringLiteral("✓"), QColor(0x16, 0xA3, 0x4A),
+            AppColors::pageBackground()},
+        {AttendanceLogFilter::present, QStringLiteral("حاضر"), QStringLiteral("✓"), AppColors::success(),
             QColor(0xE8, 0xF5, 0xE9)},
-        {AttendanceLogFilter::absent, QStringLiteral("غائب"), QStringLiteral("✕"), QColor(0xDC, 0x26, 0x26),
+        {AttendanceLogFilter::absent, QStringLiteral("غائب"), QStringLiteral("✕"), AppColors::error(),
             QColor(0xFF, 0xEB, 0xEE)},
         {AttendanceLogFilter::late, QStringLiteral("متأخر"), QStringLiteral("◷"), QColor(0xE6, 0x51, 0x00),
             QColor(0xFF, 0xF3, 0xE0)},
         {AttendanceLogFilter::leave, QStringLiteral("مجاز"), QStringLiteral("☂"), QColor(0x5E, 0x35, 0xB1),
             QColor(0xF3, 0xE5, 0xF5)},
-        {AttendanceLogFilter::noFace, QStringLiteral("بدون بصمة"), QStringLiteral("⊘"), QColor(0x64, 0x74, 0x8B),
-            QColor(0xF1, 0xF5, 0xF9)},
+        {AttendanceLogFilter::noFace, QStringLiteral("بدون بصمة"), QStringLiteral("⊘"), AppColors::bodyText(),
+            AppColors::subtleBorder()},
     }};
     return options;
 }
@@ -122,7 +123,8 @@ EmployeeAttendanceLogPage::EmployeeAttendanceLogPage(EmployeeAttendanceLogSubjec
     setObjectName(QStringLiteral("employeeAttendanceLogPage"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#employeeAttendanceLogPage { background: #F5F7FA; }"));
+    setStyleSheet(
+        QStringLiteral("#employeeAttendanceLogPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
     _controller->start();
 }
 
@@ -173,7 +175,8 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
     const EmployeeAttendanceLogSubject &subject = _controller->subject();
     auto *bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("logAppBar"));
-    bar->setStyleSheet(QStringLiteral("#logAppBar { background: white; border-bottom: 1px solid #E8EEF3; }"));
+    bar->setStyleSheet(QStringLiteral("#logAppBar { background: white; border-bottom: 1px solid %1; }")
+                           .arg(AppColors::cardBorder().name()));
     bar->setFixedHeight(platform::px(72));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(platform::px(8), 0, platform::px(16), 0);
@@ -206,7 +209,8 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *title = new QPushButton(c.monthTitle(), box);
     title->setObjectName(QStringLiteral("monthTitle"));
     title->setFlat(true);
-    title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 15px; color: #0F172A; border: none;"));
+    title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 15px; color: %1; border: none;")
+                             .arg(AppColors::titleText().name()));
     auto *next = new QToolButton(box);
     next->setObjectName(QStringLiteral("nextMonth"));
     next->setArrowType(Qt::LeftArrow);
@@ -239,16 +243,16 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *counters = new QGridLayout;
     counters->setSpacing(platform::px(10));
     counters->addWidget(summaryBox(QStringLiteral("onTimeBox"), QStringLiteral("حاضر"), month.onTimeDays,
-                            QColor(0xE8, 0xF5, 0xE9), QColor(0x16, 0xA3, 0x4A), panel),
+                            QColor(0xE8, 0xF5, 0xE9), AppColors::success(), panel),
         0, 0);
     counters->addWidget(summaryBox(QStringLiteral("lateBox"), QStringLiteral("متأخر"), month.lateDays,
                             QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B), panel),
         0, 1);
     counters->addWidget(summaryBox(QStringLiteral("absentBox"), QStringLiteral("غائب"), month.absentDays,
-                            QColor(0xFE, 0xE2, 0xE2), QColor(0xB9, 0x1C, 0x1C), panel),
+                            QColor(0xFE, 0xE2, 0xE2), AppColors::errorText(), panel),
         1, 0);
     counters->addWidget(summaryBox(QStringLiteral("leaveBox"), QStringLiteral("إجازة"), month.leaveDays,
-                            QColor(0xF3, 0xE8, 0xFF), QColor(0x5E, 0x35, 0xB1), panel),
+                            AppColors::violetBackground(), QColor(0x5E, 0x35, 0xB1), panel),
         1, 1);
     column->addLayout(counters);
     column->addStretch(1);

@@ -1,6 +1,7 @@
 #include "view/attendance/employee_attendance_log_route_page.h"
 
 #include "core/api_date_time.h"
+#include "utils/app_colors.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
@@ -62,7 +63,8 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
 {
     setObjectName(QStringLiteral("employeeAttendanceLogRoutePage"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#employeeAttendanceLogRoutePage { background: #F5F7FA; }"));
+    setStyleSheet(QStringLiteral("#employeeAttendanceLogRoutePage { background: %1; }")
+                      .arg(AppColors::workspaceBackground().name()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     EmployeeAttendanceLogSubject subject = subjectFrom(argument);
@@ -74,7 +76,7 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
     options.leading = CorvantileAppBar::leadingBack();
     column->addWidget(new CorvantileAppBar(QStringLiteral("سجل الحضور"), options, this));
     MyTextStyle style;
-    style.color = QColor(0x64, 0x74, 0x8B);
+    style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignCenter;
     auto *missing = new MyText(QStringLiteral("معرّف الموظف مطلوب لعرض السجل"), 15, style, this);
     missing->setObjectName(QStringLiteral("missingEmployeeId"));

@@ -11,12 +11,12 @@
 #include "widget/auth_input_field.h"
 #include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
-#include "widget/progress_ring.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "platform/progress_ring.h"
 #include "platform/view_environment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -184,7 +184,8 @@ void LoginPage::build(QWidget *content)
             .arg(AppColors::primary().name())
             .arg(pxRadius(14)));
     if (loading)
-        ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(QStringLiteral("signInProgress"));
+        platform::ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))
+            ->setObjectName(QStringLiteral("signInProgress"));
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));

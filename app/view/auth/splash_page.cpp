@@ -114,7 +114,8 @@ void SplashPage::build(QWidget *content)
     content->setObjectName(QStringLiteral("splashContent"));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#splashContent { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 #F5FAFF, stop:1 #E3F2FD); }"));
+                                          "stop:0 #F5FAFF, stop:1 %1); }")
+                               .arg(AppColors::illustrationBg().name()));
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(24), pxHeight(24), px(24), pxHeight(18));

@@ -62,7 +62,8 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     iconBox->setObjectName(u"selfAttendanceIconBox"_s);
     iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(44), px(44));
-    iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: #E3F2FD; border-radius: %1px; }"_s.arg(px(12)));
+    iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: %2; border-radius: %1px; }"_s.arg(px(12)).arg(
+        AppColors::illustrationBg().name()));
     auto *iconLayout = new QHBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(

@@ -3,6 +3,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
+#include "core/user_roles.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -71,12 +72,12 @@ void BranchDashboardTab::build(QWidget *content)
     scroll->setObjectName(u"dashboardScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: #F5F7FA; }"_s);
+    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     outer->addWidget(scroll);
     auto *body = new QWidget;
     body->setObjectName(u"dashboardBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#dashboardBody { background: #F5F7FA; }"_s);
+    body->setStyleSheet(u"#dashboardBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(24), px(20), px(24), px(24));
@@ -87,7 +88,7 @@ void BranchDashboardTab::build(QWidget *content)
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<MeProfileController>()) {
         const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
-        if (profile && profile->role == u"branch_admin"_s)
+        if (profile && roles::isBranchAdmin(profile->role))
             column->addWidget(new BranchAdminSelfAttendanceCard(&c, body));
     }
 
@@ -182,7 +183,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
     bell->setStyleSheet(
-        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid #E2E8F0; }"_s.arg(px(22)));
+        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(22)).arg(
+            AppColors::border().name()));
     auto *bellLayout = new QHBoxLayout(bell);
     bellLayout->setContentsMargins(0, 0, 0, 0);
     bellLayout->addWidget(

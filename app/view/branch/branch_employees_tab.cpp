@@ -55,7 +55,8 @@ QPushButton *squareButton(const QString &name, const QString &asset, QWidget *pa
     button->setIconSize(QSize(px(22), px(22)));
     button->setFixedSize(px(44), px(44));
     button->setStyleSheet(
-        u"QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: %1px; }"_s.arg(px(12)));
+        u"QPushButton { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(12)).arg(
+            AppColors::border().name()));
     return button;
 }
 
@@ -68,7 +69,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
     setObjectName(u"branchEmployeesTab"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchEmployeesTab { background: #F5F7FA; }"_s);
+    setStyleSheet(u"#branchEmployeesTab { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, px(16), 0, 0);
     column->setSpacing(px(10));
@@ -85,7 +86,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setSelectionMode(QAbstractItemView::NoSelection);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _list->setStyleSheet(u"QListView { background: #F5F7FA; }"_s);
+    _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
         _list, [this] { return _pullRefresh(); }, this);
@@ -180,9 +181,10 @@ void BranchEmployeesTab::_buildTop()
     _search->setClearButtonEnabled(true);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));
-    _search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid #E2E8F0; border-radius: %1px; "
-                           "padding: 0 %2px; color: #0F172A; }"_s.arg(px(12))
-                               .arg(px(8)));
+    _search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %3; border-radius: %1px; "
+                           "padding: 0 %2px; color: %4; }"_s.arg(px(12))
+                               .arg(px(8))
+                               .arg(AppColors::border().name(), AppColors::titleText().name()));
     _search->setText(searchText);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (_controller)

@@ -1,5 +1,6 @@
 #include "view/branch/branch_home_page.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 
 #include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
@@ -27,7 +28,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     setObjectName(u"branchHomePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchHomePage { background: #F5F7FA; }"_s);
+    setStyleSheet(u"#branchHomePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
 
     auto &registry = platform::ControllerRegistry::instance();
     if (!registry.isRegistered<BranchHomeController>()) {
@@ -51,7 +52,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     auto *line = new QWidget(this);
     line->setObjectName(u"branchSideNavigationLine"_s);
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: #E2E8F0;"_s);
+    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::border().name()));
     line->setFixedWidth(1);
     row->addWidget(line);
 

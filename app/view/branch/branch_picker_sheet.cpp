@@ -85,9 +85,9 @@ QWidget *BranchPickerSheet::_row(const BranchItem &branch, bool current)
     row->setObjectName(u"branchPickerRow"_s);
     row->setProperty("branchId", branch.id);
     row->setProperty("current", current);
-    row->setStyleSheet(
-        u"#branchPickerRow { background: %1; border-radius: %2px; }"_s.arg(current ? u"#EFF6FF"_s : u"#F8FAFC"_s)
-            .arg(px(12)));
+    row->setStyleSheet(u"#branchPickerRow { background: %1; border-radius: %2px; }"_s
+                           .arg(current ? AppColors::selectedBackground().name() : AppColors::pageBackground().name())
+                           .arg(px(12)));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), px(12), px(14), px(12));
     line->setSpacing(px(10));

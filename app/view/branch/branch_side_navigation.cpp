@@ -113,7 +113,7 @@ void BranchSideNavigation::build(QWidget *content)
             tile->setProperty("selectedness", selectedness);
             QColor fill = AppColors::primary();
             fill.setAlphaF(0.10f * float(selectedness));
-            const QColor border = AppColors::mix(QColor(0xEE, 0xF2, 0xF6), AppColors::primaryLight(), selectedness);
+            const QColor border = AppColors::mix(AppColors::sectionDivider(), AppColors::primaryLight(), selectedness);
             tile->setStyleSheet(u"#branchNavTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
                                     .arg(AppColors::css(fill), border.name())
                                     .arg(px(12)));

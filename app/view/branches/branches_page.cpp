@@ -114,7 +114,7 @@ QWidget *BranchesPage::_body(QWidget *parent)
     auto *body = new QWidget(parent);
     body->setObjectName(u"branchesBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#branchesBody { background: #F8FAFC; }"_s);
+    body->setStyleSheet(u"#branchesBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     const QList<BranchItem> &branches = _ctl->branches.get();

@@ -1,12 +1,12 @@
 #include "view/payroll/finance_entry_form.h"
 
+#include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "view/payroll/finance_entry_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
-#include "widget/progress_ring.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -317,7 +317,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
 
 QVBoxLayout *pageFrame(const QString &title, QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -447,7 +447,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
                 = filledButton(QStringLiteral("confirmButton"), busy ? QString() : words.confirmLabel, holder);
             confirm->setEnabled(!busy);
             if (busy)
-                ProgressRing::centreIn(confirm, Qt::white, px(24))->setObjectName(QStringLiteral("confirmProgress"));
+                platform::ProgressRing::centreIn(confirm, Qt::white, px(24))
+                    ->setObjectName(QStringLiteral("confirmProgress"));
             else
                 QObject::connect(confirm, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.onConfirm()); });
             line->addWidget(confirm);

@@ -3,6 +3,7 @@
 #include "controller/reports/attendance_monthly_report_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
 #include "service_layer/attendance_report_export.h"
 #include "utils/app_colors.h"
 #include "utils/report_content_width.h"
@@ -10,7 +11,6 @@
 #include "view/reports/employee_attendance_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/progress_ring.h"
 
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -64,7 +64,7 @@ double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
 
 void AttendanceMonthlyReportPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -109,12 +109,12 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     auto *body = new QWidget(parent);
     body->setObjectName(QStringLiteral("reportBody"));
-    body->setStyleSheet(QStringLiteral("#reportBody { background: #F8FAFC; }"));
+    body->setStyleSheet(QStringLiteral("#reportBody { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *outer = new QVBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     if (_controller->loading.get()) {
         outer->addSpacing(120);
-        auto *ring = new ProgressRing(AppColors::primary(), 36, body);
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
         ring->setObjectName(QStringLiteral("loadingRing"));
         outer->addWidget(ring, 0, Qt::AlignHCenter);
         outer->addStretch(1);
@@ -190,11 +190,11 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
             AppColors::primary(), holder),
         report_view::chip(l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(present),
-            QColor(0x16, 0xA3, 0x4A), holder),
-        report_view::chip(l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(late),
-            QColor(0xEA, 0x58, 0x0C), holder),
+            AppColors::success(), holder),
         report_view::chip(
-            l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(absent), QColor(0xDC, 0x26, 0x26), holder),
+            l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(late), AppColors::warning(), holder),
+        report_view::chip(
+            l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(absent), AppColors::error(), holder),
     };
     for (int index = 0; index < chips.size(); ++index) {
         if (wide)
@@ -212,7 +212,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("reportTableBox"));
     box->setStyleSheet(
-        QStringLiteral("#reportTableBox { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
+        QStringLiteral("#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }")
+            .arg(AppColors::sectionDivider().name()));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
@@ -232,10 +233,11 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     table->setFrameShape(QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: white; border: none; border-bottom: 1px solid #EEF2F6; "
+        QStringLiteral("QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
                        "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }")
             .arg(int(ReportUiTypography::tableHeading()))
-            .arg(AppColors::appBarTitle().name()));
+            .arg(AppColors::appBarTitle().name())
+            .arg(AppColors::sectionDivider().name()));
     table->setStyleSheet(QStringLiteral("QTableWidget { font-size: %1px; font-weight: 600; }")
                              .arg(int(ReportUiTypography::tableHeading())));
     table->verticalHeader()->setDefaultSectionSize(56);
@@ -272,9 +274,9 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     auto *card = new QPushButton(parent);
     card->setObjectName(QStringLiteral("reportCard"));
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(
-        QStringLiteral("#reportCard { background: white; border: 1px solid #EEF2F6; border-radius: 14px; "
-                       "text-align: right; }"));
+    card->setStyleSheet(QStringLiteral("#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
+                                       "text-align: right; }")
+                            .arg(AppColors::sectionDivider().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);

@@ -2,12 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "utils/report_ui_typography.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/progress_ring.h"
 
 #include "platform/detach.h"
 
@@ -41,7 +41,7 @@ EmployeeAttendanceReportDetailPage::~EmployeeAttendanceReportDetailPage() = defa
 
 void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: #F8FAFC; }"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -76,11 +76,11 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 {
     auto *body = new QWidget(parent);
     body->setObjectName(QStringLiteral("reportBody"));
-    body->setStyleSheet(QStringLiteral("#reportBody { background: #F8FAFC; }"));
+    body->setStyleSheet(QStringLiteral("#reportBody { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *outer = new QVBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     if (_controller->loading.get()) {
-        auto *ring = new ProgressRing(AppColors::primary(), 36, body);
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
         ring->setObjectName(QStringLiteral("loadingRing"));
         outer->addStretch(1);
         outer->addWidget(ring, 0, Qt::AlignCenter);
@@ -123,7 +123,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("employeeHeader"));
     card->setStyleSheet(
-        QStringLiteral("#employeeHeader { background: white; border: 1px solid #EEF2F6; border-radius: 14px; }"));
+        QStringLiteral("#employeeHeader { background: white; border: 1px solid %1; border-radius: 14px; }")
+            .arg(AppColors::sectionDivider().name()));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
@@ -167,12 +168,12 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
         QColor colour;
     } metrics[] = {
         {l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), stats.presentDays,
-            QColor(0x16, 0xA3, 0x4A)},
+            AppColors::success()},
         {l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), stats.onTimeDays,
             AppColors::primary()},
-        {l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), stats.lateDays, QColor(0xEA, 0x58, 0x0C)},
-        {l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), stats.absentDays, QColor(0xDC, 0x26, 0x26)},
-        {l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), stats.leaveDays, QColor(0x7C, 0x3A, 0xED)},
+        {l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), stats.lateDays, AppColors::warning()},
+        {l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), stats.absentDays, AppColors::error()},
+        {l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), stats.leaveDays, AppColors::violet()},
     };
     const int perRow = qMax(1, (parent->width() > 0 ? parent->width() : 600) / 160);
     int index = 0;
@@ -212,8 +213,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setStyleSheet(
-            QStringLiteral("QTableWidget { background: white; border: 1px solid #EEF2F6; border-radius: 12px; "
-                           "font-size: 14px; }"));
+            QStringLiteral("QTableWidget { background: white; border: 1px solid %1; border-radius: 12px; "
+                           "font-size: 14px; }")
+                .arg(AppColors::sectionDivider().name()));
         grid->verticalHeader()->setDefaultSectionSize(40);
         for (int index = 0; index < int(stats.rows.size()); ++index) {
             const EmployeeMonthAttendanceDayRow &day = stats.rows.at(index);
@@ -240,7 +242,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         auto *card = new QFrame(holder);
         card->setObjectName(QStringLiteral("dailyCard"));
         card->setStyleSheet(
-            QStringLiteral("#dailyCard { background: white; border: 1px solid #EEF2F6; border-radius: 12px; }"));
+            QStringLiteral("#dailyCard { background: white; border: 1px solid %1; border-radius: 12px; }")
+                .arg(AppColors::sectionDivider().name()));
         auto *lines = new QVBoxLayout(card);
         lines->setContentsMargins(12, 10, 12, 10);
         auto *top = new QHBoxLayout;

@@ -3,10 +3,10 @@
 #include "core/resolved_upload_url.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
-#include "widget/progress_ring.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -147,8 +147,9 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     column->setSpacing(6);
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
-    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: #64748B; border: none;")
-                            .arg(int(ReportUiTypography::chipLabel())));
+    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: %2; border: none;")
+                            .arg(int(ReportUiTypography::chipLabel()))
+                            .arg(AppColors::bodyText().name()));
     auto *shown = new QLabel(value, box);
     shown->setObjectName(QStringLiteral("chipValue"));
     shown->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 800; color: %2; border: none;")
@@ -186,7 +187,7 @@ QWidget *failure(const QString &message, const std::function<void()> &onRetry, Q
 QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
     if (exporting) {
-        auto *ring = new ProgressRing(AppColors::primary(), 22, parent);
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 22, parent);
         ring->setObjectName(QStringLiteral("exportBusy"));
         return ring;
     }

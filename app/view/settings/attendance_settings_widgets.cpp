@@ -1,10 +1,9 @@
 #include "view/settings/attendance_settings_widgets.h"
 
+#include "platform/progress_ring.h"
 #include "utils/app_colors.h"
-#include "widget/progress_ring.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +18,8 @@ QWidget *AttendanceSettingsWidgets::card(const QString &name, QWidget *parent)
     auto *frame = new QWidget(parent);
     frame->setObjectName(name);
     frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: 14px; }"_s.arg(name));
+    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 14px; }"_s.arg(name).arg(
+        AppColors::cardBorder().name()));
     return frame;
 }
 
@@ -41,7 +41,7 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
-    column->addWidget(text(title, 15, 800, u"#0F172A"_s, section));
+    column->addWidget(text(title, 15, 800, AppColors::titleText().name(), section));
     column->addWidget(text(subtitle, 12, 500, AppColors::bodyText().name(), section));
     // Two chips a line, so that the longer Kurdish face never widens the page.
     constexpr int kChipsPerLine = 2;
@@ -54,10 +54,11 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
         chip->setCheckable(true);
         chip->setChecked(option.value == current);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(u"QPushButton { background: white; color: #334155; border: 1px solid #E8EEF3; "
-                            "border-radius: 16px; padding: 6px 14px; font-size: 13px; font-weight: 700; } "
-                            "QPushButton:checked { background: %1; color: white; border-color: %1; }"_s.arg(
-                                AppColors::primary().name()));
+        chip->setStyleSheet(
+            u"QPushButton { background: white; color: %2; border: 1px solid %3; "
+            "border-radius: 16px; padding: 6px 14px; font-size: 13px; font-weight: 700; } "
+            "QPushButton:checked { background: %1; color: white; border-color: %1; }"_s.arg(
+                AppColors::primary().name(), AppColors::secondaryText().name(), AppColors::cardBorder().name()));
         QObject::connect(chip, &QPushButton::clicked, section, [onChanged, value = option.value] { onChanged(value); });
         chips->addWidget(chip, index / kChipsPerLine, index % kChipsPerLine);
         ++index;
@@ -74,14 +75,15 @@ QWidget *AttendanceSettingsWidgets::labelledField(
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(text(label, 13, 700, u"#0F172A"_s, box));
+    column->addWidget(text(label, 13, 700, AppColors::titleText().name(), box));
     if (!hintUnder.isEmpty())
         column->addWidget(text(hintUnder, 11, 500, AppColors::bodyText().name(), box));
     field->setParent(box);
     field->setLayoutDirection(Qt::RightToLeft);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setStyleSheet(u"QLineEdit { background: white; border: 1px solid #E8EEF3; border-radius: 10px; "
-                         "padding: 8px 10px; font-size: 14px; color: #0F172A; }"_s);
+    field->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; "
+                         "padding: 8px 10px; font-size: 14px; color: %2; }"_s.arg(
+                             AppColors::cardBorder().name(), AppColors::titleText().name()));
     column->addWidget(field);
     return box;
 }
@@ -98,18 +100,14 @@ QPushButton *AttendanceSettingsWidgets::busyButton(
         "font-size: 14px; font-weight: 800; } QPushButton:disabled { background: %2; }"_s.arg(
             AppColors::primary().name(), AppColors::mix(AppColors::primary(), Qt::white, 0.35).name()));
     if (busy) {
-        auto *row = new QHBoxLayout(button);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto *ring = new ProgressRing(QColor(Qt::white), 20, button);
-        ring->setObjectName(u"spinner"_s);
-        row->addWidget(ring, 0, Qt::AlignCenter);
+        platform::ProgressRing::centreIn(button, Qt::white, 20)->setObjectName(u"spinner"_s);
     }
     return button;
 }
 
 QWidget *AttendanceSettingsWidgets::spinner(int side, QWidget *parent)
 {
-    auto *ring = new ProgressRing(AppColors::primary(), side, parent);
+    auto *ring = platform::ProgressRing::turning(AppColors::primary(), side, parent);
     ring->setObjectName(u"spinner"_s);
     return ring;
 }

@@ -93,12 +93,12 @@ void BranchAttendanceSettingsPage::_syncCards(bool terminalBlock, bool statusCar
 void BranchAttendanceSettingsPage::build(QWidget *content)
 {
     BranchAttendanceSettingsController &c = *_controller;
-    content->setStyleSheet(u"#viewContent { background: #F8FAFC; }"_s);
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
-    bar.backgroundColor = QColor(0xF8, 0xFA, 0xFC);
+    bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(u"إعدادات الحضور"_s, bar, content));
 
@@ -147,7 +147,7 @@ void BranchAttendanceSettingsPage::_buildBody(QVBoxLayout *list, QWidget *conten
 {
     BranchAttendanceSettingsController &c = *_controller;
     if (const QString &name = c.branchName.get(); !name.isEmpty()) {
-        QLabel *title = W::text(name, 18, 800, u"#0F172A"_s, content);
+        QLabel *title = W::text(name, 18, 800, AppColors::titleText().name(), content);
         title->setObjectName(u"branchNameText"_s);
         list->addWidget(title);
     }
@@ -179,7 +179,7 @@ void BranchAttendanceSettingsPage::_buildTerminalBlock(QVBoxLayout *list, QWidge
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(10);
-    column->addWidget(W::text(u"إعدادات جهاز البصمة"_s, 15, 800, u"#0F172A"_s, section));
+    column->addWidget(W::text(u"إعدادات جهاز البصمة"_s, 15, 800, AppColors::titleText().name(), section));
     column->addWidget(W::text(u"0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط."_s, 12, 600,
         AppColors::bodyText().name(), section));
     column->addWidget(W::labelledField(u"الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)"_s,

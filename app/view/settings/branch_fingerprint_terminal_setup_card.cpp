@@ -76,13 +76,13 @@ void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon);
     const bool linked = _controller.terminal.get().has_value();
-    QLabel *title
-        = W::text(linked ? u"إعدادات ربط الجهاز"_s : u"ربط جهاز بصمة بالفرع"_s, 15, 800, u"#0F172A"_s, header);
+    QLabel *title = W::text(
+        linked ? u"إعدادات ربط الجهاز"_s : u"ربط جهاز بصمة بالفرع"_s, 15, 800, AppColors::titleText().name(), header);
     title->setObjectName(u"setupTitle"_s);
     row->addWidget(title, 1);
     auto *arrow = new QLabel(_controller.expanded.get() ? u"▲"_s : u"▼"_s, header);
     arrow->setObjectName(u"setupArrow"_s);
-    arrow->setStyleSheet(u"color: #64748B; font-size: 12px;"_s);
+    arrow->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
     row->addWidget(arrow);
     header->setMinimumHeight(32);
     connect(header, &QPushButton::clicked, this, [this] { _controller.toggle(); });

@@ -2,10 +2,10 @@
 
 #include "controller/settings/terminal_status_card_controller.h"
 #include "core/build_config.h"
+#include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/app_icon.h"
-#include "widget/progress_ring.h"
 
 #include "platform/detach.h"
 
@@ -22,7 +22,7 @@ using W = AttendanceSettingsWidgets;
 
 namespace {
 
-const QString kGrey = u"#64748B"_s;
+const QString kGrey = AppColors::bodyText().name();
 
 QString orDash(const QString &text)
 {
@@ -77,7 +77,7 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(new AppIcon(AppIcon::Glyph::Verified, 20, AppColors::primary(), card));
-    row->addWidget(W::text(u"جهاز البصمة"_s, 15, 800, u"#0F172A"_s, card), 1);
+    row->addWidget(W::text(u"جهاز البصمة"_s, 15, 800, AppColors::titleText().name(), card), 1);
     auto *refresh = new QToolButton(card);
     refresh->setObjectName(u"refreshStatusButton"_s);
     refresh->setToolTip(u"تحديث الحالة"_s);
@@ -86,9 +86,7 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
     const bool loading = _controller.loading.get();
     refresh->setEnabled(!loading);
     if (loading) {
-        auto *inside = new QHBoxLayout(refresh);
-        inside->setContentsMargins(0, 0, 0, 0);
-        inside->addWidget(new ProgressRing(AppColors::primary(), 16, refresh), 0, Qt::AlignCenter);
+        platform::ProgressRing::centreIn(refresh, AppColors::primary(), 16);
     } else {
         refresh->setText(u"⟳"_s);
         refresh->setStyleSheet(u"QToolButton { font-size: 18px; color: %1; }"_s.arg(AppColors::primary().name()));
@@ -162,7 +160,7 @@ QWidget *BranchFingerprintTerminalStatusCard::_statusChip(const QString &name, c
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(W::text(title, 13, 800, colour.darker(130).name(), chip));
-    QLabel *body = W::text(ok ? success : failure, 12, 600, u"#334155"_s, chip);
+    QLabel *body = W::text(ok ? success : failure, 12, 600, AppColors::secondaryText().name(), chip);
     body->setObjectName(name + u"Text"_s);
     texts->addWidget(body);
     row->addLayout(texts, 1);
@@ -175,7 +173,7 @@ QWidget *BranchFingerprintTerminalStatusCard::_row(
     auto *line = new QWidget(card);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel *valueLabel = W::text(value, 13, 800, u"#0F172A"_s, line);
+    QLabel *valueLabel = W::text(value, 13, 800, AppColors::titleText().name(), line);
     valueLabel->setObjectName(name);
     QLabel *labelLabel = W::text(label, 12, 600, kGrey, line);
     labelLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

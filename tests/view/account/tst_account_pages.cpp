@@ -4,6 +4,7 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
+#include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
 #include "platform/view_environment.h"
 #include "route_table.h"
@@ -16,7 +17,6 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "widget/asset_picture.h"
-#include "widget/progress_ring.h"
 #include "widget/window_fixture.h"
 #include <nlohmann/json.hpp>
 
@@ -214,19 +214,19 @@ private slots:
         _session->signInAs("employee");
         ChangePasswordController &c = _openChangePassword(u"not-it"_s, u"abcdef"_s, u"abcdef"_s);
         QWidget *page = _window->navigator->currentPage();
-        QVERIFY(!page->findChild<ProgressRing *>());
+        QVERIFY(!page->findChild<platform::ProgressRing *>());
         auto sending = c.submit();
         platform::View::flushPendingRebuilds();
         auto *submit = page->findChild<QPushButton *>(u"submitButton"_s);
         QVERIFY(!submit->isEnabled());
         QVERIFY(submit->text().isEmpty());
-        auto *ring = submit->findChild<ProgressRing *>(u"submitProgress"_s);
+        auto *ring = submit->findChild<platform::ProgressRing *>(u"submitProgress"_s);
         QVERIFY(ring);
         QCOMPARE(ring->color(), QColor(Qt::white));
-        QVERIFY(ring->isTurning());
         // Shows and lays out the rebuilt page without running a rebuild that the answer may have asked for.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(ring->isTurning());
         QVERIFY(_window->navigator->view()->grab().save(
             QDir(testsupport::artifactsDir()).filePath(u"change_password_busy_ar.png"_s)));
         awaitTask(std::move(sending));
@@ -234,7 +234,7 @@ private slots:
         submit = page->findChild<QPushButton *>(u"submitButton"_s);
         QVERIFY(submit->isEnabled());
         QCOMPARE(submit->text(), u"تغيير كلمة المرور"_s);
-        QVERIFY(!page->findChild<ProgressRing *>());
+        QVERIFY(!page->findChild<platform::ProgressRing *>());
     }
 
     void personalInfoSaveBarFollowsTheFormAndSendsTheRolesBody_data()
