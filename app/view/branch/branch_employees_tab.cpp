@@ -331,8 +331,8 @@ bool BranchEmployeesTab::eventFilter(QObject *watched, QEvent *event)
     if (watched == _list->viewport()) {
         if (event->type() == QEvent::Resize && _overlay)
             _overlay->setGeometry(_list->viewport()->rect());
-        const auto *mouse = static_cast<const QMouseEvent *>(event);
-        switch (event->type()) {
+        const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
+        switch (mouse ? event->type() : QEvent::None) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
                 _dragging = true;
