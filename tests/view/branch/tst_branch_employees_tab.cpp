@@ -11,6 +11,7 @@
 #include "widget/my_text.h"
 #include "widget/suspend_employee_confirm_dialog.h"
 
+#include "platform/delay.h"
 #include "platform/manual_timers.h"
 #include "platform/snackbar_queue.h"
 
@@ -160,9 +161,11 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     QList<BranchItem> branches = c->allBranches();
     branches.removeFirst();
     bool moving = false;
+    // The move waits until this owner goes at the end of the test, so no coroutine is left parked.
+    QObject moveOwner;
     auto *sheet = new EmployeeTransferSheet(tab->model()->itemAt(0).name, branches, [&](BranchItem) -> QCoro::Task<> {
         moving = true;
-        co_await QCoro::sleepFor(std::chrono::hours(1));
+        (void)co_await platform::delay(moveOwner, std::chrono::hours(1));
     });
     (void)app.navigator->showBottomSheet(sheet);
     testsupport::saveScreenshot(app.navigator->view(), u"employees-transfer-pick-%1.png"_s.arg(lang));
