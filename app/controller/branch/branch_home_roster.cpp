@@ -144,26 +144,7 @@ QCoro::Task<> BranchHomeController::ensureEmployeesLoaded()
 {
     if (!_hasAccessToken() || employeesLoadedOnce.peek())
         co_return;
-    QPointer self(this);
-    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
-    employeesLoading.set(true);
-    employeesLoadedOnce.set(false);
-    employeesLoadingMore.set(false);
-    _employeesNextPage = 1;
-    employeesHasMore.set(true);
-    employees.set({});
-    bool applied = false;
-    try {
-        applied = co_await _loadEmployeesPage(true, ticket);
-    } catch (const std::exception &) {
-        if (self && _isCurrentRoster(ticket))
-            employeesLoading.set(false);
-        throw;
-    }
-    if (!self || !applied)
-        co_return;
-    employeesLoadedOnce.set(true);
-    employeesLoading.set(false);
+    co_await _reloadEmployeesForCurrentSearch();
 }
 
 QCoro::Task<> BranchHomeController::_reloadEmployeesForCurrentSearch()
