@@ -46,7 +46,7 @@ BranchStatisticsController::BranchStatisticsController(BranchHomeController *hom
 
 BranchStatisticsController::~BranchStatisticsController() = default;
 
-void BranchStatisticsController::onInit()
+void BranchStatisticsController::start()
 {
     platform::detach(this, loadPreview());
     if (!_home)

@@ -38,6 +38,8 @@ public:
     platform::Observable<std::optional<double>> previewNetRemaining;
     platform::Observable<std::optional<double>> previewAttendanceAverage;
 
+    // The first preview load, and a new one on each statistics tick while the hub shows.
+    void start();
     // Completes once the financial figures are in; the attendance average follows on its own.
     [[nodiscard]] QCoro::Task<> loadPreview();
     // Completes with the attendance average (or its failure); for a caller that needs both.
@@ -60,9 +62,6 @@ public:
 Q_SIGNALS:
     // The attendance part of a load ended (counted, left unset, or dropped for a newer load).
     void attendancePreviewFinished();
-
-protected:
-    void onInit() override;
 
 private:
     [[nodiscard]] QCoro::Task<> _loadAttendancePreview(quint64 ticket);
