@@ -51,8 +51,8 @@ MyText *label(QWidget *parent, const QString &name, const QString &value, double
 
 QString whiteCard(const QString &name)
 {
-    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        name, AppColors::cardBorder().name())
+    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+        .arg(name, AppColors::cardBorder().name())
         .arg(px(14));
 }
 
@@ -89,7 +89,7 @@ void BranchStatisticsTab::_buildReport(QWidget *content)
 {
     BranchStatisticsController &c = *_controller;
     const auto kind = c.subview.get() == Subview::financial ? StatisticsReportFactory::Kind::financial
-                                                              : StatisticsReportFactory::Kind::attendance;
+                                                            : StatisticsReportFactory::Kind::attendance;
     const int tick = c.reloadTick();
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +183,8 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
         auto *layout = new QHBoxLayout(button);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new BranchGlyph(shape, 20, AppColors::primary(), button), 0, Qt::AlignCenter);
-        connect(button, &TapTile::tapped, this, [this, step] { platform::detach(this, _controller->shiftMonth(step)); });
+        connect(
+            button, &TapTile::tapped, this, [this, step] { platform::detach(this, _controller->shiftMonth(step)); });
         return button;
     };
     // Right to left: the start side is the right-hand one.
