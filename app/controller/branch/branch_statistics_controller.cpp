@@ -22,6 +22,7 @@
 #include "platform/worker.h"
 
 #include <QLoggingCategory>
+#include <QMetaObject>
 
 #include <cmath>
 
@@ -48,7 +49,9 @@ BranchStatisticsController::~BranchStatisticsController() = default;
 
 void BranchStatisticsController::start()
 {
-    platform::detach(this, loadPreview());
+    // On the next turn, with the workspace's own start-up.
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, loadPreview()); }, Qt::QueuedConnection);
     if (!_home)
         return;
     platform::ever(this, _home->statisticsReloadTick, [this](int) {
