@@ -88,14 +88,10 @@ void AccountSalaryCard::build(QWidget *content)
 
     static const std::optional<QString> noFailure;
     const std::optional<QString> &failure = _controller ? _controller->error() : noFailure;
-    QString due;
-    if (!_controller)
-        due = QStringLiteral("—");
-    else if (_controller->isLoading())
+    QString due = QStringLiteral("—");
+    if (_controller && _controller->isLoading())
         due = QStringLiteral("...");
-    else if (failure || !_controller->dueAmount())
-        due = QStringLiteral("—");
-    else
+    else if (_controller && !failure && _controller->dueAmount())
         due = formatSalaryAmount(_controller->dueAmount());
     infoRow(layout, l10n.pick(QStringLiteral("الراتب المستحق"), QStringLiteral("مووچەی پێویست")), due,
         AppColors::primary(), QStringLiteral("dueSalaryValue"));
