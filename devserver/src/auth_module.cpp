@@ -86,12 +86,12 @@ Json meProfileJson(Database &db, const std::string &userId)
     std::optional<Json> branch;
     if (employee)
         branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*employee)["branch_id"]});
-    else if (role == "branch_admin")
+    else if (role == roles::branchAdmin)
         branch = db.queryOne("SELECT b.* FROM branches b JOIN branch_admin_branches l ON l.branch_id = b.id "
                              "WHERE l.user_id = ? ORDER BY b.is_main DESC, b.created_at LIMIT 1",
             {userId});
     // An employee's personal data lives on the employee row; a manager's on the account.
-    const Json &person = role == "employee" && employee ? *employee : user;
+    const Json &person = role == roles::employee && employee ? *employee : user;
     const auto fromEmployee = [&](const char *key) { return employee ? nullableText((*employee)[key]) : Json(); };
     const auto workTime = [&](const char *key) {
         if (!employee)
@@ -102,12 +102,12 @@ Json meProfileJson(Database &db, const std::string &userId)
     };
 
     Json leaveEmployeeIds = Json::array();
-    if (wire::flag(user, "can_manage_leaves") && role != "employee" && organization) {
-        const std::string scope = role == "org_admin"
+    if (wire::flag(user, "can_manage_leaves") && role != roles::employee && organization) {
+        const std::string scope = role == roles::orgAdmin
             ? "SELECT id FROM employees WHERE org_id = ? AND is_branch_admin_proxy = 0 ORDER BY full_name"
             : "SELECT e.id FROM employees e JOIN branch_admin_branches l ON l.branch_id = e.branch_id "
               "WHERE l.user_id = ? AND e.is_branch_admin_proxy = 0 ORDER BY e.full_name";
-        for (const auto &row : db.query(scope, {role == "org_admin" ? user["org_id"] : Json(userId)}))
+        for (const auto &row : db.query(scope, {role == roles::orgAdmin ? user["org_id"] : Json(userId)}))
             leaveEmployeeIds.push_back(row["id"]);
     }
 
@@ -219,7 +219,7 @@ void registerOrganization(RequestContext &ctx)
                        "can_manage_leaves, created_at) VALUES (?, ?, 'org_admin', ?, ?, ?, ?, ?, 1, ?)",
             {userId, orgId, email, passwordHash, managerName, phone, jobTitle, now});
     });
-    ctx.send(signInAnswer(ctx, userId, orgId, "org_admin"));
+    ctx.send(signInAnswer(ctx, userId, orgId, std::string(roles::orgAdmin)));
 }
 
 void patchMe(RequestContext &ctx)
@@ -229,7 +229,7 @@ void patchMe(RequestContext &ctx)
     const std::string fullName = body.nonBlankText("full_name");
     const auto phone = nullIfBlank(body.optText("phone"));
     const auto notes = nullIfBlank(body.optText("notes"));
-    if (me.is("employee")) {
+    if (me.isEmployee()) {
         const auto start = nullIfBlank(body.optText("work_start_time"));
         const auto end = nullIfBlank(body.optText("work_end_time"));
         for (const auto &[key, value] : {std::pair {"work_start_time", start}, std::pair {"work_end_time", end}})
@@ -253,7 +253,7 @@ void patchMe(RequestContext &ctx)
                 ctx.db.execute("UPDATE users SET job_title = ? WHERE id = ?", {*jobTitle, me.userId});
             ctx.db.execute(
                 "UPDATE employees SET full_name = ?, phone = ? WHERE user_id = ?", {fullName, phone, me.userId});
-            if (me.is("org_admin")) {
+            if (me.isOrgAdmin()) {
                 if (const auto name = nullIfBlank(body.optText("organization_name")))
                     ctx.db.execute("UPDATE organizations SET name = ? WHERE id = ?", {*name, me.orgId});
                 if (const auto activity = nullIfBlank(body.optText("business_activity")))
@@ -291,13 +291,13 @@ void changePassword(RequestContext &ctx)
 void uploadProfileImage(RequestContext &ctx)
 {
     const AuthUser &me = ctx.user();
-    if (me.is("app_admin"))
+    if (me.isAppAdmin())
         failForbidden("تغيير صورة الملف الشخصي غير متاح لهذا الدور");
     const std::string url = storeImageUpload(ctx, "file", "profile");
-    const auto before = me.is("employee")
+    const auto before = me.isEmployee()
         ? ctx.db.queryOne("SELECT profile_image_url FROM employees WHERE user_id = ?", {me.userId})
         : ctx.db.queryOne("SELECT profile_image_url FROM users WHERE id = ?", {me.userId});
-    if (me.is("employee"))
+    if (me.isEmployee())
         ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE user_id = ?", {url, me.userId});
     else
         ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", {url, me.userId});
