@@ -446,7 +446,6 @@ QCoro::Task<> RegisterController::completeBranchSetup()
     try {
         const AuthLoginResult result = co_await _authApi.registerOrganization(std::move(registration));
         co_await TokenStorage::saveSession(result.accessToken, email, result.role);
-        AuthPostLogin::claimBranchCacheForSignedInUser();
         AuthPostLogin::schedulePushSync();
         platform::KeyValueStore &store = platform::KeyValueStore::defaultBox();
         store.putString(kCompanyNameKey, companyName);
