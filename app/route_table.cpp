@@ -31,6 +31,7 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
+#include "view/account/usage_guide_page.h"
 #include "view/attendance/attendance_log_page.h"
 #include "view/attendance/employee_attendance_log_route_page.h"
 #include "view/auth/login_page.h"
@@ -191,7 +192,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
         entry(routes::supportCenter, pageOf<SupportCenterPage>),
         entry(routes::faq, pageOf<FaqPage>),
-        entry(routes::usageGuide, placeholder),
+        entry(routes::usageGuide, pageOf<UsageGuidePage>),
         entry(routes::tasksDailySummary, placeholder, bind<DailyTasksSummaryController, BindingMode::fresh>()),
         entry(routes::attendanceDailySummary, placeholder,
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),

@@ -70,6 +70,9 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *rows = new QWidget();
+    rows->setObjectName(QStringLiteral("businessActivityRows"));
+    rows->setAttribute(Qt::WA_StyledBackground);
+    rows->setStyleSheet(QStringLiteral("#businessActivityRows { background: white; }"));
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);

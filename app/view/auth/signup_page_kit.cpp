@@ -98,6 +98,8 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
     outer->addWidget(scroll, 1);
     auto *body = new QWidget();
     body->setObjectName(QStringLiteral("signupScrollBody"));
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#signupScrollBody { background: white; }"));
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(24), pxHeight(20), px(24), pxHeight(20));
     auto *columnWidget = new QWidget(body);

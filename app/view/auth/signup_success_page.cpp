@@ -12,6 +12,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -33,9 +34,19 @@ public:
         : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        parent->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            lower();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -139,10 +150,8 @@ void SignupSuccessPage::build(QWidget *content)
     button->setObjectName(QStringLiteral("successContinueButton"));
     connect(button, &QPushButton::clicked, this, [] { onContinue(); });
     column->addWidget(button);
-    // The circles follow the page's size and stay behind the column.
+    blobs->setGeometry(content->rect());
     blobs->lower();
-    connect(this, &platform::View::rebuilt, blobs, [blobs, content] { blobs->setGeometry(content->rect()); });
-    blobs->setGeometry(0, 0, width(), height());
 }
 
 } // namespace corvantile
