@@ -135,7 +135,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::splash, pageOf<SplashPage>),
         entry(routes::onboarding, pageOf<OnboardingPage>),
         entry(routes::login, pageOf<LoginPage>, bind<LoginController, BindingMode::lazy>()),
-        entry(routes::signupOrganization, pageOf<OrganizationSignupPage>, bind<RegisterController, BindingMode::fresh>()),
+        entry(
+            routes::signupOrganization, pageOf<OrganizationSignupPage>, bind<RegisterController, BindingMode::fresh>()),
         entry(routes::signupOtp, pageOf<OtpVerificationPage>),
         entry(routes::signupManagerInfo, pageOf<SignupManagerInfoPage>),
         entry(routes::signupCompanyInfo, pageOf<SignupCompanyInfoPage>),

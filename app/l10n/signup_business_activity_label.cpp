@@ -28,10 +28,9 @@ const QHash<QString, QString> &kurdishLabels()
 
 const QStringList &signupBusinessActivityKeys()
 {
-    static const QStringList keys {QStringLiteral("تجارة تجزئة"), QStringLiteral("تجارة جملة"),
-        QStringLiteral("خدمات"), QStringLiteral("صناعة"), QStringLiteral("تقنية ومعلومات"),
-        QStringLiteral("تعليم وتدريب"), QStringLiteral("صحة ورعاية"), QStringLiteral("مقاولات"),
-        QStringLiteral("أخرى")};
+    static const QStringList keys {QStringLiteral("تجارة تجزئة"), QStringLiteral("تجارة جملة"), QStringLiteral("خدمات"),
+        QStringLiteral("صناعة"), QStringLiteral("تقنية ومعلومات"), QStringLiteral("تعليم وتدريب"),
+        QStringLiteral("صحة ورعاية"), QStringLiteral("مقاولات"), QStringLiteral("أخرى")};
     return keys;
 }
 

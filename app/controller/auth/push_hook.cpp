@@ -45,9 +45,8 @@ void PushHook::start(bool signedIn, std::chrono::milliseconds limit)
     if (!service || !service->isAvailable())
         return;
     QPointer<QObject> run = new QObject();
-    platform::Timer::once(run, limit, [run] {
-        endRun(run, std::make_exception_ptr(std::runtime_error("push hook timed out")));
-    });
+    platform::Timer::once(
+        run, limit, [run] { endRun(run, std::make_exception_ptr(std::runtime_error("push hook timed out"))); });
     // runStep catches every failure itself: nothing reaches detach's log.
     platform::detach(nullptr, runStep(std::move(service), signedIn, run));
 }

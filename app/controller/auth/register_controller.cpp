@@ -198,7 +198,8 @@ bool RegisterController::validateStep1()
 {
     const AppLocalizations &l10n = appL10n();
     if (!isValidEmail(_fields->officialEmail.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى إدخال بريد إلكتروني صحيح"), QStringLiteral("تکایە ئیمەیڵێکی دروست داخل بکە")));
+        _snack(l10n.pick(
+            QStringLiteral("يرجى إدخال بريد إلكتروني صحيح"), QStringLiteral("تکایە ئیمەیڵێکی دروست داخل بکە")));
         return false;
     }
     // The password counts as typed, blanks included.
@@ -224,7 +225,8 @@ QCoro::Task<> RegisterController::submitStep1VerifyEmail()
     if (_step1Running || !validateStep1())
         co_return;
     const AppLocalizations &l10n = appL10n();
-    const QString taken = l10n.pick(QStringLiteral("البريد الإلكتروني مستخدم مسبقاً"), QStringLiteral("ئیمەیڵ پێشتر بەکارهاتووە"));
+    const QString taken
+        = l10n.pick(QStringLiteral("البريد الإلكتروني مستخدم مسبقاً"), QStringLiteral("ئیمەیڵ پێشتر بەکارهاتووە"));
     const QString email = _fields->officialEmail.peek().trimmed();
     QPointer self(this);
     _step1Running = true;
@@ -256,7 +258,8 @@ QCoro::Task<> RegisterController::verifyOtpAndContinue()
 {
     const QString code = _fields->otp.peek().trimmed();
     if (code.size() < kMinCodeLength) {
-        _snack(appL10n().pick(QStringLiteral("يرجى إدخال رمز التحقق"), QStringLiteral("تکایە کۆدی پشتڕاستکردنەوە داخل بکە")));
+        _snack(appL10n().pick(
+            QStringLiteral("يرجى إدخال رمز التحقق"), QStringLiteral("تکایە کۆدی پشتڕاستکردنەوە داخل بکە")));
         co_return;
     }
     QPointer self(this);
@@ -358,7 +361,8 @@ bool RegisterController::validateCompanyInfo()
     }
     const QString key = selectedBusinessActivity.peek().value_or(QString());
     if (key.isEmpty()) {
-        _snack(l10n.pick(QStringLiteral("يرجى اختيار نوع النشاط التجاري"), QStringLiteral("تکایە جۆری چالاکی هەڵبژێرە")));
+        _snack(
+            l10n.pick(QStringLiteral("يرجى اختيار نوع النشاط التجاري"), QStringLiteral("تکایە جۆری چالاکی هەڵبژێرە")));
         return false;
     }
     if (key == kOtherActivity && tooShort(_fields->otherBusinessActivity.peek())) {

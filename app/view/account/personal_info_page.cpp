@@ -162,9 +162,8 @@ bool PersonalInfoPage::isFormDirty(
     else if (roles::isBranchAdmin(trimmedRole))
         compared = {kName, kPhone, kNotes, kJob};
     // A field that does not exist counts as empty.
-    return std::any_of(compared.cbegin(), compared.cend(), [&](const QString &field) {
-        return texts.value(field).trimmed() != starts.value(field).trimmed();
-    });
+    return std::any_of(compared.cbegin(), compared.cend(),
+        [&](const QString &field) { return texts.value(field).trimmed() != starts.value(field).trimmed(); });
 }
 
 void PersonalInfoPage::_onEdited(const QString &field, const QString &text)

@@ -71,8 +71,9 @@ QWidget *UsageGuideDetailPage::iconBox(const UsageGuideTopic &topic, int side, Q
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(assetIcon(topic.icon, topic.accentColor, side * 11 / 20, parent->devicePixelRatioF()));
-    box->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: %2px; }").arg(topic.tintColor.name()).arg(pxRadius(12)));
+    box->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; }")
+                           .arg(topic.tintColor.name())
+                           .arg(pxRadius(12)));
     return box;
 }
 
@@ -104,7 +105,8 @@ void UsageGuideDetailPage::build(QWidget *content)
     auto *body = new QWidget();
     body->setObjectName(QStringLiteral("usageGuideDetailBody"));
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#usageGuideDetailBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setStyleSheet(
+        QStringLiteral("#usageGuideDetailBody { background: %1; }").arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(16), pxHeight(16), px(16), pxHeight(16));
     column->setSpacing(pxHeight(12));

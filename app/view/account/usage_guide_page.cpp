@@ -53,7 +53,8 @@ QWidget *topicCard(const UsageGuideTopic &topic, int index, QWidget *parent)
     texts->addWidget(text(topic.subtitle, 12, AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(tile);
-    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::mutedText(), px(20), tile->devicePixelRatioF()));
+    chevron->setPixmap(
+        assetIcon(QStringLiteral("chevron_left"), AppColors::mutedText(), px(20), tile->devicePixelRatioF()));
     row->addWidget(chevron);
     QObject::connect(tile, &TapTile::tapped, tile, [topic] {
         if (auto *navigator = platform::Navigator::current())
@@ -102,11 +103,12 @@ void UsageGuidePage::build(QWidget *content)
     book->setFixedSize(px(44), px(44));
     book->setAlignment(Qt::AlignCenter);
     book->setPixmap(assetIcon(QStringLiteral("menu_book"), AppColors::primary(), px(24), intro->devicePixelRatioF()));
-    book->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: %2px; }").arg(AppColors::illustrationBg().name()).arg(px(22)));
+    book->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; }")
+                            .arg(AppColors::illustrationBg().name())
+                            .arg(px(22)));
     introRow->addWidget(book);
-    introRow->addWidget(text(QStringLiteral("اختر القسم الذي تريد معرفة خطواته"), 14, AppColors::titleText(),
-                            QFont::DemiBold, intro),
+    introRow->addWidget(
+        text(QStringLiteral("اختر القسم الذي تريد معرفة خطواته"), 14, AppColors::titleText(), QFont::DemiBold, intro),
         1);
     column->addWidget(intro);
 

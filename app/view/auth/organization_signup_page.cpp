@@ -116,8 +116,9 @@ void OrganizationSignupPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    auto *heading = signup::text(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
-        24, AppColors::primary(), QFont::Bold, parent);
+    auto *heading
+        = signup::text(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
+            24, AppColors::primary(), QFont::Bold, parent);
     heading->setObjectName(QStringLiteral("signupHeading"));
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
@@ -131,16 +132,19 @@ void OrganizationSignupPage::build(QWidget *content)
         l10n.pick(QStringLiteral("البريد الالكتروني الرسمي"), QStringLiteral("ئیمەیڵی فەرمی")), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.officialEmailController(),
-        l10n.pick(QStringLiteral("ادخل البريد الالكتروني الخاص بالمؤسسة"), QStringLiteral("ئیمەیڵی دامەزراوە داخل بکە")),
+        l10n.pick(
+            QStringLiteral("ادخل البريد الالكتروني الخاص بالمؤسسة"), QStringLiteral("ئیمەیڵی دامەزراوە داخل بکە")),
         QStringLiteral("mail"), QStringLiteral("officialEmailEdit"), parent, Qt::ImhEmailCharactersOnly));
     auto *availability = new FinanceEntrySection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
     availability->setObjectName(QStringLiteral("emailAvailabilityLine"));
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
 
-    column->addWidget(signup::fieldLabel(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), parent));
+    column->addWidget(
+        signup::fieldLabel(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), parent));
     column->addSpacing(pxHeight(8));
-    column->addWidget(passwordField(c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
+    column->addWidget(passwordField(
+        c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
         l10n.pick(QStringLiteral("اضف كلمة مرور"), QStringLiteral("وشەی نهێنی دابنێ")), QStringLiteral("passwordEdit"),
         parent));
     column->addSpacing(pxHeight(16));
@@ -148,7 +152,8 @@ void OrganizationSignupPage::build(QWidget *content)
     column->addWidget(signup::fieldLabel(
         l10n.pick(QStringLiteral("تأكيد كلمة المرور"), QStringLiteral("پشتڕاستکردنەوەی وشەی نهێنی")), parent));
     column->addSpacing(pxHeight(8));
-    column->addWidget(passwordField(c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
+    column->addWidget(passwordField(
+        c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
         l10n.pick(QStringLiteral("اعد كتابة كلمة المرور"), QStringLiteral("دووبارە وشەی نهێنی بنووسە")),
         QStringLiteral("confirmPasswordEdit"), parent));
     column->addStretch(1);

@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// The first step of the organisation sign-up: the official e-mail with its live availability line, and the password twice.
+// The first step of the organisation sign-up: the official e-mail with its live availability line, and the password
+// twice.
 class OrganizationSignupPage final : public platform::View
 {
     Q_OBJECT

@@ -46,9 +46,9 @@ void resendArea(RegisterController &c, QWidget *content)
         row->addStretch(1);
         return;
     }
-    auto *wait = signup::text(
-        l10n.pick(QStringLiteral("يمكنك اعادة ارسال الرمز بعد "), QStringLiteral("دەتوانیت کۆدەکە دووبارە بنێریت پاش ")), 14,
-        AppColors::bodyText(), QFont::Normal, content);
+    auto *wait = signup::text(l10n.pick(QStringLiteral("يمكنك اعادة ارسال الرمز بعد "),
+                                  QStringLiteral("دەتوانیت کۆدەکە دووبارە بنێریت پاش ")),
+        14, AppColors::bodyText(), QFont::Normal, content);
     wait->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(wait);
     auto *time = signup::text(c.resendCountdownFormatted(), 14, AppColors::primary(), QFont::Bold, content);
@@ -88,9 +88,9 @@ void OtpVerificationPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, verify);
     QWidget *parent = column->parentWidget();
 
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("ادخل رمز التحقق OTP"),
-                                       QStringLiteral("کۆدی پشتڕاستکردنەوە داخل بکە (OTP)")),
-        22, AppColors::primary(), QFont::Bold, parent));
+    column->addWidget(signup::text(
+        l10n.pick(QStringLiteral("ادخل رمز التحقق OTP"), QStringLiteral("کۆدی پشتڕاستکردنەوە داخل بکە (OTP)")), 22,
+        AppColors::primary(), QFont::Bold, parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::text(l10n.pick(QStringLiteral("تم ارسال رمز التحقق الى البريد الالكتروني"),
                                        QStringLiteral("کۆدی پشتڕاستکردنەوە نێردرا بۆ ئیمەیڵ")),

@@ -33,8 +33,7 @@ namespace {
 
 constexpr double kSheetListShare = 0.42;
 
-QString displayActivityLabel(
-    const AppLocalizations &l10n, const std::optional<QString> &key, const QString &otherText)
+QString displayActivityLabel(const AppLocalizations &l10n, const std::optional<QString> &key, const QString &otherText)
 {
     if (!key || key->isEmpty())
         return l10n.pick(QStringLiteral("حدد نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی دیاری بکە"));
@@ -49,10 +48,9 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     auto *sheet = new QWidget();
     sheet->setObjectName(QStringLiteral("businessActivitySheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(
-        QStringLiteral("#businessActivitySheet { background: white; border-top-left-radius: %1px; "
-                       "border-top-right-radius: %1px; }")
-            .arg(pxRadius(20)));
+    sheet->setStyleSheet(QStringLiteral("#businessActivitySheet { background: white; border-top-left-radius: %1px; "
+                                        "border-top-right-radius: %1px; }")
+                             .arg(pxRadius(20)));
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(px(16), pxHeight(10), px(16), pxHeight(12));
     column->setSpacing(pxHeight(10));
@@ -62,8 +60,9 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::border().name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")),
-        17, AppColors::appBarTitle(), QFont::Bold, sheet));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")), 17,
+            AppColors::appBarTitle(), QFont::Bold, sheet));
     auto *scroll = new QScrollArea(sheet);
     scroll->setObjectName(QStringLiteral("businessActivityList"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -185,7 +184,8 @@ void SignupCompanyInfoPage::build(QWidget *content)
                 navigator->pop();
         },
         Qt::white, content);
-    auto *next = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
+    auto *next
+        = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
     next->setObjectName(QStringLiteral("signupNextButton"));
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);
@@ -196,11 +196,13 @@ void SignupCompanyInfoPage::build(QWidget *content)
     heading->setObjectName(QStringLiteral("signupHeading"));
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"),
-                                       QStringLiteral("زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل")),
-        14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"),
+                         QStringLiteral("زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل")),
+            14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(22));
-    column->addWidget(signup::fieldLabel(l10n.pick(QStringLiteral("اسم الشركة"), QStringLiteral("ناوی کۆمپانیا")), parent));
+    column->addWidget(
+        signup::fieldLabel(l10n.pick(QStringLiteral("اسم الشركة"), QStringLiteral("ناوی کۆمپانیا")), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.companyNameController(),
         l10n.pick(QStringLiteral("ادخل اسم الشركة، المؤسسة"), QStringLiteral("ناوی کۆمپانیا یان دامەزراوە داخل بکە")),

@@ -118,8 +118,8 @@ QWidget *mapPreview(RegisterController &c, platform::LatLng point, QWidget *pare
     locate->setCursor(Qt::PointingHandCursor);
     locate->setFixedSize(px(36), px(36));
     locate->setIcon(QIcon(assetIcon(QStringLiteral("my_location"), AppColors::primary(), px(20))));
-    locate->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; border-radius: %1px; }")
-                              .arg(px(18)));
+    locate->setStyleSheet(
+        QStringLiteral("QToolButton { background: white; border: none; border-radius: %1px; }").arg(px(18)));
     locate->move(10, 10);
     QObject::connect(locate, &QToolButton::clicked, map, [&c] { openPicker(c); });
     return map;
@@ -151,7 +151,8 @@ void radiusPill(RegisterController &c, QWidget *content)
                             .arg(pxRadius(12)));
     auto *inner = new QHBoxLayout(pill);
     inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
-    auto *text = signup::text(radiusText(viewL10n(), c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
+    auto *text
+        = signup::text(radiusText(viewL10n(), c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
     text->setObjectName(QStringLiteral("radiusPillText"));
     inner->addWidget(text);
     layout->addWidget(pill);
@@ -176,12 +177,13 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
     slider->setSingleStep(1);
     slider->setPageStep(10);
     // Small radii at the right, as the bounds below read in a right-to-left page.
-    slider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
-                                         "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
-                                         "QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
-                                         "QSlider::handle:horizontal { background: %2; width: 18px; margin: -7px 0; "
-                                         "border-radius: 9px; }")
-                              .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
+    slider->setStyleSheet(
+        QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                       "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                       "QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
+                       "QSlider::handle:horizontal { background: %2; width: 18px; margin: -7px 0; "
+                       "border-radius: 9px; }")
+            .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
     const auto show = [slider, &c] {
         const QSignalBlocker blocker(slider);
         slider->setValue(qRound(RegisterController::clampRadius(c.branchRadiusMeters.peek()) / 5));
@@ -192,8 +194,8 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
         [&c](int step) { c.branchRadiusMeters.set(RegisterController::roundedSliderRadius(step * 5.0)); });
     column->addWidget(slider);
     auto *bounds = new QHBoxLayout;
-    bounds->addWidget(signup::text(l10n.pick(QStringLiteral("5m"), QStringLiteral("5 مەتر")), 12, AppColors::bodyText(),
-        QFont::Normal, section));
+    bounds->addWidget(signup::text(
+        l10n.pick(QStringLiteral("5m"), QStringLiteral("5 مەتر")), 12, AppColors::bodyText(), QFont::Normal, section));
     bounds->addStretch(1);
     bounds->addWidget(signup::text(l10n.pick(QStringLiteral("500m"), QStringLiteral("500 مەتر")), 12,
         AppColors::bodyText(), QFont::Normal, section));
@@ -201,7 +203,8 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
     return section;
 }
 
-QWidget *locationSummaryCard(RegisterController &c, const AppLocalizations &l10n, platform::LatLng point, QWidget *parent)
+QWidget *locationSummaryCard(
+    RegisterController &c, const AppLocalizations &l10n, platform::LatLng point, QWidget *parent)
 {
     auto *box = card(QStringLiteral("locationSummaryCard"), new QWidget(parent));
     auto *column = new QVBoxLayout(box);
@@ -238,7 +241,8 @@ void locationCard(RegisterController &c, QWidget *content)
     const std::optional<double> latitude = c.branchLatitude.get();
     const std::optional<double> longitude = c.branchLongitude.get();
     if (!latitude || !longitude) {
-        layout->addWidget(selectLocationCard(l10n, [&c] { openPicker(c); }, content));
+        layout->addWidget(selectLocationCard(
+            l10n, [&c] { openPicker(c); }, content));
         return;
     }
     layout->addWidget(locationSummaryCard(c, l10n, platform::LatLng {*latitude, *longitude}, content));
@@ -248,9 +252,9 @@ void finishButton(RegisterController &c, QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *button = signup::primaryButton(
-        viewL10n().pick(QStringLiteral("اتمام الاعداد"), QStringLiteral("تەواوکردنی ڕێکخستن")), 52, c.isSubmitting.get(),
-        content);
+    auto *button
+        = signup::primaryButton(viewL10n().pick(QStringLiteral("اتمام الاعداد"), QStringLiteral("تەواوکردنی ڕێکخستن")),
+            52, c.isSubmitting.get(), content);
     button->setObjectName(QStringLiteral("finishSetupButton"));
     QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
     layout->addWidget(button);
@@ -291,15 +295,18 @@ void SignupLocationPage::build(QWidget *content)
     heading->setObjectName(QStringLiteral("signupHeading"));
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"),
-                                       QStringLiteral("شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
-                                                      "ئامادەبوونی فەرمانبەرەکان")),
-        14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"),
+                         QStringLiteral("شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
+                                        "ئامادەبوونی فەرمانبەرەکان")),
+            14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(22));
-    column->addWidget(signup::fieldLabel(l10n.pick(QStringLiteral("اسم فرع الشركة"), QStringLiteral("ناوی لقی کۆمپانیا")), parent));
+    column->addWidget(
+        signup::fieldLabel(l10n.pick(QStringLiteral("اسم فرع الشركة"), QStringLiteral("ناوی لقی کۆمپانیا")), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.branchNameController(),
-        l10n.pick(QStringLiteral("مثال: الفرع الرئيسي، فرع بغداد..."), QStringLiteral("نموونە: لقی سەرەکی، لقی بەغدا...")),
+        l10n.pick(
+            QStringLiteral("مثال: الفرع الرئيسي، فرع بغداد..."), QStringLiteral("نموونە: لقی سەرەکی، لقی بەغدا...")),
         QStringLiteral("building"), QStringLiteral("branchNameEdit"), parent));
     column->addSpacing(pxHeight(18));
     auto *location = new FinanceEntrySection([&c](QWidget *section) { locationCard(c, section); }, parent);

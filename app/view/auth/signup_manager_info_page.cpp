@@ -42,7 +42,8 @@ void SignupManagerInfoPage::build(QWidget *content)
                 navigator->pop();
         },
         Qt::white, content);
-    auto *next = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
+    auto *next
+        = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
     next->setObjectName(QStringLiteral("signupNextButton"));
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToCompanyInfo(); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);

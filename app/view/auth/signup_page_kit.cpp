@@ -26,8 +26,8 @@ using platform::pxFont;
 using platform::pxHeight;
 using platform::pxRadius;
 
-QWidget *text(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent,
-    Qt::Alignment align)
+QWidget *text(
+    const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, Qt::Alignment align)
 {
     MyText::Style style;
     style.color = colour;

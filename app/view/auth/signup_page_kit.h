@@ -16,7 +16,6 @@ class QWidget;
 
 namespace corvantile {
 
-
 // The pieces every page of the organisation sign-up is made of.
 namespace signup {
 

@@ -75,9 +75,10 @@ QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("signupStatusCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#signupStatusCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-                            .arg(AppColors::subtleBorder().name())
-                            .arg(pxRadius(16)));
+    card->setStyleSheet(
+        QStringLiteral("#signupStatusCard { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AppColors::subtleBorder().name())
+            .arg(pxRadius(16)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
     row->setSpacing(px(12));
@@ -94,11 +95,13 @@ QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(signup::text(l10n.pick(QStringLiteral("حسابك مفعل الان"), QStringLiteral("هەژمارەکەت ئێستا چالاکە")),
-        15, AppColors::appBarTitle(), QFont::Bold, card));
-    auto *line = signup::text(l10n.pick(QStringLiteral("جميع ميزات كورفانتيل متاحة الان لموظفيك!"),
-                                  QStringLiteral("هەموو تایبەتمەندییەکانی \"كورفانتيل\" ئێستا بەردەستن بۆ فەرمانبەرەکانت")),
-        13, AppColors::bodyText(), QFont::Normal, card);
+    texts->addWidget(
+        signup::text(l10n.pick(QStringLiteral("حسابك مفعل الان"), QStringLiteral("هەژمارەکەت ئێستا چالاکە")), 15,
+            AppColors::appBarTitle(), QFont::Bold, card));
+    auto *line
+        = signup::text(l10n.pick(QStringLiteral("جميع ميزات كورفانتيل متاحة الان لموظفيك!"),
+                           QStringLiteral("هەموو تایبەتمەندییەکانی \"كورفانتيل\" ئێستا بەردەستن بۆ فەرمانبەرەکانت")),
+            13, AppColors::bodyText(), QFont::Normal, card);
     line->setObjectName(QStringLiteral("statusCardLine"));
     texts->addWidget(line);
     row->addLayout(texts, 1);
@@ -137,11 +140,12 @@ void SignupSuccessPage::build(QWidget *content)
     heading->setObjectName(QStringLiteral("successHeading"));
     column->addWidget(heading);
     column->addSpacing(pxHeight(10));
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك "
-                                                            "وتتبع الحضور"),
-                                       QStringLiteral("پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست "
-                                                      "بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون")),
-        15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك "
+                                              "وتتبع الحضور"),
+                         QStringLiteral("پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست "
+                                        "بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون")),
+            15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
     column->addSpacing(pxHeight(22));
     column->addWidget(statusCard(l10n, columnWidget));
     column->addStretch(1);

@@ -28,8 +28,8 @@ QStringList titles(const QList<UsageGuideTopic> &topics)
     return shown;
 }
 
-const QStringList kAdminTopics {u"تسجيل الدخول والبدء"_s, u"الحضور والانصراف"_s, u"الموظفين"_s, u"مدراء الفروع"_s,
-    u"المهام"_s};
+const QStringList kAdminTopics {
+    u"تسجيل الدخول والبدء"_s, u"الحضور والانصراف"_s, u"الموظفين"_s, u"مدراء الفروع"_s, u"المهام"_s};
 const QStringList kEmployeeTopics {u"تسجيل الدخول والبدء"_s, u"الحضور والانصراف"_s, u"المهام (للموظف)"_s};
 
 } // namespace

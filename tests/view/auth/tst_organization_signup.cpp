@@ -266,14 +266,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("positioned");
         QTest::newRow("radius 3 becomes 5") << QVariant(pick(33.3, 44.4, 3, u"بغداد"_s)) << 5.0 << u"بغداد"_s << true;
-        QTest::newRow("radius 800 becomes 500") << QVariant(pick(33.3, 44.4, 800, QVariant())) << 500.0 << u"قديم"_s
-                                                << true;
-        QTest::newRow("no radius keeps the radius") << QVariant(pick(33.3, 44.4, QVariant(), QVariant())) << 120.0
-                                                    << u"قديم"_s << true;
-        QTest::newRow("a radius as text is no number") << QVariant(pick(33.3, 44.4, u"90"_s, QVariant())) << 120.0
-                                                       << u"قديم"_s << true;
-        QTest::newRow("empty address keeps the address") << QVariant(pick(33.3, 44.4, 60, u""_s)) << 60.0
-                                                         << u"قديم"_s << true;
+        QTest::newRow("radius 800 becomes 500")
+            << QVariant(pick(33.3, 44.4, 800, QVariant())) << 500.0 << u"قديم"_s << true;
+        QTest::newRow("no radius keeps the radius")
+            << QVariant(pick(33.3, 44.4, QVariant(), QVariant())) << 120.0 << u"قديم"_s << true;
+        QTest::newRow("a radius as text is no number")
+            << QVariant(pick(33.3, 44.4, u"90"_s, QVariant())) << 120.0 << u"قديم"_s << true;
+        QTest::newRow("empty address keeps the address")
+            << QVariant(pick(33.3, 44.4, 60, u""_s)) << 60.0 << u"قديم"_s << true;
         QTest::newRow("closed without a choice") << QVariant() << 120.0 << u"قديم"_s << false;
         QTest::newRow("a position as text is no position")
             << QVariant(QVariantMap {{u"latitude"_s, u"33"_s}, {u"longitude"_s, 44.0}}) << 120.0 << u"قديم"_s << false;
@@ -355,9 +355,11 @@ private Q_SLOTS:
             << ar << u"account"_s << QStringList {u" a@b.iq "_s, u" 12 4 "_s, u" 12 4 "_s} << QString();
         // manager: name, phone, job title
         QTest::newRow("manager: one-letter name")
-            << ar << u"manager"_s << QStringList {u" س "_s, u"07712345678"_s, u"مدير"_s} << u"يرجى إدخال الاسم الكامل"_s;
+            << ar << u"manager"_s << QStringList {u" س "_s, u"07712345678"_s, u"مدير"_s}
+            << u"يرجى إدخال الاسم الكامل"_s;
         QTest::newRow("manager: one-letter name, Kurdish")
-            << ckb << u"manager"_s << QStringList {u"س"_s, u"07712345678"_s, u"مدير"_s} << u"تکایە ناوی تەواو داخل بکە"_s;
+            << ckb << u"manager"_s << QStringList {u"س"_s, u"07712345678"_s, u"مدير"_s}
+            << u"تکایە ناوی تەواو داخل بکە"_s;
         QTest::newRow("manager: short phone")
             << ar << u"manager"_s << QStringList {u"سلمى"_s, u"0771234567"_s, u"مدير"_s}
             << u"رقم الهاتف يجب أن يكون 11 رقم"_s;
@@ -365,7 +367,8 @@ private Q_SLOTS:
             << ckb << u"manager"_s << QStringList {u"سلمى"_s, u"08712345678"_s, u"مدير"_s}
             << u"ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"_s;
         QTest::newRow("manager: one-letter job title")
-            << ar << u"manager"_s << QStringList {u"سلمى"_s, u"07712345678"_s, u"م"_s} << u"يرجى إدخال المسمى الوظيفي"_s;
+            << ar << u"manager"_s << QStringList {u"سلمى"_s, u"07712345678"_s, u"م"_s}
+            << u"يرجى إدخال المسمى الوظيفي"_s;
         QTest::newRow("manager: one-letter job title, Kurdish")
             << ckb << u"manager"_s << QStringList {u"سلمى"_s, u"07712345678"_s, u"م"_s} << u"تکایە پلەی کار داخل بکە"_s;
         QTest::newRow("manager: two letters pass")
@@ -441,7 +444,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("answer");
         QTest::newRow("free") << u"New.Owner@example.com"_s << u"البريد متاح"_s;
-        QTest::newRow("taken, any case") << u" "_s + demoManagerEmail().toUpper() + u" "_s << u"غير متاح (مسجّل مسبقاً)"_s;
+        QTest::newRow("taken, any case") << u" "_s + demoManagerEmail().toUpper() + u" "_s
+                                         << u"غير متاح (مسجّل مسبقاً)"_s;
     }
     void availabilityLineFollowsTheTypedEmail()
     {
@@ -564,9 +568,9 @@ private Q_SLOTS:
         for (const auto &[key, value] : sent.items())
             keys << QString::fromStdString(key);
         QCOMPARE(keys,
-            (QStringList {u"email"_s, u"password"_s, u"manager_full_name"_s, u"manager_phone"_s,
-                u"manager_job_title"_s, u"company_name"_s, u"business_activity"_s, u"branch_name"_s,
-                u"branch_latitude"_s, u"branch_longitude"_s, u"branch_radius_meters"_s}));
+            (QStringList {u"email"_s, u"password"_s, u"manager_full_name"_s, u"manager_phone"_s, u"manager_job_title"_s,
+                u"company_name"_s, u"business_activity"_s, u"branch_name"_s, u"branch_latitude"_s,
+                u"branch_longitude"_s, u"branch_radius_meters"_s}));
         QCOMPARE(sent["email"].get<std::string>(), "fresh.owner@example.com");
         QCOMPARE(sent["password"].get<std::string>(), " pass word ");
         QCOMPARE(QString::fromStdString(sent["manager_full_name"].get<std::string>()), u"سلمى كريم"_s);
