@@ -105,7 +105,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("controllers");
         const QHash<QString, QStringList> bound {
-            {u"/signup/organization"_qs, {u"RegisterController"_qs}},
             {u"/employee/instant-fingerprint-verify"_qs, {u"InstantFingerprintVerifyController"_qs}},
             {u"/employee/home"_qs,
                 {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs,
@@ -136,7 +135,9 @@ private Q_SLOTS:
             u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
             u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-log"_qs,
             u"/branch/employee-attendance-log"_qs, u"/branch/attendance-settings"_qs, u"/branch/salary-bonus"_qs,
-            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs};
+            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs, u"/signup/organization"_qs, u"/signup/otp"_qs,
+            u"/signup/manager-info"_qs, u"/signup/company-info"_qs, u"/signup/location"_qs, u"/signup/success"_qs,
+            u"/usage-guide"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))

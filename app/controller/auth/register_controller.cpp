@@ -120,7 +120,7 @@ QString RegisterController::displayEmail() const
 
 QString RegisterController::resolvedBusinessActivityForSignup() const
 {
-    const QString key = selectedBusinessActivity.peek().value_or(QString()).trimmed();
+    QString key = selectedBusinessActivity.peek().value_or(QString()).trimmed();
     if (key == kOtherActivity)
         return _fields->otherBusinessActivity.peek().trimmed();
     return key;
