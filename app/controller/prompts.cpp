@@ -86,6 +86,21 @@ QCoro::Task<QVariant> Prompts::openBranchMapPicker(BranchMapPickerRequest)
     co_return QVariant();
 }
 
+QCoro::Task<bool> Prompts::confirmOrganizationDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askCurrentPassword(QString, QString, QString, QString)
+{
+    co_return std::nullopt;
+}
+
+std::function<void()> Prompts::showBlockingProgress()
+{
+    return [] {};
+}
+
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
 {
     co_return std::nullopt;

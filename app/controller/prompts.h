@@ -112,6 +112,14 @@ public:
     // The branch's geofence map picker, pushed full-screen; the map it closed with ("latitude", "longitude",
     // "radius", "address"), or an empty value when it was left without a choice.
     virtual QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request);
+    // The first question before deleting the organisation, dismissible outside; true only for the proceed button.
+    virtual QCoro::Task<bool> confirmOrganizationDeletion(
+        QString title, QString message, QString cancelLabel, QString proceedLabel);
+    // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
+        QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
+    virtual std::function<void()> showBlockingProgress();
 };
 
 } // namespace corvantile
