@@ -81,6 +81,11 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
 
+QCoro::Task<QVariant> Prompts::openBranchMapPicker(BranchMapPickerRequest)
+{
+    co_return QVariant();
+}
+
 QCoro::Task<bool> Prompts::confirmOrganizationDeletion(QString, QString, QString, QString)
 {
     co_return false;

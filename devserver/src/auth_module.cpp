@@ -179,6 +179,19 @@ void checkEmail(RequestContext &ctx)
     ctx.send(Json {{"available", available}});
 }
 
+// Characters, not bytes: the names are mostly Arabic.
+std::size_t characterCount(const std::string &text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void requireMinimumLength(const std::string &text, const char *key, const std::string &message)
+{
+    if (characterCount(text) < 2)
+        failValidation(message, {"body", key});
+}
+
 void registerOrganization(RequestContext &ctx)
 {
     const auto &body = ctx.body();
@@ -198,8 +211,12 @@ void registerOrganization(RequestContext &ctx)
     const double radius = body.number("branch_radius_meters");
     if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
         failValidation("إحداثيات الفرع غير صالحة", {"body", "branch_latitude"});
-    if (radius <= 0 || radius > 100000)
-        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", {"body", "branch_radius_meters"});
+    requireMinimumLength(managerName, "manager_full_name", "اسم المدير يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(jobTitle, "manager_job_title", "المسمى الوظيفي يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(company, "company_name", "اسم الشركة يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(branchName, "branch_name", "اسم الفرع يجب أن يكون حرفين على الأقل");
+    if (!(radius >= 5 && radius <= 500))
+        failValidation("نصف قطر النطاق يجب أن يكون بين 5 و 500 متر", {"body", "branch_radius_meters"});
     const std::string address = trimmed(body.optText("branch_address").value_or(""));
     const std::string passwordHash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
 

@@ -137,6 +137,7 @@ QCoro::Task<> LoginController::onLogin()
         const AuthLoginResult result = co_await _auth.login(email, employeeNumber, password.peek());
         co_await TokenStorage::saveSession(result.accessToken, id, result.role);
         AuthPostLogin::claimBranchCacheForSignedInUser();
+        AuthPostLogin::schedulePushSync();
         co_await AuthPostLogin::navigateToHomeForRole(result.role);
     } catch (...) {
         failure = std::current_exception();
