@@ -6,6 +6,7 @@
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_employees_tab.h"
 #include "view/branch/branch_side_navigation.h"
+#include "view/branch/branch_tasks_tab.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -60,7 +61,8 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
     _tabs->addWidget(new BranchEmployeesTab(_controller));
-    const QStringList later {u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
+    _tabs->addWidget(new BranchTasksTab(_controller));
+    const QStringList later {u"branchStatisticsTab"_s, u"branchMoreTab"_s};
     for (const QString &name : later) {
         auto *tab = new QWidget;
         tab->setObjectName(name);
