@@ -150,7 +150,7 @@ TapTile *RecurringTaskScopeDialog::_card(const CardLook &look, const QString &ti
     const QColor background = look.emphasised ? withAlpha(look.tint, 0.35) : QColor(Qt::white);
     const QColor border = look.emphasised ? withAlpha(look.accent, 0.35) : look.border;
     card->setStyleSheet(
-        u"TapTile { background: %1; border: %2px solid %3; border-radius: %4px; }"_s.arg(rgba(background))
+        u"corvantile--TapTile { background: %1; border: %2px solid %3; border-radius: %4px; }"_s.arg(rgba(background))
             .arg(look.emphasised ? 1.5 : 1.0)
             .arg(rgba(border))
             .arg(px(16)));
