@@ -14,7 +14,7 @@ namespace corvantile {
 using namespace Qt::StringLiterals;
 
 TaskAssigneeAvatar::TaskAssigneeAvatar(
-    QString displayName, std::optional<QString> imagePath, double radius, QWidget *parent)
+    const QString &displayName, const std::optional<QString> &imagePath, double radius, QWidget *parent)
     : QWidget(parent)
     , _initial(firstInitial(displayName))
     , _url(resolvedUploadUrl(imagePath).value_or(QString()))

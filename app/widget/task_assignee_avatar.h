@@ -18,7 +18,8 @@ class TaskAssigneeAvatar final : public QWidget
 
 public:
     // radius in design units.
-    TaskAssigneeAvatar(QString displayName, std::optional<QString> imagePath, double radius, QWidget *parent = nullptr);
+    TaskAssigneeAvatar(
+        const QString &displayName, const std::optional<QString> &imagePath, double radius, QWidget *parent = nullptr);
     ~TaskAssigneeAvatar() override;
 
     // The trimmed name's first character (UTF-16 unit) upper-cased; "?" for a blank name.
