@@ -70,9 +70,9 @@ QCoro::Task<> EmployeeMyAttendanceController::loadFirstPage()
         loading.set(false);
         co_return;
     }
-    _rows = std::move(answer.items);
     _page = 1;
     hasMore.set(hasMoreAfter(answer));
+    _rows = std::move(answer.items);
     Q_EMIT rowsReset();
     loading.set(false);
 }
