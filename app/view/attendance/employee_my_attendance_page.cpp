@@ -19,6 +19,7 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
@@ -96,6 +97,7 @@ EmployeeMyAttendancePage::EmployeeMyAttendancePage(QWidget *parent)
     _list->setSelectionMode(QAbstractItemView::NoSelection);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
         _list, [this] { return _controller->loadFirstPage(); }, nullptr);
     _pull->setColor(AppColors::primary());
@@ -173,11 +175,14 @@ void EmployeeMyAttendancePage::_syncTop()
         MyText::Style style;
         style.color = AppColors::bodyText();
         style.textAlign = Qt::AlignRight;
-        auto *line = new MyText(l10n.pick(u"عرض يوم: "_s, u"پیشاندانی ڕۆژ: "_s) + pickedText, 13, style, this);
+        auto *holder = new QWidget(this);
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(px(20), 0, px(20), px(6));
+        auto *line = new MyText(l10n.pick(u"عرض يوم: "_s, u"پیشاندانی ڕۆژ: "_s) + pickedText, 13, style, holder);
         line->setObjectName(u"pickedDayLine"_s);
-        line->setContentsMargins(px(20), 0, px(20), px(6));
-        _column->insertWidget(2, line);
-        _dayLine = line;
+        row->addWidget(line);
+        _column->insertWidget(2, holder);
+        _dayLine = holder;
     }
 }
 
@@ -258,9 +263,17 @@ void EmployeeMyAttendancePage::_placeEmpty()
         style, _list->viewport());
     label->setObjectName(u"myAttendanceEmpty"_s);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setGeometry(0, px(120), _list->viewport()->width(), px(40));
+    label->move(0, px(120));
+    label->setFixedSize(_list->viewport()->width(), px(40));
     label->show();
     _empty = label;
+}
+
+bool EmployeeMyAttendancePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (_empty && watched == _list->viewport() && event->type() == QEvent::Resize)
+        _empty->setFixedWidth(_list->viewport()->width());
+    return QWidget::eventFilter(watched, event);
 }
 
 void EmployeeMyAttendancePage::_onScroll()

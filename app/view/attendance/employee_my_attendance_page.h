@@ -38,6 +38,9 @@ public:
     [[nodiscard]] platform::PullToRefresh *pull() const { return _pull; }
     [[nodiscard]] MyAttendanceRangeSwitch *rangeSwitch() const { return _switch; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void _syncTop();
     void _syncBody();

@@ -81,14 +81,14 @@ void EmployeeMyAttendanceRowDelegate::paint(
     painter->setFont(appFontFor(when, pxFont(13), QFont::DemiBold));
     painter->setPen(AppColors::secondaryText());
     const QRectF whenBox(inner.left(), inner.top(), inner.width() - chipWidth - px(12), px(kChipHeight));
-    painter->drawText(whenBox, Qt::AlignLeft | Qt::AlignVCenter, when);
+    painter->drawText(whenBox, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, when);
 
     double y = chip.bottom() + px(4);
     const auto line = [&](const QString &text, const QColor &colour) {
         painter->setFont(appFontFor(text, pxFont(13)));
         painter->setPen(colour);
         painter->drawText(QRectF(inner.left(), y, inner.width(), px(kLineHeight)),
-            Qt::AlignRight | Qt::AlignVCenter | Qt::TextForceRightToLeft, text);
+            Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, text);
         y += px(kLineHeight) + px(4);
     };
     const AppLocalizations &l10n = viewL10n();
