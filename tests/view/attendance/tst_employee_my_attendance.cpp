@@ -313,8 +313,7 @@ private slots:
         model.setLoadingMore(false);
         QCOMPARE(model.rowCount(), 2);
         // 21:05 UTC is the next morning in Baghdad.
-        QCOMPARE(model.index(0).data(EmployeeMyAttendanceModel::WhenRole).toString(),
-            u"2026/05/13 · 12:05\u202Fص"_s);
+        QCOMPARE(model.index(0).data(EmployeeMyAttendanceModel::WhenRole).toString(), u"2026/05/13 · 12:05\u202Fص"_s);
         QCOMPARE(model.index(0).data(EmployeeMyAttendanceModel::PositionRole).toString(), u"33.31280, 44.36123"_s);
         QCOMPARE(model.index(0).data(Qt::DisplayRole).toString(), u"تسجيل حضور"_s);
         // An unknown type shows as it came; a latitude alone is no position.
@@ -340,7 +339,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(bool, kurdish);
         QFETCH(QString, label);
-        platform::ViewEnvironment::instance().setLocale(kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        platform::ViewEnvironment::instance().setLocale(
+            kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QCOMPARE(EmployeeMyAttendanceModel::typeLabel(viewL10n(), type), label);
         platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
     }
@@ -364,7 +364,9 @@ private slots:
         QVERIFY(!c.hasMore.peek());
         QVERIFY(!c.errorText.peek());
         QCOMPARE(page->model()->rowCount(), 25);
-        QCOMPARE(qobject_cast<QStackedWidget *>(page->findChild<QStackedWidget *>(u"myAttendanceBody"_s))->currentIndex(), 2);
+        QCOMPARE(
+            qobject_cast<QStackedWidget *>(page->findChild<QStackedWidget *>(u"myAttendanceBody"_s))->currentIndex(),
+            2);
         failNext = false;
         QVERIFY(page->pull()->refresh());
         QTRY_VERIFY(!page->pull()->isRefreshing());
@@ -482,7 +484,8 @@ private slots:
         testsupport::saveScreenshot(app.navigator->view(), u"employee_my_attendance_month_%1.png"_s.arg(language));
         _prompts.answer = QDate(2026, 5, 3);
         page->findChild<QToolButton *>(u"pickDayButton"_s)->click();
-        QTRY_VERIFY(page->controller()->rangeMode.peek() == MyAttendanceRange::day && !page->controller()->loading.peek());
+        QTRY_VERIFY(
+            page->controller()->rangeMode.peek() == MyAttendanceRange::day && !page->controller()->loading.peek());
         page->rangeSwitch()->changeAnimation()->setCurrentTime(MyAttendanceRangeSwitch::kChangeMs);
         testsupport::saveScreenshot(app.navigator->view(), u"employee_my_attendance_day_%1.png"_s.arg(language));
     }
