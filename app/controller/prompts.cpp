@@ -81,6 +81,21 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
 
+QCoro::Task<bool> Prompts::confirmOrganizationDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askCurrentPassword(QString, QString, QString, QString)
+{
+    co_return std::nullopt;
+}
+
+std::function<void()> Prompts::showBlockingProgress()
+{
+    return [] {};
+}
+
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
 {
     co_return std::nullopt;

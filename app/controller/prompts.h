@@ -100,6 +100,14 @@ public:
     // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
     // the user confirmed. Without a screen to ask, nothing is confirmed.
     virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
+    // The first question before deleting the organisation, dismissible outside; true only for the proceed button.
+    virtual QCoro::Task<bool> confirmOrganizationDeletion(
+        QString title, QString message, QString cancelLabel, QString proceedLabel);
+    // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
+        QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
+    virtual std::function<void()> showBlockingProgress();
 };
 
 } // namespace corvantile
