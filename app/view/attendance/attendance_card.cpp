@@ -67,10 +67,9 @@ QWidget *buttonSquare(QWidget *parent)
 QString checkInStatus(const AppLocalizations &l10n, bool visit, EmployeeWorkSitePresence presence, QColor &colour)
 {
     colour = AppColors::bodyText();
-    const QString enableLocation = l10n.pick(u"فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول"_s,
-        u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
     if (presence == EmployeeWorkSitePresence::noGps)
-        return enableLocation;
+        return l10n.pick(u"فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول"_s,
+            u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
     if (visit) {
         if (presence == EmployeeWorkSitePresence::inside) {
             colour = AppColors::primary();

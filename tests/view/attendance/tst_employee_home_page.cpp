@@ -1,4 +1,6 @@
+#include "controller/account/me_profile_controller.h"
 #include "controller/branch/employee_home_controller.h"
+#include "controller/tasks/employee_tasks_controller.h"
 #include "view/attendance/attendance_card.h"
 #include "view/attendance/employee_dashboard_section.h"
 #include "view/attendance/employee_dashboard_tab.h"
@@ -549,6 +551,10 @@ void TestEmployeeHomePage::tabArgumentOpensThatTab()
     QVERIFY(_openHome(app, QVariantMap {{u"tab"_s, 2}}));
     auto *page = qobject_cast<EmployeeHomePage *>(app.page());
     QCOMPARE(page->tabs()->currentIndex(), 2);
+    // The route's binding registers the tasks tab's controller and the profile's next to the home's.
+    auto &registry = platform::ControllerRegistry::instance();
+    QVERIFY(registry.isRegistered<EmployeeTasksController>());
+    QVERIFY(registry.isRegistered<MeProfileController>());
     QCOMPARE(textsOf(page, u"employeeNavLabel"_s), (QStringList {u"الرئيسية"_s, u"المهام"_s, u"حسابي"_s}));
 }
 
