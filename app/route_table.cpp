@@ -38,6 +38,7 @@
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branches/branches_page.h"
+#include "view/branches/add_edit_branch_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
@@ -143,7 +144,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeMyAttendance, placeholder),
         entry(routes::employeeTaskDetails, placeholder),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
-        entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
+        entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(routes::branchBranchAdmins, placeholder, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),

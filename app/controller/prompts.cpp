@@ -81,6 +81,11 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
 
+QCoro::Task<QVariant> Prompts::openBranchMapPicker(std::optional<double>, std::optional<double>, double)
+{
+    co_return QVariant();
+}
+
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
 {
     co_return std::nullopt;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -100,6 +101,11 @@ public:
     // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
     // the user confirmed. Without a screen to ask, nothing is confirmed.
     virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
+    // The full-window geofence map picker, pushed as a page, starting at the point (the default centre when either
+    // coordinate is missing) and radius; the map it closed with ("latitude", "longitude", "radius", "address"), or
+    // an empty value when it was closed otherwise. Without a screen: an empty value.
+    virtual QCoro::Task<QVariant> openBranchMapPicker(
+        std::optional<double> latitude, std::optional<double> longitude, double radiusMeters);
 };
 
 } // namespace corvantile

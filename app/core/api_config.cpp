@@ -9,6 +9,8 @@ namespace {
 struct State
 {
     QString baseUrlOverride;
+    QString tileTemplateOverride;
+    QString geocoderOverride;
     std::chrono::milliseconds timeout = ApiConfig::kDefaultRequestTimeout;
     std::function<void()> unauthorized;
     std::function<QString()> currentRoute;
@@ -31,6 +33,28 @@ QString ApiConfig::baseUrl()
 void ApiConfig::setBaseUrlForTesting(const QString &url)
 {
     state().baseUrlOverride = url;
+}
+
+QString ApiConfig::tileUrlTemplate()
+{
+    const QString &override = state().tileTemplateOverride;
+    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate) : override;
+}
+
+void ApiConfig::setTileUrlTemplateForTesting(const QString &urlTemplate)
+{
+    state().tileTemplateOverride = urlTemplate;
+}
+
+QString ApiConfig::geocoderBaseUrl()
+{
+    const QString &override = state().geocoderOverride;
+    return override.isEmpty() ? QString::fromUtf8(build::kGeocoderBaseUrl) : override;
+}
+
+void ApiConfig::setGeocoderBaseUrlForTesting(const QString &url)
+{
+    state().geocoderOverride = url;
 }
 
 std::chrono::milliseconds ApiConfig::requestTimeout()

@@ -21,6 +21,13 @@ public:
     // An empty text restores the build-time base URL.
     static void setBaseUrlForTesting(const QString &url);
 
+    // The map services, fixed at build time like the base URL (kTileUrlTemplate, kGeocoderBaseUrl); an empty
+    // text restores them.
+    [[nodiscard]] static QString tileUrlTemplate();
+    static void setTileUrlTemplateForTesting(const QString &urlTemplate);
+    [[nodiscard]] static QString geocoderBaseUrl();
+    static void setGeocoderBaseUrlForTesting(const QString &url);
+
     [[nodiscard]] static std::chrono::milliseconds requestTimeout();
     // Zero or less restores the 25-second limit.
     static void setRequestTimeoutForTesting(std::chrono::milliseconds limit);

@@ -34,6 +34,8 @@ public:
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
+    QCoro::Task<QVariant> openBranchMapPicker(
+        std::optional<double> latitude, std::optional<double> longitude, double radiusMeters) override;
 };
 
 } // namespace corvantile
