@@ -4,8 +4,8 @@
 #include "controller/own_position_locator.h"
 #include "rules/geofence_radius.h"
 
-#include "platform/delay.h"
 #include "platform/detach.h"
+#include "platform/timer.h"
 
 #include <QPointer>
 
@@ -34,8 +34,7 @@ BranchMapPickerController::BranchMapPickerController(std::optional<double> initi
     , _locator(new OwnPositionLocator(this))
 {
     connect(_locator, &OwnPositionLocator::storedFix, this, &BranchMapPickerController::_onStoredFix);
-    connect(_locator, &OwnPositionLocator::liveFix, this,
-        [this](platform::LatLng fix) { platform::detach(this, _onLiveFix(fix)); });
+    connect(_locator, &OwnPositionLocator::liveFix, this, &BranchMapPickerController::_onLiveFix);
 }
 
 BranchMapPickerController::~BranchMapPickerController() = default;
@@ -91,13 +90,11 @@ void BranchMapPickerController::_onStoredFix(platform::LatLng fix)
     _lookup->setPoint(fix);
 }
 
-QCoro::Task<> BranchMapPickerController::_onLiveFix(platform::LatLng fix)
+void BranchMapPickerController::_onLiveFix(platform::LatLng fix)
 {
     point.set(fix);
     _lookup->setPoint(fix);
-    if (!co_await platform::delay(*this, kLiveFixPause))
-        co_return;
-    _moveMapTo(fix, kLiveFixZoom);
+    platform::Timer::once(this, kLiveFixPause, [this, fix] { _moveMapTo(fix, kLiveFixZoom); });
 }
 
 } // namespace corvantile

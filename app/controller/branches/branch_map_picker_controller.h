@@ -58,7 +58,7 @@ Q_SIGNALS:
 private:
     void _moveMapTo(platform::LatLng centre, double zoom);
     void _onStoredFix(platform::LatLng fix);
-    QCoro::Task<> _onLiveFix(platform::LatLng fix);
+    void _onLiveFix(platform::LatLng fix);
 
     bool _openedWithPoint = false;
     MapAddressLookup *_lookup = nullptr;
