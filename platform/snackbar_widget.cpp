@@ -84,10 +84,11 @@ void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)
         return;
     _background = background;
     _text = text;
-    setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
-                                 "#snackbar QLabel { color: %2; background: transparent; }"
-                                 "#snackbarAction { color: %2; background: transparent; border: none; font-weight: bold; }")
-                      .arg(cssColor(background), cssColor(text)));
+    setStyleSheet(
+        QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
+                       "#snackbar QLabel { color: %2; background: transparent; }"
+                       "#snackbarAction { color: %2; background: transparent; border: none; font-weight: bold; }")
+            .arg(cssColor(background), cssColor(text)));
 }
 
 } // namespace platform

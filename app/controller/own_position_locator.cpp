@@ -166,12 +166,12 @@ QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
     if (status == AppPermissionStatus::Granted)
         co_return true;
     if (status == AppPermissionStatus::PermanentlyDenied)
-        showPermissionSnackbar(
-            pick(u"تم رفض الإذن. يمكنك تفعيله من الإعدادات"_s, u"مۆڵەت ڕەتکرایەوە. دەتوانیت لە ڕێکخستنەکان چالاکی بکەیت"_s),
+        showPermissionSnackbar(pick(u"تم رفض الإذن. يمكنك تفعيله من الإعدادات"_s,
+                                   u"مۆڵەت ڕەتکرایەوە. دەتوانیت لە ڕێکخستنەکان چالاکی بکەیت"_s),
             3s);
     else
-        showAlert(pick(u"يلزم السماح بالموقع لتحديد موقعك الحالي"_s,
-            u"پێویستە مۆڵەتی شوێن بدرێت بۆ دیاریکردنی شوێنی ئێستا"_s));
+        showAlert(pick(
+            u"يلزم السماح بالموقع لتحديد موقعك الحالي"_s, u"پێویستە مۆڵەتی شوێن بدرێت بۆ دیاریکردنی شوێنی ئێستا"_s));
     co_return false;
 }
 

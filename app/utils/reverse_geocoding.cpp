@@ -1,7 +1,7 @@
 #include "utils/reverse_geocoding.h"
 
-#include "core/api_response.h"
 #include "core/api_config.h"
+#include "core/api_response.h"
 #include "core/reply_ended.h"
 
 #include <QNetworkAccessManager>

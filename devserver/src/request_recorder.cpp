@@ -20,8 +20,9 @@ thread_local std::optional<std::size_t> tAnswerRecord;
 std::string RecordedRequest::header(std::string_view name) const
 {
     const auto sameName = [name](const std::string &other) {
-        return std::equal(name.begin(), name.end(), other.begin(), other.end(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+        return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
     };
     for (const auto &[key, value] : headers)
         if (sameName(key))

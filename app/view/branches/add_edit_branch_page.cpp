@@ -205,8 +205,8 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     row->addWidget(square);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(new MyText(pick(u"حدد موقع الفرع"_s, u"شوێنی لق دیاری بکە"_s), 16,
-        textStyle(AppColors::titleText(), QFont::Bold), card));
+    texts->addWidget(new MyText(
+        pick(u"حدد موقع الفرع"_s, u"شوێنی لق دیاری بکە"_s), 16, textStyle(AppColors::titleText(), QFont::Bold), card));
     texts->addWidget(new MyText(pick(u"اضغط لتحديد موقع الفرع الخاص بك"_s, u"کرتە بکە بۆ دیاریکردنی شوێنی لق"_s), 13,
         textStyle(AppColors::bodyText()), card));
     row->addLayout(texts, 1);
@@ -253,8 +253,8 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     auto *header = new QHBoxLayout;
     header->setContentsMargins(px(14), px(4), px(14), 0);
     header->addWidget(glyph(MapGlyph::PlaceCheck, AppColors::primary(), px(20), card));
-    header->addWidget(new MyText(pick(u"الموقع المحدد"_s, u"شوێنی دیاریکراو"_s), 15,
-        textStyle(AppColors::titleText(), QFont::Bold), card));
+    header->addWidget(new MyText(
+        pick(u"الموقع المحدد"_s, u"شوێنی دیاریکراو"_s), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
     header->addStretch(1);
     const QString editLabel = pick(u"تعديل"_s, u"دەستکاری"_s);
     auto *editText = new QPushButton(editLabel, card);
@@ -262,8 +262,8 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     editText->setFlat(true);
     editText->setCursor(Qt::PointingHandCursor);
     editText->setFont(appFontFor(editLabel, pxFont(14), QFont::Bold));
-    editText->setStyleSheet(u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(
-        AppColors::primary().name()));
+    editText->setStyleSheet(
+        u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(AppColors::primary().name()));
     connect(editText, &QPushButton::clicked, c, [c] { platform::detach(c, c->openBranchMapPicker()); });
     header->addWidget(editText);
     layout->addLayout(header);
@@ -309,11 +309,11 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
 
     auto *slider = new QSlider(Qt::Horizontal, block);
     slider->setObjectName(u"radiusSlider"_s);
-    slider->setRange(int(kGeofenceMinRadiusMeters / kGeofenceRadiusStep), int(kGeofenceMaxRadiusMeters / kGeofenceRadiusStep));
+    slider->setRange(
+        int(kGeofenceMinRadiusMeters / kGeofenceRadiusStep), int(kGeofenceMaxRadiusMeters / kGeofenceRadiusStep));
     slider->setValue(int(std::lround(sanitizeGeofenceRadius(c->radiusMeters.peek()) / kGeofenceRadiusStep)));
-    connect(slider, &QSlider::valueChanged, c, [c](int steps) {
-        c->radiusMeters.set(AddEditBranchController::_sanitizeRadius(steps * kGeofenceRadiusStep));
-    });
+    connect(slider, &QSlider::valueChanged, c,
+        [c](int steps) { c->radiusMeters.set(AddEditBranchController::_sanitizeRadius(steps * kGeofenceRadiusStep)); });
     layout->addWidget(slider);
     auto *ends = new QHBoxLayout;
     const MyText::Style endStyle = textStyle(AppColors::mutedText());
@@ -328,13 +328,12 @@ void AddEditBranchPage::_buildSaveBar(QWidget *content)
 {
     AddEditBranchController *c = &_c();
     content->setObjectName(u"branchSaveBar"_s);
-    content->setStyleSheet(u"#branchSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(
-        AppColors::cardBorder().name()));
+    content->setStyleSheet(
+        u"#branchSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(px(16), px(12), px(16), px(16));
     const bool busy = c->isSubmitting.get();
-    const QString label
-        = c->isEditing() ? pick(u"حفظ"_s, u"پاشەکەوتکردن"_s) : pick(u"اضافة"_s, u"زیادکردن"_s);
+    const QString label = c->isEditing() ? pick(u"حفظ"_s, u"پاشەکەوتکردن"_s) : pick(u"اضافة"_s, u"زیادکردن"_s);
     auto *save = new QPushButton(busy ? QString() : label, content);
     save->setObjectName(u"saveBranchButton"_s);
     save->setEnabled(!busy);

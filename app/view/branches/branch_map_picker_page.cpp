@@ -92,8 +92,8 @@ QString metresText(double metres)
 
 } // namespace
 
-BranchMapPickerPage::BranchMapPickerPage(std::optional<double> initialLatitude,
-    std::optional<double> initialLongitude, double initialRadiusMeters, QWidget *parent)
+BranchMapPickerPage::BranchMapPickerPage(std::optional<double> initialLatitude, std::optional<double> initialLongitude,
+    double initialRadiusMeters, QWidget *parent)
     : platform::View(parent)
     , _controller(new BranchMapPickerController(initialLatitude, initialLongitude, initialRadiusMeters, this))
 {
@@ -130,9 +130,8 @@ void BranchMapPickerPage::_makeMap()
     _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     _map->setRotation(0);
     _map->moveCamera(_controller->point.peek(), BranchMapPickerController::kOpeningZoom);
-    connect(_map, &platform::TileMapView::ready, this, [this] {
-        QTimer::singleShot(0, _controller, &BranchMapPickerController::onMapReady);
-    });
+    connect(_map, &platform::TileMapView::ready, this,
+        [this] { QTimer::singleShot(0, _controller, &BranchMapPickerController::onMapReady); });
     connect(_map, &platform::TileMapView::tapped, _controller, &BranchMapPickerController::onMapTap);
     _drawGeofence();
 }
@@ -256,8 +255,8 @@ QWidget *BranchMapPickerPage::_mapButtons(QWidget *parent)
         ring->setGeometry((locate->width() - ringSide) / 2, (locate->height() - ringSide) / 2, ringSide, ringSide);
     }
     connect(locate, &QAbstractButton::clicked, this, [this] { platform::detach(this, _controller->locate()); });
-    for (QWidget *button : {static_cast<QWidget *>(zoomIn), static_cast<QWidget *>(zoomOut),
-             static_cast<QWidget *>(locate)})
+    for (QWidget *button :
+        {static_cast<QWidget *>(zoomIn), static_cast<QWidget *>(zoomOut), static_cast<QWidget *>(locate)})
         layout->addWidget(button);
     return column;
 }
@@ -292,7 +291,8 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
 
     auto *slider = new QSlider(Qt::Horizontal, panel);
     slider->setObjectName(u"mapRadiusSlider"_s);
-    slider->setRange(int(kGeofenceMinRadiusMeters / kGeofenceRadiusStep), int(kGeofenceMaxRadiusMeters / kGeofenceRadiusStep));
+    slider->setRange(
+        int(kGeofenceMinRadiusMeters / kGeofenceRadiusStep), int(kGeofenceMaxRadiusMeters / kGeofenceRadiusStep));
     slider->setValue(int(std::lround(_controller->radiusMeters.peek() / kGeofenceRadiusStep)));
     connect(slider, &QSlider::valueChanged, _controller,
         [this](int steps) { _controller->setRadius(steps * kGeofenceRadiusStep); });
@@ -347,11 +347,10 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
         return;
     }
     const QString address = lookup.address.get();
-    auto *line = new MyText(address.isEmpty() ? pick(u"اضغط على الخريطة لتحديد الموقع"_s,
-                                                    u"کرتە لە نەخشە بکە بۆ دیاریکردنی شوێن"_s)
-                                              : address,
-        15, textStyle(address.isEmpty() ? AppColors::mutedText() : AppColors::titleText(), std::nullopt, 2),
-        content);
+    auto *line = new MyText(address.isEmpty()
+            ? pick(u"اضغط على الخريطة لتحديد الموقع"_s, u"کرتە لە نەخشە بکە بۆ دیاریکردنی شوێن"_s)
+            : address,
+        15, textStyle(address.isEmpty() ? AppColors::mutedText() : AppColors::titleText(), std::nullopt, 2), content);
     line->setObjectName(u"mapAddressLine"_s);
     layout->addWidget(line);
 }
@@ -367,8 +366,8 @@ void BranchMapPickerPage::_buildRadiusChip(QWidget *content)
         AppColors::selectedBackground().name(), QString::number(px(12))));
     auto *inside = new QHBoxLayout(chip);
     inside->setContentsMargins(px(12), px(4), px(12), px(4));
-    auto *text = new MyText(metresText(_controller->radiusMeters.get()), 14,
-        textStyle(AppColors::primary(), QFont::Bold), chip);
+    auto *text = new MyText(
+        metresText(_controller->radiusMeters.get()), 14, textStyle(AppColors::primary(), QFont::Bold), chip);
     text->setObjectName(u"mapRadiusText"_s);
     inside->addWidget(text);
     layout->addWidget(chip);

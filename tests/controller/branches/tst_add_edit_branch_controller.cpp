@@ -194,8 +194,8 @@ void TestAddEditBranchController::submitChecks_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("one character after trimming") << u"  ب  "_s << true << true << u"يرجى إدخال اسم الفرع"_s;
     QTest::newRow("a name but no point") << u"فرع"_s << false << true << u"يرجى تحديد موقع الفرع"_s;
-    QTest::newRow("no token: sign-in message, no ring") << u"فرع"_s << true << false
-                                                        << u"يجب تسجيل الدخول لإدارة الفروع"_s;
+    QTest::newRow("no token: sign-in message, no ring")
+        << u"فرع"_s << true << false << u"يجب تسجيل الدخول لإدارة الفروع"_s;
 }
 
 void TestAddEditBranchController::submitChecks()
@@ -234,8 +234,9 @@ void TestAddEditBranchController::createSendsThePostKeysAndClosesWithSuccess()
     const Json body = _server->lastRequestJson("POST", "/branches");
     QCOMPARE(QByteArray::fromStdString(body.dump()),
         QByteArray::fromStdString(Json {{"name", "فرع الكرادة"}, {"latitude", 33.3152}, {"longitude", 44.3661},
-            {"radius_meters", 105.0}, {"address", "33.31520, 44.36610"}}
-                                      .dump()));
+            {"radius_meters", 105.0},
+            {"address",
+                "33.31520, 44.36610"}}.dump()));
     // No branch list is open: the form still closes with the success message.
     QCOMPARE(_navigator->pages().size(), 1);
     QCOMPARE(_snackbar()->title, u"تم"_s);
@@ -327,8 +328,8 @@ void TestAddEditBranchController::pickerAnswer_data()
         << answer(u"33.31"_s, 44.4, 100.0, u""_s) << unset << 100.0 << u"قديم"_s;
     for (const auto &[given, kept] :
         QList<std::pair<double, double>> {{2, 5}, {7.5, 10}, {102, 100}, {103, 105}, {510, 500}})
-        QTest::addRow("radius %g gives %g", given, kept) << answer(33.31, 44.4, given, u"جديد"_s) << picked << kept
-                                                         << u"جديد"_s;
+        QTest::addRow("radius %g gives %g", given, kept)
+            << answer(33.31, 44.4, given, u"جديد"_s) << picked << kept << u"جديد"_s;
     QTest::newRow("empty address keeps the old") << answer(33.31, 44.4, 100.0, u""_s) << picked << 100.0 << u"قديم"_s;
 }
 

@@ -122,11 +122,11 @@ void TestBranchMapPages::cleanup()
     ApiConfig::setTileUrlTemplateForTesting({});
 }
 
-BranchMapPickerPage *TestBranchMapPages::_openPicker(std::optional<double> lat, std::optional<double> lng, double radius)
+BranchMapPickerPage *TestBranchMapPages::_openPicker(
+    std::optional<double> lat, std::optional<double> lng, double radius)
 {
     (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
-    (void)_app->navigator->pushPage(
-        [=](const QVariant &) { return new BranchMapPickerPage(lat, lng, radius); });
+    (void)_app->navigator->pushPage([=](const QVariant &) { return new BranchMapPickerPage(lat, lng, radius); });
     auto *page = qobject_cast<BranchMapPickerPage *>(_app->page());
     if (!page || !QTest::qWaitFor([page] { return page->controller().mapReady.peek(); }, 5000))
         return nullptr;
@@ -169,8 +169,7 @@ void TestBranchMapPages::openedWithAPointLooksUpOnce()
     auto *line = page->findChild<MyText *>(u"mapAddressLine"_s);
     QVERIFY(line);
     QCOMPARE(line->text(), kRashid);
-    QCOMPARE(page->findChild<MyText *>(u"mapRadiusText"_s)->text(),
-        locale == kArabic ? u"105m"_s : u"105 مەتر"_s);
+    QCOMPARE(page->findChild<MyText *>(u"mapRadiusText"_s)->text(), locale == kArabic ? u"105m"_s : u"105 مەتر"_s);
     testsupport::saveScreenshot(_app->navigator->view(), u"branch_map_picker_%1.png"_s.arg(suffixOf(locale)));
 }
 
@@ -354,7 +353,8 @@ void TestBranchMapPages::permission()
     QFETCH(bool, settingsButton);
     FakeLocationService &location = *_services->location;
     location.setAppPermission(platform::AppPermission::Location, platform::AppPermissionStatus(status));
-    location.setAppPermissionAfterRequest(platform::AppPermission::Location, platform::AppPermissionStatus(afterRequest));
+    location.setAppPermissionAfterRequest(
+        platform::AppPermission::Location, platform::AppPermissionStatus(afterRequest));
     location.setServiceEnabled(serviceOn);
     location.setServiceAfterRequest(serviceOn);
     BranchMapPickerPage *page = _openPicker(33.3152, 44.3661);
@@ -389,8 +389,8 @@ void TestBranchMapPages::errorWording_data()
     using Kind = platform::LocationError::Kind;
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("time-out of every try: try 3's own text") << int(Kind::Timeout)
-                                                             << u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
+    QTest::newRow("time-out of every try: try 3's own text")
+        << int(Kind::Timeout) << u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
     QTest::newRow("permission refused by the source") << int(Kind::PermissionDenied) << u"مشكلة في صلاحيات الموقع"_s;
     QTest::newRow("other failure") << int(Kind::Failed)
                                    << u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
