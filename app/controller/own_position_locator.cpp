@@ -46,7 +46,7 @@ QString pick(const QString &arabic, const QString &kurdish)
     return appL10n().pick(arabic, kurdish);
 }
 
-void showSnackbar(platform::Snackbar snackbar)
+void showSnackbar(const platform::Snackbar &snackbar)
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->showSnackbar(snackbar);
