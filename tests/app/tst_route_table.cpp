@@ -136,7 +136,7 @@ private Q_SLOTS:
             u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
             u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-log"_qs,
             u"/branch/employee-attendance-log"_qs, u"/branch/attendance-settings"_qs, u"/branch/salary-bonus"_qs,
-            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs};
+            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs, u"/branch/add-edit"_qs};
         for (const auto &route : RouteTable::routes()) {
             const QString name = route.name;
             if (built.contains(name))
