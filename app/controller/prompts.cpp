@@ -81,9 +81,24 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
 
-QCoro::Task<QVariant> Prompts::openBranchMapPicker(std::optional<double>, std::optional<double>, double)
+QCoro::Task<QVariant> Prompts::openBranchMapPicker(BranchMapPickerRequest)
 {
     co_return QVariant();
+}
+
+QCoro::Task<bool> Prompts::confirmOrganizationDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askCurrentPassword(QString, QString, QString, QString)
+{
+    co_return std::nullopt;
+}
+
+std::function<void()> Prompts::showBlockingProgress()
+{
+    return [] {};
 }
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)

@@ -28,6 +28,14 @@ struct AttendanceFaceCaptureRequest
     std::function<QCoro::Task<>()> onDone;
 };
 
+// Where the full-screen geofence map picker of a branch opens; either coordinate missing: its default centre.
+struct BranchMapPickerRequest
+{
+    std::optional<double> initialLatitude;
+    std::optional<double> initialLongitude;
+    double initialRadiusMeters = 100;
+};
+
 // What controllers ask of the screen (dialogs, sheets, pickers, pushed pages) without building a widget. The
 // view layer answers by default (ViewPrompts); a test installs its own answers and restores the default.
 class Prompts
@@ -101,11 +109,17 @@ public:
     // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
     // the user confirmed. Without a screen to ask, nothing is confirmed.
     virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
-    // The full-window geofence map picker, pushed as a page, starting at the point (the default centre when either
-    // coordinate is missing) and radius; the map it closed with ("latitude", "longitude", "radius", "address"), or
-    // an empty value when it was closed otherwise. Without a screen: an empty value.
-    virtual QCoro::Task<QVariant> openBranchMapPicker(
-        std::optional<double> latitude, std::optional<double> longitude, double radiusMeters);
+    // The branch's geofence map picker, pushed full-screen; the map it closed with ("latitude", "longitude",
+    // "radius", "address"), or an empty value when it was left without a choice.
+    virtual QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request);
+    // The first question before deleting the organisation, dismissible outside; true only for the proceed button.
+    virtual QCoro::Task<bool> confirmOrganizationDeletion(
+        QString title, QString message, QString cancelLabel, QString proceedLabel);
+    // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
+        QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
+    virtual std::function<void()> showBlockingProgress();
 };
 
 } // namespace corvantile

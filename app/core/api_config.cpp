@@ -9,7 +9,6 @@ namespace {
 struct State
 {
     QString baseUrlOverride;
-    QString tileTemplateOverride;
     QString geocoderOverride;
     std::chrono::milliseconds timeout = ApiConfig::kDefaultRequestTimeout;
     std::function<void()> unauthorized;
@@ -37,19 +36,17 @@ void ApiConfig::setBaseUrlForTesting(const QString &url)
 
 QString ApiConfig::tileUrlTemplate()
 {
-    const QString &override = state().tileTemplateOverride;
-    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate) : override;
-}
-
-void ApiConfig::setTileUrlTemplateForTesting(const QString &urlTemplate)
-{
-    state().tileTemplateOverride = urlTemplate;
+    const QString &override = state().baseUrlOverride;
+    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate)
+                              : override + QStringLiteral("/tiles/{z}/{x}/{y}.png");
 }
 
 QString ApiConfig::geocoderBaseUrl()
 {
-    const QString &override = state().geocoderOverride;
-    return override.isEmpty() ? QString::fromUtf8(build::kGeocoderBaseUrl) : override;
+    if (!state().geocoderOverride.isEmpty())
+        return state().geocoderOverride;
+    const QString &server = state().baseUrlOverride;
+    return server.isEmpty() ? QString::fromUtf8(build::kGeocoderBaseUrl) : server;
 }
 
 void ApiConfig::setGeocoderBaseUrlForTesting(const QString &url)

@@ -21,10 +21,11 @@ public:
     // An empty text restores the build-time base URL.
     static void setBaseUrlForTesting(const QString &url);
 
-    // The map services, fixed at build time like the base URL (kTileUrlTemplate, kGeocoderBaseUrl); an empty
-    // text restores them.
+    // The map tile template (kTileUrlTemplate); while tests point the client at their own server, tiles are asked of
+    // that server too, so that no test reaches the tile host.
     [[nodiscard]] static QString tileUrlTemplate();
-    static void setTileUrlTemplateForTesting(const QString &urlTemplate);
+    // The reverse geocoder (kGeocoderBaseUrl); while tests point the client at their own server, that server, unless
+    // they set one of their own (an empty text clears it).
     [[nodiscard]] static QString geocoderBaseUrl();
     static void setGeocoderBaseUrlForTesting(const QString &url);
 

@@ -34,8 +34,12 @@ public:
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
-    QCoro::Task<QVariant> openBranchMapPicker(
-        std::optional<double> latitude, std::optional<double> longitude, double radiusMeters) override;
+    QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override;
+    QCoro::Task<bool> confirmOrganizationDeletion(
+        QString title, QString message, QString cancelLabel, QString proceedLabel) override;
+    QCoro::Task<std::optional<QString>> askCurrentPassword(
+        QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
+    std::function<void()> showBlockingProgress() override;
 };
 
 } // namespace corvantile

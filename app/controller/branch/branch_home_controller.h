@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/branch/branch_home_keys.h"
 #include "core/civil_date.h"
 #include "model/account/me_profile.h"
 #include "model/branch/branch_employee_item.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <qcoro/qcorotask.h>
 
@@ -97,6 +99,11 @@ public:
     platform::Observable<bool> tasksLoadingMore {false};
     platform::Observable<bool> tasksLoaded {false};
     platform::Observable<bool> tasksHasMore {true};
+    // The task board's filter (1 overdue) and period (0 the anchor day), as the daily events set them.
+    platform::Observable<int> taskFilter {0};
+    platform::Observable<int> taskPeriod {0};
+    // A sign-out from the more tab is running.
+    platform::Observable<bool> loggingOut {false};
 
     // Ignored outside 0..4; selecting the selected tab reloads it again.
     void setNavIndex(int index);
@@ -134,6 +141,20 @@ public:
     [[nodiscard]] QCoro::Task<> transferEmployeeWithBranchPicker(BranchEmployeeItem item);
     // "yyyy-MM-dd" of the anchor day.
     [[nodiscard]] QString employeeAnchorYmd() const;
+
+    // Dashboard actions: each opens its screen by route name and refreshes what the screen may have changed once it
+    // closes.
+    void onQuickAction(BranchQuickActionKey key);
+    void onDailyEventTap(BranchDailyEventKey key);
+    void openDailyTasksSummary();
+    void openDailyAttendanceSummary();
+    [[nodiscard]] QCoro::Task<> onNotificationsTap();
+    // More tab: the screen of a row (nothing for the language row, which opens its sheet in the view).
+    void onMoreMenuTap(MoreMenuKey key);
+    // Signs out unless a sign-out is running; a failure shows the alert snackbar and leaves the row tappable.
+    [[nodiscard]] QCoro::Task<> onLogoutTap();
+    // Two confirmations, then the organisation's deletion; a refusal shows "فشل الحذف" with the server's text.
+    [[nodiscard]] QCoro::Task<> onDeleteOrganizationAccountTap();
 
     [[nodiscard]] QList<BranchItem> allBranches() const;
     // One branch or none: a snackbar; several: the bottom sheet of branches.
@@ -193,6 +214,9 @@ private:
     [[nodiscard]] QCoro::Task<> _pollBranchLiveData();
     [[nodiscard]] QCoro::Task<> _afterBranchChosen();
     [[nodiscard]] QCoro::Task<> _dashboardSteps(Ticket ticket);
+    // Pushes the route and waits for it to close; the page's result, none without a navigator.
+    [[nodiscard]] static QCoro::Task<QVariant> _open(QString route, QVariant argument = {});
+    [[nodiscard]] QVariantMap _branchArguments(bool withName = false) const;
     void _ensureTerminalCloudRefreshTimer();
     void _stopTerminalCloudRefreshTimer();
     void _resetBranchTabCaches();

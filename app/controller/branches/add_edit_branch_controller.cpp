@@ -76,10 +76,11 @@ double AddEditBranchController::_sanitizeRadius(double radius)
 QCoro::Task<> AddEditBranchController::openBranchMapPicker()
 {
     QPointer self(this);
-    const std::optional<double> lat = latitude.peek();
-    const std::optional<double> lng = longitude.peek();
-    const double radius = radiusMeters.peek();
-    const QVariant answer = co_await Prompts::current().openBranchMapPicker(lat, lng, radius);
+    BranchMapPickerRequest request;
+    request.initialLatitude = latitude.peek();
+    request.initialLongitude = longitude.peek();
+    request.initialRadiusMeters = radiusMeters.peek();
+    const QVariant answer = co_await Prompts::current().openBranchMapPicker(request);
     if (!self)
         co_return;
     _applyPickerAnswer(answer);

@@ -42,12 +42,12 @@ public:
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
     void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
-    QCoro::Task<QVariant> openBranchMapPicker(std::optional<double> lat, std::optional<double> lng, double r) override
+    QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override
     {
         ++opened;
-        latitude = lat;
-        longitude = lng;
-        radius = r;
+        latitude = request.initialLatitude;
+        longitude = request.initialLongitude;
+        radius = request.initialRadiusMeters;
         co_return answer;
     }
 };

@@ -107,7 +107,6 @@ void TestBranchMapPages::init()
 {
     _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
     ApiConfig::setGeocoderBaseUrlForTesting(_server->baseUrl());
-    ApiConfig::setTileUrlTemplateForTesting(_server->baseUrl() + u"/tiles/{z}/{x}/{y}.png"_s);
     _services = std::make_unique<testsupport::FakePlatformServices>();
     _services->location->setReading(FakeLocationService::Silence {});
     _server->clearRecordedRequests();
@@ -119,7 +118,6 @@ void TestBranchMapPages::cleanup()
     _app.reset();
     _services.reset();
     ApiConfig::setGeocoderBaseUrlForTesting({});
-    ApiConfig::setTileUrlTemplateForTesting({});
 }
 
 BranchMapPickerPage *TestBranchMapPages::_openPicker(
