@@ -41,7 +41,7 @@ public:
     std::function<void()> showBlockingProgress() override
     {
         ++progressShown;
-        return [] {};
+        return [] { };
     }
 
     int asked = 0;
@@ -142,9 +142,8 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
     QStringList shown;
     for (const MyText *count : counts)
         shown.append(count->text());
-    QCOMPARE(shown,
-        role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
-                                  : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
+    QCOMPARE(shown, role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
+                                              : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
     testsupport::saveScreenshot(app.navigator->view(), u"more_%1_%2.png"_s.arg(role, language));
 }
 
