@@ -58,6 +58,11 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
+QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;

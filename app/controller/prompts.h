@@ -2,6 +2,7 @@
 
 #include "model/branches/branch_item.h"
 #include "model/payroll/finance_movement.h"
+#include "model/tasks/recurring_task_scope.h"
 
 #include <QDate>
 #include <QList>
@@ -96,6 +97,9 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
+    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
+    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
+    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".

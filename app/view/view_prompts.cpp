@@ -15,6 +15,7 @@
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
 #include "widget/password_confirm_dialog.h"
+#include "widget/recurring_task_scope_dialog.h"
 #include "widget/row_chooser.h"
 #include "widget/suspend_employee_confirm_dialog.h"
 #include "widget/time_picker_dialog.h"
@@ -135,6 +136,14 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
 }
 
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)

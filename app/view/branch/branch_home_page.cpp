@@ -8,6 +8,7 @@
 #include "view/branch/branch_more_tab.h"
 #include "view/branch/branch_side_navigation.h"
 #include "view/branch/branch_statistics_tab.h"
+#include "view/branch/branch_tasks_tab.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -62,9 +63,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
     _tabs->addWidget(new BranchEmployeesTab(_controller));
-    auto *tasks = new QWidget;
-    tasks->setObjectName(u"branchTasksTab"_s);
-    _tabs->addWidget(tasks);
+    _tabs->addWidget(new BranchTasksTab(_controller));
     _tabs->addWidget(new BranchStatisticsTab(_controller));
     _tabs->addWidget(new BranchMoreTab(_controller));
     row->addWidget(_tabs, 1);
