@@ -46,6 +46,7 @@
 #include "view/auth/signup_success_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/branches/add_edit_branch_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -153,7 +154,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, placeholder),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
-        entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
+        entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(routes::branchBranchAdmins, placeholder, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
