@@ -58,6 +58,11 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
+QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
+{
+    co_return;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;

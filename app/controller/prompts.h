@@ -33,6 +33,7 @@ class Prompts
 {
 public:
     enum class Feedback { notice, failure };
+    enum class DialogKind { info, warning, success, danger };
 
     Prompts() = default;
     virtual ~Prompts();
@@ -87,6 +88,9 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
+    // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
+    // has closed.
+    virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".

@@ -128,6 +128,15 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     co_await navigator->pushPage(std::move(page));
 }
 
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    const AppDialogKind shown = kind == DialogKind::warning ? AppDialogKind::warning
+        : kind == DialogKind::success                       ? AppDialogKind::success
+        : kind == DialogKind::danger                        ? AppDialogKind::danger
+                                                            : AppDialogKind::info;
+    (void)co_await showAppDialog(shown, std::move(message), std::move(title));
+}
+
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
 {
     platform::Navigator *navigator = platform::Navigator::current();
