@@ -2,8 +2,8 @@
 #include "routes.h"
 
 #include "bindings/add_branch_admin_binding.h"
-#include "bindings/add_employee_binding.h"
 #include "bindings/add_edit_branch_binding.h"
+#include "bindings/add_employee_binding.h"
 #include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
 #include "bindings/employee_account_permissions_binding.h"

@@ -54,7 +54,7 @@ void seedOwnTerms(DemoSeed &seed)
                     "auto_instant_fingerprint_fixed_deduction = 2500, id_document_urls = ? "
                     "WHERE employee_number = '1010'",
         {Json::array({"/uploads/document-0b7c3d2e-1f4a-4c5b-9d6e-7f8a9b0c1d2e.jpg",
-                          "/uploads/document-5e6f7a8b-9c0d-4e1f-8a2b-3c4d5e6f7a8b.jpg"})
+                         "/uploads/document-5e6f7a8b-9c0d-4e1f-8a2b-3c4d5e6f7a8b.jpg"})
                 .dump()});
     seed.db.execute("UPDATE employees SET work_start_time = '07:30', work_end_time = '14:30', "
                     "uses_organization_default_work_times = 0 WHERE employee_number = '1011'");

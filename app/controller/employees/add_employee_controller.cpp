@@ -84,7 +84,8 @@ void AddEmployeeController::onInit()
         &AddEmployeeController::_onEmployeeNumberChanged);
     connect(&_numberCheckTimer, &platform::Timer::timeout, this,
         [this] { platform::detach(this, _checkEmployeeNumber()); });
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _bootstrap()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _bootstrap()); }, Qt::QueuedConnection);
 }
 
 void AddEmployeeController::onClose()
@@ -308,7 +309,8 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     QPointer self(this);
     std::optional<bool> available;
     try {
-        available = co_await _employees.isEmployeeNumberAvailable(number, isEditing() ? _employeeId : std::nullopt);
+        const std::optional<QString> exclude = isEditing() ? _employeeId : std::nullopt;
+        available = co_await _employees.isEmployeeNumberAvailable(number, exclude);
     } catch (...) {
         available.reset();
     }
@@ -361,14 +363,22 @@ QString AddEmployeeController::autoIfpTimeLabel() const
 QString AddEmployeeController::weekdayShortLabel(int row)
 {
     switch (row) {
-    case 0: return pick(QStringLiteral("الأحد"), QStringLiteral("یەکشەممە"));
-    case 1: return pick(QStringLiteral("الإثنين"), QStringLiteral("دووشەممە"));
-    case 2: return pick(QStringLiteral("الثلاثاء"), QStringLiteral("سێشەممە"));
-    case 3: return pick(QStringLiteral("الأربعاء"), QStringLiteral("چوارشەممە"));
-    case 4: return pick(QStringLiteral("الخميس"), QStringLiteral("پێنجشەممە"));
-    case 5: return pick(QStringLiteral("الجمعة"), QStringLiteral("هەینی"));
-    case 6: return pick(QStringLiteral("السبت"), QStringLiteral("شەممە"));
-    default: return QStringLiteral("—");
+    case 0:
+        return pick(QStringLiteral("الأحد"), QStringLiteral("یەکشەممە"));
+    case 1:
+        return pick(QStringLiteral("الإثنين"), QStringLiteral("دووشەممە"));
+    case 2:
+        return pick(QStringLiteral("الثلاثاء"), QStringLiteral("سێشەممە"));
+    case 3:
+        return pick(QStringLiteral("الأربعاء"), QStringLiteral("چوارشەممە"));
+    case 4:
+        return pick(QStringLiteral("الخميس"), QStringLiteral("پێنجشەممە"));
+    case 5:
+        return pick(QStringLiteral("الجمعة"), QStringLiteral("هەینی"));
+    case 6:
+        return pick(QStringLiteral("السبت"), QStringLiteral("شەممە"));
+    default:
+        return QStringLiteral("—");
     }
 }
 
@@ -535,9 +545,10 @@ QCoro::Task<> AddEmployeeController::onPickProfileImage()
     if (!self)
         co_return;
     if (failure) {
-        co_await _warn(failure->isEmpty()
-                ? pick(QStringLiteral("تعذر اختيار الصورة"), QStringLiteral("نەتوانرا وێنەکە هەڵبژێردرێت"))
-                : *failure);
+        const QString warning = failure->isEmpty()
+            ? pick(QStringLiteral("تعذر اختيار الصورة"), QStringLiteral("نەتوانرا وێنەکە هەڵبژێردرێت"))
+            : *failure;
+        co_await _warn(warning);
         co_return;
     }
     if (picked && !picked->isEmpty())
@@ -558,9 +569,10 @@ QCoro::Task<> AddEmployeeController::pickIdDocuments()
     if (!self)
         co_return;
     if (failure) {
-        co_await _warn(failure->isEmpty()
-                ? pick(QStringLiteral("تعذر اختيار الملفات"), QStringLiteral("نەتوانرا فایلەکان هەڵبژێردرێن"))
-                : *failure);
+        const QString warning = failure->isEmpty()
+            ? pick(QStringLiteral("تعذر اختيار الملفات"), QStringLiteral("نەتوانرا فایلەکان هەڵبژێردرێن"))
+            : *failure;
+        co_await _warn(warning);
         co_return;
     }
     idDocuments.update([&picked](QList<EmployeeIdDocSlot> &list) {
@@ -791,9 +803,10 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
                 photoFailure = displayMessage(std::current_exception());
             }
             if (photoFailure) {
-                co_await _warn(pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع الصورة: "),
-                                   QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "))
-                    + *photoFailure);
+                const QString warning = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع الصورة: "),
+                                            QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                    + *photoFailure;
+                co_await _warn(warning);
                 if (!self)
                     co_return;
             }
@@ -811,9 +824,11 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
             if (!self)
                 co_return;
             if (documentFailure) {
-                co_await _warn(pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "),
-                                   QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "))
-                    + *documentFailure);
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "),
+                          QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "))
+                    + *documentFailure;
+                co_await _warn(warning);
                 if (!self)
                     co_return;
             }
@@ -823,11 +838,12 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
         co_await _refreshWorkspace();
         if (!self)
             co_return;
-        co_await Prompts::current().showDialog(Prompts::DialogKind::success,
-            addAnother ? pick(QStringLiteral("تم الحفظ — يمكنك إضافة موظف آخر"),
-                             QStringLiteral("پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"))
-                       : pick(QStringLiteral("تم حفظ بيانات الموظف"), QStringLiteral("زانیارییەکانی فەرمانبەر پاشەکەوتکران")),
-            pick(QStringLiteral("تم"), QStringLiteral("تەواو")));
+        const QString text = addAnother
+            ? pick(QStringLiteral("تم الحفظ — يمكنك إضافة موظف آخر"),
+                QStringLiteral("پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"))
+            : pick(QStringLiteral("تم حفظ بيانات الموظف"), QStringLiteral("زانیارییەکانی فەرمانبەر پاشەکەوتکران"));
+        const QString title = pick(QStringLiteral("تم"), QStringLiteral("تەواو"));
+        co_await Prompts::current().showDialog(Prompts::DialogKind::success, text, title);
         if (!self)
             co_return;
         isSaving.set(false);
@@ -862,9 +878,6 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
         if (!self)
             co_return;
         // Each step after the update warns on its own failure and the save goes on.
-        auto warnAfter = [this](const QString &arabic, const QString &kurdish, const QString &message) {
-            return _warn(pick(arabic, kurdish) + message);
-        };
         if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty()) {
             std::optional<QString> photoFailure;
             try {
@@ -876,8 +889,10 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
                 photoFailure = displayMessage(std::current_exception());
             }
             if (photoFailure) {
-                co_await warnAfter(QStringLiteral("تم حفظ البيانات لكن فشل رفع الصورة: "),
-                    QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "), *photoFailure);
+                const QString warning = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع الصورة: "),
+                                            QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                    + *photoFailure;
+                co_await _warn(warning);
                 if (!self)
                     co_return;
             }
@@ -893,9 +908,11 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
             if (!self)
                 co_return;
             if (deleteFailure) {
-                co_await warnAfter(QStringLiteral("تم حفظ البيانات لكن فشل حذف مستمسك: "),
-                    QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "),
-                    *deleteFailure);
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل حذف مستمسك: "),
+                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "))
+                    + *deleteFailure;
+                co_await _warn(warning);
                 if (!self)
                     co_return;
             }
@@ -914,9 +931,11 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
             if (!self)
                 co_return;
             if (uploadFailure) {
-                co_await warnAfter(QStringLiteral("تم حفظ البيانات لكن فشل رفع مستمسك: "),
-                    QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "),
-                    *uploadFailure);
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع مستمسك: "),
+                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "))
+                    + *uploadFailure;
+                co_await _warn(warning);
                 if (!self)
                     co_return;
             }

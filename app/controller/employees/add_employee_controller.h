@@ -59,8 +59,8 @@ public:
     platform::Observable<QString> phoneField;
     platform::Observable<QString> jobTitleField;
     platform::Observable<QString> salaryField;
-    platform::Observable<QString> firstPaymentField;  // "yyyy/MM/dd", monthly salary only
-    platform::Observable<QString> firstWorkDayField;  // "yyyy/MM/dd"
+    platform::Observable<QString> firstPaymentField; // "yyyy/MM/dd", monthly salary only
+    platform::Observable<QString> firstWorkDayField; // "yyyy/MM/dd"
     platform::Observable<QString> dailyLeaveQuotaField;
     platform::Observable<QString> timedLeaveQuotaField;
     platform::Observable<QString> checkInDeductionField;

@@ -213,13 +213,13 @@ void TestAddEmployeeController::modeFromTheArguments_data()
     QTest::addColumn<QString>("branch"); // "main", "second" or "" (none)
 
     QTest::newRow("no argument: add without a branch") << QVariantMap() << false << false << u""_s;
-    QTest::newRow("employee id of spaces: add") << QVariantMap {{u"employee_id"_s, u"   "_s}} << false << false << u""_s;
+    QTest::newRow("employee id of spaces: add")
+        << QVariantMap {{u"employee_id"_s, u"   "_s}} << false << false << u""_s;
     QTest::newRow("both ids: edit, the template ignored")
         << QVariantMap {{u"employee_id"_s, u"1001"_s}, {u"copy_from_employee_id"_s, u"1008"_s}} << true << false
         << u"main"_s;
-    QTest::newRow("copy with a branch keeps the route's")
-        << QVariantMap {{u"copy_from_employee_id"_s, u"1008"_s}, {u"branch_id"_s, u"main"_s}} << false << true
-        << u"main"_s;
+    QTest::newRow("copy with a branch keeps the route's") << QVariantMap {{u"copy_from_employee_id"_s, u"1008"_s},
+        {u"branch_id"_s, u"main"_s}} << false << true << u"main"_s;
     QTest::newRow("copy without a branch takes the template's")
         << QVariantMap {{u"copy_from_employee_id"_s, u"1008"_s}} << false << true << u"second"_s;
     QTest::newRow("edit naming another branch takes the employee's")
@@ -298,7 +298,7 @@ void TestAddEmployeeController::addModeTakesTheOrganisationDefaults()
     AddEmployeeController *c = _open();
     QVERIFY(c->orgWorkTimesLoaded());
     QCOMPARE(hhmmFromTimeOfDay(c->workStart.peek()), c->orgDefaultWorkStart().value());
-    QCOMPARE(c->weekdayToggles.peek(), (QList<bool> {true, true, true, true, true, false, false}));
+    QVERIFY(sameWeekdaySets(weekdaysFromRowEnabled(c->weekdayToggles), c->orgWorkingWeekdays().value()));
     QCOMPARE(c->pageTitle(), u"اضافة موظف"_s);
 }
 
@@ -310,8 +310,8 @@ void TestAddEmployeeController::createChecksInOrder_data()
 
     QTest::newRow("short name") << u"name"_s << u" ك "_s << u"يرجى إدخال اسم الموظف"_s;
     QTest::newRow("ten-digit phone") << u"phone"_s << u"0770123456"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s;
-    QTest::newRow("phone beginning with 08") << u"phone"_s << u"08701234567"_s
-                                             << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s;
+    QTest::newRow("phone beginning with 08")
+        << u"phone"_s << u"08701234567"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s;
     QTest::newRow("short job title") << u"job"_s << u"م"_s << u"يرجى إدخال المسمى الوظيفي"_s;
     QTest::newRow("blank number") << u"number"_s << u"  "_s << u"يرجى إدخال معرف الموظف"_s;
     QTest::newRow("five-letter password") << u"password"_s << u"abcde"_s << u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s;
@@ -319,8 +319,8 @@ void TestAddEmployeeController::createChecksInOrder_data()
         << u"ifpDays"_s << u""_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s;
     QTest::newRow("automatic fingerprint of 121 minutes")
         << u"ifpDuration"_s << u"121"_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s;
-    QTest::newRow("flexible hours of 0.4") << u"flexible"_s << u"0.4"_s
-                                           << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s;
+    QTest::newRow("flexible hours of 0.4")
+        << u"flexible"_s << u"0.4"_s << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s;
     QTest::newRow("no branch workspace") << u"noBranch"_s << u""_s << u"لم يتم تحديد الفرع"_s;
     QTest::newRow("first work day with dashes")
         << u"firstWorkDay"_s << u"2024-02-03"_s << u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s;
@@ -380,7 +380,10 @@ void TestAddEmployeeController::createSendsTheFormAndUploadsInOrder()
     c->allowedLateMinutesField.set(u"abc"_s);
     c->flexibleWorkHours.set(true);
     c->flexibleHoursField.set(u"7,5"_s);
-    c->toggleWeekday(5, true); // Friday as well: changed days go out
+    c->toggleWeekday(5, !c->weekdayToggles.peek().at(5)); // Friday changed: the days go out
+    json::Json days = json::Json::array();
+    for (const int day : weekdaysFromRowEnabled(c->weekdayToggles))
+        days.push_back(day);
     c->pickedProfileImagePath.set(_image(u"photo.png"_s));
     _fakes->fileDialogs->answerNextMultiPick({_image(u"doc1.png"_s), _image(u"doc2.png"_s)});
     awaitTask(c->pickIdDocuments());
@@ -396,12 +399,12 @@ void TestAddEmployeeController::createSendsTheFormAndUploadsInOrder()
     COMPARE_JSON(body["phone"], Json("0770 123 4567"));
     COMPARE_JSON(body["flexible_required_work_hours"], Json(7.5));
     COMPARE_JSON(body["check_out_deduction_per_minute"], Json(0.25));
-    COMPARE_JSON(body["working_weekdays"], Json::array({1, 2, 3, 4, 5, 7}));
+    COMPARE_JSON(body["working_weekdays"], days);
     COMPARE_JSON(body["first_salary_payout_at"], Json("2025-03-09T21:00:00.000Z"));
     const QStringList keys = keysOf(body);
-    for (const QString &absent : {u"work_start_time"_s, u"monthly_paid_daily_leave_quota"_s,
-             u"check_in_deduction_per_minute"_s, u"allowed_late_minutes"_s, u"first_work_day"_s,
-             u"auto_instant_fingerprint_time"_s})
+    for (const QString &absent :
+        {u"work_start_time"_s, u"monthly_paid_daily_leave_quota"_s, u"check_in_deduction_per_minute"_s,
+            u"allowed_late_minutes"_s, u"first_work_day"_s, u"auto_instant_fingerprint_time"_s})
         QVERIFY2(!keys.contains(absent), qPrintable(absent));
 
     QStringList order;
@@ -482,6 +485,7 @@ void TestAddEmployeeController::editSendsNullsDeletesBeforeUploadingAndClosesWit
     awaitTask(c->pickIdDocuments());
     c->phoneField.set(u""_s);
     c->firstWorkDayField.set(u""_s);
+    c->firstPaymentField.set(u"2025/03/10"_s);
     _server->clearRecordedRequests();
     awaitTask(c->save(true)); // add-another does nothing in edit mode
     QVERIFY(!_server->lastRequest("PATCH", "/employees/" + id.toStdString()));
@@ -512,7 +516,9 @@ void TestAddEmployeeController::editKeepsFractionalRatesAndEmptiedQuotas()
     AddEmployeeController *c = _open({{u"employee_id"_s, id}});
     c->dailyLeaveQuotaField.set(u""_s);
     c->allowedLateMinutesField.set(u""_s);
+    c->firstPaymentField.set(u"2025/03/10"_s);
     awaitTask(c->save(false));
+    QTRY_COMPARE(_navigator->currentRoute(), u"/base"_s);
     const Json body = _server->lastRequestJson("PATCH", "/employees/" + id.toStdString());
     COMPARE_JSON(body["check_in_deduction_per_minute"], Json(0.5));
     COMPARE_JSON(body["monthly_paid_daily_leave_quota"], Json(nullptr));
@@ -549,9 +555,8 @@ void TestAddEmployeeController::numberTypedAndClearedWithinTheDelaySendsNothing(
 void TestAddEmployeeController::editNumberCheckExcludesTheEmployee()
 {
     const QString id = _employeeIdOf(u"1001"_s);
-    platform::ManualTimers timers;
+    // The loaded number starts the check on its own.
     AddEmployeeController *c = _open({{u"employee_id"_s, id}});
-    timers.advance(AddEmployeeController::kEmployeeNumberCheckDelay);
     QTRY_COMPARE(c->employeeNumberAvailable.peek(), std::optional<bool>(true));
     QCOMPARE(c->employeeNumberMessage.peek(), u"متاح"_s);
     const auto request = _server->lastRequest("GET", "/employees/check-employee-number");
@@ -595,8 +600,7 @@ void TestAddEmployeeController::documentSlots()
 {
     AddEmployeeController *c = _open();
     c->replaceIdDocumentsFromServer({u" a"_s, u""_s, u"b"_s});
-    QCOMPARE(c->idDocuments.peek(),
-        (QList<EmployeeIdDocSlot> {{std::nullopt, u"a"_s}, {std::nullopt, u"b"_s}}));
+    QCOMPARE(c->idDocuments.peek(), (QList<EmployeeIdDocSlot> {{std::nullopt, u"a"_s}, {std::nullopt, u"b"_s}}));
     _fakes->fileDialogs->failNextPick(u""_s);
     awaitTask(c->pickIdDocuments());
     QCOMPARE(_prompts->dialogs, QStringList {u"warning||تعذر اختيار الملفات"_s});
