@@ -17,7 +17,7 @@ void AddEmployeeBinding::dependencies(const QVariant &argument)
     route.employeeId = RouteArguments::text(argument, QStringLiteral("employee_id"));
     route.copyFromEmployeeId = RouteArguments::text(argument, QStringLiteral("copy_from_employee_id"));
     route.branchId = RouteArguments::text(argument, QStringLiteral("branch_id"));
-    platform::ControllerRegistry::instance().putFresh(std::make_unique<AddEmployeeController>(std::move(route)));
+    platform::ControllerRegistry::instance().putFresh(std::make_unique<AddEmployeeController>(route));
 }
 
 } // namespace corvantile

@@ -58,7 +58,7 @@ std::optional<QString> nonBlank(const std::optional<QString> &text)
 
 } // namespace
 
-AddEmployeeController::AddEmployeeController(AddEmployeeRoute route, QObject *parent)
+AddEmployeeController::AddEmployeeController(const AddEmployeeRoute &route, QObject *parent)
     : platform::Controller(parent)
     , _employeeId(nonBlank(route.employeeId))
     , _copyFromEmployeeId(nonBlank(route.copyFromEmployeeId))

@@ -44,7 +44,7 @@ class AddEmployeeController final : public platform::Controller
 public:
     static constexpr std::chrono::milliseconds kEmployeeNumberCheckDelay {450};
 
-    explicit AddEmployeeController(AddEmployeeRoute route = {}, QObject *parent = nullptr);
+    explicit AddEmployeeController(const AddEmployeeRoute &route = {}, QObject *parent = nullptr);
     ~AddEmployeeController() override;
 
     [[nodiscard]] const std::optional<QString> &employeeId() const { return _employeeId; }
