@@ -3,6 +3,7 @@
 
 #include "bindings/add_branch_admin_binding.h"
 #include "bindings/add_edit_branch_binding.h"
+#include "bindings/add_employee_binding.h"
 #include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
 #include "bindings/employee_account_permissions_binding.h"
@@ -17,7 +18,6 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/branches/branches_controller.h"
-#include "controller/employees/add_employee_controller.h"
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 #include "controller/notifications/notifications_controller.h"
 #include "controller/notifications/send_alert_controller.h"
@@ -160,7 +160,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
-        entry(routes::branchAddEmployee, placeholder, bind<AddEmployeeController, BindingMode::fresh>()),
+        entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),

@@ -63,6 +63,11 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
     co_return std::nullopt;
 }
 
+QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
+{
+    co_return;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;

@@ -43,6 +43,7 @@ class Prompts
 {
 public:
     enum class Feedback { notice, failure };
+    enum class DialogKind { info, warning, success, danger };
 
     Prompts() = default;
     virtual ~Prompts();
@@ -100,6 +101,9 @@ public:
     // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
     // tasks applies to this task or to the whole series; none when cancelled or dismissed.
     virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
+    // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
+    // has closed.
+    virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".

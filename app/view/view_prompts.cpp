@@ -146,6 +146,15 @@ QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskSco
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
 }
 
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    const AppDialogKind shown = kind == DialogKind::warning ? AppDialogKind::warning
+        : kind == DialogKind::success                       ? AppDialogKind::success
+        : kind == DialogKind::danger                        ? AppDialogKind::danger
+                                                            : AppDialogKind::info;
+    (void)co_await showAppDialog(shown, std::move(message), std::move(title));
+}
+
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
 {
     platform::Navigator *navigator = platform::Navigator::current();
