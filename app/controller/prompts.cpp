@@ -91,4 +91,12 @@ QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString
     co_return std::nullopt;
 }
 
+void Prompts::showNotice(QString, QString, QString)
+{ }
+
+QCoro::Task<QVariant> Prompts::pickVisitStop()
+{
+    co_return QVariant();
+}
+
 } // namespace corvantile

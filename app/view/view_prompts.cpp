@@ -18,12 +18,22 @@
 #include "widget/time_picker_dialog.h"
 
 #include "platform/calendar_dialog.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QPoint>
 #include <QPointer>
 
 namespace corvantile {
+
+namespace {
+
+QCoro::Task<> showNoticeDialog(QString title, QString message, QList<AppDialogAction> actions)
+{
+    co_await showAppDialog(AppDialogKind::warning, std::move(message), std::move(title), std::move(actions));
+}
+
+} // namespace
 
 ViewPrompts::~ViewPrompts() = default;
 
@@ -233,6 +243,20 @@ QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
     if (answer.metaType() != QMetaType::fromType<int>())
         co_return std::nullopt;
     co_return answer.toInt();
+}
+
+void ViewPrompts::showNotice(QString title, QString message, QString closeLabel)
+{
+    if (!platform::Navigator::current())
+        return;
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {std::move(closeLabel),
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        true, std::nullopt});
+    platform::detach(nullptr, showNoticeDialog(std::move(title), std::move(message), std::move(actions)));
 }
 
 } // namespace corvantile
