@@ -59,6 +59,7 @@ void PoolRewardCard::build(QWidget *content)
             : l10n.pick(QStringLiteral("مقدار المكافأة"), QStringLiteral("بڕی پاداشت"));
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
         field->setObjectName(QStringLiteral("poolRewardField"));
+        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         column->addWidget(field);
     }
     auto *outer = new QVBoxLayout(content);

@@ -30,8 +30,8 @@ TaskTapField::TaskTapField(const QString &text, const QString &iconName, std::fu
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(platform::px(12), 0, platform::px(12), 0);
-    row->setSpacing(platform::px(8));
+    row->setContentsMargins(platform::px(6), 0, platform::px(6), 0);
+    row->setSpacing(platform::px(4));
     auto *icon = new QLabel(box);
     icon->setPixmap(assetIcon(iconName, AuthInputField::hintGrey(), platform::px(20), devicePixelRatioF()));
     row->addWidget(icon);
