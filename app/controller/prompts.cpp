@@ -91,7 +91,7 @@ QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString
     co_return std::nullopt;
 }
 
-void Prompts::showNotice(QString, QString, QString)
+void Prompts::showNotice(const QString &, const QString &, const QString &)
 { }
 
 QCoro::Task<QVariant> Prompts::pickVisitStop()

@@ -102,7 +102,7 @@ public:
     // the user confirmed. Without a screen to ask, nothing is confirmed.
     virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
     // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.
-    virtual void showNotice(QString title, QString message, QString closeLabel);
+    virtual void showNotice(const QString &title, const QString &message, const QString &closeLabel);
     // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and
     // "address", or nothing when the user went back. Answers nothing by default.
     virtual QCoro::Task<QVariant> pickVisitStop();

@@ -245,18 +245,18 @@ QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
     co_return answer.toInt();
 }
 
-void ViewPrompts::showNotice(QString title, QString message, QString closeLabel)
+void ViewPrompts::showNotice(const QString &title, const QString &message, const QString &closeLabel)
 {
     if (!platform::Navigator::current())
         return;
     QList<AppDialogAction> actions;
-    actions.append(AppDialogAction {std::move(closeLabel),
+    actions.append(AppDialogAction {closeLabel,
         [] {
             if (auto *navigator = platform::Navigator::current())
                 navigator->pop();
         },
         true, std::nullopt});
-    platform::detach(nullptr, showNoticeDialog(std::move(title), std::move(message), std::move(actions)));
+    platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
 }
 
 } // namespace corvantile

@@ -34,7 +34,7 @@ public:
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
-    void showNotice(QString title, QString message, QString closeLabel) override;
+    void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
 };
 
 } // namespace corvantile

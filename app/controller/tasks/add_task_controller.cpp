@@ -43,8 +43,8 @@ std::optional<QString> argumentText(const QVariant &argument, const QString &key
     const QVariant value = map.contains(key) ? map.value(key) : map.value(fallback);
     if (value.metaType() != QMetaType::fromType<QString>())
         return std::nullopt;
-    const QString text = value.toString().trimmed();
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    QString text = value.toString().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text));
 }
 
 std::optional<double> numberOf(const QVariant &value)
@@ -371,7 +371,7 @@ QCoro::Task<> AddTaskController::pickVisitLocation()
 
 QString AddTaskController::_visitStopShortLabel(const std::optional<QString> &address, qsizetype position)
 {
-    const QString text = address.value_or(QString()).trimmed();
+    QString text = address.value_or(QString()).trimmed();
     if (text.isEmpty())
         return QStringLiteral("موقع ") + QString::number(position + 1);
     if (text.size() > 80)

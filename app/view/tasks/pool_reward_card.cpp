@@ -41,7 +41,9 @@ void PoolRewardCard::build(QWidget *content)
         {QStringLiteral("none"), l10n.pick(QStringLiteral("بدون مكافأة"), QStringLiteral("بێ پاداشت"))},
         {QStringLiteral("amount"), l10n.pick(QStringLiteral("مبلغ (د.ع)"), QStringLiteral("بڕ (د.ع)"))},
         {QStringLiteral("points"), l10n.pick(QStringLiteral("نقاط"), QStringLiteral("خاڵ"))}};
-    for (const auto &[value, label] : modes) {
+    for (const auto &entry : modes) {
+        const QString value = entry.first;
+        const QString &label = entry.second;
         QPushButton *chip = taskFormChip(label, value == mode, 14, 12, body);
         chip->setObjectName(QStringLiteral("rewardChip_") + value);
         chip->setEnabled(!readOnly);

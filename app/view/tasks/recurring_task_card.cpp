@@ -110,7 +110,9 @@ void RecurringTaskCard::build(QWidget *content)
         {TaskRecurrenceInterval::weekly, l10n.pick(QStringLiteral("أسبوعياً"), QStringLiteral("هەفتانە"))},
         {TaskRecurrenceInterval::byWeekdays,
             l10n.pick(QStringLiteral("أيام محددة"), QStringLiteral("ڕۆژە دیاریکراوەکان"))}};
-    for (const auto &[value, label] : intervals) {
+    for (const auto &entry : intervals) {
+        const TaskRecurrenceInterval value = entry.first;
+        const QString &label = entry.second;
         QPushButton *chip = taskFormChip(label, value == interval, 15, 12, card);
         chip->setObjectName(
             value == TaskRecurrenceInterval::weekly ? QStringLiteral("weeklyChip") : QStringLiteral("byWeekdaysChip"));

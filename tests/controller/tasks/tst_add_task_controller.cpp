@@ -54,7 +54,7 @@ public:
         asked << u"scope "_s + title + u" | "_s + rows.join(u" | "_s);
         co_return scopeRow;
     }
-    void showNotice(QString title, QString, QString) override { asked << u"notice "_s + title; }
+    void showNotice(const QString &title, const QString &, const QString &) override { asked << u"notice "_s + title; }
     QCoro::Task<QVariant> pickVisitStop() override { co_return stop; }
 };
 
