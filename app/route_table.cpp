@@ -31,10 +31,17 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "view/account/support_center_page.h"
+#include "view/account/usage_guide_page.h"
 #include "view/attendance/attendance_log_page.h"
 #include "view/attendance/employee_attendance_log_route_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
+#include "view/auth/organization_signup_page.h"
+#include "view/auth/otp_verification_page.h"
+#include "view/auth/signup_company_info_page.h"
+#include "view/auth/signup_location_page.h"
+#include "view/auth/signup_manager_info_page.h"
+#include "view/auth/signup_success_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branches/branches_page.h"
@@ -128,12 +135,13 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::splash, pageOf<SplashPage>),
         entry(routes::onboarding, pageOf<OnboardingPage>),
         entry(routes::login, pageOf<LoginPage>, bind<LoginController, BindingMode::lazy>()),
-        entry(routes::signupOrganization, placeholder, bind<RegisterController, BindingMode::fresh>()),
-        entry(routes::signupOtp, placeholder),
-        entry(routes::signupManagerInfo, placeholder),
-        entry(routes::signupCompanyInfo, placeholder),
-        entry(routes::signupLocation, placeholder),
-        entry(routes::signupSuccess, placeholder),
+        entry(
+            routes::signupOrganization, pageOf<OrganizationSignupPage>, bind<RegisterController, BindingMode::fresh>()),
+        entry(routes::signupOtp, pageOf<OtpVerificationPage>),
+        entry(routes::signupManagerInfo, pageOf<SignupManagerInfoPage>),
+        entry(routes::signupCompanyInfo, pageOf<SignupCompanyInfoPage>),
+        entry(routes::signupLocation, pageOf<SignupLocationPage>),
+        entry(routes::signupSuccess, pageOf<SignupSuccessPage>),
         entry(routes::home, pageOf<HomePlaceholderPage>),
         entry(
             routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
@@ -185,7 +193,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
         entry(routes::supportCenter, pageOf<SupportCenterPage>),
         entry(routes::faq, pageOf<FaqPage>),
-        entry(routes::usageGuide, placeholder),
+        entry(routes::usageGuide, pageOf<UsageGuidePage>),
         entry(routes::tasksDailySummary, placeholder, bind<DailyTasksSummaryController, BindingMode::fresh>()),
         entry(routes::attendanceDailySummary, placeholder,
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),

@@ -10,6 +10,7 @@ class UnavailablePushMessaging final : public PushMessagingService
 public:
     [[nodiscard]] bool isAvailable() const override { return false; }
     [[nodiscard]] QString unavailableReason() const override;
+    [[nodiscard]] QCoro::Task<> syncDevice(bool signedIn) override;
 };
 
 } // namespace platform

@@ -58,6 +58,11 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
+QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
@@ -80,6 +85,26 @@ QCoro::Task<bool> Prompts::transferEmployee(QString, QList<BranchItem>, Employee
 
 void Prompts::confirmBranchDelete(const BranchItem &, const std::function<void()> &)
 { }
+
+QCoro::Task<QVariant> Prompts::openBranchMapPicker(BranchMapPickerRequest)
+{
+    co_return QVariant();
+}
+
+QCoro::Task<bool> Prompts::confirmOrganizationDeletion(QString, QString, QString, QString)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askCurrentPassword(QString, QString, QString, QString)
+{
+    co_return std::nullopt;
+}
+
+std::function<void()> Prompts::showBlockingProgress()
+{
+    return [] {};
+}
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
 {

@@ -2,6 +2,7 @@
 
 #include "model/branches/branch_item.h"
 #include "model/payroll/finance_movement.h"
+#include "model/tasks/recurring_task_scope.h"
 
 #include <QDate>
 #include <QList>
@@ -26,6 +27,14 @@ struct AttendanceFaceCaptureRequest
     std::optional<double> latitude;
     std::optional<double> longitude;
     std::function<QCoro::Task<>()> onDone;
+};
+
+// Where the full-screen geofence map picker of a branch opens; either coordinate missing: its default centre.
+struct BranchMapPickerRequest
+{
+    std::optional<double> initialLatitude;
+    std::optional<double> initialLongitude;
+    double initialRadiusMeters = 100;
 };
 
 // What controllers ask of the screen (dialogs, sheets, pickers, pushed pages) without building a widget. The
@@ -88,6 +97,9 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
+    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
+    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
+    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".
@@ -101,6 +113,17 @@ public:
     // The sheet that confirms deleting a branch for good; confirmed runs after the sheet has closed, once, only when
     // the user confirmed. Without a screen to ask, nothing is confirmed.
     virtual void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed);
+    // The branch's geofence map picker, pushed full-screen; the map it closed with ("latitude", "longitude",
+    // "radius", "address"), or an empty value when it was left without a choice.
+    virtual QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request);
+    // The first question before deleting the organisation, dismissible outside; true only for the proceed button.
+    virtual QCoro::Task<bool> confirmOrganizationDeletion(
+        QString title, QString message, QString cancelLabel, QString proceedLabel);
+    // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
+        QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
+    virtual std::function<void()> showBlockingProgress();
     // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.
     virtual void showNotice(const QString &title, const QString &message, const QString &closeLabel);
     // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and

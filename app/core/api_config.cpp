@@ -33,6 +33,13 @@ void ApiConfig::setBaseUrlForTesting(const QString &url)
     state().baseUrlOverride = url;
 }
 
+QString ApiConfig::tileUrlTemplate()
+{
+    const QString &override = state().baseUrlOverride;
+    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate)
+                              : override + QStringLiteral("/tiles/{z}/{x}/{y}.png");
+}
+
 std::chrono::milliseconds ApiConfig::requestTimeout()
 {
     return state().timeout;

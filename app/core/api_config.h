@@ -21,6 +21,10 @@ public:
     // An empty text restores the build-time base URL.
     static void setBaseUrlForTesting(const QString &url);
 
+    // The map tile template (kTileUrlTemplate); while tests point the client at their own server, tiles are asked of
+    // that server too, so that no test reaches the tile host.
+    [[nodiscard]] static QString tileUrlTemplate();
+
     [[nodiscard]] static std::chrono::milliseconds requestTimeout();
     // Zero or less restores the 25-second limit.
     static void setRequestTimeoutForTesting(std::chrono::milliseconds limit);

@@ -21,6 +21,33 @@ QString groupedWholeAmount(double amount)
     return negative ? u'-' + grouped : grouped;
 }
 
+namespace {
+
+const QString kDinarSuffix = QStringLiteral(" د.ع");
+
+} // namespace
+
+QString formatMoney(double amount)
+{
+    QString digits = groupedWholeAmount(amount);
+    if (digits.startsWith(u'-'))
+        digits.remove(0, 1);
+    return digits + kDinarSuffix;
+}
+
+QString formatSignedMoney(bool positive, double amount)
+{
+    if (amount == 0)
+        return formatMoney(0);
+    return (positive && amount > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + formatMoney(amount);
+}
+
+QString formatMoneyKeepingMinus(double amount)
+{
+    const bool negative = groupedWholeAmount(amount).startsWith(u'-');
+    return negative ? QStringLiteral("- ") + formatMoney(amount) : formatMoney(amount);
+}
+
 QString formatSalaryAmount(std::optional<double> amount)
 {
     if (!amount)

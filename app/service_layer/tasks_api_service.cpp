@@ -2,6 +2,9 @@
 
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "rules/task_status_rules.h"
 #include "service_layer/page_loop.h"
 
 namespace corvantile {
@@ -49,6 +52,11 @@ void addDescriptionAndStops(
 }
 
 } // namespace
+
+QString taskStatusLabelAr(const QString &status)
+{
+    return taskStatusLabel(appL10n().isCkb(), status);
+}
 
 QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
     QString branchId, QString employeeId, qint64 limit, qint64 page) const

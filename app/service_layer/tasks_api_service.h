@@ -29,6 +29,9 @@ struct TaskUpdate
     QString scope = QStringLiteral("single");
 };
 
+// The label of a task status in the current interface language (despite the name), for code without a view.
+[[nodiscard]] QString taskStatusLabelAr(const QString &status);
+
 // The server area "/tasks". Holds no state; every failure is an ApiException carrying the display message.
 class TasksApiService final
 {

@@ -13,19 +13,27 @@
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
+#include "widget/password_confirm_dialog.h"
+#include "widget/recurring_task_scope_dialog.h"
 #include "widget/row_chooser.h"
 #include "widget/suspend_employee_confirm_dialog.h"
 #include "widget/time_picker_dialog.h"
 
 #include "platform/calendar_dialog.h"
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/progress_ring.h"
 
+#include <QHBoxLayout>
 #include <QPoint>
 #include <QPointer>
 
 namespace corvantile {
 
+using platform::px;
+
+using namespace Qt::StringLiterals;
 namespace {
 
 QCoro::Task<> showNoticeDialog(QString title, QString message, QList<AppDialogAction> actions)
@@ -138,6 +146,14 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     co_await navigator->pushPage(std::move(page));
 }
 
+QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
+}
+
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -245,6 +261,64 @@ QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
     co_return answer.toInt();
 }
 
+QCoro::Task<bool> ViewPrompts::confirmOrganizationDeletion(
+    QString title, QString message, QString cancelLabel, QString proceedLabel)
+{
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {cancelLabel, [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {proceedLabel, [close] { close(true); }, true, AppDialogKind::danger});
+    const QVariant answer = co_await showAppDialog(AppDialogKind::danger, message, title, std::move(actions));
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+QCoro::Task<std::optional<QString>> ViewPrompts::askCurrentPassword(
+    QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel)
+{
+    QPointer<platform::Navigator> navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *dialog = new PasswordConfirmDialog(title, fieldLabel, cancelLabel, confirmLabel);
+    QObject::connect(dialog, &PasswordConfirmDialog::confirmed, dialog, [dialog](const QString &password) {
+        if (auto *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog, password);
+    });
+    QObject::connect(dialog, &PasswordConfirmDialog::cancelled, dialog, [dialog] {
+        if (auto *nav = platform::Navigator::current())
+            nav->closeOverlay(dialog);
+    });
+    platform::OverlayOptions options;
+    options.barrierDismissible = false;
+    const QVariant answer = co_await navigator->showDialog(dialog, options);
+    if (answer.metaType() != QMetaType::fromType<QString>())
+        co_return std::nullopt;
+    co_return answer.toString();
+}
+
+std::function<void()> ViewPrompts::showBlockingProgress()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return [] {};
+    auto *card = new QWidget;
+    card->setObjectName(u"blockingProgress"_s);
+    auto *layout = new QHBoxLayout(card);
+    layout->setContentsMargins(px(24), px(24), px(24), px(24));
+    auto *ring = new platform::ProgressRing(card);
+    ring->setColor(AppColors::primary());
+    ring->setFixedSize(px(40), px(40));
+    layout->addWidget(ring, 0, Qt::AlignCenter);
+    platform::OverlayOptions options;
+    options.barrierDismissible = false;
+    options.dialogMaxWidth = 120;
+    (void)navigator->showDialog(card, options);
+    return [navigator = QPointer(navigator), card = QPointer(card)] {
+        if (navigator && card)
+            navigator->closeOverlay(card);
+    };
 void ViewPrompts::showNotice(const QString &title, const QString &message, const QString &closeLabel)
 {
     if (!platform::Navigator::current())

@@ -6,8 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 
-#include "platform/detach.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvantile {
@@ -40,20 +37,15 @@ QLabel *infoRow(
 } // namespace
 
 AccountSalaryCard::AccountSalaryCard(
-    MeProfile profile, std::function<void()> onTap, std::function<QString()> fallbackEmployeeId, QWidget *parent)
+    MeProfile profile, AccountSalaryCardController *controller, std::function<void()> onTap, QWidget *parent)
     : platform::View(parent)
-    , _profile(profile)
+    , _profile(std::move(profile))
     , _onTap(std::move(onTap))
-    , _controller(new AccountSalaryCardController(this))
+    , _controller(controller)
 {
     setObjectName(QStringLiteral("accountSalaryCard"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    _controller->setFallbackEmployeeId(std::move(fallbackEmployeeId));
-    QTimer::singleShot(0, _controller, [controller = _controller, profile = std::move(profile)] {
-        // The task reports its own failures; nothing escapes it.
-        platform::detach(controller, controller->loadDue(profile));
-    });
 }
 
 AccountSalaryCard::~AccountSalaryCard() = default;
@@ -94,13 +86,12 @@ void AccountSalaryCard::build(QWidget *content)
     infoRow(layout, l10n.pick(QStringLiteral("الراتب الأساسي"), QStringLiteral("مووچەی بنەڕەتی")),
         formatSalaryAmount(_profile().salary), AppColors::appBarTitle(), QStringLiteral("baseSalaryValue"));
 
-    const std::optional<QString> &failure = _controller->error();
-    QString due;
-    if (_controller->isLoading())
+    static const std::optional<QString> noFailure;
+    const std::optional<QString> &failure = _controller ? _controller->error() : noFailure;
+    QString due = QStringLiteral("—");
+    if (_controller && _controller->isLoading())
         due = QStringLiteral("...");
-    else if (failure || !_controller->dueAmount())
-        due = QStringLiteral("—");
-    else
+    else if (_controller && !failure && _controller->dueAmount())
         due = formatSalaryAmount(_controller->dueAmount());
     infoRow(layout, l10n.pick(QStringLiteral("الراتب المستحق"), QStringLiteral("مووچەی پێویست")), due,
         AppColors::primary(), QStringLiteral("dueSalaryValue"));

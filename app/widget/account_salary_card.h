@@ -4,28 +4,28 @@
 #include "platform/observable.h"
 #include "platform/view.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace corvantile {
 
 class AccountSalaryCardController;
 
-// The salary summary of the own account page: the base salary of the profile and what is still due this month.
-// The due amount is worked out once, when the card is made; setProfile() changes only the base line.
-// A tap (click, Enter or Space) runs the action the page gives.
+// The salary summary of the own account page: the base salary of the profile and what is still due this month,
+// as the given controller works it out (the card does not own it nor start it); setProfile() changes only the
+// base line. A tap (click, Enter or Space) runs the action the page gives.
 class AccountSalaryCard final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AccountSalaryCard)
 
 public:
-    // fallbackEmployeeId gives the employee id when the profile has none (the employee home's, when it is open).
-    AccountSalaryCard(MeProfile profile, std::function<void()> onTap, std::function<QString()> fallbackEmployeeId = {},
+    AccountSalaryCard(MeProfile profile, AccountSalaryCardController *controller, std::function<void()> onTap,
         QWidget *parent = nullptr);
     ~AccountSalaryCard() override;
 
     void setProfile(MeProfile profile);
-    [[nodiscard]] AccountSalaryCardController &controller() const { return *_controller; }
 
 protected:
     void build(QWidget *content) override;
@@ -35,7 +35,7 @@ protected:
 private:
     platform::Observable<MeProfile> _profile;
     std::function<void()> _onTap;
-    AccountSalaryCardController *_controller = nullptr;
+    QPointer<AccountSalaryCardController> _controller;
 };
 
 } // namespace corvantile

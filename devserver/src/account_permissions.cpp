@@ -58,7 +58,7 @@ void migrate(Database &db)
 
 Json permissionsJson(Database &db, const Json &user, const Json &employee)
 {
-    const bool admin = user["role"] == "branch_admin";
+    const bool admin = user["role"].get<std::string>() == roles::branchAdmin;
     Json branchIds = Json::array();
     for (const auto &link :
         db.query("SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id", {user["id"]}))
@@ -73,7 +73,7 @@ Json permissionsJson(Database &db, const Json &user, const Json &employee)
     Json out = Json::object();
     out["employee_id"] = valueOr(employee, "id");
     out["user_id"] = user["id"];
-    out["account_type"] = admin ? "branch_admin" : "employee";
+    out["account_type"] = std::string(admin ? roles::branchAdmin : roles::employee);
     out["employee_number"] = valueOr(employee, "employee_number");
     out["branch_id"] = valueOr(employee, "branch_id");
     out["branch_ids"] = branchIds;
@@ -93,11 +93,11 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
 {
     const auto &body = ctx.body();
     const std::string type = body.text("account_type");
-    if (type != "employee" && type != "branch_admin")
+    if (type != roles::employee && type != roles::branchAdmin)
         failValidation("نوع الحساب يجب أن يكون employee أو branch_admin", {"body", "account_type"});
-    const bool wasAdmin = user["role"] == "branch_admin";
+    const bool wasAdmin = user["role"].get<std::string>() == roles::branchAdmin;
     // Making or keeping a branch administrator is the organisation manager's decision.
-    if ((type == "branch_admin" || wasAdmin) && !ctx.user().is("org_admin"))
+    if ((type == roles::branchAdmin || wasAdmin) && !ctx.user().isOrgAdmin())
         failForbidden();
     if (employee.is_null())
         fail(409, "لا يوجد سجل موظف مرتبط بهذا الحساب");
@@ -114,7 +114,7 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
     }
 
     ctx.db.transaction([&] {
-        if (type == "branch_admin") {
+        if (type == roles::branchAdmin) {
             const std::string email = lower(body.nonBlankText("email"));
             if (ctx.db.queryOne("SELECT id FROM users WHERE email = ? AND id != ?", {email, userId}))
                 fail(409, "البريد الإلكتروني مستخدم من قبل");

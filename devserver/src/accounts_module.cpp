@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "roles.h"
 #include "wire.h"
 
 #include <chrono>
@@ -114,21 +115,21 @@ void seedPeople(DemoSeed &seed)
         const std::string email = accountText(account, "email");
         const std::string name = accountText(account, "name");
         const std::string userId = crypto::newId();
-        const bool employee = role == "employee";
+        const bool employee = role == roles::employee;
         db.execute("INSERT INTO users (id, org_id, role, email, password_hash, full_name, phone, job_title, "
                    "can_manage_leaves, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {userId, role == "app_admin" ? SqlParam(nullptr) : SqlParam(seed.orgId), role,
+            {userId, role == roles::appAdmin ? SqlParam(nullptr) : SqlParam(seed.orgId), role,
                 email.empty() ? SqlParam(nullptr) : SqlParam(email), hashes[i].get(), name,
-                accountText(account, "phone"), accountText(account, "job_title"), role != "employee", now});
+                accountText(account, "phone"), accountText(account, "job_title"), role != roles::employee, now});
         const std::string branchId
             = accountText(account, "branch") == "second" ? seed.secondBranchId : seed.mainBranchId;
-        if (role == "org_admin")
+        if (role == roles::orgAdmin)
             seed.managerUserId = userId;
-        if (role == "branch_admin") {
+        if (role == roles::branchAdmin) {
             seed.branchAdminUserId = userId;
             db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, branchId});
         }
-        if (!employee && role != "branch_admin")
+        if (!employee && role != roles::branchAdmin)
             continue;
         const std::string employeeId = crypto::newId();
         const std::string number = accountText(account, "employee_number");

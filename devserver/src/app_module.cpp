@@ -32,7 +32,7 @@ Json settingOrNull(Database &db, const char *key)
 
 void putPolicy(RequestContext &ctx)
 {
-    ctx.requireRole({"app_admin"});
+    ctx.requireRole({roles::appAdmin});
     const auto &body = ctx.body();
     const std::string title = body.nonBlankText("title");
     const std::string text = body.text("body");
@@ -81,7 +81,7 @@ Module appModule()
         router.get(R"(/app/privacy-policy)", [](RequestContext &ctx) { ctx.send(policyJson(ctx.db)); }, Access::Public);
         router.put(R"(/app/privacy-policy)", putPolicy);
         router.del(R"(/app/privacy-policy)", [](RequestContext &ctx) {
-            ctx.requireRole({"app_admin"});
+            ctx.requireRole({roles::appAdmin});
             ctx.db.execute("DELETE FROM privacy_policy WHERE id = 1");
             ctx.noContent();
         });

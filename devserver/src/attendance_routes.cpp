@@ -17,6 +17,8 @@ namespace devserver {
 
 namespace {
 
+const std::string kDateFormatMessage = "التاريخ يجب أن يكون بالشكل yyyy-MM-dd";
+
 Json attendanceJson(const Json &row)
 {
     return {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"attendance_type", row["attendance_type"]},
@@ -37,7 +39,7 @@ std::string optionalDate(
     if (!date || trimmed(*date).empty())
         return clock.orgDate();
     if (!wire::isDate(trimmed(*date)))
-        failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", location, "date_parsing");
+        failValidation(kDateFormatMessage, location, "date_parsing");
     return trimmed(*date);
 }
 
@@ -66,10 +68,9 @@ void listAttendance(RequestContext &ctx)
         where += " AND a.attendance_type = ?";
         params.emplace_back(requiredType(*type, {"query", "attendance_type"}));
     }
+    const DateQuery rangeEnd {kDateFormatMessage, DateQuery::Absent::nothing, false, true, "date_parsing"};
     for (const auto &[key, op] : {std::pair {"work_date_from", ">="}, std::pair {"work_date_to", "<="}}) {
-        if (const auto date = ctx.query(key); date && !date->empty()) {
-            if (!wire::isDate(*date))
-                failValidation("التاريخ يجب أن يكون بالشكل yyyy-MM-dd", {"query", key}, "date_parsing");
+        if (const auto date = ctx.queryDate(key, rangeEnd)) {
             where += std::string(" AND a.work_date ") + op + " ?";
             params.emplace_back(*date);
         }
@@ -207,7 +208,8 @@ void deleteManualAttendance(RequestContext &ctx)
         failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
     (void)ctx.requireEmployee(employeeId);
     const std::string type = requiredType(ctx.query("attendance_type").value_or(""), {"query", "attendance_type"});
-    const std::string date = optionalDate(ctx.server.clock, ctx.query("work_date"), {"query", "work_date"});
+    const std::string date
+        = *ctx.queryDate("work_date", {kDateFormatMessage, DateQuery::Absent::today, true, true, "date_parsing"});
     const auto removed
         = ctx.db.execute("DELETE FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
             {employeeId, type, date});

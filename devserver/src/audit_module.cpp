@@ -84,10 +84,10 @@ std::pair<std::string, std::string> periodDays(const std::string &period, const 
 
 void listActions(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
-    const std::string date = ctx.query("date").value_or(ctx.server.clock.orgDate());
-    if (!wire::isDate(date))
-        failValidation("date يجب أن يكون بالشكل yyyy-MM-dd", {"query", "date"});
+    ctx.requireRole({roles::orgAdmin});
+    // Only an absent date is today's; an empty one is refused.
+    const std::string date
+        = *ctx.queryDate("date", {"date يجب أن يكون بالشكل yyyy-MM-dd", DateQuery::Absent::today, false, false});
     const auto [first, last] = periodDays(ctx.query("period").value_or("today"), date);
     const auto page = ctx.page(kDefaultPageSize, 100);
     const SqlParams range {ctx.user().orgId, wire::isoFromOrgWall(first, "00:00"),
@@ -126,7 +126,7 @@ void seedActions(DemoSeed &seed)
 
 void recordBranchAdminAction(RequestContext &ctx, const AuditEntry &entry)
 {
-    if (!ctx.user().is("branch_admin"))
+    if (!ctx.user().isBranchAdmin())
         return;
     const auto actor = ctx.db.queryOne("SELECT id, email, full_name FROM users WHERE id = ?", {ctx.user().userId});
     if (actor)

@@ -86,12 +86,12 @@ Json meProfileJson(Database &db, const std::string &userId)
     std::optional<Json> branch;
     if (employee)
         branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*employee)["branch_id"]});
-    else if (role == "branch_admin")
+    else if (role == roles::branchAdmin)
         branch = db.queryOne("SELECT b.* FROM branches b JOIN branch_admin_branches l ON l.branch_id = b.id "
                              "WHERE l.user_id = ? ORDER BY b.is_main DESC, b.created_at LIMIT 1",
             {userId});
     // An employee's personal data lives on the employee row; a manager's on the account.
-    const Json &person = role == "employee" && employee ? *employee : user;
+    const Json &person = role == roles::employee && employee ? *employee : user;
     const auto fromEmployee = [&](const char *key) { return employee ? nullableText((*employee)[key]) : Json(); };
     const auto workTime = [&](const char *key) {
         if (!employee)
@@ -102,12 +102,12 @@ Json meProfileJson(Database &db, const std::string &userId)
     };
 
     Json leaveEmployeeIds = Json::array();
-    if (wire::flag(user, "can_manage_leaves") && role != "employee" && organization) {
-        const std::string scope = role == "org_admin"
+    if (wire::flag(user, "can_manage_leaves") && role != roles::employee && organization) {
+        const std::string scope = role == roles::orgAdmin
             ? "SELECT id FROM employees WHERE org_id = ? AND is_branch_admin_proxy = 0 ORDER BY full_name"
             : "SELECT e.id FROM employees e JOIN branch_admin_branches l ON l.branch_id = e.branch_id "
               "WHERE l.user_id = ? AND e.is_branch_admin_proxy = 0 ORDER BY e.full_name";
-        for (const auto &row : db.query(scope, {role == "org_admin" ? user["org_id"] : Json(userId)}))
+        for (const auto &row : db.query(scope, {role == roles::orgAdmin ? user["org_id"] : Json(userId)}))
             leaveEmployeeIds.push_back(row["id"]);
     }
 
@@ -179,6 +179,19 @@ void checkEmail(RequestContext &ctx)
     ctx.send(Json {{"available", available}});
 }
 
+// Characters, not bytes: the names are mostly Arabic.
+std::size_t characterCount(const std::string &text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void requireMinimumLength(const std::string &text, const char *key, const std::string &message)
+{
+    if (characterCount(text) < 2)
+        failValidation(message, {"body", key});
+}
+
 void registerOrganization(RequestContext &ctx)
 {
     const auto &body = ctx.body();
@@ -198,8 +211,12 @@ void registerOrganization(RequestContext &ctx)
     const double radius = body.number("branch_radius_meters");
     if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
         failValidation("إحداثيات الفرع غير صالحة", {"body", "branch_latitude"});
-    if (radius <= 0 || radius > 100000)
-        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", {"body", "branch_radius_meters"});
+    requireMinimumLength(managerName, "manager_full_name", "اسم المدير يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(jobTitle, "manager_job_title", "المسمى الوظيفي يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(company, "company_name", "اسم الشركة يجب أن يكون حرفين على الأقل");
+    requireMinimumLength(branchName, "branch_name", "اسم الفرع يجب أن يكون حرفين على الأقل");
+    if (!(radius >= 5 && radius <= 500))
+        failValidation("نصف قطر النطاق يجب أن يكون بين 5 و 500 متر", {"body", "branch_radius_meters"});
     const std::string address = trimmed(body.optText("branch_address").value_or(""));
     const std::string passwordHash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
 
@@ -219,7 +236,7 @@ void registerOrganization(RequestContext &ctx)
                        "can_manage_leaves, created_at) VALUES (?, ?, 'org_admin', ?, ?, ?, ?, ?, 1, ?)",
             {userId, orgId, email, passwordHash, managerName, phone, jobTitle, now});
     });
-    ctx.send(signInAnswer(ctx, userId, orgId, "org_admin"));
+    ctx.send(signInAnswer(ctx, userId, orgId, std::string(roles::orgAdmin)));
 }
 
 void patchMe(RequestContext &ctx)
@@ -229,7 +246,7 @@ void patchMe(RequestContext &ctx)
     const std::string fullName = body.nonBlankText("full_name");
     const auto phone = nullIfBlank(body.optText("phone"));
     const auto notes = nullIfBlank(body.optText("notes"));
-    if (me.is("employee")) {
+    if (me.isEmployee()) {
         const auto start = nullIfBlank(body.optText("work_start_time"));
         const auto end = nullIfBlank(body.optText("work_end_time"));
         for (const auto &[key, value] : {std::pair {"work_start_time", start}, std::pair {"work_end_time", end}})
@@ -253,7 +270,7 @@ void patchMe(RequestContext &ctx)
                 ctx.db.execute("UPDATE users SET job_title = ? WHERE id = ?", {*jobTitle, me.userId});
             ctx.db.execute(
                 "UPDATE employees SET full_name = ?, phone = ? WHERE user_id = ?", {fullName, phone, me.userId});
-            if (me.is("org_admin")) {
+            if (me.isOrgAdmin()) {
                 if (const auto name = nullIfBlank(body.optText("organization_name")))
                     ctx.db.execute("UPDATE organizations SET name = ? WHERE id = ?", {*name, me.orgId});
                 if (const auto activity = nullIfBlank(body.optText("business_activity")))
@@ -291,13 +308,13 @@ void changePassword(RequestContext &ctx)
 void uploadProfileImage(RequestContext &ctx)
 {
     const AuthUser &me = ctx.user();
-    if (me.is("app_admin"))
+    if (me.isAppAdmin())
         failForbidden("تغيير صورة الملف الشخصي غير متاح لهذا الدور");
     const std::string url = storeImageUpload(ctx, "file", "profile");
-    const auto before = me.is("employee")
+    const auto before = me.isEmployee()
         ? ctx.db.queryOne("SELECT profile_image_url FROM employees WHERE user_id = ?", {me.userId})
         : ctx.db.queryOne("SELECT profile_image_url FROM users WHERE id = ?", {me.userId});
-    if (me.is("employee"))
+    if (me.isEmployee())
         ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE user_id = ?", {url, me.userId});
     else
         ctx.db.execute("UPDATE users SET profile_image_url = ? WHERE id = ?", {url, me.userId});

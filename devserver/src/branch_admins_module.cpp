@@ -78,7 +78,7 @@ Json requireAdmin(RequestContext &ctx, const std::string &userId)
 Json requireAdminOrSelf(RequestContext &ctx, const std::string &userId)
 {
     if (ctx.user().userId != userId)
-        ctx.requireRole({"org_admin"});
+        ctx.requireRole({roles::orgAdmin});
     return requireAdmin(ctx, userId);
 }
 
@@ -138,7 +138,7 @@ Json payFields(const RequestBody &body)
 
 void listAdmins(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     std::string sql = "SELECT u.* FROM users u WHERE u.role = 'branch_admin' AND u.org_id = ?";
     SqlParams params {ctx.user().orgId};
     if (const auto branchId = ctx.query("branch_id"); branchId && !trimmed(*branchId).empty()) {
@@ -154,7 +154,7 @@ void listAdmins(RequestContext &ctx)
 
 void checkEmail(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const std::string email = lower(trimmed(ctx.query("email").value_or("")));
     if (email.empty())
         failValidation("البريد الإلكتروني مطلوب", {"query", "email"}, "missing");
@@ -166,7 +166,7 @@ void checkEmail(RequestContext &ctx)
 
 void createAdmin(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const auto &body = ctx.body();
     const std::string email = requireFreeEmail(ctx, body, {});
     const std::string hash = passwordHash(ctx, body.text("password"));
@@ -193,7 +193,7 @@ void createAdmin(RequestContext &ctx)
 
 void patchAdmin(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const Json user = requireAdmin(ctx, ctx.param(1));
     const std::string userId = user["id"].get<std::string>();
     const auto &body = ctx.body();
@@ -240,7 +240,7 @@ void patchAdmin(RequestContext &ctx)
 
 void deleteAdmin(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const Json user = requireAdmin(ctx, ctx.param(1));
     ctx.db.transaction([&] {
         ctx.db.execute("DELETE FROM employees WHERE user_id = ? AND is_branch_admin_proxy = 1", {user["id"]});
@@ -276,7 +276,7 @@ Json attendanceProfile(Database &db, const Json &user)
 
 void patchAttendanceProfile(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const Json user = requireAdmin(ctx, ctx.param(1));
     const auto &body = ctx.body();
     const bool enabled = body.boolean("enabled");
@@ -319,13 +319,13 @@ Module branchAdminsModule()
         router.patch(R"(/branch-admins/([^/]+)/attendance-profile)", patchAttendanceProfile);
         router.get(R"(/branch-admins/([^/]+)/tasks-profile)", tasksProfile);
         router.get(R"(/branch-admins/([^/]+)/account-permissions)", [](RequestContext &ctx) {
-            ctx.requireRole({"org_admin"});
+            ctx.requireRole({roles::orgAdmin});
             const Json user = requireAdmin(ctx, ctx.param(1));
             const auto proxy = proxyOf(ctx.db, user["id"]);
             ctx.send(permissions::permissionsJson(ctx.db, user, proxy ? *proxy : Json()));
         });
         router.patch(R"(/branch-admins/([^/]+)/account-permissions)", [](RequestContext &ctx) {
-            ctx.requireRole({"org_admin"});
+            ctx.requireRole({roles::orgAdmin});
             const Json user = requireAdmin(ctx, ctx.param(1));
             const auto proxy = proxyOf(ctx.db, user["id"]);
             permissions::patch(ctx, user, proxy ? *proxy : Json());

@@ -19,12 +19,7 @@ namespace {
 
 std::string workDateOf(const RequestContext &ctx)
 {
-    const std::string date = trimmed(ctx.query("work_date").value_or(""));
-    if (date.empty())
-        return ctx.server.clock.orgDate();
-    if (!wire::isDate(date))
-        failValidation("work_date must be yyyy-MM-dd", {"query", "work_date"});
-    return date;
+    return *ctx.queryDate("work_date", {"work_date must be yyyy-MM-dd", DateQuery::Absent::today, true});
 }
 
 Json staffOf(RequestContext &ctx)
@@ -125,102 +120,169 @@ int percent(int part, int whole)
     return whole == 0 ? 0 : part * 100 / whole;
 }
 
+// The month being ranked: its first and last day, and the last day counted so far (today in the current month).
+struct RankedMonth
+{
+    int year = 0;
+    int month = 0;
+    std::string start;
+    std::string end;
+    std::string lastCounted;
+    std::string now;
+};
+
+RankedMonth rankedMonthOf(const RequestContext &ctx)
+{
+    const std::string today = ctx.server.clock.orgDate();
+    RankedMonth m;
+    m.year = ctx.queryInt("year", std::stoi(today.substr(0, 4)), 2000, 2100);
+    m.month = ctx.queryInt("month", std::stoi(today.substr(5, 2)), 1, 12);
+    char first[16];
+    std::snprintf(first, sizeof first, "%04d-%02d-01", m.year, m.month);
+    m.start = first;
+    m.end = addDays(m.start, daysInMonth(m.year, m.month) - 1);
+    m.lastCounted = std::min(m.end, today);
+    m.now = ctx.server.clock.isoNow();
+    return m;
+}
+
+struct MonthAttendance
+{
+    int workdays = 0;
+    int present = 0;
+    int late = 0;
+    double hours = 0;
+};
+
+MonthAttendance monthAttendance(const RequestContext &ctx, const Json &employee, const RankedMonth &m)
+{
+    const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
+    MonthAttendance counted;
+    for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1)) {
+        const EmployeeDay facts = employeeDay(ctx.db, employee, times, day);
+        if (facts.expected)
+            ++counted.workdays;
+        if (facts.checkedIn) {
+            ++counted.present;
+            counted.hours += facts.workedHours;
+        }
+        if (facts.presence == "late")
+            ++counted.late;
+    }
+    return counted;
+}
+
+struct MonthTasks
+{
+    int total = 0;
+    int done = 0;
+    int overdue = 0;
+    double points = 0;
+};
+
+// The employee's tasks due in the month; the reward points of the completed ones.
+MonthTasks monthTasks(const RequestContext &ctx, const std::string &employeeId, const RankedMonth &m)
+{
+    MonthTasks counted;
+    for (const Json &task :
+        ctx.db.query("SELECT status, due_date, reward_points FROM tasks WHERE employee_id = ?", {employeeId})) {
+        const auto wall = orgWallOf(task["due_date"].get<std::string>());
+        if (!wall || wall->date < m.start || wall->date > m.end)
+            continue;
+        ++counted.total;
+        if (task["status"] == "completed") {
+            ++counted.done;
+            if (task["reward_points"].is_number())
+                counted.points += task["reward_points"].get<double>();
+        } else if (task["status"] == "overdue" || task["due_date"].get<std::string>() < m.now) {
+            ++counted.overdue;
+        }
+    }
+    return counted;
+}
+
+struct MonthInstantFingerprints
+{
+    int total = 0;
+    int done = 0;
+    int missed = 0;
+};
+
+MonthInstantFingerprints monthInstantFingerprints(
+    const RequestContext &ctx, const std::string &employeeId, const RankedMonth &m)
+{
+    MonthInstantFingerprints counted;
+    for (const Json &request : ctx.db.query("SELECT status, expires_at FROM instant_fingerprint_requests WHERE "
+                                            "employee_id = ? AND work_date >= ? AND work_date <= ?",
+             {employeeId, m.start, m.end})) {
+        ++counted.total;
+        if (request["status"] == "completed")
+            ++counted.done;
+        else if (request["expires_at"].get<std::string>() < m.now)
+            ++counted.missed;
+    }
+    return counted;
+}
+
+// The score's weights; a month without instant-fingerprint requests counts as full compliance.
+constexpr double kAttendanceWeight = 0.5;
+constexpr double kOnTimeWeight = 0.2;
+constexpr double kTaskWeight = 0.2;
+constexpr double kComplianceWeight = 0.1;
+
+double monthScore(int attendanceRate, int onTimeRate, int taskRate, int complianceRate)
+{
+    const double weighted = kAttendanceWeight * attendanceRate + kOnTimeWeight * onTimeRate + kTaskWeight * taskRate
+        + kComplianceWeight * complianceRate;
+    return std::round(weighted * 10) / 10;
+}
+
+struct Ranked
+{
+    Json row;
+    double score = 0;
+};
+
+Ranked rankedEmployee(const RequestContext &ctx, const Json &employee, const RankedMonth &m)
+{
+    const std::string id = employee["id"].get<std::string>();
+    const MonthAttendance attendance = monthAttendance(ctx, employee, m);
+    const MonthTasks tasks = monthTasks(ctx, id, m);
+    const MonthInstantFingerprints ifp = monthInstantFingerprints(ctx, id, m);
+    const int absent = std::max(0, attendance.workdays - attendance.present);
+    const int attendanceRate = percent(attendance.present, attendance.workdays);
+    const int onTimeRate = percent(attendance.present - attendance.late, attendance.present);
+    const int taskRate = percent(tasks.done, tasks.total);
+    const Json compliance = ifp.total == 0 ? Json(nullptr) : Json(percent(ifp.done, ifp.total));
+    const double score
+        = monthScore(attendanceRate, onTimeRate, taskRate, ifp.total == 0 ? 100 : percent(ifp.done, ifp.total));
+    return {Json {{"rank", 0}, {"employee_id", id}, {"full_name", employee["full_name"]},
+                {"profile_image_url", optionalText(employee, "profile_image_url")},
+                {"job_title", optionalText(employee, "job_title")}, {"score", score}, {"points_total", tasks.points},
+                {"attendance_rate_percent", attendanceRate}, {"on_time_rate_percent", onTimeRate},
+                {"late_days", attendance.late}, {"absent_days", absent},
+                {"work_hours", std::round(attendance.hours * 10) / 10}, {"tasks_completed", tasks.done},
+                {"tasks_total", tasks.total}, {"tasks_overdue", tasks.overdue}, {"task_completion_percent", taskRate},
+                {"ifp_total", ifp.total}, {"ifp_completed", ifp.done}, {"ifp_missed", ifp.missed},
+                {"ifp_compliance_percent", compliance}},
+        score};
+}
+
 void monthRankings(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
-    const std::string today = ctx.server.clock.orgDate();
-    const int year = ctx.queryInt("year", std::stoi(today.substr(0, 4)), 2000, 2100);
-    const int month = ctx.queryInt("month", std::stoi(today.substr(5, 2)), 1, 12);
-    char first[16];
-    std::snprintf(first, sizeof first, "%04d-%02d-01", year, month);
-    const std::string monthStart = first;
-    const std::string monthEnd = addDays(monthStart, daysInMonth(year, month) - 1);
-    const std::string lastCounted = std::min(monthEnd, today);
-    const std::string now = ctx.server.clock.isoNow();
-
-    struct Ranked
-    {
-        Json row;
-        double score = 0;
-    };
+    const RankedMonth m = rankedMonthOf(ctx);
     std::vector<Ranked> ranked;
-    for (const Json &employee : staff) {
-        const std::string id = employee["id"].get<std::string>();
-        const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
-        int workdays = 0;
-        int present = 0;
-        int late = 0;
-        double hours = 0;
-        for (std::string day = monthStart; day <= lastCounted; day = addDays(day, 1)) {
-            const EmployeeDay facts = employeeDay(ctx.db, employee, times, day);
-            if (facts.expected)
-                ++workdays;
-            if (facts.checkedIn) {
-                ++present;
-                hours += facts.workedHours;
-            }
-            if (facts.presence == "late")
-                ++late;
-        }
-        const int absent = std::max(0, workdays - present);
-        const Json tasks
-            = ctx.db.query("SELECT status, due_date, reward_points FROM tasks WHERE employee_id = ?", {id});
-        int tasksTotal = 0;
-        int tasksDone = 0;
-        int tasksOverdue = 0;
-        double points = 0;
-        for (const Json &task : tasks) {
-            const auto wall = orgWallOf(task["due_date"].get<std::string>());
-            if (!wall || wall->date < monthStart || wall->date > monthEnd)
-                continue;
-            ++tasksTotal;
-            if (task["status"] == "completed") {
-                ++tasksDone;
-                if (task["reward_points"].is_number())
-                    points += task["reward_points"].get<double>();
-            } else if (task["status"] == "overdue" || task["due_date"].get<std::string>() < now) {
-                ++tasksOverdue;
-            }
-        }
-        const Json ifp = ctx.db.query("SELECT status, expires_at FROM instant_fingerprint_requests WHERE "
-                                      "employee_id = ? AND work_date >= ? AND work_date <= ?",
-            {id, monthStart, monthEnd});
-        int ifpTotal = 0;
-        int ifpDone = 0;
-        int ifpMissed = 0;
-        for (const Json &request : ifp) {
-            ++ifpTotal;
-            if (request["status"] == "completed")
-                ++ifpDone;
-            else if (request["expires_at"].get<std::string>() < now)
-                ++ifpMissed;
-        }
-        const int attendanceRate = percent(present, workdays);
-        const int onTimeRate = percent(present - late, present);
-        const int taskRate = percent(tasksDone, tasksTotal);
-        const Json compliance = ifpTotal == 0 ? Json(nullptr) : Json(percent(ifpDone, ifpTotal));
-        const double score = std::round((0.5 * attendanceRate + 0.2 * onTimeRate + 0.2 * taskRate
-                                            + 0.1 * (ifpTotal == 0 ? 100 : percent(ifpDone, ifpTotal)))
-                                 * 10)
-            / 10;
-        ranked.push_back(
-            {Json {{"rank", 0}, {"employee_id", id}, {"full_name", employee["full_name"]},
-                 {"profile_image_url", optionalText(employee, "profile_image_url")},
-                 {"job_title", optionalText(employee, "job_title")}, {"score", score}, {"points_total", points},
-                 {"attendance_rate_percent", attendanceRate}, {"on_time_rate_percent", onTimeRate}, {"late_days", late},
-                 {"absent_days", absent}, {"work_hours", std::round(hours * 10) / 10}, {"tasks_completed", tasksDone},
-                 {"tasks_total", tasksTotal}, {"tasks_overdue", tasksOverdue}, {"task_completion_percent", taskRate},
-                 {"ifp_total", ifpTotal}, {"ifp_completed", ifpDone}, {"ifp_missed", ifpMissed},
-                 {"ifp_compliance_percent", compliance}},
-                score});
-    }
+    for (const Json &employee : staff)
+        ranked.push_back(rankedEmployee(ctx, employee, m));
+    // Equal scores keep the staff order.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.score > b.score; });
     Json items = Json::array();
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         ranked[i].row["rank"] = static_cast<int>(i + 1);
         items.push_back(std::move(ranked[i].row));
     }
-    ctx.send({{"year", year}, {"month", month}, {"items", items}});
+    ctx.send({{"year", m.year}, {"month", m.month}, {"items", items}});
 }
 
 Json presenceOf(RequestContext &ctx, const Json &employee, const std::string &date)
@@ -316,12 +378,8 @@ void dailyBoard(RequestContext &ctx)
 void leaveDatesMap(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
-    const std::string from = ctx.query("work_date_from").value_or("");
-    const std::string to = ctx.query("work_date_to").value_or("");
-    if (!wire::isDate(from))
-        failValidation("work_date_from must be yyyy-MM-dd", {"query", "work_date_from"});
-    if (!wire::isDate(to))
-        failValidation("work_date_to must be yyyy-MM-dd", {"query", "work_date_to"});
+    const std::string from = *ctx.queryDate("work_date_from", {"work_date_from must be yyyy-MM-dd"});
+    const std::string to = *ctx.queryDate("work_date_to", {"work_date_to must be yyyy-MM-dd"});
     Json byEmployee = Json::object();
     for (const Json &employee : staff) {
         const std::string id = employee["id"].get<std::string>();

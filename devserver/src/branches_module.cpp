@@ -76,7 +76,7 @@ void listBranches(RequestContext &ctx)
 
 void createBranch(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const auto &body = ctx.body();
     const std::string name = body.nonBlankText("name");
     const double latitude = body.number("latitude");
@@ -144,7 +144,7 @@ void patchBranch(RequestContext &ctx)
 // branches; his proxy row in this branch goes with it.
 void deleteBranch(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const std::string id = ctx.param(1);
     (void)ctx.requireBranch(id);
     ctx.db.transaction([&] {

@@ -164,18 +164,23 @@ DevServer::DevServer(ServerOptions options)
         installRequestRecorder(http, state);
     const std::string slowSearch = state.options.delayedRosterSearch;
     const int slowSearchMs = state.options.delayedRosterSearchMs;
-    if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || state.options.recordRequests)
-        http.set_post_routing_handler(
-            [&state, slowSearch, slowSearchMs](const httplib::Request &request, httplib::Response &) {
-                int wait = state.options.answerDelayMs;
-                const std::string_view path = request.path;
-                if (slowSearchMs > 0 && path.ends_with("/employees-roster") && request.has_param("search")
-                    && request.get_param_value("search") == slowSearch)
-                    wait += slowSearchMs;
-                if (wait > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-                recordRequestAnswered(state);
-            });
+    const std::string slowTasksPage = std::to_string(state.options.delayedTasksPage);
+    const int slowTasksPageMs = state.options.delayedTasksPageMs;
+    if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || slowTasksPageMs > 0 || state.options.recordRequests)
+        http.set_post_routing_handler([&state, slowSearch, slowSearchMs, slowTasksPage, slowTasksPageMs](
+                                          const httplib::Request &request, httplib::Response &) {
+            int wait = state.options.answerDelayMs;
+            const std::string_view path = request.path;
+            if (slowSearchMs > 0 && path.ends_with("/employees-roster") && request.has_param("search")
+                && request.get_param_value("search") == slowSearch)
+                wait += slowSearchMs;
+            if (slowTasksPageMs > 0 && path.ends_with("/tasks") && request.method == "GET"
+                && request.get_param_value("page") == slowTasksPage)
+                wait += slowTasksPageMs;
+            if (wait > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+            recordRequestAnswered(state);
+        });
     Router router(http, state);
     for (const auto &module : modules)
         if (module.routes)

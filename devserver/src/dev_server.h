@@ -42,6 +42,11 @@ struct ServerOptions
     // Tests: a roster answer for exactly this "search" text leaves this many milliseconds late.
     std::string delayedRosterSearch;
     int delayedRosterSearchMs = 0;
+    // Tests: the "/tasks" list answer leaves "pages" out (an older server).
+    bool tasksWithoutPages = false;
+    // Tests: the "/tasks" list answer for this "page" leaves this many milliseconds late (0: none).
+    int delayedTasksPage = 0;
+    int delayedTasksPageMs = 0;
     // "Now" of every module and of the demo seed; empty reads the system clock.
     ServerClock::Source clock;
 };

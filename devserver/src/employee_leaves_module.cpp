@@ -54,13 +54,8 @@ std::pair<std::string, std::string> dateRange(const RequestBody &body)
 
 std::pair<std::string, std::string> queryRange(RequestContext &ctx)
 {
-    const std::string from = ctx.query("work_date_from").value_or("");
-    const std::string to = ctx.query("work_date_to").value_or("");
-    if (!wire::isDate(from))
-        failValidation("work_date_from يجب أن يكون بالشكل yyyy-MM-dd", {"query", "work_date_from"});
-    if (!wire::isDate(to))
-        failValidation("work_date_to يجب أن يكون بالشكل yyyy-MM-dd", {"query", "work_date_to"});
-    return {from, to};
+    return {*ctx.queryDate("work_date_from", {"work_date_from يجب أن يكون بالشكل yyyy-MM-dd"}),
+        *ctx.queryDate("work_date_to", {"work_date_to يجب أن يكون بالشكل yyyy-MM-dd"})};
 }
 
 Json leaveJson(const Json &leave, const Json &employee)

@@ -66,7 +66,7 @@ void listEmployees(RequestContext &ctx)
     const auto page = ctx.page(25, 200);
     std::string where = "e.is_branch_admin_proxy = 0";
     SqlParams params;
-    if (ctx.user().is("employee")) {
+    if (ctx.user().isEmployee()) {
         where += " AND e.id = ?";
         params.emplace_back(ctx.user().employeeId);
     } else {

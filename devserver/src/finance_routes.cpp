@@ -58,9 +58,8 @@ std::string requiredInstant(const RequestBody &body, const std::string &key)
 // created_from / created_to as organisation dates, to= inclusive.
 void addCreatedRange(const RequestContext &ctx, std::string &where, SqlParams &params)
 {
-    if (const auto from = ctx.query("created_from"); from && !from->empty()) {
-        if (!wire::isDate(*from))
-            failValidation("قيمة \"created_from\" غير صالحة", {"query", "created_from"}, "date_parsing");
+    if (const auto from = ctx.queryDate("created_from",
+            {"قيمة \"created_from\" غير صالحة", DateQuery::Absent::nothing, false, true, "date_parsing"})) {
         where += " AND m.created_at >= ?";
         params.emplace_back(wire::isoFromOrgWall(*from, "00:00"));
     }

@@ -130,7 +130,7 @@ void createBatch(RequestContext &ctx)
 
 void myPending(RequestContext &ctx)
 {
-    ctx.requireRole({"employee"});
+    ctx.requireRole({roles::employee});
     settleExpired(ctx.db, ctx.server.clock);
     Json list = Json::array();
     for (const Json &row : ctx.db.query("SELECT * FROM instant_fingerprint_requests WHERE employee_id = ? AND "
@@ -142,7 +142,7 @@ void myPending(RequestContext &ctx)
 
 void verify(RequestContext &ctx)
 {
-    ctx.requireRole({"employee"});
+    ctx.requireRole({roles::employee});
     const std::string image = ctx.body().nonBlankText("image_base64");
     settleExpired(ctx.db, ctx.server.clock);
     const auto row = ctx.db.queryOne("SELECT * FROM instant_fingerprint_requests WHERE id = ?", {ctx.param(1)});
@@ -166,9 +166,8 @@ void branchLog(RequestContext &ctx)
 {
     ctx.requireManager();
     const Json branch = ctx.requireBranch(trimmed(ctx.query("branch_id").value_or("")));
-    const std::string date = trimmed(ctx.query("work_date").value_or(""));
-    if (!wire::isDate(date))
-        failValidation("work_date must be yyyy-MM-dd", {"query", "work_date"});
+    const std::string date
+        = *ctx.queryDate("work_date", {"work_date must be yyyy-MM-dd", DateQuery::Absent::refused, true});
     const std::string status = ctx.query("status").value_or("all");
     if (status != "all" && status != "completed" && status != "missed")
         failValidation("status must be all, completed or missed", {"query", "status"});

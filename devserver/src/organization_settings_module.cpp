@@ -52,7 +52,7 @@ int requireWeekday(const Json &value, const std::string &key)
 
 void patchWorkTimes(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const RequestBody &body = ctx.body();
     const std::string start = requireTime(body, "default_work_start_time");
     const std::string end = requireTime(body, "default_work_end_time");
@@ -95,7 +95,7 @@ void patchWorkTimes(RequestContext &ctx)
 
 void patchRewardPoints(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const double value = ctx.body().number("reward_point_iqd_value");
     if (value < 0)
         failValidation("reward_point_iqd_value must not be negative", {"body", "reward_point_iqd_value"});
@@ -105,7 +105,7 @@ void patchRewardPoints(RequestContext &ctx)
 
 void deleteAccount(RequestContext &ctx)
 {
-    ctx.requireRole({"org_admin"});
+    ctx.requireRole({roles::orgAdmin});
     const std::string password = ctx.body().text("current_password");
     const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", {ctx.user().userId});
     // Never 401 here: the client signs out on every 401.

@@ -50,12 +50,12 @@ void RequestContext::authenticate()
     if (const auto employee
         = db.queryOne("SELECT id, branch_id, is_active FROM employees WHERE user_id = ?", {user.userId})) {
         // A switched-off employee loses the session as well as the sign-in.
-        if (user.is("employee") && !wire::flag(*employee, "is_active"))
+        if (user.isEmployee() && !wire::flag(*employee, "is_active"))
             fail(401, kInvalidToken);
         user.employeeId = (*employee)["id"].get<std::string>();
         user.branchId = (*employee)["branch_id"].get<std::string>();
     }
-    if (user.is("branch_admin")) {
+    if (user.isBranchAdmin()) {
         for (const auto &link :
             db.query("SELECT branch_id FROM branch_admin_branches WHERE user_id = ? ORDER BY branch_id", {user.userId}))
             user.branchIds.push_back(link["branch_id"].get<std::string>());
@@ -94,6 +94,27 @@ int RequestContext::queryInt(const std::string &key, int fallback, int min, int 
     return value;
 }
 
+std::optional<std::string> RequestContext::queryDate(const std::string &key, const DateQuery &rule) const
+{
+    std::optional<std::string> text = query(key);
+    if (text && rule.trim)
+        text = trimmed(*text);
+    if (!text || (rule.emptyIsAbsent && text->empty())) {
+        switch (rule.absent) {
+        case DateQuery::Absent::today:
+            return server.clock.orgDate();
+        case DateQuery::Absent::nothing:
+            return std::nullopt;
+        case DateQuery::Absent::refused:
+            break;
+        }
+        text = std::string();
+    }
+    if (!wire::isDate(*text))
+        failValidation(rule.message, {"query", key}, rule.type);
+    return text;
+}
+
 wire::PageRequest RequestContext::page(int defaultLimit, int maxLimit) const
 {
     wire::PageRequest page;
@@ -129,7 +150,7 @@ void RequestContext::requireRole(std::initializer_list<std::string_view> roles) 
 
 void RequestContext::requireManager() const
 {
-    requireRole({"org_admin", "branch_admin"});
+    requireRole({roles::orgAdmin, roles::branchAdmin});
 }
 
 bool RequestContext::canSeeBranch(const Json &branchRow) const
@@ -138,11 +159,11 @@ bool RequestContext::canSeeBranch(const Json &branchRow) const
     if (branchRow.value("org_id", Json()) != Json(me.orgId) || me.orgId.empty())
         return false;
     const std::string id = branchRow.at("id").get<std::string>();
-    if (me.is("org_admin"))
+    if (me.isOrgAdmin())
         return true;
-    if (me.is("branch_admin"))
+    if (me.isBranchAdmin())
         return std::find(me.branchIds.begin(), me.branchIds.end(), id) != me.branchIds.end();
-    return me.is("employee") && me.branchId == id;
+    return me.isEmployee() && me.branchId == id;
 }
 
 Json RequestContext::requireBranch(const std::string &branchId) const
@@ -173,9 +194,9 @@ Json RequestContext::requireEmployee(const std::string &employeeId) const
 std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string &branchColumn) const
 {
     const AuthUser &me = user();
-    if (me.is("org_admin"))
+    if (me.isOrgAdmin())
         return {branchColumn + " IN (SELECT id FROM branches WHERE org_id = ?)", {me.orgId}};
-    if (me.is("branch_admin")) {
+    if (me.isBranchAdmin()) {
         if (me.branchIds.empty())
             return {"0", {}};
         std::string placeholders;
@@ -186,7 +207,7 @@ std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string 
         }
         return {branchColumn + " IN (" + placeholders + ")", params};
     }
-    if (me.is("employee") && !me.branchId.empty())
+    if (me.isEmployee() && !me.branchId.empty())
         return {branchColumn + " = ?", {me.branchId}};
     return {"0", {}};
 }

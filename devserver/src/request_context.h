@@ -1,6 +1,7 @@
 #pragma once
 
 #include "request_body.h"
+#include "roles.h"
 #include "server_state.h"
 #include "wire.h"
 
@@ -28,7 +29,24 @@ struct AuthUser
     std::vector<std::string> branchIds; // the branches a branch admin manages
 
     [[nodiscard]] bool is(std::string_view r) const { return role == r; }
-    [[nodiscard]] bool isManager() const { return role == "org_admin" || role == "branch_admin"; }
+    [[nodiscard]] bool isOrgAdmin() const { return is(roles::orgAdmin); }
+    [[nodiscard]] bool isBranchAdmin() const { return is(roles::branchAdmin); }
+    [[nodiscard]] bool isEmployee() const { return is(roles::employee); }
+    [[nodiscard]] bool isAppAdmin() const { return is(roles::appAdmin); }
+    [[nodiscard]] bool isManager() const { return roles::isManager(role); }
+};
+
+// How a date query ("yyyy-MM-dd", a real calendar day) is read; the endpoints differ in these and keep their answers.
+struct DateQuery
+{
+    // What an absent value gives: a 422, the organisation's today, or nothing.
+    enum class Absent { refused, today, nothing };
+
+    std::string message; // of the 422
+    Absent absent = Absent::refused;
+    bool trim = false; // blanks around the value are dropped first
+    bool emptyIsAbsent = true; // an empty value (after trimming) counts as absent; otherwise it is refused
+    std::string type = "value_error"; // of the 422
 };
 
 // One request as a handler sees it: path captures, query, body, the user, scope checks, the answer.
@@ -51,6 +69,8 @@ public:
     [[nodiscard]] std::optional<std::string> query(const std::string &key) const;
     // A whole-number query value within [min, max]; 422 otherwise.
     [[nodiscard]] int queryInt(const std::string &key, int fallback, int min, int max) const;
+    // The date of a query value, by the endpoint's rule; nothing only for Absent::nothing. 422 otherwise.
+    [[nodiscard]] std::optional<std::string> queryDate(const std::string &key, const DateQuery &rule) const;
     // "page" (from 1) and "limit" (1..maxLimit).
     [[nodiscard]] wire::PageRequest page(int defaultLimit = 20, int maxLimit = 200) const;
     // The JSON object body; malformed JSON or another top-level type answer 422.

@@ -3,6 +3,8 @@
 #include "tasks_routes.h"
 #include "wire.h"
 
+#include <vector>
+
 namespace devserver {
 
 namespace {
@@ -84,6 +86,73 @@ void seedTasks(DemoSeed &seed)
             seed.managerUserId, now});
 }
 
+// The main branch's board: more than two pages of 25, due from last month to next week (today on both sides of
+// the UTC date line of Baghdad's midnight), every status, a series of four and one of one, a pool task, and rows
+// whose answer leaves the assignee's name out as an older server did.
+void seedBoardTasks(DemoSeed &seed)
+{
+    std::vector<Json> staff;
+    for (const Json &employee : seed.employees) {
+        if (employee["branch_id"] == Json(seed.mainBranchId))
+            staff.push_back(employee);
+    }
+    if (staff.empty())
+        return;
+    struct BoardTask
+    {
+        const char *title;
+        int dueDay;
+        const char *dueTime;
+        const char *status;
+        bool completedLate = false;
+        bool nameless = false;
+    };
+    const BoardTask tasks[] = {
+        {"ترتيب رفوف المعرض", -1, "10:00", "pending"},
+        {"استلام شحنة المنظفات", -1, "15:30", "completed", true},
+        {"تسليم طلبية قبل منتصف الليل", 0, "23:30", "pending"},
+        {"فتح الصندوق بعد منتصف الليل", 0, "00:30", "in_progress"},
+        {"مراجعة فواتير الموردين", 0, "09:00", "in_progress", false, true},
+        {"تنظيف المستودع الخلفي", 0, "18:00", "pending", false, true},
+        {"تدقيق سجل الحضور", -2, "12:00", "completed"},
+        {"إرسال تقرير المبيعات الأسبوعي", -3, "16:00", "pending", false, true},
+        {"متابعة شكوى زبون", -5, "11:00", "in_progress"},
+        {"تجديد عقد الحراسة", -9, "13:00", "completed"},
+        {"طلب مواد التغليف", -12, "10:30", "pending"},
+        {"فحص طفايات الحريق", -15, "09:30", "completed", true},
+        {"تحديث لوحة الأسعار", 7, "10:00", "pending"},
+        {"اجتماع فريق المبيعات", 8, "12:30", "pending", false, true},
+        {"زيارة مورد الألبان", 9, "11:00", "pending"},
+        {"جرد الثلاجات", 10, "14:00", "pending"},
+        {"تدريب موظف جديد", 2, "09:00", "pending"},
+        {"تصوير منتجات الموقع", 3, "13:00", "in_progress"},
+        {"إصلاح باب الطوارئ", -4, "17:00", "pending"},
+        {"تسوية حساب الزبون الدائم", -6, "15:00", "completed"},
+    };
+    const std::string now = seed.clock.isoNow();
+    const auto insert = [&](const BoardTask &task, const Json &employeeId, bool pool, const Json &seriesId) {
+        const std::string due = wire::isoFromOrgWall(seed.clock.orgDate(task.dueDay), task.dueTime);
+        const bool done = std::string(task.status) == "completed";
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, due_date, status, kind, is_pool, "
+            "completed_at, completed_late, recurring_series_id, omit_assignee_name, created_by, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'general', ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, seed.mainBranchId, employeeId, task.title, due, task.status, pool,
+                done ? SqlParam(due) : SqlParam(nullptr), task.completedLate, seriesId, task.nameless,
+                seed.managerUserId, now});
+    };
+    std::size_t next = 0;
+    for (const BoardTask &task : tasks)
+        insert(task, staff.at(next++ % staff.size())["id"], false, nullptr);
+    const Json &weekly = staff.at(next++ % staff.size())["id"];
+    const std::string series = crypto::newId();
+    for (int week = 0; week < 4; ++week)
+        insert({"فحص المخزون الأسبوعي", -14 + week * 7, "08:30", week < 2 ? "completed" : "pending"}, weekly, false,
+            series);
+    insert({"جرد نهاية الشهر", 1, "16:00", "pending"}, staff.at(next++ % staff.size())["id"], false, crypto::newId());
+    insert({"مهمة مفتوحة لأول من يستلمها", 0, "20:00", "pending"}, nullptr, true, nullptr);
+}
+
 } // namespace
 
 Module tasksModule()
@@ -122,9 +191,14 @@ Module tasksModule()
             CREATE INDEX IF NOT EXISTS tasks_branch_due ON tasks(branch_id, due_date);
             CREATE INDEX IF NOT EXISTS tasks_employee ON tasks(employee_id);
         )sql");
+        // Demo rows that stand for an older server's answers, which did not name the assignee.
+        db.addColumnIfMissing("tasks", "omit_assignee_name", "INTEGER NOT NULL DEFAULT 0");
     };
     module.routes = tasksRoutes;
-    module.seedDemo = seedTasks;
+    module.seedDemo = [](DemoSeed &seed) {
+        seedTasks(seed);
+        seedBoardTasks(seed);
+    };
     return module;
 }
 

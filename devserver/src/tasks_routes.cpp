@@ -29,7 +29,7 @@ Json taskJson(Database &db, const Json &row)
     const Json stops = parsedList(row["visit_locations"]);
     const Json visited = parsedList(row["visited_location_ids"]);
     Json assignee = nullptr;
-    if (row["employee_id"].is_string()) {
+    if (row["employee_id"].is_string() && !wire::flag(row, "omit_assignee_name")) {
         if (const auto employee = db.queryOne("SELECT full_name FROM employees WHERE id = ?", {row["employee_id"]}))
             assignee = (*employee)["full_name"];
     }
@@ -227,7 +227,10 @@ void listTasks(RequestContext &ctx)
     Json items = Json::array();
     for (const Json &row : ctx.db.query("SELECT t.*" + from + " ORDER BY t.due_date, t.id LIMIT ? OFFSET ?", params))
         items.push_back(taskJson(ctx.db, row));
-    ctx.send(wire::pageJson(std::move(items), page, total));
+    Json answer = wire::pageJson(std::move(items), page, total);
+    if (ctx.server.options.tasksWithoutPages)
+        answer.erase("pages");
+    ctx.send(answer);
 }
 
 void createTask(RequestContext &ctx)

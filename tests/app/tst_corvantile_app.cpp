@@ -118,7 +118,7 @@ private Q_SLOTS:
         // Each route with a Kurdish text that its page shows: its title once built, "گەڕانەوە" while a placeholder.
         const QList<std::pair<QString, QString>> opened {{u"/branches"_qs, u"لقەکان"_qs},
             {u"/branch/branch-admins"_qs, u"گەڕانەوە"_qs}, {u"/branch/leaves"_qs, u"گەڕانەوە"_qs},
-            {u"/usage-guide"_qs, u"گەڕانەوە"_qs}};
+            {u"/signup/organization"_qs, u"دروستکردنی هەژماری دامەزراوە"_qs}};
         for (const auto &[route, text] : opened)
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
         QVERIFY(corvantile::appL10n().isCkb());
         QCOMPARE(navigator().pages(), pages);
-        QCOMPARE(navigator().currentRoute(), u"/usage-guide"_qs);
+        QCOMPARE(navigator().currentRoute(), u"/signup/organization"_qs);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
         QVERIFY(!admins->isClosed());
         for (int index = 0; index < pages.size(); ++index)

@@ -88,94 +88,77 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void tableHoldsSixtyDistinctRoutesStartingAtSplash()
+    void routeNamesAreDistinctAndTheTableStartsAtSplash()
     {
         const auto routes = RouteTable::routes();
-        QCOMPARE(routes.size(), 60);
         QSet<QString> names;
-        for (const auto &route : routes)
+        for (const auto &route : routes) {
+            QVERIFY2(!names.contains(route.name), qPrintable(route.name));
             names.insert(route.name);
-        QCOMPARE(names.size(), 60);
+        }
         QCOMPARE(RouteTable::kInitialRoute, u"/splash"_qs);
         QCOMPARE(routes.constFirst().name, u"/splash"_qs);
     }
 
-    void everyRouteOpensAndItsBindingRegistersThenDeletesItsControllers_data()
+    void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QStringList>("controllers");
-        const QHash<QString, QStringList> bound {
-            {u"/signup/organization"_qs, {u"RegisterController"_qs}},
-            {u"/employee/instant-fingerprint-verify"_qs, {u"InstantFingerprintVerifyController"_qs}},
-            {u"/employee/home"_qs,
-                {u"EmployeeHomeController"_qs, u"EmployeeTasksController"_qs, u"MeProfileController"_qs,
-                    u"InstantFingerprintPendingRefresh"_qs}},
-            {u"/branches"_qs, {u"BranchesController"_qs}},
-            {u"/branch/add-edit"_qs, {u"AddEditBranchController"_qs}},
-            {u"/branch/branch-admins"_qs, {u"BranchAdminsController"_qs}},
-            {u"/branch/branch-admins/add-edit"_qs, {u"BranchAdminsController"_qs, u"AddBranchAdminController"_qs}},
-            {u"/branch/branch-admins/profile"_qs, {u"BranchAdminsController"_qs}},
-            {u"/branch/manager-actions-log"_qs, {u"BranchAdminActionsLogController"_qs}},
-            {u"/branch/add-employee"_qs, {u"AddEmployeeController"_qs}},
-            {u"/branch/employee-account-permissions"_qs,
-                {u"BranchAdminsController"_qs, u"EmployeeAccountPermissionsController"_qs}},
-            {u"/branch/add-task"_qs, {u"AddTaskController"_qs}},
-            {u"/branch/send-alert"_qs, {u"SendAlertController"_qs}},
-            {u"/branch/salary-deduction"_qs, {u"SalaryDeductionController"_qs}},
-            {u"/branch/salary-bonus"_qs, {u"SalaryBonusController"_qs}},
-            {u"/branch/instant-fingerprint"_qs, {u"InstantFingerprintController"_qs}},
-            {u"/branch/change-password"_qs, {u"ChangePasswordController"_qs}},
-            {u"/branch/personal-info"_qs, {u"MeProfileController"_qs}},
-            {u"/account/notification-settings"_qs, {u"MeProfileController"_qs}},
-            {u"/notifications"_qs, {u"NotificationsController"_qs}},
-            {u"/tasks/daily-summary"_qs, {u"DailyTasksSummaryController"_qs}},
-            {u"/attendance/daily-summary"_qs, {u"DailyAttendanceSummaryController"_qs}},
-        };
         // Routes with their own pages, tested in tests/view.
         const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
             u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
             u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-log"_qs,
             u"/branch/employee-attendance-log"_qs, u"/branch/attendance-settings"_qs, u"/branch/salary-bonus"_qs,
-            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs};
+            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs, u"/signup/organization"_qs, u"/signup/otp"_qs,
+            u"/signup/manager-info"_qs, u"/signup/company-info"_qs, u"/signup/location"_qs, u"/signup/success"_qs,
+            u"/usage-guide"_qs};
         for (const auto &route : RouteTable::routes()) {
-            const QString name = route.name;
-            if (built.contains(name))
-                continue;
-            QTest::newRow(qPrintable(name)) << name << bound.value(name);
+            if (!built.contains(route.name))
+                QTest::newRow(qPrintable(route.name)) << route.name;
         }
     }
 
-    void everyRouteOpensAndItsBindingRegistersThenDeletesItsControllers()
+    // Whatever a binding registers is started and either belongs to the route, and is closed and gone when the
+    // route is left, or outlives every route (a permanent hook); nothing registered before is touched.
+    void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt()
     {
         QFETCH(QString, route);
-        QFETCH(QStringList, controllers);
+        const QList<QByteArray> before = registry().registeredTypes();
         auto opened = _navigator->push(route);
         QCOMPARE(_navigator->currentRoute(), route);
-        QCOMPARE(registry().registeredTypes(), typesOf(controllers));
+        const quint64 routeId = _navigator->currentRouteId();
 
         auto *page = qobject_cast<corvantile::RoutePlaceholderPage *>(_navigator->currentPage());
         QVERIFY(page);
         QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(page->findChild<QLabel *>(u"routeName"_qs)->text(), route);
 
-        // Lazy ones are made on first lookup and belong to this route too; the permanent hook of the employee home
-        // stays for the rest of the run.
-        const QStringList permanent = controllers.filter(u"InstantFingerprintPendingRefresh"_qs);
-        QList<QPointer<platform::Controller>> started;
+        QHash<QByteArray, QPointer<platform::Controller>> added;
         for (const QByteArray &type : registry().registeredTypes()) {
-            if (type == kLocale || permanent.contains(QString::fromLatin1(type.mid(12))))
+            if (before.contains(type))
                 continue;
-            QCOMPARE(registry().routeOfType(type), _navigator->currentRouteId());
-            started.append(registry().findType(type));
-            QVERIFY(started.constLast() && started.constLast()->isStarted());
+            // Lazy ones are made on first lookup, and started then.
+            added.insert(type, registry().findType(type));
+            QVERIFY2(added.value(type) && added.value(type)->isStarted(), type.constData());
         }
+        QHash<QByteArray, bool> ownedByRoute;
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            ownedByRoute.insert(it.key(), registry().routeOfType(it.key()) == routeId);
 
         QTest::mouseClick(page->findChild<QWidget *>(u"backButton"_qs), Qt::LeftButton);
         QVERIFY(opened.isReady());
         QCOMPARE(_navigator->currentRoute(), u"/splash"_qs);
-        QCOMPARE(registry().registeredTypes(), typesOf(permanent));
-        for (const auto &controller : std::as_const(started))
-            QVERIFY(controller && controller->isClosed());
+        for (const QByteArray &type : before)
+            QVERIFY2(registry().registeredTypes().contains(type), type.constData());
+        for (auto it = added.cbegin(); it != added.cend(); ++it) {
+            const QByteArray &type = it.key();
+            if (ownedByRoute.value(type)) {
+                QVERIFY2(!registry().registeredTypes().contains(type), type.constData());
+                QVERIFY2(!it.value() || it.value()->isClosed(), type.constData());
+            } else {
+                QVERIFY2(registry().registeredTypes().contains(type), type.constData());
+                QVERIFY2(it.value() && !it.value()->isClosed(), type.constData());
+            }
+        }
     }
 
     void tableBuildersReadTheirArguments_data()

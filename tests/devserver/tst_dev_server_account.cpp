@@ -5,6 +5,7 @@
 
 #include "database.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using testsupport::DevServerHttp;
@@ -266,6 +267,47 @@ private Q_SLOTS:
         body["email"] = "third@example.com";
         QCOMPARE(_http.post("/auth/register-organization", body).status, 422);
         COMPARE_JSON(available("third%40example.com"), true);
+    }
+
+    void organisationSignUpRefusesShortNamesAndRadiusOutsideTheGeofenceRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("status");
+        QTest::newRow("one-letter manager name") << "manager_full_name" << 80.0 << " س " << 422;
+        QTest::newRow("one-letter job title") << "manager_job_title" << 80.0 << "م" << 422;
+        QTest::newRow("one-letter company") << "company_name" << 80.0 << "ش" << 422;
+        QTest::newRow("one-letter branch name") << "branch_name" << 80.0 << "ف" << 422;
+        QTest::newRow("two-letter names pass") << "branch_name" << 80.0 << "فر" << 200;
+        QTest::newRow("radius below 5") << "" << 4.0 << "" << 422;
+        QTest::newRow("radius above 500") << "" << 505.0 << "" << 422;
+        QTest::newRow("radius of 5 passes") << "" << 5.0 << "" << 200;
+        QTest::newRow("radius of 500 passes") << "" << 500.0 << "" << 200;
+    }
+    void organisationSignUpRefusesShortNamesAndRadiusOutsideTheGeofenceRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, radius);
+        QFETCH(QString, text);
+        QFETCH(int, status);
+        static int sequence = 0;
+        const std::string email = "range-" + std::to_string(++sequence) + "@example.com";
+        Json body = {{"email", email}, {"password", "owner-pass"}, {"manager_full_name", "سلمى كريم"},
+            {"manager_phone", "07712345678"}, {"manager_job_title", "مديرة"}, {"company_name", "مخابز النخيل"},
+            {"business_activity", "خدمات"}, {"branch_name", "فرع الأعظمية"}, {"branch_latitude", 33.37},
+            {"branch_longitude", 44.36}, {"branch_radius_meters", radius}};
+        if (!key.isEmpty())
+            body[key.toStdString()] = text.toStdString();
+        const HttpReply reply = _http.post("/auth/register-organization", body);
+        QCOMPARE(reply.status, status);
+        if (status == 422) {
+            const std::string message = reply.json["detail"][0]["msg"].get<std::string>();
+            QVERIFY2(
+                QString::fromStdString(message).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))),
+                message.c_str());
+            COMPARE_JSON(_http.get("/auth/register-organization/check-email?email=" + email).json["available"], true);
+        }
     }
 
     void supportContactNeedsNoToken()

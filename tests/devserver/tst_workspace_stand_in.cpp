@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <memory>
+
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
@@ -42,13 +44,14 @@ class WorkspaceStandInTest final : public QObject
     Q_OBJECT
 
 private:
-    testsupport::DevServerFixture _server;
-    DevServerHttp _http {_server};
-    std::string _manager = _http.signInAs("org_admin");
+    // Fresh for each function, so that any one runs alone or in any order (one removes the organisation).
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<DevServerHttp> _http;
+    std::string _manager;
 
     std::string mainBranchId() const
     {
-        const HttpReply reply = _http.get("/branches?page=1&limit=100", _manager);
+        const HttpReply reply = _http->get("/branches?page=1&limit=100", _manager);
         for (const Json &branch : reply.json["items"]) {
             if (branch["is_main"] == true)
                 return branch["id"].get<std::string>();
@@ -57,6 +60,18 @@ private:
     }
 
 private Q_SLOTS:
+    void init()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>();
+        _http = std::make_unique<DevServerHttp>(*_server);
+        _manager = _http->signInAs("org_admin");
+    }
+    void cleanup()
+    {
+        _http.reset();
+        _server.reset();
+    }
+
     void tilesArePlainPngs_data()
     {
         QTest::addColumn<QString>("path");
@@ -71,7 +86,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(int, status);
-        const HttpReply reply = _http.get(path.toStdString());
+        const HttpReply reply = _http->get(path.toStdString());
         QCOMPARE(reply.status, status);
         if (status != 200)
             return;
@@ -99,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, displayName);
         // No token: the public geocoder is reached without one.
-        const HttpReply reply = _http.get("/reverse?" + query.toStdString() + "&format=json&accept-language=ar");
+        const HttpReply reply = _http->get("/reverse?" + query.toStdString() + "&format=json&accept-language=ar");
         QCOMPARE(reply.status, status);
         QVERIFY(reply.json.is_object());
         if (displayName.isEmpty())
@@ -110,10 +125,10 @@ private Q_SLOTS:
 
     void terminalSimulatorAnswersTheProbeWithTheStoredPassword()
     {
-        devserver::TerminalSimulator terminal(_server.dbPath().toStdString(), "127.0.0.1", 0, _server.clock());
+        devserver::TerminalSimulator terminal(_server->dbPath().toStdString(), "127.0.0.1", 0, _server->clock());
         const int port = terminal.start();
         const std::string branch = mainBranchId();
-        const HttpReply linked = _http.put("/integrations/fingerprint/branches/" + branch + "/terminal",
+        const HttpReply linked = _http->put("/integrations/fingerprint/branches/" + branch + "/terminal",
             {{"name", "جهاز تجربة"}, {"serial_number", "SIM-1"}, {"vendor", "aiface"},
                 {"lan_ip", "127.0.0.1:" + std::to_string(port)}, {"api_password", "s3cret-pass"}},
             _manager);
@@ -131,49 +146,49 @@ private Q_SLOTS:
         QVERIFY(right["result"] == Json(true));
         QVERIFY(right["time"].is_string());
         const HttpReply config
-            = _http.get("/integrations/fingerprint/branches/" + branch + "/aiface-sync-config", _manager);
+            = _http->get("/integrations/fingerprint/branches/" + branch + "/aiface-sync-config", _manager);
         QVERIFY(config.json["lan_http_api_available"] == Json(true));
-        const HttpReply terminals = _http.get("/integrations/fingerprint/terminals?branch_id=" + branch, _manager);
+        const HttpReply terminals = _http->get("/integrations/fingerprint/terminals?branch_id=" + branch, _manager);
         QVERIFY(terminals.json.is_array() && terminals.json.size() == 1);
         QVERIFY2(terminals.json[0]["last_seen_at"].get<std::string>().ends_with('Z'), "probe marks the terminal seen");
     }
 
     void verificationAcceptsAWellFormedJpegOnceWithinTheWindow()
     {
-        const std::string employee = _http.signInAs("employee");
-        const HttpReply me = _http.get("/auth/me", employee);
+        const std::string employee = _http->signInAs("employee");
+        const HttpReply me = _http->get("/auth/me", employee);
         const std::string employeeId = me.json["employee_id"].get<std::string>();
         const std::string branch = mainBranchId();
-        const HttpReply batch = _http.post("/instant-fingerprint",
+        const HttpReply batch = _http->post("/instant-fingerprint",
             {{"branch_id", branch}, {"duration_minutes", 5}, {"target_all", false}, {"employee_ids", {employeeId}}},
             _manager);
         QCOMPARE(batch.status, 200);
         QVERIFY(batch.json["created"] == Json(1));
         QVERIFY(batch.json["notified"] == Json(1));
 
-        const HttpReply pending = _http.get("/instant-fingerprint/my/pending", employee);
+        const HttpReply pending = _http->get("/instant-fingerprint/my/pending", employee);
         QVERIFY(pending.json.is_array() && pending.json.size() == 1);
         const std::string id = pending.json[0]["id"].get<std::string>();
         QVERIFY(pending.json[0]["remaining_seconds"].get<int>() > 280);
 
         const std::string path = "/instant-fingerprint/" + id + "/verify";
-        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("PNG"))}}, employee).status, 422);
+        QCOMPARE(_http->post(path, {{"image_base64", base64Of(encodedImage("PNG"))}}, employee).status, 422);
         QByteArray cut = encodedImage("JPEG");
         cut.chop(40);
-        QCOMPARE(_http.post(path, {{"image_base64", base64Of(cut)}}, employee).status, 422);
-        QCOMPARE(_http.post(path, {{"image_base64", "not base64 at all!"}}, employee).status, 422);
-        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, _manager).status, 403);
+        QCOMPARE(_http->post(path, {{"image_base64", base64Of(cut)}}, employee).status, 422);
+        QCOMPARE(_http->post(path, {{"image_base64", "not base64 at all!"}}, employee).status, 422);
+        QCOMPARE(_http->post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, _manager).status, 403);
 
-        const HttpReply accepted = _http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee);
+        const HttpReply accepted = _http->post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee);
         QCOMPARE(accepted.status, 200);
         QVERIFY(accepted.json["id"] == Json(id));
-        QCOMPARE(_http.post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee).status, 409);
-        QVERIFY(_http.get("/instant-fingerprint/my/pending", employee).json.empty());
+        QCOMPARE(_http->post(path, {{"image_base64", base64Of(encodedImage("JPEG"))}}, employee).status, 409);
+        QVERIFY(_http->get("/instant-fingerprint/my/pending", employee).json.empty());
     }
 
     void punchesRecordedByAManagerAreDeductedByTheRules()
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string branch = mainBranchId();
         const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
                                        "ORDER BY full_name DESC LIMIT 1",
@@ -181,7 +196,7 @@ private Q_SLOTS:
         const std::string id = employee["id"].get<std::string>();
         const auto punch = [&](const char *type, const char *time) {
             return _http
-                .post("/attendance/manager-manual",
+                ->post("/attendance/manager-manual",
                     {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-04"}},
                     _manager)
                 .status;
@@ -205,7 +220,7 @@ private Q_SLOTS:
 
     void aManualCheckOutOfAnOvernightShiftFallsOnTheNextDay()
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
                                        "ORDER BY full_name LIMIT 1 OFFSET 1",
             {mainBranchId()})[0];
@@ -214,7 +229,7 @@ private Q_SLOTS:
                    "work_end_time = '06:00' WHERE id = ?",
             {id});
         const auto punch = [&](const char *type, const char *time) {
-            return _http.post("/attendance/manager-manual",
+            return _http->post("/attendance/manager-manual",
                 {{"employee_id", id}, {"attendance_type", type}, {"time_hhmm", time}, {"work_date", "2027-01-31"}},
                 _manager);
         };
@@ -228,10 +243,9 @@ private Q_SLOTS:
         QVERIFY(out.json["work_date"] == Json("2027-01-31"));
     }
 
-    // Switches the arrival rules off at its end.
     void lateArrivalsAreDeductedOncePerDayByTheMatchingRule()
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string branch = mainBranchId();
         const Json employee = db.query("SELECT * FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
                                        "ORDER BY full_name LIMIT 1",
@@ -245,7 +259,7 @@ private Q_SLOTS:
         };
         const auto apply = [&](const char *kind, int minutes, const char *date) {
             return amountOf(
-                devserver::applyProcedureRule(db, employee, kind, minutes, date, "test", _server.clock().isoNow()));
+                devserver::applyProcedureRule(db, employee, kind, minutes, date, "test", _server->clock().isoNow()));
         };
         // The demo rules: 15 minutes late deducts 5000, 30 minutes 10000.
         QCOMPARE(apply("arrival", 10, "2026-01-04"), -1.0);
@@ -254,33 +268,32 @@ private Q_SLOTS:
         QCOMPARE(apply("arrival", 45, "2026-01-05"), 10000.0);
         QCOMPARE(apply("departure", 16, "2026-01-05"), 5000.0);
 
-        const HttpReply rules = _http.get("/procedure-rules?branch_id=" + branch, _manager);
+        const HttpReply rules = _http->get("/procedure-rules?branch_id=" + branch, _manager);
         for (const Json &rule : rules.json) {
             if (rule["kind"] == "arrival")
                 QCOMPARE(
-                    _http.patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}}, _manager)
+                    _http->patch("/procedure-rules/" + rule["id"].get<std::string>(), {{"is_enabled", false}}, _manager)
                         .status,
                     200);
         }
         QCOMPARE(apply("arrival", 45, "2026-01-06"), -1.0);
     }
 
-    // Last: it removes the organisation.
     void deletingTheAccountNeedsTheCurrentPassword()
     {
-        const std::string employee = _http.signInAs("employee");
-        QCOMPARE(_http.post("/organizations/delete-account", {{"current_password", "x"}}, employee).status, 403);
-        const HttpReply wrong = _http.post("/organizations/delete-account", {{"current_password", "wrong"}}, _manager);
+        const std::string employee = _http->signInAs("employee");
+        QCOMPARE(_http->post("/organizations/delete-account", {{"current_password", "x"}}, employee).status, 403);
+        const HttpReply wrong = _http->post("/organizations/delete-account", {{"current_password", "wrong"}}, _manager);
         QCOMPARE(wrong.status, 403);
         QVERIFY(wrong.json["detail"].is_string());
-        QCOMPARE(_http.get("/branches?page=1&limit=100", _manager).status, 200);
+        QCOMPARE(_http->get("/branches?page=1&limit=100", _manager).status, 200);
 
         const std::string password = DevServerHttp::demoAccount("org_admin")["password"].get<std::string>();
-        QCOMPARE(_http.post("/organizations/delete-account", {{"current_password", password}}, _manager).status, 200);
+        QCOMPARE(_http->post("/organizations/delete-account", {{"current_password", password}}, _manager).status, 200);
         // The accounts went with the organisation: their tokens no longer name a user.
-        QCOMPARE(_http.get("/branches?page=1&limit=100", _manager).status, 401);
-        QCOMPARE(_http.get("/auth/me", employee).status, 401);
-        QVERIFY(_http.signInAs("org_admin").empty());
+        QCOMPARE(_http->get("/branches?page=1&limit=100", _manager).status, 401);
+        QCOMPARE(_http->get("/auth/me", employee).status, 401);
+        QVERIFY(_http->signInAs("org_admin").empty());
     }
 };
 

@@ -171,7 +171,7 @@ void TestTasksApiService::poolTaskBelongsToTheBranch()
     QCOMPARE(pool.rewardMode, u"points"_s);
     QCOMPARE(pool.rewardPoints, std::optional(20.0));
     QVERIFY(!pool.rewardAmountIqd.has_value()); // the amount is sent only in the amount mode
-    const TasksListResult branch = awaitTask(_tasks.fetchTasks(_branchId, {}, 25, 1));
+    const TasksListResult branch = awaitTask(_tasks.fetchAllTasks(_branchId));
     QVERIFY(
         std::any_of(branch.items.begin(), branch.items.end(), [&](const TaskListRow &t) { return t.id == pool.id; }));
 }

@@ -132,13 +132,17 @@ QString TestAccountSalaryCard::_cleanEmployee(QString *number)
 std::unique_ptr<AccountSalaryCard> TestAccountSalaryCard::_shownCard(
     const MeProfile &profile, std::function<void()> onTap, std::function<QString()> fallback)
 {
-    auto card = std::make_unique<AccountSalaryCard>(profile, std::move(onTap), std::move(fallback));
+    auto controller = std::make_unique<AccountSalaryCardController>();
+    controller->setFallbackEmployeeId(std::move(fallback));
+    auto card = std::make_unique<AccountSalaryCard>(profile, controller.get(), std::move(onTap));
     card->resize(420, 160);
     card->show();
     platform::View::flushPendingRebuilds();
-    QSignalSpy finished(&card->controller(), &AccountSalaryCardController::finished);
-    if (finished.isEmpty())
-        finished.wait(15'000);
+    QSignalSpy finished(controller.get(), &AccountSalaryCardController::finished);
+    awaitTask(controller->loadDue(profile));
+    [&] { QCOMPARE(finished.size(), 1); }();
+    // The card goes first: the controller it shows must outlive it.
+    controller.release()->setParent(card.get());
     platform::View::flushPendingRebuilds();
     return card;
 }
@@ -172,14 +176,17 @@ void TestAccountSalaryCard::dueFollowsTheMonthRule()
     awaitTask(finance.cancelPayout(cancelled.id, std::nullopt));
 
     _signInAs(number);
-    auto card = std::make_unique<AccountSalaryCard>(profileOf(employeeId, 900, u"monthly"_s), std::function<void()>());
+    AccountSalaryCardController controller;
+    const MeProfile profile = profileOf(employeeId, 900, u"monthly"_s);
+    auto card = std::make_unique<AccountSalaryCard>(profile, &controller, std::function<void()>());
     card->setLayoutDirection(Qt::RightToLeft);
     card->resize(420, 160);
     card->show();
     platform::View::flushPendingRebuilds();
     QCOMPARE(_text(*card, "dueSalaryValue"), u"..."_s);
-    QSignalSpy finished(&card->controller(), &AccountSalaryCardController::finished);
-    QVERIFY(finished.wait(15'000));
+    QSignalSpy finished(&controller, &AccountSalaryCardController::finished);
+    awaitTask(controller.loadDue(profile));
+    QCOMPARE(finished.size(), 1);
     platform::View::flushPendingRebuilds();
     QCOMPARE(_text(*card, "baseSalaryValue"), u"900"_s);
     QCOMPARE(_text(*card, "dueSalaryValue"), u"430"_s);

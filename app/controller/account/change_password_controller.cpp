@@ -1,5 +1,6 @@
 #include "controller/account/change_password_controller.h"
 
+#include "controller/auth/support_recovery.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
@@ -54,6 +55,11 @@ QCoro::Task<> ChangePasswordController::submit()
         showAlert(QStringLiteral("خطأ"), displayMessage(e));
     }
     isSubmitting.set(false);
+}
+
+QCoro::Task<> ChangePasswordController::requestRecovery()
+{
+    co_await openSupportRecovery(QStringLiteral("تنبيه"));
 }
 
 } // namespace corvantile

@@ -30,6 +30,8 @@ public:
 
     // Never fails: every outcome is a snackbar; success also goes back one page.
     QCoro::Task<> submit();
+    // The recovery link: the support chat; a failure shows under "تنبيه" (the page is Arabic in both languages).
+    static QCoro::Task<> requestRecovery();
 
 private:
     AuthApiService _auth;

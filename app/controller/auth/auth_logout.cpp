@@ -1,4 +1,5 @@
 #include "controller/auth/auth_logout.h"
+#include "controller/auth/push_hook.h"
 #include "routes.h"
 
 #include "controller/prompts.h"
@@ -26,6 +27,7 @@ QCoro::Task<bool> AuthLogout::confirm()
 
 QCoro::Task<> AuthLogout::signOut()
 {
+    PushHook::start(false, PushHook::kSignOutLimit);
     co_await TokenStorage::clear();
     QPointer<platform::Navigator> navigator = platform::Navigator::current();
     if (!navigator)

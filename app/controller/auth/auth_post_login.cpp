@@ -1,4 +1,5 @@
 #include "controller/auth/auth_post_login.h"
+#include "controller/auth/push_hook.h"
 #include "core/user_roles.h"
 #include "routes.h"
 
@@ -133,6 +134,11 @@ void AuthPostLogin::claimBranchCacheForSignedInUser()
         box().remove(QStringList {BranchCache::kKey, kLastBranchIdKey, kBranchCacheOwnerKey});
     if (!user.isEmpty())
         box().putString(kBranchCacheOwnerKey, user);
+}
+
+void AuthPostLogin::schedulePushSync()
+{
+    PushHook::start(true, PushHook::kSignInLimit);
 }
 
 } // namespace corvantile

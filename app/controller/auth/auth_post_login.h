@@ -36,6 +36,8 @@ public:
     // After a new session was stored: the branch cache of any other user is dropped, and the cache belongs to
     // the signed-in user from now on.
     static void claimBranchCacheForSignedInUser();
+    // Starts the push registration of the new session in the background and returns at once.
+    static void schedulePushSync();
 };
 
 } // namespace corvantile

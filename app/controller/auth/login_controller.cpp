@@ -3,13 +3,13 @@
 #include "routes.h"
 
 #include "controller/auth/auth_post_login.h"
+#include "controller/auth/support_recovery.h"
 #include "controller/prompts.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "utils/support_chat_link.h"
 
 #include "platform/navigator.h"
 
@@ -137,6 +137,7 @@ QCoro::Task<> LoginController::onLogin()
         const AuthLoginResult result = co_await _auth.login(email, employeeNumber, password.peek());
         co_await TokenStorage::saveSession(result.accessToken, id, result.role);
         AuthPostLogin::claimBranchCacheForSignedInUser();
+        AuthPostLogin::schedulePushSync();
         co_await AuthPostLogin::navigateToHomeForRole(result.role);
     } catch (...) {
         failure = std::current_exception();
@@ -171,15 +172,7 @@ QCoro::Task<> LoginController::onLogin()
 
 QCoro::Task<> LoginController::onForgotPassword()
 {
-    QPointer self(this);
-    try {
-        const AppSupportContact contact = co_await _support.fetchSupportContact();
-        if (!self)
-            co_return;
-        openSupportWhatsApp(contact.phone, contact.whatsapp);
-    } catch (...) {
-        showAlert(withoutExceptionPrefix(errorText(std::current_exception())));
-    }
+    co_await openSupportRecovery();
 }
 
 void LoginController::onCreateOrganizationAccount()

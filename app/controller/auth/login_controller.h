@@ -1,6 +1,5 @@
 #pragma once
 
-#include "service_layer/app_support_api_service.h"
 #include "service_layer/auth_api_service.h"
 
 #include "platform/controller.h"
@@ -52,7 +51,6 @@ private:
     [[nodiscard]] static QCoro::Task<> _showMissingInput(QString message);
 
     AuthApiService _auth;
-    AppSupportApiService _support;
 };
 
 } // namespace corvantile

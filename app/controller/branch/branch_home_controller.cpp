@@ -50,6 +50,7 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
     , employeeAttendanceAnchorDate(OrganizationTimezone::orgTodayDateOnly())
+    , taskPeriodAnchorDate(OrganizationTimezone::orgTodayDateOnly())
     , _initialBranch(std::move(branch))
 { }
 
@@ -465,6 +466,9 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
     case 1:
         co_await _refreshSelectedEmployeesTab();
         break;
+    case 2:
+        co_await _refreshSelectedTasksTab();
+        break;
     case 3:
         statisticsReloadTick.set(statisticsReloadTick.peek() + 1);
         break;
@@ -474,7 +478,6 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
         (void)refreshCurrentBranch(true);
         break;
     default:
-        // The task board loads its own pages when it comes.
         break;
     }
 }
@@ -612,6 +615,8 @@ void BranchHomeController::_resetBranchTabCaches()
     employeeSearchQuery.set(QString());
     _employeeNamesById.clear();
     ++_employeeSearchGeneration;
+    ++_tasksGeneration;
+    _tasksPage = 1;
     _employeesNextPage = 1;
     _deferredRosterPresencePatch.reset();
     _employeesPresencePatchPending = false;

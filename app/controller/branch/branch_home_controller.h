@@ -1,11 +1,13 @@
 #pragma once
 
+#include "controller/branch/branch_home_keys.h"
 #include "core/civil_date.h"
 #include "model/account/me_profile.h"
 #include "model/branch/branch_employee_item.h"
 #include "model/branch/branch_employee_presence_item.h"
+#include "model/branch/branch_task_item.h"
 #include "model/branches/branch_item.h"
-#include "model/tasks/task_list_row.h"
+#include "model/tasks/tasks_list_result.h"
 
 #include "platform/controller.h"
 #include "platform/observable.h"
@@ -16,10 +18,12 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -92,11 +96,22 @@ public:
     platform::Observable<bool> employeesLoadingMore {false};
     platform::Observable<bool> employeesLoadedOnce {false};
     platform::Observable<bool> employeesHasMore {true};
-    platform::Observable<QList<TaskListRow>> tasks;
+
+    // The task board: pages of the current branch's tasks, narrowed on the client by period, status and employee.
+    static constexpr int kTasksPageSize = 25;
+    platform::Observable<QList<BranchTaskItem>> tasks;
     platform::Observable<bool> tasksLoading {false};
     platform::Observable<bool> tasksLoadingMore {false};
     platform::Observable<bool> tasksLoaded {false};
     platform::Observable<bool> tasksHasMore {true};
+    // 0 all, 1 overdue, 2 in progress, 3 completed.
+    platform::Observable<int> taskFilter {0};
+    // 0 the anchor day, 1 the three days ending on it, 2 its Sunday-to-Saturday week, 3 its month.
+    platform::Observable<int> taskPeriod {0};
+    platform::Observable<CivilDate> taskPeriodAnchorDate;
+    platform::Observable<std::optional<QString>> taskEmployeeFilterId;
+    // A sign-out from the more tab is running.
+    platform::Observable<bool> loggingOut {false};
 
     // Ignored outside 0..4; selecting the selected tab reloads it again.
     void setNavIndex(int index);
@@ -134,6 +149,45 @@ public:
     [[nodiscard]] QCoro::Task<> transferEmployeeWithBranchPicker(BranchEmployeeItem item);
     // "yyyy-MM-dd" of the anchor day.
     [[nodiscard]] QString employeeAnchorYmd() const;
+
+    // Dashboard actions: each opens its screen by route name and refreshes what the screen may have changed once it
+    // closes.
+    void onQuickAction(BranchQuickActionKey key);
+    void onDailyEventTap(BranchDailyEventKey key);
+    void openDailyTasksSummary();
+    void openDailyAttendanceSummary();
+    [[nodiscard]] QCoro::Task<> onNotificationsTap();
+    // More tab: the screen of a row (nothing for the language row, which opens its sheet in the view).
+    void onMoreMenuTap(MoreMenuKey key);
+    // Signs out unless a sign-out is running; a failure shows the alert snackbar and leaves the row tappable.
+    [[nodiscard]] QCoro::Task<> onLogoutTap();
+    // Two confirmations, then the organisation's deletion; a refusal shows "فشل الحذف" with the server's text.
+    [[nodiscard]] QCoro::Task<> onDeleteOrganizationAccountTap();
+
+    // Page 1 again after emptying the list; a page still on its way is dropped. Fails with the page's error.
+    [[nodiscard]] QCoro::Task<> refreshTasksPaging(bool silent = false);
+    // The next page, unless one is on its way, paging ended or nobody is signed in. Fails with the page's error,
+    // and the next call asks for the same page again.
+    [[nodiscard]] QCoro::Task<> loadMoreTasksIfNeeded();
+    // The loaded tasks of the period, status filter and employee filter, computed on every call.
+    [[nodiscard]] QList<BranchTaskItem> filteredTasks() const;
+    // Each ignores an index outside 0..3.
+    void setTaskPeriod(int index);
+    void setTaskFilter(int index);
+    [[nodiscard]] QCoro::Task<> pickTaskPeriodAnchorDate();
+    // A blank id clears the filter; the name is for the caller's own use.
+    void setTaskEmployeeFilter(const QString &employeeId, const QString &employeeName = {});
+    void clearTaskEmployeeFilter();
+    // The task editor after creating a task: that day, all statuses, the employee filter kept; the tasks tab opens.
+    void focusTaskListOnNewTaskDueDate(const CivilDate &dueDay);
+    // Asks (the scope for a series), deletes, reloads; reports by snackbar and never fails to the caller.
+    [[nodiscard]] QCoro::Task<> confirmAndDeleteTask(BranchTaskItem item);
+    // One occurrence, no question; fails before anything is removed.
+    [[nodiscard]] QCoro::Task<> deleteTaskDirect(QString taskId);
+    [[nodiscard]] const QHash<QString, std::optional<QString>> &employeeImagesById() const
+    {
+        return _employeeImagesById;
+    }
 
     [[nodiscard]] QList<BranchItem> allBranches() const;
     // One branch or none: a snackbar; several: the bottom sheet of branches.
@@ -189,10 +243,19 @@ private:
     void _applyCachedSelfAttendanceProfile();
     [[nodiscard]] QCoro::Task<> _refreshOwnProfiles();
     [[nodiscard]] QCoro::Task<> _refreshSelectedTab(int index);
+    [[nodiscard]] QCoro::Task<> _refreshSelectedTasksTab();
+    [[nodiscard]] Ticket _tasksTicket() const { return {_tasksGeneration, currentBranch.peek().id}; }
+    [[nodiscard]] bool _isCurrentTasks(const Ticket &ticket) const;
+    [[nodiscard]] QCoro::Task<> _loadTasksPage(Ticket ticket);
+    [[nodiscard]] bool _isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now) const;
+    void _removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match);
     [[nodiscard]] QCoro::Task<> _refreshDashboardTab();
     [[nodiscard]] QCoro::Task<> _pollBranchLiveData();
     [[nodiscard]] QCoro::Task<> _afterBranchChosen();
     [[nodiscard]] QCoro::Task<> _dashboardSteps(Ticket ticket);
+    // Pushes the route and waits for it to close; the page's result, none without a navigator.
+    [[nodiscard]] static QCoro::Task<QVariant> _open(QString route, QVariant argument = {});
+    [[nodiscard]] QVariantMap _branchArguments(bool withName = false) const;
     void _ensureTerminalCloudRefreshTimer();
     void _stopTerminalCloudRefreshTimer();
     void _resetBranchTabCaches();
@@ -217,6 +280,9 @@ private:
     platform::Timer *_employeeSearchDebounce = nullptr;
     platform::Timer *_employeesScrollIdleTimer = nullptr;
     QHash<QString, QString> _employeeNamesById;
+    QHash<QString, std::optional<QString>> _employeeImagesById;
+    quint64 _tasksGeneration = 0;
+    int _tasksPage = 1;
     quint64 _eomGeneration = 0;
 };
 

@@ -1,17 +1,12 @@
 #include "view/account/change_password_page.h"
 
 #include "controller/account/change_password_controller.h"
-#include "core/api_exception.h"
-#include "core/display_message.h"
-#include "service_layer/app_support_api_service.h"
 #include "utils/app_colors.h"
-#include "utils/support_chat_link.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
-#include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
 #include <QFrame>
@@ -25,18 +20,6 @@
 namespace corvantile {
 
 namespace {
-
-QCoro::Task<> openRecovery()
-{
-    static const AppSupportApiService support;
-    try {
-        const AppSupportContact contact = co_await support.fetchSupportContact();
-        openSupportWhatsApp(contact.phone, contact.whatsapp);
-    } catch (const std::exception &e) {
-        if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->showSnackbar(QStringLiteral("تنبيه"), displayMessage(e));
-    }
-}
 
 QWidget *passwordField(const QString &name, const QString &title, platform::Observable<QString> &text,
     platform::Observable<bool> &hidden, QWidget *parent)
@@ -129,7 +112,8 @@ void ChangePasswordPage::build(QWidget *content)
     recovery->setCursor(Qt::PointingHandCursor);
     recovery->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }").arg(AppColors::primary().name()));
-    connect(recovery, &QPushButton::clicked, this, [] { platform::detach(nullptr, openRecovery()); });
+    connect(recovery, &QPushButton::clicked, this,
+        [] { platform::detach(nullptr, ChangePasswordController::requestRecovery()); });
     recoveryRow->addStretch(1);
     recoveryRow->addWidget(question);
     recoveryRow->addWidget(recovery);

@@ -4,6 +4,7 @@
 #include "routes.h"
 #include "utils/app_colors.h"
 
+#include "controller/account/account_salary_card_controller.h"
 #include "controller/account/me_profile_controller.h"
 #include "controller/auth/auth_logout.h"
 #include "controller/settings/locale_controller.h"
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -329,8 +331,13 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
         _salary->setProfile(profile);
         return _salary;
     }
+    delete _salaryController;
+    _salaryController = new AccountSalaryCardController(this);
+    // The due amount is worked out once per card, after the card has shown its loading line.
+    QTimer::singleShot(0, _salaryController,
+        [controller = _salaryController, profile] { platform::detach(controller, controller->loadDue(profile)); });
     _salary = new AccountSalaryCard(
-        profile, [] { pushRoute(routes::employeeSalarySummary); }, {}, parent);
+        profile, _salaryController, [] { pushRoute(routes::employeeSalarySummary); }, parent);
     _salary->setProperty("employeeId", profile.employeeId.value_or(QString()));
     return _salary;
 }

@@ -10,6 +10,7 @@
 namespace corvantile {
 
 class AccountSalaryCard;
+class AccountSalaryCardController;
 class MeProfileController;
 
 // The signed-in user's account screen: photo, name and role, personal information, the salary card, the
@@ -39,6 +40,7 @@ private:
 
     platform::Observable<bool> _signingOut {false};
     QPointer<AccountSalaryCard> _salary;
+    QPointer<AccountSalaryCardController> _salaryController;
 };
 
 } // namespace corvantile

@@ -1,119 +1,32 @@
 #include "view/account/notification_settings_page.h"
 
-#include "controller/account/me_profile_controller.h"
-#include "controller/show_alert.h"
-#include "core/api_exception.h"
-#include "core/display_message.h"
+#include "controller/account/notification_settings_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
-#include "platform/navigator.h"
-#include "platform/next_change.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace std::chrono_literals;
-
 namespace corvantile {
-
-namespace {
-
-MeProfileController *registeredProfile()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<MeProfileController>() ? registry.find<MeProfileController>() : nullptr;
-}
-
-} // namespace
 
 NotificationSettingsPage::NotificationSettingsPage(QWidget *parent)
     : platform::View(parent)
+    , _controller(new NotificationSettingsController(this))
 {
     setObjectName(QStringLiteral("notificationSettingsPage"));
-    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
+    QTimer::singleShot(0, _controller, [c = _controller] { platform::detach(c, c->load()); });
 }
 
 NotificationSettingsPage::~NotificationSettingsPage() = default;
-
-QCoro::Task<> NotificationSettingsPage::load()
-{
-    QPointer self(this);
-    _loading.set(true);
-    _loadError.set(std::nullopt);
-    try {
-        std::optional<MeProfile> profile;
-        if (MeProfileController *shared = registeredProfile()) {
-            // A load already running (the route's reload) is awaited instead of asking twice.
-            // The wait ends too when the controller goes; then it is read no more and the page asks itself.
-            bool sharedAlive = true;
-            while (sharedAlive && shared->isLoading.peek())
-                sharedAlive = (co_await platform::nextChange(shared->isLoading)).toBool();
-            if (sharedAlive)
-                profile = shared->profile.peek();
-        }
-        if (!self)
-            co_return;
-        if (!profile)
-            profile = co_await _auth.fetchMe();
-        if (!self)
-            co_return;
-        _manager.set(profile->pushManagerNotificationsEnabled);
-        _employee.set(profile->pushEmployeeNotificationsEnabled);
-        _loading.set(false);
-    } catch (...) {
-        if (!self)
-            co_return;
-        const QString message = displayMessage(std::current_exception());
-        _loadError.set(message);
-        _loading.set(false);
-        showAlert(message);
-    }
-}
-
-QCoro::Task<> NotificationSettingsPage::save(std::optional<bool> manager, std::optional<bool> employee)
-{
-    if (_saving.peek() || _loading.peek() || _loadError.peek())
-        co_return;
-    const bool managerBefore = _manager.peek();
-    const bool employeeBefore = _employee.peek();
-    QPointer self(this);
-    _saving.set(true);
-    if (manager)
-        _manager.set(*manager);
-    if (employee)
-        _employee.set(*employee);
-    const AppLocalizations &l10n = appL10n();
-    try {
-        MeProfile saved = co_await _auth.patchNotificationSettings(manager, employee);
-        if (MeProfileController *shared = registeredProfile())
-            shared->applyMeProfile(std::move(saved));
-        if (!self)
-            co_return;
-        showAlert(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")),
-            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"),
-                QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
-            2000ms);
-    } catch (...) {
-        if (!self)
-            co_return;
-        _manager.set(managerBefore);
-        _employee.set(employeeBefore);
-        showAlert(displayMessage(std::current_exception()));
-    }
-    _saving.set(false);
-}
 
 QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QString &title, const QString &description,
     bool value, bool enabled, std::function<void(bool)> onChanged, QWidget *parent)
@@ -157,7 +70,8 @@ void NotificationSettingsPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(
         l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
-    if (_loading.get()) {
+    NotificationSettingsController &c = *_controller;
+    if (c.loading.get()) {
         auto *spinner = new QProgressBar(content);
         spinner->setObjectName(QStringLiteral("loadingIndicator"));
         spinner->setRange(0, 0);
@@ -168,8 +82,8 @@ void NotificationSettingsPage::build(QWidget *content)
         page->addStretch(1);
         return;
     }
-    const std::optional<QString> &failed = _loadError.get();
-    const bool enabled = !_saving.get() && !failed;
+    const std::optional<QString> &failed = c.loadError.get();
+    const bool enabled = !c.saving.get() && !failed;
     auto *list = new QVBoxLayout;
     list->setContentsMargins(18, 12, 18, 24);
     list->setSpacing(12);
@@ -187,7 +101,8 @@ void NotificationSettingsPage::build(QWidget *content)
         retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
                                             "padding: 8px 18px; font-weight: 700; }")
                                  .arg(AppColors::primary().name()));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
+        connect(
+            retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }
     list->addWidget(_toggleCard(
@@ -197,7 +112,8 @@ void NotificationSettingsPage::build(QWidget *content)
                                  "حضور/انصراف أو عند طلب موظف إجازة."),
             QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
                            "تۆمار دەکات ئاگاداری دەگات.")),
-        _manager.get(), enabled, [this](bool on) { platform::detach(this, save(on, std::nullopt)); }, content));
+        c.manager.get(), enabled,
+        [controller = &c](bool on) { platform::detach(controller, controller->save(on, std::nullopt)); }, content));
     list->addWidget(_toggleCard(
         QStringLiteral("employeeSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات الموظف"), QStringLiteral("چالاککردنی ئاگاداریی کارمەند")),
@@ -205,7 +121,8 @@ void NotificationSettingsPage::build(QWidget *content)
             QStringLiteral(
                 "تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
             QStringLiteral("دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.")),
-        _employee.get(), enabled, [this](bool on) { platform::detach(this, save(std::nullopt, on)); }, content));
+        c.employee.get(), enabled,
+        [controller = &c](bool on) { platform::detach(controller, controller->save(std::nullopt, on)); }, content));
     list->addStretch(1);
     page->addLayout(list, 1);
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "platform/observable.h"
 #include "platform/view.h"
-#include "service_layer/auth_api_service.h"
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
-
-#include <optional>
+#include <functional>
 
 namespace corvantile {
 
-// The two push-notification switches of the signed-in user; each change is saved at once and put back when the
-// save fails. Until a load succeeds the switches stay disabled and the page offers a retry.
+class NotificationSettingsController;
+
+// The two switches of the page's NotificationSettingsController; until a load succeeds they stay disabled and the
+// page offers a retry.
 class NotificationSettingsPage final : public platform::View
 {
     Q_OBJECT
@@ -23,8 +21,7 @@ public:
     explicit NotificationSettingsPage(QWidget *parent = nullptr);
     ~NotificationSettingsPage() override;
 
-    QCoro::Task<> load();
-    QCoro::Task<> save(std::optional<bool> manager, std::optional<bool> employee);
+    [[nodiscard]] NotificationSettingsController &controller() const { return *_controller; }
 
 protected:
     void build(QWidget *content) override;
@@ -33,12 +30,7 @@ private:
     QWidget *_toggleCard(const QString &name, const QString &title, const QString &description, bool value,
         bool enabled, std::function<void(bool)> onChanged, QWidget *parent);
 
-    AuthApiService _auth;
-    platform::Observable<bool> _loading {true};
-    platform::Observable<bool> _saving {false};
-    platform::Observable<bool> _manager {true};
-    platform::Observable<bool> _employee {true};
-    platform::Observable<std::optional<QString>> _loadError;
+    NotificationSettingsController *_controller;
 };
 
 } // namespace corvantile

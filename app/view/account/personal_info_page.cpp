@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvantile {
 
 namespace {
@@ -34,6 +36,8 @@ const QString kPhone = QStringLiteral("phoneField");
 const QString kJob = QStringLiteral("jobTitleField");
 const QString kOrganization = QStringLiteral("organizationNameField");
 const QString kNotes = QStringLiteral("notesField");
+const QString kWorkStart = QStringLiteral("workStartField");
+const QString kWorkEnd = QStringLiteral("workEndField");
 
 QString norm(const std::optional<QString> &text)
 {
@@ -146,18 +150,33 @@ void PersonalInfoPage::exitEdit()
     scheduleRebuild();
 }
 
+bool PersonalInfoPage::isFormDirty(
+    const QString &role, const QHash<QString, QString> &texts, const QHash<QString, QString> &starts)
+{
+    QStringList compared;
+    const QString trimmedRole = role.trimmed();
+    if (roles::isEmployee(trimmedRole))
+        compared = {kName, kPhone, kNotes, kWorkStart, kWorkEnd};
+    else if (roles::isOrgAdmin(trimmedRole))
+        compared = {kName, kPhone, kNotes, kJob, kOrganization};
+    else if (roles::isBranchAdmin(trimmedRole))
+        compared = {kName, kPhone, kNotes, kJob};
+    // A field that does not exist counts as empty.
+    return std::any_of(compared.cbegin(), compared.cend(),
+        [&](const QString &field) { return texts.value(field).trimmed() != starts.value(field).trimmed(); });
+}
+
 void PersonalInfoPage::_onEdited(const QString &field, const QString &text)
 {
     _texts.insert(field, text);
     _focusedField = field;
     MeProfileController &c = _controller();
     const std::optional<MeProfile> &profile = c.profile.peek();
-    bool dirty = false;
-    if (profile && roles::isManagerRole(profile->role)) {
-        for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
-            dirty = dirty || it.value().trimmed() != _starts.value(it.key());
-    }
-    c.isProfilePageDirty.set(dirty);
+    if (!profile || !c.isProfilePageEditing.peek())
+        return;
+    const bool dirty = isFormDirty(profile->role, _texts, _starts);
+    if (dirty != c.isProfilePageDirty.peek())
+        c.isProfilePageDirty.set(dirty);
 }
 
 bool PersonalInfoPage::_validate(const MeProfile &profile)

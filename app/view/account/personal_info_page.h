@@ -29,6 +29,12 @@ public:
     void exitEdit();
     QCoro::Task<> save();
 
+    // Whether an edit field of the role differs from its starting text, spaces at the ends not counting: full name,
+    // phone, notes and work times for an employee; display name, phone, notes and job title for managers, and the
+    // organisation name for the organisation manager; nothing for any other role.
+    [[nodiscard]] static bool isFormDirty(
+        const QString &role, const QHash<QString, QString> &texts, const QHash<QString, QString> &starts);
+
 protected:
     void build(QWidget *content) override;
 

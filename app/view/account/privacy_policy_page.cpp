@@ -1,15 +1,11 @@
 #include "view/account/privacy_policy_page.h"
 
-#include "controller/account/me_profile_controller.h"
-#include "core/api_exception.h"
-#include "core/display_message.h"
-#include "core/user_roles.h"
+#include "controller/account/privacy_policy_controller.h"
 #include "model/account/policy_section.h"
 #include "utils/app_colors.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -60,9 +56,10 @@ QWidget *sectionCard(const PolicySection &section, QWidget *parent)
 
 PrivacyPolicyPage::PrivacyPolicyPage(QWidget *parent)
     : platform::View(parent)
+    , _controller(new PrivacyPolicyController(this))
 {
     setObjectName(QStringLiteral("privacyPolicyPage"));
-    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
+    QTimer::singleShot(0, _controller, [c = _controller] { platform::detach(c, c->load()); });
 }
 
 PrivacyPolicyPage::~PrivacyPolicyPage() = default;
@@ -74,39 +71,12 @@ QString PrivacyPolicyPage::formatUpdatedAt(const std::optional<QDateTime> &at)
     return at->toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-bool PrivacyPolicyPage::isAppAdmin()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<MeProfileController>())
-        return false;
-    const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
-    return profile && roles::isAppAdmin(profile->role);
-}
-
-QCoro::Task<> PrivacyPolicyPage::load()
-{
-    QPointer self(this);
-    _loading.set(true);
-    _error.set(std::nullopt);
-    try {
-        PrivacyPolicy fetched = co_await _legal.fetchPrivacyPolicy();
-        if (!self)
-            co_return;
-        _policy.set(std::move(fetched));
-    } catch (...) {
-        if (!self)
-            co_return;
-        _error.set(displayMessage(std::current_exception()));
-    }
-    _loading.set(false);
-}
-
 QCoro::Task<> PrivacyPolicyPage::openEditor()
 {
     platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator || _saving.peek())
+    if (!navigator || _controller->saving.peek())
         co_return;
-    const PrivacyPolicy current = _policy.peek().value_or(PrivacyPolicy::empty());
+    const PrivacyPolicy current = _controller->policy.peek().value_or(PrivacyPolicy::empty());
     auto *sheet = new QFrame;
     sheet->setObjectName(QStringLiteral("policyEditor"));
     sheet->setLayoutDirection(Qt::RightToLeft);
@@ -142,9 +112,9 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
         QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
                        "QPushButton:disabled { background: %2; }")
             .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
-    connect(&_saving, &platform::ObservableBase::changed, save, [this, save] {
-        save->setEnabled(!_saving.peek());
-        save->setText(_saving.peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
+    connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
+        save->setEnabled(!saving->peek());
+        save->setText(saving->peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
     });
     connect(save, &QPushButton::clicked, this,
         [this, sheet, title, body] { platform::detach(this, _save(sheet, title->text(), body->toPlainText())); });
@@ -154,42 +124,29 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
 
 QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString body)
 {
-    if (_saving.peek())
+    QPointer self(this);
+    QPointer<QWidget> openSheet(sheet);
+    const PrivacyPolicyController::Outcome outcome = co_await _controller->save(std::move(title), std::move(body));
+    if (!self || outcome.kind == PrivacyPolicyController::Outcome::busy)
         co_return;
-    const QString trimmedTitle = title.trimmed();
-    if (trimmedTitle.isEmpty()) {
+    if (outcome.kind == PrivacyPolicyController::Outcome::titleMissing) {
         (void)co_await showAppDialog(AppDialogKind::warning, QStringLiteral("العنوان مطلوب"), {});
         co_return;
     }
-    QPointer self(this);
-    QPointer<QWidget> openSheet(sheet);
-    _saving.set(true);
-    std::optional<QString> failure;
-    try {
-        PrivacyPolicy saved = co_await _legal.upsertPrivacyPolicy(trimmedTitle, body);
-        if (!self)
-            co_return;
-        _policy.set(std::move(saved));
-    } catch (...) {
-        failure = displayMessage(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        _saving.set(false);
-        (void)co_await showAppDialog(AppDialogKind::danger, *failure, {});
+    if (outcome.kind == PrivacyPolicyController::Outcome::failed) {
+        (void)co_await showAppDialog(AppDialogKind::danger, outcome.message, {});
         co_return;
     }
     if (platform::Navigator *navigator = platform::Navigator::current(); navigator && openSheet)
         navigator->closeOverlay(openSheet);
     (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حفظ الشروط"), {});
     if (self)
-        _saving.set(false);
+        _controller->finishSave();
 }
 
 QCoro::Task<> PrivacyPolicyPage::confirmDelete()
 {
-    if (_saving.peek())
+    if (_controller->saving.peek())
         co_return;
     QPointer self(this);
     AppDialogAction cancel;
@@ -213,21 +170,13 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
         AppDialogKind::warning, QString::fromUtf8("هل تريد حذف شروط الخصوصية والأمان؟"), QString(), actions);
     if (!self || answer != QVariant(true))
         co_return;
-    _saving.set(true);
-    std::optional<QString> failure;
-    try {
-        co_await _legal.deletePrivacyPolicy();
-    } catch (...) {
-        failure = displayMessage(std::current_exception());
-    }
-    if (!self)
+    const PrivacyPolicyController::Outcome outcome = co_await _controller->remove();
+    if (!self || outcome.kind == PrivacyPolicyController::Outcome::busy)
         co_return;
-    _saving.set(false);
-    if (failure) {
-        (void)co_await showAppDialog(AppDialogKind::danger, *failure, {});
+    if (outcome.kind == PrivacyPolicyController::Outcome::failed) {
+        (void)co_await showAppDialog(AppDialogKind::danger, outcome.message, {});
         co_return;
     }
-    _policy.set(PrivacyPolicy::empty());
     (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حذف الشروط"), {});
 }
 
@@ -239,8 +188,9 @@ void PrivacyPolicyPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     bar.backgroundColor = AppColors::pageBackground();
-    if (isAppAdmin()) {
-        const bool saving = _saving.get();
+    PrivacyPolicyController &c = *_controller;
+    if (PrivacyPolicyController::isAppAdmin()) {
+        const bool saving = c.saving.get();
         auto *edit = new QToolButton;
         edit->setObjectName(QStringLiteral("editPolicyButton"));
         edit->setText(QStringLiteral("✎"));
@@ -275,7 +225,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         QStringLiteral("background: %1; border-radius: 14px;").arg(AppColors::illustrationBg().name()));
     column->addWidget(picture);
 
-    const std::optional<PrivacyPolicy> &policy = _policy.get();
+    const std::optional<PrivacyPolicy> &policy = c.policy.get();
     auto *title = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle,
         QStringLiteral("color: %1; font-size: 18px; font-weight: 900;").arg(AppColors::titleText().name()), body);
     title->setObjectName(QStringLiteral("policyTitle"));
@@ -287,8 +237,8 @@ void PrivacyPolicyPage::build(QWidget *content)
     updated->setAlignment(Qt::AlignCenter);
     column->addWidget(updated);
 
-    const bool loading = _loading.get();
-    const std::optional<QString> &error = _error.get();
+    const bool loading = c.loading.get();
+    const std::optional<QString> &error = c.error.get();
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
         for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
@@ -317,7 +267,8 @@ void PrivacyPolicyPage::build(QWidget *content)
         column->addWidget(message);
         auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), body);
         retry->setObjectName(QStringLiteral("retryButton"));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, load()); });
+        connect(
+            retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());

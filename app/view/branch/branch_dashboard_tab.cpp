@@ -1,6 +1,7 @@
 #include "view/branch/branch_dashboard_tab.h"
 
 #include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_dashboard_insights.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
 #include "core/user_roles.h"
@@ -8,40 +9,72 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_admin_self_attendance_card.h"
-#include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/donut_chart.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
+#include "platform/shimmer_effect.h"
+#include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvantile {
 
 using platform::px;
+using Insights = BranchDashboardInsights;
+using Shape = BranchGlyph::Shape;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPlaceholder = u"…"_s;
+const QString kPlaceholder = u"—"_s;
+const QChar kLeftToRightMark(0x200E);
 
 MyText *text(QWidget *parent, const QString &name, const QString &value, double size, QColor color,
-    QFont::Weight weight = QFont::Normal)
+    QFont::Weight weight = QFont::Normal, int maxLines = 1)
 {
     MyText::Style style;
     style.color = color;
     style.fontWeight = weight;
-    style.maxLines = 1;
+    style.maxLines = maxLines;
     style.overflow = MyText::Overflow::Ellipsis;
     auto *label = new MyText(value, size, style, parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+QWidget *iconSquare(QWidget *parent, Shape shape, const QColor &tint, const QColor &colour, int side = 40)
+{
+    auto *square = new QWidget(parent);
+    square->setObjectName(u"iconSquare"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setAttribute(Qt::WA_TransparentForMouseEvents);
+    square->setFixedSize(px(side), px(side));
+    square->setStyleSheet(u"#iconSquare { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(px(12)));
+    auto *layout = new QHBoxLayout(square);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new BranchGlyph(shape, side * 0.55, colour, square), 0, Qt::AlignCenter);
+    return square;
+}
+
+QString card(const QString &name, const QColor &background, int radius)
+{
+    return u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+        .arg(name, background.name(), AppColors::cardBorder().name())
+        .arg(px(radius));
 }
 
 } // namespace
@@ -50,11 +83,29 @@ BranchDashboardTab::BranchDashboardTab(BranchHomeController *controller, QColor 
     : platform::View(parent)
     , _controller(controller)
     , _cardBackground(cardBackground)
+    , _shimmer(new platform::ShimmerEffect(this))
+    , _refresh(new platform::RefreshRunner(
+          [self = QPointer(this)]() -> QCoro::Task<> {
+              if (!self || !self->_controller)
+                  co_return;
+              QPointer<BranchHomeController> home = self->_controller;
+              co_await home->refreshCurrentBranch(false);
+              if (home)
+                  co_await home->refreshBranchDashboardData(false);
+          },
+          this))
 {
     setObjectName(u"branchDashboardTab"_s);
 }
 
 BranchDashboardTab::~BranchDashboardTab() = default;
+
+bool BranchDashboardTab::_loading() const
+{
+    const BranchHomeController &c = *_controller;
+    return c.branchLoading.get() || c.dashboardTasksLine.get().trimmed() == BranchDashboardWording::kNotLoaded
+        || c.dashboardLateLine.get().trimmed() == BranchDashboardWording::kNotLoaded;
+}
 
 void BranchDashboardTab::build(QWidget *content)
 {
@@ -62,18 +113,19 @@ void BranchDashboardTab::build(QWidget *content)
         return;
     BranchHomeController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    const bool loading = c.branchLoading.get()
-        || c.dashboardTasksLine.get().trimmed() == BranchDashboardWording::kNotLoaded
-        || c.dashboardLateLine.get().trimmed() == BranchDashboardWording::kNotLoaded;
+    const bool loading = _loading();
 
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(content);
+    auto *scroll = new QScrollArea;
     scroll->setObjectName(u"dashboardScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
-    outer->addWidget(scroll);
+    auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
+    pull->setObjectName(u"dashboardPullToRefresh"_s);
+    pull->setColor(AppColors::primary());
+    outer->addWidget(pull);
     auto *body = new QWidget;
     body->setObjectName(u"dashboardBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
@@ -92,44 +144,31 @@ void BranchDashboardTab::build(QWidget *content)
             column->addWidget(new BranchAdminSelfAttendanceCard(&c, body));
     }
 
-    const int openToday = c.dashboardOpenTasksToday.get();
-    const int overdue = c.dashboardOverdueTasksToday.get();
-    const int completed = c.dashboardCompletedTasksToday.get();
-    const int dueToday = std::clamp(openToday - overdue, 0, std::max(0, openToday));
-    const int headcount = c.dashboardActiveHeadcount.get();
-    const int absent = c.dashboardAbsentCount.get();
-    const int late = c.dashboardLateCount.get();
-    const int present = std::clamp(headcount - absent - late, 0, std::max(0, headcount));
-    const int percent = c.dashboardAttendancePercent.get();
-
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(16));
-    QList<QPair<QString, QString>> taskLegend;
-    QList<QPair<QString, QString>> attendanceLegend;
-    if (!loading) {
-        taskLegend = {{u"متأخرة"_s, QString::number(overdue)}, {u"اليوم"_s, QString::number(dueToday)},
-            {u"مكتملة"_s, QString::number(completed)}};
-        if (headcount > 0)
-            attendanceLegend = {{u"حاضر"_s, QString::number(present)}, {u"متأخر"_s, QString::number(late)},
-                {u"غائب"_s, QString::number(absent)}};
-    }
-    cards->addWidget(_figuresCard(body, u"tasksInsightCard"_s, u"المهام النشطة"_s,
-                         loading ? kPlaceholder : QString::number(openToday), taskLegend),
-        1);
-    cards->addWidget(_figuresCard(body, u"attendanceInsightCard"_s, u"حضور أو إجازة"_s,
-                         loading ? kPlaceholder : QString::number(percent) + u"%"_s, attendanceLegend),
-        1);
+    cards->addWidget(_tasksCard(body, loading), 1);
+    cards->addWidget(_attendanceCard(body, loading), 1);
     column->addLayout(cards);
+
+    column->addWidget(text(body, u"quickActionsTitle"_s, l10n.pick(u"الوصول السريع"_s, u"دەستگەیشتنی خێرا"_s), 17,
+        AppColors::appBarTitle(), QFont::Bold));
+    column->addWidget(_quickActions(body));
+    column->addWidget(_employeeOfMonthBar(body));
 
     column->addWidget(text(body, u"dailyEventsTitle"_s, l10n.pick(u"الاحداث اليومية"_s, u"ڕووداوە ڕۆژانەکان"_s), 17,
         AppColors::appBarTitle(), QFont::Bold));
-    column->addWidget(_eventRow(body, u"openTasksEvent"_s, l10n.pick(u"المهام غير المنجزة"_s, u"ئەرکی تەواو نەکراو"_s),
-        loading ? kPlaceholder : c.dashboardTasksLine.get()));
-    column->addWidget(_eventRow(body, u"lateTodayEvent"_s, l10n.pick(u"المتأخرين اليوم"_s, u"دواکەوتووانی ئەمڕۆ"_s),
-        loading ? kPlaceholder : c.dashboardLateLine.get()));
-    column->addWidget(_eventRow(body, u"dueSalariesEvent"_s, l10n.pick(u"الرواتب المستحقة"_s, u"مووچەی پێویست"_s),
-        loading ? kPlaceholder : c.dashboardSalariesLine.get()));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, QColor(0xFF, 0xEB, 0xEE),
+        QColor(0xC6, 0x28, 0x28), c.dashboardTasksLine.get(), loading));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy, QColor(0xFF, 0xF3, 0xE0),
+        QColor(0xE6, 0x51, 0x00), c.dashboardLateLine.get(), loading));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::dueSalaries, Shape::Payments, QColor(0xE8, 0xF5, 0xE9),
+        QColor(0x2E, 0x7D, 0x32), c.dashboardSalariesLine.get(), loading));
     column->addStretch(1);
+
+    // The list is built again on every change of the figures; it keeps where the user had scrolled to.
+    QScrollBar *bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this](int value) { _scrollValue = value; });
+    QTimer::singleShot(0, bar, [bar, value = _scrollValue] { bar->setValue(value); });
 }
 
 QWidget *BranchDashboardTab::_header(QWidget *parent) const
@@ -146,16 +185,10 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     auto *buttonRow = new QHBoxLayout(branchButton);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(px(10));
-    auto *logo = new QWidget(branchButton);
+    auto *logo = iconSquare(branchButton, Shape::Building, AppColors::primary(), Qt::white, 42);
     logo->setObjectName(u"branchLogo"_s);
-    logo->setAttribute(Qt::WA_StyledBackground);
-    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    logo->setFixedSize(px(42), px(42));
     logo->setStyleSheet(
         u"#branchLogo { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
-    auto *logoLayout = new QHBoxLayout(logo);
-    logoLayout->setContentsMargins(0, 0, 0, 0);
-    logoLayout->addWidget(new BranchGlyph(BranchGlyph::Shape::Building, 22, Qt::white, logo), 0, Qt::AlignCenter);
     buttonRow->addWidget(logo);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
@@ -171,75 +204,369 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
         branchButton, u"currentBranchName"_s, c.currentBranch.get().name, 16, AppColors::appBarTitle(), QFont::Bold);
     name->setMaximumWidth(px(160));
     nameRow->addWidget(name);
-    nameRow->addWidget(new BranchGlyph(BranchGlyph::Shape::ChevronDown, 18, AppColors::bodyText(), branchButton));
+    nameRow->addWidget(new BranchGlyph(Shape::ChevronDown, 18, AppColors::bodyText(), branchButton));
     names->addLayout(nameRow);
     buttonRow->addLayout(names);
     connect(branchButton, &TapTile::tapped, _controller.data(), &BranchHomeController::openBranchPicker);
     row->addWidget(branchButton);
     row->addStretch(1);
 
-    auto *bell = new QWidget(header);
+    auto *bell = new TapTile(header);
     bell->setObjectName(u"notificationsBell"_s);
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
     bell->setStyleSheet(
         u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(22)).arg(
             AppColors::border().name()));
+    auto *shadow = new QGraphicsDropShadowEffect(bell);
+    shadow->setBlurRadius(px(10));
+    shadow->setOffset(0, px(2));
+    shadow->setColor(QColor(15, 23, 42, 30));
+    bell->setGraphicsEffect(shadow);
     auto *bellLayout = new QHBoxLayout(bell);
     bellLayout->setContentsMargins(0, 0, 0, 0);
-    bellLayout->addWidget(
-        new BranchGlyph(BranchGlyph::Shape::Bell, 22, AppColors::appBarTitle(), bell), 0, Qt::AlignCenter);
+    bellLayout->addWidget(new BranchGlyph(Shape::Bell, 22, AppColors::appBarTitle(), bell), 0, Qt::AlignCenter);
     if (c.hasUnreadNotifications.get()) {
         auto *dot = new QWidget(bell);
         dot->setObjectName(u"unreadDot"_s);
         dot->setAttribute(Qt::WA_StyledBackground);
+        dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         dot->setFixedSize(px(12), px(12));
         dot->setStyleSheet(
             u"#unreadDot { background: #B42318; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
         dot->move(px(4), px(4));
     }
+    connect(bell, &TapTile::tapped, _controller.data(),
+        [controller = _controller] { platform::detach(controller, controller->onNotificationsTap()); });
     row->addWidget(bell);
     return header;
 }
 
-QWidget *BranchDashboardTab::_figuresCard(QWidget *parent, const QString &name, const QString &title,
-    const QString &bigNumber, const QList<QPair<QString, QString>> &legend) const
+QWidget *BranchDashboardTab::_insightShell(QWidget *parent, const QString &name) const
 {
-    auto *card = new QWidget(parent);
-    card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
+    auto *shell = new TapTile(parent);
+    shell->setObjectName(name);
+    shell->setAttribute(Qt::WA_StyledBackground);
+    shell->setStyleSheet(
         u"#%1 { background: %2; border: 1px solid white; border-radius: %3px; }"_s.arg(name, _cardBackground.name())
             .arg(px(18)));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(px(18), px(16), px(18), px(16));
-    column->setSpacing(px(6));
-    column->addWidget(text(card, u"figureTitle"_s, title, 14, AppColors::bodyText(), QFont::DemiBold));
-    column->addWidget(text(card, u"figureNumber"_s, bigNumber, 30, AppColors::appBarTitle(), QFont::ExtraBold));
-    for (const auto &[label, count] : legend) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(text(card, u"legendLabel"_s, label, 13, AppColors::bodyText()));
-        line->addStretch(1);
-        line->addWidget(
-            text(card, u"legendCount"_s, QString(QChar(0x200E)) + count, 13, AppColors::appBarTitle(), QFont::Bold));
-        column->addLayout(line);
-    }
-    column->addStretch(1);
-    return card;
+    auto *shadow = new QGraphicsDropShadowEffect(shell);
+    shadow->setBlurRadius(px(12));
+    shadow->setOffset(0, px(2));
+    shadow->setColor(QColor(15, 23, 42, 18));
+    shell->setGraphicsEffect(shadow);
+    return shell;
 }
 
-QWidget *BranchDashboardTab::_eventRow(
-    QWidget *parent, const QString &name, const QString &title, const QString &line) const
+QWidget *BranchDashboardTab::_badge(QWidget *parent, const QString &name, bool loading, const QString &value,
+    const QColor &pill, const QColor &textColour) const
 {
-    auto *row = new QWidget(parent);
+    if (loading) {
+        auto *skeleton = new platform::SkeletonBox(_shimmer, -1, parent);
+        skeleton->setObjectName(name);
+        skeleton->setFixedSize(px(56), px(24));
+        return skeleton;
+    }
+    auto *badge = new QWidget(parent);
+    badge->setObjectName(name);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, pill.name()).arg(px(12)));
+    auto *layout = new QHBoxLayout(badge);
+    layout->setContentsMargins(px(10), px(3), px(10), px(3));
+    layout->addWidget(text(badge, u"badgeText"_s, value, 12, textColour, QFont::Bold));
+    return badge;
+}
+
+QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const platform::ChartSections &sections,
+    const QString &centre, QWidget *parent)
+{
+    if (!donut) {
+        donut = new platform::DonutChart(parent);
+        donut->setHoleRadius(px(34));
+        donut->setThickness(px(40));
+        donut->setGap(px(2));
+        auto *hole = new QVBoxLayout(donut);
+        hole->setContentsMargins(0, 0, 0, 0);
+        hole->setSpacing(0);
+    } else {
+        donut->setParent(parent);
+    }
+    auto *hole = qobject_cast<QVBoxLayout *>(donut->layout());
+    while (QLayoutItem *item = hole->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    hole->addStretch(1);
+    hole->addWidget(
+        text(donut, u"donutCentre"_s, centre, 16, AppColors::primary(), QFont::ExtraBold), 0, Qt::AlignHCenter);
+    hole->addWidget(text(donut, u"donutCaption"_s, viewL10n().pick(u"اليوم"_s, u"ئەمڕۆ"_s), 11, AppColors::bodyText()),
+        0, Qt::AlignHCenter);
+    hole->addStretch(1);
+    donut->setSections(sections);
+    donut->show();
+    return donut;
+}
+
+QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
+{
+    const BranchHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const int openToday = c.dashboardOpenTasksToday.get();
+    const int overdue = c.dashboardTodayOverdueIncompleteCount();
+    const int completed = c.dashboardCompletedTasksToday.get();
+    const int dueToday = Insights::dueTodayNotOverdue(openToday, overdue);
+    const Insights::Badge badge
+        = Insights::tasksBadge(l10n, loading, c.dashboardOpenIncompleteTasksAllDays(), openToday, overdue);
+
+    QWidget *shell = _insightShell(parent, u"tasksInsightCard"_s);
+    auto *column = new QVBoxLayout(shell);
+    column->setContentsMargins(px(18), px(16), px(18), px(16));
+    column->setSpacing(px(10));
+    auto *head = new QHBoxLayout;
+    head->addWidget(new BranchGlyph(Shape::Checklist, 22, AppColors::primary(), shell));
+    head->addStretch(1);
+    head->addWidget(_badge(shell, u"tasksStatusBadge"_s, badge.skeleton, badge.text, badge.pill, badge.textColour));
+    column->addLayout(head);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(14));
+    auto *figures = new QVBoxLayout;
+    figures->setSpacing(px(4));
+    if (loading) {
+        auto *donutSkeleton = new platform::SkeletonBox(_shimmer, -1, shell);
+        donutSkeleton->setFixedSize(px(148), px(148));
+        row->addWidget(donutSkeleton);
+        for (const int width : {90, 60}) {
+            auto *line = new platform::SkeletonBox(_shimmer, px(6), shell);
+            line->setFixedSize(px(width), px(width == 90 ? 14 : 30));
+            figures->addWidget(line);
+        }
+    } else {
+        row->addWidget(_donut(
+            _tasksDonut, Insights::tasksSections(overdue, dueToday, completed), QString::number(openToday), shell));
+        figures->addWidget(
+            text(shell, u"figureTitle"_s, u"المهام النشطة"_s, 14, AppColors::bodyText(), QFont::DemiBold));
+        figures->addWidget(
+            text(shell, u"figureNumber"_s, QString::number(openToday), 30, AppColors::appBarTitle(), QFont::ExtraBold));
+        const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), u"متأخرة"_s, overdue},
+            {AppColors::primary(), u"اليوم"_s, dueToday}, {Insights::completedColour(), u"مكتملة"_s, completed}};
+        for (const auto &[colour, label, count] : legend) {
+            auto *line = new QHBoxLayout;
+            auto *dot = new QWidget(shell);
+            dot->setObjectName(u"legendDot"_s);
+            dot->setAttribute(Qt::WA_StyledBackground);
+            dot->setFixedSize(px(8), px(8));
+            dot->setStyleSheet(u"#legendDot { background: %1; border-radius: %2px; }"_s.arg(colour.name()).arg(px(4)));
+            line->addWidget(dot);
+            line->addWidget(text(shell, u"legendLabel"_s, label, 12, AppColors::bodyText()));
+            line->addStretch(1);
+            line->addWidget(text(shell, u"legendCount"_s, kLeftToRightMark + QString::number(count), 12,
+                AppColors::appBarTitle(), QFont::Bold));
+            figures->addLayout(line);
+        }
+    }
+    figures->addStretch(1);
+    row->addLayout(figures, 1);
+    column->addLayout(row);
+    connect(qobject_cast<TapTile *>(shell), &TapTile::tapped, _controller.data(),
+        &BranchHomeController::openDailyTasksSummary);
+    return shell;
+}
+
+QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
+{
+    const BranchHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const int headcount = c.dashboardActiveHeadcount.get();
+    const int absent = c.dashboardAbsentCount.get();
+    const int late = c.dashboardLateCount.get();
+    const int present = Insights::presentOnTime(headcount, absent, late);
+    const QString percent = QString::number(c.dashboardAttendancePercent.get()) + u"%"_s;
+    const Insights::Badge badge = Insights::attendanceBadge(l10n, loading, headcount, absent, late);
+
+    QWidget *shell = _insightShell(parent, u"attendanceInsightCard"_s);
+    auto *column = new QVBoxLayout(shell);
+    column->setContentsMargins(px(18), px(16), px(18), px(16));
+    column->setSpacing(px(10));
+    auto *head = new QHBoxLayout;
+    head->addWidget(new BranchGlyph(Shape::Calendar, 22, AppColors::primary(), shell));
+    head->addStretch(1);
+    head->addWidget(
+        _badge(shell, u"attendanceStatusBadge"_s, badge.skeleton, badge.text, badge.pill, badge.textColour));
+    column->addLayout(head);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(14));
+    auto *figures = new QVBoxLayout;
+    figures->setSpacing(px(4));
+    if (loading) {
+        auto *donutSkeleton = new platform::SkeletonBox(_shimmer, -1, shell);
+        donutSkeleton->setFixedSize(px(148), px(148));
+        row->addWidget(donutSkeleton);
+        for (const int width : {90, 60}) {
+            auto *line = new platform::SkeletonBox(_shimmer, px(6), shell);
+            line->setFixedSize(px(width), px(width == 90 ? 14 : 30));
+            figures->addWidget(line);
+        }
+    } else {
+        row->addWidget(
+            _donut(_attendanceDonut, Insights::attendanceSections(headcount, present, late, absent), percent, shell));
+        figures->addWidget(
+            text(shell, u"figureTitle"_s, u"حضور أو إجازة"_s, 14, AppColors::bodyText(), QFont::DemiBold));
+        figures->addWidget(text(shell, u"figureNumber"_s, percent, 30, AppColors::appBarTitle(), QFont::ExtraBold));
+        if (headcount > 0) {
+            const QList<std::tuple<QColor, QString, int>> legend {{Insights::completedColour(), u"حاضر"_s, present},
+                {Insights::lateColour(), u"متأخر"_s, late}, {Insights::overdueColour(), u"غائب"_s, absent}};
+            for (const auto &[colour, label, count] : legend) {
+                auto *line = new QHBoxLayout;
+                auto *dot = new QWidget(shell);
+                dot->setObjectName(u"legendDot"_s);
+                dot->setAttribute(Qt::WA_StyledBackground);
+                dot->setFixedSize(px(8), px(8));
+                dot->setStyleSheet(
+                    u"#legendDot { background: %1; border-radius: %2px; }"_s.arg(colour.name()).arg(px(4)));
+                line->addWidget(dot);
+                line->addWidget(text(shell, u"legendLabel"_s, label, 12, AppColors::bodyText()));
+                line->addStretch(1);
+                line->addWidget(text(shell, u"legendCount"_s, kLeftToRightMark + QString::number(count), 12,
+                    AppColors::appBarTitle(), QFont::Bold));
+                figures->addLayout(line);
+            }
+        }
+    }
+    figures->addStretch(1);
+    row->addLayout(figures, 1);
+    column->addLayout(row);
+    connect(qobject_cast<TapTile *>(shell), &TapTile::tapped, _controller.data(),
+        &BranchHomeController::openDailyAttendanceSummary);
+    return shell;
+}
+
+QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QColor blueTint(0xE3, 0xF2, 0xFD);
+    struct Tile
+    {
+        BranchQuickActionKey key;
+        Shape shape;
+        QColor tint;
+        QColor colour;
+    };
+    const QList<Tile> tiles {
+        {BranchQuickActionKey::sendAlert, Shape::Bell, blueTint, AppColors::primary()},
+        {BranchQuickActionKey::addTask, Shape::Checklist, blueTint, AppColors::primary()},
+        {BranchQuickActionKey::addEmployee, Shape::PersonPlus, blueTint, AppColors::primary()},
+        {BranchQuickActionKey::payBonus, Shape::Gift, QColor(0xE8, 0xF5, 0xE9), QColor(0x2E, 0x7D, 0x32)},
+        {BranchQuickActionKey::instantFingerprint, Shape::FocusFrame, QColor(0xCC, 0xFB, 0xF1),
+            QColor(0x0F, 0x76, 0x6E)},
+        {BranchQuickActionKey::salaryDeduction, Shape::Wallet, QColor(0xFF, 0xEB, 0xEE), QColor(0xC6, 0x28, 0x28)},
+    };
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(u"quickActions"_s);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(12));
+    for (const Tile &tile : tiles) {
+        auto *button = new TapTile(strip);
+        button->setObjectName(u"quickTile"_s);
+        button->setProperty("key", int(tile.key));
+        button->setAttribute(Qt::WA_StyledBackground);
+        button->setStyleSheet(card(u"quickTile"_s, Qt::white, 16));
+        auto *column = new QVBoxLayout(button);
+        column->setContentsMargins(px(8), px(14), px(8), px(12));
+        column->setSpacing(px(8));
+        column->addWidget(iconSquare(button, tile.shape, tile.tint, tile.colour, 44), 0, Qt::AlignHCenter);
+        MyText *label = text(button, u"quickTileLabel"_s, BranchHomeKeys::label(tile.key, l10n), 13,
+            AppColors::appBarTitle(), QFont::DemiBold, 2);
+        column->addWidget(label);
+        connect(button, &TapTile::tapped, _controller.data(), [controller = _controller, key = tile.key] {
+            if (controller)
+                controller->onQuickAction(key);
+        });
+        row->addWidget(button, 1);
+    }
+    return strip;
+}
+
+QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
+{
+    const BranchHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const QColor amber(0xB4, 0x53, 0x09);
+    auto *bar = new TapTile(parent);
+    bar->setObjectName(u"employeeOfMonthBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        u"#employeeOfMonthBar { background: #FFFBEB; border: 1px solid #FDE68A; border-radius: %1px; }"_s.arg(px(16)));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(16), px(12), px(16), px(12));
+    row->setSpacing(px(12));
+    row->addWidget(iconSquare(bar, Shape::Trophy, QColor(0xFE, 0xF3, 0xC7), amber));
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(2));
+    lines->addWidget(text(
+        bar, u"eomTitle"_s, l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, AppColors::appBarTitle(), QFont::Bold));
+    const bool loading = c.eomPreviewLoading.get();
+    const QString leader = c.eomLeaderName.get().value_or(QString()).trimmed();
+    QString second;
+    if (loading)
+        second = u"..."_s;
+    else if (!leader.isEmpty())
+        second = l10n.pick(u"المتصدر: "_s, u"پێشەنگ: "_s) + leader;
+    else
+        second = l10n.pick(u"عرض الترتيب والإحصائيات"_s, u"پیشاندانی ڕیزبەندی و ئامار"_s);
+    lines->addWidget(text(bar, u"eomLine"_s, second, 13, amber));
+    row->addLayout(lines, 1);
+    if (!loading && !leader.isEmpty()) {
+        auto *chip = new QWidget(bar);
+        chip->setObjectName(u"eomScore"_s);
+        chip->setAttribute(Qt::WA_StyledBackground);
+        chip->setStyleSheet(u"#eomScore { background: #FEF3C7; border-radius: %1px; }"_s.arg(px(10)));
+        auto *chipLayout = new QHBoxLayout(chip);
+        chipLayout->setContentsMargins(px(10), px(3), px(10), px(3));
+        chipLayout->addWidget(
+            text(chip, u"eomScoreText"_s, QString::number(c.eomLeaderScore.get(), 'f', 1), 13, amber, QFont::Bold));
+        row->addWidget(chip);
+    }
+    row->addWidget(new BranchGlyph(Shape::ChevronLeft, 18, AppColors::bodyText(), bar));
+    connect(bar, &TapTile::tapped, _controller.data(), [controller = _controller] {
+        if (controller)
+            controller->onQuickAction(BranchQuickActionKey::employeeOfMonth);
+    });
+    return bar;
+}
+
+QWidget *BranchDashboardTab::_eventRow(QWidget *parent, BranchDailyEventKey key, Shape glyph, const QColor &tint,
+    const QColor &iconColour, const QString &line, bool loading) const
+{
+    static const QStringList names {u"openTasksEvent"_s, u"lateTodayEvent"_s, u"dueSalariesEvent"_s};
+    const QString name = names.at(int(key));
+    auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: white; border-radius: %2px; }"_s.arg(name).arg(px(14)));
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(px(16), px(12), px(16), px(12));
-    column->setSpacing(px(2));
-    column->addWidget(text(row, u"eventTitle"_s, title, 15, AppColors::appBarTitle(), QFont::Bold));
-    column->addWidget(text(row, u"eventLine"_s, line, 13, AppColors::bodyText()));
+    row->setStyleSheet(card(name, Qt::white, 14));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(px(16), px(12), px(16), px(12));
+    layout->setSpacing(px(12));
+    layout->addWidget(iconSquare(row, glyph, tint, iconColour));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(px(4));
+    column->addWidget(
+        text(row, u"eventTitle"_s, BranchHomeKeys::title(key, viewL10n()), 15, AppColors::appBarTitle(), QFont::Bold));
+    if (loading) {
+        auto *skeleton = new platform::SkeletonBox(_shimmer, px(6), row);
+        skeleton->setObjectName(u"eventLineSkeleton"_s);
+        skeleton->setFixedSize(px(180), px(14));
+        column->addWidget(skeleton);
+    } else {
+        column->addWidget(text(row, u"eventLine"_s, line, 13, AppColors::bodyText()));
+    }
+    layout->addLayout(column, 1);
+    layout->addWidget(new BranchGlyph(Shape::ChevronLeft, 18, AppColors::bodyText(), row));
+    connect(row, &TapTile::tapped, _controller.data(), [controller = _controller, key] {
+        if (controller)
+            controller->onDailyEventTap(key);
+    });
     return row;
 }
 

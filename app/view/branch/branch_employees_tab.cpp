@@ -162,9 +162,9 @@ void BranchEmployeesTab::_buildTop()
     header->addWidget(add);
     header->addWidget(anchor);
     column->addLayout(header);
-    connect(add, &QPushButton::clicked, this, [] {
-        if (platform::Navigator *navigator = platform::Navigator::current())
-            platform::detach(navigator, navigator->push(routes::branchAddEmployee));
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            _controller->onQuickAction(BranchQuickActionKey::addEmployee);
     });
     connect(anchor, &QPushButton::clicked, this, [this] {
         if (_controller)

@@ -12,7 +12,47 @@ class BranchGlyph final : public QWidget
     Q_DISABLE_COPY_MOVE(BranchGlyph)
 
 public:
-    enum class Shape { House, Users, Clipboard, Chart, Ellipsis, Building, Bell, Smartphone, ChevronDown };
+    enum class Shape {
+        House,
+        Users,
+        Clipboard,
+        Chart,
+        Ellipsis,
+        Building,
+        Bell,
+        Smartphone,
+        ChevronDown,
+        ChevronLeft,
+        ChevronRight,
+        Calendar,
+        CalendarBusy,
+        Checklist,
+        PersonPlus,
+        Person,
+        Gift,
+        FocusFrame,
+        Wallet,
+        Payments,
+        Trophy,
+        Warning,
+        Globe,
+        Shield,
+        Umbrella,
+        Clock,
+        Fingerprint,
+        Document,
+        Star,
+        TrendingDown,
+        Note,
+        History,
+        Lock,
+        Book,
+        Chat,
+        Pencil,
+        Logout,
+        Trash,
+        Grid,
+    };
     Q_ENUM(Shape)
 
     // Size in design units.

@@ -5,7 +5,10 @@
 #include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_employees_tab.h"
+#include "view/branch/branch_more_tab.h"
 #include "view/branch/branch_side_navigation.h"
+#include "view/branch/branch_statistics_tab.h"
+#include "view/branch/branch_tasks_tab.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -60,12 +63,9 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
     _tabs->addWidget(new BranchEmployeesTab(_controller));
-    const QStringList later {u"branchTasksTab"_s, u"branchStatisticsTab"_s, u"branchMoreTab"_s};
-    for (const QString &name : later) {
-        auto *tab = new QWidget;
-        tab->setObjectName(name);
-        _tabs->addWidget(tab);
-    }
+    _tabs->addWidget(new BranchTasksTab(_controller));
+    _tabs->addWidget(new BranchStatisticsTab(_controller));
+    _tabs->addWidget(new BranchMoreTab(_controller));
     row->addWidget(_tabs, 1);
     _showSelectedTab();
     connect(&_controller->navIndex, &platform::ObservableBase::changed, this, &BranchHomePage::_showSelectedTab);

@@ -19,6 +19,12 @@ using platform::px;
 using namespace Qt::StringLiterals;
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent)
+    : EmployeeDeleteConfirmDialog(viewL10n().pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
+        viewL10n().pick(u"هل أنت متأكد من حذف «"_s, u"دڵنیایت لە سڕینەوەی «"_s) + employeeName + u"»؟"_s, parent)
+{ }
+
+EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
+    const QString &heading, const QString &message, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"employeeDeleteDialog"_s);
@@ -32,14 +38,12 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employee
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    auto *title = new MyText(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s), 17, titleStyle, this);
+    auto *title = new MyText(heading, 17, titleStyle, this);
     title->setObjectName(u"employeeDeleteTitle"_s);
     column->addWidget(title);
     MyText::Style questionStyle;
     questionStyle.color = AppColors::bodyText();
-    auto *question
-        = new MyText(l10n.pick(u"هل أنت متأكد من حذف «"_s, u"دڵنیایت لە سڕینەوەی «"_s) + employeeName + u"»؟"_s, 14,
-            questionStyle, this);
+    auto *question = new MyText(message, 14, questionStyle, this);
     question->setObjectName(u"employeeDeleteQuestion"_s);
     column->addWidget(question);
 

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace corvantile {
 
-// "تأكيد الحذف" with the employee's name; answered(true) only for "حذف".
+// "تأكيد الحذف" with the employee's name, or any title and question; answered(true) only for "حذف".
 class EmployeeDeleteConfirmDialog final : public QWidget
 {
     Q_OBJECT
@@ -15,6 +15,7 @@ class EmployeeDeleteConfirmDialog final : public QWidget
 
 public:
     explicit EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent = nullptr);
+    EmployeeDeleteConfirmDialog(const QString &title, const QString &question, QWidget *parent);
     ~EmployeeDeleteConfirmDialog() override;
 
     [[nodiscard]] QPushButton *cancelButton() const { return _cancel; }

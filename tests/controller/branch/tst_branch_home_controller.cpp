@@ -286,7 +286,7 @@ void TestBranchHomeController::switchEmptiesTheTabCachesEvenForTheCurrentBranch(
     controller->tasksLoaded.set(true);
     controller->tasksLoading.set(true);
     controller->employeeSearchQuery.set(u"علي"_s);
-    controller->tasks.update([](QList<TaskListRow> &rows) { rows.append(TaskListRow {}); });
+    controller->tasks.update([](QList<BranchTaskItem> &rows) { rows.append(BranchTaskItem {}); });
     _server->clearRecordedRequests();
 
     controller->chooseBranch(controller->currentBranch.peek());

@@ -38,34 +38,28 @@ class TestAccountPages final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    // Each function gets a fresh stand-in: saved switches, terms and passwords stay with the function that made
+    // them, so any one runs alone or in any order.
+    void init()
     {
         _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
-    }
-    void cleanupTestCase()
-    {
-        CorvantileApiClient::closeIdleConnections();
-        ApiConfig::setBaseUrlForTesting({});
-        _server.reset();
-    }
-    void init()
-    {
         _session = std::make_unique<testsupport::AppSession>(*_server);
         _window = std::make_unique<testsupport::WindowFixture>(QSize(420, 900));
         _window->navigator->setRoutes(RouteTable::routes());
         platform::ControllerRegistry::instance().put(
             std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
-        _server->clearRecordedRequests();
     }
     void cleanup()
     {
         _window.reset();
         _session.reset();
-        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        CorvantileApiClient::closeIdleConnections();
+        ApiConfig::setBaseUrlForTesting({});
+        _server.reset();
     }
 
     void notificationSwitchSavesAtOnceAndRollsBackOnFailure()
@@ -296,9 +290,16 @@ private slots:
         QVERIFY(page->findChild<QPushButton *>(u"changePhotoButton"_s));
         QVERIFY(page->findChild<QLabel *>(u"branchValue"_s));
         _screenshot(page, u"personal_info_ar.png"_s);
+        // The page is Arabic in both languages: in Kurdish it shows the same captions and the same name.
+        const auto shows = [page](const QString &text) {
+            const QList<QLabel *> labels = page->findChildren<QLabel *>();
+            return std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *l) { return l->text() == text; });
+        };
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();
-        QCOMPARE(page->findChild<QLabel *>(u"fullNameValue"_s) != nullptr, true);
+        QCOMPARE(page->findChild<QLabel *>(u"fullNameValue"_s)->text(), u"محمد علي الساعدي"_s);
+        QVERIFY(shows(u"الاسم الكامل"_s));
+        QVERIFY(shows(u"المسمى الوظيفي"_s));
         _screenshot(page, u"personal_info_ckb.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
@@ -367,7 +368,6 @@ private slots:
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
 
-    // Last: the stand-in's employee gets a new password.
     void successGoesBackAndSendsThePasswordAsTyped()
     {
         _session->signInAs("employee");

@@ -223,9 +223,13 @@ void TestBranchesPage::tutorialWalksItsThreeSteps()
     QCOMPARE(page->listView()->verticalScrollBar()->value(), 0);
     // The page builds its list again with each step.
     const auto list = [page] { return page->listView(); };
-    const QRect card(
-        list()->viewport()->mapTo(list()->window(), list()->firstCardRect().topLeft()), list()->firstCardRect().size());
-    QCOMPARE(controller->cardRect(), std::optional<QRect>(card));
+    const auto firstCard = [list] {
+        return QRect(list()->viewport()->mapTo(list()->window(), list()->firstCardRect().topLeft()),
+            list()->firstCardRect().size());
+    };
+    // The list may lay out once more after the step is shown (a loaded machine runs it late).
+    QTRY_COMPARE(controller->cardRect(), std::optional<QRect>(firstCard()));
+    const QRect card = firstCard();
     QVERIFY(controller->editRect() && card.contains(*controller->editRect()));
 
     const QStringList counters {u"1/3"_s, u"2/3"_s, u"3/3"_s};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/chart_section.h"
+
+#include <QColor>
+#include <QString>
+
+namespace corvantile {
+
+class AppLocalizations;
+
+// The dashboard's insight figures: the derived counts, the status badges and the donut sections.
+class BranchDashboardInsights final
+{
+public:
+    BranchDashboardInsights() = delete;
+
+    struct Badge
+    {
+        QString text;
+        QColor pill;
+        QColor textColour;
+        // Drawn as a shimmering pill while the figures load.
+        bool skeleton = false;
+
+        friend bool operator==(const Badge &, const Badge &) = default;
+    };
+
+    // D = T − O held to 0..T: open today and not overdue.
+    [[nodiscard]] static int dueTodayNotOverdue(int openToday, int overdueToday);
+    // R = H − A − L held to 0..H: present and on time.
+    [[nodiscard]] static int presentOnTime(int headcount, int absent, int late);
+
+    [[nodiscard]] static Badge tasksBadge(
+        const AppLocalizations &l10n, bool loading, int openAll, int openToday, int overdueToday);
+    [[nodiscard]] static Badge attendanceBadge(
+        const AppLocalizations &l10n, bool loading, int headcount, int absent, int late);
+
+    // Overdue, due today and completed, each only above 0; one grey section when their sum is below 1.
+    [[nodiscard]] static platform::ChartSections tasksSections(int overdue, int dueToday, int completed);
+    // Present, late and absent, each only above 0; one grey section without headcount or without any of them.
+    [[nodiscard]] static platform::ChartSections attendanceSections(int headcount, int present, int late, int absent);
+
+    [[nodiscard]] static QColor emptySection() { return QColor(0xE2, 0xE8, 0xF0); }
+    [[nodiscard]] static QColor overdueColour() { return QColor(0xDC, 0x26, 0x26); }
+    [[nodiscard]] static QColor completedColour() { return QColor(0x16, 0xA3, 0x4A); }
+    [[nodiscard]] static QColor lateColour() { return QColor(0xE6, 0x51, 0x00); }
+};
+
+} // namespace corvantile

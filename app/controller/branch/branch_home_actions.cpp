@@ -1,0 +1,258 @@
+#include "controller/branch/branch_home_controller.h"
+#include "routes.h"
+
+#include "controller/account/me_profile_controller.h"
+#include "controller/auth/auth_logout.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/organization_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QLoggingCategory>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcBranchActions, "corvantile.branch_home.actions")
+
+const QString kBranchIdArgument = u"branch_id"_s;
+
+} // namespace
+
+QCoro::Task<QVariant> BranchHomeController::_open(QString route, QVariant argument)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return QVariant();
+    co_return co_await navigator->push(std::move(route), std::move(argument));
+}
+
+QVariantMap BranchHomeController::_branchArguments(bool withName) const
+{
+    const BranchItem &branch = currentBranch.peek();
+    QVariantMap arguments {{kBranchIdArgument, branch.id}};
+    if (withName)
+        arguments.insert(u"branch_name"_s, branch.name);
+    return arguments;
+}
+
+void BranchHomeController::onQuickAction(BranchQuickActionKey key)
+{
+    switch (key) {
+    case BranchQuickActionKey::sendAlert:
+        platform::detach(this, _open(routes::branchSendAlert));
+        return;
+    case BranchQuickActionKey::addEmployee:
+        platform::detach(this, _open(routes::branchAddEmployee));
+        return;
+    case BranchQuickActionKey::addTask:
+        platform::detach(this, _open(routes::branchAddTask));
+        return;
+    case BranchQuickActionKey::employeeOfMonth:
+        platform::detach(this, [](QPointer<BranchHomeController> self, QVariantMap arguments) -> QCoro::Task<> {
+            co_await _open(routes::branchEmployeeOfMonth, arguments);
+            if (self && !self->isClosed())
+                co_await self->refreshEomPreview();
+        }(QPointer(this), _branchArguments()));
+        return;
+    case BranchQuickActionKey::salaryDeduction:
+        platform::detach(this, _open(routes::branchSalaryDeduction));
+        return;
+    case BranchQuickActionKey::payBonus:
+        platform::detach(this, _open(routes::branchSalaryBonus));
+        return;
+    case BranchQuickActionKey::instantFingerprint:
+        platform::detach(this, _open(routes::branchInstantFingerprint, _branchArguments()));
+        return;
+    }
+}
+
+void BranchHomeController::onDailyEventTap(BranchDailyEventKey key)
+{
+    switch (key) {
+    case BranchDailyEventKey::openTasks:
+        setNavIndex(2);
+        taskFilter.set(1);
+        taskPeriod.set(0);
+        return;
+    case BranchDailyEventKey::lateToday:
+        employeeFilterIndex.set(3);
+        employeeSearchQuery.set(QString());
+        setNavIndex(1);
+        return;
+    case BranchDailyEventKey::dueSalaries:
+        platform::detach(this, _open(routes::branchFinancialManagement, QVariantMap {{u"initial_filter"_s, 1}}));
+        return;
+    }
+}
+
+void BranchHomeController::openDailyTasksSummary()
+{
+    platform::detach(this, _open(routes::tasksDailySummary, _branchArguments()));
+}
+
+void BranchHomeController::openDailyAttendanceSummary()
+{
+    platform::detach(this, _open(routes::attendanceDailySummary, _branchArguments()));
+}
+
+QCoro::Task<> BranchHomeController::onNotificationsTap()
+{
+    QPointer self(this);
+    co_await _open(routes::notifications);
+    if (self && !isClosed())
+        co_await refreshUnreadNotificationsBadge();
+}
+
+void BranchHomeController::onMoreMenuTap(MoreMenuKey key)
+{
+    using K = MoreMenuKey;
+    const QPointer self(this);
+    switch (key) {
+    case K::language:
+        return;
+    case K::branches:
+        platform::detach(this, _open(routes::branches));
+        return;
+    case K::branchAdmins:
+        platform::detach(this, _open(routes::branchBranchAdmins));
+        return;
+    case K::financial:
+        platform::detach(this, _open(routes::branchFinancialManagement));
+        return;
+    case K::leaves:
+        platform::detach(this, [](QPointer<BranchHomeController> home) -> QCoro::Task<> {
+            co_await _open(routes::branchLeaves);
+            if (home && !home->isClosed())
+                co_await home->refreshPendingLeaveRequestsBadge();
+        }(self));
+        return;
+    case K::workSchedule:
+        platform::detach(this, _open(routes::branchWorkSchedule));
+        return;
+    case K::attendanceSettings:
+        platform::detach(this, [](QPointer<BranchHomeController> home, QVariantMap arguments) -> QCoro::Task<> {
+            const QVariant saved = co_await _open(routes::branchAttendanceSettings, arguments);
+            if (home && !home->isClosed() && saved.metaType() == QMetaType::fromType<bool>() && saved.toBool())
+                co_await home->refreshBranchDashboardData(true);
+        }(self, _branchArguments(true)));
+        return;
+    case K::procedureRules:
+        platform::detach(this, _open(routes::branchProcedureRules, _branchArguments()));
+        return;
+    case K::rewardPoints:
+        platform::detach(this, _open(routes::branchRewardPointsSettings));
+        return;
+    case K::deductionsLog:
+        platform::detach(this, _open(routes::branchDeductionsLog));
+        return;
+    case K::attendanceLog:
+        platform::detach(this, _open(routes::branchAttendanceLog));
+        return;
+    case K::tasksLog:
+        platform::detach(this, _open(routes::branchTaskHistory, _branchArguments()));
+        return;
+    case K::leavesLog:
+        platform::detach(this, _open(routes::branchLeavesLog));
+        return;
+    case K::managerActionsLog:
+        platform::detach(this, _open(routes::branchManagerActionsLog));
+        return;
+    case K::personalInfo:
+        platform::detach(this, _open(routes::branchPersonalInfo));
+        return;
+    case K::changePassword:
+        platform::detach(this, _open(routes::branchChangePassword));
+        return;
+    case K::notifications:
+        platform::detach(this, _open(routes::accountNotificationSettings));
+        return;
+    case K::usageGuide:
+        platform::detach(this, _open(routes::usageGuide));
+        return;
+    case K::contact: {
+        auto &registry = platform::ControllerRegistry::instance();
+        if (registry.isRegistered<MeProfileController>())
+            registry.find<MeProfileController>()->openAppSupportWhatsApp();
+        return;
+    }
+    case K::privacy:
+        platform::detach(this, _open(routes::privacyPolicy));
+        return;
+    }
+}
+
+QCoro::Task<> BranchHomeController::onLogoutTap()
+{
+    if (loggingOut.peek())
+        co_return;
+    QPointer self(this);
+    loggingOut.set(true);
+    std::exception_ptr failure;
+    try {
+        co_await AuthLogout::signOut();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self)
+        loggingOut.set(false);
+    if (failure) {
+        qCWarning(lcBranchActions) << "sign-out failed";
+        showAlert(displayMessage(failure));
+    }
+}
+
+QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
+{
+    const AppLocalizations &l10n = appL10n();
+    Prompts &prompts = Prompts::current();
+    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString message
+        = l10n.pick(
+              u"سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، إشعارات، وغيرها). لا يمكن التراجع."_s,
+              u"دامەزراوە و هەموو لقەکان و فەرمانبەرەکان و هەموو زانیارییەکان دەسڕدرێنەوە (ئامادەبوون، ئەرک، دارایی، ئاگادارکردنەوە و هتد). ناتوانرێت بگەڕێندرێتەوە"_s)
+        + u"\n\n"_s + l10n.pick(u"هل تريد المتابعة؟"_s, u"دەتەوێت بەردەوام بیت؟"_s);
+    const bool proceed = co_await prompts.confirmOrganizationDeletion(
+        l10n.pick(u"حذف الحساب بالكامل"_s, u"سڕینەوەی هەژمار بە تەواوی"_s), message, cancel,
+        l10n.pick(u"متابعة"_s, u"بەردەوامبوون"_s));
+    if (!proceed)
+        co_return;
+    const std::optional<QString> password
+        = co_await prompts.askCurrentPassword(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s),
+            l10n.pick(u"كلمة المرور الحالية"_s, u"وشەی نهێنی ئێستا"_s), cancel,
+            l10n.pick(u"حذف نهائياً"_s, u"سڕینەوەی هەمیشەیی"_s));
+    if (!password)
+        co_return;
+    // Only an empty entry is refused; the password goes as typed, spaces at its ends included.
+    if (password->trimmed().isEmpty()) {
+        showAlert(l10n.pick(u"أدخل كلمة المرور الحالية"_s, u"وشەی نهێنی ئێستا داخل بکە"_s));
+        co_return;
+    }
+    const std::function<void()> closeProgress = prompts.showBlockingProgress();
+    std::exception_ptr failure;
+    try {
+        co_await OrganizationApiService().deleteOrganizationAccount(*password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeProgress();
+    if (failure) {
+        showAlert(l10n.pick(u"فشل الحذف"_s, u"سڕینەوە سەرنەکەوت"_s), displayMessage(failure));
+        co_return;
+    }
+    co_await TokenStorage::clear();
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)navigator->replaceAll(routes::login);
+}
+
+} // namespace corvantile

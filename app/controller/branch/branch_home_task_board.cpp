@@ -1,0 +1,327 @@
+// The task board share of BranchHomeController: paging, the client-side filters, the editor's callbacks and the
+// deletions.
+#include "controller/branch/branch_home_controller.h"
+
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "controller/tasks/recurring_task_scope_choice.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "rules/task_board_period.h"
+#include "rules/task_status_rules.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+#include "utils/app_time_format.h"
+
+#include <QLoggingCategory>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcTaskBoard, "corvantile.task_board")
+
+namespace {
+
+using NameLookup = QHash<QString, QString>;
+using ImageLookup = QHash<QString, std::optional<QString>>;
+
+BranchTaskItem taskItemOf(const TaskListRow &row, const NameLookup &names, const ImageLookup &images)
+{
+    BranchTaskItem item;
+    item.id = row.id;
+    item.employeeId = row.employeeId;
+    item.title = row.title;
+    const QString employeeKey = row.employeeId.trimmed();
+    const QString rowName = row.assigneeName.value_or(QString()).trimmed();
+    const QString known = names.value(employeeKey).trimmed();
+    if (!rowName.isEmpty())
+        item.assigneeName = rowName;
+    else if (!known.isEmpty())
+        item.assigneeName = known;
+    item.assigneeImageUrl = images.value(employeeKey);
+    item.dueLabel = AppTimeFormat::dayMonthAndTime12hOrg(row.dueDate);
+    item.dueAt = row.dueDate;
+    item.dueDay = OrganizationTimezone::dateOnlyOrg(row.dueDate);
+    item.status = taskEffectiveApiStatus(row.status, row.dueDate);
+    item.completedLate = row.completedLate;
+    item.recurringSeriesId = row.recurringSeriesId;
+    item.recurringSeriesCount = row.recurringSeriesCount;
+    return item;
+}
+
+QString successTitle()
+{
+    return appL10n().pick(u"تم"_s, u"تەواو"_s);
+}
+
+} // namespace
+
+bool BranchHomeController::_isCurrentTasks(const Ticket &ticket) const
+{
+    return ticket.generation == _tasksGeneration && _isCurrentBranch(ticket.branchId);
+}
+
+QCoro::Task<> BranchHomeController::refreshTasksPaging(bool silent)
+{
+    QPointer self(this);
+    if (!silent)
+        tasksLoading.set(true);
+    tasksLoaded.set(false);
+    // A page still on its way belongs to the list being emptied: its answer is dropped.
+    const quint64 generation = ++_tasksGeneration;
+    _tasksPage = 1;
+    tasksLoadingMore.set(false);
+    tasksHasMore.set(true);
+    tasks.set({});
+    std::exception_ptr failure;
+    try {
+        co_await loadMoreTasksIfNeeded();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    // A newer reload or a branch switch owns the flags now.
+    if (generation == _tasksGeneration) {
+        if (!failure)
+            tasksLoaded.set(true);
+        tasksLoading.set(false);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> BranchHomeController::loadMoreTasksIfNeeded()
+{
+    if (tasksLoadingMore.peek() || !tasksHasMore.peek() || !_hasAccessToken())
+        co_return;
+    co_await _loadTasksPage(_tasksTicket());
+}
+
+QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
+{
+    QPointer self(this);
+    tasksLoadingMore.set(true);
+    const int page = _tasksPage;
+    TasksListResult result;
+    try {
+        result = co_await TasksApiService().fetchTasks(ticket.branchId, {}, kTasksPageSize, page);
+    } catch (...) {
+        if (self && _isCurrentTasks(ticket))
+            tasksLoadingMore.set(false);
+        throw;
+    }
+    if (!self || !_isCurrentTasks(ticket))
+        co_return;
+
+    NameLookup names = _employeeNamesById;
+    ImageLookup images = _employeeImagesById;
+    for (const BranchEmployeeItem &employee : employees.peek()) {
+        names.insert(employee.id, employee.name);
+        images.insert(employee.id, employee.profileImageUrl);
+    }
+    if (names.isEmpty()) {
+        try {
+            EmployeesPageQuery query;
+            query.limit = 100;
+            query.branchId = ticket.branchId;
+            const EmployeesListResult staff = co_await EmployeesApiService().fetchEmployees(query);
+            if (!self || !_isCurrentTasks(ticket))
+                co_return;
+            for (const EmployeeListRow &employee : staff.items) {
+                const QString id = employee.id.trimmed();
+                const QString name = employee.fullName.trimmed();
+                if (id.isEmpty())
+                    continue;
+                if (!name.isEmpty()) {
+                    names.insert(id, name);
+                    _employeeNamesById.insert(id, name);
+                }
+                images.insert(id, employee.profileImageUrl);
+                _employeeImagesById.insert(id, employee.profileImageUrl);
+            }
+        } catch (const std::exception &e) {
+            if (!self || !_isCurrentTasks(ticket))
+                co_return;
+            qCDebug(lcTaskBoard) << "assignee names not loaded:" << e.what();
+        }
+    }
+
+    QList<BranchTaskItem> arrived;
+    arrived.reserve(result.items.size());
+    for (const TaskListRow &row : result.items)
+        arrived.append(taskItemOf(row, names, images));
+    tasks.update([&arrived](QList<BranchTaskItem> &list) { list.append(arrived); });
+    const bool more = result.pages <= 0 ? !result.items.isEmpty() : page < result.pages;
+    if (more)
+        _tasksPage = page + 1;
+    tasksHasMore.set(more);
+    tasksLoadingMore.set(false);
+}
+
+bool BranchHomeController::_isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now) const
+{
+    if (item.status == u"overdue"_s)
+        return true;
+    if (item.status == u"completed"_s)
+        return false;
+    return item.dueAt < now;
+}
+
+QList<BranchTaskItem> BranchHomeController::filteredTasks() const
+{
+    const std::optional<TaskPeriodWindow> window = taskPeriodWindow(taskPeriod.peek(), taskPeriodAnchorDate.peek());
+    const int filter = taskFilter.peek();
+    const QString employeeId = taskEmployeeFilterId.peek().value_or(QString()).trimmed();
+    // The overdue filter reads the clock on every call: a task turns overdue without a reload.
+    const QDateTime now = OrganizationTimezone::orgNowUtc();
+    const auto statusMatches = [&](const BranchTaskItem &item) {
+        switch (filter) {
+        case 1:
+            return _isOverdueFilterMatch(item, now);
+        case 2:
+            return item.status == u"in_progress"_s;
+        case 3:
+            return item.status == u"completed"_s;
+        default:
+            return true;
+        }
+    };
+    QList<BranchTaskItem> shown;
+    for (const BranchTaskItem &item : tasks.peek()) {
+        if (window && !window->contains(item.dueDay))
+            continue;
+        if (!statusMatches(item))
+            continue;
+        if (!employeeId.isEmpty() && item.employeeId.trimmed() != employeeId)
+            continue;
+        shown.append(item);
+    }
+    return shown;
+}
+
+void BranchHomeController::setTaskPeriod(int index)
+{
+    if (index >= 0 && index <= 3)
+        taskPeriod.set(index);
+}
+
+void BranchHomeController::setTaskFilter(int index)
+{
+    if (index >= 0 && index <= 3)
+        taskFilter.set(index);
+}
+
+void BranchHomeController::setTaskEmployeeFilter(const QString &employeeId, const QString &)
+{
+    const QString id = employeeId.trimmed();
+    taskEmployeeFilterId.set(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+}
+
+void BranchHomeController::clearTaskEmployeeFilter()
+{
+    taskEmployeeFilterId.set(std::nullopt);
+}
+
+QCoro::Task<> BranchHomeController::pickTaskPeriodAnchorDate()
+{
+    QPointer self(this);
+    const QDate anchor = taskPeriodAnchorDate.peek().toQDate();
+    const QDate first(anchor.year() - 1, 1, 1);
+    const QDate last(anchor.year() + 2, 12, 31);
+    const std::optional<QDate> picked = co_await Prompts::current().pickDate(anchor, first, last);
+    if (!self || !picked)
+        co_return;
+    taskPeriodAnchorDate.set(CivilDate::fromQDate(*picked));
+}
+
+void BranchHomeController::focusTaskListOnNewTaskDueDate(const CivilDate &dueDay)
+{
+    taskPeriodAnchorDate.set(dueDay);
+    taskPeriod.set(0);
+    taskFilter.set(0);
+    setNavIndex(2);
+}
+
+QCoro::Task<> BranchHomeController::_refreshSelectedTasksTab()
+{
+    if (!tasksLoaded.peek() && tasks.peek().isEmpty())
+        tasksLoading.set(true);
+    try {
+        co_await refreshTasksPaging(true);
+    } catch (const std::exception &e) {
+        qCDebug(lcTaskBoard) << "tasks not loaded:" << e.what();
+    }
+}
+
+void BranchHomeController::_removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match)
+{
+    tasks.update([&match](QList<BranchTaskItem> &list) { list.removeIf(match); });
+}
+
+QCoro::Task<> BranchHomeController::confirmAndDeleteTask(BranchTaskItem item)
+{
+    QPointer self(this);
+    const AppLocalizations &l10n = appL10n();
+    RecurringTaskScope scope = RecurringTaskScope::single;
+    if (item.isPartOfRecurringSeries()) {
+        const qint64 size = item.recurringSeriesCount.value_or(1);
+        const std::optional<RecurringTaskScope> answer = co_await pickRecurringTaskScopeGet(true, size);
+        if (!self || !answer)
+            co_return;
+        scope = *answer;
+    } else {
+        const QString title = item.title.trimmed();
+        const QString question = title.isEmpty()
+            ? l10n.pick(u"هل تريد حذف هذه المهمة؟"_s, u"دەتەوێت ئەم ئەرکە بسڕیتەوە؟"_s)
+            : l10n.pick(u"هل تريد حذف «"_s + title + u"»؟"_s, u"دەتەوێت «"_s + title + u"» بسڕیتەوە؟"_s);
+        const QString heading = l10n.pick(u"حذف المهمة"_s, u"سڕینەوەی ئەرک"_s);
+        const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+        const QString confirm = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
+        const bool confirmed = co_await Prompts::current().confirmDeletion(heading, question, cancel, confirm);
+        if (!self || !confirmed)
+            co_return;
+    }
+    try {
+        const QString scopeText = recurringTaskScopeApiText(scope);
+        const qint64 count = co_await TasksApiService().deleteTask(item.id, scopeText);
+        if (!self)
+            co_return;
+        if (scope == RecurringTaskScope::series) {
+            const QString series = item.recurringSeriesId.value_or(QString());
+            _removeTasksWhere([&series](const BranchTaskItem &task) { return task.recurringSeriesId == series; });
+        } else {
+            _removeTasksWhere([&item](const BranchTaskItem &task) { return task.id == item.id; });
+        }
+        co_await refreshBranchDashboardData(true);
+        if (!self)
+            co_return;
+        co_await refreshTasksPaging(true);
+        if (!self)
+            co_return;
+        const AppLocalizations &now = appL10n();
+        showAlert(successTitle(),
+            count >= 2 ? now.pick(u"تم حذف "_s + QString::number(count) + u" مهمة من السلسلة"_s,
+                QString::number(count) + u" ئەرک لە زنجیرەکە سڕایەوە"_s)
+                       : now.pick(u"تم حذف 1 مهمة"_s, u"1 ئەرک سڕایەوە"_s));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        showAlert(displayMessage(e));
+    }
+}
+
+QCoro::Task<> BranchHomeController::deleteTaskDirect(QString taskId)
+{
+    QPointer self(this);
+    const QString scope = recurringTaskScopeApiText(RecurringTaskScope::single);
+    co_await TasksApiService().deleteTask(taskId, scope);
+    if (!self)
+        co_return;
+    _removeTasksWhere([&taskId](const BranchTaskItem &task) { return task.id == taskId; });
+}
+
+} // namespace corvantile

@@ -1,0 +1,219 @@
+#include "controller/branch/branch_statistics_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/reports/report_month.h"
+#include "controller/reports/settled_task.h"
+#include "core/money_format.h"
+#include "core/organization_timezone.h"
+#include "model/attendance/attendance_list_result.h"
+#include "model/employees/employees_list_result.h"
+#include "model/reports/monthly_financial_report.h"
+#include "model/settings/organization_work_times.h"
+#include "rules/branch_attendance_average.h"
+#include "service_layer/attendance_api_service.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/finance_api_service.h"
+#include "service_layer/organization_api_service.h"
+#include "utils/report_content_width.h"
+
+#include "platform/detach.h"
+#include "platform/worker.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <cmath>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStatistics, "corvantile.branch_statistics")
+
+const QString kNone = u"—"_s;
+
+} // namespace
+
+BranchStatisticsController::BranchStatisticsController(BranchHomeController *home, QObject *parent)
+    : platform::Controller(parent)
+    , year(OrganizationTimezone::orgTodayDateOnly().year)
+    , month(OrganizationTimezone::orgTodayDateOnly().month)
+    , _home(home)
+{ }
+
+BranchStatisticsController::~BranchStatisticsController() = default;
+
+void BranchStatisticsController::start()
+{
+    // On the next turn, with the workspace's own start-up.
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, loadPreview()); }, Qt::QueuedConnection);
+    if (!_home)
+        return;
+    platform::ever(this, _home->statisticsReloadTick, [this](int) {
+        if (subview.peek() == Subview::hub)
+            platform::detach(this, loadPreview());
+    });
+}
+
+int BranchStatisticsController::reloadTick() const
+{
+    return _home ? _home->statisticsReloadTick.peek() : 0;
+}
+
+std::optional<QString> BranchStatisticsController::_branchId() const
+{
+    if (!_home)
+        return std::nullopt;
+    const QString id = _home->currentBranch.peek().id.trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QCoro::Task<> BranchStatisticsController::loadPreview()
+{
+    co_await _loadPreview(false);
+}
+
+QCoro::Task<> BranchStatisticsController::loadPreviewFully()
+{
+    co_await _loadPreview(true);
+}
+
+QCoro::Task<> BranchStatisticsController::_loadPreview(bool waitForAttendance)
+{
+    QPointer self(this);
+    const quint64 ticket = ++_ticket;
+    previewLoading.set(true);
+    previewAttendanceAverage.set(std::nullopt);
+    std::optional<MonthlyFinancialReport> report;
+    try {
+        report = co_await FinanceApiService().fetchMonthlyFinancialReport(_branchId(), month.peek(), year.peek());
+    } catch (const std::exception &e) {
+        qCDebug(lcStatistics) << "financial preview failed:" << e.what();
+    }
+    if (!self || !_isCurrent(ticket))
+        co_return;
+    if (!report) {
+        previewEmployeeCount.set(std::nullopt);
+        previewNetRemaining.set(std::nullopt);
+        previewAttendanceAverage.set(std::nullopt);
+        previewLoading.set(false);
+        Q_EMIT attendancePreviewFinished();
+        co_return;
+    }
+    double remaining = 0;
+    for (const EmployeeMonthlyReportRow &row : report->rows)
+        remaining += row.netRemaining;
+    previewEmployeeCount.set(int(report->rows.size()));
+    previewNetRemaining.set(remaining);
+    previewLoading.set(false);
+    if (waitForAttendance)
+        co_await _loadAttendancePreview(ticket);
+    else
+        platform::detach(this, _loadAttendancePreview(ticket));
+}
+
+QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
+{
+    QPointer self(this);
+    const int shownYear = year.peek();
+    const int shownMonth = month.peek();
+    const QString from = ReportMonth::firstDay(shownYear, shownMonth);
+    const QString to = ReportMonth::lastDay(shownYear, shownMonth);
+    const std::optional<QString> branchId = _branchId();
+    std::optional<double> average;
+    try {
+        AttendanceFilter filter;
+        filter.branchId = branchId.value_or(QString());
+        filter.workDateFrom = from;
+        filter.workDateTo = to;
+        auto employeesTask = settle(EmployeesApiService().fetchAllEmployees(branchId));
+        auto attendanceTask = settle(AttendanceApiService().fetchAllAttendance(filter));
+        auto workTimesTask = settle(OrganizationApiService().fetchWorkTimes());
+        Settled<EmployeesListResult> employees = co_await std::move(employeesTask);
+        Settled<AttendanceListResult> attendance = co_await std::move(attendanceTask);
+        Settled<OrganizationWorkTimes> workTimes = co_await std::move(workTimesTask);
+        if (!self || !_isCurrent(ticket))
+            co_return;
+        if (employees.failure)
+            std::rethrow_exception(employees.failure);
+        if (attendance.failure)
+            std::rethrow_exception(attendance.failure);
+        QList<EmployeeListRow> active;
+        for (const EmployeeListRow &employee : employees.value->items)
+            if (employee.isActive)
+                active.append(employee);
+        QHash<QString, QSet<QDate>> leaves;
+        if (branchId) {
+            try {
+                const BranchLeaveDatesMap map
+                    = co_await BranchesApiService().fetchBranchLeaveDatesMap(*branchId, from, to);
+                for (const BranchLeaveDatesMap::Entry &entry : map.entries)
+                    leaves.insert(entry.employeeId, entry.dates);
+            } catch (const std::exception &e) {
+                qCDebug(lcStatistics) << "leave dates not loaded:" << e.what();
+            }
+            if (!self || !_isCurrent(ticket))
+                co_return;
+        }
+        QList<int> weekdays = workTimes.value ? workTimes.value->workingWeekdays : QList<int> {};
+        if (weekdays.isEmpty())
+            weekdays = {7, 1, 2, 3, 4};
+        average = branchAttendanceAverage(active, attendance.value->items, leaves,
+            ReportMonth::countedToday(shownYear, shownMonth), shownMonth, shownYear, weekdays);
+    } catch (const std::exception &e) {
+        qCDebug(lcStatistics) << "attendance preview failed:" << e.what();
+    }
+    if (!self || !_isCurrent(ticket))
+        co_return;
+    previewAttendanceAverage.set(average);
+    Q_EMIT attendancePreviewFinished();
+}
+
+QCoro::Task<> BranchStatisticsController::shiftMonth(int step)
+{
+    int y = year.peek();
+    int m = month.peek();
+    ReportMonth::shift(y, m, step);
+    year.set(y);
+    month.set(m);
+    co_await loadPreview();
+}
+
+QCoro::Task<> BranchStatisticsController::pickMonth()
+{
+    QPointer self(this);
+    const std::optional<Prompts::MonthChoice> choice
+        = co_await Prompts::current().pickMonth(year.peek(), month.peek(), ReportMonth::organisationYear());
+    if (!self || !choice)
+        co_return;
+    year.set(choice->year);
+    month.set(choice->month);
+    co_await loadPreview();
+}
+
+double BranchStatisticsController::hubContentMaxWidth(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.72, 960);
+}
+
+QString BranchStatisticsController::countText(const std::optional<int> &count)
+{
+    return count ? QString::number(*count) : kNone;
+}
+
+QString BranchStatisticsController::averageText(const std::optional<double> &average)
+{
+    return average ? QString::number(std::llround(*average)) + u"%"_s : kNone;
+}
+
+QString BranchStatisticsController::remainingText(const std::optional<double> &remaining)
+{
+    return remaining ? formatMoneyKeepingMinus(*remaining) : kNone;
+}
+
+} // namespace corvantile

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace corvantile {
+
+// Whether an edit or a deletion of a recurring task applies to this occurrence or to its whole series.
+enum class RecurringTaskScope { single, series };
+
+// The scope text the task service sends: "single" or "series".
+[[nodiscard]] inline QString recurringTaskScopeApiText(RecurringTaskScope scope)
+{
+    return scope == RecurringTaskScope::series ? QStringLiteral("series") : QStringLiteral("single");
+}
+
+} // namespace corvantile

@@ -1,0 +1,113 @@
+#include "view/auth/otp_verification_page.h"
+
+#include "controller/auth/register_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/auth/signup_page_kit.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::pxFont;
+using platform::pxHeight;
+
+namespace {
+
+// The link once the countdown is over, else the line with the time left.
+void resendArea(RegisterController &c, QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (c.resendSecondsLeft.get() < 1) {
+        const QString label = l10n.pick(QStringLiteral("اعادة ارسال الرمز"), QStringLiteral("دووبارە ناردنەوەی کۆد"));
+        auto *link = new QPushButton(label, content);
+        link->setObjectName(QStringLiteral("resendCodeLink"));
+        link->setCursor(Qt::PointingHandCursor);
+        link->setFlat(true);
+        QFont font = appFontFor(label, pxFont(14), QFont::DemiBold);
+        font.setUnderline(true);
+        link->setFont(font);
+        link->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                                .arg(AppColors::primary().name()));
+        QObject::connect(link, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.resendOtp()); });
+        row->addWidget(link, 0, Qt::AlignRight | Qt::AlignAbsolute);
+        row->addStretch(1);
+        return;
+    }
+    auto *wait = signup::text(l10n.pick(QStringLiteral("يمكنك اعادة ارسال الرمز بعد "),
+                                  QStringLiteral("دەتوانیت کۆدەکە دووبارە بنێریت پاش ")),
+        14, AppColors::bodyText(), QFont::Normal, content);
+    wait->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(wait);
+    auto *time = signup::text(c.resendCountdownFormatted(), 14, AppColors::primary(), QFont::Bold, content);
+    time->setObjectName(QStringLiteral("resendCountdown"));
+    time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(time);
+    row->addStretch(1);
+}
+
+} // namespace
+
+OtpVerificationPage::OtpVerificationPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("otpVerificationPage"));
+}
+
+OtpVerificationPage::~OtpVerificationPage() = default;
+
+void OtpVerificationPage::build(QWidget *content)
+{
+    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
+    if (!controller) {
+        signup::leaveForLogin(content);
+        return;
+    }
+    RegisterController &c = *controller;
+    const AppLocalizations &l10n = viewL10n();
+    CorvantileAppBar::Options barOptions;
+    barOptions.leading = CorvantileAppBar::leadingBack();
+    auto *bar = new CorvantileAppBar(
+        l10n.pick(QStringLiteral("التحقق من البريد"), QStringLiteral("پشتڕاستکردنەوەی ئیمەیڵ")), barOptions, content);
+    auto *verify = signup::primaryButton(
+        l10n.pick(QStringLiteral("التحقق من الرمز"), QStringLiteral("پشتڕاستکردنەوەی کۆد")), 52, false, content);
+    verify->setObjectName(QStringLiteral("verifyCodeButton"));
+    connect(verify, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.verifyOtpAndContinue()); });
+    QVBoxLayout *column = signup::scaffold(content, bar, verify);
+    QWidget *parent = column->parentWidget();
+
+    column->addWidget(signup::text(
+        l10n.pick(QStringLiteral("ادخل رمز التحقق OTP"), QStringLiteral("کۆدی پشتڕاستکردنەوە داخل بکە (OTP)")), 22,
+        AppColors::primary(), QFont::Bold, parent));
+    column->addSpacing(pxHeight(8));
+    column->addWidget(signup::text(l10n.pick(QStringLiteral("تم ارسال رمز التحقق الى البريد الالكتروني"),
+                                       QStringLiteral("کۆدی پشتڕاستکردنەوە نێردرا بۆ ئیمەیڵ")),
+        14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addSpacing(pxHeight(4));
+    auto *email = signup::text(c.displayEmail(), 15, AppColors::appBarTitle(), QFont::DemiBold, parent);
+    email->setObjectName(QStringLiteral("otpEmail"));
+    column->addWidget(email);
+    column->addSpacing(pxHeight(20));
+    column->addWidget(signup::inputField(c.otpController(),
+        l10n.pick(QStringLiteral("ادخل رمز التحقق"), QStringLiteral("کۆدی پشتڕاستکردنەوە داخل بکە")),
+        QStringLiteral("lock"), QStringLiteral("otpEdit"), parent, Qt::ImhDigitsOnly, 8));
+    column->addSpacing(pxHeight(14));
+    auto *resend = new FinanceEntrySection([&c](QWidget *section) { resendArea(c, section); }, parent);
+    resend->setObjectName(QStringLiteral("resendArea"));
+    column->addWidget(resend);
+    column->addStretch(1);
+}
+
+} // namespace corvantile

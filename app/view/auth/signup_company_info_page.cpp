@@ -1,0 +1,221 @@
+#include "view/auth/signup_company_info_page.h"
+
+#include "controller/auth/register_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/signup_business_activity_label.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/auth/signup_page_kit.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/auth_input_field.h"
+#include "widget/signup_setup_app_bar.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxHeight;
+using platform::pxRadius;
+
+namespace {
+
+constexpr double kSheetListShare = 0.42;
+
+QString displayActivityLabel(const AppLocalizations &l10n, const std::optional<QString> &key, const QString &otherText)
+{
+    if (!key || key->isEmpty())
+        return l10n.pick(QStringLiteral("حدد نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی دیاری بکە"));
+    if (*key == RegisterController::kOtherActivity && !otherText.trimmed().isEmpty())
+        return otherText.trimmed();
+    return signupBusinessActivityLabel(l10n, *key);
+}
+
+// The sheet of the nine activities; a row sets the key (and empties the free text unless it is "أخرى").
+QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
+{
+    auto *sheet = new QWidget();
+    sheet->setObjectName(QStringLiteral("businessActivitySheet"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("#businessActivitySheet { background: white; border-top-left-radius: %1px; "
+                                        "border-top-right-radius: %1px; }")
+                             .arg(pxRadius(20)));
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(px(16), pxHeight(10), px(16), pxHeight(12));
+    column->setSpacing(pxHeight(10));
+    auto *handle = new QWidget(sheet);
+    handle->setObjectName(QStringLiteral("sheetGrabHandle"));
+    handle->setFixedSize(40, 4);
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::border().name()));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")), 17,
+            AppColors::appBarTitle(), QFont::Bold, sheet));
+    auto *scroll = new QScrollArea(sheet);
+    scroll->setObjectName(QStringLiteral("businessActivityList"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rows = new QWidget();
+    rows->setObjectName(QStringLiteral("businessActivityRows"));
+    rows->setAttribute(Qt::WA_StyledBackground);
+    rows->setStyleSheet(QStringLiteral("#businessActivityRows { background: white; }"));
+    auto *list = new QVBoxLayout(rows);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    QPointer<QWidget> alive(sheet);
+    int index = 0;
+    for (const QString &key : signupBusinessActivityKeys()) {
+        auto *row = new TapTile(rows);
+        row->setObjectName(QStringLiteral("businessActivityRow%1").arg(index++));
+        row->setProperty("activityKey", key);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(px(6), pxHeight(12), px(6), pxHeight(12));
+        const bool chosen = c.selectedBusinessActivity.peek() == key;
+        line->addWidget(signup::text(signupBusinessActivityLabel(l10n, key), 15,
+            chosen ? AppColors::primary() : AppColors::appBarTitle(), chosen ? QFont::Bold : QFont::Medium, row));
+        QObject::connect(row, &TapTile::tapped, row, [&c, key, alive] {
+            c.selectedBusinessActivity.set(key);
+            if (key != RegisterController::kOtherActivity)
+                c.otherBusinessActivityController().set(QString());
+            if (auto *navigator = platform::Navigator::current(); navigator && alive)
+                navigator->closeOverlay(alive);
+        });
+        list->addWidget(row);
+    }
+    list->addStretch(1);
+    scroll->setWidget(rows);
+    const platform::Navigator *navigator = platform::Navigator::current();
+    const int windowHeight = navigator ? navigator->view()->height() : 720;
+    scroll->setFixedHeight(qRound(windowHeight * kSheetListShare));
+    column->addWidget(scroll);
+    return sheet;
+}
+
+// Looks like a field: briefcase, the chosen activity (or the placeholder) and a down arrow; one tap target.
+void activityPicker(RegisterController &c, QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const std::optional<QString> key = c.selectedBusinessActivity.get();
+    const QString otherText = c.otherBusinessActivityController().get();
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *box = new TapTile(content);
+    box->setObjectName(QStringLiteral("businessActivityPicker"));
+    box->setStyleSheet(
+        QStringLiteral("#businessActivityPicker { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AuthInputField::fieldBorder().name())
+            .arg(pxRadius(14)));
+    auto *shadow = new QGraphicsDropShadowEffect(box);
+    shadow->setColor(QColor(0, 0, 0, 12));
+    shadow->setOffset(0, 2);
+    shadow->setBlurRadius(10);
+    box->setGraphicsEffect(shadow);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
+    row->setSpacing(px(10));
+    row->addWidget(signup::icon(QStringLiteral("briefcase"), AuthInputField::hintGrey(), px(20), box));
+    const bool chosen = key && !key->isEmpty();
+    auto *label = signup::text(displayActivityLabel(l10n, key, otherText), 15,
+        chosen ? AppColors::appBarTitle() : AuthInputField::hintGrey(), QFont::Medium, box);
+    label->setObjectName(QStringLiteral("businessActivityText"));
+    row->addWidget(label, 1);
+    row->addWidget(signup::icon(QStringLiteral("chevron_down"), AuthInputField::hintGrey(), px(18), box));
+    QObject::connect(box, &TapTile::tapped, box, [&c] {
+        if (auto *navigator = platform::Navigator::current())
+            (void)navigator->showBottomSheet(activitySheet(c, viewL10n()));
+    });
+    layout->addWidget(box);
+}
+
+// The free-text activity, only while "أخرى" is chosen.
+void otherActivitySection(RegisterController &c, QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (c.selectedBusinessActivity.get() != RegisterController::kOtherActivity)
+        return;
+    const AppLocalizations &l10n = viewL10n();
+    column->addSpacing(pxHeight(16));
+    column->addWidget(signup::fieldLabel(
+        l10n.pick(QStringLiteral("اكتب نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بنووسە")), content));
+    column->addSpacing(pxHeight(8));
+    column->addWidget(signup::inputField(c.otherBusinessActivityController(),
+        l10n.pick(QStringLiteral("صف نشاطك باختصار"), QStringLiteral("بە کورتی چالاکییەکەت باس بکە")),
+        QStringLiteral("note"), QStringLiteral("otherBusinessActivityEdit"), content));
+}
+
+} // namespace
+
+SignupCompanyInfoPage::SignupCompanyInfoPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("signupCompanyInfoPage"));
+}
+
+SignupCompanyInfoPage::~SignupCompanyInfoPage() = default;
+
+void SignupCompanyInfoPage::build(QWidget *content)
+{
+    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
+    if (!controller) {
+        signup::leaveForLogin(content);
+        return;
+    }
+    RegisterController &c = *controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new SignupSetupAppBar(
+        2,
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        Qt::white, content);
+    auto *next
+        = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
+    next->setObjectName(QStringLiteral("signupNextButton"));
+    connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
+    QVBoxLayout *column = signup::scaffold(content, bar, next);
+    QWidget *parent = column->parentWidget();
+
+    auto *heading = signup::text(l10n.pick(QStringLiteral("معلومات الشركة"), QStringLiteral("زانیاری کۆمپانیا")), 22,
+        AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(QStringLiteral("signupHeading"));
+    column->addWidget(heading);
+    column->addSpacing(pxHeight(6));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"),
+                         QStringLiteral("زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل")),
+            14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addSpacing(pxHeight(22));
+    column->addWidget(
+        signup::fieldLabel(l10n.pick(QStringLiteral("اسم الشركة"), QStringLiteral("ناوی کۆمپانیا")), parent));
+    column->addSpacing(pxHeight(8));
+    column->addWidget(signup::inputField(c.companyNameController(),
+        l10n.pick(QStringLiteral("ادخل اسم الشركة، المؤسسة"), QStringLiteral("ناوی کۆمپانیا یان دامەزراوە داخل بکە")),
+        QStringLiteral("building"), QStringLiteral("companyNameEdit"), parent));
+    column->addSpacing(pxHeight(16));
+    column->addWidget(signup::fieldLabel(
+        l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")), parent));
+    column->addSpacing(pxHeight(8));
+    column->addWidget(new FinanceEntrySection([&c](QWidget *section) { activityPicker(c, section); }, parent));
+    auto *other = new FinanceEntrySection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
+    other->setObjectName(QStringLiteral("otherActivitySection"));
+    column->addWidget(other);
+    column->addStretch(1);
+}
+
+} // namespace corvantile

@@ -1,0 +1,318 @@
+#include "view/auth/signup_location_page.h"
+
+#include "controller/auth/register_controller.h"
+#include "core/api_config.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/auth/signup_page_kit.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/signup_setup_app_bar.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/tile_map_view.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
+
+namespace {
+
+constexpr int kPreviewHeight = 200;
+constexpr double kPreviewZoom = 16;
+constexpr int kSliderSteps = 100; // 5 m each, 5..500
+
+QWidget *card(const QString &name, QWidget *card)
+{
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                            .arg(name, AuthInputField::fieldBorder().name())
+                            .arg(pxRadius(16)));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 14));
+    shadow->setOffset(0, 3);
+    shadow->setBlurRadius(14);
+    card->setGraphicsEffect(shadow);
+    return card;
+}
+
+void openPicker(RegisterController &c)
+{
+    platform::detach(&c, c.openBranchMapPicker());
+}
+
+QString radiusText(const AppLocalizations &l10n, double metres)
+{
+    const QString number = QString::number(qRound(metres));
+    return l10n.pick(number + QStringLiteral("m"), number + QStringLiteral(" مەتر"));
+}
+
+QWidget *selectLocationCard(const AppLocalizations &l10n, std::function<void()> onTap, QWidget *parent)
+{
+    auto *tile = new TapTile(parent);
+    card(QStringLiteral("selectLocationCard"), tile);
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(px(16), pxHeight(16), px(16), pxHeight(16));
+    row->setSpacing(px(12));
+    auto *iconBox = new QWidget(tile);
+    iconBox->setObjectName(QStringLiteral("selectLocationIconBox"));
+    iconBox->setAttribute(Qt::WA_StyledBackground);
+    iconBox->setFixedSize(px(48), px(48));
+    iconBox->setStyleSheet(QStringLiteral("#selectLocationIconBox { background: %1; border-radius: %2px; }")
+                               .arg(AppColors::selectedBackground().name())
+                               .arg(pxRadius(12)));
+    auto *iconLayout = new QVBoxLayout(iconBox);
+    iconLayout->setContentsMargins(0, 0, 0, 0);
+    iconLayout->addWidget(signup::icon(QStringLiteral("add_location"), AppColors::primary(), px(26), iconBox));
+    row->addWidget(iconBox);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(pxHeight(2));
+    texts->addWidget(signup::text(l10n.pick(QStringLiteral("حدد موقع الفرع"), QStringLiteral("شوێنی لق دیاری بکە")), 16,
+        AppColors::primary(), QFont::Bold, tile));
+    texts->addWidget(signup::text(l10n.pick(QStringLiteral("اضغط لتحديد موقع الفرع الخاص بك"),
+                                      QStringLiteral("کرتە بکە بۆ دیاریکردنی شوێنی لقەکەت")),
+        13, AppColors::bodyText(), QFont::Normal, tile));
+    row->addLayout(texts, 1);
+    row->addWidget(signup::icon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(20), tile));
+    QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
+    return tile;
+}
+
+// The chosen point with its pin and geofence circle; it takes no input and follows the radius.
+QWidget *mapPreview(RegisterController &c, platform::LatLng point, QWidget *parent)
+{
+    auto *map = new platform::TileMapView(ApiConfig::tileUrlTemplate(), parent);
+    map->setObjectName(QStringLiteral("locationPreviewMap"));
+    map->setGestures({});
+    map->setFixedHeight(pxHeight(kPreviewHeight));
+    map->moveCamera(point, kPreviewZoom);
+    map->setMarkers({platform::MapMarker {point, assetIcon(QStringLiteral("location_pin"), AppColors::primary(), 36)}});
+    const auto circle = [map, point, &c] {
+        QColor fill = AppColors::primary();
+        fill.setAlpha(40);
+        map->setCircles({platform::MapCircle {point, c.branchRadiusMeters.peek(), fill, AppColors::primary(), 2}});
+    };
+    circle();
+    QObject::connect(&c.branchRadiusMeters, &platform::ObservableBase::changed, map, circle);
+    auto *locate = new QToolButton(map);
+    locate->setObjectName(QStringLiteral("previewPickerButton"));
+    locate->setCursor(Qt::PointingHandCursor);
+    locate->setFixedSize(px(36), px(36));
+    locate->setIcon(QIcon(assetIcon(QStringLiteral("my_location"), AppColors::primary(), px(20))));
+    locate->setStyleSheet(
+        QStringLiteral("QToolButton { background: white; border: none; border-radius: %1px; }").arg(px(18)));
+    locate->move(10, 10);
+    QObject::connect(locate, &QToolButton::clicked, map, [&c] { openPicker(c); });
+    return map;
+}
+
+void addressLine(RegisterController &c, QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString address = c.branchAddress.get();
+    const QString text = !address.isEmpty() ? address
+                                            : QStringLiteral("%1, %2")
+                                                  .arg(c.branchLatitude.get().value_or(0), 0, 'f', 5)
+                                                  .arg(c.branchLongitude.get().value_or(0), 0, 'f', 5);
+    auto *line = signup::text(text, 13, AppColors::bodyText(), QFont::Normal, content);
+    line->setObjectName(QStringLiteral("locationAddressText"));
+    layout->addWidget(line);
+}
+
+void radiusPill(RegisterController &c, QWidget *content)
+{
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pill = new QWidget(content);
+    pill->setObjectName(QStringLiteral("radiusPill"));
+    pill->setAttribute(Qt::WA_StyledBackground);
+    pill->setStyleSheet(QStringLiteral("#radiusPill { background: %1; border-radius: %2px; }")
+                            .arg(AppColors::selectedBackground().name())
+                            .arg(pxRadius(12)));
+    auto *inner = new QHBoxLayout(pill);
+    inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
+    auto *text
+        = signup::text(radiusText(viewL10n(), c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
+    text->setObjectName(QStringLiteral("radiusPillText"));
+    inner->addWidget(text);
+    layout->addWidget(pill);
+}
+
+// The slider is not rebuilt with the radius, so that a drag keeps going.
+QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(pxHeight(6));
+    auto *head = new QHBoxLayout;
+    head->addWidget(signup::text(l10n.pick(QStringLiteral("نصف القطر"), QStringLiteral("نیو پێوانە (ڕادیا)")), 14,
+        AppColors::appBarTitle(), QFont::DemiBold, section));
+    head->addStretch(1);
+    head->addWidget(new FinanceEntrySection([&c](QWidget *content) { radiusPill(c, content); }, section));
+    column->addLayout(head);
+    auto *slider = new QSlider(Qt::Horizontal, section);
+    slider->setObjectName(QStringLiteral("radiusSlider"));
+    slider->setRange(1, kSliderSteps);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    // Small radii at the right, as the bounds below read in a right-to-left page.
+    slider->setStyleSheet(
+        QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                       "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                       "QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
+                       "QSlider::handle:horizontal { background: %2; width: 18px; margin: -7px 0; "
+                       "border-radius: 9px; }")
+            .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
+    const auto show = [slider, &c] {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(qRound(RegisterController::clampRadius(c.branchRadiusMeters.peek()) / 5));
+    };
+    show();
+    QObject::connect(&c.branchRadiusMeters, &platform::ObservableBase::changed, slider, show);
+    QObject::connect(slider, &QSlider::valueChanged, slider,
+        [&c](int step) { c.branchRadiusMeters.set(RegisterController::roundedSliderRadius(step * 5.0)); });
+    column->addWidget(slider);
+    auto *bounds = new QHBoxLayout;
+    bounds->addWidget(signup::text(
+        l10n.pick(QStringLiteral("5m"), QStringLiteral("5 مەتر")), 12, AppColors::bodyText(), QFont::Normal, section));
+    bounds->addStretch(1);
+    bounds->addWidget(signup::text(l10n.pick(QStringLiteral("500m"), QStringLiteral("500 مەتر")), 12,
+        AppColors::bodyText(), QFont::Normal, section));
+    column->addLayout(bounds);
+    return section;
+}
+
+QWidget *locationSummaryCard(
+    RegisterController &c, const AppLocalizations &l10n, platform::LatLng point, QWidget *parent)
+{
+    auto *box = card(QStringLiteral("locationSummaryCard"), new QWidget(parent));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(12), pxHeight(12), px(12), pxHeight(14));
+    column->setSpacing(pxHeight(10));
+    column->addWidget(mapPreview(c, point, box));
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(px(6));
+    titleRow->addWidget(signup::icon(QStringLiteral("location_pin"), AppColors::primary(), px(18), box));
+    titleRow->addWidget(signup::text(l10n.pick(QStringLiteral("الموقع المحدد"), QStringLiteral("شوێنی دیاریکراو")), 15,
+        AppColors::appBarTitle(), QFont::Bold, box));
+    titleRow->addStretch(1);
+    const QString editLabel = l10n.pick(QStringLiteral("تعديل"), QStringLiteral("دەستکاری"));
+    auto *edit = new QPushButton(editLabel, box);
+    edit->setObjectName(QStringLiteral("editLocationButton"));
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->setFlat(true);
+    edit->setFont(appFontFor(editLabel, pxFont(14), QFont::DemiBold));
+    edit->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                            .arg(AppColors::primary().name()));
+    QObject::connect(edit, &QPushButton::clicked, box, [&c] { openPicker(c); });
+    titleRow->addWidget(edit);
+    column->addLayout(titleRow);
+    column->addWidget(new FinanceEntrySection([&c](QWidget *content) { addressLine(c, content); }, box));
+    column->addWidget(radiusSection(c, l10n, box));
+    return box;
+}
+
+void locationCard(RegisterController &c, QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const AppLocalizations &l10n = viewL10n();
+    const std::optional<double> latitude = c.branchLatitude.get();
+    const std::optional<double> longitude = c.branchLongitude.get();
+    if (!latitude || !longitude) {
+        layout->addWidget(selectLocationCard(
+            l10n, [&c] { openPicker(c); }, content));
+        return;
+    }
+    layout->addWidget(locationSummaryCard(c, l10n, platform::LatLng {*latitude, *longitude}, content));
+}
+
+void finishButton(RegisterController &c, QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *button
+        = signup::primaryButton(viewL10n().pick(QStringLiteral("اتمام الاعداد"), QStringLiteral("تەواوکردنی ڕێکخستن")),
+            52, c.isSubmitting.get(), content);
+    button->setObjectName(QStringLiteral("finishSetupButton"));
+    QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
+    layout->addWidget(button);
+}
+
+} // namespace
+
+SignupLocationPage::SignupLocationPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(QStringLiteral("signupLocationPage"));
+}
+
+SignupLocationPage::~SignupLocationPage() = default;
+
+void SignupLocationPage::build(QWidget *content)
+{
+    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
+    if (!controller) {
+        signup::leaveForLogin(content);
+        return;
+    }
+    RegisterController &c = *controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new SignupSetupAppBar(
+        3,
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        Qt::white, content);
+    auto *finish = new FinanceEntrySection([&c](QWidget *section) { finishButton(c, section); }, content);
+    QVBoxLayout *column = signup::scaffold(content, bar, finish);
+    QWidget *parent = column->parentWidget();
+
+    auto *heading = signup::text(l10n.pick(QStringLiteral("معلومات الفرع"), QStringLiteral("زانیاری لق")), 22,
+        AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(QStringLiteral("signupHeading"));
+    column->addWidget(heading);
+    column->addSpacing(pxHeight(6));
+    column->addWidget(
+        signup::text(l10n.pick(QStringLiteral("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"),
+                         QStringLiteral("شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
+                                        "ئامادەبوونی فەرمانبەرەکان")),
+            14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addSpacing(pxHeight(22));
+    column->addWidget(
+        signup::fieldLabel(l10n.pick(QStringLiteral("اسم فرع الشركة"), QStringLiteral("ناوی لقی کۆمپانیا")), parent));
+    column->addSpacing(pxHeight(8));
+    column->addWidget(signup::inputField(c.branchNameController(),
+        l10n.pick(
+            QStringLiteral("مثال: الفرع الرئيسي، فرع بغداد..."), QStringLiteral("نموونە: لقی سەرەکی، لقی بەغدا...")),
+        QStringLiteral("building"), QStringLiteral("branchNameEdit"), parent));
+    column->addSpacing(pxHeight(18));
+    auto *location = new FinanceEntrySection([&c](QWidget *section) { locationCard(c, section); }, parent);
+    location->setObjectName(QStringLiteral("locationCardSection"));
+    column->addWidget(location);
+    column->addStretch(1);
+}
+
+} // namespace corvantile

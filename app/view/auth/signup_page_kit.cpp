@@ -1,0 +1,137 @@
+#include "view/auth/signup_page_kit.h"
+#include "routes.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile::signup {
+
+using platform::px;
+using platform::pxFont;
+using platform::pxHeight;
+using platform::pxRadius;
+
+QWidget *text(
+    const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, Qt::Alignment align)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    if (align)
+        style.textAlign = align;
+    return new MyText(text, size, style, parent);
+}
+
+QWidget *fieldLabel(const QString &label, QWidget *parent)
+{
+    return text(label, 14, AppColors::appBarTitle(), QFont::DemiBold, parent);
+}
+
+QWidget *icon(const QString &name, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, size, parent->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignCenter);
+    label->setObjectName(name + QStringLiteral("Icon"));
+    return label;
+}
+
+AuthInputField *inputField(platform::Observable<QString> &value, const QString &hint, const QString &iconName,
+    const QString &objectName, QWidget *parent, Qt::InputMethodHints keyboard, int maxLength)
+{
+    AuthInputField::Options options;
+    options.keyboardType = keyboard;
+    options.maxLength = maxLength;
+    options.prefix = icon(iconName, AuthInputField::hintGrey(), px(20), parent);
+    auto *field = new AuthInputField(value, hint, options, parent);
+    field->lineEdit()->setObjectName(objectName);
+    return field;
+}
+
+QPushButton *primaryButton(const QString &label, int height, bool busy, QWidget *parent)
+{
+    auto *button = new QPushButton(busy ? QString() : label, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(pxHeight(height));
+    button->setEnabled(!busy);
+    button->setFont(appFontFor(label, pxFont(16), QFont::Bold));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: %2px; } QPushButton:disabled { background: %1; }")
+                              .arg(AppColors::primary().name())
+                              .arg(pxRadius(14)));
+    if (busy)
+        platform::ProgressRing::centreIn(button, Qt::white, qMax(16, px(22)))
+            ->setObjectName(QStringLiteral("primaryButtonProgress"));
+    return button;
+}
+
+QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
+{
+    content->setObjectName(QStringLiteral("viewContent"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: white; }"));
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (bar)
+        outer->addWidget(bar);
+    auto *scroll = new QScrollArea(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll, 1);
+    auto *body = new QWidget();
+    body->setObjectName(QStringLiteral("signupScrollBody"));
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#signupScrollBody { background: white; }"));
+    auto *centre = new QHBoxLayout(body);
+    centre->setContentsMargins(px(24), pxHeight(20), px(24), pxHeight(20));
+    auto *columnWidget = new QWidget(body);
+    columnWidget->setMaximumWidth(px(520));
+    centre->addWidget(columnWidget);
+    auto *column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    scroll->setWidget(body);
+    if (bottomButton) {
+        auto *footer = new QWidget(content);
+        auto *row = new QHBoxLayout(footer);
+        row->setContentsMargins(px(24), pxHeight(10), px(24), pxHeight(18));
+        bottomButton->setParent(footer);
+        bottomButton->setMaximumWidth(px(520));
+        row->addWidget(bottomButton);
+        outer->addWidget(footer);
+    }
+    return column;
+}
+
+void leaveForLogin(QWidget *content)
+{
+    content->setObjectName(QStringLiteral("viewContent"));
+    content->setStyleSheet(QStringLiteral("#viewContent { background: white; }"));
+    QPointer<QWidget> alive(content);
+    QTimer::singleShot(0, content, [alive] {
+        if (!alive)
+            return;
+        if (auto *navigator = platform::Navigator::current())
+            (void)navigator->replaceAll(routes::login);
+    });
+}
+
+} // namespace corvantile::signup

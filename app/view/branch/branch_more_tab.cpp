@@ -1,0 +1,436 @@
+#include "view/branch/branch_more_tab.h"
+
+#include "controller/account/me_profile_controller.h"
+#include "controller/auth/auth_logout.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_home_keys.h"
+#include "core/resolved_upload_url.h"
+#include "core/user_roles.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/branch/branch_glyph.h"
+#include "widget/cached_net_image.h"
+#include "widget/language_picker_sheet.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using Shape = BranchGlyph::Shape;
+using K = MoreMenuKey;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kSignOut(0xB4, 0x23, 0x18);
+const QColor kDelete(0x7F, 0x1D, 0x1D);
+const QColor kDefaultBox(0xE9, 0xF4, 0xFF);
+
+MyText *label(QWidget *parent, const QString &name, const QString &value, double size, QColor colour,
+    QFont::Weight weight = QFont::Normal, int maxLines = 1)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.maxLines = maxLines;
+    style.overflow = MyText::Overflow::Ellipsis;
+    auto *text = new MyText(value, size, style, parent);
+    text->setObjectName(name);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return text;
+}
+
+QWidget *whiteCard(QWidget *parent, const QString &name)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+                            .arg(name, AppColors::cardBorder().name())
+                            .arg(px(16)));
+    return card;
+}
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(u"moreDivider"_s);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"#moreDivider { background: %1; }"_s.arg(AppColors::sectionDivider().name()));
+    return line;
+}
+
+struct MenuIcon
+{
+    Shape shape;
+    std::optional<QColor> colour;
+    std::optional<QColor> box;
+};
+
+MenuIcon iconOf(K key)
+{
+    const QColor sky(0x0E, 0xA5, 0xE9);
+    const QColor skyBox(0xE0, 0xF2, 0xFE);
+    const QColor green(0x16, 0xA3, 0x4A);
+    const QColor greenBox(0xEA, 0xF8, 0xEF);
+    const QColor red(0xDC, 0x26, 0x26);
+    const QColor redBox(0xFD, 0xEC, 0xEC);
+    switch (key) {
+    case K::language:
+        return {Shape::Globe, QColor(0x25, 0x63, 0xEB), QColor(0xEF, 0xF6, 0xFF)};
+    case K::branches:
+        return {Shape::Grid, {}, {}};
+    case K::branchAdmins:
+        return {Shape::Shield, sky, skyBox};
+    case K::financial:
+        return {Shape::Wallet, {}, {}};
+    case K::leaves:
+        return {Shape::Umbrella, sky, skyBox};
+    case K::workSchedule:
+        return {Shape::Clock, green, greenBox};
+    case K::attendanceSettings:
+        return {Shape::Fingerprint, QColor(0x0F, 0x76, 0x6E), QColor(0xCC, 0xFB, 0xF1)};
+    case K::procedureRules:
+        return {Shape::Document, AppColors::orange(), QColor(0xFF, 0xF3, 0xE0)};
+    case K::rewardPoints:
+        return {Shape::Star, AppColors::violet(), AppColors::violetBackground()};
+    case K::deductionsLog:
+        return {Shape::TrendingDown, red, redBox};
+    case K::attendanceLog:
+        return {Shape::Calendar, green, greenBox};
+    case K::tasksLog:
+        return {Shape::Checklist, red, redBox};
+    case K::leavesLog:
+        return {Shape::Note, sky, skyBox};
+    case K::managerActionsLog:
+        return {Shape::History, AppColors::violet(), AppColors::violetBackground()};
+    case K::personalInfo:
+        return {Shape::Person, {}, {}};
+    case K::changePassword:
+        return {Shape::Lock, red, redBox};
+    case K::notifications:
+        return {Shape::Bell, AppColors::orange(), AppColors::orangeBackground()};
+    case K::usageGuide:
+        return {Shape::Book, sky, skyBox};
+    case K::contact:
+        return {Shape::Chat, QColor(0x25, 0xD3, 0x66), QColor(0xE8, 0xF5, 0xE9)};
+    case K::privacy:
+        return {Shape::Shield, green, greenBox};
+    }
+    return {Shape::Ellipsis, {}, {}};
+}
+
+QString roleLine(const MeProfile &profile)
+{
+    const QString title = profile.jobTitle.value_or(QString()).trimmed();
+    if (!title.isEmpty())
+        return title;
+    if (profile.role == u"org_admin"_s)
+        return u"مدير المؤسسة"_s;
+    if (profile.role == u"branch_admin"_s)
+        return u"مدير الفرع"_s;
+    if (profile.role == u"employee"_s)
+        return u"موظف"_s;
+    return profile.role;
+}
+
+} // namespace
+
+BranchMoreTab::BranchMoreTab(BranchHomeController *controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{
+    setObjectName(u"branchMoreTab"_s);
+}
+
+BranchMoreTab::~BranchMoreTab() = default;
+
+int BranchMoreTab::profilePanelWidth(int availableWidth)
+{
+    return availableWidth >= 900 ? 248 : 228;
+}
+
+bool BranchMoreTab::twoCardColumns(int cardsWidth)
+{
+    return cardsWidth >= 760;
+}
+
+void BranchMoreTab::build(QWidget *content)
+{
+    if (!_controller)
+        return;
+    const AppLocalizations &l10n = viewL10n();
+    auto &registry = platform::ControllerRegistry::instance();
+    MeProfileController *me
+        = registry.isRegistered<MeProfileController>() ? registry.find<MeProfileController>() : nullptr;
+    const std::optional<MeProfile> profile = me ? me->profile.get() : std::nullopt;
+    const bool branchAdministrator = profile && roles::isBranchAdmin(profile->role);
+
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"moreScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    outer->addWidget(scroll);
+    auto *body = new QWidget;
+    body->setObjectName(u"moreBody"_s);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(u"#moreBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    scroll->setWidget(body);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(px(24), px(20), px(24), px(24));
+    column->setSpacing(px(16));
+
+    column->addWidget(label(
+        body, u"moreTitle"_s, l10n.pick(u"المزيد"_s, u"زیاتر"_s), 22, AppColors::appBarTitle(), QFont::ExtraBold));
+    const QList<BranchHomeKeys::MoreSection> sections = BranchHomeKeys::moreSections(l10n, branchAdministrator);
+    column->addWidget(label(body, u"moreSubtitle"_s,
+        QStringList {sections.at(0).title, sections.at(1).title, sections.at(2).title}.join(u"، "_s), 14,
+        AppColors::bodyText()));
+
+    const int available = width() - px(48);
+    const int panelWidth = px(profilePanelWidth(available));
+    const bool twoColumns = twoCardColumns(available - panelWidth - px(16));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(16));
+    QWidget *panel = _profilePanel(body, me);
+    panel->setFixedWidth(panelWidth);
+    row->addWidget(panel, 0, Qt::AlignTop);
+    auto *cards = new QGridLayout;
+    cards->setSpacing(px(16));
+    for (int index = 0; index < sections.size(); ++index) {
+        QWidget *card = _sectionCard(body, sections.at(index).title, sections.at(index).keys);
+        if (twoColumns)
+            cards->addWidget(card, index / 2, index % 2, Qt::AlignTop);
+        else
+            cards->addWidget(card, index, 0, Qt::AlignTop);
+    }
+    row->addLayout(cards, 1);
+    column->addLayout(row);
+    column->addStretch(1);
+}
+
+QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) const
+{
+    QWidget *shell = whiteCard(parent, u"moreProfilePanel"_s);
+    auto *column = new QVBoxLayout(shell);
+    column->setContentsMargins(px(16), px(16), px(16), px(16));
+    column->setSpacing(px(12));
+    const auto spinner = [shell] {
+        auto *ring = new platform::ProgressRing(shell);
+        ring->setObjectName(u"profileLoading"_s);
+        ring->setColor(AppColors::primary());
+        ring->setFixedSize(px(28), px(28));
+        return ring;
+    };
+    if (!me) {
+        column->addWidget(spinner(), 0, Qt::AlignCenter);
+        return shell;
+    }
+    const std::optional<MeProfile> &profile = me->profile.get();
+    if (me->isLoading.get() && !profile) {
+        column->addWidget(spinner(), 0, Qt::AlignCenter);
+        return shell;
+    }
+    if (!profile) {
+        column->addWidget(label(shell, u"profileError"_s, me->error.get().value_or(u"تعذر تحميل الملف الشخصي"_s), 13,
+                              AppColors::errorText(), QFont::Normal, 3),
+            0, Qt::AlignHCenter);
+        auto *retry = new QPushButton(u"إعادة المحاولة"_s, shell);
+        retry->setObjectName(u"profileRetry"_s);
+        retry->setFlat(true);
+        connect(retry, &QPushButton::clicked, me, [me] { platform::detach(me, me->load()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+        return shell;
+    }
+    column->addWidget(_profileContent(shell, *me));
+    return shell;
+}
+
+QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me) const
+{
+    const MeProfile profile = *me.profile.get();
+    const AppLocalizations &l10n = viewL10n();
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(12));
+    auto *head = new QHBoxLayout;
+    head->setSpacing(px(10));
+    auto *avatar = new QWidget(box);
+    avatar->setFixedSize(px(56), px(56));
+    const std::optional<QString> picture = resolvedUploadUrl(profile.profileImageUrl);
+    if (picture) {
+        CachedNetImage::Options options;
+        options.circular = true;
+        options.progressSize = 16;
+        options.errorElement = [](QWidget *holder) -> QWidget * {
+            return new BranchGlyph(Shape::Person, 28, AppColors::bodyText(), holder);
+        };
+        new CachedNetImage(*picture, QSize(px(56), px(56)), options, avatar);
+    } else {
+        auto *circle = new QWidget(avatar);
+        circle->setObjectName(u"avatarCircle"_s);
+        circle->setAttribute(Qt::WA_StyledBackground);
+        circle->setFixedSize(px(56), px(56));
+        circle->setStyleSheet(
+            u"#avatarCircle { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
+                .arg(px(28)));
+        auto *glyph = new BranchGlyph(Shape::Person, 28, AppColors::primary(), circle);
+        glyph->move((px(56) - glyph->width()) / 2, (px(56) - glyph->height()) / 2);
+    }
+    auto *pencil = new TapTile(avatar);
+    pencil->setObjectName(u"avatarEdit"_s);
+    pencil->setAttribute(Qt::WA_StyledBackground);
+    pencil->setFixedSize(px(20), px(20));
+    pencil->setStyleSheet(
+        u"#avatarEdit { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    auto *pencilGlyph = new BranchGlyph(Shape::Pencil, 12, Qt::white, pencil);
+    pencilGlyph->move((px(20) - pencilGlyph->width()) / 2, (px(20) - pencilGlyph->height()) / 2);
+    pencil->move(0, px(36));
+    connect(pencil, &TapTile::tapped, _controller.data(),
+        [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });
+    head->addWidget(avatar);
+    auto *names = new QVBoxLayout;
+    names->addWidget(label(box, u"profileName"_s, profile.displayName(), 15, AppColors::appBarTitle(), QFont::Bold, 2));
+    names->addWidget(label(box, u"profileRole"_s, roleLine(profile), 12, AppColors::bodyText()));
+    head->addLayout(names, 1);
+    column->addLayout(head);
+
+    const QString branchName = _controller->currentBranch.get().name.trimmed();
+    auto *chip = new QWidget(box);
+    chip->setObjectName(u"profileBranchChip"_s);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(
+        u"#profileBranchChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
+            .arg(px(10)));
+    auto *chipLayout = new QHBoxLayout(chip);
+    chipLayout->setContentsMargins(px(10), px(6), px(10), px(6));
+    chipLayout->addWidget(
+        label(chip, u"profileBranch"_s, branchName.isEmpty() ? profile.organizationName : u"الفرع: "_s + branchName, 12,
+            AppColors::primary(), QFont::DemiBold, 2));
+    column->addWidget(chip);
+    column->addWidget(divider(box));
+
+    QWidget *info = _actionRow(box, u"personalInfoAction"_s, int(Shape::Person), AppColors::primary(),
+        l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), false);
+    connect(qobject_cast<TapTile *>(info), &TapTile::tapped, _controller.data(),
+        [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });
+    column->addWidget(info);
+    const bool busy = _controller->loggingOut.get();
+    QWidget *signOut = _actionRow(box, u"signOutAction"_s, int(Shape::Logout), kSignOut,
+        busy ? l10n.pick(u"جارٍ تسجيل الخروج..."_s, u"لە دەرچووندایە..."_s)
+             : l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
+        busy);
+    connect(qobject_cast<TapTile *>(signOut), &TapTile::tapped, _controller.data(), [controller = _controller] {
+        if (!controller || controller->loggingOut.peek())
+            return;
+        platform::detach(controller, [](QPointer<BranchHomeController> home) -> QCoro::Task<> {
+            const bool confirmed = co_await AuthLogout::confirm();
+            if (confirmed && home)
+                co_await home->onLogoutTap();
+        }(controller));
+    });
+    column->addWidget(signOut);
+    if (profile.role == u"org_admin"_s) {
+        QWidget *remove = _actionRow(
+            box, u"deleteOrganizationAction"_s, int(Shape::Trash), kDelete, u"حذف الحساب بالكامل"_s, false);
+        connect(qobject_cast<TapTile *>(remove), &TapTile::tapped, _controller.data(),
+            [controller = _controller] { platform::detach(controller, controller->onDeleteOrganizationAccountTap()); });
+        column->addWidget(remove);
+    }
+    return box;
+}
+
+QWidget *BranchMoreTab::_actionRow(
+    QWidget *parent, const QString &name, int glyph, const QColor &colour, const QString &text, bool busy) const
+{
+    auto *row = new TapTile(parent);
+    row->setObjectName(name);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, px(6), 0, px(6));
+    layout->setSpacing(px(10));
+    if (busy) {
+        auto *ring = new platform::ProgressRing(row);
+        ring->setColor(colour);
+        ring->setFixedSize(px(20), px(20));
+        layout->addWidget(ring);
+    } else {
+        layout->addWidget(new BranchGlyph(Shape(glyph), 20, colour, row));
+    }
+    layout->addWidget(label(row, u"actionLabel"_s, text, 14, colour, QFont::DemiBold), 1);
+    return row;
+}
+
+QWidget *BranchMoreTab::_sectionCard(QWidget *parent, const QString &title, const QList<MoreMenuKey> &keys) const
+{
+    QWidget *card = whiteCard(parent, u"moreSectionCard"_s);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(16), px(12), px(16), px(8));
+    column->setSpacing(px(4));
+    auto *head = new QHBoxLayout;
+    head->addWidget(label(card, u"sectionTitle"_s, title, 15, AppColors::appBarTitle(), QFont::Bold), 1);
+    head->addWidget(label(card, u"sectionCount"_s, QString::number(keys.size()), 13, AppColors::bodyText()));
+    column->addLayout(head);
+    column->addWidget(divider(card));
+    for (int index = 0; index < keys.size(); ++index) {
+        if (index > 0)
+            column->addWidget(divider(card));
+        column->addWidget(_menuRow(card, keys.at(index)));
+    }
+    return card;
+}
+
+QWidget *BranchMoreTab::_menuRow(QWidget *parent, MoreMenuKey key) const
+{
+    const MenuIcon icon = iconOf(key);
+    auto *row = new TapTile(parent);
+    row->setObjectName(u"moreMenuRow"_s);
+    row->setProperty("key", int(key));
+    row->setCursor(Qt::PointingHandCursor);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, px(8), 0, px(8));
+    layout->setSpacing(px(12));
+    auto *box = new QWidget(row);
+    box->setObjectName(u"menuIconBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFixedSize(px(36), px(36));
+    box->setStyleSheet(
+        u"#menuIconBox { background: %1; border-radius: %2px; }"_s.arg(icon.box.value_or(kDefaultBox).name())
+            .arg(px(10)));
+    auto *boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addWidget(
+        new BranchGlyph(icon.shape, 20, icon.colour.value_or(AppColors::primary()), box), 0, Qt::AlignCenter);
+    layout->addWidget(box);
+    layout->addWidget(
+        label(row, u"menuLabel"_s, BranchHomeKeys::label(key, viewL10n()), 14, AppColors::appBarTitle()), 1);
+    layout->addWidget(new BranchGlyph(Shape::ChevronLeft, 16, AppColors::mutedText(), row));
+    connect(row, &TapTile::tapped, _controller.data(), [controller = _controller, key] {
+        if (key == MoreMenuKey::language)
+            platform::detach(controller, showLanguagePickerSheet());
+        else if (controller)
+            controller->onMoreMenuTap(key);
+    });
+    return row;
+}
+
+} // namespace corvantile

@@ -1,0 +1,267 @@
+#include "view/branch/branch_statistics_tab.h"
+
+#include "controller/branch/branch_statistics_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/report_ui_typography.h"
+#include "view/branch/branch_glyph.h"
+#include "view/branch/statistics_report_factory.h"
+#include "view/reports/report_view_parts.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using Shape = BranchGlyph::Shape;
+using Subview = BranchStatisticsController::Subview;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kWideFrom = 720;
+
+MyText *label(QWidget *parent, const QString &name, const QString &value, double size, QColor colour,
+    QFont::Weight weight = QFont::Normal, int maxLines = 1)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.maxLines = maxLines;
+    style.overflow = MyText::Overflow::Ellipsis;
+    auto *text = new MyText(value, size, style, parent);
+    text->setObjectName(name);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return text;
+}
+
+QString whiteCard(const QString &name)
+{
+    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+        .arg(name, AppColors::cardBorder().name())
+        .arg(px(14));
+}
+
+} // namespace
+
+BranchStatisticsTab::BranchStatisticsTab(BranchHomeController *home, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new BranchStatisticsController(home, this))
+    , _refresh(new platform::RefreshRunner(
+          [controller = QPointer(_controller)]() -> QCoro::Task<> {
+              if (controller)
+                  co_await controller->loadPreview();
+          },
+          this))
+{
+    setObjectName(u"branchStatisticsTab"_s);
+    _controller->start();
+}
+
+BranchStatisticsTab::~BranchStatisticsTab() = default;
+
+void BranchStatisticsTab::build(QWidget *content)
+{
+    if (_controller->subview.get() == Subview::hub) {
+        if (_report)
+            _report->deleteLater();
+        _buildHub(content);
+    } else {
+        _buildReport(content);
+    }
+}
+
+void BranchStatisticsTab::_buildReport(QWidget *content)
+{
+    BranchStatisticsController &c = *_controller;
+    const auto kind = c.subview.get() == Subview::financial ? StatisticsReportFactory::Kind::financial
+                                                            : StatisticsReportFactory::Kind::attendance;
+    const int tick = c.reloadTick();
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!_report || _report->objectName() != StatisticsReportFactory::key(kind, tick)) {
+        if (_report)
+            _report->deleteLater();
+        _report = StatisticsReportFactory::create(
+            kind, tick, c.year.peek(), c.month.peek(), [controller = QPointer(_controller)] {
+                if (controller)
+                    controller->backToHub();
+            });
+    }
+    _report->setParent(content);
+    layout->addWidget(_report);
+    _report->show();
+}
+
+void BranchStatisticsTab::_buildHub(QWidget *content)
+{
+    BranchStatisticsController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    content->setStyleSheet(u"#viewContent { background: #F5F7FA; }"_s);
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"statisticsScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea { background: #F5F7FA; }"_s);
+    auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
+    pull->setColor(AppColors::primary());
+    outer->addWidget(pull);
+    auto *body = new QWidget;
+    body->setObjectName(u"statisticsBody"_s);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(u"#statisticsBody { background: #F5F7FA; }"_s);
+    scroll->setWidget(body);
+    auto *centre = new QHBoxLayout(body);
+    centre->setContentsMargins(0, 0, 0, 0);
+    const double width = BranchStatisticsController::hubContentMaxWidth(window()->width());
+    auto *hub = new QWidget(body);
+    hub->setObjectName(u"statisticsHub"_s);
+    hub->setFixedWidth(int(width));
+    centre->addWidget(hub, 0, Qt::AlignHCenter | Qt::AlignTop);
+    auto *column = new QVBoxLayout(hub);
+    column->setContentsMargins(px(20), px(20), px(20), px(24));
+    column->setSpacing(px(14));
+
+    column->addWidget(label(hub, u"statisticsTitle"_s, l10n.pick(u"الإحصائيات"_s, u"ئامارەکان"_s), 22,
+        AppColors::appBarTitle(), QFont::ExtraBold));
+    column->addWidget(label(hub, u"statisticsSubtitle"_s,
+        l10n.pick(u"تقارير شهرية وأرقام أداء الفرع"_s, u"ڕاپۆرتی مانگانە و ژمارەکانی کارکردنی لق"_s), 14,
+        AppColors::bodyText(), QFont::Normal, 2));
+    column->addWidget(_monthBar(hub));
+    if (c.previewLoading.get()) {
+        auto *ring = new platform::ProgressRing(hub);
+        ring->setObjectName(u"previewLoading"_s);
+        ring->setColor(AppColors::primary());
+        ring->setFixedSize(px(32), px(32));
+        column->addWidget(ring, 0, Qt::AlignHCenter);
+    } else {
+        column->addWidget(_previewTotals(hub, width >= kWideFrom));
+    }
+    column->addWidget(label(hub, u"reportsSectionTitle"_s, l10n.pick(u"التقارير الشهرية"_s, u"ڕاپۆرتە مانگانەکان"_s),
+        ReportUiTypography::sectionTitle(), AppColors::appBarTitle(), QFont::Bold));
+    column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), QColor(0xE9, 0xF4, 0xFF),
+        l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s),
+        l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s),
+        &BranchStatisticsController::openFinancial));
+    column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), QColor(0xEA, 0xF8, 0xEF),
+        l10n.pick(u"تقرير الحضور"_s, u"ڕاپۆرتی ئامادەبوون"_s),
+        l10n.pick(u"ملخص شهري لنسب الحضور والتأخر والغياب"_s, u"پوختەی مانگانەی ڕێژەی ئامادەبوون و دواکەوتن و غیاب"_s),
+        &BranchStatisticsController::openAttendance));
+    column->addStretch(1);
+}
+
+QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
+{
+    BranchStatisticsController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new TapTile(parent);
+    bar->setObjectName(u"statisticsMonthBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(whiteCard(u"statisticsMonthBar"_s));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(8), px(8), px(8), px(8));
+    const auto arrow = [&](const QString &name, Shape shape, int step) {
+        auto *button = new TapTile(bar);
+        button->setObjectName(name);
+        button->setFixedSize(px(36), px(36));
+        auto *layout = new QHBoxLayout(button);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new BranchGlyph(shape, 20, AppColors::primary(), button), 0, Qt::AlignCenter);
+        connect(
+            button, &TapTile::tapped, this, [this, step] { platform::detach(this, _controller->shiftMonth(step)); });
+        return button;
+    };
+    // Right to left: the start side is the right-hand one.
+    row->addWidget(arrow(u"previousMonthButton"_s, Shape::ChevronLeft, -1));
+    row->addStretch(1);
+    row->addWidget(new BranchGlyph(Shape::Calendar, 18, AppColors::primary(), bar));
+    row->addWidget(label(bar, u"statisticsMonthLabel"_s,
+        l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s) + u": "_s
+            + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')),
+        15, AppColors::primary(), QFont::Bold));
+    row->addStretch(1);
+    row->addWidget(arrow(u"nextMonthButton"_s, Shape::ChevronRight, 1));
+    connect(bar, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickMonth()); });
+    return bar;
+}
+
+QWidget *BranchStatisticsTab::_previewTotals(QWidget *parent, bool wide)
+{
+    const BranchStatisticsController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *totals = new QWidget(parent);
+    totals->setObjectName(u"previewTotals"_s);
+    auto *grid = new QGridLayout(totals);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(px(12));
+    const QList<std::tuple<QString, QString, QString, QColor>> chips {
+        {u"employeesChip"_s, l10n.pick(u"موظفون في التقرير"_s, u"فەرمانبەر لە ڕاپۆرت"_s),
+            BranchStatisticsController::countText(c.previewEmployeeCount.get()), AppColors::appBarTitle()},
+        {u"averageChip"_s, l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
+            BranchStatisticsController::averageText(c.previewAttendanceAverage.get()), AppColors::primary()},
+        {u"remainingChip"_s, l10n.pick(u"إجمالي المتبقي"_s, u"کۆی ماوە"_s),
+            BranchStatisticsController::remainingText(c.previewNetRemaining.get()), AppColors::success()},
+    };
+    for (int index = 0; index < chips.size(); ++index) {
+        const auto &[name, title, value, colour] = chips.at(index);
+        QWidget *chip = report_view::chip(title, value, colour, totals);
+        chip->setObjectName(name);
+        chip->setProperty("value", value);
+        if (wide)
+            grid->addWidget(chip, 0, index);
+        else if (index == 0)
+            grid->addWidget(chip, 0, 0, 1, 2);
+        else
+            grid->addWidget(chip, 1, index - 1);
+    }
+    return totals;
+}
+
+QWidget *BranchStatisticsTab::_entryCard(QWidget *parent, const QString &name, int glyph, const QColor &tint,
+    const QString &title, const QString &subtitle, void (BranchStatisticsController::*open)())
+{
+    auto *entry = new TapTile(parent);
+    entry->setObjectName(name);
+    entry->setAttribute(Qt::WA_StyledBackground);
+    entry->setStyleSheet(whiteCard(name));
+    auto *row = new QHBoxLayout(entry);
+    row->setContentsMargins(px(16), px(14), px(16), px(14));
+    row->setSpacing(px(12));
+    auto *square = new QWidget(entry);
+    square->setObjectName(u"entryIcon"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(px(44), px(44));
+    square->setStyleSheet(u"#entryIcon { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(px(12)));
+    auto *squareLayout = new QHBoxLayout(square);
+    squareLayout->setContentsMargins(0, 0, 0, 0);
+    squareLayout->addWidget(new BranchGlyph(Shape(glyph), 22, AppColors::primary(), square), 0, Qt::AlignCenter);
+    row->addWidget(square);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(2));
+    lines->addWidget(
+        label(entry, u"entryTitle"_s, title, ReportUiTypography::chipValue(), AppColors::appBarTitle(), QFont::Bold));
+    lines->addWidget(label(entry, u"entrySubtitle"_s, subtitle, ReportUiTypography::tableHeading(),
+        AppColors::bodyText(), QFont::Normal, 2));
+    row->addLayout(lines, 1);
+    row->addWidget(new BranchGlyph(Shape::ChevronLeft, 18, AppColors::bodyText(), entry));
+    connect(entry, &TapTile::tapped, this, [this, open] { (_controller->*open)(); });
+    return entry;
+}
+
+} // namespace corvantile

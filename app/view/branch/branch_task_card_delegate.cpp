@@ -1,0 +1,165 @@
+#include "view/branch/branch_task_card_delegate.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branch/branch_tasks_model.h"
+#include "widget/asset_picture.h"
+
+#include "platform/design_size.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void drawText(QPainter &painter, const QRect &box, const QString &text, int designSize, QFont::Weight weight,
+    const QColor &color, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    const QFont font = appFontFor(text, platform::pxFont(designSize), weight);
+    painter.setFont(font);
+    painter.setPen(color);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
+    painter.drawText(box, int(align) | Qt::AlignAbsolute | Qt::TextSingleLine, shown);
+}
+
+// A chip from its right edge: text in colour on a background; answers its left edge.
+int drawChip(QPainter &painter, int right, int top, const QString &text, const QColor &colour, const QColor &fill)
+{
+    const QFont font = appFontFor(text, platform::pxFont(11), QFont::Bold);
+    const int width = QFontMetrics(font).horizontalAdvance(text) + px(18);
+    const QRect chip(right - width, top, width, px(24));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(chip, px(12), px(12));
+    drawText(painter, chip, text, 11, QFont::Bold, colour, Qt::AlignCenter);
+    return chip.left();
+}
+
+void drawIcon(QPainter &painter, const QRect &box, const QString &name, const QColor &colour)
+{
+    const QPixmap icon = assetIcon(name, colour, box.width(), painter.device()->devicePixelRatioF());
+    painter.drawPixmap(box.topLeft(), icon);
+}
+
+} // namespace
+
+BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(
+    const AppLocalizations &l10n, const QString &status)
+{
+    if (status == u"in_progress"_s)
+        return {l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), QColor(0x6B, 0x7A, 0x8C)};
+    if (status == u"completed"_s)
+        return {l10n.pick(u"مكتملة"_s, u"تەواو"_s), QColor(0x2E, 0x7D, 0x32)};
+    if (status == u"overdue"_s)
+        return {l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s), QColor(0xE6, 0x51, 0x00)};
+    if (status == u"pending"_s)
+        return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), QColor(0x15, 0x65, 0xC0)};
+    return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), QColor(0x64, 0x74, 0x8B)};
+}
+
+BranchTaskCardDelegate::BranchTaskCardDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+BranchTaskCardDelegate::~BranchTaskCardDelegate() = default;
+
+QRect BranchTaskCardDelegate::cardRect(const QRect &row)
+{
+    const int width = qMin(px(kCardMaxDesignWidth), row.width() - 2 * px(16));
+    return {row.right() - px(16) - width + 1, row.top() + px(kCardDesignGap) / 2, width, px(kCardDesignHeight)};
+}
+
+QRect BranchTaskCardDelegate::deleteButtonRect(const QRect &row)
+{
+    const QRect card = cardRect(row);
+    return {card.left() + px(8), card.top() + px(8), px(36), px(36)};
+}
+
+QSize BranchTaskCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const BranchTasksModel *>(index.model());
+    if (model && !model->isTaskRow(index.row()))
+        return {option.rect.width(), px(kEndRoomDesignHeight + 40)};
+    return {option.rect.width(), px(kCardDesignHeight + kCardDesignGap)};
+}
+
+void BranchTaskCardDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const BranchTasksModel *>(index.model());
+    if (!model)
+        return;
+    const AppLocalizations &l10n = viewL10n();
+    QPainter &p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!model->isTaskRow(index.row())) {
+        if (model->footer() == BranchTasksModel::Footer::hint)
+            drawText(p, QRect(option.rect.left(), option.rect.top(), option.rect.width(), px(40)),
+                l10n.pick(u"اسحب للأسفل لعرض المزيد"_s, u"بۆ زیاتر پیشاندان بکێشە خوارەوە"_s), 13, QFont::Normal,
+                AppColors::mutedText(), Qt::AlignCenter);
+        p.restore();
+        return;
+    }
+    const BranchTaskItem &item = model->tasks().at(index.row());
+    const bool selected = model->isSelected(item.id);
+    const bool selecting = model->selectionMode();
+    const QRect card = cardRect(option.rect);
+    p.setPen(selected ? QPen(AppColors::primary(), qMax(1, px(2))) : QPen(AppColors::cardBorder(), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), px(16), px(16));
+
+    int right = card.right() - px(14);
+    const int top = card.top() + px(12);
+    if (selecting) {
+        const QRect mark(right - px(22), top + 1, px(22), px(22));
+        drawIcon(p, mark, selected ? u"check_circle_filled"_s : u"circle"_s,
+            selected ? AppColors::primary() : AppColors::mutedText());
+        right = mark.left() - px(8);
+    }
+    const StatusStyle style = statusStyle(l10n, item.status);
+    QColor tint = style.colour;
+    tint.setAlphaF(0.10F);
+    right = drawChip(p, right, top, style.label, style.colour, tint) - px(6);
+    if (item.status == u"completed"_s && item.completedLate)
+        drawChip(p, right, top, l10n.pick(u"تسليم متأخر"_s, u"پێشکەشکردنی دواکەوتوو"_s), QColor(0xE6, 0x51, 0x00),
+            QColor(0xFF, 0xF3, 0xE0));
+    int left = card.left() + px(14);
+    if (!selecting) {
+        const QRect remove = deleteButtonRect(option.rect);
+        drawIcon(p, remove.adjusted(px(7), px(7), -px(7), -px(7)), u"delete"_s, QColor(0xC6, 0x28, 0x28));
+        left = remove.right() + px(4);
+    }
+    drawIcon(p, QRect(left, top + px(2), px(20), px(20)), u"bell"_s, AppColors::mutedText());
+
+    drawText(p, QRect(card.left() + px(14), top + px(34), card.width() - px(28), px(26)), item.title, 16, QFont::Bold,
+        AppColors::appBarTitle());
+
+    const int bottom = card.bottom() - px(12);
+    const QRect picture(card.right() - px(14) - px(36) + 1, bottom - px(36), px(36), px(36));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+    p.drawEllipse(picture);
+    drawIcon(p, picture.adjusted(px(8), px(8), -px(8), -px(8)), u"person"_s, AppColors::mutedText());
+    const int textRight = picture.left() - px(10);
+    const int half = (textRight - card.left() - px(14)) / 2;
+    const QRect who(textRight - half, picture.top(), half, px(18));
+    drawText(p, who, l10n.pick(u"تنفذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 11, QFont::Normal, AppColors::mutedText());
+    drawText(p, who.translated(0, px(18)), item.assigneeName, 13, QFont::Bold, AppColors::secondaryText());
+    const QRect due(card.left() + px(14), picture.top(), half - px(8), px(18));
+    drawText(p, due, l10n.pick(u"ينتهي عند"_s, u"کۆتایی دێت لە"_s), 11, QFont::Normal, AppColors::mutedText(),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    drawText(p, due.translated(0, px(18)), item.dueLabel, 13, QFont::Bold, AppColors::secondaryText(),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    p.restore();
+}
+
+} // namespace corvantile

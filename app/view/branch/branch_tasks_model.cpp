@@ -1,0 +1,59 @@
+#include "view/branch/branch_tasks_model.h"
+
+namespace corvantile {
+
+BranchTasksModel::BranchTasksModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+BranchTasksModel::~BranchTasksModel() = default;
+
+int BranchTasksModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_tasks.size()) + 1;
+}
+
+QVariant BranchTasksModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (!isTaskRow(index.row()))
+        return role == FooterRole ? QVariant(static_cast<int>(_footer)) : QVariant();
+    const BranchTaskItem &item = _tasks.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return item.title;
+    case IdRole:
+        return item.id;
+    case SelectedRole:
+        return _selected.contains(item.id);
+    default:
+        return {};
+    }
+}
+
+void BranchTasksModel::setTasks(QList<BranchTaskItem> tasks)
+{
+    beginResetModel();
+    _tasks = std::move(tasks);
+    endResetModel();
+}
+
+void BranchTasksModel::setFooter(Footer footer)
+{
+    if (_footer == footer)
+        return;
+    _footer = footer;
+    const QModelIndex last = index(static_cast<int>(_tasks.size()));
+    Q_EMIT dataChanged(last, last);
+}
+
+void BranchTasksModel::setSelection(bool selectionMode, const QStringList &selectedIds)
+{
+    _selectionMode = selectionMode;
+    _selected = selectedIds;
+    if (!_tasks.isEmpty())
+        Q_EMIT dataChanged(index(0), index(static_cast<int>(_tasks.size()) - 1));
+}
+
+} // namespace corvantile

@@ -1,0 +1,633 @@
+#include "view/branch/branch_tasks_tab.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branch/branch_task_card_delegate.h"
+#include "view/branch/branch_tasks_model.h"
+#include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branch/task_employee_picker_source.h"
+#include "view/branch/task_period_chip.h"
+#include "view/tasks/task_details_page_factory.h"
+#include "widget/asset_picture.h"
+#include "widget/employee_picker_sheet.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/view_environment.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList taskFilterLabels(const AppLocalizations &l10n)
+{
+    return {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s),
+        l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
+}
+
+QStringList taskPeriodLabels(const AppLocalizations &l10n)
+{
+    return {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"آخر 3 أيام"_s, u"سێ ڕۆژی دوایی"_s),
+        l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), l10n.pick(u"هذا الشهر"_s, u"ئەم مانگەدا"_s)};
+}
+
+QPushButton *iconButton(const QString &name, const QString &icon, const QColor &colour, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(assetIcon(icon, colour, px(22), parent->devicePixelRatioF())));
+    button->setIconSize(QSize(px(22), px(22)));
+    button->setFixedSize(px(44), px(44));
+    button->setStyleSheet(
+        u"QPushButton { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(12)).arg(
+            AppColors::border().name()));
+    return button;
+}
+
+MyText *text(const QString &value, double size, QColor colour, QFont::Weight weight, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    return new MyText(value, size, style, parent);
+}
+
+} // namespace
+
+BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent)
+    : QWidget(parent)
+    , _controller(controller)
+{
+    setObjectName(u"branchTasksTab"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#branchTasksTab { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, px(16), 0, 0);
+    column->setSpacing(px(10));
+
+    _model = new BranchTasksModel(this);
+    _delegate = new BranchTaskCardDelegate(this);
+    _list = new QListView;
+    _list->setObjectName(u"tasksList"_s);
+    _list->setModel(_model);
+    _list->setItemDelegate(_delegate);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setSelectionMode(QAbstractItemView::NoSelection);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    _list->viewport()->installEventFilter(this);
+    _pull = new platform::PullToRefresh(
+        _list, [this] { return _pullRefresh(); }, this);
+    _pull->setColor(AppColors::primary());
+
+    _overlay = new QWidget(_list->viewport());
+    _overlay->setObjectName(u"tasksListOverlay"_s);
+    _overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *overlayColumn = new QVBoxLayout(_overlay);
+    overlayColumn->setAlignment(Qt::AlignCenter);
+    _footerRing = new platform::ProgressRing(_list->viewport());
+    _footerRing->setObjectName(u"tasksMoreRing"_s);
+    _footerRing->setColor(AppColors::primary());
+    _footerRing->setFixedSize(px(22), px(22));
+    _footerRing->hide();
+
+    _add = new QPushButton(this);
+    _add->setObjectName(u"addTaskButton"_s);
+    _add->setCursor(Qt::PointingHandCursor);
+    _add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(26), devicePixelRatioF())));
+    _add->setIconSize(QSize(px(26), px(26)));
+    _add->setFixedSize(px(56), px(56));
+    _add->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+            .arg(px(16)));
+    connect(_add, &QPushButton::clicked, this, &BranchTasksTab::_openAddTask);
+
+    _longPress = new QTimer(this);
+    _longPress->setSingleShot(true);
+    _longPress->setInterval(kLongPressMs);
+    connect(_longPress, &QTimer::timeout, this, [this] {
+        if (!_model->isTaskRow(_pressedRow))
+            return;
+        _longPressed = true;
+        onCardLongPress(_model->tasks().at(_pressedRow).id);
+    });
+
+    _pickerSource = new TaskEmployeePickerSource(controller, this);
+    _buildTop();
+    column->addWidget(_top);
+    column->addWidget(_pull, 1);
+
+    connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &BranchTasksTab::_maybeLoadMore);
+    connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
+        _rebuildTop();
+        _syncOverlay();
+        _list->viewport()->update();
+    });
+    if (_controller) {
+        BranchHomeController &c = *_controller;
+        for (platform::ObservableBase *watched :
+            {static_cast<platform::ObservableBase *>(&c.tasks), static_cast<platform::ObservableBase *>(&c.taskFilter),
+                static_cast<platform::ObservableBase *>(&c.taskPeriod),
+                static_cast<platform::ObservableBase *>(&c.taskPeriodAnchorDate),
+                static_cast<platform::ObservableBase *>(&c.taskEmployeeFilterId),
+                static_cast<platform::ObservableBase *>(&c.tasksLoading)})
+            connect(watched, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncRows);
+        connect(&c.taskFilter, &platform::ObservableBase::changed, this, &BranchTasksTab::_rebuildTop);
+        connect(&c.taskEmployeeFilterId, &platform::ObservableBase::changed, this, &BranchTasksTab::_rebuildTop);
+        connect(&c.taskPeriod, &platform::ObservableBase::changed, this, [this] {
+            for (int i = 0; i < _periodChips.size(); ++i)
+                _periodChips.at(i)->setSelected(_controller && i == _controller->taskPeriod.peek());
+        });
+        connect(&c.tasksHasMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncFooter);
+        connect(&c.tasksLoadingMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncFooter);
+    }
+    _syncRows();
+}
+
+BranchTasksTab::~BranchTasksTab() = default;
+
+void BranchTasksTab::_buildTop()
+{
+    _top = new QWidget(this);
+    _top->setObjectName(u"tasksTabTop"_s);
+    auto *column = new QVBoxLayout(_top);
+    column->setContentsMargins(px(16), 0, px(16), 0);
+    column->setSpacing(px(10));
+    column->addWidget(_buildHeader());
+    auto *divider = new QWidget(_top);
+    divider->setFixedHeight(1);
+    divider->setAttribute(Qt::WA_StyledBackground);
+    divider->setStyleSheet(u"background: #E8EEF3;"_s);
+    column->addWidget(divider);
+    column->addWidget(_buildFilterBar());
+    column->addWidget(_buildPeriodChips());
+}
+
+QWidget *BranchTasksTab::_buildHeader()
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *header = new QWidget(_top);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(8));
+    if (_selectionMode) {
+        QPushButton *close = iconButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), header);
+        close->setToolTip(l10n.pick(u"إلغاء التحديد"_s, u"هەڵوەشاندنەوەی دیاریکردن"_s));
+        close->setEnabled(!_deleting);
+        connect(close, &QPushButton::clicked, this, &BranchTasksTab::exitSelectionMode);
+        row->addWidget(close);
+    }
+    _title = text(titleText(), 20, AppColors::appBarTitle(), QFont::ExtraBold, header);
+    _title->setObjectName(u"tasksTabTitle"_s);
+    row->addWidget(_title, 1);
+    if (_selectionMode) {
+        QPushButton *remove
+            = iconButton(u"deleteSelectedButton"_s, u"delete_sweep"_s, QColor(0xB4, 0x23, 0x18), header);
+        remove->setToolTip(l10n.pick(u"حذف المحدد"_s, u"سڕینەوەی دیاریکراو"_s));
+        remove->setEnabled(!_deleting);
+        connect(remove, &QPushButton::clicked, this, [this] { platform::detach(this, deleteSelectedTasks()); });
+        row->addWidget(remove);
+    } else {
+        const bool active
+            = _controller && !_controller->taskEmployeeFilterId.peek().value_or(QString()).trimmed().isEmpty();
+        auto *chip = new TapTile(header);
+        chip->setObjectName(u"taskEmployeeFilterChip"_s);
+        chip->setProperty("active", active);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setStyleSheet(
+            u"#taskEmployeeFilterChip { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                .arg(AppColors::border().name())
+                .arg(px(12)));
+        auto *line = new QHBoxLayout(chip);
+        line->setContentsMargins(px(10), px(8), px(10), px(8));
+        line->setSpacing(px(6));
+        auto *person = new QLabel(chip);
+        person->setPixmap(assetIcon(
+            u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
+        line->addWidget(person);
+        line->addWidget(
+            text(l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s), 13, AppColors::secondaryText(), QFont::Bold, chip));
+        auto *arrow = new QLabel(chip);
+        arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
+        line->addWidget(arrow);
+        if (active) {
+            auto *clear = new QPushButton(chip);
+            clear->setObjectName(u"clearTaskEmployeeFilter"_s);
+            clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
+            clear->setFixedSize(px(22), px(22));
+            clear->setStyleSheet(
+                u"QPushButton { background: #F1F5F9; border: none; border-radius: %1px; }"_s.arg(px(11)));
+            connect(clear, &QPushButton::clicked, this, [this] {
+                if (_controller)
+                    _controller->clearTaskEmployeeFilter();
+            });
+            line->addWidget(clear);
+        }
+        connect(chip, &TapTile::tapped, this, [this] { platform::detach(this, pickEmployeeForTasks()); });
+        row->addWidget(chip);
+    }
+    QPushButton *calendar = iconButton(u"taskAnchorDateButton"_s, u"calendar"_s, AppColors::primary(), header);
+    connect(calendar, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            platform::detach(_controller, _controller->pickTaskPeriodAnchorDate());
+    });
+    row->addWidget(calendar);
+    return header;
+}
+
+QWidget *BranchTasksTab::_buildFilterBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(u"taskFilterBar"_s);
+    auto *line = new QHBoxLayout(bar);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(px(22));
+    const int selected = _controller ? _controller->taskFilter.peek() : 0;
+    const QStringList labels = taskFilterLabels(viewL10n());
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *item = new TapTile(bar);
+        item->setObjectName(u"taskFilter"_s);
+        item->setProperty("filterIndex", i);
+        item->setProperty("selected", i == selected);
+        item->setCursor(Qt::PointingHandCursor);
+        auto *stack = new QVBoxLayout(item);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(px(4));
+        MyText *label = text(labels.at(i), 14, i == selected ? AppColors::primary() : QColor(0x5F, 0x6B, 0x7A),
+            i == selected ? QFont::Bold : QFont::Medium, item);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        stack->addWidget(label);
+        auto *underline = new QWidget(item);
+        underline->setFixedHeight(px(2));
+        underline->setAttribute(Qt::WA_StyledBackground);
+        underline->setStyleSheet(
+            u"background: %1;"_s.arg(i == selected ? AppColors::primary().name() : u"transparent"_s));
+        stack->addWidget(underline);
+        connect(item, &TapTile::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setTaskFilter(i);
+        });
+        line->addWidget(item);
+    }
+    line->addStretch(1);
+    auto *scroll = new QScrollArea(_top);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, #taskFilterBar { background: transparent; }"_s);
+    scroll->setWidget(bar);
+    scroll->setFixedHeight(bar->sizeHint().height());
+    return scroll;
+}
+
+QWidget *BranchTasksTab::_buildPeriodChips()
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"taskPeriodRow"_s);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(px(8));
+    _periodChips.clear();
+    const int selected = _controller ? _controller->taskPeriod.peek() : 0;
+    const QStringList labels = taskPeriodLabels(viewL10n());
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *chip = new TaskPeriodChip(labels.at(i), i == selected, row);
+        connect(chip, &TaskPeriodChip::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setTaskPeriod(i);
+        });
+        line->addWidget(chip);
+        _periodChips.append(chip);
+    }
+    line->addStretch(1);
+    auto *scroll = new QScrollArea(_top);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, #taskPeriodRow { background: transparent; }"_s);
+    scroll->setWidget(row);
+    scroll->setFixedHeight(row->sizeHint().height());
+    return scroll;
+}
+
+void BranchTasksTab::_rebuildTop()
+{
+    QWidget *old = _top;
+    _buildTop();
+    layout()->replaceWidget(old, _top);
+    old->deleteLater();
+}
+
+QString BranchTasksTab::titleText() const
+{
+    const AppLocalizations &l10n = viewL10n();
+    if (!_selectionMode)
+        return l10n.pick(u"ادارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s);
+    if (_selectedIds.isEmpty())
+        return l10n.pick(u"تحديد"_s, u"دیاریکردن"_s);
+    return QString::number(_selectedIds.size()) + l10n.pick(u" محدد"_s, u" دیاریکراو"_s);
+}
+
+QString BranchTasksTab::overlayText() const
+{
+    return _overlay->isVisible() && _overlayText ? _overlayText->text() : QString();
+}
+
+void BranchTasksTab::_syncRows()
+{
+    if (!_controller)
+        return;
+    _model->setTasks(_controller->filteredTasks());
+    _model->setSelection(_selectionMode, _selectedIds);
+    _syncFooter();
+    _syncOverlay();
+}
+
+void BranchTasksTab::_syncOverlay()
+{
+    if (!_controller)
+        return;
+    const AppLocalizations &l10n = viewL10n();
+    QString message;
+    if (_controller->tasksLoading.peek() && _controller->tasks.peek().isEmpty())
+        message = l10n.pick(u"جارٍ تحميل المهام..."_s, u"ئەرکەکان بار دەکرێن..."_s);
+    else if (!_controller->tasksLoading.peek() && _model->tasks().isEmpty())
+        message = l10n.pick(u"لا توجد مهام بهذه النتائج"_s, u"هیچ ئەرکێک لەم ئەنجامەدا نییە"_s);
+    if (!_overlayText || _overlayText->text() != message) {
+        delete _overlayText;
+        MyText::Style style;
+        style.color = AppColors::bodyText();
+        style.textAlign = Qt::AlignHCenter;
+        _overlayText = new MyText(message, 14, style, _overlay);
+        _overlayText->setObjectName(u"tasksListMessage"_s);
+        _overlay->layout()->addWidget(_overlayText);
+    }
+    _overlay->setGeometry(_list->viewport()->rect());
+    _overlay->setVisible(!message.isEmpty());
+}
+
+void BranchTasksTab::_syncFooter()
+{
+    if (!_controller)
+        return;
+    const bool loading = _controller->tasksLoadingMore.peek();
+    const bool more = _controller->tasksHasMore.peek();
+    const bool cards = !_model->tasks().isEmpty();
+    _model->setFooter(!cards || (!more && !loading) ? BranchTasksModel::Footer::none
+            : loading                               ? BranchTasksModel::Footer::loading
+                                                    : BranchTasksModel::Footer::hint);
+    const QRect footer = _list->visualRect(_model->index(_model->rowCount() - 1));
+    _footerRing->setVisible(_model->footer() == BranchTasksModel::Footer::loading && footer.isValid());
+    if (footer.isValid())
+        _footerRing->move(footer.center().x() - _footerRing->width() / 2, footer.top() + px(8));
+}
+
+void BranchTasksTab::_maybeLoadMore()
+{
+    if (!_controller)
+        return;
+    const QScrollBar *bar = _list->verticalScrollBar();
+    if (std::max(0, bar->maximum() - bar->value()) >= kNearEndDistance)
+        return;
+    // Fire and forget: a failed page shows nothing and the next scroll asks again.
+    platform::detach(_controller, [](QPointer<BranchHomeController> c) -> QCoro::Task<> {
+        if (!c)
+            co_return;
+        try {
+            co_await c->loadMoreTasksIfNeeded();
+        } catch (const std::exception &) { }
+    }(_controller));
+}
+
+bool BranchTasksTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != _list->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        _overlay->setGeometry(_list->viewport()->rect());
+        _add->move(px(20), height() - _add->height() - px(20));
+        _add->raise();
+        _syncFooter();
+        break;
+    case QEvent::Wheel:
+        _maybeLoadMore();
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            _pressedRow = _list->indexAt(mouse->position().toPoint()).row();
+            _longPressed = false;
+            _longPress->start();
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        _maybeLoadMore();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        _longPress->stop();
+        if (mouse->button() != Qt::LeftButton || _longPressed)
+            return true;
+        const QModelIndex index = _list->indexAt(mouse->position().toPoint());
+        if (!_model->isTaskRow(index.row()) || index.row() != _pressedRow)
+            return true;
+        const QRect row = _list->visualRect(index);
+        if (!_selectionMode && BranchTaskCardDelegate::deleteButtonRect(row).contains(mouse->position().toPoint()))
+            onCardDelete(index.row());
+        else if (BranchTaskCardDelegate::cardRect(row).contains(mouse->position().toPoint()))
+            onCardTap(index.row());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BranchTasksTab::_toggle(const QString &taskId)
+{
+    if (_selectedIds.contains(taskId)) {
+        _selectedIds.removeAll(taskId);
+        if (_selectedIds.isEmpty())
+            _selectionMode = false;
+    } else {
+        _selectedIds.append(taskId);
+    }
+    _syncSelection();
+}
+
+void BranchTasksTab::onCardLongPress(const QString &taskId)
+{
+    const QString id = taskId.trimmed();
+    if (id.isEmpty())
+        return;
+    if (!_selectionMode) {
+        _selectionMode = true;
+        _selectedIds = {id};
+        _syncSelection();
+        return;
+    }
+    _toggle(id);
+}
+
+void BranchTasksTab::onCardTap(int row)
+{
+    if (!_model->isTaskRow(row))
+        return;
+    const BranchTaskItem &item = _model->tasks().at(row);
+    if (_selectionMode) {
+        const QString id = item.id.trimmed();
+        if (!id.isEmpty())
+            _toggle(id);
+        return;
+    }
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        platform::detach(
+            navigator, navigator->pushPage(taskDetailsPage(), taskDetailsArguments(item.id, item.assigneeName)));
+}
+
+void BranchTasksTab::onCardDelete(int row)
+{
+    if (_selectionMode || !_controller || !_model->isTaskRow(row))
+        return;
+    platform::detach(_controller, _controller->confirmAndDeleteTask(_model->tasks().at(row)));
+}
+
+void BranchTasksTab::exitSelectionMode()
+{
+    _selectionMode = false;
+    _selectedIds.clear();
+    _syncSelection();
+}
+
+void BranchTasksTab::_syncSelection()
+{
+    _model->setSelection(_selectionMode, _selectedIds);
+    _rebuildTop();
+}
+
+QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
+{
+    const QStringList ids = _selectedIds;
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (ids.isEmpty() || _deleting || !_controller || !navigator)
+        co_return;
+    QPointer self(this);
+    const AppLocalizations &l10n = viewL10n();
+    const QString count = QString::number(ids.size());
+    auto *dialog = new EmployeeDeleteConfirmDialog(l10n.pick(u"حذف المهام"_s, u"سڕینەوەی ئەرکەکان"_s),
+        l10n.pick(u"هل أنت متأكد من حذف "_s + count + u" مهمة؟"_s, u"دڵنیایت لە سڕینەوەی "_s + count + u" ئەرک؟"_s),
+        nullptr);
+    QPointer<platform::Navigator> nav(navigator);
+    connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
+        if (nav)
+            nav->closeOverlay(dialog, remove);
+    });
+    const QVariant answer = co_await navigator->showDialog(dialog);
+    if (!self || answer.metaType() != QMetaType::fromType<bool>() || !answer.toBool())
+        co_return;
+    _deleting = true;
+    _rebuildTop();
+    QPointer<BranchHomeController> c = _controller;
+    try {
+        for (const QString &id : ids) {
+            co_await c->deleteTaskDirect(id);
+            if (!self || !c)
+                co_return;
+            // Each id leaves the selection once its own deletion succeeded, so a retry goes on from the failure.
+            _selectedIds.removeAll(id);
+        }
+        _deleting = false;
+        _selectedIds.clear();
+        _syncSelection();
+        co_await c->refreshTasksPaging(true);
+        if (!self)
+            co_return;
+        showAlert(viewL10n().pick(u"تم"_s, u"تەواو"_s),
+            viewL10n().pick(u"تم حذف "_s + count + u" مهمة"_s, count + u" ئەرک سڕایەوە"_s));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        _deleting = false;
+        _syncSelection();
+        showAlert(displayMessage(e));
+    }
+}
+
+QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || !_controller)
+        co_return;
+    QPointer self(this);
+    const AppLocalizations &l10n = viewL10n();
+    EmployeePickerSheet::Options options;
+    options.texts = {l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s), l10n.pick(u"إغلاق"_s, u"داخستن"_s),
+        l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s),
+        l10n.pick(u"جارٍ تحميل الموظفين..."_s, u"فەرمانبەرەکان بار دەکرێن..."_s),
+        l10n.pick(u"لا يوجد موظفون في هذا الفرع."_s, u"لەم لقەدا هیچ فەرمانبەرێک نییە"_s),
+        l10n.pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), l10n.pick(u"الكل"_s, u"هەموو"_s),
+        l10n.pick(u"عرض كل المهام"_s, u"پیشاندانی هەموو ئەرکەکان"_s)};
+    const std::optional<EmployeePickerOption> picked
+        = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
+    if (!self || !_controller)
+        co_return;
+    if (picked)
+        _controller->setTaskEmployeeFilter(picked->id, picked->name);
+    else
+        _controller->clearTaskEmployeeFilter();
+}
+
+void BranchTasksTab::_openAddTask()
+{
+    if (_controller)
+        _controller->onQuickAction(BranchQuickActionKey::addTask);
+}
+
+QCoro::Task<> BranchTasksTab::_pullRefresh()
+{
+    QPointer<BranchHomeController> c = _controller;
+    if (!c)
+        co_return;
+    co_await c->refreshCurrentBranch(true);
+    if (!c)
+        co_return;
+    co_await c->refreshBranchDashboardData(false);
+    if (!c)
+        co_return;
+    co_await c->refreshTasksPaging();
+}
+
+} // namespace corvantile

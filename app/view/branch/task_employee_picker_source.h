@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widget/employee_picker_source.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+class BranchHomeController;
+
+// The task board's employee picker lists the workspace roster and loads it when it has not been loaded.
+class TaskEmployeePickerSource final : public EmployeePickerSource
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TaskEmployeePickerSource)
+
+public:
+    explicit TaskEmployeePickerSource(BranchHomeController *controller, QObject *parent = nullptr);
+    ~TaskEmployeePickerSource() override;
+
+    [[nodiscard]] QList<EmployeePickerOption> options() const override;
+    [[nodiscard]] bool isLoading() const override;
+    void ensureLoaded() override;
+
+private:
+    QPointer<BranchHomeController> _controller;
+};
+
+} // namespace corvantile

@@ -1,0 +1,72 @@
+#include "view/branch/task_period_chip.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace corvantile {
+
+using platform::px;
+
+TaskPeriodChip::TaskPeriodChip(QString label, bool selected, QWidget *parent)
+    : QWidget(parent)
+    , _label(std::move(label))
+    , _selected(selected)
+    , _t(selected ? 1.0 : 0.0)
+{
+    setObjectName(QStringLiteral("taskPeriodChip"));
+    setCursor(Qt::PointingHandCursor);
+    _animation = new QVariantAnimation(this);
+    _animation->setDuration(kAnimationMs);
+    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _t = value.toDouble();
+        update();
+    });
+}
+
+TaskPeriodChip::~TaskPeriodChip() = default;
+
+void TaskPeriodChip::setSelected(bool selected)
+{
+    if (_selected == selected)
+        return;
+    _selected = selected;
+    _animation->stop();
+    _animation->setStartValue(_t);
+    _animation->setEndValue(selected ? 1.0 : 0.0);
+    _animation->start();
+}
+
+QSize TaskPeriodChip::sizeHint() const
+{
+    const QFont font = appFontFor(_label, platform::pxFont(13), QFont::Bold);
+    return {QFontMetrics(font).horizontalAdvance(_label) + px(28), px(36)};
+}
+
+void TaskPeriodChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor background = AppColors::mix(Qt::white, QColor(0xE9, 0xF4, 0xFF), _t);
+    const QColor border = AppColors::mix(QColor(0xED, 0xF1, 0xF5), QColor(0xE9, 0xF4, 0xFF), _t);
+    const QColor text = AppColors::mix(QColor(0x5F, 0x6B, 0x7A), AppColors::primary(), _t);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), px(18), px(18));
+    painter.setFont(appFontFor(_label, platform::pxFont(13), QFont::Bold));
+    painter.setPen(text);
+    painter.drawText(rect(), Qt::AlignCenter, _label);
+}
+
+void TaskPeriodChip::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT tapped();
+}
+
+} // namespace corvantile

@@ -1,0 +1,11 @@
+#include "widget/employee_picker_source.h"
+
+namespace corvantile {
+
+EmployeePickerSource::EmployeePickerSource(QObject *parent)
+    : QObject(parent)
+{ }
+
+EmployeePickerSource::~EmployeePickerSource() = default;
+
+} // namespace corvantile

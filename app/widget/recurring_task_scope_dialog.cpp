@@ -1,0 +1,203 @@
+#include "widget/recurring_task_scope_dialog.h"
+
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kDeleteRed(0xB9, 0x1C, 0x1C);
+const QColor kDeleteTint(0xFE, 0xF2, 0xF2);
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
+
+QString rgba(const QColor &colour)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF());
+}
+
+QLabel *iconTile(const QString &icon, const QColor &tint, const QColor &accent, int side, QWidget *parent)
+{
+    auto *tile = new QLabel(parent);
+    tile->setFixedSize(px(side), px(side));
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(assetIcon(icon, accent, px(side) / 2, parent->devicePixelRatioF()));
+    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(rgba(tint)).arg(px(12)));
+    return tile;
+}
+
+} // namespace
+
+RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCount, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"recurringTaskScopeDialog"_s);
+    setProperty("isDelete", isDelete);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#recurringTaskScopeDialog { background: white; border-radius: %1px; }"_s.arg(px(20)));
+    const AppLocalizations &l10n = appL10n();
+    const QString n = QString::number(seriesCount);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(20), px(20), px(20), px(12));
+    column->setSpacing(px(12));
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(px(12));
+    header->addWidget(isDelete
+            ? iconTile(u"delete"_s, kDeleteTint, kDeleteRed, 48, this)
+            : iconTile(u"edit_calendar"_s, AppColors::illustrationBg(), AppColors::primary(), 48, this),
+        0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(4));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    auto *title = new MyText(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبووەوە"_s), 18, titleStyle, this);
+    title->setObjectName(u"recurringScopeTitle"_s);
+    texts->addWidget(title);
+    const QString question = isDelete
+        ? l10n.pick(u"هذه المهمة جزء من سلسلة مكررة ("_s + n + u" مهام). ماذا تريد حذف؟"_s,
+            u"ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە ("_s + n + u" ئەرک). چی دەسڕیتەوە؟"_s)
+        : l10n.pick(u"هذه المهمة جزء من سلسلة مكررة ("_s + n + u" مهام). أين تُطبَّق التعديلات؟"_s,
+            u"ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە ("_s + n + u" ئەرک). گۆڕانکاری لە کوێ جێبەجێ بکرێت؟"_s);
+    MyText::Style questionStyle;
+    questionStyle.color = AppColors::bodyText();
+    auto *questionText = new MyText(question, 14, questionStyle, this);
+    questionText->setObjectName(u"recurringScopeQuestion"_s);
+    texts->addWidget(questionText);
+    header->addLayout(texts, 1);
+    column->addLayout(header);
+
+    auto *chip = new QWidget(this);
+    chip->setObjectName(u"recurringScopeChip"_s);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(
+        u"#recurringScopeChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
+            .arg(px(14)));
+    auto *chipLine = new QHBoxLayout(chip);
+    chipLine->setContentsMargins(px(12), px(4), px(12), px(4));
+    chipLine->setSpacing(px(6));
+    auto *repeat = new QLabel(chip);
+    repeat->setPixmap(assetIcon(u"repeat"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
+    chipLine->addWidget(repeat);
+    MyText::Style chipStyle;
+    chipStyle.color = AppColors::secondaryText();
+    chipStyle.fontWeight = QFont::Bold;
+    auto *chipText = new MyText(n + l10n.pick(u" مواعيد"_s, u" کات"_s), 13, chipStyle, chip);
+    chipText->setObjectName(u"recurringScopeCount"_s);
+    chipLine->addWidget(chipText);
+    column->addWidget(chip, 0, Qt::AlignHCenter);
+
+    _single = _card({u"calendar"_s, AppColors::pageBackground(), AppColors::bodyText(), AppColors::border(), false},
+        l10n.pick(u"هذه المهمة فقط"_s, u"تەنها ئەم ئەرکە"_s),
+        l10n.pick(u"يؤثر على موعد الاستحقاق الحالي فقط"_s, u"تەنها کاتی ئێستای ئەرکەکە دەگۆڕێت"_s));
+    _single->setObjectName(u"recurringScopeSingle"_s);
+    column->addWidget(_single);
+    const CardLook seriesLook = isDelete
+        ? CardLook {u"delete_sweep"_s, kDeleteTint, kDeleteRed, QColor(0xFE, 0xCA, 0xCA), true}
+        : CardLook {u"layers"_s, AppColors::illustrationBg(), AppColors::primary(), AppColors::primaryLight(), true};
+    _series = _card(seriesLook, l10n.pick(u"كل المهام المكررة"_s, u"هەموو ئەرکە دووبارەبووەکان"_s),
+        l10n.pick(
+            u"يؤثر على كل المواعيد في السلسلة ("_s + n + u")"_s, u"هەموو کاتەکانی زنجیرەکە دەگۆڕێت ("_s + n + u")"_s));
+    _series->setObjectName(u"recurringScopeSeries"_s);
+    column->addWidget(_series);
+
+    const QString cancelText = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    _cancel = new QPushButton(cancelText, this);
+    _cancel->setObjectName(u"recurringScopeCancel"_s);
+    _cancel->setCursor(Qt::PointingHandCursor);
+    _cancel->setFont(appFontFor(cancelText, platform::pxFont(15), QFont::DemiBold));
+    _cancel->setMinimumHeight(px(44));
+    _cancel->setStyleSheet(
+        u"QPushButton { background: transparent; border: none; color: %1; }"_s.arg(AppColors::bodyText().name()));
+    column->addWidget(_cancel);
+
+    connect(_single, &TapTile::tapped, this, [this] { Q_EMIT chosen(RecurringTaskScope::single); });
+    connect(_series, &TapTile::tapped, this, [this] { Q_EMIT chosen(RecurringTaskScope::series); });
+    connect(_cancel, &QPushButton::clicked, this, &RecurringTaskScopeDialog::cancelled);
+}
+
+RecurringTaskScopeDialog::~RecurringTaskScopeDialog() = default;
+
+TapTile *RecurringTaskScopeDialog::_card(const CardLook &look, const QString &title, const QString &subtitle)
+{
+    auto *card = new TapTile(this);
+    card->setCursor(Qt::PointingHandCursor);
+    const QColor background = look.emphasised ? withAlpha(look.tint, 0.35) : QColor(Qt::white);
+    const QColor border = look.emphasised ? withAlpha(look.accent, 0.35) : look.border;
+    card->setStyleSheet(
+        u"corvantile--TapTile { background: %1; border: %2px solid %3; border-radius: %4px; }"_s.arg(rgba(background))
+            .arg(look.emphasised ? 1.5 : 1.0)
+            .arg(rgba(border))
+            .arg(px(16)));
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(px(14), px(12), px(14), px(12));
+    line->setSpacing(px(12));
+    line->addWidget(iconTile(look.icon, look.tint, look.accent, 40, card));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    auto *titleText = new MyText(title, 15, titleStyle, card);
+    titleText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(titleText);
+    MyText::Style subtitleStyle;
+    subtitleStyle.color = AppColors::bodyText();
+    auto *subtitleText = new MyText(subtitle, 12, subtitleStyle, card);
+    subtitleText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(subtitleText);
+    line->addLayout(texts, 1);
+    auto *chevron = new QLabel(card);
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::mutedText(), px(18), devicePixelRatioF()));
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(chevron);
+    return card;
+}
+
+QCoro::Task<std::optional<RecurringTaskScope>> RecurringTaskScopeDialog::ask(
+    platform::Navigator &navigator, bool isDelete, int seriesCount)
+{
+    auto *dialog = new RecurringTaskScopeDialog(isDelete, seriesCount);
+    QPointer<platform::Navigator> nav(&navigator);
+    connect(dialog, &RecurringTaskScopeDialog::chosen, dialog, [nav, dialog](RecurringTaskScope scope) {
+        if (nav)
+            nav->closeOverlay(dialog, QVariant::fromValue(static_cast<int>(scope)));
+    });
+    connect(dialog, &RecurringTaskScopeDialog::cancelled, dialog, [nav, dialog] {
+        if (nav)
+            nav->closeOverlay(dialog);
+    });
+    platform::OverlayOptions options;
+    options.dialogMaxWidth = kMaxDesignWidth;
+    const QVariant answer = co_await navigator.showDialog(dialog, options);
+    if (answer.metaType() != QMetaType::fromType<int>())
+        co_return std::nullopt;
+    co_return static_cast<RecurringTaskScope>(answer.toInt());
+}
+
+} // namespace corvantile

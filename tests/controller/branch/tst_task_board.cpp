@@ -1,0 +1,229 @@
+#include "bindings/branch_home_binding.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/settings/locale_controller.h"
+#include "service_layer/branches_api_service.h"
+
+#include "platform/controller_registry.h"
+
+#include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/test_clock.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+class ScriptedPrompts final : public Prompts
+{
+public:
+    std::optional<RecurringTaskScope> scope;
+    bool confirm = true;
+    QStringList asked;
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
+    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
+    QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int count) override
+    {
+        asked << u"scope %1 %2"_s.arg(isDelete).arg(count);
+        co_return scope;
+    }
+    QCoro::Task<bool> confirmDeletion(QString title, QString, QString, QString) override
+    {
+        asked << u"plain "_s + title;
+        co_return confirm;
+    }
+};
+
+} // namespace
+
+class TestTaskBoard final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+            options.tasksWithoutPages = true;
+            options.delayedTasksPage = 1;
+            options.delayedTasksPageMs = 0;
+        });
+    }
+    void init()
+    {
+        _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.clear();
+        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        _prompts = std::make_unique<ScriptedPrompts>();
+        _previous = Prompts::install(_prompts.get());
+    }
+    void cleanup()
+    {
+        Prompts::install(_previous);
+        _prompts.reset();
+        platform::ControllerRegistry::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        _env.reset();
+    }
+
+    void withoutPageCountPagingStopsAtTheFirstEmptyPage()
+    {
+        BranchHomeController *c = _open();
+        awaitTask(c->refreshTasksPaging());
+        QCOMPARE(c->tasks.peek().size(), 25);
+        QVERIFY(c->tasksHasMore.peek());
+        while (c->tasksHasMore.peek())
+            awaitTask(c->loadMoreTasksIfNeeded());
+        QVERIFY(c->tasks.peek().size() > 25);
+        QVERIFY(c->tasksLoaded.peek());
+        // Every row got a name: the row's own, else the looked-up one (nameless demo rows), else "—" (the pool task).
+        int dashes = 0;
+        for (const BranchTaskItem &item : c->tasks.peek()) {
+            QVERIFY(!item.assigneeName.isEmpty());
+            dashes += item.assigneeName == u"—"_s ? 1 : 0;
+        }
+        QCOMPARE(dashes, 1);
+    }
+
+    void branchSwitchDropsThePageOnItsWay()
+    {
+        BranchHomeController *c = _open();
+        auto inFlight = c->refreshTasksPaging(true);
+        BranchItem other = c->currentBranch.peek();
+        other.id = u"another-branch"_s;
+        c->chooseBranch(other);
+        awaitTask(std::move(inFlight));
+        QVERIFY(c->tasks.peek().isEmpty());
+        QVERIFY(!c->tasksLoaded.peek());
+        QVERIFY(!c->tasksLoadingMore.peek());
+    }
+
+    void reloadSupersedesAPageInFlight()
+    {
+        BranchHomeController *c = _open();
+        awaitTask(c->refreshTasksPaging());
+        auto second = c->loadMoreTasksIfNeeded();
+        QVERIFY(c->tasksLoadingMore.peek());
+        awaitTask(c->refreshTasksPaging());
+        awaitTask(std::move(second));
+        // Only the reload's page 1: the superseded page 2 was dropped.
+        QCOMPARE(c->tasks.peek().size(), 25);
+        QSet<QString> ids;
+        for (const BranchTaskItem &item : c->tasks.peek())
+            ids.insert(item.id);
+        QCOMPARE(ids.size(), 25);
+    }
+
+    void statusAndEmployeeFilters()
+    {
+        BranchHomeController *c = _open();
+        awaitTask(c->refreshTasksPaging());
+        while (c->tasksHasMore.peek())
+            awaitTask(c->loadMoreTasksIfNeeded());
+        c->setTaskPeriod(9); // ignored
+        QCOMPARE(c->taskPeriod.peek(), 0);
+        c->setTaskPeriod(3);
+        c->setTaskFilter(2);
+        const QList<BranchTaskItem> inProgress = c->filteredTasks();
+        QVERIFY(!inProgress.isEmpty());
+        // The clock passes the due time of every in-progress task: still listed as in progress, also as overdue.
+        QDateTime latest;
+        for (const BranchTaskItem &item : inProgress) {
+            QCOMPARE(item.status, u"in_progress"_s);
+            latest = latest.isValid() ? std::max(latest, item.dueAt) : item.dueAt;
+        }
+        testsupport::TestClock::set(latest.addSecs(60));
+        QCOMPARE(c->filteredTasks().size(), inProgress.size());
+        c->setTaskFilter(1);
+        QSet<QString> overdue;
+        for (const BranchTaskItem &item : c->filteredTasks())
+            overdue.insert(item.id);
+        for (const BranchTaskItem &item : inProgress)
+            QVERIFY(overdue.contains(item.id));
+        testsupport::TestClock::reset();
+
+        c->setTaskFilter(0);
+        const QString someone = inProgress.first().employeeId;
+        c->setTaskEmployeeFilter(u"  "_s + someone + u" "_s);
+        for (const BranchTaskItem &item : c->filteredTasks())
+            QCOMPARE(item.employeeId, someone);
+        c->setTaskEmployeeFilter(u" "_s);
+        QCOMPARE(c->taskEmployeeFilterId.peek(), std::nullopt);
+    }
+
+    void focusOnANewTaskKeepsTheEmployeeFilterAndReloads()
+    {
+        BranchHomeController *c = _open();
+        c->setTaskPeriod(2);
+        c->setTaskFilter(3);
+        c->setTaskEmployeeFilter(u"e1"_s);
+        QSignalSpy loaded(&c->tasksLoaded, &platform::ObservableBase::changed);
+        c->focusTaskListOnNewTaskDueDate({2026, 5, 20});
+        QCOMPARE(c->taskPeriodAnchorDate.peek(), (CivilDate {2026, 5, 20}));
+        QCOMPARE(c->taskPeriod.peek(), 0);
+        QCOMPARE(c->taskFilter.peek(), 0);
+        QCOMPARE(c->taskEmployeeFilterId.peek(), std::optional(u"e1"_s));
+        QCOMPARE(c->navIndex.peek(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(c->tasksLoaded.peek(), 10'000);
+    }
+
+    void seriesScopeRemovesTheWholeSeries()
+    {
+        BranchHomeController *c = _open();
+        awaitTask(c->refreshTasksPaging());
+        while (c->tasksHasMore.peek())
+            awaitTask(c->loadMoreTasksIfNeeded());
+        std::optional<BranchTaskItem> ofSeries;
+        std::optional<BranchTaskItem> ofOne;
+        for (const BranchTaskItem &item : c->tasks.peek()) {
+            if (item.isPartOfRecurringSeries())
+                ofSeries = item;
+            else if (item.recurringSeriesId)
+                ofOne = item;
+        }
+        QVERIFY(ofSeries && ofOne);
+        _prompts->confirm = false;
+        awaitTask(c->confirmAndDeleteTask(*ofOne));
+        QVERIFY(_prompts->asked.last().startsWith(u"plain "_s));
+
+        _prompts->scope = RecurringTaskScope::series;
+        awaitTask(c->confirmAndDeleteTask(*ofSeries));
+        QCOMPARE(_prompts->asked.last(), u"scope 1 4"_s);
+        while (c->tasksHasMore.peek())
+            awaitTask(c->loadMoreTasksIfNeeded());
+        for (const BranchTaskItem &item : c->tasks.peek())
+            QVERIFY(item.recurringSeriesId != ofSeries->recurringSeriesId);
+    }
+
+private:
+    BranchHomeController *_open()
+    {
+        _env->signInAs(*_server, "org_admin");
+        const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+        BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
+        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        QSignalSpy started(controller, &BranchHomeController::startupFinished);
+        if (!started.wait(10'000))
+            qFatal("start-up did not finish");
+        return controller;
+    }
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::ApiTestEnvironment> _env;
+    std::unique_ptr<ScriptedPrompts> _prompts;
+    Prompts *_previous = nullptr;
+};
+
+QTEST_MAIN(TestTaskBoard)
+#include "tst_task_board.moc"

@@ -1,0 +1,186 @@
+#include "controller/account/me_profile_controller.h"
+#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_statistics_controller.h"
+#include "controller/prompts.h"
+#include "service_layer/branches_api_service.h"
+#include "view/branch/branch_home_page.h"
+#include "view/branch/branch_statistics_tab.h"
+#include "widget/my_text.h"
+
+#include "../way_in_fixture.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+// Answers the deletion's questions: proceed, then the given password.
+class DeletionAnswers final : public Prompts
+{
+public:
+    explicit DeletionAnswers(QString password)
+        : _password(std::move(password))
+    { }
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return true; }
+    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
+    QCoro::Task<bool> confirmOrganizationDeletion(QString, QString, QString, QString) override { co_return true; }
+    QCoro::Task<std::optional<QString>> askCurrentPassword(QString, QString, QString, QString) override
+    {
+        ++asked;
+        co_return _password;
+    }
+    std::function<void()> showBlockingProgress() override
+    {
+        ++progressShown;
+        return [] { };
+    }
+
+    int asked = 0;
+    int progressShown = 0;
+
+private:
+    QString _password;
+};
+
+} // namespace
+
+class TestBranchHomeTabs final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void screenshotsOfEveryTab_data();
+    void screenshotsOfEveryTab();
+    void dailyEventsSetTheirFiltersAndOpenTheirScreens();
+    void aPasswordOfSpacesSendsNothing();
+
+private:
+    BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+void TestBranchHomeTabs::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>();
+}
+
+void TestBranchHomeTabs::cleanup()
+{
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BranchHomeController *TestBranchHomeTabs::_open(testsupport::WayInFixture &app, const std::string &role)
+{
+    app.api.signInAs(*_server, role);
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    if (all.items.isEmpty())
+        return nullptr;
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QSignalSpy finished(controller, &BranchHomeController::startupFinished);
+    if (!finished.wait(10'000))
+        return nullptr;
+    auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
+    (void)QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000);
+    return controller;
+}
+
+void TestBranchHomeTabs::screenshotsOfEveryTab_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("kurdish");
+    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false;
+    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true;
+    QTest::newRow("branch administrator, Arabic") << u"branch_admin"_s << false;
+    QTest::newRow("branch administrator, Kurdish") << u"branch_admin"_s << true;
+}
+
+void TestBranchHomeTabs::screenshotsOfEveryTab()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, kurdish);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    const QString language = kurdish ? u"ckb"_s : u"ar"_s;
+    BranchHomeController *controller = _open(app, role.toStdString());
+    QVERIFY(controller);
+    auto *page = qobject_cast<BranchHomePage *>(app.page());
+    QVERIFY(page);
+    platform::View::flushPendingRebuilds();
+    QTest::qWait(800);
+    testsupport::saveScreenshot(app.navigator->view(), u"dashboard_%1_%2.png"_s.arg(role, language));
+    controller->setNavIndex(3);
+    auto *statistics = qobject_cast<BranchStatisticsTab *>(page->tabs()->widget(3));
+    QVERIFY(statistics);
+    QSignalSpy averaged(&statistics->controller(), &BranchStatisticsController::attendancePreviewFinished);
+    QVERIFY(averaged.wait(10'000));
+    platform::View::flushPendingRebuilds();
+    testsupport::saveScreenshot(app.navigator->view(), u"statistics_wide_%1_%2.png"_s.arg(role, language));
+    app.navigator->view()->resize(900, 720);
+    QTest::qWait(100);
+    platform::View::flushPendingRebuilds();
+    testsupport::saveScreenshot(app.navigator->view(), u"statistics_narrow_%1_%2.png"_s.arg(role, language));
+    app.navigator->view()->resize(1280, 720);
+    controller->setNavIndex(4);
+    QTest::qWait(100);
+    platform::View::flushPendingRebuilds();
+    const QList<MyText *> counts = page->tabs()->widget(4)->findChildren<MyText *>(u"sectionCount"_s);
+    QStringList shown;
+    for (const MyText *count : counts)
+        shown.append(count->text());
+    QCOMPARE(shown, role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
+                                              : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
+    testsupport::saveScreenshot(app.navigator->view(), u"more_%1_%2.png"_s.arg(role, language));
+}
+
+void TestBranchHomeTabs::dailyEventsSetTheirFiltersAndOpenTheirScreens()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    controller->employeeSearchQuery.set(u"سارة"_s);
+    controller->onDailyEventTap(BranchDailyEventKey::lateToday);
+    QCOMPARE(controller->employeeFilterIndex.peek(), 3);
+    QCOMPARE(controller->employeeSearchQuery.peek(), QString());
+    QCOMPARE(controller->navIndex.peek(), 1);
+
+    controller->onDailyEventTap(BranchDailyEventKey::openTasks);
+    QCOMPARE(controller->navIndex.peek(), 2);
+    QCOMPARE(controller->taskFilter.peek(), 1);
+    QCOMPARE(controller->taskPeriod.peek(), 0);
+
+    controller->onDailyEventTap(BranchDailyEventKey::dueSalaries);
+    QTRY_COMPARE(app.navigator->currentRoute(), u"/branch/financial-management"_s);
+    QCOMPARE(app.navigator->currentArgument().toMap().value(u"initial_filter"_s).toInt(), 1);
+}
+
+void TestBranchHomeTabs::aPasswordOfSpacesSendsNothing()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    DeletionAnswers answers(u"   "_s);
+    Prompts *before = Prompts::install(&answers);
+    awaitTask(controller->onDeleteOrganizationAccountTap());
+    Prompts::install(before);
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.progressShown, 0);
+    QCOMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
+}
+
+QTEST_MAIN(TestBranchHomeTabs)
+#include "tst_branch_home_tabs.moc"
