@@ -44,7 +44,7 @@ void PoolTaskModeCard::build(QWidget *content)
     row->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));
     row->setSpacing(platform::px(12));
     row->addWidget(
-        taskFormIconTile(QStringLiteral("users"), AppColors::primary(), AppColors::selectedBackground(), card));
+        taskFormIconTile(QStringLiteral("group"), AppColors::primary(), AppColors::selectedBackground(), card));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(platform::px(2));
     MyTextStyle title;
