@@ -319,6 +319,8 @@ std::function<void()> ViewPrompts::showBlockingProgress()
         if (navigator && card)
             navigator->closeOverlay(card);
     };
+}
+
 void ViewPrompts::showNotice(const QString &title, const QString &message, const QString &closeLabel)
 {
     if (!platform::Navigator::current())
