@@ -3,6 +3,7 @@
 #include "tasks_routes.h"
 #include "wire.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace devserver {
@@ -64,10 +65,13 @@ void seedTasks(DemoSeed &seed)
                 task.employee % 3 == 0 ? SqlParam(10000.0) : SqlParam(nullptr), visits.dump(),
                 done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now});
     }
-    if (seed.employees.size() < 2)
+    // Outside the main branch, whose board has its own series and pool task: a weekly series of five from tomorrow,
+    // and a pool task promising points.
+    const auto other = std::find_if(seed.employees.begin(), seed.employees.end(),
+        [&seed](const Json &employee) { return employee["branch_id"] != Json(seed.mainBranchId); });
+    if (other == seed.employees.end())
         return;
-    // A weekly series of five from tomorrow, and a pool task of the first branch promising points.
-    const Json &weekly = seed.employees[1];
+    const Json &weekly = *other;
     const std::string seriesId = crypto::newId();
     for (int week = 0; week < 5; ++week) {
         seed.db.execute(
@@ -81,7 +85,7 @@ void seedTasks(DemoSeed &seed)
         "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
         "is_pool, reward_mode, reward_points, created_by, created_at) "
         "VALUES (?, ?, ?, NULL, ?, ?, ?, 'pending', 'general', 1, 'points', 25, ?, ?)",
-        {crypto::newTaskId(), seed.orgId, seed.employees[0]["branch_id"], "ترتيب رفوف العرض",
+        {crypto::newTaskId(), seed.orgId, weekly["branch_id"], "ترتيب رفوف العرض",
             "إعادة ترتيب رفوف المدخل حسب العروض الجديدة", wire::isoFromOrgWall(seed.clock.orgDate(2), "18:00"),
             seed.managerUserId, now});
 }

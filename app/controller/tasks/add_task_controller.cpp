@@ -4,6 +4,7 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
+#include "controller/tasks/recurring_task_scope_choice.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -31,7 +32,6 @@ const QString kVisit = QStringLiteral("visit");
 const QString kNone = QStringLiteral("none");
 const QString kAmount = QStringLiteral("amount");
 const QString kPoints = QStringLiteral("points");
-const QString kSingle = QStringLiteral("single");
 const QString kSeries = QStringLiteral("series");
 
 // A text entry of the route's map, trimmed; the fallback key only when the first is missing.
@@ -793,24 +793,6 @@ QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduc
         co_await _finishSaved(QVariant(), std::nullopt);
 }
 
-QCoro::Task<std::optional<QString>> AddTaskController::_askUpdateScope(qint64 seriesCount)
-{
-    // Stands in for the task board's recurring-scope dialog until that is in place: the same two choices.
-    const AppLocalizations &l10n = appL10n();
-    const QString count = QString::number(seriesCount);
-    const QString title = l10n.pick(
-        QStringLiteral("هذه المهمة جزء من سلسلة مكررة (") + count + QStringLiteral(" مهام). أين تُطبَّق التعديلات؟"),
-        QStringLiteral("ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە (") + count
-            + QStringLiteral(" ئەرک). گۆڕانکاری لە کوێ جێبەجێ بکرێت؟"));
-    const QStringList rows {l10n.pick(QStringLiteral("هذه المهمة فقط"), QStringLiteral("تەنها ئەم ئەرکە")),
-        l10n.pick(QStringLiteral("كل المهام المكررة"), QStringLiteral("هەموو ئەرکە دووبارەبووەکان"))};
-    const QString cancel = l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە"));
-    const std::optional<int> row = co_await Prompts::current().chooseRow(title, rows, cancel, false);
-    if (!row || (*row != 0 && *row != 1))
-        co_return std::nullopt;
-    co_return *row == 1 ? kSeries : kSingle;
-}
-
 QCoro::Task<> AddTaskController::_updateTask()
 {
     if (!isEditing())
@@ -820,16 +802,17 @@ QCoro::Task<> AddTaskController::_updateTask()
         co_return;
     submitting.set(true);
     QPointer self(this);
-    QString scope = kSingle;
+    QString scope = recurringTaskScopeApiText(RecurringTaskScope::single);
     if (_editingSeriesCount && *_editingSeriesCount >= 2) {
-        const std::optional<QString> chosen = co_await _askUpdateScope(*_editingSeriesCount);
+        const std::optional<RecurringTaskScope> chosen
+            = co_await pickRecurringTaskScopeGet(false, *_editingSeriesCount);
         if (!self)
             co_return;
         if (!chosen) {
             submitting.set(false);
             co_return;
         }
-        scope = *chosen;
+        scope = recurringTaskScopeApiText(*chosen);
     }
     TaskUpdate update;
     update.title = titleController.peek().trimmed();

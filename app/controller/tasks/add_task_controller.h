@@ -148,8 +148,6 @@ private:
     QCoro::Task<> _updateTask();
     // The kind and the stops to send for the selected assignee; nothing (after the message) when refused.
     [[nodiscard]] std::optional<std::pair<QString, QList<VisitLocation>>> _kindAndStops() const;
-    // "single" or "series", or nothing when the question was dismissed.
-    QCoro::Task<std::optional<QString>> _askUpdateScope(qint64 seriesCount);
     // After a saved request: the workspace reloads, then the form closes with result; a reload failure and the
     // success message show after closing.
     QCoro::Task<> _finishSaved(QVariant result, std::optional<QString> successMessage);

@@ -31,7 +31,7 @@ class FormPrompts final : public Prompts
 public:
     std::optional<QDate> date;
     std::optional<QTime> time;
-    std::optional<int> scopeRow;
+    std::optional<RecurringTaskScope> scope;
     QVariant stop;
     QStringList asked;
 
@@ -49,10 +49,10 @@ public:
         asked << u"time "_s + initial.toString(u"HH:mm"_s);
         co_return time;
     }
-    QCoro::Task<std::optional<int>> chooseRow(QString title, QStringList rows, QString, bool) override
+    QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override
     {
-        asked << u"scope "_s + title + u" | "_s + rows.join(u" | "_s);
-        co_return scopeRow;
+        asked << u"scope %1 %2"_s.arg(isDelete ? u"delete"_s : u"edit"_s).arg(seriesCount);
+        co_return scope;
     }
     void showNotice(const QString &title, const QString &, const QString &) override { asked << u"notice "_s + title; }
     QCoro::Task<QVariant> pickVisitStop() override { co_return stop; }
@@ -127,7 +127,7 @@ void TestAddTaskController::init()
     testsupport::TestClock::reset();
     _prompts.date.reset();
     _prompts.time.reset();
-    _prompts.scopeRow.reset();
+    _prompts.scope.reset();
     _prompts.stop = QVariant();
     _prompts.asked.clear();
     _previous = Prompts::install(&_prompts);
@@ -523,12 +523,11 @@ void TestAddTaskController::editOfASeriesAsksTheScope()
     QCOMPARE(c->pageTitle(), u"تعديل المهمة"_s);
     // Cancelled: nothing sent, the form stays.
     awaitTask(c->createTask());
-    QCOMPARE(_prompts.asked.size(), 1);
-    QVERIFY(_prompts.asked.first().startsWith(u"scope هذه المهمة جزء من سلسلة مكررة (5 مهام)"_s));
+    QCOMPARE(_prompts.asked, QStringList({u"scope edit 5"_s}));
     QCOMPARE(_writes(), std::size_t(0));
     QVERIFY(!c->submitting.peek());
     // The whole series, one day later: every task moves by a day.
-    _prompts.scopeRow = 1;
+    _prompts.scope = RecurringTaskScope::series;
     c->dueDate.set(CivilDate::fromQDate(c->dueDate.peek().toQDate().addDays(1)));
     c->titleController.set(u"تقرير المبيعات المعدل"_s);
     awaitTask(c->createTask());

@@ -1,5 +1,6 @@
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/recurring_task_scope_choice.h"
 #include "view/tasks/pool_reward_card.h"
 #include "view/tasks/pool_task_mode_card.h"
 #include "view/tasks/recurring_task_card.h"
@@ -12,6 +13,8 @@
 #include "dev_server.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_clock.h"
+
+#include "platform/detach.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -40,6 +43,11 @@ public:
         column->addWidget(new TaskCreateButton(c, this));
     }
 };
+
+QCoro::Task<> askEditScope()
+{
+    (void)co_await pickRecurringTaskScopeGet(false, 5);
+}
 
 void tap(QWidget *widget)
 {
@@ -195,6 +203,11 @@ void TestAddTaskCards::screenshots()
     c->toggleWeekday(3);
     _app->navigator->view()->resize(720, 1000);
     testsupport::saveScreenshot(_app->navigator->view(), name);
+    // The scope question that saving an edit of a task of a series of 5 asks.
+    platform::detach(c, askEditScope());
+    QVERIFY(QTest::qWaitFor([this] { return _app->navigator->isDialogOpen(); }, 2000));
+    testsupport::saveScreenshot(_app->navigator->view(), name.replace(u"cards"_s, u"scope"_s));
+    QVERIFY(_app->navigator->pop());
 }
 
 QTEST_MAIN(TestAddTaskCards)
