@@ -4,6 +4,7 @@
 #include "bindings/add_branch_admin_binding.h"
 #include "bindings/add_edit_branch_binding.h"
 #include "bindings/add_employee_binding.h"
+#include "bindings/add_task_binding.h"
 #include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
 #include "bindings/employee_account_permissions_binding.h"
@@ -23,7 +24,6 @@
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
-#include "controller/tasks/add_task_controller.h"
 #include "controller/tasks/daily_tasks_summary_controller.h"
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
@@ -163,7 +163,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
-        entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
+        entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,

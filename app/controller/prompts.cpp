@@ -121,4 +121,12 @@ QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString
     co_return std::nullopt;
 }
 
+void Prompts::showNotice(const QString &, const QString &, const QString &)
+{ }
+
+QCoro::Task<QVariant> Prompts::pickVisitStop()
+{
+    co_return QVariant();
+}
+
 } // namespace corvantile

@@ -128,6 +128,11 @@ public:
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
     // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
     virtual std::function<void()> showBlockingProgress();
+    // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.
+    virtual void showNotice(const QString &title, const QString &message, const QString &closeLabel);
+    // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and
+    // "address", or nothing when the user went back. Answers nothing by default.
+    virtual QCoro::Task<QVariant> pickVisitStop();
 };
 
 } // namespace corvantile

@@ -22,6 +22,7 @@
 
 #include "platform/calendar_dialog.h"
 #include "platform/design_size.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
@@ -34,6 +35,14 @@ namespace corvantile {
 using platform::px;
 
 using namespace Qt::StringLiterals;
+namespace {
+
+QCoro::Task<> showNoticeDialog(QString title, QString message, QList<AppDialogAction> actions)
+{
+    co_await showAppDialog(AppDialogKind::warning, std::move(message), std::move(title), std::move(actions));
+}
+
+} // namespace
 
 ViewPrompts::~ViewPrompts() = default;
 
@@ -331,6 +340,20 @@ std::function<void()> ViewPrompts::showBlockingProgress()
         if (navigator && card)
             navigator->closeOverlay(card);
     };
+}
+
+void ViewPrompts::showNotice(const QString &title, const QString &message, const QString &closeLabel)
+{
+    if (!platform::Navigator::current())
+        return;
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {closeLabel,
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        true, std::nullopt});
+    platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
 }
 
 } // namespace corvantile

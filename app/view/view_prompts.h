@@ -42,6 +42,7 @@ public:
     QCoro::Task<std::optional<QString>> askCurrentPassword(
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
+    void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
 };
 
 } // namespace corvantile
