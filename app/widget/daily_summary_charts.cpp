@@ -127,9 +127,8 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
     auto *tile = new QWidget(parent);
     tile->setObjectName(QStringLiteral("summaryTile"));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("#summaryTile { background: %1; border-radius: %2px; }")
-                            .arg(background.name())
-                            .arg(px(14)));
+    tile->setStyleSheet(
+        QStringLiteral("#summaryTile { background: %1; border-radius: %2px; }").arg(background.name()).arg(px(14)));
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));

@@ -95,8 +95,8 @@ void SummarySegment::paintEvent(QPaintEvent *)
     painter.setFont(segmentFont(_label, _selected));
     painter.setPen(_selected ? AppColors::primary() : _unselectedText);
     const QRectF textBox = box.adjusted(platform::px(6), 0, -platform::px(6), 0);
-    painter.drawText(textBox, Qt::AlignCenter,
-        painter.fontMetrics().elidedText(_label, Qt::ElideRight, int(textBox.width())));
+    painter.drawText(
+        textBox, Qt::AlignCenter, painter.fontMetrics().elidedText(_label, Qt::ElideRight, int(textBox.width())));
 }
 
 void SummarySegment::mouseReleaseEvent(QMouseEvent *event)

@@ -29,7 +29,8 @@ class DailyTasksSummaryController final : public platform::Controller
 
 public:
     // The "branch_id" of the route, when it named one.
-    explicit DailyTasksSummaryController(std::optional<QString> routeBranchId = std::nullopt, QObject *parent = nullptr);
+    explicit DailyTasksSummaryController(
+        std::optional<QString> routeBranchId = std::nullopt, QObject *parent = nullptr);
     ~DailyTasksSummaryController() override;
 
     // 0 all, 1 in progress, 2 completed.

@@ -146,7 +146,8 @@ ManagerDayAttendanceContext DailyAttendanceSummaryPage::dayContextForSummaryEmpl
     context.isDelegate = row.isDelegate;
     context.hasCheckIn = isDepartureTab || recorded;
     context.hasCheckOut = !isDepartureTab || recorded;
-    context.menuMode = isDepartureTab ? ManagerAttendanceMenuMode::checkOutOnly : ManagerAttendanceMenuMode::checkInOnly;
+    context.menuMode
+        = isDepartureTab ? ManagerAttendanceMenuMode::checkOutOnly : ManagerAttendanceMenuMode::checkInOnly;
     return context;
 }
 
@@ -180,8 +181,7 @@ void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
     const QStringList labels = chipLabels(departure);
     if (_controller->totalHeadcount() > 0) {
         inside->addWidget(text(u"توزيع الحالات"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
-        const QList<DailySummaryCount> counts {
-            {_controller->summaryPresent(), QColor(0x16, 0xA3, 0x4A), labels.at(1)},
+        const QList<DailySummaryCount> counts {{_controller->summaryPresent(), QColor(0x16, 0xA3, 0x4A), labels.at(1)},
             {_controller->summaryLate(), QColor(0xE6, 0x51, 0x00), u"متأخر"_s},
             {_controller->summaryAbsent(), QColor(0xDC, 0x26, 0x26), labels.at(2)},
             {_controller->summaryOnLeave(), QColor(0x03, 0x69, 0xA1), u"مجاز"_s}};
@@ -219,10 +219,10 @@ void DailyAttendanceSummaryPage::_buildRatioPanel(QWidget *card, bool loading)
         AppColors::titleText(), 800, card));
     const int total = _controller->totalHeadcount();
     const QString prefix = (departure ? u"منصرف أو مجاز "_s : u"حضور أو مجاز "_s) + dailysummary::kLeftToRightMark;
-    QLabel *ratio = text(total > 0 ? prefix + QString::number(_controller->presentCount()) + u" / "_s
-                                 + QString::number(total)
-                                   : u"لا موظفين نشطين اليوم"_s,
-        13, AppColors::bodyText(), QFont::Medium, card);
+    QLabel *ratio
+        = text(total > 0 ? prefix + QString::number(_controller->presentCount()) + u" / "_s + QString::number(total)
+                         : u"لا موظفين نشطين اليوم"_s,
+            13, AppColors::bodyText(), QFont::Medium, card);
     ratio->setObjectName(u"attendanceRatioLine"_s);
     lines->addWidget(ratio);
     lines->addWidget(dailysummary::progressLine(_controller->completionRate(), card));
@@ -282,8 +282,8 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     _search->setObjectName(u"attendanceSummarySearch"_s);
     _search->setPlaceholderText(u"بحث عن اسم موظف"_s);
     _search->setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
-    _search->addAction(QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())),
-        QLineEdit::LeadingPosition);
+    _search->addAction(
+        QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())), QLineEdit::LeadingPosition);
     _search->setStyleSheet(u"#attendanceSummarySearch { background: %1; border: 1px solid #E8EEF3; border-radius:"
                            " %2px; padding: %3px; font-size: %4px; }"_s.arg(kPageBackground.name())
                                .arg(px(12))
@@ -334,8 +334,8 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setIcon(QIcon(assetIcon(u"open_in_new"_s, AppColors::primary(), px(16), devicePixelRatioF())));
-    link->setStyleSheet(u"#viewFullRecordsLink { color: %1; font-weight: 700; border: none; }"_s.arg(
-        AppColors::primary().name()));
+    link->setStyleSheet(
+        u"#viewFullRecordsLink { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::primary().name()));
     connect(link, &QPushButton::clicked, this, [this] {
         if (_controller)
             _controller->onViewFullRecords();
@@ -395,8 +395,8 @@ QWidget *DailyAttendanceSummaryPage::_rowCard(const AttendanceSummaryEmployee &r
     const int dotSide = px(12);
     dot->setObjectName(u"statusDot"_s);
     dot->setFixedSize(dotSide, dotSide);
-    dot->setStyleSheet(u"#statusDot { background: %1; border: 2px solid white; border-radius: %2px; }"_s.arg(
-        statusColours(row.kind).dot.name())
+    dot->setStyleSheet(u"#statusDot { background: %1; border: 2px solid white; border-radius: %2px; }"_s
+                           .arg(statusColours(row.kind).dot.name())
                            .arg(dotSide / 2));
     dot->move(0, px(44) - dotSide);
     line->addWidget(avatar);
@@ -429,8 +429,7 @@ QWidget *DailyAttendanceSummaryPage::_menuButton(const AttendanceSummaryEmployee
         empty->setFixedSize(px(36), px(36));
         return empty;
     }
-    const ManagerDayAttendanceContext context
-        = dayContextForSummaryEmployee(row, _controller->isDepartureTab(), day);
+    const ManagerDayAttendanceContext context = dayContextForSummaryEmployee(row, _controller->isDepartureTab(), day);
     const std::optional<QString> busy
         = _controller->busyEmployeeId.peek() == row.employeeId ? std::optional<QString>(day) : std::nullopt;
     QPointer<DailyAttendanceSummaryController> controller = _controller;

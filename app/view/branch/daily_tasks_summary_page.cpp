@@ -169,8 +169,7 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
     }
     if (_controller->totalTasks() > 0) {
         inside->addWidget(text(u"توزيع المهام"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
-        const QList<DailySummaryCount> counts {
-            {_controller->completedCount(), QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
+        const QList<DailySummaryCount> counts {{_controller->completedCount(), QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
             {_controller->inProgressCount(), AppColors::primary(), u"قيد التنفيذ"_s},
             {_controller->overdueCount(), QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
             {_controller->pendingCount(), QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}};
@@ -206,7 +205,7 @@ void DailyTasksSummaryPage::_buildCompletion(QWidget *card, bool loading)
     lines->addWidget(text(u"نسبة الإنجاز اليومي"_s, 15, AppColors::titleText(), 800, card));
     const int total = _controller->totalTasks();
     QLabel *ratio = text(total > 0 ? u"مكتملة "_s + dailysummary::kLeftToRightMark
-                                 + QString::number(_controller->completedCount()) + u" / "_s + QString::number(total)
+                + QString::number(_controller->completedCount()) + u" / "_s + QString::number(total)
                                    : u"لا مهام مستحقة اليوم بعد"_s,
         13, AppColors::bodyText(), QFont::Medium, card);
     ratio->setObjectName(u"tasksCompletionLine"_s);
@@ -234,8 +233,8 @@ void DailyTasksSummaryPage::_buildTiles(QWidget *card)
     grid->addWidget(tile(_controller->overdueCount(), u"متأخرة"_s, QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s,
                         QColor(0xC6, 0x28, 0x28)),
         1, 0);
-    grid->addWidget(tile(_controller->pendingCount(), u"لم تبدأ"_s, QColor(0xF8, 0xFA, 0xFC), u"bell"_s,
-                        QColor(0x64, 0x74, 0x8B)),
+    grid->addWidget(
+        tile(_controller->pendingCount(), u"لم تبدأ"_s, QColor(0xF8, 0xFA, 0xFC), u"bell"_s, QColor(0x64, 0x74, 0x8B)),
         1, 1);
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
 }
@@ -288,8 +287,8 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
     titles->addWidget(text(u"مهام اليوم"_s, 16, AppColors::titleText(), 800, content));
-    titles->addWidget(text(
-        u"ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"_s, 12, AppColors::bodyText(), 500, content));
+    titles->addWidget(
+        text(u"ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"_s, 12, AppColors::bodyText(), 500, content));
     row->addLayout(titles, 1);
     const bool active = _controller && !_controller->employeeFilterId.get().value_or(QString()).trimmed().isEmpty();
     auto *chip = new TapTile(content);
@@ -303,8 +302,8 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     line->setContentsMargins(px(10), px(8), px(10), px(8));
     line->setSpacing(px(6));
     auto *person = new QLabel(chip);
-    person->setPixmap(assetIcon(
-        u"person"_s, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), px(18), devicePixelRatioF()));
+    person->setPixmap(
+        assetIcon(u"person"_s, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), px(18), devicePixelRatioF()));
     line->addWidget(person);
     line->addWidget(text(u"الموظف"_s, 13, AppColors::secondaryText(), QFont::Bold, chip));
     auto *arrow = new QLabel(chip);
@@ -423,8 +422,8 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
         tile->setObjectName(u"taskIconTile"_s);
         tile->setFixedSize(px(40), px(40));
         tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(u"#taskIconTile { background: %1; border-radius: %2px; }"_s.arg(badge.background.name())
-                                .arg(px(12)));
+        tile->setStyleSheet(
+            u"#taskIconTile { background: %1; border-radius: %2px; }"_s.arg(badge.background.name()).arg(px(12)));
         auto *icon = new QLabel(tile);
         icon->setPixmap(assetIcon(item.icon, badge.text, px(22), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);

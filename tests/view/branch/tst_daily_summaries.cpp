@@ -2,12 +2,12 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/tasks/daily_tasks_summary_controller.h"
 #include "core/organization_timezone.h"
+#include "rules/task_status_rules.h"
 #include "service_layer/branches_api_service.h"
+#include "utils/app_time_format.h"
 #include "view/branch/daily_attendance_summary_page.h"
 #include "view/branch/daily_tasks_summary_page.h"
 #include "widget/daily_summary_charts.h"
-#include "rules/task_status_rules.h"
-#include "utils/app_time_format.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/summary_segment.h"
 
@@ -215,8 +215,7 @@ private slots:
         const QDateTime lastMinute = OrganizationTimezone::wallToUtc(today, QTime(23, 59));
         const QList<TaskListRow> tasks {task(u"yesterday"_s, u"pending"_s, midnight.addSecs(-6 * 3600)),
             task(u"midnight"_s, u"completed"_s, midnight), task(u"last"_s, u"in_progress"_s, lastMinute, u"e1"_s),
-            task(u"tomorrow"_s, u"pending"_s, lastMinute.addSecs(60)),
-            task(u"odd"_s, u"waiting_review"_s, lastMinute)};
+            task(u"tomorrow"_s, u"pending"_s, lastMinute.addSecs(60)), task(u"odd"_s, u"waiting_review"_s, lastMinute)};
         EmployeeListRow employee;
         employee.id = u"e1"_s;
         employee.fullName = u"سارة"_s;
@@ -335,6 +334,7 @@ private slots:
         testsupport::saveScreenshot(app.navigator->view(), u"daily-attendance-loading-%1.png"_s.arg(lang));
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.peek() && !c->arrivalEmployees.peek().isEmpty(), 10'000);
         QVERIFY(!c->workDate.peek().isEmpty());
+        QTest::qWait(platform::BarChart::kChangeMs + 100);
         testsupport::saveScreenshot(app.navigator->view(), u"daily-attendance-arrival-%1.png"_s.arg(lang));
         auto *page = qobject_cast<DailyAttendanceSummaryPage *>(app.page());
         QCOMPARE(page->chips().at(1)->label(), u"حاضر"_s);
@@ -393,6 +393,7 @@ private slots:
         testsupport::saveScreenshot(app.navigator->view(), u"daily-tasks-loading-%1.png"_s.arg(lang));
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.peek(), 10'000);
         QVERIFY(c->employeesLoaded.peek());
+        QTest::qWait(platform::BarChart::kChangeMs + 100);
         testsupport::saveScreenshot(app.navigator->view(), u"daily-tasks-loaded-%1.png"_s.arg(lang));
         QVERIFY(c->totalTasks() >= c->completedCount() + c->inProgressCount() + c->pendingCount() + c->overdueCount());
 
