@@ -34,6 +34,8 @@
 #include "view/account/usage_guide_page.h"
 #include "view/attendance/attendance_log_page.h"
 #include "view/attendance/employee_attendance_log_route_page.h"
+#include "view/attendance/employee_home_page.h"
+#include "view/attendance/employee_my_attendance_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/organization_signup_page.h"
@@ -147,10 +149,10 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::home, pageOf<HomePlaceholderPage>),
         entry(
             routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
-        entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
+        entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
-        entry(routes::employeeMyAttendance, placeholder),
+        entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, placeholder),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
