@@ -21,10 +21,10 @@ QFont segmentFont(const QString &label, bool selected)
 
 } // namespace
 
-SummarySegment::SummarySegment(QString label, QColor unselectedText, QWidget *parent)
+SummarySegment::SummarySegment(QString label, const QColor &unselectedText, QWidget *parent)
     : QWidget(parent)
     , _label(std::move(label))
-    , _unselectedText(std::move(unselectedText))
+    , _unselectedText(unselectedText)
     , _animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("summarySegment"));

@@ -19,7 +19,7 @@ class SummarySegment final : public QWidget
 public:
     static constexpr int kAnimationMs = 180;
 
-    SummarySegment(QString label, QColor unselectedText, QWidget *parent = nullptr);
+    SummarySegment(QString label, const QColor &unselectedText, QWidget *parent = nullptr);
     ~SummarySegment() override;
 
     [[nodiscard]] QString label() const { return _label; }
