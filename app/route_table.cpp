@@ -7,6 +7,7 @@
 #include "bindings/add_task_binding.h"
 #include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
+#include "bindings/daily_tasks_summary_binding.h"
 #include "bindings/employee_account_permissions_binding.h"
 #include "bindings/employee_home_binding.h"
 #include "bindings/instant_fingerprint_verify_binding.h"
@@ -24,7 +25,6 @@
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
-#include "controller/tasks/daily_tasks_summary_controller.h"
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
 #include "view/account/notification_settings_page.h"
@@ -46,6 +46,8 @@
 #include "view/auth/signup_success_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/branch/daily_attendance_summary_page.h"
+#include "view/branch/daily_tasks_summary_page.h"
 #include "view/branches/add_edit_branch_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
@@ -197,8 +199,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::supportCenter, pageOf<SupportCenterPage>),
         entry(routes::faq, pageOf<FaqPage>),
         entry(routes::usageGuide, pageOf<UsageGuidePage>),
-        entry(routes::tasksDailySummary, placeholder, bind<DailyTasksSummaryController, BindingMode::fresh>()),
-        entry(routes::attendanceDailySummary, placeholder,
+        entry(routes::tasksDailySummary, pageOf<DailyTasksSummaryPage>, std::make_shared<DailyTasksSummaryBinding>()),
+        entry(routes::attendanceDailySummary, pageOf<DailyAttendanceSummaryPage>,
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
         entry(routes::branchEmployeeOfMonth, placeholder),
     };
