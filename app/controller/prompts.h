@@ -43,6 +43,7 @@ class Prompts
 {
 public:
     enum class Feedback { notice, failure };
+    enum class DialogKind { info, warning, success, danger };
 
     Prompts() = default;
     virtual ~Prompts();
@@ -97,6 +98,13 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
+    // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
+    // has closed.
+    virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
+    // The standard warning dialog without title asking the question, with cancelLabel and the primary confirmLabel
+    // in the colours of confirmKind; true only for the primary button (a press outside is a no).
+    virtual QCoro::Task<bool> confirmInDialog(
+        QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind);
     // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
     // tasks applies to this task or to the whole series; none when cancelled or dismissed.
     virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);

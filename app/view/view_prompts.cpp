@@ -137,6 +137,45 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     co_await navigator->pushPage(std::move(page));
 }
 
+namespace {
+
+AppDialogKind shownKind(Prompts::DialogKind kind)
+{
+    switch (kind) {
+    case Prompts::DialogKind::warning:
+        return AppDialogKind::warning;
+    case Prompts::DialogKind::success:
+        return AppDialogKind::success;
+    case Prompts::DialogKind::danger:
+        return AppDialogKind::danger;
+    case Prompts::DialogKind::info:
+        break;
+    }
+    return AppDialogKind::info;
+}
+
+} // namespace
+
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    (void)co_await showAppDialog(shownKind(kind), std::move(message), std::move(title));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmInDialog(
+    QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind)
+{
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {std::move(cancelLabel), [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {std::move(confirmLabel), [close] { close(true); }, true, shownKind(confirmKind)});
+    const QVariant answer
+        = co_await showAppDialog(AppDialogKind::warning, std::move(question), QString(), std::move(actions));
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
 QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
 {
     platform::Navigator *navigator = platform::Navigator::current();
