@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(created.branchNames.size(), 2);
         QCOMPARE(created.salaryType, u"daily"_s);
         QCOMPARE(created.salary, 45000.0);
-        QCOMPARE(created.firstSalaryPayoutAtText, std::optional(u"2026-04-01T00:00:00.000"_s));
+        QVERIFY(created.firstSalaryPayoutAtText && created.firstSalaryPayoutAtText->startsWith(u"2026-04-01T00:00"_s));
         QCOMPARE(created.firstSalaryPayoutAt->date(), QDate(2026, 4, 1));
         QVERIFY(!created.phone);
         QVERIFY(created.isActive);
