@@ -255,11 +255,13 @@ private Q_SLOTS:
 
     void branchAdminFormEditsTheAdministratorOfTheArgument()
     {
-        const QVariant admin = QVariant::fromValue(QStringList {u"admin-record"_qs});
+        corvantile::BranchAdminUser record;
+        record.id = u"u-7"_qs;
+        const QVariant admin = QVariant::fromValue(record);
         (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs, QVariantMap {{u"admin"_qs, admin}});
         auto *form = registry().find<corvantile::AddBranchAdminController>();
         QVERIFY(form->isEditing());
-        QCOMPARE(form->admin(), admin);
+        QCOMPARE(form->admin().value<corvantile::BranchAdminUser>().id, u"u-7"_qs);
         QVERIFY(form->branchAdmins());
         _navigator->pop();
         (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs);

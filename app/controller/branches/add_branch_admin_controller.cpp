@@ -81,7 +81,8 @@ void AddBranchAdminController::onInit()
     _emailDebounce = new platform::Timer(this);
     connect(_emailDebounce, &platform::Timer::timeout, this, &AddBranchAdminController::_onEmailTimer);
     connect(&email, &platform::ObservableBase::changed, this, &AddBranchAdminController::_onEmailChanged);
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _bootstrap()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _bootstrap()); }, Qt::QueuedConnection);
 }
 
 void AddBranchAdminController::onClose()
@@ -297,9 +298,9 @@ std::optional<QString> AddBranchAdminController::validateFirstPayment(const QStr
 
 std::optional<QString> AddBranchAdminController::firstValidationMessage() const
 {
-    for (std::optional<QString> message : {validateName(name.peek()), validateEmail(email.peek()),
-             validatePassword(password.peek()), validateSalary(salary.peek()),
-             validateFirstPayment(firstPaymentText.peek())})
+    for (std::optional<QString> message :
+        {validateName(name.peek()), validateEmail(email.peek()), validatePassword(password.peek()),
+            validateSalary(salary.peek()), validateFirstPayment(firstPaymentText.peek())})
         if (message)
             return message;
     return std::nullopt;

@@ -44,7 +44,8 @@ BranchAdminsController::~BranchAdminsController() = default;
 
 void BranchAdminsController::onInit()
 {
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, loadAll()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, loadAll()); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> BranchAdminsController::loadAll()
@@ -163,8 +164,8 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
     QPointer self(this);
     const QString question
         = u"حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف."_s.arg(admin.email);
-    const bool confirmed
-        = co_await Prompts::current().confirmInDialog(question, u"إلغاء"_s, u"حذف نهائي"_s, Prompts::DialogKind::danger);
+    const bool confirmed = co_await Prompts::current().confirmInDialog(
+        question, u"إلغاء"_s, u"حذف نهائي"_s, Prompts::DialogKind::danger);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;

@@ -102,8 +102,8 @@ QScrollArea *scrollingTab(const QList<QWidget *> &cards)
     return area;
 }
 
-QWidget *timeTile(const QString &label, const QString &time, const QString &name, std::function<void()> onTap,
-    QWidget *parent)
+QWidget *timeTile(
+    const QString &label, const QString &time, const QString &name, std::function<void()> onTap, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
@@ -115,8 +115,8 @@ QWidget *timeTile(const QString &label, const QString &time, const QString &name
     tile->setCursor(Qt::PointingHandCursor);
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-            .arg(AuthInputField::fieldBorder().name())
-            .arg(px(12)));
+                            .arg(AuthInputField::fieldBorder().name())
+                            .arg(px(12)));
     auto *line = new QHBoxLayout(tile);
     line->setContentsMargins(px(12), px(12), px(12), px(12));
     line->setSpacing(px(8));
@@ -160,7 +160,10 @@ QWidget *AddEditBranchAdminPage::centeredContent(QWidget *child, QWidget *parent
     row->setContentsMargins(0, 0, 0, 0);
     child->setParent(holder);
     child->setMaximumWidth(static_cast<int>(contentMaxWidth()));
-    row->addWidget(child, 1, Qt::AlignTop | Qt::AlignHCenter);
+    child->setSizePolicy(QSizePolicy::Expanding, child->sizePolicy().verticalPolicy());
+    row->addStretch(1);
+    row->addWidget(child, 1000, Qt::AlignTop);
+    row->addStretch(1);
     return holder;
 }
 
@@ -298,8 +301,8 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         frame->setObjectName(u"branchAdminAvatar"_s);
         frame->setGeometry(0, 0, side, side);
         frame->setAttribute(Qt::WA_StyledBackground);
-        frame->setStyleSheet(u"#branchAdminAvatar { background: %1; border-radius: %2px; }"_s.arg(kAvatarFill.name())
-                .arg(px(16)));
+        frame->setStyleSheet(
+            u"#branchAdminAvatar { background: %1; border-radius: %2px; }"_s.arg(kAvatarFill.name()).arg(px(16)));
         auto *inside = new QVBoxLayout(frame);
         inside->setContentsMargins(0, 0, 0, 0);
         const std::optional<QString> &picked = ctl->pickedImagePath.get();
@@ -316,7 +319,8 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         } else if (!url.isEmpty()) {
             CachedNetImage::Options options;
             options.cornerRadius = px(16);
-            options.errorElement = [](QWidget *parent) { return icon(u"person"_s, AppColors::bodyText(), px(44), parent); };
+            options.errorElement
+                = [](QWidget *parent) { return icon(u"person"_s, AppColors::bodyText(), px(44), parent); };
             auto *image = new CachedNetImage(url, QSize(side, side), options, frame);
             image->setObjectName(u"branchAdminCurrentImage"_s);
             inside->addWidget(image);
@@ -369,8 +373,8 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     auto *track = new QWidget(box);
     track->setObjectName(u"salaryTypeTrack"_s);
     track->setAttribute(Qt::WA_StyledBackground);
-    track->setStyleSheet(u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(kSegmentTrack.name())
-            .arg(px(12)));
+    track->setStyleSheet(
+        u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(kSegmentTrack.name()).arg(px(12)));
     auto *segments = new QHBoxLayout(track);
     segments->setContentsMargins(px(4), px(4), px(4), px(4));
     segments->setSpacing(px(4));
@@ -394,34 +398,37 @@ QWidget *AddEditBranchAdminPage::_financeTab()
         daily->setSelected(!ctl->isMonthly.peek());
     });
     column->addWidget(track);
-    column->addWidget(new FinanceEntrySection([ctl](QWidget *content) {
-        auto *inner = new QVBoxLayout(content);
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->setSpacing(px(10));
-        if (!ctl)
-            return;
-        const AppLocalizations &texts = appL10n();
-        const bool isMonthly = ctl->isMonthly.get();
-        inner->addWidget(fieldLabel(isMonthly ? texts.addEmpSalaryMonthlyAmount() : texts.addEmpSalaryDailyAmount(), content));
-        AuthInputField::Options amount;
-        amount.keyboardType = Qt::ImhFormattedNumbersOnly;
-        auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
-        salary->setObjectName(u"branchAdminSalary"_s);
-        inner->addWidget(salary);
-        if (!isMonthly)
-            return;
-        inner->addWidget(fieldLabel(texts.addEmpFirstPayoutDate(), content));
-        AuthInputField::Options payout;
-        payout.readOnly = true;
-        payout.prefix = icon(u"calendar"_s, AppColors::bodyText(), px(20), content);
-        payout.onTap = [ctl] {
-            if (ctl)
-                platform::detach(ctl, ctl->pickFirstPayment());
-        };
-        auto *first = new AuthInputField(ctl->firstPaymentText, texts.addEmpFirstPayoutHint(), payout, content);
-        first->setObjectName(u"branchAdminFirstPayout"_s);
-        inner->addWidget(first);
-    }, box));
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(10));
+            if (!ctl)
+                return;
+            const AppLocalizations &texts = appL10n();
+            const bool isMonthly = ctl->isMonthly.get();
+            inner->addWidget(
+                fieldLabel(isMonthly ? texts.addEmpSalaryMonthlyAmount() : texts.addEmpSalaryDailyAmount(), content));
+            AuthInputField::Options amount;
+            amount.keyboardType = Qt::ImhFormattedNumbersOnly;
+            auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
+            salary->setObjectName(u"branchAdminSalary"_s);
+            inner->addWidget(salary);
+            if (!isMonthly)
+                return;
+            inner->addWidget(fieldLabel(texts.addEmpFirstPayoutDate(), content));
+            AuthInputField::Options payout;
+            payout.readOnly = true;
+            payout.prefix = icon(u"calendar"_s, AppColors::bodyText(), px(20), content);
+            payout.onTap = [ctl] {
+                if (ctl)
+                    platform::detach(ctl, ctl->pickFirstPayment());
+            };
+            auto *first = new AuthInputField(ctl->firstPaymentText, texts.addEmpFirstPayoutHint(), payout, content);
+            first->setObjectName(u"branchAdminFirstPayout"_s);
+            inner->addWidget(first);
+        },
+        box));
     auto *divider = new QWidget(box);
     divider->setFixedHeight(1);
     divider->setAttribute(Qt::WA_StyledBackground);
@@ -430,7 +437,8 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     auto *attendance = new QWidget(box);
     attendance->setObjectName(u"attendanceSwitchBox"_s);
     attendance->setAttribute(Qt::WA_StyledBackground);
-    attendance->setStyleSheet(u"#attendanceSwitchBox { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s
+    attendance->setStyleSheet(
+        u"#attendanceSwitchBox { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s
             .arg(AuthInputField::fieldBorder().name())
             .arg(px(14)));
     auto *switchRow = new QHBoxLayout(attendance);
@@ -454,38 +462,44 @@ QWidget *AddEditBranchAdminPage::_financeTab()
         if (ctl)
             ctl->setAttendanceEnabled(on);
     });
+    connect(&_ctl->attendanceEnabled, &platform::ObservableBase::changed, toggle,
+        [ctl, toggle] { toggle->setChecked(ctl->attendanceEnabled.peek()); });
     switchRow->addWidget(toggle);
     column->addWidget(attendance);
-    column->addWidget(new FinanceEntrySection([ctl](QWidget *content) {
-        auto *inner = new QVBoxLayout(content);
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->setSpacing(px(8));
-        if (!ctl || !ctl->attendanceEnabled.get())
-            return;
-        const AppLocalizations &l10nNow = appL10n();
-        auto *row = new QHBoxLayout;
-        row->setSpacing(px(12));
-        row->addWidget(timeTile(l10nNow.addEmpArrivalTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
-                           u"arrivalTile"_s,
-                           [ctl] {
-                               if (ctl)
-                                   platform::detach(ctl, ctl->pickArrival());
-                           },
-                           content),
-            1);
-        row->addWidget(timeTile(l10nNow.addEmpDepartureTime(),
-                           AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()), u"departureTile"_s,
-                           [ctl] {
-                               if (ctl)
-                                   platform::detach(ctl, ctl->pickDeparture());
-                           },
-                           content),
-            1);
-        inner->addLayout(row);
-        MyText::Style note;
-        note.color = AppColors::bodyText();
-        inner->addWidget(new MyText(l10nNow.addEmpOrgTimesHint(), 12, note, content));
-    }, box));
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(8));
+            if (!ctl || !ctl->attendanceEnabled.get())
+                return;
+            const AppLocalizations &l10nNow = appL10n();
+            auto *row = new QHBoxLayout;
+            row->setSpacing(px(12));
+            row->addWidget(timeTile(
+                               l10nNow.addEmpArrivalTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
+                               u"arrivalTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickArrival());
+                               },
+                               content),
+                1);
+            row->addWidget(timeTile(
+                               l10nNow.addEmpDepartureTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()),
+                               u"departureTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickDeparture());
+                               },
+                               content),
+                1);
+            inner->addLayout(row);
+            MyText::Style note;
+            note.color = AppColors::bodyText();
+            inner->addWidget(new MyText(l10nNow.addEmpOrgTimesHint(), 12, note, content));
+        },
+        box));
     return scrollingTab({box});
 }
 
@@ -501,43 +515,47 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     auto *email = new AuthInputField(_ctl->email, u"manager@company.com"_s, mail, account);
     email->setObjectName(u"branchAdminEmail"_s);
     first->addWidget(email);
-    first->addWidget(new FinanceEntrySection([ctl](QWidget *content) {
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(px(8));
-        if (!ctl)
-            return;
-        const std::optional<bool> available = ctl->emailAvailable.get();
-        const bool checking = ctl->checkingEmail.get();
-        content->setVisible(available || checking);
-        if (checking) {
-            auto *ring = new platform::ProgressRing(content);
-            ring->setObjectName(u"emailCheckingRing"_s);
-            ring->setColor(AppColors::primary());
-            ring->setStrokeWidth(2);
-            ring->setFixedSize(px(16), px(16));
-            row->addWidget(ring);
-        }
-        if (available) {
-            MyText::Style style;
-            style.color = *available ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C);
-            style.fontWeight = QFont::DemiBold;
-            auto *text = new MyText(*available ? u"متاح"_s : u"غير متاح (مستخدم مسبقاً)"_s, 12.5, style, content);
-            text->setObjectName(u"emailAvailability"_s);
-            row->addWidget(text);
-        }
-        row->addStretch(1);
-    }, account));
-    first->addWidget(new FinanceEntrySection([ctl](QWidget *content) {
-        auto *inner = new QVBoxLayout(content);
-        inner->setContentsMargins(0, 0, 0, 0);
-        if (!ctl)
-            return;
-        (void)ctl->editedAdmin.get();
-        auto *label = fieldLabel(ctl->passwordLabel(), content);
-        label->setObjectName(u"branchAdminPasswordLabel"_s);
-        inner->addWidget(label);
-    }, account));
+    first->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *row = new QHBoxLayout(content);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(px(8));
+            if (!ctl)
+                return;
+            const std::optional<bool> available = ctl->emailAvailable.get();
+            const bool checking = ctl->checkingEmail.get();
+            content->setVisible(available || checking);
+            if (checking) {
+                auto *ring = new platform::ProgressRing(content);
+                ring->setObjectName(u"emailCheckingRing"_s);
+                ring->setColor(AppColors::primary());
+                ring->setStrokeWidth(2);
+                ring->setFixedSize(px(16), px(16));
+                row->addWidget(ring);
+            }
+            if (available) {
+                MyText::Style style;
+                style.color = *available ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C);
+                style.fontWeight = QFont::DemiBold;
+                auto *text = new MyText(*available ? u"متاح"_s : u"غير متاح (مستخدم مسبقاً)"_s, 12.5, style, content);
+                text->setObjectName(u"emailAvailability"_s);
+                row->addWidget(text);
+            }
+            row->addStretch(1);
+        },
+        account));
+    first->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            if (!ctl)
+                return;
+            (void)ctl->editedAdmin.get();
+            auto *label = fieldLabel(ctl->passwordLabel(), content);
+            label->setObjectName(u"branchAdminPasswordLabel"_s);
+            inner->addWidget(label);
+        },
+        account));
     AuthInputField::Options secret;
     secret.obscure = true;
     secret.prefix = icon(u"lock"_s, AppColors::bodyText(), px(20), account);
@@ -551,37 +569,39 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
     second->addWidget(new MyText(u"الفروع المسموح بها"_s, 15, titleStyle, branchesCard));
-    second->addWidget(new FinanceEntrySection([ctl](QWidget *content) {
-        auto *inner = new QVBoxLayout(content);
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->setSpacing(px(2));
-        BranchAdminsController *list = ctl ? ctl->branchAdmins() : nullptr;
-        if (!list)
-            return;
-        const QList<BranchItem> &branches = list->branches.get();
-        const QStringList &selected = ctl->selectedBranchIds.get();
-        if (branches.isEmpty()) {
-            MyText::Style none;
-            none.color = AppColors::bodyText();
-            auto *text = new MyText(u"لا توجد فروع."_s, 13, none, content);
-            text->setObjectName(u"branchAdminNoBranches"_s);
-            inner->addWidget(text);
-            return;
-        }
-        for (const BranchItem &branch : branches) {
-            auto *tick = new QCheckBox(branch.name, content);
-            tick->setObjectName(u"branchTick_"_s + branch.id);
-            tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
-            tick->setCursor(Qt::PointingHandCursor);
-            tick->setChecked(selected.contains(branch.id));
-            const QString id = branch.id;
-            QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
-                if (ctl)
-                    ctl->toggleBranch(id, on);
-            });
-            inner->addWidget(tick);
-        }
-    }, branchesCard));
+    second->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(2));
+            BranchAdminsController *list = ctl ? ctl->branchAdmins() : nullptr;
+            if (!list)
+                return;
+            const QList<BranchItem> &branches = list->branches.get();
+            const QStringList &selected = ctl->selectedBranchIds.get();
+            if (branches.isEmpty()) {
+                MyText::Style none;
+                none.color = AppColors::bodyText();
+                auto *text = new MyText(u"لا توجد فروع."_s, 13, none, content);
+                text->setObjectName(u"branchAdminNoBranches"_s);
+                inner->addWidget(text);
+                return;
+            }
+            for (const BranchItem &branch : branches) {
+                auto *tick = new QCheckBox(branch.name, content);
+                tick->setObjectName(u"branchTick_"_s + branch.id);
+                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
+                tick->setCursor(Qt::PointingHandCursor);
+                tick->setChecked(selected.contains(branch.id));
+                const QString id = branch.id;
+                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+                    if (ctl)
+                        ctl->toggleBranch(id, on);
+                });
+                inner->addWidget(tick);
+            }
+        },
+        branchesCard));
     return scrollingTab({account, branchesCard});
 }
 
@@ -600,8 +620,8 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
     save->setFont(appFontFor(save->text(), platform::pxFont(16), QFont::Bold));
     save->setEnabled(!_ctl->isSaving.peek());
     save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-            .arg(AppColors::primary().name())
-            .arg(px(14)));
+                            .arg(AppColors::primary().name())
+                            .arg(px(14)));
     const QPointer<AddBranchAdminController> ctl = _ctl;
     connect(save, &QPushButton::clicked, this, [ctl] {
         if (ctl)

@@ -196,16 +196,20 @@ QMenu *BranchAdminCard::buildMenu()
     menu->setObjectName(u"branchAdminMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyleSheet(u"QMenu { background: white; border: 1px solid #E2E8F0; border-radius: 10px; padding: 4px; }"_s);
+    menu->setStyleSheet(
+        u"QMenu { background: white; border: 1px solid #E2E8F0; border-radius: 10px; padding: 4px; }"_s);
     const QColor ink = AppColors::secondaryText();
     menuItem(menu, u"edit"_s, u"edit"_s, u"تعديل"_s, ink, [this] { Q_EMIT editRequested(); });
-    menuItem(menu, u"permissions"_s, u"admin_panel"_s, u"تعديل الصلاحيات"_s, ink,
-        [this] { Q_EMIT permissionsRequested(); });
+    menuItem(
+        menu, u"permissions"_s, u"admin_panel"_s, u"تعديل الصلاحيات"_s, ink, [this] { Q_EMIT permissionsRequested(); });
     if (_admin.isActive)
-        menuItem(menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, QColor(0xE6, 0x51, 0x00), [this] { Q_EMIT toggleRequested(); });
+        menuItem(
+            menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, QColor(0xE6, 0x51, 0x00), [this] { Q_EMIT toggleRequested(); });
     else
-        menuItem(menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, QColor(0x16, 0xA3, 0x4A), [this] { Q_EMIT toggleRequested(); });
-    menuItem(menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, QColor(0xB9, 0x1C, 0x1C), [this] { Q_EMIT deleteRequested(); });
+        menuItem(
+            menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, QColor(0x16, 0xA3, 0x4A), [this] { Q_EMIT toggleRequested(); });
+    menuItem(
+        menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, QColor(0xB9, 0x1C, 0x1C), [this] { Q_EMIT deleteRequested(); });
     return menu;
 }
 

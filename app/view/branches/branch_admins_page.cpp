@@ -215,8 +215,8 @@ QWidget *BranchAdminsPage::_addButton(QWidget *parent)
     add->setFixedSize(side, side);
     add->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(28), devicePixelRatioF())));
     add->setIconSize(QSize(px(28), px(28)));
-    add->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s
-            .arg(AppColors::primary().name())
+    add->setStyleSheet(
+        u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
             .arg(platform::pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(add);
     shadow->setBlurRadius(12);

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-
 namespace platform {
 class RefreshRunner;
 }

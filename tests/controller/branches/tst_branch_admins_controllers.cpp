@@ -132,8 +132,8 @@ private slots:
         QVERIFY(!list->branches.peek().isEmpty());
         const QList<BranchAdminUser> &admins = list->admins.peek();
         QVERIFY(std::any_of(admins.begin(), admins.end(), [](const BranchAdminUser &a) { return !a.isActive; }));
-        QVERIFY(std::any_of(
-            admins.begin(), admins.end(), [](const BranchAdminUser &a) { return !a.fullName || a.fullName->isEmpty(); }));
+        QVERIFY(std::any_of(admins.begin(), admins.end(),
+            [](const BranchAdminUser &a) { return !a.fullName || a.fullName->isEmpty(); }));
     }
 
     void olderOverlappingLoadDoesNotWin()
@@ -469,7 +469,8 @@ private slots:
         const std::string path = "/branch-admins/" + admin.id.toStdString();
         const Json patch = _server->lastRequestJson("PATCH", path);
         // The untouched date goes back as the server sent it.
-        QCOMPARE(QString::fromStdString(patch["first_salary_payout_at"].get<std::string>()), *admin.firstSalaryPayoutAtText);
+        QCOMPARE(
+            QString::fromStdString(patch["first_salary_payout_at"].get<std::string>()), *admin.firstSalaryPayoutAtText);
         QVERIFY(!patch.contains("password"));
         const auto attendance = _server->lastRequest("PATCH", path + "/attendance-profile");
         QCOMPARE(attendance ? QString::fromStdString(attendance->body) : QString(), sent);
