@@ -34,6 +34,8 @@
 #include "view/account/usage_guide_page.h"
 #include "view/attendance/attendance_log_page.h"
 #include "view/attendance/employee_attendance_log_route_page.h"
+#include "view/attendance/employee_home_page.h"
+#include "view/attendance/employee_my_attendance_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/organization_signup_page.h"
@@ -45,6 +47,7 @@
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branches/add_edit_branch_admin_page.h"
+#include "view/branches/add_edit_branch_page.h"
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
@@ -147,13 +150,13 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::home, pageOf<HomePlaceholderPage>),
         entry(
             routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
-        entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
+        entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
-        entry(routes::employeeMyAttendance, placeholder),
+        entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, placeholder),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
-        entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
+        entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(routes::branchBranchAdmins, pageOf<BranchAdminsPage>, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, pageOf<AddEditBranchAdminPage>,

@@ -6,6 +6,7 @@
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
@@ -247,6 +248,17 @@ void ViewPrompts::confirmBranchDelete(const BranchItem &branch, const std::funct
             nav->pop();
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<QVariant> ViewPrompts::openBranchMapPicker(BranchMapPickerRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return QVariant();
+    platform::PageBuilder page = [request](const QVariant &) {
+        return new BranchMapPickerPage(request.initialLatitude, request.initialLongitude, request.initialRadiusMeters);
+    };
+    co_return co_await navigator->pushPage(std::move(page));
 }
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year, int month, int organisationYear)

@@ -38,6 +38,7 @@ public:
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
+    QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override;
     QCoro::Task<bool> confirmOrganizationDeletion(
         QString title, QString message, QString cancelLabel, QString proceedLabel) override;
     QCoro::Task<std::optional<QString>> askCurrentPassword(
