@@ -485,8 +485,7 @@ QCoro::Task<> AddBranchAdminController::submit()
         try {
             const BranchAdminsApiService adminsApi;
             const QString userId = saved->id;
-            const QString filePath = *path;
-            saved = co_await adminsApi.uploadBranchAdminProfileImage(filePath, userId);
+            saved = co_await adminsApi.uploadBranchAdminProfileImage(*path, userId);
         } catch (...) {
             uploadFailure = u"تم الحفظ لكن فشل رفع الصورة: "_s + displayMessage(std::current_exception());
         }
