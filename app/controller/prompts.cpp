@@ -58,14 +58,19 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
-QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
-{
-    co_return std::nullopt;
-}
-
 QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
 {
     co_return;
+}
+
+QCoro::Task<bool> Prompts::confirmInDialog(QString, QString, QString, DialogKind)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
+{
+    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)

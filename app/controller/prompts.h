@@ -98,12 +98,16 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
-    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
-    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
-    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
     // has closed.
     virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
+    // The standard warning dialog without title asking the question, with cancelLabel and the primary confirmLabel
+    // in the colours of confirmKind; true only for the primary button (a press outside is a no).
+    virtual QCoro::Task<bool> confirmInDialog(
+        QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind);
+    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
+    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
+    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".

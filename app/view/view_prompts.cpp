@@ -147,21 +147,51 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     co_await navigator->pushPage(std::move(page));
 }
 
+namespace {
+
+AppDialogKind shownKind(Prompts::DialogKind kind)
+{
+    switch (kind) {
+    case Prompts::DialogKind::warning:
+        return AppDialogKind::warning;
+    case Prompts::DialogKind::success:
+        return AppDialogKind::success;
+    case Prompts::DialogKind::danger:
+        return AppDialogKind::danger;
+    case Prompts::DialogKind::info:
+        break;
+    }
+    return AppDialogKind::info;
+}
+
+} // namespace
+
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    (void)co_await showAppDialog(shownKind(kind), std::move(message), std::move(title));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmInDialog(
+    QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind)
+{
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {std::move(cancelLabel), [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {std::move(confirmLabel), [close] { close(true); }, true, shownKind(confirmKind)});
+    const QVariant answer
+        = co_await showAppDialog(AppDialogKind::warning, std::move(question), QString(), std::move(actions));
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
 QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         co_return std::nullopt;
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
-}
-
-QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
-{
-    const AppDialogKind shown = kind == DialogKind::warning ? AppDialogKind::warning
-        : kind == DialogKind::success                       ? AppDialogKind::success
-        : kind == DialogKind::danger                        ? AppDialogKind::danger
-                                                            : AppDialogKind::info;
-    (void)co_await showAppDialog(shown, std::move(message), std::move(title));
 }
 
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)

@@ -29,8 +29,10 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
-    QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
+    QCoro::Task<bool> confirmInDialog(
+        QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
+    QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
     QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
