@@ -48,6 +48,7 @@
 #include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
+#include "view/leaves/leave_requests_inbox_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/view_prompts.h"
@@ -182,7 +183,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, placeholder),
-        entry(routes::branchLeaveRequests, placeholder),
+        entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
