@@ -76,7 +76,9 @@ QLabel *detailLabel(const QString &text, int size, QFont::Weight weight, const Q
 LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent)
     : QWidget(parent)
     , _data(std::move(viewData))
-    , _url(resolvedUploadUrl(_data.attachmentUrl).value_or(QString()))
+    , _url(_data.attachmentUrl.value_or(QString()).trimmed().isEmpty()
+              ? QString()
+              : resolvedUploadUrl(_data.attachmentUrl).value_or(QString()))
 {
     const AppLocalizations &l10n = viewL10n();
     setObjectName(QStringLiteral("leaveDetailSheet"));
