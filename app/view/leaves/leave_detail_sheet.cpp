@@ -148,9 +148,9 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } "
-                                         "QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     scroll->setWidget(card);
+    scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
     const int wanted = card->sizeHint().height() + px(12) + 2;
     setFixedHeight(std::min(wanted, int(window.height() * kMaxHeightShare)));
@@ -169,7 +169,8 @@ std::optional<QString> LeaveDetailSheet::paidLabel(const AppLocalizations &l10n,
 void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QString &value)
 {
     _rows.append({label, value});
-    const QString html = QStringLiteral("<span style=\"color:#64748B\">%1: </span><span style=\"color:%2\">%3</span>")
+    // The mark keeps dates after the Arabic label in their written order.
+    const QString html = QStringLiteral("<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>")
                              .arg(label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
     auto *row = new QLabel(html, card);
     row->setObjectName(QStringLiteral("leaveDetailRow"));
