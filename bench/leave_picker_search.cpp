@@ -107,8 +107,8 @@ int main(int argc, char *argv[])
 
     std::printf("picker: %lld us for %lld keystrokes, slowest %lld us (shown %d)\n", picker.total / 1000,
         static_cast<long long>(query.size()), picker.slowest / 1000, sheet.list()->model()->rowCount());
-    std::printf("bare:   %lld us, slowest %lld us (shown %d)\n", plain.total / 1000, plain.slowest / 1000,
-        filter.rowCount());
+    std::printf(
+        "bare:   %lld us, slowest %lld us (shown %d)\n", plain.total / 1000, plain.slowest / 1000, filter.rowCount());
     std::printf("ratio:  %.2f\n", double(picker.total) / double(plain.total));
     return 0;
 }

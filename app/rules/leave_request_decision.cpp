@@ -28,7 +28,8 @@ QString leaveRequestDateLine(const LeaveRequestRow &request)
         const QString start = request.startTime.value_or(QString());
         if (start.isEmpty())
             return request.startDate;
-        return request.startDate + QStringLiteral(" · ") + start + QStringLiteral(" – ") + request.endTime.value_or(QString());
+        return request.startDate + QStringLiteral(" · ") + start + QStringLiteral(" – ")
+            + request.endTime.value_or(QString());
     }
     if (request.startDate == request.endDate)
         return request.startDate;

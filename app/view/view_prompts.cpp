@@ -171,7 +171,8 @@ QCoro::Task<std::optional<LeavePickedEmployee>> ViewPrompts::pickEmployeeForLeav
 }
 
 QCoro::Task<std::optional<LeaveEmployeesPickResult>> ViewPrompts::pickEmployeesForLeave(
-    std::optional<QString> branchIdOverride, bool initialAllBranchEmployees, QList<LeavePickedEmployee> initialEmployees)
+    std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+    QList<LeavePickedEmployee> initialEmployees)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)

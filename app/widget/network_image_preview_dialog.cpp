@@ -90,12 +90,13 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     };
     const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
         platform::px(preview.margins.right()), platform::px(preview.margins.bottom()));
-    auto *image = new CachedNetImage(url,
-        area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()), options);
+    auto *image = new CachedNetImage(
+        url, area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()), options);
     image->setObjectName(QStringLiteral("previewImage"));
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
-    scene->setSceneRect(proxy->boundingRect().adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom()));
+    scene->setSceneRect(
+        proxy->boundingRect().adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom()));
     layout->addWidget(new ZoomView(scene, preview.minimumScale, surface));
 
     auto *close = new QToolButton(surface);

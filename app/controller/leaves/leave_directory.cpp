@@ -18,8 +18,8 @@ namespace corvantile {
 QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
     std::optional<QString> branchId, bool includeBranchAdmins, const AppLocalizations &l10n)
 {
-    const LeaveDirectoryLabels labels {l10n.pick(QStringLiteral("موظف (دور افتراضي)"),
-                                           QStringLiteral("فەرمانبەر (ڕۆڵی بنەڕەتی)")),
+    const LeaveDirectoryLabels labels {
+        l10n.pick(QStringLiteral("موظف (دور افتراضي)"), QStringLiteral("فەرمانبەر (ڕۆڵی بنەڕەتی)")),
         l10n.pick(QStringLiteral("مدير فرع"), QStringLiteral("بەڕێوەبەری لق"))};
     if (branchId && branchId->trimmed().isEmpty())
         branchId.reset();

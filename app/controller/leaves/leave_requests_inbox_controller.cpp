@@ -77,8 +77,8 @@ QCoro::Task<> LeaveRequestsInboxController::load()
     error.set(std::nullopt);
     const std::optional<QString> branch = leaveWorkspaceBranchId();
     try {
-        QList<LeaveRequestRow> answer
-            = co_await LeaveRequestsApiService().fetchLeaveRequests(branch.value_or(QString()), QStringLiteral("pending"));
+        QList<LeaveRequestRow> answer = co_await LeaveRequestsApiService().fetchLeaveRequests(
+            branch.value_or(QString()), QStringLiteral("pending"));
         if (!self || ticket != _generation)
             co_return;
         requests.set(std::move(answer));

@@ -141,12 +141,13 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
     const QString start = startDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
     const QString end = endDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
     try {
-        const qint64 count
-            = co_await EmployeesApiService().grantEmployeeLeaves(*branch, allEmployees.peek(), ids, start, end, paid.peek());
+        const qint64 count = co_await EmployeesApiService().grantEmployeeLeaves(
+            *branch, allEmployees.peek(), ids, start, end, paid.peek());
         if (!self)
             co_return;
-        showAlert(l10n.pick(QStringLiteral("تم تسجيل الإجازة لـ %1 موظف"), QStringLiteral("مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"))
-                      .arg(count));
+        showAlert(
+            l10n.pick(QStringLiteral("تم تسجيل الإجازة لـ %1 موظف"), QStringLiteral("مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"))
+                .arg(count));
         auto &registry = platform::ControllerRegistry::instance();
         if (registry.isRegistered<BranchHomeController>())
             co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);

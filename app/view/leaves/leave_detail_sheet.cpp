@@ -170,8 +170,9 @@ void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QStrin
 {
     _rows.append({label, value});
     // The mark keeps dates after the Arabic label in their written order.
-    const QString html = QStringLiteral("<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>")
-                             .arg(label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
+    const QString html
+        = QStringLiteral("<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>")
+              .arg(label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
     auto *row = new QLabel(html, card);
     row->setObjectName(QStringLiteral("leaveDetailRow"));
     row->setTextFormat(Qt::RichText);

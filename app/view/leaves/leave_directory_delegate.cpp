@@ -89,11 +89,12 @@ void LeaveDirectoryDelegate::_paintSquare(
     const int side = px(24);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QPixmap pixmap = assetIcon(icon, AppColors::bodyText(), side, ratio);
-    painter->drawPixmap(QRectF(square.center() - QPointF(side / 2.0, side / 2.0), QSizeF(side, side)), pixmap,
-        QRectF(pixmap.rect()));
+    painter->drawPixmap(
+        QRectF(square.center() - QPointF(side / 2.0, side / 2.0), QSizeF(side, side)), pixmap, QRectF(pixmap.rect()));
 }
 
-void LeaveDirectoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void LeaveDirectoryDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool allRow = index.data(LeaveDirectoryModel::AllRowRole).toBool();
     const QString id = index.data(LeaveDirectoryModel::IdRole).toString();
@@ -125,21 +126,25 @@ void LeaveDirectoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem
             painter->setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const QPointF c = box.center();
             const double s = box.width() / 4;
-            painter->drawPolyline(QList<QPointF> {c + QPointF(-s * 1.2, 0), c + QPointF(-s * 0.2, s), c + QPointF(s * 1.3, -s)});
+            painter->drawPolyline(
+                QList<QPointF> {c + QPointF(-s * 1.2, 0), c + QPointF(-s * 0.2, s), c + QPointF(s * 1.3, -s)});
         }
         x += px(20) + px(12);
     }
     const double side = px(multi ? 40 : 44);
     const QRectF square = visual(QRectF(x, card.center().y() - side / 2, side, side));
-    const QString image = resolvedUploadUrl(index.data(LeaveDirectoryModel::ImageUrlRole).toString()).value_or(QString());
-    _paintSquare(painter, square, allRow ? QString() : image, allRow ? QStringLiteral("group") : QStringLiteral("person"));
+    const QString image
+        = resolvedUploadUrl(index.data(LeaveDirectoryModel::ImageUrlRole).toString()).value_or(QString());
+    _paintSquare(
+        painter, square, allRow ? QString() : image, allRow ? QStringLiteral("group") : QStringLiteral("person"));
     x += side + px(12);
 
     double textEnd = card.right() - px(12);
     if (!multi) {
         const int chevron = px(18);
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QString name = option.direction == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
+        const QString name
+            = option.direction == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
         const QRectF at = visual(QRectF(textEnd - chevron, card.center().y() - chevron / 2.0, chevron, chevron));
         const QPixmap pixmap = assetIcon(name, AppColors::bodyText(), chevron, ratio);
         painter->drawPixmap(at, pixmap, QRectF(pixmap.rect()));
@@ -147,7 +152,8 @@ void LeaveDirectoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     }
     const QString title = orDash(index.data(Qt::DisplayRole).toString());
     const QString subtitle = orDash(index.data(LeaveDirectoryModel::RoleLabelRole).toString());
-    const Qt::Alignment align = Qt::AlignAbsolute | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align
+        = Qt::AlignAbsolute | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     const double half = card.height() / 2;
     QFont titleFont = appFontFor(title, platform::pxFont(15), QFont::Bold);
     painter->setFont(titleFont);

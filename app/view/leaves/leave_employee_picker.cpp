@@ -39,11 +39,11 @@ QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(platf
     LeaveDirectoryLoader::Options options;
     options.branchId = resolveLeavePickerBranchId(branchIdOverride);
     options.includeBranchAdmins = leavePickerIncludesBranchAdmins();
-    auto *sheet
-        = new LeaveEmployeesMultiPickerSheet(std::move(options), std::move(initialEmployees), initialAllBranchEmployees);
+    auto *sheet = new LeaveEmployeesMultiPickerSheet(
+        std::move(options), std::move(initialEmployees), initialAllBranchEmployees);
     QPointer<platform::Navigator> nav(&navigator);
-    QObject::connect(sheet, &LeaveEmployeesMultiPickerSheet::confirmed, sheet,
-        [nav, sheet](const LeaveEmployeesPickResult &result) {
+    QObject::connect(
+        sheet, &LeaveEmployeesMultiPickerSheet::confirmed, sheet, [nav, sheet](const LeaveEmployeesPickResult &result) {
             if (nav)
                 nav->closeOverlay(sheet, QVariant::fromValue(result));
         });

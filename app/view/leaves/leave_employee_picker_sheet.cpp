@@ -51,9 +51,9 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    const QString title = admins ? l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"),
-                                       QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"))
-                                 : l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"));
+    const QString title = admins
+        ? l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"), QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"))
+        : l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"));
     auto *titleText = new MyText(title, 18, titleStyle, this);
     titleText->setObjectName(QStringLiteral("leavePickerTitle"));
     header->addWidget(titleText, 1);
@@ -75,12 +75,12 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _body = new QStackedLayout(bodyHost);
     _status = new leave_picker::StatusBox(bodyHost);
     _body->addWidget(_status);
-    _list = leave_picker::cardList(QStringLiteral("leavePickerList"),
-        new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
+    _list = leave_picker::cardList(
+        QStringLiteral("leavePickerList"), new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
     _body->addWidget(_list);
-    _noResult = new QLabel(l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")),
-        _list->viewport());
+    _noResult = new QLabel(
+        l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")), _list->viewport());
     _noResult->setObjectName(QStringLiteral("leavePickerNoResult"));
     _noResult->setAlignment(Qt::AlignCenter);
     _noResult->setFont(appFontFor(_noResult->text(), platform::pxFont(14)));
@@ -94,8 +94,8 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
         _placeNoResult();
     });
     connect(_list, &QListView::clicked, this, &LeaveEmployeePickerSheet::_activate);
-    connect(_status, &leave_picker::StatusBox::retryRequested, this,
-        [this] { platform::detach(this, _loader->load()); });
+    connect(
+        _status, &leave_picker::StatusBox::retryRequested, this, [this] { platform::detach(this, _loader->load()); });
     connect(&_loader->loading, &platform::ObservableBase::changed, this, &LeaveEmployeePickerSheet::_show);
     connect(&_loader->error, &platform::ObservableBase::changed, this, &LeaveEmployeePickerSheet::_show);
     connect(&_loader->directory, &platform::ObservableBase::changed, this, [this] {
@@ -103,7 +103,8 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
         _placeNoResult();
     });
     _show();
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
 }
 
 LeaveEmployeePickerSheet::~LeaveEmployeePickerSheet() = default;
@@ -114,13 +115,16 @@ void LeaveEmployeePickerSheet::_show()
     const bool loading = _loader->loading.peek();
     _search->setEnabled(!loading);
     if (loading) {
-        leave_picker::setSearchHint(_search, l10n.pick(QStringLiteral("جاري التحميل..."), QStringLiteral("بارکردن...")));
+        leave_picker::setSearchHint(
+            _search, l10n.pick(QStringLiteral("جاري التحميل..."), QStringLiteral("بارکردن...")));
         _status->showLoading(l10n.pick(QStringLiteral("جاري تحميل القائمة..."), QStringLiteral("بارکردنی لیست...")));
         _body->setCurrentWidget(_status);
         return;
     }
-    leave_picker::setSearchHint(_search, _loader->options().includeBranchAdmins
-            ? l10n.pick(QStringLiteral("بحث عن موظف أو مدير فرع"), QStringLiteral("گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"))
+    leave_picker::setSearchHint(_search,
+        _loader->options().includeBranchAdmins
+            ? l10n.pick(
+                QStringLiteral("بحث عن موظف أو مدير فرع"), QStringLiteral("گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"))
             : l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
     if (const std::optional<QString> &error = _loader->error.peek()) {
         _status->showError(*error, l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")));

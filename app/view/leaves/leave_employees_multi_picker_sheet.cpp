@@ -47,7 +47,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title = new MyText(l10n.pick(QStringLiteral("الموظفون"), QStringLiteral("فەرمانبەران")), 18, titleStyle, this);
+    auto *title
+        = new MyText(l10n.pick(QStringLiteral("الموظفون"), QStringLiteral("فەرمانبەران")), 18, titleStyle, this);
     title->setObjectName(QStringLiteral("leavePickerTitle"));
     header->addWidget(title, 1);
     const QString confirmText = l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە"));
@@ -77,7 +78,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     column->addWidget(_all);
 
     _search = leave_picker::searchField(this);
-    leave_picker::setSearchHint(_search, l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
+    leave_picker::setSearchHint(
+        _search, l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
     column->addWidget(_search);
 
     auto *bodyHost = new QWidget(this);
@@ -103,8 +105,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
         _show();
     });
     connect(_list, &QListView::clicked, this, &LeaveEmployeesMultiPickerSheet::_toggle);
-    connect(_status, &leave_picker::StatusBox::retryRequested, this,
-        [this] { platform::detach(this, _loader->load()); });
+    connect(
+        _status, &leave_picker::StatusBox::retryRequested, this, [this] { platform::detach(this, _loader->load()); });
     connect(&_loader->loading, &platform::ObservableBase::changed, this, &LeaveEmployeesMultiPickerSheet::_show);
     connect(&_loader->error, &platform::ObservableBase::changed, this, &LeaveEmployeesMultiPickerSheet::_show);
     connect(&_loader->directory, &platform::ObservableBase::changed, this, [this] {
@@ -112,7 +114,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
         _show();
     });
     _show();
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
 }
 
 LeaveEmployeesMultiPickerSheet::~LeaveEmployeesMultiPickerSheet() = default;

@@ -26,14 +26,17 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
     const AppLocalizations &l10n = viewL10n();
     QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leavePaidQuestion"));
     QWidget *card = column->parentWidget();
-    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("موافقة على الإجازة"), QStringLiteral("پەسەندکردنی داواکاری")),
-        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(
+        leave_sheet::label(l10n.pick(QStringLiteral("موافقة على الإجازة"), QStringLiteral("پەسەندکردنی داواکاری")), 17,
+            QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
     column->addWidget(leave_sheet::label(
-        l10n.pick(QStringLiteral("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: "
-                                 "(أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
-            QStringLiteral("دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 "
-                           "لێدەبرێت (مانگ وەک ٣٠ ڕۆژ).")),
+        l10n.pick(
+            QStringLiteral("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: "
+                           "(أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
+            QStringLiteral(
+                "دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 "
+                "لێدەبرێت (مانگ وەک ٣٠ ڕۆژ).")),
         13, QFont::Normal, AppColors::bodyText(), card));
     const auto choice = [&](const QString &name, const QString &text, bool value) {
         auto *row = new TapTile(card);
@@ -52,9 +55,10 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
         column->addWidget(row);
         return row;
     };
-    _paidRow = choice(QStringLiteral("leavePaidChoice"), l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), true);
-    _unpaidRow
-        = choice(QStringLiteral("leaveUnpaidChoice"), l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە")), false);
+    _paidRow = choice(
+        QStringLiteral("leavePaidChoice"), l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), true);
+    _unpaidRow = choice(
+        QStringLiteral("leaveUnpaidChoice"), l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە")), false);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
@@ -82,11 +86,12 @@ void LeavePaidQuestionSheet::_paintChoices()
     for (TapTile *row : {_paidRow, _unpaidRow}) {
         const bool selected = (row == _paidRow) == _paid;
         row->setProperty("selected", selected);
-        row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                               .arg(row->objectName(),
-                                   selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                                   selected ? AppColors::primary().name() : AppColors::border().name())
-                               .arg(px(12)));
+        row->setStyleSheet(
+            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                .arg(row->objectName(),
+                    selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
+                    selected ? AppColors::primary().name() : AppColors::border().name())
+                .arg(px(12)));
         row->findChild<QLabel *>(QStringLiteral("radio"))
             ->setPixmap(assetIcon(selected ? QStringLiteral("check_circle_filled") : QStringLiteral("circle"),
                 selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));

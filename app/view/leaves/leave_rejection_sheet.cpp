@@ -32,10 +32,11 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("رفض الطلب"), QStringLiteral("ڕەتکردنەوەی داواکاری")), 17,
-        QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("رفض الطلب"), QStringLiteral("ڕەتکردنەوەی داواکاری")),
+        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    const QString hint = l10n.pick(QStringLiteral("سبب الرفض (اختياري)"), QStringLiteral("هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"));
+    const QString hint
+        = l10n.pick(QStringLiteral("سبب الرفض (اختياري)"), QStringLiteral("هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"));
     _reason = new QPlainTextEdit(card);
     _reason->setObjectName(QStringLiteral("leaveRejectionReason"));
     _reason->setPlaceholderText(hint);

@@ -83,10 +83,11 @@ LeaveRequestsInboxPage::LeaveRequestsInboxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("leaveRequestsInboxPage"));
     setLayoutDirection(Qt::RightToLeft);
-    _refresh = new platform::RefreshRunner([controller = QPointer(_controller)]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    },
+    _refresh = new platform::RefreshRunner(
+        [controller = QPointer(_controller)]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->load();
+        },
         this);
     platform::detach(_controller, _controller->load());
 }
@@ -118,8 +119,7 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     tile->setObjectName(QStringLiteral("inboxHeaderTile"));
     tile->setFixedSize(px(46), px(46));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        QStringLiteral("#inboxHeaderTile { background: #E0F2FE; border-radius: %1px; }").arg(px(12)));
+    tile->setStyleSheet(QStringLiteral("#inboxHeaderTile { background: #E0F2FE; border-radius: %1px; }").arg(px(12)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->addWidget(icon(QStringLiteral("pending_actions"), AppColors::primary(), 24, tile), 0, Qt::AlignCenter);
@@ -132,13 +132,14 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     const qsizetype count = c.requests.get().size();
     if (!c.loading.get() && !c.error.get() && count > 0) {
         QLabel *line = text(QString::number(count)
-                + l10n.pick(QStringLiteral(" طلب بانتظار المراجعة"), QStringLiteral(" داواکاری لە چاوەڕوانی پێداچوونەوە")),
+                + l10n.pick(
+                    QStringLiteral(" طلب بانتظار المراجعة"), QStringLiteral(" داواکاری لە چاوەڕوانی پێداچوونەوە")),
             13, QFont::Bold, AppColors::primary(), box);
         line->setObjectName(QStringLiteral("inboxCount"));
         texts->addWidget(line);
     }
-    texts->addWidget(text(l10n.pick(QStringLiteral("اسحب للأسفل لتحديث القائمة"),
-                              QStringLiteral("بکێشە خوارەوە بۆ نوێکردنەوەی لیست")),
+    texts->addWidget(text(
+        l10n.pick(QStringLiteral("اسحب للأسفل لتحديث القائمة"), QStringLiteral("بکێشە خوارەوە بۆ نوێکردنەوەی لیست")),
         12, QFont::Normal, AppColors::bodyText(), box));
     row->addLayout(texts, 1);
     return box;
@@ -154,8 +155,9 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     auto *box = new QWidget(holder);
     box->setObjectName(QStringLiteral("inboxError"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#inboxError { background: #FFF1F2; border: 1px solid #FFCCD3; border-radius: %1px; }")
-                           .arg(px(12)));
+    box->setStyleSheet(
+        QStringLiteral("#inboxError { background: #FFF1F2; border: 1px solid #FFCCD3; border-radius: %1px; }")
+            .arg(px(12)));
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
     QLabel *label = text(message, 14, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), box);
@@ -168,7 +170,8 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     retry->setCursor(Qt::PointingHandCursor);
     retry->setMinimumHeight(px(42));
     retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-    retry->setStyleSheet(buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
+    retry->setStyleSheet(
+        buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
     connect(retry, &QPushButton::clicked, _controller,
         [controller = _controller] { platform::detach(controller, controller->load()); });
     column->addWidget(retry);
@@ -184,8 +187,9 @@ QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
     column->setContentsMargins(0, px(40), 0, px(40));
     column->setSpacing(px(10));
     column->addWidget(icon(QStringLiteral("inbox"), AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
-    QLabel *label = text(l10n.pick(QStringLiteral("لا توجد طلبات معلّقة."), QStringLiteral("هیچ داواکارییەکی چاوەڕوان نییە.")), 15,
-        QFont::DemiBold, AppColors::bodyText(), box);
+    QLabel *label
+        = text(l10n.pick(QStringLiteral("لا توجد طلبات معلّقة."), QStringLiteral("هیچ داواکارییەکی چاوەڕوان نییە.")), 15,
+            QFont::DemiBold, AppColors::bodyText(), box);
     label->setObjectName(QStringLiteral("inboxEmptyText"));
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
@@ -199,9 +203,10 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     card->setObjectName(QStringLiteral("leaveRequestCard"));
     card->setProperty("requestId", request.id);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#leaveRequestCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-                            .arg(AppColors::cardBorder().name())
-                            .arg(px(16)));
+    card->setStyleSheet(
+        QStringLiteral("#leaveRequestCard { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AppColors::cardBorder().name())
+            .arg(px(16)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
@@ -226,8 +231,8 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         who->addWidget(text(job, 12, QFont::Normal, AppColors::bodyText(), upper));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(6));
-    chips->addWidget(chip(LeaveRequestsInboxController::statusLabel(l10n), QColor(0xE6, 0x51, 0x00),
-        QColor(0xFF, 0xF3, 0xE0), upper));
+    chips->addWidget(chip(
+        LeaveRequestsInboxController::statusLabel(l10n), QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), upper));
     QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(l10n, request.leaveKind), QColor(0x0E, 0xA5, 0xE9),
         QColor(0xE0, 0xF2, 0xFE), upper);
     kind->setObjectName(QStringLiteral("leaveRequestKind"));
@@ -249,8 +254,9 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         noteBox->setObjectName(QStringLiteral("leaveRequestNote"));
         noteBox->setAttribute(Qt::WA_StyledBackground);
         noteBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-        noteBox->setStyleSheet(
-            QStringLiteral("#leaveRequestNote { background: %1; border-radius: %2px; }").arg(AppColors::pageBackground().name()).arg(px(10)));
+        noteBox->setStyleSheet(QStringLiteral("#leaveRequestNote { background: %1; border-radius: %2px; }")
+                                   .arg(AppColors::pageBackground().name())
+                                   .arg(px(10)));
         auto *noteRow = new QHBoxLayout(noteBox);
         noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
         noteRow->addWidget(icon(QStringLiteral("note"), AppColors::bodyText(), 16, noteBox), 0, Qt::AlignTop);
@@ -268,8 +274,9 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         mark->addStretch(1);
         upperColumn->addLayout(mark);
     }
-    upperColumn->addWidget(text(l10n.pick(QStringLiteral("اضغط لعرض التفاصيل"), QStringLiteral("بۆ وردەکاری دەست لێبدە")), 11,
-        QFont::Normal, AppColors::mutedText(), upper));
+    upperColumn->addWidget(
+        text(l10n.pick(QStringLiteral("اضغط لعرض التفاصيل"), QStringLiteral("بۆ وردەکاری دەست لێبدە")), 11,
+            QFont::Normal, AppColors::mutedText(), upper));
     column->addWidget(upper);
     connect(upper, &TapTile::tapped, _controller,
         [controller = _controller, request] { platform::detach(controller, controller->showDetail(request)); });
@@ -296,9 +303,11 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     approve->setCursor(Qt::PointingHandCursor);
     approve->setMinimumHeight(px(40));
     approve->setFont(appFontFor(approveText, platform::pxFont(14), QFont::Bold));
-    approve->setStyleSheet(buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
+    approve->setStyleSheet(
+        buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
     if (busy)
-        platform::ProgressRing::centreIn(approve, Qt::white, 18)->setObjectName(QStringLiteral("leaveRequestApproveRing"));
+        platform::ProgressRing::centreIn(approve, Qt::white, 18)
+            ->setObjectName(QStringLiteral("leaveRequestApproveRing"));
     actions->addWidget(reject, 1);
     actions->addWidget(approve, 1);
     column->addLayout(actions);
@@ -352,8 +361,9 @@ void LeaveRequestsInboxPage::build(QWidget *content)
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }")
-                               .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
+        progress->setStyleSheet(
+            QStringLiteral("QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }")
+                .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error)

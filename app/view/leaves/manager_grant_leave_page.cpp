@@ -99,9 +99,9 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(l10n.pick(QStringLiteral("نوع الإجازة (قرار المشرف)"),
-                               QStringLiteral("جۆری مۆڵەت (بڕیاری بەڕێوەبەر)")),
-        15, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(
+        text(l10n.pick(QStringLiteral("نوع الإجازة (قرار المشرف)"), QStringLiteral("جۆری مۆڵەت (بڕیاری بەڕێوەبەر)")),
+            15, QFont::Bold, AppColors::appBarTitle(), box));
     const bool paid = c.paid.get();
     const auto option = [&](const QString &name, const QString &label, bool selected, bool value) {
         auto *row = new TapTile(box);
@@ -109,10 +109,11 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         row->setProperty("selected", selected);
         row->setCursor(Qt::PointingHandCursor);
         row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                               .arg(name, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                                   selected ? AppColors::primary().name() : AppColors::border().name())
-                               .arg(px(12)));
+        row->setStyleSheet(
+            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                .arg(name, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
+                    selected ? AppColors::primary().name() : AppColors::border().name())
+                .arg(px(12)));
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->setSpacing(px(10));
@@ -163,12 +164,13 @@ void ManagerGrantLeavePage::build(QWidget *content)
     QWidget *info = card(QStringLiteral("grantInfoCard"), holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
-    infoColumn->addWidget(text(l10n.pick(QStringLiteral("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب "
-                                                        "(يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."),
-                                   QStringLiteral("فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ "
-                                                  "مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو "
-                                                  "لێدەبرێت.")),
-        13, QFont::Normal, AppColors::secondaryText(), info));
+    infoColumn->addWidget(
+        text(l10n.pick(QStringLiteral("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب "
+                                      "(يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."),
+                 QStringLiteral("فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ "
+                                "مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو "
+                                "لێدەبرێت.")),
+            13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
     QPointer<ManagerGrantLeaveController> controller(_controller);
     const auto run = [controller](QCoro::Task<> (ManagerGrantLeaveController::*step)()) {
@@ -182,16 +184,16 @@ void ManagerGrantLeavePage::build(QWidget *content)
         run(&ManagerGrantLeaveController::pickEmployees)));
     const std::optional<QDate> start = c.startDay.get();
     const std::optional<QDate> end = c.endDay.get();
-    column->addWidget(_pickerRow(QStringLiteral("grantStartRow"),
-        l10n.pick(QStringLiteral("من تاريخ"), QStringLiteral("لە بەرواری")),
-        start ? ManagerGrantLeaveController::dayLabel(*start)
-              : l10n.pick(QStringLiteral("اختر بداية الإجازة"), QStringLiteral("دەستپێکی مۆڵەت هەڵبژێرە")),
-        holder, run(&ManagerGrantLeaveController::pickStart)));
-    column->addWidget(_pickerRow(QStringLiteral("grantEndRow"),
-        l10n.pick(QStringLiteral("إلى تاريخ"), QStringLiteral("تا بەرواری")),
-        end ? ManagerGrantLeaveController::dayLabel(*end)
-            : l10n.pick(QStringLiteral("اختر نهاية الإجازة"), QStringLiteral("کۆتایی مۆڵەت هەڵبژێرە")),
-        holder, run(&ManagerGrantLeaveController::pickEnd)));
+    column->addWidget(
+        _pickerRow(QStringLiteral("grantStartRow"), l10n.pick(QStringLiteral("من تاريخ"), QStringLiteral("لە بەرواری")),
+            start ? ManagerGrantLeaveController::dayLabel(*start)
+                  : l10n.pick(QStringLiteral("اختر بداية الإجازة"), QStringLiteral("دەستپێکی مۆڵەت هەڵبژێرە")),
+            holder, run(&ManagerGrantLeaveController::pickStart)));
+    column->addWidget(
+        _pickerRow(QStringLiteral("grantEndRow"), l10n.pick(QStringLiteral("إلى تاريخ"), QStringLiteral("تا بەرواری")),
+            end ? ManagerGrantLeaveController::dayLabel(*end)
+                : l10n.pick(QStringLiteral("اختر نهاية الإجازة"), QStringLiteral("کۆتایی مۆڵەت هەڵبژێرە")),
+            holder, run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
     scroll->setWidget(body);
@@ -213,10 +215,11 @@ void ManagerGrantLeavePage::build(QWidget *content)
     submit->setFixedHeight(48);
     submit->setMaximumWidth(px(kMaxContentWidth));
     submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
-                                         "QPushButton:disabled { background: %2; }")
-                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
-                              .arg(px(12)));
+    submit->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
+                       "QPushButton:disabled { background: %2; }")
+            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
+            .arg(px(12)));
     if (busy)
         platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("grantSubmitProgress"));
     connect(submit, &QPushButton::clicked, this, run(&ManagerGrantLeaveController::submit));

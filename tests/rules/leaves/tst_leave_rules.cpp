@@ -88,7 +88,8 @@ private slots:
             << QStringList {u"p1|زينب العبيدي|مديرة فرع الكرادة"_s};
         QTest::newRow("inactive or proxy-less administrators left out")
             << QList<EmployeeListRow> {}
-            << QList {admin(u"p1"_s, u"غير فعال"_s, false), admin(std::nullopt, u"بلا سجل"_s), admin(u"  "_s, u"فارغ"_s)}
+            << QList {admin(u"p1"_s, u"غير فعال"_s, false), admin(std::nullopt, u"بلا سجل"_s),
+                   admin(u"  "_s, u"فارغ"_s)}
             << QStringList {};
         QTest::newRow("blank administrator name shows the e-mail")
             << QList<EmployeeListRow> {} << QList {admin(u"p2"_s, std::nullopt)}
@@ -122,9 +123,8 @@ private slots:
     {
         QFETCH(QString, query);
         QFETCH(QStringList, ids);
-        const QList<LeavePickedEmployee> directory {
-            person(u"a"_s, u"Sara Ali"_s, u"محاسبة"_s), person(u"b"_s, u"زينب"_s, u"مدير فرع"_s),
-            person(u"c"_s, u"ليلى"_s, u"مدير فرع"_s)};
+        const QList<LeavePickedEmployee> directory {person(u"a"_s, u"Sara Ali"_s, u"محاسبة"_s),
+            person(u"b"_s, u"زينب"_s, u"مدير فرع"_s), person(u"c"_s, u"ليلى"_s, u"مدير فرع"_s)};
         QStringList shown;
         for (const LeavePickedEmployee &entry : directory) {
             if (leaveDirectoryMatches(entry, query))
@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<bool>("expectedAll");
         QTest::newRow("ticking in any order gives directory order")
             << QStringList {} << false << u"c a"_s << true << QStringList {u"a"_s, u"c"_s} << false;
-        QTest::newRow("select all empties the people") << QStringList {u"a"_s} << false << u"all"_s << true
-                                                       << QStringList {} << true;
+        QTest::newRow("select all empties the people")
+            << QStringList {u"a"_s} << false << u"all"_s << true << QStringList {} << true;
         QTest::newRow("unticking all leaves nobody selected")
             << QStringList {} << true << u"-all"_s << true << QStringList {} << false;
         QTest::newRow("ticking a person ends the all choice")
@@ -177,7 +177,8 @@ private slots:
                 selection.toggleOne(step.startsWith(u'-') ? step.mid(1) : step, !step.startsWith(u'-'));
         }
         const QList<LeavePickedEmployee> directory {person(u"a"_s), person(u"b"_s), person(u"c"_s)};
-        const LeaveEmployeesPickResult result = selection.confirm(loaded ? directory : QList<LeavePickedEmployee> {}, loaded);
+        const LeaveEmployeesPickResult result
+            = selection.confirm(loaded ? directory : QList<LeavePickedEmployee> {}, loaded);
         QStringList ids;
         for (const LeavePickedEmployee &entry : result.employees)
             ids.append(entry.id);
@@ -222,7 +223,8 @@ private slots:
         const std::optional<int> none;
         QTest::newRow("daily with its quota") << u"daily"_s << std::optional(2) << none << false;
         QTest::newRow("daily with a quota of 0") << u"daily_paid"_s << std::optional(0) << none << false;
-        QTest::newRow("daily with only the timed quota is asked") << u"daily_unpaid"_s << none << std::optional(3) << true;
+        QTest::newRow("daily with only the timed quota is asked")
+            << u"daily_unpaid"_s << none << std::optional(3) << true;
         QTest::newRow("daily without quota is asked") << u"daily"_s << none << none << true;
         QTest::newRow("timed with its quota") << u"timed"_s << none << std::optional(0) << false;
         QTest::newRow("timed with only the daily quota is asked") << u"timed"_s << std::optional(1) << none << true;
@@ -254,10 +256,12 @@ private slots:
                                                    << QString() << daily << dailyCkb << u"2026-05-03"_s;
         QTest::newRow("daily_paid, two days") << u"daily_paid"_s << u"2026-05-03"_s << u"2026-05-05"_s << QString()
                                               << QString() << daily << dailyCkb << u"2026-05-03 — 2026-05-05"_s;
-        QTest::newRow("timed with times") << u"timed"_s << u"2026-05-03"_s << u"2026-05-09"_s << u"10:00"_s << u"12:00"_s
-                                          << u"إجازة زمنية"_s << u"مۆڵەتی کاتی"_s << u"2026-05-03 · 10:00 – 12:00"_s;
-        QTest::newRow("timed without start time") << u"timed"_s << u"2026-05-03"_s << u"2026-05-03"_s << QString()
-                                                  << u"12:00"_s << u"إجازة زمنية"_s << u"مۆڵەتی کاتی"_s << u"2026-05-03"_s;
+        QTest::newRow("timed with times")
+            << u"timed"_s << u"2026-05-03"_s << u"2026-05-09"_s << u"10:00"_s << u"12:00"_s << u"إجازة زمنية"_s
+            << u"مۆڵەتی کاتی"_s << u"2026-05-03 · 10:00 – 12:00"_s;
+        QTest::newRow("timed without start time")
+            << u"timed"_s << u"2026-05-03"_s << u"2026-05-03"_s << QString() << u"12:00"_s << u"إجازة زمنية"_s
+            << u"مۆڵەتی کاتی"_s << u"2026-05-03"_s;
         QTest::newRow("timed without end time ends with the dash")
             << u"timed"_s << u"2026-05-03"_s << u"2026-05-03"_s << u"10:00"_s << QString() << u"إجازة زمنية"_s
             << u"مۆڵەتی کاتی"_s << u"2026-05-03 · 10:00 – "_s;

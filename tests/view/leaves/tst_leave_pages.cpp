@@ -154,7 +154,8 @@ private slots:
         QFETCH(bool, unpaid);
         testsupport::WayInFixture app(_server->baseUrl());
         QVERIFY(_openWorkspace(app, "org_admin"));
-        const QString branch = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
+        const QString branch
+            = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
         const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branch, true));
         QVERIFY(staff.items.size() >= 3);
         LeaveAnswers answers;
@@ -179,7 +180,8 @@ private slots:
         platform::View::flushPendingRebuilds();
         QCOMPARE(page->findChild<QLabel *>(u"grantEmployeesRowValue"_s)->text(),
             all ? u"جميع موظفي الفرع"_s : u"3 موظف محدّد"_s);
-        QCOMPARE(page->findChild<QLabel *>(u"grantStartRowValue"_s)->text(), ManagerGrantLeaveController::dayLabel(start));
+        QCOMPARE(
+            page->findChild<QLabel *>(u"grantStartRowValue"_s)->text(), ManagerGrantLeaveController::dayLabel(start));
         _server->clearRecordedRequests();
         QSignalSpy finished(&c, &ManagerGrantLeaveController::finished);
         page->findChild<QPushButton *>(u"grantSubmit"_s)->click();
@@ -207,7 +209,8 @@ private slots:
         });
         testsupport::WayInFixture app(older.baseUrl());
         QVERIFY(_openWorkspace(app, "org_admin", &older));
-        const QString branch = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
+        const QString branch
+            = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
         const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branch, true));
         LeaveAnswers answers;
         PromptsScope scope(&answers);
@@ -288,9 +291,8 @@ private slots:
             return LeaveRequestRow {};
         };
         const LeaveRequestRow withQuota = find([](const auto &r) { return r.monthlyPaidDailyLeaveQuota.has_value(); });
-        const LeaveRequestRow noQuota = find([](const auto &r) {
-            return r.leaveKind == u"daily" && !r.monthlyPaidDailyLeaveQuota;
-        });
+        const LeaveRequestRow noQuota
+            = find([](const auto &r) { return r.leaveKind == u"daily" && !r.monthlyPaidDailyLeaveQuota; });
         const LeaveRequestRow other = find([](const auto &r) { return r.leaveKind == u"sick"; });
         QVERIFY(!withQuota.id.isEmpty() && !noQuota.id.isEmpty() && !other.id.isEmpty());
 
@@ -436,9 +438,9 @@ private slots:
         QTest::newRow("leave period: paid row, no status")
             << false << std::optional<bool>(false) << std::optional<QString>()
             << QStringList {u"نوع الإجازة"_s, u"الفترة"_s, u"النوع"_s, u"ملاحظة على الإجازة"_s};
-        QTest::newRow("log, Kurdish: both") << true << std::optional<bool>(true) << std::optional<QString>(QString())
-                                            << QStringList {u"جۆری مۆڵەت"_s, u"ماوە"_s, u"دۆخ"_s, u"جۆر"_s,
-                                                   u"تێبینی لەسەر مۆڵەت"_s};
+        QTest::newRow("log, Kurdish: both")
+            << true << std::optional<bool>(true) << std::optional<QString>(QString())
+            << QStringList {u"جۆری مۆڵەت"_s, u"ماوە"_s, u"دۆخ"_s, u"جۆر"_s, u"تێبینی لەسەر مۆڵەت"_s};
     }
 
     void detailSheetRows()
@@ -449,8 +451,8 @@ private slots:
         QFETCH(QStringList, labels);
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-        LeaveDetailViewData data {u"سارة"_s, u"  "_s, u"إجازة يومية"_s, u"2026-05-01"_s, u"  مراجعة  "_s,
-            u"uploads/a.png"_s, paid, status};
+        LeaveDetailViewData data {
+            u"سارة"_s, u"  "_s, u"إجازة يومية"_s, u"2026-05-01"_s, u"  مراجعة  "_s, u"uploads/a.png"_s, paid, status};
         LeaveDetailSheet sheet(data);
         QStringList shown;
         for (const auto &[label, value] : sheet.rows())
@@ -480,7 +482,8 @@ private slots:
         QFETCH(bool, kurdish);
         // A fresh stand-in: the other tests decide its requests.
         testsupport::DevServerFixture server;
-        testsupport::WayInFixture app(server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        testsupport::WayInFixture app(
+            server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(_openWorkspace(app, "org_admin", &server));
         const QString name = nameOf(kurdish);
 
@@ -553,8 +556,8 @@ private slots:
     }
 
 private:
-    bool _openWorkspace(testsupport::WayInFixture &app, const std::string &role,
-        const testsupport::DevServerFixture *server = nullptr)
+    bool _openWorkspace(
+        testsupport::WayInFixture &app, const std::string &role, const testsupport::DevServerFixture *server = nullptr)
     {
         app.api.signInAs(server ? *server : *_server, role);
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
