@@ -63,6 +63,11 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
     co_return std::nullopt;
 }
 
+QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
+{
+    co_return;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
@@ -140,6 +145,14 @@ QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, in
 QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
 {
     co_return std::nullopt;
+}
+
+void Prompts::showNotice(const QString &, const QString &, const QString &)
+{ }
+
+QCoro::Task<QVariant> Prompts::pickVisitStop()
+{
+    co_return QVariant();
 }
 
 } // namespace corvantile

@@ -30,6 +30,7 @@ public:
     void openMovementConfirmation(FinanceMovementKind kind) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
+    QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
     QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave() override;
     QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(std::optional<QString> branchIdOverride,
@@ -41,11 +42,13 @@ public:
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
+    QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override;
     QCoro::Task<bool> confirmOrganizationDeletion(
         QString title, QString message, QString cancelLabel, QString proceedLabel) override;
     QCoro::Task<std::optional<QString>> askCurrentPassword(
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
+    void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
 };
 
 } // namespace corvantile

@@ -30,6 +30,8 @@ struct AttendanceSummaryEmployee
     [[nodiscard]] bool canCancelRecord() const;
     // The missing record of this side may be added (never a delegate's departure).
     [[nodiscard]] bool canAddRecord() const;
+
+    friend bool operator==(const AttendanceSummaryEmployee &, const AttendanceSummaryEmployee &) = default;
 };
 
 } // namespace corvantile

@@ -20,11 +20,13 @@ struct DailyTaskItem
     QString assigneeName = QStringLiteral("—");
     std::optional<QString> assigneeImageUrl;
     QString dueLabel;
-    // Resource path of the status icon.
+    // Name of the status icon among the asset icons.
     QString icon;
     // Effective status text: "pending", "in_progress", "overdue" or "completed".
     QString apiStatus;
     QDateTime dueDate;
+
+    friend bool operator==(const DailyTaskItem &, const DailyTaskItem &) = default;
 };
 
 } // namespace corvantile

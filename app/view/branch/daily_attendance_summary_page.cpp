@@ -1,0 +1,471 @@
+#include "view/branch/daily_attendance_summary_page.h"
+
+#include "controller/attendance/daily_attendance_summary_controller.h"
+#include "utils/app_colors.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/daily_summary_charts.h"
+#include "widget/manager_attendance_actions.h"
+#include "widget/summary_segment.h"
+#include "widget/task_assignee_avatar.h"
+
+#include "platform/bar_chart.h"
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/shimmer_effect.h"
+#include "platform/skeleton_box.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using dailysummary::text;
+using platform::px;
+using Kind = AttendancePresenceKind;
+
+namespace {
+
+const QColor kPageBackground(0xF8, 0xFA, 0xFC);
+const QColor kChipUnselected(0x47, 0x55, 0x69);
+
+struct StatusColours
+{
+    QColor dot;
+    QColor text;
+};
+
+StatusColours statusColours(Kind kind)
+{
+    switch (kind) {
+    case Kind::onTime:
+        return {QColor(0x2E, 0x7D, 0x32), QColor(0x2E, 0x7D, 0x32)};
+    case Kind::late:
+        return {QColor(0xE6, 0x51, 0x00), QColor(0xE6, 0x51, 0x00)};
+    case Kind::absent:
+        return {QColor(0xC6, 0x28, 0x28), QColor(0xC6, 0x28, 0x28)};
+    case Kind::onLeave:
+        return {QColor(0x0E, 0xA5, 0xE9), QColor(0x03, 0x69, 0xA1)};
+    case Kind::delegatePresent:
+        return {QColor(0x21, 0x85, 0xD5), QColor(0x1D, 0x4E, 0xD8)};
+    case Kind::suspended:
+        break;
+    }
+    return {QColor(0xDC, 0x26, 0x26), QColor(0xDC, 0x26, 0x26)};
+}
+
+QStringList chipLabels(bool departure)
+{
+    return departure ? QStringList {u"الكل"_s, u"منصرف"_s, u"لم ينصرف"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s}
+                     : QStringList {u"الكل"_s, u"حاضر"_s, u"غائب"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s};
+}
+
+QWidget *whiteCard(const QString &name, QWidget *parent)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+                            .arg(AppColors::cardBorder().name())
+                            .arg(px(18)));
+    return card;
+}
+
+QScrollArea *plainScrollArea(QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget"
+                        " { background: transparent; }"_s);
+    return area;
+}
+
+} // namespace
+
+DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
+    : QWidget(parent)
+    , _controller(platform::ControllerRegistry::instance().find<DailyAttendanceSummaryController>())
+    , _shimmer(dataSkeletonEffect(this))
+{
+    setObjectName(u"dailyAttendanceSummaryPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#dailyAttendanceSummaryPage { background: %1; }"_s.arg(kPageBackground.name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(u"ملخص الحضور اليومي"_s, bar, this));
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(px(16), px(14), px(16), px(12));
+    body->setSpacing(px(16));
+    column->addLayout(body, 1);
+
+    auto *insights = new QWidget(this);
+    auto *insightsColumn = new QVBoxLayout(insights);
+    insightsColumn->setContentsMargins(0, 0, 0, 0);
+    insightsColumn->setSpacing(px(10));
+    insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
+    QScrollArea *summaryScroll = plainScrollArea(insights);
+    summaryScroll->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildSummaryCard(content); }));
+    insightsColumn->addWidget(summaryScroll, 1);
+    body->addWidget(insights, 5);
+    body->addWidget(_listColumn(), 7);
+}
+
+DailyAttendanceSummaryPage::~DailyAttendanceSummaryPage() = default;
+
+platform::ShimmerEffect *DailyAttendanceSummaryPage::dataSkeletonEffect(QWidget *page)
+{
+    auto *effect = new platform::ShimmerEffect(page);
+    effect->setColours(QColor(0xF1, 0xF5, 0xF9), Qt::white);
+    return effect;
+}
+
+ManagerDayAttendanceContext DailyAttendanceSummaryPage::dayContextForSummaryEmployee(
+    const AttendanceSummaryEmployee &row, bool isDepartureTab, const QString &day)
+{
+    const bool recorded = row.kind == Kind::onTime || row.kind == Kind::late;
+    ManagerDayAttendanceContext context;
+    context.employeeName = row.name;
+    context.dayYmd = day;
+    context.workStart = row.effectiveWorkStartTime;
+    context.workEnd = row.effectiveWorkEndTime;
+    context.isDelegate = row.isDelegate;
+    context.hasCheckIn = isDepartureTab || recorded;
+    context.hasCheckOut = !isDepartureTab || recorded;
+    context.menuMode
+        = isDepartureTab ? ManagerAttendanceMenuMode::checkOutOnly : ManagerAttendanceMenuMode::checkInOnly;
+    return context;
+}
+
+void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *card = whiteCard(u"attendanceSummaryCard"_s, content);
+    column->addWidget(card);
+    column->addStretch();
+    auto *inside = new QVBoxLayout(card);
+    inside->setContentsMargins(px(16), px(16), px(16), px(16));
+    inside->setSpacing(px(14));
+    if (!_controller)
+        return;
+    const bool loading = _controller->isLoading.get();
+    _buildRatioPanel(card, loading);
+    if (loading) {
+        for (int i = 0; i < 2; ++i) {
+            auto *tiles = new QHBoxLayout;
+            for (int j = 0; j < 2; ++j) {
+                auto *tile = new platform::SkeletonBox(_shimmer, px(14), card);
+                tile->setFixedHeight(px(64));
+                tiles->addWidget(tile);
+            }
+            inside->addLayout(tiles);
+        }
+        return;
+    }
+    const bool departure = _controller->isDepartureTab();
+    const QStringList labels = chipLabels(departure);
+    if (_controller->totalHeadcount() > 0) {
+        inside->addWidget(text(u"توزيع الحالات"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
+        const QList<DailySummaryCount> counts {{_controller->summaryPresent(), QColor(0x16, 0xA3, 0x4A), labels.at(1)},
+            {_controller->summaryLate(), QColor(0xE6, 0x51, 0x00), u"متأخر"_s},
+            {_controller->summaryAbsent(), QColor(0xDC, 0x26, 0x26), labels.at(2)},
+            {_controller->summaryOnLeave(), QColor(0x03, 0x69, 0xA1), u"مجاز"_s}};
+        inside->addWidget(dailysummary::distribution(counts, card));
+        inside->addWidget(dailysummary::statusBarChart(counts, card));
+    }
+    _buildTiles(card);
+}
+
+void DailyAttendanceSummaryPage::_buildRatioPanel(QWidget *card, bool loading)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(14));
+    static_cast<QVBoxLayout *>(card->layout())->addLayout(row);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(8));
+    if (loading) {
+        auto *ring = new platform::SkeletonBox(_shimmer, -1, card);
+        ring->setFixedSize(px(112), px(112));
+        row->addWidget(ring);
+        for (const int width : {150, 110, 0}) {
+            auto *line = new platform::SkeletonBox(_shimmer, px(6), card);
+            line->setFixedHeight(px(12));
+            if (width > 0)
+                line->setFixedWidth(px(width));
+            lines->addWidget(line);
+        }
+        row->addLayout(lines, 1);
+        return;
+    }
+    const bool departure = _controller->isDepartureTab();
+    row->addWidget(dailysummary::completionRing(_controller->percentRounded(), _controller->completionRate(), card));
+    lines->addStretch();
+    lines->addWidget(text(departure ? u"نسبة الانصراف أو الإجازة"_s : u"نسبة الحضور أو الإجازة"_s, 15,
+        AppColors::titleText(), 800, card));
+    const int total = _controller->totalHeadcount();
+    const QString prefix = (departure ? u"منصرف أو مجاز "_s : u"حضور أو مجاز "_s) + dailysummary::kLeftToRightMark;
+    QLabel *ratio
+        = text(total > 0 ? prefix + QString::number(_controller->presentCount()) + u" / "_s + QString::number(total)
+                         : u"لا موظفين نشطين اليوم"_s,
+            13, AppColors::bodyText(), QFont::Medium, card);
+    ratio->setObjectName(u"attendanceRatioLine"_s);
+    lines->addWidget(ratio);
+    lines->addWidget(dailysummary::progressLine(_controller->completionRate(), card));
+    lines->addStretch();
+    row->addLayout(lines, 1);
+}
+
+void DailyAttendanceSummaryPage::_buildTiles(QWidget *card)
+{
+    const QStringList labels = chipLabels(_controller->isDepartureTab());
+    auto *grid = new QGridLayout;
+    grid->setSpacing(px(10));
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryPresent()), labels.at(1),
+                        QColor(0x2E, 0x7D, 0x32), QColor(0xE8, 0xF5, 0xE9), card),
+        0, 0);
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), u"متأخر"_s,
+                        QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card),
+        0, 1);
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryAbsent()), labels.at(2),
+                        QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xEB, 0xEE), card),
+        1, 0);
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryOnLeave()), u"مجاز"_s,
+                        QColor(0x03, 0x69, 0xA1), QColor(0xE0, 0xF2, 0xFE), card),
+        1, 1);
+    if (const int suspended = _controller->summarySuspended(); suspended > 0) {
+        grid->addWidget(dailysummary::countTile(QString::number(suspended), u"معلق"_s, QColor(0xDC, 0x26, 0x26),
+                            QColor(0xFE, 0xE2, 0xE2), card),
+            2, 0, 1, 2);
+    }
+    static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
+}
+
+QWidget *DailyAttendanceSummaryPage::_listColumn()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    column->addWidget(text(u"سجل اليوم"_s, 16, AppColors::titleText(), 800, box));
+    column->addWidget(text(u"حالة الوصول والانصراف لموظفي الفرع اليوم"_s, 13, AppColors::bodyText(), 500, box));
+
+    auto *tabs = new QHBoxLayout;
+    tabs->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        auto *tab = new SummarySegment(i == 0 ? u"الوصول"_s : u"الانصراف"_s, AppColors::bodyText(), box);
+        tab->setObjectName(u"attendanceSideTab"_s);
+        connect(tab, &SummarySegment::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setArrivalTab(i);
+        });
+        _tabs.append(tab);
+        tabs->addWidget(tab, 1);
+    }
+    column->addLayout(tabs);
+
+    _search = new QLineEdit(box);
+    _search->setObjectName(u"attendanceSummarySearch"_s);
+    _search->setPlaceholderText(u"بحث عن اسم موظف"_s);
+    _search->setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
+    _search->addAction(
+        QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())), QLineEdit::LeadingPosition);
+    _search->setStyleSheet(u"#attendanceSummarySearch { background: %1; border: 1px solid #E8EEF3; border-radius:"
+                           " %2px; padding: %3px; font-size: %4px; }"_s.arg(kPageBackground.name())
+                               .arg(px(12))
+                               .arg(px(8))
+                               .arg(platform::pxFont(14)));
+    connect(_search, &QLineEdit::textChanged, this, [this](const QString &typed) {
+        if (_controller)
+            _controller->setSearchQuery(typed);
+    });
+    column->addWidget(_search);
+
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(px(6));
+    for (int i = 0; i < DailyAttendanceSummaryController::kChipCount; ++i) {
+        auto *chip = new SummarySegment(QString(), kChipUnselected, box);
+        chip->setObjectName(u"attendanceStatusChip"_s);
+        connect(chip, &SummarySegment::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setChip(i);
+        });
+        _chips.append(chip);
+        chips->addWidget(chip, 1);
+    }
+    column->addLayout(chips);
+    _syncSegments();
+    if (_controller) {
+        connect(&_controller->arrivalTab, &platform::ObservableBase::changed, this,
+            &DailyAttendanceSummaryPage::_syncSegments);
+        connect(&_controller->selectedChip, &platform::ObservableBase::changed, this,
+            &DailyAttendanceSummaryPage::_syncSegments);
+    }
+
+    _list = plainScrollArea(box);
+    _list->setObjectName(u"attendanceSummaryList"_s);
+    _list->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildList(content); }));
+    QPointer<DailyAttendanceSummaryController> controller = _controller;
+    new platform::PullToRefresh(
+        _list,
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadFromApi();
+        },
+        box);
+    column->addWidget(_list, 1);
+
+    auto *link = new QPushButton(u"عرض سجلات الحضور الكاملة"_s, box);
+    link->setObjectName(u"viewFullRecordsLink"_s);
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setIcon(QIcon(assetIcon(u"open_in_new"_s, AppColors::primary(), px(16), devicePixelRatioF())));
+    link->setStyleSheet(
+        u"#viewFullRecordsLink { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::primary().name()));
+    connect(link, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            _controller->onViewFullRecords();
+    });
+    column->addWidget(link, 0, Qt::AlignHCenter);
+    return box;
+}
+
+void DailyAttendanceSummaryPage::_syncSegments()
+{
+    if (!_controller)
+        return;
+    const int tab = _controller->arrivalTab.peek();
+    for (int i = 0; i < _tabs.size(); ++i)
+        _tabs.at(i)->setSelected(i == tab);
+    const QStringList labels = chipLabels(tab == 1);
+    for (int i = 0; i < _chips.size(); ++i) {
+        _chips.at(i)->setLabel(labels.at(i));
+        _chips.at(i)->setSelected(i == _controller->selectedChip.peek());
+    }
+}
+
+void DailyAttendanceSummaryPage::_buildList(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, px(4), 0, px(4));
+    column->setSpacing(px(12));
+    if (!_controller)
+        return;
+    if (_controller->isLoading.get()) {
+        for (int i = 0; i < 6; ++i)
+            column->addWidget(_skeletonRow(content));
+    } else if (const QList<AttendanceSummaryEmployee> rows = _controller->filteredEmployees(); rows.isEmpty()) {
+        QLabel *empty = text(u"لا توجد نتائج"_s, 14, AppColors::bodyText(), 500, content);
+        empty->setObjectName(u"attendanceSummaryEmpty"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        column->addSpacing(px(40));
+        column->addWidget(empty);
+    } else {
+        (void)_controller->workDate.get();
+        (void)_controller->busyEmployeeId.get();
+        for (const AttendanceSummaryEmployee &row : rows)
+            column->addWidget(_rowCard(row, content));
+    }
+    column->addStretch();
+}
+
+QWidget *DailyAttendanceSummaryPage::_rowCard(const AttendanceSummaryEmployee &row, QWidget *parent)
+{
+    QWidget *card = whiteCard(u"attendanceRowCard"_s, parent);
+    card->setProperty("employeeId", row.employeeId);
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(px(12), px(10), px(12), px(10));
+    line->setSpacing(px(12));
+    auto *avatar = new TaskAssigneeAvatar(row.name, row.profileImageUrl, 22, card);
+    auto *dot = new QWidget(avatar);
+    const int dotSide = px(12);
+    dot->setObjectName(u"statusDot"_s);
+    dot->setFixedSize(dotSide, dotSide);
+    dot->setStyleSheet(u"#statusDot { background: %1; border: 2px solid white; border-radius: %2px; }"_s
+                           .arg(statusColours(row.kind).dot.name())
+                           .arg(dotSide / 2));
+    dot->move(0, px(44) - dotSide);
+    line->addWidget(avatar);
+    auto *who = new QVBoxLayout;
+    who->setSpacing(px(2));
+    who->addWidget(text(row.name, 14, AppColors::titleText(), 700, card));
+    who->addWidget(text(row.jobTitle, 12, AppColors::bodyText(), 500, card));
+    line->addLayout(who, 1);
+    auto *when = new QVBoxLayout;
+    when->setSpacing(px(2));
+    QLabel *time = text(row.timeLabel, 13, AppColors::secondaryText(), 700, card);
+    time->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft);
+    when->addWidget(time);
+    QLabel *status = text(row.statusLabelAr(), 12, statusColours(row.kind).text, 700, card);
+    status->setObjectName(u"attendanceRowStatus"_s);
+    status->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft);
+    when->addWidget(status);
+    line->addLayout(when);
+    line->addWidget(_menuButton(row, card));
+    return card;
+}
+
+QWidget *DailyAttendanceSummaryPage::_menuButton(const AttendanceSummaryEmployee &row, QWidget *parent)
+{
+    const QString day = _controller->workDate.peek().trimmed();
+    if (row.kind == Kind::onLeave || row.kind == Kind::suspended || (!row.canAddRecord() && !row.canCancelRecord())
+        || day.isEmpty()) {
+        auto *empty = new QWidget(parent);
+        empty->setObjectName(u"managerMenuEmpty"_s);
+        empty->setFixedSize(px(36), px(36));
+        return empty;
+    }
+    const ManagerDayAttendanceContext context = dayContextForSummaryEmployee(row, _controller->isDepartureTab(), day);
+    const std::optional<QString> busy
+        = _controller->busyEmployeeId.peek() == row.employeeId ? std::optional<QString>(day) : std::nullopt;
+    QPointer<DailyAttendanceSummaryController> controller = _controller;
+    return managerAttendanceDayMenuButton(
+        busy, context,
+        [controller, row](const QString &, const QString &time) {
+            if (controller)
+                platform::detach(controller, controller->addManagerAttendance(row, time));
+        },
+        [controller, row](const QString &) {
+            if (controller)
+                platform::detach(controller, controller->cancelManagerAttendance(row));
+        },
+        parent);
+}
+
+QWidget *DailyAttendanceSummaryPage::_skeletonRow(QWidget *parent)
+{
+    QWidget *card = whiteCard(u"attendanceSkeletonRow"_s, parent);
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(px(12), px(10), px(12), px(10));
+    line->setSpacing(px(12));
+    auto *avatar = new platform::SkeletonBox(_shimmer, -1, card);
+    avatar->setFixedSize(px(44), px(44));
+    line->addWidget(avatar);
+    auto *who = new QVBoxLayout;
+    for (const int width : {140, 100}) {
+        auto *bar = new platform::SkeletonBox(_shimmer, px(6), card);
+        bar->setFixedSize(px(width), px(12));
+        who->addWidget(bar);
+    }
+    line->addLayout(who, 1);
+    auto *status = new platform::SkeletonBox(_shimmer, px(6), card);
+    status->setFixedSize(px(70), px(12));
+    line->addWidget(status);
+    return card;
+}
+
+} // namespace corvantile

@@ -1,0 +1,471 @@
+#include "view/branch/daily_tasks_summary_page.h"
+
+#include "controller/tasks/daily_tasks_summary_controller.h"
+#include "utils/app_colors.h"
+#include "view/branch/daily_attendance_summary_page.h"
+#include "view/branch/daily_tasks_picker_source.h"
+#include "view/payroll/finance_entry_section.h"
+#include "view/tasks/task_details_page_factory.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/daily_summary_charts.h"
+#include "widget/employee_picker_sheet.h"
+#include "widget/summary_segment.h"
+#include "widget/tap_tile.h"
+#include "widget/task_assignee_avatar.h"
+
+#include "platform/bar_chart.h"
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/shimmer_effect.h"
+#include "platform/skeleton_box.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using dailysummary::text;
+using platform::px;
+
+namespace {
+
+const QColor kPageBackground(0xF8, 0xFA, 0xFC);
+const QColor kFilterUnselected(0x64, 0x74, 0x8B);
+
+QWidget *whiteCard(const QString &name, QWidget *parent)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+                            .arg(AppColors::cardBorder().name())
+                            .arg(px(18)));
+    return card;
+}
+
+QScrollArea *plainScrollArea(QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget"
+                        " { background: transparent; }"_s);
+    return area;
+}
+
+DailyTaskItem skeletonRow(int index, const QString &title, DailyTaskStatus status, const QString &due)
+{
+    DailyTaskItem item;
+    item.taskId = u"_sk"_s + QString::number(index);
+    item.employeeId = u"_"_s;
+    item.title = title;
+    item.status = status;
+    item.assigneeName = u"اسم المنفّذ"_s;
+    item.dueLabel = due;
+    item.icon = DailyTasksSummaryController::iconFor(status);
+    return item;
+}
+
+} // namespace
+
+DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
+    : QWidget(parent)
+    , _controller(platform::ControllerRegistry::instance().find<DailyTasksSummaryController>())
+    , _shimmer(DailyAttendanceSummaryPage::dataSkeletonEffect(this))
+    , _pickerSource(new DailyTasksPickerSource(_controller, this))
+{
+    setObjectName(u"dailyTasksSummaryPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#dailyTasksSummaryPage { background: %1; }"_s.arg(kPageBackground.name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(u"ملخص المهام اليومية"_s, bar, this));
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(px(16), px(14), px(16), px(12));
+    body->setSpacing(px(16));
+    column->addLayout(body, 1);
+
+    auto *insights = new QWidget(this);
+    auto *insightsColumn = new QVBoxLayout(insights);
+    insightsColumn->setContentsMargins(0, 0, 0, 0);
+    insightsColumn->setSpacing(px(10));
+    insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
+    QScrollArea *summaryScroll = plainScrollArea(insights);
+    summaryScroll->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildSummaryCard(content); }));
+    insightsColumn->addWidget(summaryScroll, 1);
+    body->addWidget(insights, 5);
+    body->addWidget(_listColumn(), 7);
+}
+
+DailyTasksSummaryPage::~DailyTasksSummaryPage() = default;
+
+DailyTasksSummaryPage::BadgeStyle DailyTasksSummaryPage::badgeStyleFor(DailyTaskStatus status)
+{
+    switch (status) {
+    case DailyTaskStatus::inProgress:
+        return {u"قيد التنفيذ"_s, AppColors::mix(Qt::white, AppColors::primary(), 0.12), AppColors::primary()};
+    case DailyTaskStatus::paused:
+        return {u"متأخرة"_s, QColor(0xFF, 0xEB, 0xEE), QColor(0xC6, 0x28, 0x28)};
+    case DailyTaskStatus::completed:
+        return {u"مكتملة"_s, QColor(0xE8, 0xF5, 0xE9), QColor(0x2E, 0x7D, 0x32)};
+    case DailyTaskStatus::pending:
+        break;
+    }
+    return {u"لم تبدأ"_s, QColor(0xF1, 0xF5, 0xF9), QColor(0x64, 0x74, 0x8B)};
+}
+
+QList<DailyTaskItem> DailyTasksSummaryPage::skeletonTaskRows()
+{
+    using S = DailyTaskStatus;
+    return {skeletonRow(0, u"مراجعة المهام المفتوحة"_s, S::inProgress, u"اليوم — ٣:٠٠ م"_s),
+        skeletonRow(1, u"متابعة التحديثات اليومية"_s, S::pending, u"اليوم — ٥:٠٠ م"_s),
+        skeletonRow(2, u"إكمال التقرير الأسبوعي"_s, S::completed, u"اليوم — ١:٠٠ م"_s),
+        skeletonRow(3, u"تنسيق اجتماع الفريق"_s, S::paused, u"أمس — ٦:٠٠ م"_s),
+        skeletonRow(4, u"تحديث بيانات العملاء"_s, S::inProgress, u"اليوم — ٧:٣٠ م"_s)};
+}
+
+void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *card = whiteCard(u"tasksSummaryCard"_s, content);
+    column->addWidget(card);
+    column->addStretch();
+    auto *inside = new QVBoxLayout(card);
+    inside->setContentsMargins(px(16), px(16), px(16), px(16));
+    inside->setSpacing(px(14));
+    if (!_controller)
+        return;
+    (void)_controller->items.get();
+    (void)_controller->employeeFilterId.get();
+    const bool loading = _controller->isLoading.get();
+    _buildCompletion(card, loading);
+    if (loading) {
+        for (int i = 0; i < 2; ++i) {
+            auto *tiles = new QHBoxLayout;
+            for (int j = 0; j < 2; ++j) {
+                auto *tile = new platform::SkeletonBox(_shimmer, px(14), card);
+                tile->setFixedHeight(px(64));
+                tiles->addWidget(tile);
+            }
+            inside->addLayout(tiles);
+        }
+        return;
+    }
+    if (_controller->totalTasks() > 0) {
+        inside->addWidget(text(u"توزيع المهام"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
+        const QList<DailySummaryCount> counts {{_controller->completedCount(), QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
+            {_controller->inProgressCount(), AppColors::primary(), u"قيد التنفيذ"_s},
+            {_controller->overdueCount(), QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
+            {_controller->pendingCount(), QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}};
+        inside->addWidget(dailysummary::distribution(counts, card));
+        inside->addWidget(dailysummary::statusBarChart(counts, card));
+    }
+    _buildTiles(card);
+}
+
+void DailyTasksSummaryPage::_buildCompletion(QWidget *card, bool loading)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(14));
+    static_cast<QVBoxLayout *>(card->layout())->addLayout(row);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(8));
+    if (loading) {
+        auto *ring = new platform::SkeletonBox(_shimmer, -1, card);
+        ring->setFixedSize(px(112), px(112));
+        row->addWidget(ring);
+        for (const int width : {150, 110, 0}) {
+            auto *line = new platform::SkeletonBox(_shimmer, px(6), card);
+            line->setFixedHeight(px(12));
+            if (width > 0)
+                line->setFixedWidth(px(width));
+            lines->addWidget(line);
+        }
+        row->addLayout(lines, 1);
+        return;
+    }
+    row->addWidget(dailysummary::completionRing(_controller->percentRounded(), _controller->completionRate(), card));
+    lines->addStretch();
+    lines->addWidget(text(u"نسبة الإنجاز اليومي"_s, 15, AppColors::titleText(), 800, card));
+    const int total = _controller->totalTasks();
+    QLabel *ratio = text(total > 0 ? u"مكتملة "_s + dailysummary::kLeftToRightMark
+                + QString::number(_controller->completedCount()) + u" / "_s + QString::number(total)
+                                   : u"لا مهام مستحقة اليوم بعد"_s,
+        13, AppColors::bodyText(), QFont::Medium, card);
+    ratio->setObjectName(u"tasksCompletionLine"_s);
+    lines->addWidget(ratio);
+    lines->addWidget(dailysummary::progressLine(_controller->completionRate(), card));
+    lines->addStretch();
+    row->addLayout(lines, 1);
+}
+
+void DailyTasksSummaryPage::_buildTiles(QWidget *card)
+{
+    auto *grid = new QGridLayout;
+    grid->setSpacing(px(10));
+    const auto tile = [card](int value, const QString &label, const QColor &background, const QString &icon,
+                          const QColor &iconColour) {
+        return dailysummary::countTile(
+            QString::number(value), label, AppColors::titleText(), background, card, icon, iconColour);
+    };
+    grid->addWidget(tile(_controller->completedCount(), u"مكتملة"_s, QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s,
+                        QColor(0x2E, 0x7D, 0x32)),
+        0, 0);
+    grid->addWidget(tile(_controller->inProgressCount(), u"قيد التنفيذ"_s, QColor(0xE3, 0xF2, 0xFD), u"task_alt"_s,
+                        AppColors::primary()),
+        0, 1);
+    grid->addWidget(tile(_controller->overdueCount(), u"متأخرة"_s, QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s,
+                        QColor(0xC6, 0x28, 0x28)),
+        1, 0);
+    grid->addWidget(
+        tile(_controller->pendingCount(), u"لم تبدأ"_s, QColor(0xF8, 0xFA, 0xFC), u"bell"_s, QColor(0x64, 0x74, 0x8B)),
+        1, 1);
+    static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
+}
+
+QWidget *DailyTasksSummaryPage::_listColumn()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildHeader(content); }, box));
+    auto *segments = new QHBoxLayout;
+    segments->setSpacing(px(6));
+    const QStringList labels {u"الكل"_s, u"قيد التنفيذ"_s, u"مكتملة"_s};
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *segment = new SummarySegment(labels.at(i), kFilterUnselected, box);
+        segment->setObjectName(u"tasksStatusSegment"_s);
+        connect(segment, &SummarySegment::tapped, this, [this, i] {
+            if (_controller)
+                _controller->setFilter(i);
+        });
+        _segments.append(segment);
+        segments->addWidget(segment, 1);
+    }
+    column->addLayout(segments);
+    _syncSegments();
+    if (_controller)
+        connect(&_controller->statusFilter, &platform::ObservableBase::changed, this,
+            &DailyTasksSummaryPage::_syncSegments);
+
+    _list = plainScrollArea(box);
+    _list->setObjectName(u"tasksSummaryList"_s);
+    _list->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildList(content); }));
+    QPointer<DailyTasksSummaryController> controller = _controller;
+    new platform::PullToRefresh(
+        _list,
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadFromApi();
+        },
+        box);
+    column->addWidget(_list, 1);
+    return box;
+}
+
+void DailyTasksSummaryPage::_buildHeader(QWidget *content)
+{
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(px(2));
+    titles->addWidget(text(u"مهام اليوم"_s, 16, AppColors::titleText(), 800, content));
+    titles->addWidget(
+        text(u"ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"_s, 12, AppColors::bodyText(), 500, content));
+    row->addLayout(titles, 1);
+    const bool active = _controller && !_controller->employeeFilterId.get().value_or(QString()).trimmed().isEmpty();
+    auto *chip = new TapTile(content);
+    chip->setObjectName(u"dailyTasksEmployeeChip"_s);
+    chip->setProperty("active", active);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(u"#dailyTasksEmployeeChip { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AppColors::border().name())
+                            .arg(px(12)));
+    auto *line = new QHBoxLayout(chip);
+    line->setContentsMargins(px(10), px(8), px(10), px(8));
+    line->setSpacing(px(6));
+    auto *person = new QLabel(chip);
+    person->setPixmap(
+        assetIcon(u"person"_s, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), px(18), devicePixelRatioF()));
+    line->addWidget(person);
+    line->addWidget(text(u"الموظف"_s, 13, AppColors::secondaryText(), QFont::Bold, chip));
+    auto *arrow = new QLabel(chip);
+    arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
+    line->addWidget(arrow);
+    if (active) {
+        auto *clear = new QPushButton(chip);
+        clear->setObjectName(u"clearDailyTasksEmployee"_s);
+        clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
+        clear->setFixedSize(px(22), px(22));
+        clear->setStyleSheet(u"QPushButton { background: #F1F5F9; border: none; border-radius: %1px; }"_s.arg(px(11)));
+        connect(clear, &QPushButton::clicked, this, [this] {
+            if (_controller)
+                _controller->clearEmployeeFilter();
+        });
+        line->addWidget(clear);
+    }
+    connect(chip, &TapTile::tapped, this, [this] { platform::detach(this, pickEmployee()); });
+    row->addWidget(chip, 0, Qt::AlignTop);
+}
+
+QCoro::Task<> DailyTasksSummaryPage::pickEmployee()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || !_controller || !isVisible())
+        co_return;
+    QPointer self(this);
+    EmployeePickerSheet::Options options;
+    options.texts = {u"اختيار الموظف"_s, u"إغلاق"_s, u"بحث عن موظف"_s, u"جارٍ تحميل الموظفين..."_s,
+        u"لا يوجد موظفون في هذا الفرع."_s, u"لا توجد نتائج"_s, u"الكل"_s, u"عرض كل المهام"_s};
+    options.allRowWithNoResult = true;
+    const std::optional<EmployeePickerOption> picked
+        = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
+    if (!self || !_controller)
+        co_return;
+    if (picked)
+        _controller->setEmployeeFilter(picked->id);
+    else
+        _controller->clearEmployeeFilter();
+}
+
+void DailyTasksSummaryPage::_syncSegments()
+{
+    if (!_controller)
+        return;
+    for (int i = 0; i < _segments.size(); ++i)
+        _segments.at(i)->setSelected(i == _controller->statusFilter.peek());
+}
+
+void DailyTasksSummaryPage::_buildList(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, px(4), 0, px(4));
+    column->setSpacing(px(12));
+    if (!_controller)
+        return;
+    (void)_controller->items.get();
+    (void)_controller->statusFilter.get();
+    (void)_controller->employeeFilterId.get();
+    if (_controller->isLoading.get()) {
+        for (const DailyTaskItem &item : skeletonTaskRows())
+            column->addWidget(_taskCard(item, true, content));
+    } else if (const QList<DailyTaskItem> items = _controller->filteredItems(); items.isEmpty()) {
+        QLabel *empty = text(u"لا توجد مهام مستحقة اليوم في هذا الفلتر"_s, 14, AppColors::bodyText(), 500, content);
+        empty->setObjectName(u"tasksSummaryEmpty"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        column->addSpacing(px(40));
+        column->addWidget(empty);
+    } else {
+        for (const DailyTaskItem &item : items)
+            column->addWidget(_taskCard(item, false, content));
+    }
+    column->addStretch();
+}
+
+QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skeleton, QWidget *parent)
+{
+    auto *card = new TapTile(parent);
+    card->setObjectName(skeleton ? u"taskSkeletonCard"_s : u"taskSummaryCard"_s);
+    card->setProperty("taskId", item.taskId);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+                            .arg(card->objectName(), AppColors::cardBorder().name())
+                            .arg(px(16)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(10));
+    const auto placeholder = [this, card](int width, int height) {
+        auto *box = new platform::SkeletonBox(_shimmer, px(6), card);
+        box->setFixedSize(px(width), px(height));
+        return box;
+    };
+    auto *top = new QHBoxLayout;
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(px(6));
+    const BadgeStyle badge = badgeStyleFor(item.status);
+    if (skeleton) {
+        heading->addWidget(placeholder(70, 18));
+        heading->addWidget(placeholder(180, 14));
+    } else {
+        QLabel *status = text(badge.label, 11, badge.text, QFont::Bold, card);
+        status->setObjectName(u"taskStatusBadge"_s);
+        status->setStyleSheet(u"background: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(badge.background.name())
+                                  .arg(px(8))
+                                  .arg(px(2))
+                                  .arg(px(8)));
+        heading->addWidget(status, 0, Qt::AlignRight | Qt::AlignAbsolute);
+        heading->addWidget(text(item.title, 14, AppColors::titleText(), 700, card));
+    }
+    top->addLayout(heading, 1);
+    if (skeleton) {
+        top->addWidget(placeholder(40, 40));
+    } else {
+        // A tile of its own so that a tap on it stays here and does not open the task.
+        auto *tile = new TapTile(card);
+        tile->setObjectName(u"taskIconTile"_s);
+        tile->setFixedSize(px(40), px(40));
+        tile->setAttribute(Qt::WA_StyledBackground);
+        tile->setStyleSheet(
+            u"#taskIconTile { background: %1; border-radius: %2px; }"_s.arg(badge.background.name()).arg(px(12)));
+        auto *icon = new QLabel(tile);
+        icon->setPixmap(assetIcon(item.icon, badge.text, px(22), devicePixelRatioF()));
+        icon->setAlignment(Qt::AlignCenter);
+        (new QHBoxLayout(tile))->addWidget(icon);
+        top->addWidget(tile, 0, Qt::AlignTop);
+    }
+    column->addLayout(top);
+    auto *divider = new QWidget(card);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
+    column->addWidget(divider);
+    auto *bottom = new QHBoxLayout;
+    auto *who = new QVBoxLayout;
+    who->setSpacing(px(4));
+    auto *when = new QVBoxLayout;
+    when->setSpacing(px(4));
+    if (skeleton) {
+        who->addWidget(placeholder(120, 14));
+        when->addWidget(placeholder(80, 14));
+    } else {
+        who->addWidget(text(u"تنفذ من قبل"_s, 11, AppColors::mutedText(), 500, card));
+        auto *assignee = new QHBoxLayout;
+        assignee->setSpacing(px(8));
+        assignee->addWidget(new TaskAssigneeAvatar(item.assigneeName, item.assigneeImageUrl, 16, card));
+        assignee->addWidget(text(item.assigneeName, 13, AppColors::secondaryText(), 600, card), 1);
+        who->addLayout(assignee);
+        when->addWidget(text(u"ينتهي عند"_s, 11, AppColors::mutedText(), 500, card));
+        QLabel *due = text(item.dueLabel, 13, AppColors::secondaryText(), 600, card);
+        due->setObjectName(u"taskDueLabel"_s);
+        when->addWidget(due);
+        const QString taskId = item.taskId;
+        const QString assigneeName = item.assigneeName;
+        connect(card, &TapTile::tapped, this, [taskId, assigneeName] {
+            if (platform::Navigator *navigator = platform::Navigator::current())
+                platform::detach(
+                    navigator, navigator->pushPage(taskDetailsPage(), taskDetailsArguments(taskId, assigneeName)));
+        });
+    }
+    bottom->addLayout(who, 1);
+    bottom->addLayout(when);
+    column->addLayout(bottom);
+    return card;
+}
+
+} // namespace corvantile

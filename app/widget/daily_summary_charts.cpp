@@ -1,0 +1,165 @@
+#include "widget/daily_summary_charts.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/flow_layout.h"
+
+#include "platform/bar_chart.h"
+#include "platform/completion_ring.h"
+#include "platform/design_size.h"
+#include "platform/distribution_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvantile::dailysummary {
+
+using platform::px;
+
+QList<DailySummaryCount> keptSegments(const QList<DailySummaryCount> &counts)
+{
+    QList<DailySummaryCount> kept;
+    std::copy_if(counts.cbegin(), counts.cend(), std::back_inserter(kept),
+        [](const DailySummaryCount &count) { return count.count > 0; });
+    return kept;
+}
+
+QLabel *text(const QString &text, double size, const QColor &colour, int weight, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(appFontFor(text, platform::pxFont(size), QFont::Weight(weight)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget *completionRing(int percentRounded, double rate, QWidget *parent)
+{
+    auto *ring = new platform::CompletionRing(parent);
+    ring->setObjectName(QStringLiteral("summaryRing"));
+    ring->setDiameter(px(112));
+    ring->setStrokeWidth(px(10));
+    ring->setColours(AppColors::primary(), AppColors::border());
+    ring->setFraction(rate);
+    auto *middle = new QVBoxLayout(ring);
+    middle->setSpacing(0);
+    middle->addStretch();
+    QLabel *percent = text(QString::number(percentRounded) + QLatin1Char('%'), 22, AppColors::primary(), 800, ring);
+    percent->setObjectName(QStringLiteral("summaryRingPercent"));
+    percent->setAlignment(Qt::AlignCenter);
+    middle->addWidget(percent);
+    QLabel *caption = text(QStringLiteral("اليوم"), 12, AppColors::bodyText(), QFont::Medium, ring);
+    caption->setAlignment(Qt::AlignCenter);
+    middle->addWidget(caption);
+    middle->addStretch();
+    return ring;
+}
+
+QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("summaryDistribution"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    const QList<DailySummaryCount> kept = keptSegments(counts);
+    auto *bar = new platform::DistributionBar(box);
+    bar->setObjectName(QStringLiteral("summaryDistributionBar"));
+    bar->setBarHeight(px(10));
+    platform::ChartSections sections;
+    for (const DailySummaryCount &count : kept)
+        sections.append({double(count.count), count.colour});
+    bar->setSections(sections);
+    column->addWidget(bar);
+    if (kept.isEmpty())
+        return box;
+    auto *legend = new QWidget(box);
+    legend->setObjectName(QStringLiteral("summaryLegend"));
+    auto *flow = new FlowLayout(px(14), px(6), legend);
+    for (const DailySummaryCount &count : kept) {
+        auto *entry = new QWidget(legend);
+        auto *line = new QHBoxLayout(entry);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(px(6));
+        auto *dot = new QWidget(entry);
+        dot->setFixedSize(px(8), px(8));
+        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(count.colour.name()).arg(px(4)));
+        line->addWidget(dot);
+        QLabel *label = text(count.label + QLatin1Char(' ') + kLeftToRightMark + QString::number(count.count), 12,
+            QColor(0x64, 0x74, 0x8B), QFont::Medium, entry);
+        label->setObjectName(QStringLiteral("summaryLegendEntry"));
+        line->addWidget(label);
+        flow->addWidget(entry);
+    }
+    column->addWidget(legend);
+    return box;
+}
+
+platform::BarChart *statusBarChart(const QList<DailySummaryCount> &counts, QWidget *parent)
+{
+    auto *chart = new platform::BarChart(parent);
+    chart->setObjectName(QStringLiteral("summaryBarChart"));
+    platform::BarChart::Style style;
+    style.barWidth = px(18);
+    style.topRadius = px(8);
+    style.valueAxisWidth = px(28);
+    style.labelAxisHeight = px(28);
+    chart->setStyle(style);
+    platform::ChartSections bars;
+    QStringList labels;
+    for (const DailySummaryCount &count : counts) {
+        bars.append({double(std::max(0, count.count)), count.colour});
+        labels.append(count.label);
+    }
+    chart->setBars(bars, labels);
+    chart->setFixedHeight(px(150));
+    return chart;
+}
+
+QWidget *countTile(const QString &value, const QString &label, const QColor &colour, const QColor &background,
+    QWidget *parent, const QString &icon, const QColor &iconColour)
+{
+    auto *tile = new QWidget(parent);
+    tile->setObjectName(QStringLiteral("summaryTile"));
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(
+        QStringLiteral("#summaryTile { background: %1; border-radius: %2px; }").arg(background.name()).arg(px(14)));
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(px(12), px(10), px(12), px(10));
+    row->setSpacing(px(10));
+    if (!icon.isEmpty()) {
+        auto *disc = new QLabel(tile);
+        disc->setFixedSize(px(34), px(34));
+        disc->setAlignment(Qt::AlignCenter);
+        disc->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(px(17)));
+        disc->setPixmap(assetIcon(icon, iconColour, px(18), tile->devicePixelRatioF()));
+        row->addWidget(disc);
+    }
+    auto *column = new QVBoxLayout;
+    column->setSpacing(px(2));
+    QLabel *number = text(value, 20, colour, 800, tile);
+    number->setObjectName(QStringLiteral("summaryTileValue"));
+    column->addWidget(number);
+    QLabel *caption = text(label, 12, AppColors::bodyText(), QFont::Medium, tile);
+    caption->setObjectName(QStringLiteral("summaryTileLabel"));
+    column->addWidget(caption);
+    row->addLayout(column, 1);
+    return tile;
+}
+
+QWidget *progressLine(double rate, QWidget *parent)
+{
+    auto *bar = new platform::DistributionBar(parent);
+    bar->setObjectName(QStringLiteral("summaryProgress"));
+    bar->setBarHeight(px(6));
+    const double filled = std::clamp(rate, 0.0, 1.0);
+    bar->setSections({{filled, AppColors::primary()}, {1.0 - filled, AppColors::border()}});
+    return bar;
+}
+
+} // namespace corvantile::dailysummary
