@@ -53,6 +53,7 @@
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
+#include "view/leaves/leave_requests_inbox_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
@@ -190,7 +191,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, placeholder),
-        entry(routes::branchLeaveRequests, placeholder),
+        entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),

@@ -78,6 +78,32 @@ QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<LeavePickedEmployee>> Prompts::pickEmployeeForLeave()
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> Prompts::pickEmployeesForLeave(
+    std::optional<QString>, bool, QList<LeavePickedEmployee>)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> Prompts::askLeavePaidOnApprove(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askLeaveRejectionReason(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::showLeaveDetail(LeaveDetailViewData)
+{
+    co_return;
+}
+
 QCoro::Task<bool> Prompts::confirmEmployeeDeletion(QString)
 {
     co_return false;

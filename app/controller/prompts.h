@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "model/leaves/leave_detail_view_data.h"
+#include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
 #include "model/tasks/recurring_task_scope.h"
 
@@ -130,6 +132,18 @@ public:
     // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
     virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // The leave pickers over the leave directory: one person (none for "all", the close button or a dismissal),
+    // or several people or every employee of the branch seeded with the previous choice (none when dismissed).
+    virtual QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave();
+    virtual QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(
+        std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+        QList<LeavePickedEmployee> initialEmployees);
+    // Whether an approved leave request is paid (true) or unpaid (false); none when cancelled.
+    virtual QCoro::Task<std::optional<bool>> askLeavePaidOnApprove(QString employeeName);
+    // The rejection sheet of a leave request: the reason as typed (possibly blank) when confirmed, else none.
+    virtual QCoro::Task<std::optional<QString>> askLeaveRejectionReason(QString employeeName);
+    // The read-only detail sheet of one leave; completes when it has closed.
+    virtual QCoro::Task<> showLeaveDetail(LeaveDetailViewData data);
     // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
     virtual std::function<void()> showBlockingProgress();
     // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.

@@ -8,6 +8,10 @@
 #include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
+#include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_employee_picker.h"
+#include "view/leaves/leave_paid_question_sheet.h"
+#include "view/leaves/leave_rejection_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
@@ -205,6 +209,49 @@ QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate fir
     options.lastDate = last;
     options.accent = AppColors::primary();
     co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<std::optional<LeavePickedEmployee>> ViewPrompts::pickEmployeeForLeave()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeeForLeave(*navigator);
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> ViewPrompts::pickEmployeesForLeave(
+    std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+    QList<LeavePickedEmployee> initialEmployees)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeesForLeave(
+        *navigator, std::move(branchIdOverride), initialAllBranchEmployees, std::move(initialEmployees));
+}
+
+QCoro::Task<std::optional<bool>> ViewPrompts::askLeavePaidOnApprove(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeavePaidQuestionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<std::optional<QString>> ViewPrompts::askLeaveRejectionReason(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeaveRejectionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<> ViewPrompts::showLeaveDetail(LeaveDetailViewData data)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    co_await showLeaveDetailSheet(*navigator, std::move(data));
 }
 
 QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)
