@@ -28,6 +28,7 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
+    void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;

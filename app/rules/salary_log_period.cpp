@@ -1,0 +1,140 @@
+#include "rules/salary_log_period.h"
+
+#include "core/organization_timezone.h"
+#include "model/payroll/finance_movement.h"
+#include "model/payroll/finance_payout_record.h"
+
+#include <algorithm>
+
+namespace corvantile {
+
+namespace {
+
+constexpr qsizetype kFullPage = 25;
+
+CivilDate lastDayOfMonth(int year, int month)
+{
+    return {year, month, QDate(year, month, 1).daysInMonth()};
+}
+
+CivilDate daysBefore(const CivilDate &day, int count)
+{
+    return CivilDate::fromQDate(day.toQDate().addDays(-count));
+}
+
+} // namespace
+
+SalaryLogPeriod::SalaryLogPeriod(const CivilDate &today)
+    : _refDay(today)
+    , _refMonthStart {today.year, today.month, 1}
+{ }
+
+bool SalaryLogPeriod::chooseChip(int chip)
+{
+    if (chip < 0 || chip >= kChipCount || (chip == _chip && !_calendar))
+        return false;
+    _chip = chip;
+    _calendar.reset();
+    return true;
+}
+
+void SalaryLogPeriod::applyPick(int year, std::optional<int> month, std::optional<int> day)
+{
+    if (!month)
+        day.reset();
+    _calendar = SalaryLogCalendarFilter {year, month, day};
+    _refMonthStart = {year, month.value_or(1), 1};
+    _refDay = {year, month.value_or(1), day.value_or(1)};
+}
+
+void SalaryLogPeriod::clearCalendar()
+{
+    _calendar.reset();
+}
+
+SalaryLogDateRange SalaryLogPeriod::apiRange() const
+{
+    if (_calendar) {
+        const int year = _calendar->year;
+        if (!_calendar->month)
+            return {CivilDate {year, 1, 1}, CivilDate {year, 12, 31}};
+        const int month = *_calendar->month;
+        if (!_calendar->day)
+            return {CivilDate {year, month, 1}, lastDayOfMonth(year, month)};
+        const CivilDate day {year, month, *_calendar->day};
+        return {day, day};
+    }
+    switch (_chip) {
+    case todayChip:
+        return {_refDay, _refDay};
+    case lastThreeDaysChip:
+        return {daysBefore(_refDay, 2), _refDay};
+    case lastSevenDaysChip:
+        return {daysBefore(_refDay, 6), _refDay};
+    case thisMonthChip:
+        return refMonthRange();
+    default:
+        return {};
+    }
+}
+
+SalaryLogDateRange SalaryLogPeriod::refMonthRange() const
+{
+    return {_refMonthStart, lastDayOfMonth(_refMonthStart.year, _refMonthStart.month)};
+}
+
+bool SalaryLogPeriod::matches(const CivilDate &day) const
+{
+    const SalaryLogDateRange range = apiRange();
+    if (!range.from || !range.to)
+        return true;
+    return !(day < *range.from) && !(*range.to < day);
+}
+
+bool salaryLogPageHasMore(qint64 page, qint64 pages, qsizetype itemCount)
+{
+    if (pages < 1)
+        return itemCount >= kFullPage;
+    return page < pages;
+}
+
+CivilDate payoutSettlementDay(const FinancePayoutRecord &payout)
+{
+    return OrganizationTimezone::dateOnlyOrg(payout.salaryMonthInstant());
+}
+
+QList<FinancePayoutRecord> filteredPayoutsForList(
+    std::span<const FinancePayoutRecord> payouts, const SalaryLogPeriod &period)
+{
+    QList<FinancePayoutRecord> rows;
+    for (const FinancePayoutRecord &payout : payouts) {
+        if (period.matches(payoutSettlementDay(payout)))
+            rows.append(payout);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const FinancePayoutRecord &a, const FinancePayoutRecord &b) { return a.createdAt > b.createdAt; });
+    return rows;
+}
+
+std::optional<FinancePayoutRecord> primaryActivePayout(std::span<const FinancePayoutRecord> rows)
+{
+    const auto found = std::find_if(
+        rows.begin(), rows.end(), [](const FinancePayoutRecord &payout) { return !payout.isCancelled(); });
+    if (found == rows.end())
+        return std::nullopt;
+    return *found;
+}
+
+QList<FinanceMovement> mergeMovementsNewestFirst(
+    std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions)
+{
+    QList<FinanceMovement> merged;
+    merged.reserve(static_cast<qsizetype>(bonuses.size() + deductions.size()));
+    merged.append(QList<FinanceMovement>(bonuses.begin(), bonuses.end()));
+    merged.append(QList<FinanceMovement>(deductions.begin(), deductions.end()));
+    std::stable_sort(merged.begin(), merged.end(),
+        [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
+    return merged;
+}
+
+} // namespace corvantile
