@@ -125,15 +125,25 @@ std::optional<FinancePayoutRecord> primaryActivePayout(std::span<const FinancePa
     return *found;
 }
 
-QList<FinanceMovement> mergeMovementsNewestFirst(
+QList<const FinanceMovement *> mergeMovementsNewestFirst(
     std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions)
 {
-    QList<FinanceMovement> merged;
-    merged.reserve(static_cast<qsizetype>(bonuses.size() + deductions.size()));
-    merged.append(QList<FinanceMovement>(bonuses.begin(), bonuses.end()));
-    merged.append(QList<FinanceMovement>(deductions.begin(), deductions.end()));
-    std::stable_sort(merged.begin(), merged.end(),
-        [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
+    const auto newer
+        = [](const FinanceMovement *a, const FinanceMovement *b) { return a->createdAtMs > b->createdAtMs; };
+    const auto pointers = [&newer](std::span<const FinanceMovement> movements) {
+        QList<const FinanceMovement *> list;
+        list.reserve(static_cast<qsizetype>(movements.size()));
+        for (const FinanceMovement &movement : movements)
+            list.append(&movement);
+        // Pages come newest first; anything else is put in order here.
+        if (!std::is_sorted(list.begin(), list.end(), newer))
+            std::stable_sort(list.begin(), list.end(), newer);
+        return list;
+    };
+    const QList<const FinanceMovement *> first = pointers(bonuses);
+    const QList<const FinanceMovement *> second = pointers(deductions);
+    QList<const FinanceMovement *> merged(first.size() + second.size());
+    std::merge(first.begin(), first.end(), second.begin(), second.end(), merged.begin(), newer);
     return merged;
 }
 

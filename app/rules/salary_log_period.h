@@ -83,8 +83,9 @@ private:
 // The newest of the rows that is not cancelled; none when every row is.
 [[nodiscard]] std::optional<FinancePayoutRecord> primaryActivePayout(std::span<const FinancePayoutRecord> rows);
 
-// Bonuses and deductions in one list, newest created first; equal instants keep bonuses before deductions.
-[[nodiscard]] QList<FinanceMovement> mergeMovementsNewestFirst(
+// Bonuses and deductions in one list, newest created first; equal instants keep bonuses before deductions. The
+// list points into the two spans.
+[[nodiscard]] QList<const FinanceMovement *> mergeMovementsNewestFirst(
     std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions);
 
 } // namespace corvantile

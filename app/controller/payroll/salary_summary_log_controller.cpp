@@ -447,7 +447,7 @@ SalaryLogSummary SalarySummaryLogController::summary() const
     return result;
 }
 
-QList<FinanceMovement> SalarySummaryLogController::mergedMovements() const
+QList<const FinanceMovement *> SalarySummaryLogController::mergedMovements() const
 {
     const SalaryLogMovements &state = movements.get();
     return mergeMovementsNewestFirst(state.bonuses, state.deductions);

@@ -123,7 +123,8 @@ public:
     [[nodiscard]] QCoro::Task<> reloadAfterChange();
 
     [[nodiscard]] SalaryLogSummary summary() const;
-    [[nodiscard]] QList<FinanceMovement> mergedMovements() const;
+    // Points into movements; valid until it next changes.
+    [[nodiscard]] QList<const FinanceMovement *> mergedMovements() const;
     // The picture of the app bar: the request's, else the employee record's.
     [[nodiscard]] std::optional<QString> effectiveProfileImage() const;
 

@@ -530,7 +530,7 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
         column->addWidget(centred(QStringLiteral("movementsError"), *state.error, kFailure, parent));
         return;
     }
-    const QList<FinanceMovement> merged = _controller->mergedMovements();
+    const QList<const FinanceMovement *> merged = _controller->mergedMovements();
     if (merged.isEmpty()) {
         column->addWidget(centred(QStringLiteral("movementsEmpty"),
             salary_log_labels::emptyHint(_controller->period.get()), AppColors::bodyText(), parent));
@@ -545,8 +545,8 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
         if (controller)
             co_await controller->reloadAfterChange();
     };
-    for (const FinanceMovement &movement : merged)
-        column->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, parent));
+    for (const FinanceMovement *movement : merged)
+        column->addWidget(new FinanceMovementCard(*movement, reload, std::nullopt, parent));
     if (state.loadingMore)
         column->addWidget(spinner(QStringLiteral("movementsLoadingMore"), parent));
 }

@@ -34,8 +34,8 @@ SalaryLogPeriod periodOf(const CivilDate &today, int chip, int year, int month, 
     if (chip >= 0)
         period.chooseChip(chip);
     if (year > 0)
-        period.applyPick(year, month > 0 ? std::optional(month) : std::nullopt,
-            day > 0 ? std::optional(day) : std::nullopt);
+        period.applyPick(
+            year, month > 0 ? std::optional(month) : std::nullopt, day > 0 ? std::optional(day) : std::nullopt);
     return period;
 }
 
@@ -80,8 +80,8 @@ void TestSalaryLogRules::rangesOfChipsAndPicks_data()
     const CivilDate march5 {2026, 3, 5};
     QTest::newRow("today: the reference day twice") << march5 << 0 << 0 << 0 << 0 << u"2026-03-05..2026-03-05"_s;
     QTest::newRow("last 3 days") << march5 << 1 << 0 << 0 << 0 << u"2026-03-03..2026-03-05"_s;
-    QTest::newRow("this week: the seven days ending today") << march5 << 2 << 0 << 0 << 0
-                                                            << u"2026-02-27..2026-03-05"_s;
+    QTest::newRow("this week: the seven days ending today")
+        << march5 << 2 << 0 << 0 << 0 << u"2026-02-27..2026-03-05"_s;
     QTest::newRow("this month") << march5 << 3 << 0 << 0 << 0 << u"2026-03-01..2026-03-31"_s;
     QTest::newRow("all: no bounds") << march5 << 4 << 0 << 0 << 0 << u"none"_s;
     QTest::newRow("this month of February 2028 has 29 days")
@@ -203,8 +203,8 @@ void TestSalaryLogRules::pickerClamps_data()
     QTest::addColumn<int>("wantYear");
     QTest::addColumn<int>("wantDay");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("29 February moved to 2025 becomes the 28th") << 2024 << 2 << 29 << 1 << 0 << 2025 << 28
-                                                                << u"28 فبراير 2025"_s;
+    QTest::newRow("29 February moved to 2025 becomes the 28th")
+        << 2024 << 2 << 29 << 1 << 0 << 2025 << 28 << u"28 فبراير 2025"_s;
     QTest::newRow("31 March, then April: the 30th") << 2026 << 3 << 31 << 0 << 4 << 2026 << 30 << u"30 أبريل 2026"_s;
     QTest::newRow("an initial 2019 opens on 2020") << 2019 << 0 << 0 << 0 << 0 << 2020 << 0 << u"سنة 2020"_s;
     QTest::newRow("a single-digit day stays unpadded") << 2026 << 3 << 5 << 0 << 0 << 2026 << 5 << u"5 مارس 2026"_s;
@@ -217,8 +217,8 @@ void TestSalaryLogRules::pickerClamps()
     QFETCH(int, day);
     QFETCH(int, shift);
     QFETCH(int, nextMonth);
-    GranularDatePickerState state(year, month > 0 ? std::optional(month) : std::nullopt,
-        day > 0 ? std::optional(day) : std::nullopt, 2027);
+    GranularDatePickerState state(
+        year, month > 0 ? std::optional(month) : std::nullopt, day > 0 ? std::optional(day) : std::nullopt, 2027);
     if (shift != 0)
         state.shiftYear(shift);
     if (nextMonth > 0)
@@ -295,9 +295,9 @@ void TestSalaryLogRules::payoutsOfTheFilterAndPrimary()
         FinancePayoutRecord record;
         record.id = id;
         const QDateTime createdAt(created, QTime(9, 0), QTimeZone::utc());
-        const std::optional<QDateTime> periodStart
-            = start ? std::optional(OrganizationTimezone::wallToUtc(CivilDate::fromQDate(*start), QTime(0, 0)))
-                    : std::nullopt;
+        const std::optional<QDateTime> periodStart = start
+            ? std::optional(OrganizationTimezone::wallToUtc(CivilDate::fromQDate(*start), QTime(0, 0)))
+            : std::nullopt;
         record.createdAt = createdAt;
         record.periodStart = periodStart;
         record.setMonthInstants(createdAt, periodStart);

@@ -1,4 +1,7 @@
 #include "controller/payroll/salary_summary_log_controller.h"
+#include "core/money_format.h"
+#include "model/account/me_profile.h"
+#include "service_layer/auth_api_service.h"
 #include "view/payroll/payout_cancel_dialog.h"
 #include "view/payroll/payout_edit_dialog.h"
 #include "view/payroll/salary_summary_log_page.h"
@@ -13,6 +16,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
+#include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
 #include <QLineEdit>
@@ -32,6 +36,12 @@ void tap(QWidget *widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QString snackMessage(const testsupport::WayInFixture &app)
+{
+    const auto current = app.navigator->snackbars().current();
+    return current ? current->message : QString();
 }
 
 QString textOf(const QWidget *page, const QString &name)
@@ -80,10 +90,10 @@ public:
     void movement(const char *table, double amount, const std::string &created, const std::string &payoutId = {})
     {
         _db.execute(std::string("INSERT INTO ") + table
-                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {devserver::crypto::newId(), _org, id, amount, "سبب", payoutId.empty() ? devserver::SqlParam(nullptr)
-                                                                              : devserver::SqlParam(payoutId),
-                created});
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_at) VALUES (?, ?, ?, ?, ?, ?, "
+                  "?)",
+            {devserver::crypto::newId(), _org, id, amount, "سبب",
+                payoutId.empty() ? devserver::SqlParam(nullptr) : devserver::SqlParam(payoutId), created});
     }
     // Complete days of May 2026: a check-in and a check-out each.
     void completeDays(int count)
@@ -93,7 +103,8 @@ public:
             for (const char *type : {"check_in", "check_out"})
                 _db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
                             "work_date, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                    {devserver::crypto::newId(), _org, _branch, id, type, wall(date.c_str()), date, wall(date.c_str())});
+                    {devserver::crypto::newId(), _org, _branch, id, type, wall(date.c_str()), date,
+                        wall(date.c_str())});
         }
     }
 
@@ -104,6 +115,12 @@ private:
     std::string _org;
     std::string _branch;
 };
+
+SalarySummaryLogRequest requestFor(const std::string &employeeId, SalarySummaryTab tab = SalarySummaryTab::salaries,
+    const QString &name = QStringLiteral("موظف"), const QString &role = QStringLiteral("محاسب"))
+{
+    return SalarySummaryLogRequest {QString::fromStdString(employeeId), name, role, tab, std::nullopt};
+}
 
 } // namespace
 
@@ -176,8 +193,8 @@ void TestSalarySummaryLog::monthSummary_data()
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("remaining");
     // The pinned day is 13 May 2026; the chip is "اليوم" unless the scenario picks another.
-    QTest::newRow("a settled bonus still counts") << u"settledBonus"_s << u"اجمالي الراتب: 1,000,000 د.ع"_s
-                                                  << u"0 د.ع"_s << u"1,050,000 د.ع"_s;
+    QTest::newRow("a settled bonus still counts")
+        << u"settledBonus"_s << u"اجمالي الراتب: 1,000,000 د.ع"_s << u"0 د.ع"_s << u"1,050,000 د.ع"_s;
     QTest::newRow("a payout for March made in April counts in March")
         << u"marchPayoutInApril"_s << u"اجمالي الراتب: 1,000,000 د.ع"_s << u"400,000 د.ع"_s << u"600,000 د.ع"_s;
     QTest::newRow("the chip today still sums the whole month")
@@ -221,7 +238,7 @@ void TestSalarySummaryLog::monthSummary()
     }
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id));
     QVERIFY(page);
     SalarySummaryLogController &c = page->controller();
     if (pick) {
@@ -253,13 +270,12 @@ void TestSalarySummaryLog::monthSummary()
 
 void TestSalarySummaryLog::failedPayoutsNeverReadAsPaidNothing()
 {
-    testsupport::DevServerFixture refusing(true, [](devserver::ServerOptions &options) {
-        options.omittedRoutes = {"GET /finance/payouts"};
-    });
+    testsupport::DevServerFixture refusing(
+        true, [](devserver::ServerOptions &options) { options.omittedRoutes = {"GET /finance/payouts"}; });
     Ledger ledger(refusing, 1000000, "monthly");
     testsupport::WayInFixture app(refusing.baseUrl());
     app.api.signInAs(refusing, "org_admin");
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id));
     QVERIFY(page);
     QVERIFY(!textOf(page, u"financeWarning"_s).isEmpty());
     QVERIFY(page->findChild<MyText *>(u"financeWarning"_s));
@@ -275,7 +291,7 @@ void TestSalarySummaryLog::editSendsTheDialogsEntries()
     const std::string payoutId = ledger.payout(250000.5, wall("2026-05-13", "08:00"), "2026-01-01", false, "سلفة");
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id));
     QVERIFY(page);
     page->controller().chooseChip(SalaryLogPeriod::allChip);
     QVERIFY(_waitFinance(page->controller()));
@@ -287,6 +303,7 @@ void TestSalarySummaryLog::editSendsTheDialogsEntries()
     auto *amount = dialog->findChild<QLineEdit *>(u"payoutAmountField"_s);
     QCOMPARE(amount->text(), u"250000.50"_s);
     QCOMPARE(dialog->findChild<QLabel *>(u"payoutMonthLabel"_s)->text(), u"يناير 2026"_s);
+    platform::View::flushPendingRebuilds();
     const int builds = page->buildCount();
     tap(dialog->findChild<QToolButton *>(u"previousMonthButton"_s));
     QCOMPARE(dialog->findChild<QLabel *>(u"payoutMonthLabel"_s)->text(), u"ديسمبر 2025"_s);
@@ -302,9 +319,11 @@ void TestSalarySummaryLog::editSendsTheDialogsEntries()
     QVERIFY(body.contains("note") && body["note"].is_null());
     QCOMPARE(QString::fromStdString(body["period_start"].get<std::string>()), u"2025-11-30T21:00:00.000Z"_s);
     QCOMPARE(QString::fromStdString(body["period_end"].get<std::string>()), u"2025-12-31T20:59:00.000Z"_s);
+    QVERIFY(QTest::qWaitFor([&] { return snackMessage(app) == u"تم حفظ التعديل"_s; }, 5000));
+    // Then the finance reload.
+    _server->clearRecordedRequests();
     QVERIFY(QTest::qWaitFor([&] { return _server->lastRequest("GET", "/finance/payouts").has_value(); }, 5000));
     QVERIFY(_waitFinance(page->controller()));
-    QCOMPARE(app.navigator->snackbars().current()->message, u"تم حفظ التعديل"_s);
     const auto stored = devserver::Database(_server->dbPath().toStdString())
                             .queryOne("SELECT note, amount_paid FROM salary_payouts WHERE id = ?", {payoutId});
     QVERIFY((*stored)["note"].is_null());
@@ -328,7 +347,7 @@ void TestSalarySummaryLog::refusedAmountsSendNothing()
     const std::string payoutId = ledger.payout(300000, wall("2026-05-13", "08:00"));
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id));
     QVERIFY(page);
     SalarySummaryLogController &c = page->controller();
     PayoutEditInput input = SalarySummaryLogController::editInputFor(*c.summary().primary);
@@ -336,13 +355,13 @@ void TestSalarySummaryLog::refusedAmountsSendNothing()
     (void)c.submitPayoutEdit(*c.summary().primary, input);
     const std::string path = "/finance/payouts/" + payoutId;
     if (sent) {
-        QVERIFY(QTest::qWaitFor([&] { return app.navigator->snackbars().current().has_value(); }, 5000));
-        QCOMPARE(app.navigator->snackbars().current()->message, u"تم حفظ التعديل"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !snackMessage(app).isEmpty(); }, 5000));
+        QCOMPARE(snackMessage(app), u"تم حفظ التعديل"_s);
         QCOMPARE(_server->lastRequestJson("PATCH", path)["amount_paid"].get<double>(), 0.0);
         return;
     }
     QTest::qWait(100);
-    QCOMPARE(app.navigator->snackbars().current()->message, u"أدخل مبلغاً صالحاً"_s);
+    QCOMPARE(snackMessage(app), u"أدخل مبلغاً صالحاً"_s);
     QVERIFY(!_server->lastRequest("PATCH", path));
 }
 
@@ -362,7 +381,7 @@ void TestSalarySummaryLog::cancelWithAndWithoutReason()
     const std::string payoutId = ledger.payout(300000, wall("2026-05-13", "08:00"));
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id));
     QVERIFY(page);
     auto *menuButton = page->findChild<QToolButton *>(u"payoutMenu_"_s + QString::fromStdString(payoutId));
     QVERIFY(menuButton && menuButton->menu());
@@ -388,23 +407,21 @@ void TestSalarySummaryLog::cancelWithAndWithoutReason()
         },
         5000));
     QCOMPARE(textOf(page, u"summaryPaid"_s), u"0 د.ع"_s);
-    QCOMPARE(app.navigator->snackbars().current()->message, u"تم إلغاء تسجيل الصرف"_s);
+    QCOMPARE(snackMessage(app), u"تم إلغاء تسجيل الصرف"_s);
 }
 
 void TestSalarySummaryLog::employeesSeeNoMenus()
 {
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "employee");
+    const MeProfile me = testsupport::awaitTask(AuthApiService().fetchMe());
+    const std::string ownId = me.employeeId.value_or(QString()).toStdString();
+    QVERIFY(!ownId.empty());
     devserver::Database db(_server->dbPath().toStdString());
-    const auto own = db.queryOne("SELECT e.id FROM employees e JOIN users u ON u.id = e.user_id WHERE u.role = "
-                                 "'employee' ORDER BY u.email LIMIT 1");
-    QVERIFY(own);
-    Ledger into(*_server, 1, "monthly");
-    (void)into;
     db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, created_at) SELECT ?, org_id, id, "
                "5000, ? FROM employees WHERE id = ?",
-        {devserver::crypto::newId(), wall("2026-05-13", "07:00"), (*own)["id"]});
-    SalarySummaryLogPage *page = _open(app, {QString::fromStdString((*own)["id"].get<std::string>()), u"أنا"_s, u"موظف"_s});
+        {devserver::crypto::newId(), wall("2026-05-13", "07:00"), ownId});
+    SalarySummaryLogPage *page = _open(app, requestFor(ownId));
     QVERIFY(page);
     page->controller().chooseChip(SalaryLogPeriod::allChip);
     QVERIFY(_waitFinance(page->controller()));
@@ -424,8 +441,7 @@ void TestSalarySummaryLog::movementsTabMergesBothKindsNewestFirst()
     ledger.movement("finance_bonuses", 3000, wall("2026-05-13", "08:00"));
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page = _open(
-        app, {QString::fromStdString(ledger.id), u"موظف"_s, u"محاسب"_s, SalarySummaryTab::deductions});
+    SalarySummaryLogPage *page = _open(app, requestFor(ledger.id, SalarySummaryTab::deductions));
     QVERIFY(page);
     SalarySummaryLogController &c = page->controller();
     c.chooseChip(SalaryLogPeriod::lastSevenDaysChip);
@@ -448,7 +464,7 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
     _server->clearRecordedRequests();
-    SalarySummaryLogPage *page = _open(app, {u"   "_s, u"مثال"_s, u"—"_s});
+    SalarySummaryLogPage *page = _open(app, requestFor("   ", SalarySummaryTab::salaries, u"مثال"_s, u"—"_s));
     QVERIFY(page);
     QCOMPARE(page->findChildren<QFrame *>(QRegularExpression(u"^salaryPlaceholder_"_s)).size(), 3);
     QVERIFY(!page->findChild<QToolButton *>(u"salaryLogCalendarButton"_s));
@@ -481,10 +497,10 @@ void TestSalarySummaryLog::screenshots()
     QVERIFY(history);
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     app.api.signInAs(*_server, "org_admin");
-    SalarySummaryLogPage *page
-        = _open(app, {QString::fromStdString((*history)["id"].get<std::string>()),
+    SalarySummaryLogPage *page = _open(app,
+        requestFor((*history)["id"].get<std::string>(), SalarySummaryTab::salaries,
             QString::fromStdString((*history)["full_name"].get<std::string>()),
-            QString::fromStdString((*history)["job_title"].get<std::string>())});
+            QString::fromStdString((*history)["job_title"].get<std::string>())));
     QVERIFY(page);
     page->controller().chooseChip(SalaryLogPeriod::allChip);
     QVERIFY(_waitFinance(page->controller()));
@@ -505,7 +521,7 @@ void TestSalarySummaryLog::screenshots()
     page->controller().selectTab(SalarySummaryTab::deductions);
     QVERIFY(QTest::qWaitFor([&] { return !page->controller().movements.peek().loading; }, 5000));
     testsupport::saveScreenshot(app.navigator->view(), u"salary_log_deductions_"_s + suffix + u".png"_s);
-    (void)SalarySummaryLogPage::open(*app.navigator, {QString(), u"مثال"_s, u"—"_s});
+    (void)SalarySummaryLogPage::open(*app.navigator, requestFor("", SalarySummaryTab::salaries, u"مثال"_s, u"—"_s));
     testsupport::saveScreenshot(app.navigator->view(), u"salary_log_sample_"_s + suffix + u".png"_s);
 }
 
