@@ -246,7 +246,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     const int size = px(46);
     const auto personIcon = [size](QWidget *into) -> QWidget * {
         auto *icon = new MyText(
-            QStringLiteral("👤"), size * 0.55 / 1.6, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+            QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         icon->setFixedSize(size, size);
         icon->setStyleSheet(
             QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::subtleBorder().name()).arg(size / 2));
@@ -286,7 +286,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     if (!_controller->isSampleMode()) {
         auto *calendar = new QToolButton(bar);
         calendar->setObjectName(QStringLiteral("salaryLogCalendarButton"));
-        calendar->setText(QStringLiteral("📅"));
+        calendar->setText(QStringLiteral("▦"));
         const bool active = _controller->period.get().calendar().has_value();
         calendar->setStyleSheet(
             QStringLiteral("QToolButton { border: none; border-radius: %1px; padding: 6px;"
@@ -350,7 +350,7 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
                 .arg(px(16)));
         auto *pillRow = new QHBoxLayout(pill);
         pillRow->setContentsMargins(px(10), px(2), px(6), px(2));
-        auto *label = new QPushButton(QStringLiteral("📅 ") + salary_log_labels::activeChip(period), pill);
+        auto *label = new QPushButton(QStringLiteral("▦ ") + salary_log_labels::activeChip(period), pill);
         label->setObjectName(QStringLiteral("calendarChipLabel"));
         connect(label, &QPushButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         auto *clear = new QToolButton(pill);
@@ -447,12 +447,12 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
     const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
     boxes->addWidget(
-        infoBox(QStringLiteral("summaryPaid"), QStringLiteral("💵"), QStringLiteral("المبلغ المدفوع"), paid, box), 1);
+        infoBox(QStringLiteral("summaryPaid"), QStringLiteral("✓"), QStringLiteral("المبلغ المدفوع"), paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::border().name()));
     boxes->addWidget(divider);
-    boxes->addWidget(infoBox(QStringLiteral("summaryRemaining"), QStringLiteral("👛"), QStringLiteral("المبلغ المتبقي"),
+    boxes->addWidget(infoBox(QStringLiteral("summaryRemaining"), QStringLiteral("◔"), QStringLiteral("المبلغ المتبقي"),
                          remaining, box),
         1);
     column->addLayout(boxes);
