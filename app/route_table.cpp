@@ -3,6 +3,8 @@
 
 #include "bindings/add_branch_admin_binding.h"
 #include "bindings/add_edit_branch_binding.h"
+#include "bindings/add_employee_binding.h"
+#include "bindings/add_task_binding.h"
 #include "bindings/branch_home_binding.h"
 #include "bindings/controller_binding.h"
 #include "bindings/employee_account_permissions_binding.h"
@@ -17,13 +19,11 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/branches/branches_controller.h"
-#include "controller/employees/add_employee_controller.h"
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 #include "controller/notifications/notifications_controller.h"
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
-#include "controller/tasks/add_task_controller.h"
 #include "controller/tasks/daily_tasks_summary_controller.h"
 #include "view/account/change_password_page.h"
 #include "view/account/faq_page.h"
@@ -34,6 +34,8 @@
 #include "view/account/usage_guide_page.h"
 #include "view/attendance/attendance_log_page.h"
 #include "view/attendance/employee_attendance_log_route_page.h"
+#include "view/attendance/employee_home_page.h"
+#include "view/attendance/employee_my_attendance_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/organization_signup_page.h"
@@ -44,6 +46,7 @@
 #include "view/auth/signup_success_page.h"
 #include "view/auth/splash_page.h"
 #include "view/branch/branch_home_page.h"
+#include "view/branches/add_edit_branch_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -145,22 +148,22 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::home, pageOf<HomePlaceholderPage>),
         entry(
             routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
-        entry(routes::employeeHome, placeholder, std::make_shared<EmployeeHomeBinding>()),
+        entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
-        entry(routes::employeeMyAttendance, placeholder),
+        entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, placeholder),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
-        entry(routes::branchAddEdit, placeholder, std::make_shared<AddEditBranchBinding>()),
+        entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
         entry(routes::branchBranchAdmins, placeholder, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
-        entry(routes::branchAddEmployee, placeholder, bind<AddEmployeeController, BindingMode::fresh>()),
+        entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
-        entry(routes::branchAddTask, placeholder, bind<AddTaskController, BindingMode::fresh>()),
+        entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,

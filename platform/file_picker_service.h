@@ -16,7 +16,7 @@ struct FileFilter
     QStringList extensions;
 };
 
-// Lets the user choose one existing file.
+// Lets the user choose existing files.
 class FilePickerService
 {
 public:
@@ -26,6 +26,8 @@ public:
 
     // The chosen file's path, or nothing when the user cancelled. No filters: any file.
     virtual QCoro::Task<std::optional<QString>> pickFile(QList<FileFilter> filters = {}) = 0;
+    // The chosen files' paths in the dialog's order; empty when the user cancelled.
+    virtual QCoro::Task<QStringList> pickFiles(QList<FileFilter> filters = {}) = 0;
 };
 
 } // namespace platform

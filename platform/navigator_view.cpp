@@ -23,6 +23,7 @@ NavigatorView::NavigatorView(SnackbarQueue &snackbars, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     _pages->setObjectName(QStringLiteral("pageStack"));
     connect(&_snackbars, &SnackbarQueue::currentChanged, this, &NavigatorView::_onSnackbarChanged);
+    connect(_snackbar, &SnackbarWidget::actionPressed, &_snackbars, &SnackbarQueue::dismissCurrent);
 }
 
 NavigatorView::~NavigatorView() = default;

@@ -61,6 +61,20 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::pickFile(QList<FileFilter> fi
     co_return path;
 }
 
+QCoro::Task<QStringList> QtFileDialogs::pickFiles(QList<FileFilter> filters)
+{
+    auto dialog = makeDialog();
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (!filters.isEmpty())
+        dialog->setNameFilters(nameFilters(filters));
+    dialog->open();
+    const int result = co_await qCoro(dialog.get(), &QDialog::finished);
+    if (result != QDialog::Accepted)
+        co_return QStringList();
+    co_return dialog->selectedFiles();
+}
+
 QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QByteArray bytes, QString suggestedName)
 {
     auto dialog = makeDialog();

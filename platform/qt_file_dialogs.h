@@ -10,6 +10,7 @@ class QtFileDialogs final : public FilePickerService, public SaveDialogService
 {
 public:
     QCoro::Task<std::optional<QString>> pickFile(QList<FileFilter> filters = {}) override;
+    QCoro::Task<QStringList> pickFiles(QList<FileFilter> filters = {}) override;
     QCoro::Task<std::optional<QString>> saveFile(QByteArray bytes, QString suggestedName) override;
 
     // "صور (*.jpg *.png)" for each filter.

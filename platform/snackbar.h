@@ -4,9 +4,17 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform {
+
+// A button at the end of a snackbar; pressing it runs the action and closes the snackbar.
+struct SnackbarAction
+{
+    QString label;
+    std::function<void()> onPressed;
+};
 
 // A passing notice at the edge of the window.
 struct Snackbar
@@ -21,6 +29,7 @@ struct Snackbar
     // The dark card with white text when not given.
     std::optional<QColor> background;
     std::optional<QColor> textColor;
+    std::optional<SnackbarAction> action;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/snackbar_widget.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -24,6 +26,7 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
     : QFrame(parent)
     , _title(new QLabel(this))
     , _message(new QLabel(this))
+    , _action(new QPushButton(this))
 {
     setObjectName(QStringLiteral("snackbar"));
     setLayoutDirection(Qt::RightToLeft);
@@ -38,11 +41,25 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto *layout = new QVBoxLayout(this);
+    _action->setObjectName(QStringLiteral("snackbarAction"));
+    _action->setFlat(true);
+    _action->setCursor(Qt::PointingHandCursor);
+    _action->hide();
+    connect(_action, &QPushButton::clicked, this, [this] {
+        if (const std::function<void()> run = _onAction)
+            run();
+        Q_EMIT actionPressed();
+    });
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(4);
+    texts->addWidget(_title);
+    texts->addWidget(_message);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(4);
-    layout->addWidget(_title);
-    layout->addWidget(_message);
+    layout->setSpacing(12);
+    layout->addLayout(texts, 1);
+    layout->addWidget(_action, 0, Qt::AlignVCenter);
     hide();
 }
 
@@ -53,6 +70,9 @@ void SnackbarWidget::showSnackbar(const Snackbar &snackbar)
     _title->setText(snackbar.title);
     _title->setVisible(!snackbar.title.trimmed().isEmpty());
     _message->setText(snackbar.message);
+    _onAction = snackbar.action ? snackbar.action->onPressed : std::function<void()>();
+    _action->setText(snackbar.action ? snackbar.action->label : QString());
+    _action->setVisible(snackbar.action.has_value());
     _applyColors(snackbar.background.value_or(kDefaultBackground), snackbar.textColor.value_or(QColor(Qt::white)));
     _margin = snackbar.margin;
     _position = snackbar.position;
@@ -64,9 +84,11 @@ void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)
         return;
     _background = background;
     _text = text;
-    setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
-                                 "#snackbar QLabel { color: %2; background: transparent; }")
-                      .arg(cssColor(background), cssColor(text)));
+    setStyleSheet(
+        QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
+                       "#snackbar QLabel { color: %2; background: transparent; }"
+                       "#snackbarAction { color: %2; background: transparent; border: none; font-weight: bold; }")
+            .arg(cssColor(background), cssColor(text)));
 }
 
 } // namespace platform

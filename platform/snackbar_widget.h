@@ -4,7 +4,10 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 
 namespace platform {
 
@@ -25,11 +28,17 @@ public:
     [[nodiscard]] QColor background() const { return _background; }
     [[nodiscard]] QColor textColor() const { return _text; }
 
+Q_SIGNALS:
+    // The action button was pressed (its action has run).
+    void actionPressed();
+
 private:
     void _applyColors(const QColor &background, const QColor &text);
 
     QLabel *_title = nullptr;
     QLabel *_message = nullptr;
+    QPushButton *_action = nullptr;
+    std::function<void()> _onAction;
     int _margin = 16;
     Snackbar::Position _position = Snackbar::Position::Bottom;
     QColor _background;

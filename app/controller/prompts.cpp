@@ -66,6 +66,11 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
     co_return std::nullopt;
 }
 
+QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
+{
+    co_return;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
@@ -117,6 +122,14 @@ QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, in
 QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
 {
     co_return std::nullopt;
+}
+
+void Prompts::showNotice(const QString &, const QString &, const QString &)
+{ }
+
+QCoro::Task<QVariant> Prompts::pickVisitStop()
+{
+    co_return QVariant();
 }
 
 } // namespace corvantile

@@ -44,6 +44,7 @@ class Prompts
 {
 public:
     enum class Feedback { notice, failure };
+    enum class DialogKind { info, warning, success, danger };
 
     Prompts() = default;
     virtual ~Prompts();
@@ -104,6 +105,9 @@ public:
     // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
     // tasks applies to this task or to the whole series; none when cancelled or dismissed.
     virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
+    // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
+    // has closed.
+    virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".
@@ -128,6 +132,11 @@ public:
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
     // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
     virtual std::function<void()> showBlockingProgress();
+    // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.
+    virtual void showNotice(const QString &title, const QString &message, const QString &closeLabel);
+    // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and
+    // "address", or nothing when the user went back. Answers nothing by default.
+    virtual QCoro::Task<QVariant> pickVisitStop();
 };
 
 } // namespace corvantile

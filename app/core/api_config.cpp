@@ -9,6 +9,7 @@ namespace {
 struct State
 {
     QString baseUrlOverride;
+    QString geocoderOverride;
     std::chrono::milliseconds timeout = ApiConfig::kDefaultRequestTimeout;
     std::function<void()> unauthorized;
     std::function<QString()> currentRoute;
@@ -38,6 +39,19 @@ QString ApiConfig::tileUrlTemplate()
     const QString &override = state().baseUrlOverride;
     return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate)
                               : override + QStringLiteral("/tiles/{z}/{x}/{y}.png");
+}
+
+QString ApiConfig::geocoderBaseUrl()
+{
+    if (!state().geocoderOverride.isEmpty())
+        return state().geocoderOverride;
+    const QString &server = state().baseUrlOverride;
+    return server.isEmpty() ? QString::fromUtf8(build::kGeocoderBaseUrl) : server;
+}
+
+void ApiConfig::setGeocoderBaseUrlForTesting(const QString &url)
+{
+    state().geocoderOverride = url;
 }
 
 std::chrono::milliseconds ApiConfig::requestTimeout()

@@ -24,6 +24,10 @@ public:
     // The map tile template (kTileUrlTemplate); while tests point the client at their own server, tiles are asked of
     // that server too, so that no test reaches the tile host.
     [[nodiscard]] static QString tileUrlTemplate();
+    // The reverse geocoder (kGeocoderBaseUrl); while tests point the client at their own server, that server, unless
+    // they set one of their own (an empty text clears it).
+    [[nodiscard]] static QString geocoderBaseUrl();
+    static void setGeocoderBaseUrlForTesting(const QString &url);
 
     [[nodiscard]] static std::chrono::milliseconds requestTimeout();
     // Zero or less restores the 25-second limit.

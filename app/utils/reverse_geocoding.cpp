@@ -1,7 +1,7 @@
 #include "utils/reverse_geocoding.h"
 
+#include "core/api_config.h"
 #include "core/api_response.h"
-#include "core/build_config.h"
 #include "core/reply_ended.h"
 
 #include <QNetworkAccessManager>
@@ -33,7 +33,7 @@ QString shortestDecimal(double value)
 QCoro::Task<std::optional<QString>> fetchAddressForLatLng(double latitude, double longitude)
 {
     co_return co_await fetchAddressForLatLngFrom(
-        QString::fromUtf8(build::kGeocoderBaseUrl), latitude, longitude, kReverseGeocodingTimeout);
+        ApiConfig::geocoderBaseUrl(), latitude, longitude, kReverseGeocodingTimeout);
 }
 
 QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(

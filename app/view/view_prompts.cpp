@@ -6,6 +6,7 @@
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
@@ -22,6 +23,7 @@
 
 #include "platform/calendar_dialog.h"
 #include "platform/design_size.h"
+#include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
@@ -34,6 +36,14 @@ namespace corvantile {
 using platform::px;
 
 using namespace Qt::StringLiterals;
+namespace {
+
+QCoro::Task<> showNoticeDialog(QString title, QString message, QList<AppDialogAction> actions)
+{
+    co_await showAppDialog(AppDialogKind::warning, std::move(message), std::move(title), std::move(actions));
+}
+
+} // namespace
 
 ViewPrompts::~ViewPrompts() = default;
 
@@ -152,6 +162,15 @@ QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskSco
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
 }
 
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    const AppDialogKind shown = kind == DialogKind::warning ? AppDialogKind::warning
+        : kind == DialogKind::success                       ? AppDialogKind::success
+        : kind == DialogKind::danger                        ? AppDialogKind::danger
+                                                            : AppDialogKind::info;
+    (void)co_await showAppDialog(shown, std::move(message), std::move(title));
+}
+
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -215,6 +234,17 @@ void ViewPrompts::confirmBranchDelete(const BranchItem &branch, const std::funct
             nav->pop();
     });
     (void)navigator->showBottomSheet(sheet);
+}
+
+QCoro::Task<QVariant> ViewPrompts::openBranchMapPicker(BranchMapPickerRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return QVariant();
+    platform::PageBuilder page = [request](const QVariant &) {
+        return new BranchMapPickerPage(request.initialLatitude, request.initialLongitude, request.initialRadiusMeters);
+    };
+    co_return co_await navigator->pushPage(std::move(page));
 }
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year, int month, int organisationYear)
@@ -317,6 +347,20 @@ std::function<void()> ViewPrompts::showBlockingProgress()
         if (navigator && card)
             navigator->closeOverlay(card);
     };
+}
+
+void ViewPrompts::showNotice(const QString &title, const QString &message, const QString &closeLabel)
+{
+    if (!platform::Navigator::current())
+        return;
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {closeLabel,
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        true, std::nullopt});
+    platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
 }
 
 } // namespace corvantile

@@ -31,16 +31,19 @@ public:
     void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
+    QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
     QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;
     void confirmBranchDelete(const BranchItem &branch, const std::function<void()> &confirmed) override;
+    QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override;
     QCoro::Task<bool> confirmOrganizationDeletion(
         QString title, QString message, QString cancelLabel, QString proceedLabel) override;
     QCoro::Task<std::optional<QString>> askCurrentPassword(
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
+    void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
 };
 
 } // namespace corvantile

@@ -60,13 +60,18 @@ void seedAttendance(DemoSeed &seed)
             }
             if (absent)
                 continue;
+            // The demo sign-in's own list shows days without a position and days without a face check.
+            const bool demoSignIn = employee.value("employee_number", Json("")) == Json("1001");
+            const bool withPosition = !demoSignIn || -offset % 5 != 3;
+            const bool faceVerified = !demoSignIn || -offset % 4 != 2;
             const auto add = [&](const char *type, int minutes) {
                 const std::string at = wire::isoFromOrgWall(date, clock(minutes));
                 if (at > now)
                     return; // seeded early in the day: today's later arrivals have not happened yet
                 seed.db.execute(insert,
-                    {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date, lat, lng, true,
-                        at});
+                    {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], type, at, date,
+                        withPosition ? Json(lat) : Json(nullptr), withPosition ? Json(lng) : Json(nullptr),
+                        faceVerified, at});
             };
             add("check_in", checkIn);
             if (offset < 0)

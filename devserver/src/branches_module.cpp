@@ -4,6 +4,7 @@
 #include "router.h"
 #include "wire.h"
 
+#include <algorithm>
 #include <array>
 
 namespace devserver {
@@ -54,8 +55,19 @@ void checkCoordinates(const RequestBody &body, const char *key, double limit)
 
 void checkRadius(const RequestBody &body)
 {
-    if (const auto radius = body.optNumber("radius_meters"); radius && (*radius <= 0 || *radius > 100000))
-        failValidation("نصف قطر النطاق يجب أن يكون أكبر من صفر", {"body", "radius_meters"});
+    if (const auto radius = body.optNumber("radius_meters"); radius && (*radius < 5 || *radius > 500))
+        failValidation("نصف قطر النطاق يجب أن يكون بين 5 و 500 متر", {"body", "radius_meters"});
+}
+
+// At least two characters (code points, not bytes) once trimmed.
+std::string branchName(const RequestBody &body)
+{
+    std::string name = body.nonBlankText("name");
+    const auto characters = std::count_if(
+        name.begin(), name.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; });
+    if (characters < 2)
+        failValidation("اسم الفرع يجب أن يكون حرفين على الأقل", {"body", "name"});
+    return name;
 }
 
 void listBranches(RequestContext &ctx)
@@ -78,7 +90,7 @@ void createBranch(RequestContext &ctx)
 {
     ctx.requireRole({roles::orgAdmin});
     const auto &body = ctx.body();
-    const std::string name = body.nonBlankText("name");
+    const std::string name = branchName(body);
     const double latitude = body.number("latitude");
     const double longitude = body.number("longitude");
     checkCoordinates(body, "latitude", 90);
@@ -105,7 +117,7 @@ void patchBranch(RequestContext &ctx)
         params.push_back(std::move(value));
     };
     if (body.has("name"))
-        set("name", body.nonBlankText("name"));
+        set("name", branchName(body));
     if (body.has("address"))
         set("address", trimmed(body.optText("address").value_or("")));
     checkCoordinates(body, "latitude", 90);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -62,6 +64,10 @@ struct RecordedRequest
     // (1 for the first answered; 0 while it has none), so tests can tell requests that waited for others.
     std::size_t answeredBeforeArrival = 0;
     std::size_t answerOrdinal = 0;
+    std::vector<std::pair<std::string, std::string>> headers; // as received
+
+    // The first header of that name, compared without case; "" when there is none.
+    [[nodiscard]] std::string header(std::string_view name) const;
 };
 
 // The stand-in API server. start() binds and serves on a background thread; wait() blocks until stop().

@@ -68,12 +68,12 @@ SqlParam nonNegative(const RequestBody &body, const std::string &key)
     return value ? SqlParam(*value) : SqlParam(nullptr);
 }
 
-std::int64_t wholeOrZero(const RequestBody &body, const std::string &key)
+SqlParam nonNegativeWhole(const RequestBody &body, const std::string &key)
 {
     const auto value = body.optInteger(key);
     if (value && *value < 0)
         failValidation("القيمة \"" + key + "\" لا يمكن أن تكون سالبة", {"body", key});
-    return value.value_or(0);
+    return value ? SqlParam(*value) : SqlParam(nullptr);
 }
 
 void set(Database &db, const std::string &employeeId, const std::string &column, const SqlParam &value)
@@ -292,11 +292,11 @@ void applyFields(Database &db, const std::string &employeeId, const RequestBody 
              "check_out_deduction_per_minute", "deduction_per_minute"})
         if (has(key))
             set(db, employeeId, key, nonNegative(fields, key));
-    // Whole-number settings whose "none" is 0.
+    // Whole-number settings; null stores "none".
     for (const char *key : {"monthly_paid_daily_leave_quota", "monthly_paid_timed_leave_quota", "allowed_late_minutes",
              "allowed_early_checkout_minutes"})
         if (has(key))
-            set(db, employeeId, key, wholeOrZero(fields, key));
+            set(db, employeeId, key, nonNegativeWhole(fields, key));
 }
 
 std::optional<std::string> normalizedInstant(const std::string &text)

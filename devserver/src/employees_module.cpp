@@ -42,6 +42,24 @@ void migrate(Database &db)
         db.addColumnIfMissing("employees", column, declaration);
 }
 
+// Demo employees whose own terms differ from the organisation's: own times and days, a fractional rate per
+// minute, the automatic instant fingerprint and two identity documents; a delegate with own times.
+void seedOwnTerms(DemoSeed &seed)
+{
+    seed.db.execute("UPDATE employees SET work_start_time = '08:00', work_end_time = '15:00', "
+                    "uses_organization_default_work_times = 0, working_weekdays = '[6,7,1,2,3]', "
+                    "check_in_deduction_per_minute = 0.5, check_out_deduction_per_minute = 250, "
+                    "auto_instant_fingerprint_enabled = 1, auto_instant_fingerprint_time = '11:30', "
+                    "auto_instant_fingerprint_weekdays = '[7,2,4]', auto_instant_fingerprint_duration_minutes = 10, "
+                    "auto_instant_fingerprint_fixed_deduction = 2500, id_document_urls = ? "
+                    "WHERE employee_number = '1010'",
+        {Json::array({"/uploads/document-0b7c3d2e-1f4a-4c5b-9d6e-7f8a9b0c1d2e.jpg",
+                         "/uploads/document-5e6f7a8b-9c0d-4e1f-8a2b-3c4d5e6f7a8b.jpg"})
+                .dump()});
+    seed.db.execute("UPDATE employees SET work_start_time = '07:30', work_end_time = '14:30', "
+                    "uses_organization_default_work_times = 0 WHERE employee_number = '1011'");
+}
+
 Json employeeAudit(const Json &row)
 {
     return Json {{"full_name", row["full_name"]}, {"job_title", row["job_title"]}, {"salary", row["salary"]},
@@ -307,6 +325,7 @@ Module employeesModule()
     Module module;
     module.name = "employees";
     module.migrate = migrate;
+    module.seedDemo = seedOwnTerms;
     module.routes = [](Router &router) {
         // Fixed paths before the ones that take an id.
         router.get(R"(/employees)", listEmployees);

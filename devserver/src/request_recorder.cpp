@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace devserver {
@@ -15,12 +17,27 @@ thread_local std::optional<std::size_t> tAnswerRecord;
 
 } // namespace
 
+std::string RecordedRequest::header(std::string_view name) const
+{
+    const auto sameName = [name](const std::string &other) {
+        return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (const auto &[key, value] : headers)
+        if (sameName(key))
+            return value;
+    return {};
+}
+
 void recordRequestStart(ServerState &state, const httplib::Request &request)
 {
     const auto mark = request.target.find('?');
     std::string query = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
     std::lock_guard lock(state.recordedMutex);
-    state.recorded.push_back({request.method, request.path, std::move(query), {}, state.answeredCount, 0});
+    std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
+    state.recorded.push_back(
+        {request.method, request.path, std::move(query), {}, state.answeredCount, 0, std::move(headers)});
     tCurrentRecord = state.recorded.size() - 1;
     tAnswerRecord = tCurrentRecord;
 }

@@ -3,6 +3,7 @@
 #include "tasks_routes.h"
 #include "wire.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace devserver {
@@ -64,6 +65,29 @@ void seedTasks(DemoSeed &seed)
                 task.employee % 3 == 0 ? SqlParam(10000.0) : SqlParam(nullptr), visits.dump(),
                 done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now});
     }
+    // Outside the main branch, whose board has its own series and pool task: a weekly series of five from tomorrow,
+    // and a pool task promising points.
+    const auto other = std::find_if(seed.employees.begin(), seed.employees.end(),
+        [&seed](const Json &employee) { return employee["branch_id"] != Json(seed.mainBranchId); });
+    if (other == seed.employees.end())
+        return;
+    const Json &weekly = *other;
+    const std::string seriesId = crypto::newId();
+    for (int week = 0; week < 5; ++week) {
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, "
+            "kind, recurring_series_id, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, weekly["branch_id"], weekly["id"], "تقرير المبيعات الأسبوعي",
+                "ملخص مبيعات الأسبوع لكل قسم", wire::isoFromOrgWall(seed.clock.orgDate(1 + 7 * week), "17:00"),
+                "pending", "general", seriesId, seed.managerUserId, now});
+    }
+    seed.db.execute(
+        "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+        "is_pool, reward_mode, reward_points, created_by, created_at) "
+        "VALUES (?, ?, ?, NULL, ?, ?, ?, 'pending', 'general', 1, 'points', 25, ?, ?)",
+        {crypto::newTaskId(), seed.orgId, weekly["branch_id"], "ترتيب رفوف العرض",
+            "إعادة ترتيب رفوف المدخل حسب العروض الجديدة", wire::isoFromOrgWall(seed.clock.orgDate(2), "18:00"),
+            seed.managerUserId, now});
 }
 
 // The main branch's board: more than two pages of 25, due from last month to next week (today on both sides of

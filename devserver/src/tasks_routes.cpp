@@ -74,6 +74,21 @@ Json requireTask(RequestContext &ctx, const std::string &id)
     return *row;
 }
 
+// A new due for one task of a series moves every task of it by the same offset, so the spacing stays.
+void shiftSeriesDue(Database &db, const Json &edited, const std::string &newDue)
+{
+    const auto from = calendar::parseInstant(edited["due_date"].get<std::string>());
+    const auto to = calendar::parseInstant(newDue);
+    if (!from || !to)
+        return;
+    const auto offset = *to - *from;
+    for (const Json &task :
+        db.query("SELECT id, due_date FROM tasks WHERE recurring_series_id = ?", {edited["recurring_series_id"]})) {
+        if (const auto due = calendar::parseInstant(task["due_date"].get<std::string>()))
+            db.execute("UPDATE tasks SET due_date = ? WHERE id = ?", {wire::isoUtc(*due + offset), task["id"]});
+    }
+}
+
 std::string requiredInstant(const Json &value, const std::string &key)
 {
     const auto normalized = value.is_string() ? calendar::normalizedInstant(value.get<std::string>()) : std::nullopt;
@@ -304,8 +319,9 @@ void patchTask(RequestContext &ctx)
         const std::string text = trimmed(body.optText("description").value_or(""));
         shared.emplace_back("description", text.empty() ? SqlParam(nullptr) : SqlParam(text));
     }
+    std::optional<std::string> newDue;
     if (body.has("due_date"))
-        changes.emplace_back("due_date", requiredInstant(body.json()["due_date"], "due_date"));
+        newDue = requiredInstant(body.json()["due_date"], "due_date");
     std::string kind = row["kind"].get<std::string>();
     if (body.has("kind"))
         shared.emplace_back("kind", kind = requiredKind(body.text("kind")));
@@ -313,10 +329,12 @@ void patchTask(RequestContext &ctx)
         shared.emplace_back("visit_locations", validatedStops(body.json()["visit_locations"]).dump());
     else if (kind == "visit" && parsedList(row["visit_locations"]).empty())
         failValidation("مهمة الزيارة تحتاج موقعاً واحداً على الأقل", {"body", "visit_locations"}, "too_short");
-    if (changes.empty() && shared.empty())
+    if (changes.empty() && shared.empty() && !newDue)
         failValidation("لا توجد حقول للتحديث", {"body"}, "missing");
     const bool series
         = ctx.query("scope") == std::optional<std::string>("series") && row["recurring_series_id"].is_string();
+    if (newDue && !series)
+        changes.emplace_back("due_date", *newDue);
     const auto apply
         = [&](const std::vector<std::pair<std::string, SqlParam>> &set, const std::string &where, const Json &key) {
               if (set.empty())
@@ -336,6 +354,8 @@ void patchTask(RequestContext &ctx)
             apply(shared, "recurring_series_id = ?", row["recurring_series_id"]);
         else
             apply(shared, "id = ?", row["id"]);
+        if (newDue && series)
+            shiftSeriesDue(ctx.db, row, *newDue);
     });
     ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
 }

@@ -142,14 +142,20 @@ private Q_SLOTS:
         row("create with blank name", "POST",
             {{"name", "  "}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 50}});
         row("latitude as text", "POST",
-            {{"name", "x"}, {"latitude", "33.3"}, {"longitude", 44.4}, {"radius_meters", 50}});
+            {{"name", "xy"}, {"latitude", "33.3"}, {"longitude", 44.4}, {"radius_meters", 50}});
         row("latitude out of range", "POST",
-            {{"name", "x"}, {"latitude", 91}, {"longitude", 44.4}, {"radius_meters", 50}});
-        row("radius zero", "POST", {{"name", "x"}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 0}});
+            {{"name", "xy"}, {"latitude", 91}, {"longitude", 44.4}, {"radius_meters", 50}});
+        row("radius zero", "POST", {{"name", "xy"}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 0}});
         row("unknown attendance mode", "PATCH", {{"employees_attendance_mode", "fingerprint"}});
         row("negative terminal minutes", "PATCH", {{"terminal_punch_min_gap_minutes", -1}});
         row("fractional terminal minutes", "PATCH", {{"terminal_check_in_window_minutes", 2.5}});
         row("blank name on edit", "PATCH", {{"name", ""}});
+        row("one character after trimming", "POST",
+            {{"name", " ب "}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 50}});
+        row("one character on edit", "PATCH", {{"name", "ب"}});
+        row("radius under 5 m", "POST",
+            {{"name", "xy"}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 4.9}});
+        row("radius over 500 m on edit", "PATCH", {{"radius_meters", 501}});
     }
 
     void invalidInputIs422()

@@ -120,6 +120,10 @@ void ScriptedHttpPeer::_read(QTcpSocket *socket)
         }
         if (answer.status != 204)
             out += answer.body;
+        if (answer.delayMs > 0) {
+            QTimer::singleShot(answer.delayMs, socket, [socket, out] { socket->write(out); });
+            continue;
+        }
         socket->write(out);
     }
     socket->setProperty("buffer", buffer);

@@ -42,6 +42,7 @@ public:
         QByteArray body = "{}";
         bool silent = false; // read the request and never answer
         int dribbleIntervalMs = 0; // when set, the body goes out one byte per interval
+        int delayMs = 0; // when set, the whole answer goes out this long after the request
     };
 
     ScriptedHttpPeer();

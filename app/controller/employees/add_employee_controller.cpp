@@ -1,11 +1,1003 @@
 #include "controller/employees/add_employee_controller.h"
 
+#include "controller/branch/branch_home_controller.h"
+#include "core/display_message.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "routes.h"
+#include "rules/employee_form_values.h"
+#include "rules/work_time_hhmm.h"
+#include "utils/app_time_format.h"
+
+#include "platform/clock.h"
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/file_picker_service.h"
+#include "platform/navigator.h"
+#include "platform/plugin_registry.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
 namespace corvantile {
 
-AddEmployeeController::AddEmployeeController(QObject *parent)
+namespace {
+
+const QList<int> kSundayToThursday {7, 1, 2, 3, 4};
+
+QString pick(const QString &arabic, const QString &kurdish)
+{
+    return appL10n().pick(arabic, kurdish);
+}
+
+QString unavailableNumberMessage()
+{
+    return pick(QStringLiteral("غير متاح (مستخدم مسبقاً)"), QStringLiteral("بەردەست نییە (پێشتر بەکارهاتووە)"));
+}
+
+QList<platform::FileFilter> imageFilters()
+{
+    return {{pick(QStringLiteral("صور"), QStringLiteral("وێنەکان")),
+        {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp")}}};
+}
+
+BranchHomeController *branchHome()
+{
+    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
+}
+
+std::optional<QString> nonBlank(const std::optional<QString> &text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    return text->trimmed();
+}
+
+} // namespace
+
+AddEmployeeController::AddEmployeeController(const AddEmployeeRoute &route, QObject *parent)
     : platform::Controller(parent)
+    , _employeeId(nonBlank(route.employeeId))
+    , _copyFromEmployeeId(nonBlank(route.copyFromEmployeeId))
+    , _branchId(nonBlank(route.branchId))
+    , _branchFromRoute(_branchId.has_value())
 { }
 
 AddEmployeeController::~AddEmployeeController() = default;
+
+bool AddEmployeeController::isEditing() const
+{
+    return _employeeId.has_value();
+}
+
+bool AddEmployeeController::isCopyFromEmployee() const
+{
+    return !isEditing() && _copyFromEmployeeId.has_value();
+}
+
+void AddEmployeeController::onInit()
+{
+    connect(&employeeNumberField, &platform::ObservableBase::changed, this,
+        &AddEmployeeController::_onEmployeeNumberChanged);
+    connect(&_numberCheckTimer, &platform::Timer::timeout, this,
+        [this] { platform::detach(this, _checkEmployeeNumber()); });
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _bootstrap()); }, Qt::QueuedConnection);
+}
+
+void AddEmployeeController::onClose()
+{
+    _numberCheckTimer.stop();
+}
+
+QCoro::Task<> AddEmployeeController::_bootstrap()
+{
+    QPointer self(this);
+    co_await _loadOrgWorkTimes();
+    if (!self || isClosed())
+        co_return;
+    if (isEditing())
+        co_await _loadEmployeeForEdit();
+    else if (isCopyFromEmployee())
+        co_await _loadEmployeeCopyTemplate();
+    if (self)
+        Q_EMIT bootstrapFinished();
+}
+
+QCoro::Task<> AddEmployeeController::_loadOrgWorkTimes()
+{
+    QPointer self(this);
+    try {
+        const OrganizationWorkTimes times = co_await _organization.fetchWorkTimes();
+        if (!self)
+            co_return;
+        _orgDefaultWorkStart = times.defaultWorkStartTime;
+        _orgDefaultWorkEnd = times.defaultWorkEndTime;
+        _orgWorkingWeekdays = times.workingWeekdays.isEmpty() ? kSundayToThursday : times.workingWeekdays;
+        _orgWorkTimesLoaded = true;
+        if (!isEditing() && !isCopyFromEmployee()) {
+            if (const std::optional<QTime> start = timeOfDayFromHhmm(_orgDefaultWorkStart))
+                workStart.set(*start);
+            if (const std::optional<QTime> end = timeOfDayFromHhmm(_orgDefaultWorkEnd))
+                workEnd.set(*end);
+            _setWeekdayTogglesFromWeekdays(*_orgWorkingWeekdays);
+        }
+    } catch (...) {
+        if (self)
+            _orgWorkTimesLoaded = false;
+    }
+}
+
+QCoro::Task<> AddEmployeeController::_loadEmployeeForEdit()
+{
+    QPointer self(this);
+    isLoading.set(true);
+    std::optional<QString> failure;
+    try {
+        const EmployeeDetail employee = co_await _employees.fetchEmployee(*_employeeId);
+        if (!self)
+            co_return;
+        _branchId = nonBlank(employee.branchId);
+        fullNameField.set(employee.fullName);
+        jobTitleField.set(employee.jobTitle);
+        firstWorkDayField.set(formatFirstPaymentField(employee.firstWorkDay));
+        employeeNumberField.set(employee.employeeNumber);
+        phoneField.set(employee.phone.value_or(QString()).trimmed().isEmpty() ? QString() : *employee.phone);
+        profileImageUrl.set(nonBlank(employee.profileImageUrl) ? employee.profileImageUrl : std::nullopt);
+        pickedProfileImagePath.set(std::nullopt);
+        passwordField.set(QString());
+        replaceIdDocumentsFromServer(employee.idDocumentUrls);
+        _applyLoadedTerms(employee);
+        removedIdDocumentUrls.set({});
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await _error(*failure);
+        if (!self)
+            co_return;
+        isLoading.set(false);
+        _closePage();
+        co_return;
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> AddEmployeeController::_loadEmployeeCopyTemplate()
+{
+    QPointer self(this);
+    isLoading.set(true);
+    std::optional<QString> failure;
+    try {
+        const EmployeeDetail employee = co_await _employees.fetchEmployee(*_copyFromEmployeeId);
+        if (!self)
+            co_return;
+        if (!_branchFromRoute)
+            _branchId = nonBlank(employee.branchId);
+        for (platform::Observable<QString> *cleared :
+            {&fullNameField, &phoneField, &employeeNumberField, &passwordField, &firstWorkDayField})
+            cleared->set(QString());
+        profileImageUrl.set(std::nullopt);
+        pickedProfileImagePath.set(std::nullopt);
+        idDocuments.set({});
+        removedIdDocumentUrls.set({});
+        jobTitleField.set(employee.jobTitle);
+        _applyLoadedTerms(employee);
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await _error(*failure);
+        if (!self)
+            co_return;
+        isLoading.set(false);
+        _closePage();
+        co_return;
+    }
+    isLoading.set(false);
+}
+
+// The terms an edit and a copy both take from the record.
+void AddEmployeeController::_applyLoadedTerms(const EmployeeDetail &employee)
+{
+    salaryField.set(formatSalaryDisplay(employee.salary));
+    isMonthlySalary.set(employee.salaryType == QStringLiteral("monthly"));
+    firstPaymentField.set(isMonthlySalary.peek() ? formatFirstPaymentField(employee.firstSalaryPayoutAt) : QString());
+    isDelegate.set(employee.isDelegate);
+    fullDayAbsenceDeduction.set(employee.fullDayAbsenceDeductionEnabled);
+    flexibleWorkHours.set(employee.flexibleWorkHoursEnabled);
+    flexibleHoursField.set(flexibleRequiredHoursText(employee.flexibleRequiredWorkHours));
+    _applyLoadedAutoInstantFingerprint(employee);
+    _applyLoadedWorkTimes(employee);
+    _applyLoadedWorkingWeekdays(employee);
+    dailyLeaveQuotaField.set(wholeNumberText(employee.monthlyPaidDailyLeaveQuota));
+    timedLeaveQuotaField.set(wholeNumberText(employee.monthlyPaidTimedLeaveQuota));
+    checkInDeductionField.set(fmtDed(employee.checkInDeductionPerMinute));
+    checkOutDeductionField.set(fmtDed(employee.checkOutDeductionPerMinute));
+    allowedLateMinutesField.set(wholeNumberText(employee.allowedLateMinutes));
+    allowedEarlyCheckoutMinutesField.set(wholeNumberText(employee.allowedEarlyCheckoutMinutes));
+}
+
+void AddEmployeeController::_applyLoadedWorkTimes(const EmployeeDetail &employee)
+{
+    const std::optional<QString> ownStart = nonBlank(employee.workStartTime);
+    const std::optional<QString> ownEnd = nonBlank(employee.workEndTime);
+    hasOwnWorkTimes.set(ownStart && ownEnd);
+    const bool orgTimes = employee.usesOrganizationDefaultWorkTimes;
+    std::optional<QTime> start = timeOfDayFromHhmm(orgTimes ? _orgDefaultWorkStart : ownStart);
+    std::optional<QTime> end = timeOfDayFromHhmm(orgTimes ? _orgDefaultWorkEnd : ownEnd);
+    if (!start)
+        start = timeOfDayFromHhmm(employee.effectiveWorkStartTime);
+    if (!end)
+        end = timeOfDayFromHhmm(employee.effectiveWorkEndTime);
+    if (start)
+        workStart.set(*start);
+    if (end)
+        workEnd.set(*end);
+}
+
+void AddEmployeeController::_applyLoadedWorkingWeekdays(const EmployeeDetail &employee)
+{
+    QList<int> days = employee.workingWeekdays.value_or(QList<int>());
+    if (days.isEmpty() && _orgWorkingWeekdays)
+        days = *_orgWorkingWeekdays;
+    if (days.isEmpty())
+        days = employee.effectiveWorkingWeekdays.isEmpty() ? kSundayToThursday : employee.effectiveWorkingWeekdays;
+    _setWeekdayTogglesFromWeekdays(days);
+}
+
+void AddEmployeeController::_applyLoadedAutoInstantFingerprint(const EmployeeDetail &employee)
+{
+    autoIfpEnabled.set(employee.autoInstantFingerprintEnabled);
+    if (const std::optional<QTime> time = timeOfDayFromHhmm(employee.autoInstantFingerprintTime))
+        autoIfpTime.set(*time);
+    const QList<int> days = employee.autoInstantFingerprintWeekdays.value_or(QList<int>());
+    _setAutoIfpWeekdayToggles(days.isEmpty() ? kSundayToThursday : days);
+    autoIfpDurationField.set(employee.autoInstantFingerprintDurationMinutes
+            ? QString::number(*employee.autoInstantFingerprintDurationMinutes)
+            : QStringLiteral("5"));
+    autoIfpDeductionField.set(employee.autoInstantFingerprintFixedDeduction
+            ? formatSalaryDisplay(*employee.autoInstantFingerprintFixedDeduction)
+            : QString());
+}
+
+void AddEmployeeController::_setWeekdayTogglesFromWeekdays(const QList<int> &weekdays)
+{
+    applyWeekdaysToRowEnabled(weekdayToggles, weekdays);
+}
+
+void AddEmployeeController::_setAutoIfpWeekdayToggles(const QList<int> &weekdays)
+{
+    applyWeekdaysToRowEnabled(autoIfpWeekdayToggles, weekdays);
+}
+
+void AddEmployeeController::replaceIdDocumentsFromServer(const QStringList &urls)
+{
+    QList<EmployeeIdDocSlot> documentSlots;
+    for (const QString &url : urls) {
+        if (!url.trimmed().isEmpty())
+            documentSlots.append(EmployeeIdDocSlot {std::nullopt, url.trimmed()});
+    }
+    idDocuments.set(documentSlots);
+}
+
+void AddEmployeeController::_onEmployeeNumberChanged()
+{
+    _numberCheckTimer.stop();
+    employeeNumberAvailable.set(std::nullopt);
+    employeeNumberMessage.set(QString());
+    if (!employeeNumberField.peek().trimmed().isEmpty())
+        _numberCheckTimer.startOnce(kEmployeeNumberCheckDelay);
+}
+
+QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
+{
+    const QString number = employeeNumberField.peek().trimmed();
+    if (number.isEmpty())
+        co_return;
+    if (number == _lastCheckedEmployeeNumber && employeeNumberAvailable.peek().has_value())
+        co_return;
+    _lastCheckedEmployeeNumber = number;
+    isCheckingEmployeeNumber.set(true);
+    QPointer self(this);
+    std::optional<bool> available;
+    try {
+        const std::optional<QString> exclude = isEditing() ? _employeeId : std::nullopt;
+        available = co_await _employees.isEmployeeNumberAvailable(number, exclude);
+    } catch (...) {
+        available.reset();
+    }
+    if (!self)
+        co_return;
+    // An answer for a number that has been changed since is dropped: the change scheduled its own check.
+    if (employeeNumberField.peek().trimmed() == number) {
+        employeeNumberAvailable.set(available);
+        employeeNumberMessage.set(!available ? QString()
+                : *available                 ? pick(QStringLiteral("متاح"), QStringLiteral("بەردەستە"))
+                                             : unavailableNumberMessage());
+    }
+    isCheckingEmployeeNumber.set(false);
+}
+
+QString AddEmployeeController::pageTitle() const
+{
+    if (isEditing())
+        return pick(QStringLiteral("تعديل بيانات الموظف"), QStringLiteral("دەستکاری زانیارییەکانی فەرمانبەر"));
+    if (isCopyFromEmployee())
+        return pick(QStringLiteral("إضافة موظف (من نسخة)"), QStringLiteral("زیادکردنی فەرمانبەر (لە کۆپی)"));
+    return pick(QStringLiteral("اضافة موظف"), QStringLiteral("زیادکردنی فەرمانبەر"));
+}
+
+bool AddEmployeeController::showWorkScheduleFields() const
+{
+    return !isDelegate.peek() || hasOwnWorkTimes.peek();
+}
+
+bool AddEmployeeController::showFixedWorkTimeFields() const
+{
+    return showWorkScheduleFields() && !flexibleWorkHours.peek();
+}
+
+QString AddEmployeeController::arrivalTimeLabel() const
+{
+    return AppTimeFormat::time12hFromTimeOfDay(workStart.peek());
+}
+
+QString AddEmployeeController::departureTimeLabel() const
+{
+    return AppTimeFormat::time12hFromTimeOfDay(workEnd.peek());
+}
+
+QString AddEmployeeController::autoIfpTimeLabel() const
+{
+    return AppTimeFormat::time12hFromTimeOfDay(autoIfpTime.peek());
+}
+
+QString AddEmployeeController::weekdayShortLabel(int row)
+{
+    switch (row) {
+    case 0:
+        return pick(QStringLiteral("الأحد"), QStringLiteral("یەکشەممە"));
+    case 1:
+        return pick(QStringLiteral("الإثنين"), QStringLiteral("دووشەممە"));
+    case 2:
+        return pick(QStringLiteral("الثلاثاء"), QStringLiteral("سێشەممە"));
+    case 3:
+        return pick(QStringLiteral("الأربعاء"), QStringLiteral("چوارشەممە"));
+    case 4:
+        return pick(QStringLiteral("الخميس"), QStringLiteral("پێنجشەممە"));
+    case 5:
+        return pick(QStringLiteral("الجمعة"), QStringLiteral("هەینی"));
+    case 6:
+        return pick(QStringLiteral("السبت"), QStringLiteral("شەممە"));
+    default:
+        return QStringLiteral("—");
+    }
+}
+
+void AddEmployeeController::toggleWeekday(int row, bool on)
+{
+    if (row < 0 || row >= weekdayToggles.peek().size())
+        return;
+    weekdayToggles.update([row, on](QList<bool> &rows) { rows[row] = on; });
+}
+
+void AddEmployeeController::toggleAutoIfpWeekday(int row, bool on)
+{
+    if (row < 0 || row >= autoIfpWeekdayToggles.peek().size())
+        return;
+    autoIfpWeekdayToggles.update([row, on](QList<bool> &rows) { rows[row] = on; });
+}
+
+EmployeeScheduleTerms AddEmployeeController::scheduleTerms() const
+{
+    EmployeeScheduleTerms terms;
+    terms.workStart = workStart.peek();
+    terms.workEnd = workEnd.peek();
+    terms.flexibleWorkHours = flexibleWorkHours.peek();
+    terms.isDelegate = isDelegate.peek();
+    terms.hasOwnWorkTimes = hasOwnWorkTimes.peek();
+    terms.enabledWeekdays = weekdaysFromRowEnabled(weekdayToggles);
+    terms.orgWorkTimesLoaded = _orgWorkTimesLoaded;
+    terms.orgDefaultWorkStart = _orgDefaultWorkStart;
+    terms.orgDefaultWorkEnd = _orgDefaultWorkEnd;
+    terms.orgWorkingWeekdays = _orgWorkingWeekdays;
+    return terms;
+}
+
+bool AddEmployeeController::validateAutoInstantFingerprint() const
+{
+    if (!autoIfpEnabled.peek())
+        return true;
+    if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty())
+        return false;
+    if (!parseAutoIfpDuration(autoIfpDurationField.peek()))
+        return false;
+    const QString deduction = autoIfpDeductionField.peek().trimmed();
+    return deduction.isEmpty() || parseAutoIfpDeduction(deduction).has_value();
+}
+
+json::Json AddEmployeeController::autoInstantFingerprintPayload() const
+{
+    json::Json payload = json::Json::object();
+    const bool on = autoIfpEnabled.peek();
+    payload["auto_instant_fingerprint_enabled"] = on;
+    payload["auto_instant_fingerprint_time"] = nullptr;
+    payload["auto_instant_fingerprint_weekdays"] = nullptr;
+    payload["auto_instant_fingerprint_duration_minutes"] = nullptr;
+    payload["auto_instant_fingerprint_fixed_deduction"] = nullptr;
+    if (!on)
+        return payload;
+    payload["auto_instant_fingerprint_time"] = hhmmFromTimeOfDay(autoIfpTime.peek()).toStdString();
+    json::Json days = json::Json::array();
+    for (const int day : weekdaysFromRowEnabled(autoIfpWeekdayToggles))
+        days.push_back(day);
+    payload["auto_instant_fingerprint_weekdays"] = days;
+    if (const std::optional<qint64> minutes = parseAutoIfpDuration(autoIfpDurationField.peek()))
+        payload["auto_instant_fingerprint_duration_minutes"] = *minutes;
+    if (const std::optional<double> deduction = parseAutoIfpDeduction(autoIfpDeductionField.peek()))
+        payload["auto_instant_fingerprint_fixed_deduction"] = *deduction;
+    return payload;
+}
+
+void AddEmployeeController::_resetAutoInstantFingerprintDefaults()
+{
+    autoIfpEnabled.set(false);
+    autoIfpTime.set(QTime(9, 0));
+    _setAutoIfpWeekdayToggles(kSundayToThursday);
+    autoIfpDurationField.set(QStringLiteral("5"));
+    autoIfpDeductionField.set(QString());
+}
+
+void AddEmployeeController::clearForm()
+{
+    for (platform::Observable<QString> *field : {&fullNameField, &phoneField, &jobTitleField, &salaryField,
+             &firstPaymentField, &firstWorkDayField, &dailyLeaveQuotaField, &timedLeaveQuotaField,
+             &checkInDeductionField, &checkOutDeductionField, &allowedLateMinutesField,
+             &allowedEarlyCheckoutMinutesField, &flexibleHoursField, &employeeNumberField, &passwordField})
+        field->set(QString());
+    pickedProfileImagePath.set(std::nullopt);
+    profileImageUrl.set(std::nullopt);
+    idDocuments.set({});
+    removedIdDocumentUrls.set({});
+    isMonthlySalary.set(true);
+    isDelegate.set(false);
+    fullDayAbsenceDeduction.set(true);
+    flexibleWorkHours.set(false);
+    _resetAutoInstantFingerprintDefaults();
+    if (_orgWorkTimesLoaded && _orgDefaultWorkStart && _orgDefaultWorkEnd) {
+        if (const std::optional<QTime> start = timeOfDayFromHhmm(_orgDefaultWorkStart))
+            workStart.set(*start);
+        if (const std::optional<QTime> end = timeOfDayFromHhmm(_orgDefaultWorkEnd))
+            workEnd.set(*end);
+    } else {
+        workStart.set(QTime(10, 0));
+        workEnd.set(QTime(16, 0));
+    }
+    if (_orgWorkingWeekdays)
+        _setWeekdayTogglesFromWeekdays(*_orgWorkingWeekdays);
+}
+
+QCoro::Task<> AddEmployeeController::_pickDateInto(platform::Observable<QString> &field)
+{
+    const QDate first(2020, 1, 1);
+    const QDate last(2040, 1, 1);
+    const std::optional<QDate> own = firstPaymentWallFromText(field.peek());
+    const QDate initial = std::clamp(own.value_or(platform::Clock::nowUtc().toLocalTime().date()), first, last);
+    QPointer self(this);
+    const std::optional<QDate> picked = co_await Prompts::current().pickDate(initial, first, last);
+    if (self && picked)
+        field.set(formDateText(*picked));
+}
+
+QCoro::Task<> AddEmployeeController::pickFirstWorkDay()
+{
+    co_await _pickDateInto(firstWorkDayField);
+}
+
+QCoro::Task<> AddEmployeeController::pickFirstPayment()
+{
+    co_await _pickDateInto(firstPaymentField);
+}
+
+QCoro::Task<> AddEmployeeController::pickArrival()
+{
+    QPointer self(this);
+    const std::optional<QTime> picked = co_await Prompts::current().pickTime(workStart.peek());
+    if (self && picked)
+        workStart.set(*picked);
+}
+
+QCoro::Task<> AddEmployeeController::pickDeparture()
+{
+    QPointer self(this);
+    const std::optional<QTime> picked = co_await Prompts::current().pickTime(workEnd.peek());
+    if (self && picked)
+        workEnd.set(*picked);
+}
+
+QCoro::Task<> AddEmployeeController::pickAutoIfpTime()
+{
+    QPointer self(this);
+    const std::optional<QTime> picked = co_await Prompts::current().pickTime(autoIfpTime.peek());
+    if (self && picked)
+        autoIfpTime.set(*picked);
+}
+
+QCoro::Task<> AddEmployeeController::onPickProfileImage()
+{
+    QPointer self(this);
+    std::optional<QString> picked;
+    std::optional<QString> failure;
+    try {
+        auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        picked = co_await picker->pickFile(imageFilters());
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        const QString warning = failure->isEmpty()
+            ? pick(QStringLiteral("تعذر اختيار الصورة"), QStringLiteral("نەتوانرا وێنەکە هەڵبژێردرێت"))
+            : *failure;
+        co_await _warn(warning);
+        co_return;
+    }
+    if (picked && !picked->isEmpty())
+        pickedProfileImagePath.set(picked);
+}
+
+QCoro::Task<> AddEmployeeController::pickIdDocuments()
+{
+    QPointer self(this);
+    QStringList picked;
+    std::optional<QString> failure;
+    try {
+        auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        picked = co_await picker->pickFiles(imageFilters());
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        const QString warning = failure->isEmpty()
+            ? pick(QStringLiteral("تعذر اختيار الملفات"), QStringLiteral("نەتوانرا فایلەکان هەڵبژێردرێن"))
+            : *failure;
+        co_await _warn(warning);
+        co_return;
+    }
+    idDocuments.update([&picked](QList<EmployeeIdDocSlot> &list) {
+        for (const QString &path : picked) {
+            if (!path.isEmpty())
+                list.append(EmployeeIdDocSlot {path, std::nullopt});
+        }
+    });
+}
+
+void AddEmployeeController::removeIdDocAt(int index)
+{
+    const QList<EmployeeIdDocSlot> &documentSlots = idDocuments.peek();
+    if (index < 0 || index >= documentSlots.size())
+        return;
+    const EmployeeIdDocSlot slot = documentSlots.at(index);
+    const QString url = slot.storedUrl.value_or(QString()).trimmed();
+    if (!slot.isLocal() && !url.isEmpty() && !removedIdDocumentUrls.peek().contains(url))
+        removedIdDocumentUrls.update([&url](QStringList &urls) { urls.append(url); });
+    idDocuments.update([index](QList<EmployeeIdDocSlot> &list) { list.removeAt(index); });
+}
+
+QString AddEmployeeController::_createRefusal(const std::optional<QString> &branch) const
+{
+    const QString phone = phoneField.peek();
+    if (fullNameField.peek().trimmed().size() < 2)
+        return pick(QStringLiteral("يرجى إدخال اسم الموظف"), QStringLiteral("تکایە ناوی فەرمانبەر داخل بکە"));
+    if (isRefusedPhone(phone))
+        return pick(QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"),
+            QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"));
+    if (jobTitleField.peek().trimmed().size() < 2)
+        return pick(QStringLiteral("يرجى إدخال المسمى الوظيفي"), QStringLiteral("تکایە ناونیشانی پیشەیی داخل بکە"));
+    if (employeeNumberField.peek().trimmed().isEmpty())
+        return pick(QStringLiteral("يرجى إدخال معرف الموظف"), QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە"));
+    if (employeeNumberAvailable.peek() == false)
+        return pick(QStringLiteral("معرف الموظف غير متاح (مستخدم مسبقاً)"),
+            QStringLiteral("ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"));
+    if (passwordField.peek().size() < 6)
+        return pick(QStringLiteral("كلمة المرور يجب أن لا تقل عن 6 أحرف"),
+            QStringLiteral("وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"));
+    if (!validateAutoInstantFingerprint())
+        return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
+            QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+    if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
+        return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
+            QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+    if (TokenStorage::accessToken().value_or(QString()).isEmpty())
+        return pick(QStringLiteral("يجب تسجيل الدخول أولاً"), QStringLiteral("پێویستە سەرەتا بچیتە ژوورەوە"));
+    if (!branch)
+        return pick(QStringLiteral("لم يتم تحديد الفرع"), QStringLiteral("لق دیاری نەکراوە"));
+    if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
+        return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
+            QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+    if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
+        return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
+            QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+    return {};
+}
+
+QString AddEmployeeController::_editRefusal() const
+{
+    if (fullNameField.peek().trimmed().size() < 2)
+        return pick(QStringLiteral("يرجى إدخال اسم الموظف"), QStringLiteral("تکایە ناوی فەرمانبەر داخل بکە"));
+    if (jobTitleField.peek().trimmed().size() < 2)
+        return pick(QStringLiteral("يرجى إدخال المسمى الوظيفي"), QStringLiteral("تکایە ناونیشانی پیشەیی داخل بکە"));
+    if (employeeNumberField.peek().trimmed().isEmpty())
+        return pick(QStringLiteral("يرجى إدخال معرف الموظف"), QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە"));
+    if (!validateAutoInstantFingerprint())
+        return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
+            QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+    if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
+        return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
+            QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+    if (isRefusedPhone(phoneField.peek()))
+        return pick(QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"),
+            QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"));
+    if (TokenStorage::accessToken().value_or(QString()).isEmpty())
+        return pick(QStringLiteral("يجب تسجيل الدخول أولاً"), QStringLiteral("پێویستە سەرەتا بچیتە ژوورەوە"));
+    if (!_branchId)
+        return pick(QStringLiteral("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."),
+            QStringLiteral("نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"));
+    // A new password is checked as typed; a blank field keeps the old one.
+    const QString password = passwordField.peek();
+    if (!password.trimmed().isEmpty() && password.size() < 6)
+        return pick(QStringLiteral("كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"),
+            QStringLiteral("وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"));
+    if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
+        return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
+            QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+    if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
+        return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
+            QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+    return {};
+}
+
+EmployeeCreateRequest AddEmployeeController::_createRequest(const QString &branch) const
+{
+    const EmployeeScheduleTerms terms = scheduleTerms();
+    EmployeeCreateRequest request;
+    request.branchId = branch;
+    request.employeeNumber = employeeNumberField.peek().trimmed();
+    request.fullName = fullNameField.peek().trimmed();
+    request.jobTitle = jobTitleField.peek().trimmed();
+    request.salary = parseSalary(salaryField.peek());
+    request.salaryType = isMonthlySalary.peek() ? QStringLiteral("monthly") : QStringLiteral("daily");
+    request.password = passwordField.peek();
+    if (const QString phone = phoneField.peek().trimmed(); !phone.isEmpty())
+        request.phone = phone;
+    request.isDelegate = isDelegate.peek();
+    request.fullDayAbsenceDeductionEnabled = fullDayAbsenceDeduction.peek();
+    request.flexibleWorkHoursEnabled = flexibleWorkHours.peek();
+    if (flexibleWorkHours.peek())
+        request.flexibleRequiredWorkHours = parseFlexibleRequiredHours(flexibleHoursField.peek());
+    if (!terms.shouldOmitWorkTimes()) {
+        request.workStartTime = hhmmFromTimeOfDay(workStart.peek());
+        request.workEndTime = hhmmFromTimeOfDay(workEnd.peek());
+    }
+    request.workingWeekdays = terms.workingWeekdaysForApi();
+    request.monthlyPaidDailyLeaveQuota = parseOptionalLeaveQuota(dailyLeaveQuotaField.peek());
+    request.monthlyPaidTimedLeaveQuota = parseOptionalLeaveQuota(timedLeaveQuotaField.peek());
+    request.checkInDeductionPerMinute = parseOptionalDeductionPerMinute(checkInDeductionField.peek());
+    request.checkOutDeductionPerMinute = parseOptionalDeductionPerMinute(checkOutDeductionField.peek());
+    request.allowedLateMinutes = parseOptionalLeaveQuota(allowedLateMinutesField.peek());
+    request.allowedEarlyCheckoutMinutes = parseOptionalLeaveQuota(allowedEarlyCheckoutMinutesField.peek());
+    request.firstWorkDay = firstPaymentTextToApiUtc(firstWorkDayField.peek());
+    if (isMonthlySalary.peek())
+        request.firstSalaryPayoutAt = firstPaymentTextToApiUtc(firstPaymentField.peek());
+    request.autoInstantFingerprintEnabled = autoIfpEnabled.peek();
+    if (autoIfpEnabled.peek()) {
+        request.autoInstantFingerprintTime = hhmmFromTimeOfDay(autoIfpTime.peek());
+        request.autoInstantFingerprintWeekdays = weekdaysFromRowEnabled(autoIfpWeekdayToggles);
+        request.autoInstantFingerprintDurationMinutes = parseAutoIfpDuration(autoIfpDurationField.peek());
+        request.autoInstantFingerprintFixedDeduction = parseAutoIfpDeduction(autoIfpDeductionField.peek());
+    }
+    return request;
+}
+
+EmployeeUpdateRequest AddEmployeeController::_updateRequest() const
+{
+    const EmployeeScheduleTerms terms = scheduleTerms();
+    EmployeeUpdateRequest request;
+    request.employeeNumber = employeeNumberField.peek().trimmed();
+    request.fullName = fullNameField.peek().trimmed();
+    request.jobTitle = jobTitleField.peek().trimmed();
+    request.salary = parseSalary(salaryField.peek());
+    request.salaryType = isMonthlySalary.peek() ? QStringLiteral("monthly") : QStringLiteral("daily");
+    // An emptied phone goes out as null, so a stored number can be removed.
+    request.phone = phoneField.peek().trimmed();
+    if (!passwordField.peek().trimmed().isEmpty())
+        request.newPassword = passwordField.peek();
+    request.isDelegate = isDelegate.peek();
+    request.fullDayAbsenceDeductionEnabled = fullDayAbsenceDeduction.peek();
+    request.flexibleWorkHoursEnabled = flexibleWorkHours.peek();
+    request.includeFlexibleRequiredWorkHours = true;
+    if (flexibleWorkHours.peek())
+        request.flexibleRequiredWorkHours = parseFlexibleRequiredHours(flexibleHoursField.peek());
+    request.includeWorkTimes = true;
+    if (!terms.shouldOmitWorkTimes()) {
+        request.workStartTime = hhmmFromTimeOfDay(workStart.peek());
+        request.workEndTime = hhmmFromTimeOfDay(workEnd.peek());
+    }
+    request.includeFirstSalaryPayout = isMonthlySalary.peek();
+    if (isMonthlySalary.peek())
+        request.firstSalaryPayoutAtUtc = firstPaymentTextToApiUtc(firstPaymentField.peek());
+    request.includeFirstWorkDay = true;
+    request.firstWorkDayAtUtc = firstPaymentTextToApiUtc(firstWorkDayField.peek());
+    request.includeLeaveQuotas = true;
+    request.monthlyPaidDailyLeaveQuota = parseOptionalLeaveQuota(dailyLeaveQuotaField.peek());
+    request.monthlyPaidTimedLeaveQuota = parseOptionalLeaveQuota(timedLeaveQuotaField.peek());
+    request.includeDeductionRates = true;
+    request.checkInDeductionPerMinute = parseOptionalDeductionPerMinute(checkInDeductionField.peek());
+    request.checkOutDeductionPerMinute = parseOptionalDeductionPerMinute(checkOutDeductionField.peek());
+    request.includeAllowedLateMinutes = true;
+    request.allowedLateMinutes = parseOptionalLeaveQuota(allowedLateMinutesField.peek());
+    request.includeAllowedEarlyCheckoutMinutes = true;
+    request.allowedEarlyCheckoutMinutes = parseOptionalLeaveQuota(allowedEarlyCheckoutMinutesField.peek());
+    request.includeAutoInstantFingerprint = true;
+    request.autoInstantFingerprintEnabled = autoIfpEnabled.peek();
+    if (autoIfpEnabled.peek()) {
+        request.autoInstantFingerprintTime = hhmmFromTimeOfDay(autoIfpTime.peek());
+        request.autoInstantFingerprintWeekdays = weekdaysFromRowEnabled(autoIfpWeekdayToggles);
+        request.autoInstantFingerprintDurationMinutes = parseAutoIfpDuration(autoIfpDurationField.peek());
+        request.autoInstantFingerprintFixedDeduction = parseAutoIfpDeduction(autoIfpDeductionField.peek());
+    }
+    request.includeWorkingWeekdays = true;
+    request.workingWeekdays = terms.workingWeekdaysForApi();
+    return request;
+}
+
+QCoro::Task<> AddEmployeeController::save(bool addAnother)
+{
+    if (isSaving.peek())
+        co_return;
+    if (isEditing()) {
+        if (!addAnother)
+            co_await _saveEdit();
+        co_return;
+    }
+    co_await _saveCreate(addAnother);
+}
+
+QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
+{
+    QPointer self(this);
+    BranchHomeController *home = branchHome();
+    std::optional<QString> branch;
+    if (home)
+        branch = nonBlank(home->currentBranch.peek().id);
+    if (const QString refusal = _createRefusal(branch); !refusal.isEmpty()) {
+        co_await _warn(refusal);
+        co_return;
+    }
+    isSaving.set(true);
+    std::optional<QString> failure;
+    try {
+        const EmployeeCreateRequest request = _createRequest(*branch);
+        const EmployeeListRow created = co_await _employees.createEmployee(request);
+        if (!self)
+            co_return;
+        if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty()) {
+            std::optional<QString> photoFailure;
+            try {
+                const EmployeeDetail detail = co_await _employees.uploadEmployeeProfileImage(created.id, *photo);
+                if (!self)
+                    co_return;
+                profileImageUrl.set(detail.profileImageUrl);
+            } catch (...) {
+                photoFailure = displayMessage(std::current_exception());
+            }
+            if (photoFailure) {
+                const QString warning = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع الصورة: "),
+                                            QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                    + *photoFailure;
+                co_await _warn(warning);
+                if (!self)
+                    co_return;
+            }
+        }
+        const QList<EmployeeIdDocSlot> documents = idDocuments.peek();
+        for (const EmployeeIdDocSlot &slot : documents) {
+            if (!slot.isLocal())
+                continue;
+            std::optional<QString> documentFailure;
+            try {
+                (void)co_await _employees.uploadEmployeeIdDocument(created.id, *slot.localPath);
+            } catch (...) {
+                documentFailure = displayMessage(std::current_exception());
+            }
+            if (!self)
+                co_return;
+            if (documentFailure) {
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "),
+                          QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "))
+                    + *documentFailure;
+                co_await _warn(warning);
+                if (!self)
+                    co_return;
+            }
+        }
+        idDocuments.set({});
+        pickedProfileImagePath.set(std::nullopt);
+        co_await _refreshWorkspace();
+        if (!self)
+            co_return;
+        const QString text = addAnother
+            ? pick(QStringLiteral("تم الحفظ — يمكنك إضافة موظف آخر"),
+                QStringLiteral("پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"))
+            : pick(QStringLiteral("تم حفظ بيانات الموظف"), QStringLiteral("زانیارییەکانی فەرمانبەر پاشەکەوتکران"));
+        const QString title = pick(QStringLiteral("تم"), QStringLiteral("تەواو"));
+        co_await Prompts::current().showDialog(Prompts::DialogKind::success, text, title);
+        if (!self)
+            co_return;
+        isSaving.set(false);
+        if (addAnother)
+            clearForm();
+        else
+            _closePage();
+        co_return;
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    co_await _error(failure.value_or(QString()));
+    if (self)
+        isSaving.set(false);
+}
+
+QCoro::Task<> AddEmployeeController::_saveEdit()
+{
+    QPointer self(this);
+    if (const QString refusal = _editRefusal(); !refusal.isEmpty()) {
+        co_await _warn(refusal);
+        co_return;
+    }
+    isSaving.set(true);
+    const QString id = _employeeId->trimmed();
+    std::optional<QString> failure;
+    try {
+        const EmployeeUpdateRequest request = _updateRequest();
+        EmployeeDetail result = co_await _employees.updateEmployee(*_branchId, id, request);
+        if (!self)
+            co_return;
+        // Each step after the update warns on its own failure and the save goes on.
+        if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty()) {
+            std::optional<QString> photoFailure;
+            try {
+                result = co_await _employees.uploadEmployeeProfileImage(id, *photo);
+                if (!self)
+                    co_return;
+                profileImageUrl.set(result.profileImageUrl);
+            } catch (...) {
+                photoFailure = displayMessage(std::current_exception());
+            }
+            if (photoFailure) {
+                const QString warning = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع الصورة: "),
+                                            QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                    + *photoFailure;
+                co_await _warn(warning);
+                if (!self)
+                    co_return;
+            }
+        }
+        const QStringList removed = removedIdDocumentUrls.peek();
+        for (const QString &url : removed) {
+            std::optional<QString> deleteFailure;
+            try {
+                (void)co_await _employees.deleteEmployeeIdDocument(id, url);
+            } catch (...) {
+                deleteFailure = displayMessage(std::current_exception());
+            }
+            if (!self)
+                co_return;
+            if (deleteFailure) {
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل حذف مستمسك: "),
+                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "))
+                    + *deleteFailure;
+                co_await _warn(warning);
+                if (!self)
+                    co_return;
+            }
+        }
+        removedIdDocumentUrls.set({});
+        const QList<EmployeeIdDocSlot> documents = idDocuments.peek();
+        for (const EmployeeIdDocSlot &slot : documents) {
+            if (!slot.isLocal())
+                continue;
+            std::optional<QString> uploadFailure;
+            try {
+                (void)co_await _employees.uploadEmployeeIdDocument(id, *slot.localPath);
+            } catch (...) {
+                uploadFailure = displayMessage(std::current_exception());
+            }
+            if (!self)
+                co_return;
+            if (uploadFailure) {
+                const QString warning
+                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع مستمسك: "),
+                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "))
+                    + *uploadFailure;
+                co_await _warn(warning);
+                if (!self)
+                    co_return;
+            }
+        }
+        std::optional<EmployeeDetail> reread;
+        try {
+            reread = co_await _employees.fetchEmployee(id);
+        } catch (...) {
+            reread.reset();
+        }
+        if (!self)
+            co_return;
+        if (reread) {
+            replaceIdDocumentsFromServer(reread->idDocumentUrls);
+            result = *reread;
+        } else {
+            idDocuments.set({});
+        }
+        pickedProfileImagePath.set(std::nullopt);
+        passwordField.set(QString());
+        co_await _refreshWorkspace();
+        if (!self)
+            co_return;
+        isSaving.set(false);
+        _closePage(QVariant::fromValue(result));
+        co_return;
+    } catch (...) {
+        failure = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    co_await _error(failure.value_or(QString()));
+    if (self)
+        isSaving.set(false);
+}
+
+QCoro::Task<> AddEmployeeController::_refreshWorkspace()
+{
+    QPointer<BranchHomeController> home = branchHome();
+    if (!home)
+        co_return;
+    co_await home->refreshBranchDashboardData(true);
+    if (home)
+        co_await home->notifyEmployeesListChanged();
+}
+
+QCoro::Task<> AddEmployeeController::_warn(QString message)
+{
+    co_await Prompts::current().showDialog(Prompts::DialogKind::warning, std::move(message), QString());
+}
+
+QCoro::Task<> AddEmployeeController::_error(QString message)
+{
+    co_await Prompts::current().showDialog(
+        Prompts::DialogKind::danger, std::move(message), pick(QStringLiteral("خطأ"), QStringLiteral("هەڵە")));
+}
+
+void AddEmployeeController::_closePage(const QVariant &result)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (navigator && navigator->currentRoute() == routes::branchAddEmployee)
+        navigator->pop(result);
+}
 
 } // namespace corvantile

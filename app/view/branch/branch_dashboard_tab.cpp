@@ -540,7 +540,7 @@ QWidget *BranchDashboardTab::_eventRow(QWidget *parent, BranchDailyEventKey key,
     const QColor &iconColour, const QString &line, bool loading) const
 {
     static const QStringList names {u"openTasksEvent"_s, u"lateTodayEvent"_s, u"dueSalariesEvent"_s};
-    const QString name = names.at(int(key));
+    const QString &name = names.at(int(key));
     auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setAttribute(Qt::WA_StyledBackground);

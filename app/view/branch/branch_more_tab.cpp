@@ -137,16 +137,8 @@ MenuIcon iconOf(K key)
 
 QString roleLine(const MeProfile &profile)
 {
-    const QString title = profile.jobTitle.value_or(QString()).trimmed();
-    if (!title.isEmpty())
-        return title;
-    if (profile.role == u"org_admin"_s)
-        return u"مدير المؤسسة"_s;
-    if (profile.role == u"branch_admin"_s)
-        return u"مدير الفرع"_s;
-    if (profile.role == u"employee"_s)
-        return u"موظف"_s;
-    return profile.role;
+    QString title = profile.jobTitle.value_or(QString()).trimmed();
+    return title.isEmpty() ? roles::label(profile.role) : title;
 }
 
 } // namespace
@@ -349,7 +341,7 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
         }(controller));
     });
     column->addWidget(signOut);
-    if (profile.role == u"org_admin"_s) {
+    if (roles::isOrgAdmin(profile.role)) {
         QWidget *remove = _actionRow(
             box, u"deleteOrganizationAction"_s, int(Shape::Trash), kDelete, u"حذف الحساب بالكامل"_s, false);
         connect(qobject_cast<TapTile *>(remove), &TapTile::tapped, _controller.data(),

@@ -1,0 +1,248 @@
+#include "controller/own_position_locator.h"
+
+#include "controller/show_alert.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/location_cached_helper.h"
+
+#include "platform/location_service.h"
+#include "platform/navigator.h"
+#include "platform/plugin_registry.h"
+#include "platform/snackbar.h"
+#include "platform/url_launcher_service.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <array>
+#include <stdexcept>
+
+namespace corvantile {
+
+Q_LOGGING_CATEGORY(lcMapLocate, "corvantile.map.locate")
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+const QUrl OwnPositionLocator::kLocationSettingsUrl(u"ms-settings:privacy-location"_s);
+
+namespace {
+
+// The flow ends quietly: its message, if any, has been shown.
+struct Stopped
+{
+};
+
+struct Try
+{
+    platform::PositionRequest request;
+    const char *timeoutText;
+    const char *successLog;
+    const char *failureLog;
+};
+
+QString pick(const QString &arabic, const QString &kurdish)
+{
+    return appL10n().pick(arabic, kurdish);
+}
+
+void showSnackbar(const platform::Snackbar &snackbar)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->showSnackbar(snackbar);
+}
+
+platform::SnackbarAction settingsAction()
+{
+    return {pick(u"الإعدادات"_s, u"ڕێکخستنەکان"_s), [] {
+                if (const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>())
+                    (void)launcher->openUrl(OwnPositionLocator::kLocationSettingsUrl);
+            }};
+}
+
+void showPermissionSnackbar(const QString &message, std::chrono::milliseconds duration)
+{
+    platform::Snackbar snackbar;
+    snackbar.title = pick(u"إذن الموقع"_s, u"مۆڵەتی شوێن"_s);
+    snackbar.message = message;
+    snackbar.duration = duration;
+    snackbar.action = settingsAction();
+    showSnackbar(snackbar);
+}
+
+// The text the error message is chosen by: a try's own time-out text, or the platform's reason.
+QString errorText(const platform::LocationError &error, const char *timeoutText)
+{
+    switch (error.kind()) {
+    case platform::LocationError::Kind::Timeout:
+        return QString::fromUtf8(timeoutText);
+    case platform::LocationError::Kind::PermissionDenied:
+        return u"permission denied: "_s + QString::fromUtf8(error.what());
+    default:
+        return QString::fromUtf8(error.what());
+    }
+}
+
+QString failureMessage(const QString &error)
+{
+    if (error.contains(u"مهلة"_s) || error.contains(u"timeout"_s))
+        return pick(u"انتهت مهلة GPS. تأكد أنك في مكان مفتوح وأن الموقع مفعّل"_s,
+            u"کاتی GPS تەواو بوو. دڵنیابە لە شوێنێکی کراوە و GPS چالاکە"_s);
+    if (error.contains(u"permission"_s) || error.contains(u"Permission"_s))
+        return pick(u"مشكلة في صلاحيات الموقع"_s, u"کێشە لە مۆڵەتەکانی شوێن"_s);
+    return pick(u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s,
+        u"ناتوانرێت شوێن دیاری بکرێت. شوێنێکی کراوە تاقی بکە یان کرتە لە نەخشە بکە"_s);
+}
+
+const std::array<Try, 3> &tries()
+{
+    using platform::LocationAccuracy;
+    static const std::array<Try, 3> list {{
+        {{.accuracy = LocationAccuracy::Low, .timeout = 8000ms, .interval = 3000ms, .distanceFilterMeters = 20},
+            "انتهت مهلة تحديد الموقع", "[MAP] نجحت المحاولة (دقة منخفضة - سريعة)", "[MAP] فشلت المحاولة الأولى: "},
+        {{.accuracy = LocationAccuracy::Balanced, .timeout = 12000ms, .interval = 5000ms, .distanceFilterMeters = 10},
+            "انتهت المهلة (محاولة 2)", "[MAP] نجحت المحاولة (دقة متوسطة)", "[MAP] فشلت المحاولة الثانية: "},
+        {{.accuracy = LocationAccuracy::High, .timeout = 18000ms, .interval = 10000ms, .distanceFilterMeters = 5},
+            "فشل تحديد الموقع", "[MAP] نجحت المحاولة (دقة عالية)", "[MAP] فشلت جميع المحاولات: "},
+    }};
+    return list;
+}
+
+} // namespace
+
+OwnPositionLocator::OwnPositionLocator(QObject *parent)
+    : QObject(parent)
+{ }
+
+OwnPositionLocator::~OwnPositionLocator() = default;
+
+QCoro::Task<> OwnPositionLocator::locate()
+{
+    if (_busy)
+        co_return;
+    _busy = true;
+    isLocating.set(true);
+    qCInfo(lcMapLocate) << "[MAP] بدء تحديد الموقع الحالي...";
+    QPointer self(this);
+    QString error;
+    try {
+        co_await _run();
+    } catch (const Stopped &) {
+    } catch (const std::exception &failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    if (!self)
+        co_return;
+    if (!error.isEmpty()) {
+        qCInfo(lcMapLocate).noquote() << "[MAP] خطأ: " << error;
+        showAlert(pick(u"خطأ في تحديد الموقع"_s, u"هەڵە لە دیاریکردنی شوێن"_s), failureMessage(error), 4s);
+    }
+    _busy = false;
+    isLocating.set(false);
+}
+
+QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
+{
+    QPointer self(this);
+    const auto service = platform::PluginRegistry::instance().require<platform::LocationService>();
+    using platform::AppPermission;
+    using platform::AppPermissionStatus;
+    AppPermissionStatus status = co_await service->appPermissionStatus(AppPermission::Location);
+    if (!self)
+        throw Stopped {};
+    qCInfo(lcMapLocate) << "[MAP] Permission.location: " << int(status);
+    if (status == AppPermissionStatus::Granted)
+        co_return true;
+    if (status == AppPermissionStatus::PermanentlyDenied) {
+        showPermissionSnackbar(pick(u"فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة"_s,
+                                   u"شوێن لە ڕێکخستنەکانی ئەپ چالاک بکە پاشان دووبارە هەوڵ بدە"_s),
+            5s);
+        co_return false;
+    }
+    status = co_await service->requestAppPermission(AppPermission::Location);
+    if (!self)
+        throw Stopped {};
+    qCInfo(lcMapLocate) << "[MAP] بعد طلب الإذن: " << int(status);
+    if (status == AppPermissionStatus::Granted)
+        co_return true;
+    if (status == AppPermissionStatus::PermanentlyDenied)
+        showPermissionSnackbar(pick(u"تم رفض الإذن. يمكنك تفعيله من الإعدادات"_s,
+                                   u"مۆڵەت ڕەتکرایەوە. دەتوانیت لە ڕێکخستنەکان چالاکی بکەیت"_s),
+            3s);
+    else
+        showAlert(pick(
+            u"يلزم السماح بالموقع لتحديد موقعك الحالي"_s, u"پێویستە مۆڵەتی شوێن بدرێت بۆ دیاریکردنی شوێنی ئێستا"_s));
+    co_return false;
+}
+
+QCoro::Task<> OwnPositionLocator::_run()
+{
+    QPointer self(this);
+    if (!co_await _ensurePermission())
+        throw Stopped {};
+    const auto service = platform::PluginRegistry::instance().require<platform::LocationService>();
+
+    platform::LocationPermission permission = service->permission();
+    if (permission == platform::LocationPermission::Denied)
+        permission = co_await service->requestPermission();
+    if (!self)
+        throw Stopped {};
+    if (permission != platform::LocationPermission::Granted
+        && permission != platform::LocationPermission::GrantedLimited) {
+        showAlert(pick(u"يرجى السماح بالوصول للموقع"_s, u"تکایە ڕێگە بدە بۆ دەستگەیشتن بە شوێن"_s));
+        throw Stopped {};
+    }
+
+    bool enabled = service->isServiceEnabled();
+    if (!enabled)
+        enabled = co_await service->requestService();
+    if (!self)
+        throw Stopped {};
+    if (!enabled) {
+        showAlert(pick(u"خدمة الموقع معطلة"_s, u"خزمەتی شوێن ناچالاکە"_s),
+            pick(u"يرجى تفعيل GPS من إعدادات الجهاز"_s, u"تکایە GPS لە ڕێکخستنەکانی ئامێر چالاک بکە"_s));
+        throw Stopped {};
+    }
+
+    if (const std::optional<CachedLocation> stored = LocationCachedHelper::readCached()) {
+        Q_EMIT storedFix({stored->lat, stored->lng});
+        isLocating.set(false);
+    }
+
+    std::optional<platform::PositionFix> fix;
+    QString lastError;
+    for (const Try &attempt : tries()) {
+        try {
+            fix = co_await service->currentPosition(attempt.request);
+            if (!self)
+                throw Stopped {};
+            qCInfo(lcMapLocate) << attempt.successLog;
+            break;
+        } catch (const platform::LocationError &error) {
+            if (!self)
+                throw Stopped {};
+            lastError = errorText(error, attempt.timeoutText);
+            qCInfo(lcMapLocate).noquote() << attempt.failureLog << lastError;
+        }
+    }
+    if (!fix)
+        throw std::runtime_error(lastError.toStdString());
+
+    if (!fix->latitude || !fix->longitude) {
+        showAlert(pick(u"لم يتم الحصول على إحداثيات صالحة"_s, u"نەیتوانی کۆئۆردیناتێکی دروست وەربگرێت"_s));
+        co_return;
+    }
+    co_await LocationCachedHelper::saveCached(*fix->latitude, *fix->longitude);
+    if (!self)
+        throw Stopped {};
+    Q_EMIT liveFix({*fix->latitude, *fix->longitude});
+    platform::Snackbar done;
+    done.title = pick(u"تم تحديد موقعك"_s, u"شوێنەکەت دیاریکرا"_s);
+    done.message = pick(u"تم تحديث الخريطة إلى موقعك الحالي"_s, u"نەخشە نوێکرایەوە بۆ شوێنی ئێستات"_s);
+    done.duration = 2s;
+    done.background = QColor(0x38, 0x8E, 0x3C);
+    done.textColor = QColor(Qt::white);
+    showSnackbar(done);
+}
+
+} // namespace corvantile

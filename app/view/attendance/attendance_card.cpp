@@ -1,0 +1,328 @@
+#include "view/attendance/attendance_card.h"
+
+#include "controller/branch/employee_home_controller.h"
+#include "controller/show_alert.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/attendance/attendance_card_parts.h"
+#include "view/attendance/checkout_countdown_chip.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/skeleton_box.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kMutedLabel(0xCB, 0xD5, 0xE1);
+const QColor kOutsideStatus(0xC2, 0x41, 0x0C);
+
+bool allowsAction(EmployeeWorkSitePresence presence)
+{
+    return presence == EmployeeWorkSitePresence::inside || presence == EmployeeWorkSitePresence::noGeofence;
+}
+
+MyText *textLine(const QString &name, const QString &text, double size, const QColor &colour, QFont::Weight weight,
+    QWidget *parent, Qt::Alignment align = Qt::AlignHCenter)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    auto *label = new MyText(text, size, style, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget *buttonSquare(QWidget *parent)
+{
+    auto *square = new TapTile(parent);
+    square->setObjectName(u"attendanceButton"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(px(140), px(140));
+    square->setStyleSheet(
+        u"#attendanceButton { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
+            .arg(px(22)));
+    auto *inside = new QVBoxLayout(square);
+    inside->setContentsMargins(px(10), px(10), px(10), px(10));
+    return square;
+}
+
+QString checkInStatus(const AppLocalizations &l10n, bool visit, EmployeeWorkSitePresence presence, QColor &colour)
+{
+    colour = AppColors::bodyText();
+    if (presence == EmployeeWorkSitePresence::noGps)
+        return l10n.pick(u"فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول"_s,
+            u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
+    if (visit) {
+        if (presence == EmployeeWorkSitePresence::inside) {
+            colour = AppColors::primary();
+            return u"أنت في موقع المهمة — اضغط لتسجيل الحضور"_s;
+        }
+        if (presence == EmployeeWorkSitePresence::outside) {
+            colour = kOutsideStatus;
+            return u"أنت لست في موقع المهمة"_s;
+        }
+        return u"جاري التحقق من موقع المهمة..."_s;
+    }
+    if (allowsAction(presence)) {
+        colour = AppColors::primary();
+        return l10n.pick(u"يمكنك تسجيل حضورك الآن"_s, u"دەتوانیت ئێستا ئامادەبوونت تۆمار بکەیت"_s);
+    }
+    return l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتسجيل الدخول"_s, u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
+}
+
+QString checkOutStatus(const AppLocalizations &l10n, EmployeeWorkSitePresence presence, QColor &colour)
+{
+    if (allowsAction(presence)) {
+        colour = AppColors::primary();
+        return l10n.pick(u"يمكنك تسجيل الانصراف بالبصمة في أي وقت ضمن نطاق عملك."_s,
+            u"دەتوانیت هەر کاتێک لە ناو سنووری کارەکەتدا بە ڕوو چوونەدەرەوە تۆمار بکەیت"_s);
+    }
+    colour = AppColors::bodyText();
+    return l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتفعيل بصمة الانصراف (مع تفعيل الموقع إن طُلب)."_s,
+        u"تکایە بچۆ ناو سنووری کار بۆ چالاککردنی ڕوو تۆمارکردنی چوونەدەرەوە (لەگەڵ چالاککردنی شوێن ئەگەر پێویست بوو)"_s);
+}
+
+} // namespace
+
+AttendanceCard::AttendanceCard(
+    EmployeeHomeController *controller, platform::ShimmerEffect *shimmer, SubmitAction submit, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+    , _shimmer(shimmer)
+    , _submit(std::move(submit))
+{
+    setObjectName(u"attendanceCard"_s);
+}
+
+AttendanceCard::~AttendanceCard() = default;
+
+QWidget *AttendanceCard::_attendanceCardShell(QWidget *content)
+{
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, px(8));
+    auto *card = new QWidget(content);
+    card->setObjectName(u"attendanceCardShell"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#attendanceCardShell { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AppColors::subtleBorder().name())
+                            .arg(px(18)));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 10));
+    shadow->setOffset(0, px(6));
+    shadow->setBlurRadius(px(18));
+    card->setGraphicsEffect(shadow);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(18), px(16), px(18), px(20));
+    column->setSpacing(px(12));
+    outer->addWidget(card);
+    return card;
+}
+
+void AttendanceCard::build(QWidget *content)
+{
+    if (!_controller)
+        return;
+    EmployeeHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    QWidget *card = _attendanceCardShell(content);
+    auto *column = qobject_cast<QVBoxLayout *>(card->layout());
+    if (!c.attendanceCardReady.get()) {
+        _placeholder(card);
+        return;
+    }
+    const bool visit = c.isDelegate.get() && c.delegateRequiresVisitSite.get();
+    const int pillWidth = px(300);
+    switch (c.todayAttendanceUi.get()) {
+    case EmployeeTodayAttendanceUi::delegateOnDuty: {
+        auto *top = new QHBoxLayout;
+        top->addWidget(
+            visit ? delegateVisitPresencePill(c, pillWidth, card) : workSitePresencePill(c, pillWidth, card));
+        top->addStretch(1);
+        column->addLayout(top);
+        column->addWidget(
+            textLine(u"attendanceCardTitle"_s, l10n.pick(u"حضورك مسجّل اليوم"_s, u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s),
+                20, AppColors::titleText(), QFont::Bold, card));
+        column->addWidget(textLine(u"attendanceStatus"_s,
+            visit ? u"يمكنك متابعة مهام الزيارة الأخرى اليوم."_s : u"تم تسجيل حضورك في الفرع لهذا اليوم."_s, 16,
+            AppColors::bodyText(), QFont::DemiBold, card));
+        return;
+    }
+    case EmployeeTodayAttendanceUi::completedToday:
+        column->addWidget(textLine(u"attendanceCardTitle"_s, l10n.pick(u"يوم عمل مكتمل"_s, u"ڕۆژی کار تەواوە"_s), 20,
+            AppColors::titleText(), QFont::Bold, card));
+        column->addWidget(textLine(u"attendanceStatus"_s,
+            l10n.pick(u"لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله."_s,
+                u"پێویست بە هیچ تۆمارێکی تر نییە بۆ ئەمڕۆ. سبەینێ دەبینینت، بە خوا."_s),
+            16, AppColors::bodyText(), QFont::DemiBold, card));
+        column->addWidget(
+            dayCompleteSuccessPanel(l10n, c.isDelegate.get() ? u"—"_s : c.workedDurationLabel.get(), card));
+        return;
+    case EmployeeTodayAttendanceUi::awaitingCheckOut:
+        _actionState(card, false);
+        return;
+    case EmployeeTodayAttendanceUi::awaitingCheckIn:
+        break;
+    }
+    _actionState(card, true);
+}
+
+void AttendanceCard::_placeholder(QWidget *card)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *column = qobject_cast<QVBoxLayout *>(card->layout());
+    auto *top = new QHBoxLayout;
+    top->addWidget(workSitePresencePill(*_controller, px(300), card));
+    top->addStretch(1);
+    column->addLayout(top);
+    column->addWidget(textLine(u"attendanceCardTitle"_s, l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s), 20,
+        AppColors::titleText(), QFont::Bold, card));
+    auto *blank = new platform::SkeletonBox(_shimmer, px(8), card);
+    blank->setObjectName(u"attendanceStatusSkeleton"_s);
+    blank->setFixedSize(px(240), px(18));
+    column->addWidget(blank, 0, Qt::AlignHCenter);
+    auto *square = new QWidget(card);
+    square->setObjectName(u"attendanceButtonPlaceholder"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(px(140), px(140));
+    square->setStyleSheet(u"#attendanceButtonPlaceholder { background: %1; border-radius: %2px; }"_s
+                              .arg(AppColors::pageBackground().name())
+                              .arg(px(22)));
+    auto *inside = new QVBoxLayout(square);
+    auto *spinner = new platform::ProgressRing(square);
+    QColor half = AppColors::primary();
+    half.setAlphaF(0.5F);
+    spinner->setColor(half);
+    spinner->setFixedSize(px(40), px(40));
+    inside->addWidget(spinner, 0, Qt::AlignCenter);
+    column->addWidget(square, 0, Qt::AlignHCenter);
+    column->addWidget(
+        textLine(u"attendanceLabel"_s, l10n.pick(u"اضغط لتسجيل الحضور"_s, u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s), 22,
+            kMutedLabel, QFont::Bold, card));
+}
+
+void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
+{
+    EmployeeHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *column = qobject_cast<QVBoxLayout *>(card->layout());
+    const EmployeeWorkSitePresence presence = c.workSitePresence.get();
+    const bool submitting = c.submittingAttendance.get();
+    const bool visit = c.isDelegate.get() && c.delegateRequiresVisitSite.get();
+    const bool allowedLook = visit || allowsAction(presence);
+
+    auto *top = new QHBoxLayout;
+    if (isCheckIn) {
+        top->addWidget(visit ? delegateVisitPresencePill(c, px(300), card) : workSitePresencePill(c, px(300), card));
+        top->addStretch(1);
+    } else {
+        top->addWidget(new CheckoutCountdownChip(_controller, card));
+        top->addStretch(1);
+        top->addWidget(workSitePresencePill(c, px(300), card));
+    }
+    column->addLayout(top);
+    column->addWidget(textLine(u"attendanceCardTitle"_s,
+        isCheckIn ? l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s)
+                  : l10n.pick(u"حضورك مسجّل اليوم"_s, u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s),
+        20, AppColors::titleText(), QFont::Bold, card));
+
+    QColor statusColour;
+    const QString status
+        = isCheckIn ? checkInStatus(l10n, visit, presence, statusColour) : checkOutStatus(l10n, presence, statusColour);
+    if (presence == EmployeeWorkSitePresence::outside || presence == EmployeeWorkSitePresence::noGps) {
+        const QString icon = presence == EmployeeWorkSitePresence::outside ? u"location_off"_s : u"location_disabled"_s;
+        column->addWidget(confirmAtSiteCard(c, status, icon, l10n, card));
+    } else {
+        column->addWidget(textLine(u"attendanceStatus"_s, status, 18, statusColour, QFont::DemiBold, card));
+    }
+
+    auto *button = qobject_cast<TapTile *>(buttonSquare(card));
+    if (submitting) {
+        auto *spinner = new platform::ProgressRing(button);
+        spinner->setObjectName(u"attendanceSubmitting"_s);
+        spinner->setColor(AppColors::primary());
+        spinner->setStrokeWidth(3);
+        spinner->setFixedSize(px(40), px(40));
+        button->layout()->addWidget(spinner);
+        button->layout()->setAlignment(spinner, Qt::AlignCenter);
+        auto *dim = new QGraphicsOpacityEffect(button);
+        dim->setOpacity(0.5);
+        button->setGraphicsEffect(dim);
+    } else {
+        auto *picture = new AssetPicture(QString::fromLatin1(allowedLook ? kAllowedPicture : kOtherPicture), button);
+        picture->setObjectName(u"attendanceButtonPicture"_s);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        button->layout()->addWidget(picture);
+    }
+    column->addWidget(button, 0, Qt::AlignHCenter);
+
+    QString labelText;
+    if (isCheckIn)
+        labelText = visit ? u"تسجيل الحضور من المهمة"_s
+                          : l10n.pick(u"اضغط لتسجيل الحضور"_s, u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s);
+    else
+        labelText = l10n.pick(u"اضغط لتسجيل الانصراف"_s, u"کرتە بکە بۆ تۆمارکردنی چوونەدەرەوە"_s);
+    auto *labelTile = new TapTile(card);
+    labelTile->setObjectName(u"attendanceLabelTile"_s);
+    auto *labelRow = new QVBoxLayout(labelTile);
+    labelRow->setContentsMargins(0, 0, 0, 0);
+    labelRow->addWidget(textLine(
+        u"attendanceLabel"_s, labelText, 22, allowedLook ? AppColors::primary() : kMutedLabel, QFont::Bold, labelTile));
+    column->addWidget(labelTile);
+
+    if (!submitting) {
+        const auto tap = [this, isCheckIn, presence] { _handleTap(false, isCheckIn, presence); };
+        connect(button, &TapTile::tapped, this, tap);
+        connect(labelTile, &TapTile::tapped, this, tap);
+    }
+}
+
+void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePresence presence)
+{
+    if (busy || !_controller)
+        return;
+    EmployeeHomeController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const QString enableLocation = l10n.pick(u"فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل."_s,
+        u"شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار"_s);
+    if (isCheckIn && c.isDelegate.peek() && c.delegateRequiresVisitSite.peek()) {
+        if (allowsAction(presence))
+            platform::detach(&c, c.openDelegateVisitAttendance());
+        else if (presence == EmployeeWorkSitePresence::noGps)
+            showAlert(enableLocation);
+        else
+            showAlert(u"أنت لست في موقع المهمة"_s);
+        return;
+    }
+    if (allowsAction(presence)) {
+        if (_submit)
+            platform::detach(&c, _submit());
+    } else if (presence == EmployeeWorkSitePresence::noGps) {
+        showAlert(enableLocation);
+    } else if (isCheckIn) {
+        showAlert(
+            l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتسجيل الدخول."_s, u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s));
+    } else {
+        showAlert(l10n.pick(
+            u"يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."_s, u"دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە"_s));
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,264 @@
+#include "view/attendance/attendance_card_parts.h"
+
+#include "controller/branch/employee_home_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PillLook
+{
+    QColor fill;
+    QColor border;
+    QColor ink;
+    QString icon;
+};
+
+QLabel *iconLabel(const QString &icon, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(u"icon_"_s + icon);
+    label->setPixmap(assetIcon(icon, colour, px(size), parent->devicePixelRatioF()));
+    label->setFixedSize(px(size), px(size));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+MyText *line(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent,
+    Qt::Alignment align = Qt::AlignRight)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    auto *label = new MyText(text, size, style, parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget *pillFrame(const QString &name, const QColor &fill, const QColor &border, int maxWidth, QWidget *parent)
+{
+    auto *pill = new QWidget(parent);
+    pill->setObjectName(name);
+    pill->setAttribute(Qt::WA_StyledBackground);
+    pill->setMaximumWidth(maxWidth);
+    pill->setStyleSheet(
+        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(name, fill.name(), border.name())
+            .arg(px(16)));
+    auto *row = new QHBoxLayout(pill);
+    row->setContentsMargins(px(12), px(6), px(12), px(6));
+    row->setSpacing(px(6));
+    return pill;
+}
+
+QWidget *checkingPill(const QString &name, const QString &icon, const QColor &ring, int maxWidth, QWidget *parent)
+{
+    QWidget *pill = pillFrame(name, AppColors::subtleBorder(), AppColors::subtleBorder(), maxWidth, parent);
+    pill->layout()->addWidget(iconLabel(icon, ring, 18, pill));
+    auto *spinner = new platform::ProgressRing(pill);
+    spinner->setObjectName(u"presenceChecking"_s);
+    spinner->setColor(ring);
+    spinner->setStrokeWidth(2);
+    spinner->setFixedSize(px(18), px(18));
+    pill->layout()->addWidget(spinner);
+    return pill;
+}
+
+QWidget *labelledPill(const QString &name, const PillLook &look, const QString &label, int maxWidth, QWidget *parent)
+{
+    QWidget *pill = pillFrame(name, look.fill, look.border, maxWidth, parent);
+    pill->layout()->addWidget(iconLabel(look.icon, look.ink, 18, pill));
+    MyText::Style style;
+    style.color = look.ink;
+    style.fontWeight = QFont::Bold;
+    style.maxLines = 2;
+    style.overflow = MyText::Overflow::Ellipsis;
+    auto *text = new MyText(label, 13, style, pill);
+    text->setObjectName(u"presenceLabel"_s);
+    pill->layout()->addWidget(text);
+    return pill;
+}
+
+PillLook lookOf(EmployeeWorkSitePresence presence)
+{
+    switch (presence) {
+    case EmployeeWorkSitePresence::inside:
+        return {QColor(0xDC, 0xFC, 0xE7), QColor(0x86, 0xEF, 0xAC), QColor(0x15, 0x80, 0x3D), u"location_on"_s};
+    case EmployeeWorkSitePresence::outside:
+        return {QColor(0xFF, 0xED, 0xD5), QColor(0xFD, 0xBA, 0x74), QColor(0xC2, 0x41, 0x0C), u"location_off"_s};
+    case EmployeeWorkSitePresence::noGeofence:
+        return {AppColors::subtleBorder(), AppColors::border(), AppColors::bodyText(), u"map"_s};
+    case EmployeeWorkSitePresence::noGps:
+        return {QColor(0xFE, 0xF3, 0xC7), QColor(0xFC, 0xD3, 0x4D), QColor(0xB4, 0x53, 0x09), u"location_disabled"_s};
+    case EmployeeWorkSitePresence::idle:
+    case EmployeeWorkSitePresence::checking:
+    case EmployeeWorkSitePresence::error:
+        break;
+    }
+    return {QColor(0xFE, 0xE2, 0xE2), QColor(0xFE, 0xCA, 0xCA), AppColors::errorText(), u"error_outline"_s};
+}
+
+QString workSiteLabel(const AppLocalizations &l10n, EmployeeWorkSitePresence presence)
+{
+    switch (presence) {
+    case EmployeeWorkSitePresence::inside:
+        return l10n.pick(u"في الموقع"_s, u"لە شوێندایە"_s);
+    case EmployeeWorkSitePresence::outside:
+        return l10n.pick(u"لست في الموقع"_s, u"لە شوێن نیت"_s);
+    case EmployeeWorkSitePresence::noGeofence:
+        return l10n.pick(u"لا نطاق محدد للفرع"_s, u"سنووری دیاریکراوی لق نییە"_s);
+    case EmployeeWorkSitePresence::noGps:
+        return l10n.pick(u"فعّل الموقع للتحقق"_s, u"شوێن چالاک بکە بۆ پشکنین"_s);
+    case EmployeeWorkSitePresence::idle:
+    case EmployeeWorkSitePresence::checking:
+    case EmployeeWorkSitePresence::error:
+        break;
+    }
+    return l10n.pick(u"تعذر التحقق من الموقع"_s, u"ناتوانرێت شوێن پشتڕاست بکرێت"_s);
+}
+
+bool isChecking(EmployeeWorkSitePresence presence)
+{
+    return presence == EmployeeWorkSitePresence::idle || presence == EmployeeWorkSitePresence::checking;
+}
+
+} // namespace
+
+QWidget *workSitePresencePill(const EmployeeHomeController &controller, int maxWidth, QWidget *parent)
+{
+    const EmployeeWorkSitePresence presence = controller.workSitePresence.get();
+    const QString name = u"workSitePresencePill"_s;
+    if (isChecking(presence))
+        return checkingPill(name, u"location_on"_s, AppColors::primary(), maxWidth, parent);
+    return labelledPill(name, lookOf(presence), workSiteLabel(viewL10n(), presence), maxWidth, parent);
+}
+
+QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int maxWidth, QWidget *parent)
+{
+    const EmployeeWorkSitePresence presence = controller.workSitePresence.get();
+    const QString name = u"delegateVisitPresencePill"_s;
+    if (isChecking(presence))
+        return checkingPill(name, u"place"_s, AppColors::warning(), maxWidth, parent);
+    QString label;
+    switch (presence) {
+    case EmployeeWorkSitePresence::inside:
+        label = u"في موقع المهمة"_s;
+        break;
+    case EmployeeWorkSitePresence::outside:
+        label = u"لست في موقع المهمة"_s;
+        break;
+    case EmployeeWorkSitePresence::noGeofence:
+        label = u"موقع المهمة غير مضبوط"_s;
+        break;
+    default:
+        label = workSiteLabel(viewL10n(), presence);
+        break;
+    }
+    return labelledPill(name, lookOf(presence), label, maxWidth, parent);
+}
+
+QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon,
+    const AppLocalizations &l10n, QWidget *parent)
+{
+    const QColor orange(0xC2, 0x41, 0x0C);
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"confirmAtSiteCard"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#confirmAtSiteCard { background: %1; border: 1px solid #FDBA74; border-radius: %2px; }"_s
+                           .arg(AppColors::orangeBackground().name())
+                           .arg(px(14)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(10));
+
+    auto *statusRow = new QHBoxLayout;
+    statusRow->setSpacing(px(8));
+    statusRow->addWidget(iconLabel(icon, orange, 22, box), 0, Qt::AlignTop);
+    MyText *statusText = line(status, 15, QColor(0x9A, 0x34, 0x12), QFont::DemiBold, box);
+    statusText->setObjectName(u"attendanceStatus"_s);
+    statusRow->addWidget(statusText, 1);
+    column->addLayout(statusRow);
+
+    auto *note = new QWidget(box);
+    note->setObjectName(u"locationWaitNote"_s);
+    note->setAttribute(Qt::WA_StyledBackground);
+    note->setStyleSheet(
+        u"#locationWaitNote { background: #FFFBEB; border: 1px solid #FCD34D; border-radius: %1px; }"_s.arg(px(10)));
+    auto *noteRow = new QHBoxLayout(note);
+    noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
+    noteRow->setSpacing(px(6));
+    noteRow->addWidget(iconLabel(u"info"_s, QColor(0xB4, 0x53, 0x09), 18, note), 0, Qt::AlignTop);
+    noteRow->addWidget(line(l10n.pick(u"إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق "
+                                      u"موقعك بدقة."_s,
+                                u"ئەگەر شوێن کوژاوە بوو و ئێستا چالاکت کرد، نزیکەی ١٥ چرکە چاوەڕێ بکە تا ئەپ "
+                                u"شوێنەکەت بە دروستی دیاری بکات."_s),
+                           13, QColor(0x92, 0x40, 0x0E), QFont::Normal, note),
+        1);
+    column->addWidget(note);
+
+    const QString confirmText = l10n.pick(u"أنا في الموقع"_s, u"من لە شوێنم"_s);
+    auto *confirm = new QPushButton(confirmText, box);
+    confirm->setObjectName(u"confirmAtSiteButton"_s);
+    confirm->setIcon(QIcon(assetIcon(u"my_location"_s, orange, px(20), box->devicePixelRatioF())));
+    confirm->setFont(appFontFor(confirmText, platform::pxFont(15), QFont::Bold));
+    confirm->setCursor(Qt::PointingHandCursor);
+    confirm->setMinimumHeight(px(42));
+    confirm->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"_s.arg(orange.name())
+            .arg(px(12)));
+    QObject::connect(confirm, &QPushButton::clicked, &controller, [target = QPointer(&controller)] {
+        if (target)
+            platform::detach(target.data(), target->confirmAtWorkSite());
+    });
+    column->addWidget(confirm);
+    return box;
+}
+
+QWidget *dayCompleteSuccessPanel(const AppLocalizations &l10n, const QString &duration, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(u"dayCompletePanel"_s);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(u"#dayCompletePanel { background: %1; border: 1px solid #BFDBFE; border-radius: %2px; }"_s
+                             .arg(AppColors::selectedBackground().name())
+                             .arg(px(18)));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(px(16), px(18), px(16), px(18));
+    column->setSpacing(px(8));
+    column->addWidget(iconLabel(u"verified"_s, AppColors::primary(), 56, panel), 0, Qt::AlignHCenter);
+    MyText *well = line(
+        l10n.pick(u"أحسنت!"_s, u"باش کارت کرد!"_s), 20, AppColors::titleText(), QFont::Bold, panel, Qt::AlignHCenter);
+    well->setObjectName(u"dayCompleteTitle"_s);
+    column->addWidget(well);
+    column->addWidget(line(l10n.pick(u"اكتمل تسجيل الحضور والانصراف لهذا اليوم."_s,
+                               u"تۆمارکردنی ئامادەبوون و چوونەدەرەوە بۆ ئەمڕۆ تەواو بوو."_s),
+        15, AppColors::bodyText(), QFont::Normal, panel, Qt::AlignHCenter));
+    if (duration != u"—"_s) {
+        MyText *worked = line(l10n.pick(u"مدة الدوام المسجّلة: "_s, u"ماوەی دەوامی تۆمارکراو: "_s) + duration, 16,
+            AppColors::primary(), QFont::Bold, panel, Qt::AlignHCenter);
+        worked->setObjectName(u"workedDurationLine"_s);
+        column->addWidget(worked);
+    }
+    return panel;
+}
+
+} // namespace corvantile

@@ -1,0 +1,85 @@
+#include "view/attendance/checkout_countdown_chip.h"
+
+#include "controller/branch/employee_home_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MyText *chipText(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.maxLines = 1;
+    style.overflow = MyText::Overflow::Ellipsis;
+    return new MyText(text, size, style, parent);
+}
+
+} // namespace
+
+CheckoutCountdownChip::CheckoutCountdownChip(EmployeeHomeController *controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{
+    setObjectName(u"checkoutCountdownChip"_s);
+    setMaximumWidth(px(260));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+}
+
+CheckoutCountdownChip::~CheckoutCountdownChip() = default;
+
+void CheckoutCountdownChip::build(QWidget *content)
+{
+    if (!_controller)
+        return;
+    const AppLocalizations &l10n = viewL10n();
+    const bool due = _controller->checkoutDue.get();
+    const QString remaining = _controller->checkoutRemainingLabel.get();
+    auto *outer = new QHBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *chip = new QWidget(content);
+    chip->setObjectName(due ? u"checkoutDueChip"_s : u"checkoutRemainingChip"_s);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                            .arg(chip->objectName(), due ? u"#DCFCE7"_s : AppColors::selectedBackground().name(),
+                                due ? u"#86EFAC"_s : u"#BFDBFE"_s)
+                            .arg(px(14)));
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(px(12), px(6), px(12), px(6));
+    row->setSpacing(px(6));
+    if (due) {
+        MyText *text = chipText(
+            l10n.pick(u"حان وقت الانصراف"_s, u"کاتی چوونەدەرەوەیە"_s), 14, QColor(0x15, 0x80, 0x3D), QFont::Bold, chip);
+        text->setObjectName(u"checkoutChipText"_s);
+        row->addWidget(text);
+    } else if (remaining.isEmpty()) {
+        MyText *text
+            = chipText(l10n.pick(u"متبقي…"_s, u"ماوەی ماوە..."_s), 14, AppColors::primary(), QFont::DemiBold, chip);
+        text->setObjectName(u"checkoutChipText"_s);
+        row->addWidget(text);
+    } else {
+        MyText *text
+            = chipText(l10n.pick(u"متبقي"_s, u"ماوەی ماوە"_s), 14, AppColors::primary(), QFont::DemiBold, chip);
+        text->setObjectName(u"checkoutChipText"_s);
+        row->addWidget(text);
+        MyText *value = chipText(remaining, 17, AppColors::titleText(), QFont::Bold, chip);
+        value->setObjectName(u"checkoutRemaining"_s);
+        row->addWidget(value);
+    }
+    outer->addWidget(chip);
+}
+
+} // namespace corvantile

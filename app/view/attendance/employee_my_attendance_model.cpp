@@ -1,0 +1,132 @@
+#include "view/attendance/employee_my_attendance_model.h"
+
+#include "core/organization_timezone.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_time_format.h"
+
+#include <QTimeZone>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+EmployeeMyAttendanceModel::EmployeeMyAttendanceModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+EmployeeMyAttendanceModel::~EmployeeMyAttendanceModel() = default;
+
+int EmployeeMyAttendanceModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return int(_entries.size()) + (_loadingMore ? 1 : 0);
+}
+
+QVariant EmployeeMyAttendanceModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    if (row >= _entries.size())
+        return role == SpinnerRole ? QVariant(true) : QVariant();
+    const Entry &entry = _entries.at(row);
+    switch (role) {
+    case Qt::DisplayRole:
+        return typeLabel(viewL10n(), entry.type);
+    case TypeRole:
+        return entry.type;
+    case WhenRole:
+        return entry.when;
+    case FaceVerifiedRole:
+        return entry.faceVerified;
+    case PositionRole:
+        return entry.position;
+    case SpinnerRole:
+        return false;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> EmployeeMyAttendanceModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(TypeRole, "type");
+    names.insert(WhenRole, "when");
+    names.insert(FaceVerifiedRole, "faceVerified");
+    names.insert(PositionRole, "position");
+    names.insert(SpinnerRole, "spinner");
+    return names;
+}
+
+EmployeeMyAttendanceModel::Entry EmployeeMyAttendanceModel::_entryOf(const AttendanceListRow &row)
+{
+    return Entry {row.attendanceType, whenText(row), positionText(row), row.faceVerified};
+}
+
+void EmployeeMyAttendanceModel::setRows(const QList<AttendanceListRow> &rows)
+{
+    beginResetModel();
+    _entries.clear();
+    _entries.reserve(rows.size());
+    for (const AttendanceListRow &row : rows)
+        _entries.append(_entryOf(row));
+    _loadingMore = false;
+    endResetModel();
+}
+
+void EmployeeMyAttendanceModel::appendRows(const QList<AttendanceListRow> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int first = int(_entries.size());
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (const AttendanceListRow &row : rows)
+        _entries.append(_entryOf(row));
+    endInsertRows();
+}
+
+void EmployeeMyAttendanceModel::setLoadingMore(bool on)
+{
+    if (on == _loadingMore)
+        return;
+    const int row = int(_entries.size());
+    if (on) {
+        beginInsertRows({}, row, row);
+        _loadingMore = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, row, row);
+        _loadingMore = false;
+        endRemoveRows();
+    }
+}
+
+QString EmployeeMyAttendanceModel::typeLabel(const AppLocalizations &l10n, const QString &type)
+{
+    if (type == u"check_in"_s)
+        return l10n.pick(u"تسجيل حضور"_s, u"تۆمارکردنی ئامادەبوون"_s);
+    if (type == u"check_out"_s)
+        return l10n.pick(u"تسجيل انصراف"_s, u"تۆمارکردنی چوونەدەرەوە"_s);
+    return type;
+}
+
+QString EmployeeMyAttendanceModel::whenText(const AttendanceListRow &row)
+{
+    if (!row.timestamp.isValid())
+        return {};
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(row.timestamp);
+    const QDateTime wallTime(wall.date().toQDate(), wall.time(), QTimeZone::utc());
+    return AppTimeFormat::ymdSlash(wallTime, false) + u" · "_s + AppTimeFormat::time12h(wallTime, false);
+}
+
+QString EmployeeMyAttendanceModel::positionText(const AttendanceListRow &row)
+{
+    if (!row.latitude || !row.longitude)
+        return {};
+    return QString::number(*row.latitude, 'f', 5) + u", "_s + QString::number(*row.longitude, 'f', 5);
+}
+
+} // namespace corvantile

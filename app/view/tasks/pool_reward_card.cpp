@@ -1,0 +1,75 @@
+#include "view/tasks/pool_reward_card.h"
+
+#include "controller/tasks/add_task_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/tasks/task_form_controls.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_form_section_card.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+PoolRewardCard::PoolRewardCard(AddTaskController &controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{ }
+
+PoolRewardCard::~PoolRewardCard() = default;
+
+void PoolRewardCard::build(QWidget *content)
+{
+    AddTaskController &c = _controller;
+    const AppLocalizations &l10n = viewL10n();
+    const QString mode = c.poolRewardMode();
+    // The update of a task cannot carry a reward, so an edited task shows its reward without letting it change.
+    const bool readOnly = c.isEditing();
+    content->setLayoutDirection(Qt::RightToLeft);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(platform::px(12));
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(platform::px(8));
+    const QList<std::pair<QString, QString>> modes {
+        {QStringLiteral("none"), l10n.pick(QStringLiteral("بدون مكافأة"), QStringLiteral("بێ پاداشت"))},
+        {QStringLiteral("amount"), l10n.pick(QStringLiteral("مبلغ (د.ع)"), QStringLiteral("بڕ (د.ع)"))},
+        {QStringLiteral("points"), l10n.pick(QStringLiteral("نقاط"), QStringLiteral("خاڵ"))}};
+    for (const auto &entry : modes) {
+        const QString value = entry.first;
+        const QString &label = entry.second;
+        QPushButton *chip = taskFormChip(label, value == mode, 14, 12, body);
+        chip->setObjectName(QStringLiteral("rewardChip_") + value);
+        chip->setEnabled(!readOnly);
+        connect(chip, &QPushButton::clicked, this, [&c, value] { c.setPoolRewardMode(value); });
+        chips->addWidget(chip);
+    }
+    chips->addStretch(1);
+    column->addLayout(chips);
+    if (mode != QStringLiteral("none")) {
+        AuthInputFieldOptions options;
+        options.keyboardType = Qt::ImhFormattedNumbersOnly;
+        options.readOnly = readOnly;
+        const QString hint = mode == QStringLiteral("points")
+            ? l10n.pick(QStringLiteral("عدد النقاط"), QStringLiteral("ژمارەی خاڵ"))
+            : l10n.pick(QStringLiteral("مقدار المكافأة"), QStringLiteral("بڕی پاداشت"));
+        auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
+        field->setObjectName(QStringLiteral("poolRewardField"));
+        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        column->addWidget(field);
+    }
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new CorvantileFormSectionCard(body,
+        l10n.pick(QStringLiteral("مكافأة الإنجاز"), QStringLiteral("پاداشتی تەواوکردن")), std::nullopt,
+        taskFormIconTile(QStringLiteral("gift"), AppColors::violet(), AppColors::violetBackground(), nullptr),
+        content));
+}
+
+} // namespace corvantile

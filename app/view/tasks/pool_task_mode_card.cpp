@@ -1,0 +1,69 @@
+#include "view/tasks/pool_task_mode_card.h"
+
+#include "controller/tasks/add_task_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "view/tasks/task_form_controls.h"
+#include "widget/auth_input_field.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+PoolTaskModeCard::PoolTaskModeCard(AddTaskController &controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{ }
+
+PoolTaskModeCard::~PoolTaskModeCard() = default;
+
+void PoolTaskModeCard::build(QWidget *content)
+{
+    AddTaskController &c = _controller;
+    const AppLocalizations &l10n = viewL10n();
+    const bool on = c.isPoolTask();
+    content->setLayoutDirection(Qt::RightToLeft);
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new QFrame(content);
+    card->setObjectName(QStringLiteral("poolTaskModeCard"));
+    card->setStyleSheet(QStringLiteral("#poolTaskModeCard { background: white; border: %1px solid %2; "
+                                       "border-radius: %3px; }")
+                            .arg(on ? 2 : 1)
+                            .arg(on ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
+                            .arg(platform::pxRadius(14)));
+    outer->addWidget(card);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));
+    row->setSpacing(platform::px(12));
+    row->addWidget(
+        taskFormIconTile(QStringLiteral("group"), AppColors::primary(), AppColors::selectedBackground(), card));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(platform::px(2));
+    MyTextStyle title;
+    title.color = AppColors::titleText();
+    title.fontWeight = QFont::Bold;
+    texts->addWidget(new MyText(
+        l10n.pick(QStringLiteral("مهمة مفتوحة للحجز"), QStringLiteral("ئەرکی کراوە بۆ دابگرتن")), 15, title, card));
+    MyTextStyle line;
+    line.color = AppColors::bodyText();
+    texts->addWidget(new MyText(l10n.pick(QStringLiteral("أي موظف في الفرع يمكنه حجزها وإنجازها"),
+                                    QStringLiteral("هەر کارمەندێک لە لق دەتوانێت دایبگرێت")),
+        13, line, card));
+    row->addLayout(texts, 1);
+    QColor track = AppColors::primary();
+    track.setAlphaF(0.45F);
+    auto *toggle = taskFormSwitch(on, track, card);
+    toggle->setObjectName(QStringLiteral("poolTaskSwitch"));
+    connect(toggle, &QCheckBox::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
+    row->addWidget(toggle);
+}
+
+} // namespace corvantile

@@ -1,0 +1,58 @@
+#include "view/tasks/task_create_button.h"
+
+#include "controller/tasks/add_task_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+TaskCreateButton::TaskCreateButton(AddTaskController &controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{ }
+
+TaskCreateButton::~TaskCreateButton() = default;
+
+void TaskCreateButton::build(QWidget *content)
+{
+    AddTaskController &c = _controller;
+    const bool saving = c.submitting();
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    const QString label = c.isEditing()
+        ? QStringLiteral("حفظ التعديلات")
+        : viewL10n().pick(QStringLiteral("انشاء مهمة"), QStringLiteral("دروستکردنی ئەرک"));
+    auto *button = new QPushButton(saving ? QString() : label, content);
+    button->setObjectName(QStringLiteral("createTaskButton"));
+    button->setFixedHeight(platform::px(56));
+    button->setEnabled(!saving);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(label, platform::pxFont(18), QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(platform::pxRadius(14)));
+    if (saving) {
+        auto *centre = new QHBoxLayout(button);
+        auto *ring = new platform::ProgressRing(button);
+        ring->setObjectName(QStringLiteral("createTaskSpinner"));
+        ring->setColor(Qt::white);
+        ring->setStrokeWidth(2);
+        ring->setFixedSize(platform::px(24), platform::px(24));
+        centre->addWidget(ring, 0, Qt::AlignCenter);
+    }
+    connect(button, &QPushButton::clicked, this, [&c] { platform::detach(&c, c.createTask()); });
+    outer->addWidget(button);
+}
+
+} // namespace corvantile

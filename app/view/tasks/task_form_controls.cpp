@@ -1,0 +1,68 @@
+#include "view/tasks/task_form_controls.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+
+#include "platform/design_size.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace corvantile {
+
+QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, double radius, QWidget *parent)
+{
+    auto *chip = new QPushButton(text, parent);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFont(appFontFor(text, platform::pxFont(fontSize), selected ? QFont::Bold : QFont::Normal));
+    chip->setMinimumHeight(platform::px(40));
+    chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3px solid %4; "
+                                       "border-radius: %5px; padding: 0 %6px; }")
+                            .arg(selected ? QStringLiteral("#E9F4FF") : AppColors::pageBackground().name(),
+                                selected ? AppColors::primary().name() : AppColors::bodyText().name(),
+                                selected ? QStringLiteral("1.5") : QStringLiteral("1"),
+                                selected ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
+                            .arg(platform::pxRadius(radius))
+                            .arg(platform::px(12)));
+    return chip;
+}
+
+QCheckBox *taskFormSwitch(bool on, const QColor &trackOn, QWidget *parent)
+{
+    auto *toggle = new QCheckBox(parent);
+    toggle->setChecked(on);
+    toggle->setCursor(Qt::PointingHandCursor);
+    const int width = platform::px(44);
+    const int height = platform::px(24);
+    toggle->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %2px; border-radius: %3px; "
+                                         "background: %4; border: %5px solid %4; }"
+                                         "QCheckBox::indicator:checked { background: %6; border-color: %6; "
+                                         "border-left: %7px solid white; }"
+                                         "QCheckBox::indicator:unchecked { border-right: %7px solid white; }")
+                              .arg(width)
+                              .arg(height)
+                              .arg(height / 2)
+                              .arg(AppColors::border().name())
+                              .arg(platform::px(2))
+                              .arg(trackOn.name(QColor::HexArgb))
+                              .arg(platform::px(18)));
+    return toggle;
+}
+
+QWidget *taskFormIconTile(const QString &iconName, const QColor &icon, const QColor &tile, QWidget *parent)
+{
+    auto *box = new QLabel(parent);
+    const int side = platform::px(40);
+    box->setFixedSize(side, side);
+    box->setAlignment(Qt::AlignCenter);
+    box->setPixmap(assetIcon(iconName, icon, platform::px(22), box->devicePixelRatioF()));
+    box->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: %2px;").arg(tile.name()).arg(platform::pxRadius(12)));
+    return box;
+}
+
+} // namespace corvantile
