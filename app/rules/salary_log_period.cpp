@@ -5,6 +5,7 @@
 #include "model/payroll/finance_payout_record.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace corvantile {
 
@@ -106,13 +107,26 @@ CivilDate payoutSettlementDay(const FinancePayoutRecord &payout)
 QList<FinancePayoutRecord> filteredPayoutsForList(
     std::span<const FinancePayoutRecord> payouts, const SalaryLogPeriod &period)
 {
-    QList<FinancePayoutRecord> rows;
-    for (const FinancePayoutRecord &payout : payouts) {
-        if (period.matches(payoutSettlementDay(payout)))
-            rows.append(payout);
+    // The filter's days as UTC instants once, so that no payout needs a zone conversion of its own.
+    const SalaryLogDateRange range = period.apiRange();
+    qint64 fromMs = std::numeric_limits<qint64>::min();
+    qint64 toMs = std::numeric_limits<qint64>::max(); // exclusive
+    if (range.from && range.to) {
+        fromMs = OrganizationTimezone::wallToUtc(*range.from, QTime(0, 0)).toMSecsSinceEpoch();
+        toMs = OrganizationTimezone::wallToUtc(CivilDate::fromQDate(range.to->toQDate().addDays(1)), QTime(0, 0))
+                   .toMSecsSinceEpoch();
     }
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const FinancePayoutRecord &a, const FinancePayoutRecord &b) { return a.createdAt > b.createdAt; });
+    QList<const FinancePayoutRecord *> matching;
+    for (const FinancePayoutRecord &payout : payouts) {
+        if (payout.salaryMonthMs >= fromMs && payout.salaryMonthMs < toMs)
+            matching.append(&payout);
+    }
+    std::stable_sort(matching.begin(), matching.end(),
+        [](const FinancePayoutRecord *a, const FinancePayoutRecord *b) { return a->createdAt > b->createdAt; });
+    QList<FinancePayoutRecord> rows;
+    rows.reserve(matching.size());
+    for (const FinancePayoutRecord *payout : std::as_const(matching))
+        rows.append(*payout);
     return rows;
 }
 

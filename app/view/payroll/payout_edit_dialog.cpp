@@ -29,7 +29,7 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-PayoutEditDialog::PayoutEditDialog(PayoutEditInput input, QWidget *parent)
+PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent)
     : QWidget(parent)
     , _year(input.year)
     , _month(input.month)
@@ -117,7 +117,7 @@ PayoutEditDialog::~PayoutEditDialog() = default;
 QCoro::Task<std::optional<PayoutEditInput>> PayoutEditDialog::show(
     platform::Navigator &navigator, PayoutEditInput input)
 {
-    auto *dialog = new PayoutEditDialog(std::move(input));
+    auto *dialog = new PayoutEditDialog(input);
     platform::OverlayOptions options;
     options.dialogMaxWidth = 460;
     const QVariant answer = co_await navigator.showDialog(dialog, options);

@@ -25,7 +25,7 @@ class PayoutEditDialog final : public QWidget
     Q_DISABLE_COPY_MOVE(PayoutEditDialog)
 
 public:
-    explicit PayoutEditDialog(PayoutEditInput input, QWidget *parent = nullptr);
+    explicit PayoutEditDialog(const PayoutEditInput &input, QWidget *parent = nullptr);
     ~PayoutEditDialog() override;
 
     using QWidget::show;

@@ -176,7 +176,7 @@ SalarySummaryLogPage::~SalarySummaryLogPage() = default;
 QCoro::Task<QVariant> SalarySummaryLogPage::open(platform::Navigator &navigator, SalarySummaryLogRequest request)
 {
     const platform::PageBuilder builder
-        = [request](const QVariant &) -> QWidget * { return new SalarySummaryLogPage(request); };
+        = [request = std::move(request)](const QVariant &) -> QWidget * { return new SalarySummaryLogPage(request); };
     return navigator.pushPage(builder);
 }
 
@@ -245,8 +245,8 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     row->addWidget(CorvantileAppBar::leadingBack({}, bar));
     const int size = px(46);
     const auto personIcon = [size](QWidget *into) -> QWidget * {
-        auto *icon = new MyText(
-            QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        auto *icon
+            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         icon->setFixedSize(size, size);
         icon->setStyleSheet(
             QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::subtleBorder().name()).arg(size / 2));
