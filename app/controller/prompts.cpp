@@ -41,6 +41,9 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
 void Prompts::openMovementConfirmation(FinanceMovementKind)
 { }
 
+void Prompts::openSalarySummaryLog(SalarySummaryLogRequest)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)

@@ -4,6 +4,7 @@
 #include "model/leaves/leave_detail_view_data.h"
 #include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
+#include "model/payroll/salary_summary_log_request.h"
 #include "model/tasks/recurring_task_scope.h"
 
 #include <QDate>
@@ -93,6 +94,9 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel);
     // Pushes the confirmation page of the bonus or deduction flow over the current page.
     virtual void openMovementConfirmation(FinanceMovementKind kind);
+    // Pushes the salary log of one employee over the current page, without waiting for it to close. Not answered
+    // by default: nothing opens.
+    virtual void openSalarySummaryLog(SalarySummaryLogRequest request);
 
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.

@@ -15,6 +15,7 @@
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
+#include "view/payroll/salary_summary_log_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
@@ -139,6 +140,12 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryBonusConfirmPage(); });
     else
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
+}
+
+void ViewPrompts::openSalarySummaryLog(SalarySummaryLogRequest request)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)SalarySummaryLogPage::open(*navigator, std::move(request));
 }
 
 QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)

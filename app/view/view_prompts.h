@@ -28,6 +28,7 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
+    void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<bool> confirmInDialog(
