@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QMetaType>
 #include <QStringList>
 
 #include <optional>
@@ -55,3 +56,6 @@ struct TaskListRow
 };
 
 } // namespace corvantile
+
+// Route arguments carry a row as "task".
+Q_DECLARE_METATYPE(corvantile::TaskListRow)
