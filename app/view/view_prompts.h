@@ -29,6 +29,8 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
+    QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;

@@ -107,7 +107,7 @@ QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
     layout->addStretch(1);
     // The civil anchor itself: no trip through a machine-local midnight that could show the day before.
     const QString anchorText = anchorDayText(_controller->anchorDay.get());
-    auto *anchor = flatButton(u"\U0001F4C5 "_s + anchorText, u"anchorDateButton"_s, row);
+    auto *anchor = flatButton(anchorText, u"anchorDateButton"_s, row);
     anchor->setToolTip(l10n.pick(u"اختيار تاريخ"_s, u"هەڵبژاردنی بەروار"_s));
     anchor->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
     connect(anchor, &QPushButton::clicked, this,
