@@ -54,8 +54,8 @@
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
-#include "view/tasks/employee_task_details_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/tasks/employee_task_details_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>

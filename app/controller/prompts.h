@@ -2,8 +2,8 @@
 
 #include "model/branches/branch_item.h"
 #include "model/payroll/finance_movement.h"
-#include "model/tasks/task_list_row.h"
 #include "model/tasks/recurring_task_scope.h"
+#include "model/tasks/task_list_row.h"
 
 #include <QDate>
 #include <QList>

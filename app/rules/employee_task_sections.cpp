@@ -58,7 +58,8 @@ QList<TaskListRow> filterEmployeeTasks(
 
 bool employeeTaskInPeriod(const TaskListRow &task, EmployeeTaskPeriod period, const CivilDate &anchor)
 {
-    const TaskPeriodWindow window = taskPeriodWindow(periodIndex(period), anchor).value_or(TaskPeriodWindow {anchor, anchor});
+    const TaskPeriodWindow window
+        = taskPeriodWindow(periodIndex(period), anchor).value_or(TaskPeriodWindow {anchor, anchor});
     const CivilDate due = OrganizationTimezone::dateOnlyOrg(task.dueDate);
     if (!isCompleted(task) && due < window.first)
         return true;

@@ -65,7 +65,8 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
         15, QFont::Bold, u"#98A2B3"_s, this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
-        column->addWidget(label(l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
+        column->addWidget(
+            label(l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
         options.cornerRadius = px(12);

@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QString>
 #include <QMetaType>
+#include <QString>
 #include <QStringList>
 
 #include <optional>

@@ -64,7 +64,8 @@ QSize EmployeeTaskCardDelegate::sizeHint(const QStyleOptionViewItem &option, con
     return {option.rect.width(), px(header ? kHeaderHeight : kCardHeight + kGap)};
 }
 
-void EmployeeTaskCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void EmployeeTaskCardDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -87,8 +88,8 @@ void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect
     painter->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     painter->setPen(AppColors::titleText());
     painter->drawText(row.adjusted(0, 0, -px(12), 0), Qt::AlignRight | Qt::AlignVCenter, title);
-    const QString count = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt())
-        + l10n.pick(u" مهام"_s, u" ئەرک"_s);
+    const QString count
+        = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt()) + l10n.pick(u" مهام"_s, u" ئەرک"_s);
     const QFont countFont = appFontFor(count, pxFont(13), QFont::DemiBold);
     const double width = QFontMetricsF(countFont).horizontalAdvance(count) + px(20);
     const QRectF pill(row.left(), row.center().y() - px(13), width, px(26));

@@ -53,7 +53,8 @@ QWidget *card(const QString &name, QWidget *parent, QVBoxLayout **column)
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(14)));
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(14)));
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(12));
@@ -94,8 +95,8 @@ QString wallTime(const QDateTime &instant)
     return AppTimeFormat::time12h(QDateTime(wall.date().toQDate(), wall.time(), Qt::UTC), false);
 }
 
-QWidget *timelineItem(const QString &label, const QString &date, const QString &value, const QColor &dot, bool last,
-    QWidget *parent)
+QWidget *timelineItem(
+    const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(last ? u"timelineLast"_s : u"timelineItem"_s);
@@ -174,8 +175,8 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
         message->setObjectName(u"detailsError"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
-        auto *retry = filledButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), u"detailsRetry"_s,
-            AppColors::primary(), content);
+        auto *retry = filledButton(
+            l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), u"detailsRetry"_s, AppColors::primary(), content);
         connect(retry, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->refresh()); });
         column->addWidget(retry, 0, Qt::AlignHCenter);
@@ -213,11 +214,15 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     auto *pill = text(label, 13, QFont::Bold, QColor(), header);
     pill->setObjectName(u"statusPill"_s);
-    const QColor pillText = completed ? QColor(0x2E, 0x7D, 0x32) : overdue ? QColor(0xDC, 0x26, 0x26) : AppColors::primary();
-    const QColor pillBack = completed ? QColor(0xE8, 0xF5, 0xE9) : overdue ? QColor(0xFF, 0xE4, 0xE6) : QColor(0xE9, 0xF4, 0xFF);
-    pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(
-        pillText.name(), pillBack.name())
-                            .arg(px(12)));
+    const QColor pillText = completed ? QColor(0x2E, 0x7D, 0x32)
+        : overdue                     ? QColor(0xDC, 0x26, 0x26)
+                                      : AppColors::primary();
+    const QColor pillBack = completed ? QColor(0xE8, 0xF5, 0xE9)
+        : overdue                     ? QColor(0xFF, 0xE4, 0xE6)
+                                      : QColor(0xE9, 0xF4, 0xFF);
+    pill->setStyleSheet(
+        u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(pillText.name(), pillBack.name())
+            .arg(px(12)));
     pill->setWordWrap(false);
     headerColumn->addWidget(pill, 0, Qt::AlignRight);
     headerColumn->addWidget(text(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
@@ -251,9 +256,9 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     auto *descriptionColumn = new QVBoxLayout(description);
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     const QString descriptionText = task.description.value_or(QString()).trimmed();
-    descriptionColumn->addWidget(text(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s)
-                                                                : descriptionText,
-        15, QFont::Normal, AppColors::secondaryText(), description));
+    descriptionColumn->addWidget(
+        text(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s) : descriptionText, 15,
+            QFont::Normal, AppColors::secondaryText(), description));
     if (task.deductionAmount > 0) {
         auto *deduction = text(l10n.pick(u"غرامة التأخير المحتملة (مرجعية): "_s, u"سزای دواکەوتن (نموونەیی): "_s)
                 + QString::number(qRound64(task.deductionAmount)),
@@ -265,7 +270,8 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     }
     column->addWidget(section(u"descriptionSection"_s, l10n.pick(u"الوصف"_s, u"وەسف"_s), description, main));
     if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
-        column->addWidget(section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
+        column->addWidget(
+            section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
     column->addWidget(section(u"completionSection"_s, l10n.pick(u"إكمال المهمة"_s, u"تەواوکردنی ئەرک"_s),
         new TaskCompletionSubmissionBlock(task), main));
     return main;
@@ -316,8 +322,8 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     const QString name = _controller->assigneeName.get();
     assigneeRow->addWidget(new TaskAssigneeAvatar(name, _controller->assigneeImageUrl.get(), 26, assignee));
     auto *names = new QVBoxLayout;
-    names->addWidget(text(l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal,
-        AppColors::mutedText(), assignee));
+    names->addWidget(text(
+        l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal, AppColors::mutedText(), assignee));
     auto *nameLabel = text(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
     nameLabel->setObjectName(u"assigneeName"_s);
     names->addWidget(nameLabel);
@@ -369,15 +375,16 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
         break;
     }
     case EmployeeTaskAction::start: {
-        auto *start = filledButton(l10n.pick(u"بدء التنفيذ"_s, u"دەستپێکردن"_s), u"startButton"_s, AppColors::primary(), actions);
+        auto *start = filledButton(
+            l10n.pick(u"بدء التنفيذ"_s, u"دەستپێکردن"_s), u"startButton"_s, AppColors::primary(), actions);
         connect(start, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->setStatusInProgress()); });
         column->addWidget(start);
         break;
     }
     case EmployeeTaskAction::visitStopsPending: {
-        auto *hint = text(u"سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"_s, 14, QFont::Normal,
-            AppColors::bodyText(), actions);
+        auto *hint = text(
+            u"سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"_s, 14, QFont::Normal, AppColors::bodyText(), actions);
         hint->setObjectName(u"visitStopsHint"_s);
         hint->setAlignment(Qt::AlignCenter);
         column->addWidget(hint);
@@ -391,8 +398,10 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
     }
     case EmployeeTaskAction::complete: {
         if (taskEffectiveApiStatus(task.status, task.dueDate) == u"overdue"_s) {
-            auto *note = text(l10n.pick(u"تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."_s,
-                                  u"ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت"_s),
+            auto *note = text(
+                l10n.pick(
+                    u"تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."_s,
+                    u"ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت"_s),
                 13, QFont::Normal, AppColors::bodyText(), actions);
             note->setObjectName(u"overdueNote"_s);
             column->addWidget(note);

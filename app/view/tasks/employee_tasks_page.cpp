@@ -130,7 +130,8 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
     bar->setObjectName(u"periodTabs"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(px(44));
-    bar->setStyleSheet(u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
+    bar->setStyleSheet(
+        u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(px(20), px(4), px(20), px(4));
     const QStringList labels {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s),
@@ -140,8 +141,8 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
         const bool selected = tab == _tab;
         button->setFont(appFontFor(labels.at(tab), pxFont(14), selected ? QFont::Bold : QFont::Medium));
         const QColor tint(AppColors::primary().red(), AppColors::primary().green(), AppColors::primary().blue(), 31);
-        button->setStyleSheet(selected ? u"background: %1; color: %2; border-radius: %3px;"_s.arg(
-                                             tint.name(QColor::HexArgb), AppColors::primary().name())
+        button->setStyleSheet(selected ? u"background: %1; color: %2; border-radius: %3px;"_s
+                                             .arg(tint.name(QColor::HexArgb), AppColors::primary().name())
                                              .arg(px(10))
                                        : u"color: #64748B;"_s);
         connect(button, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
@@ -193,10 +194,13 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
     list->setModel(model);
     list->setItemDelegate(new EmployeeTaskCardDelegate(list));
     _lists.append(list);
-    new platform::PullToRefresh(list, [controller = _controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->loadTasks();
-    }, body);
+    new platform::PullToRefresh(
+        list,
+        [controller = _controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadTasks();
+        },
+        body);
 
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->errorText.get();

@@ -39,8 +39,9 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     column->addWidget(titleLabel);
-    const QString hint = l10n.pick(u"يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق."_s,
-        u"دەتوانیت تێبینی و وێنەی بەڵگە زیاد بکەیت (ئارەزوومەندانە). ناتوانرێت لە ناو ئەپدا هەڵوەشێندرێتەوە"_s);
+    const QString hint
+        = l10n.pick(u"يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق."_s,
+            u"دەتوانیت تێبینی و وێنەی بەڵگە زیاد بکەیت (ئارەزوومەندانە). ناتوانرێت لە ناو ئەپدا هەڵوەشێندرێتەوە"_s);
     auto *hintLabel = new QLabel(hint, this);
     hintLabel->setWordWrap(true);
     hintLabel->setFont(appFontFor(hint, pxFont(13)));

@@ -21,7 +21,8 @@ namespace {
 
 const QString kSuccess = u"تم تسجيل الوصول والحضور بنجاح"_s;
 
-QCoro::Task<FaceCaptureSubmitResult> sendCheckIn(QString taskId, QString locationId, std::optional<double> lat, std::optional<double> lng, QString photo)
+QCoro::Task<FaceCaptureSubmitResult> sendCheckIn(
+    QString taskId, QString locationId, std::optional<double> lat, std::optional<double> lng, QString photo)
 {
     GpsPair position;
     try {
@@ -62,7 +63,8 @@ VisitTaskFaceCapturePage::VisitTaskFaceCapturePage(VisitFaceCaptureRequest reque
     options.onSuccess = [onSuccess = _request.onSuccess] { return runOnSuccess(onSuccess); };
     // The flow lives inside this page; it sends the position held at that moment, refreshed in the background.
     options.onSubmit = [this](QString photo) {
-        return sendCheckIn(_request.taskId, _request.locationId, _request.latitude, _request.longitude, std::move(photo));
+        return sendCheckIn(
+            _request.taskId, _request.locationId, _request.latitude, _request.longitude, std::move(photo));
     };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -52,19 +52,17 @@ private slots:
         QTest::addColumn<QStringList>("dueDays");
         QTest::addColumn<QStringList>("kept");
         const QStringList around {u"2024-02-24"_s, u"2024-02-25"_s, u"2024-03-02"_s, u"2024-03-03"_s};
-        QTest::newRow("week from a sunday anchor runs to saturday")
-            << QDate(2024, 2, 25) << int(EmployeeTaskPeriod::week) << around
-            << QStringList {u"2024-02-25"_s, u"2024-03-02"_s};
-        QTest::newRow("week from a saturday anchor starts the sunday before")
-            << QDate(2024, 3, 2) << int(EmployeeTaskPeriod::week) << around
-            << QStringList {u"2024-02-25"_s, u"2024-03-02"_s};
+        QTest::newRow("week from a sunday anchor runs to saturday") << QDate(
+            2024, 2, 25) << int(EmployeeTaskPeriod::week) << around << QStringList {u"2024-02-25"_s, u"2024-03-02"_s};
+        QTest::newRow("week from a saturday anchor starts the sunday before") << QDate(
+            2024, 3, 2) << int(EmployeeTaskPeriod::week) << around << QStringList {u"2024-02-25"_s, u"2024-03-02"_s};
         QTest::newRow("february 2024 ends on the 29th")
             << QDate(2024, 2, 29) << int(EmployeeTaskPeriod::month)
             << QStringList {u"2024-01-31"_s, u"2024-02-01"_s, u"2024-02-29"_s, u"2024-03-01"_s}
             << QStringList {u"2024-02-01"_s, u"2024-02-29"_s};
         QTest::newRow("today keeps the anchor day alone")
-            << QDate(2024, 2, 29) << int(EmployeeTaskPeriod::today)
-            << QStringList {u"2024-02-29"_s, u"2024-03-01"_s} << QStringList {u"2024-02-29"_s};
+            << QDate(2024, 2, 29) << int(EmployeeTaskPeriod::today) << QStringList {u"2024-02-29"_s, u"2024-03-01"_s}
+            << QStringList {u"2024-02-29"_s};
     }
     void periods()
     {
@@ -75,8 +73,8 @@ private slots:
         QList<TaskListRow> rows;
         for (const QString &day : dueDays)
             rows.append(taskDue(day, QDate::fromString(day, Qt::ISODate), u"completed"_s));
-        QCOMPARE(ids(filterEmployeeTasksForPeriod(rows, EmployeeTaskPeriod(period), CivilDate::fromQDate(anchor))),
-            kept);
+        QCOMPARE(
+            ids(filterEmployeeTasksForPeriod(rows, EmployeeTaskPeriod(period), CivilDate::fromQDate(anchor))), kept);
     }
 
     void earlierTasks_data()
@@ -129,8 +127,8 @@ private slots:
             u"يستحق اليوم | 2:00\u202Fم"_s);
         QCOMPARE(employeeTaskDueLine(true, taskDue(u"t"_s, QDate(2026, 5, 14), u"pending"_s)),
             u"سبەینێ کاتی تەواوکردنە | 2:00\u202Fم"_s);
-        QCOMPARE(employeeTaskDueLine(false, taskDue(u"t"_s, QDate(2026, 5, 12), u"completed"_s)),
-            u"متأخرة | 2:00\u202Fم"_s);
+        QCOMPARE(
+            employeeTaskDueLine(false, taskDue(u"t"_s, QDate(2026, 5, 12), u"completed"_s)), u"متأخرة | 2:00\u202Fم"_s);
     }
 
     void statusFilter_data()
@@ -140,7 +138,8 @@ private slots:
         QTest::newRow("all keeps everything") << 0 << QStringList {u"p"_s, u"i"_s, u"o"_s, u"c"_s, u"late"_s};
         QTest::newRow("in progress keeps stored in_progress and overdue only") << 1 << QStringList {u"i"_s, u"o"_s};
         QTest::newRow("completed keeps completed") << 2 << QStringList {u"c"_s};
-        QTest::newRow("an unknown filter keeps everything") << 7 << QStringList {u"p"_s, u"i"_s, u"o"_s, u"c"_s, u"late"_s};
+        QTest::newRow("an unknown filter keeps everything")
+            << 7 << QStringList {u"p"_s, u"i"_s, u"o"_s, u"c"_s, u"late"_s};
     }
     void statusFilter()
     {
