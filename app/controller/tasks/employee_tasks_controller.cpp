@@ -44,7 +44,14 @@ EmployeeTasksController::~EmployeeTasksController() = default;
 void EmployeeTasksController::onInit()
 {
     anchorDay.set(OrganizationTimezone::orgTodayDateOnly());
-    platform::detach(this, loadTasks());
+    // Once the route's page stands.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isClosed())
+                platform::detach(this, loadTasks());
+        },
+        Qt::QueuedConnection);
 }
 
 bool EmployeeTasksController::isEmployeeRole() const

@@ -27,18 +27,6 @@ constexpr int kCardHeight = 104;
 constexpr int kGap = 10;
 constexpr int kTile = 44;
 
-// Status glyphs drawn as text: check, warning, play, hourglass.
-QString statusGlyph(const QString &status)
-{
-    if (status == u"completed"_s)
-        return u"\u2714"_s;
-    if (status == u"overdue"_s)
-        return u"\u26A0"_s;
-    if (status == u"in_progress"_s)
-        return u"\u25B6"_s;
-    return u"\u231B"_s;
-}
-
 } // namespace
 
 EmployeeTaskCardDelegate::EmployeeTaskCardDelegate(QObject *parent)
@@ -116,10 +104,9 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
     painter->setPen(Qt::NoPen);
     painter->setBrush(completed ? AppColors::successBackground() : AppColors::selectedBackground());
     painter->drawRoundedRect(tile, px(12), px(12));
-    const QString glyph = statusGlyph(status);
-    painter->setFont(appFontFor(glyph, pxFont(18)));
-    painter->setPen(completed ? AppColors::success() : AppColors::primary());
-    painter->drawText(tile, Qt::AlignCenter, glyph);
+    // The status mark: a dot in the tile's accent.
+    painter->setBrush(completed ? AppColors::success() : AppColors::primary());
+    painter->drawEllipse(tile.center(), px(6), px(6));
 
     const double textRight = tile.left() - px(12);
     const QString label = taskStatusLabel(l10n.isCkb(), status);

@@ -204,7 +204,9 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     centre->setContentsMargins(0, 0, 0, 0);
     auto *body = new QWidget(outer);
     body->setMaximumWidth(width);
-    centre->addWidget(body, 1, Qt::AlignTop | Qt::AlignHCenter);
+    centre->addStretch(0);
+    centre->addWidget(body, 1);
+    centre->addStretch(0);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(24), px(16), px(24), px(28));
     column->setSpacing(px(16));
