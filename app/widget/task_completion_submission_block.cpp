@@ -27,7 +27,7 @@ QLabel *label(const QString &text, int size, QFont::Weight weight, const QString
     auto *shown = new QLabel(text, parent);
     shown->setFont(appFontFor(text, pxFont(size), weight));
     shown->setStyleSheet(u"color: %1;"_s.arg(colour));
-    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shown->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     shown->setWordWrap(true);
     return shown;
 }

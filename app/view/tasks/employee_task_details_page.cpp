@@ -43,7 +43,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setFont(appFontFor(value, pxFont(size), weight));
     label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     label->setWordWrap(true);
     return label;
 }
@@ -226,7 +226,7 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
         u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(pillText.name(), pillBack.name())
             .arg(px(12)));
     pill->setWordWrap(false);
-    headerColumn->addWidget(pill, 0, Qt::AlignRight);
+    headerColumn->addWidget(pill, 0, Qt::AlignLeading);
     headerColumn->addWidget(text(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
     column->addWidget(header);
 
