@@ -194,7 +194,7 @@ QWidget *TaskVisitLocationPickerPage::_topRow(QWidget *parent)
         _searchField->setFrame(false);
         _searchField->setFont(appFontFor(_searchField->placeholderText(), pxFont(14)));
         _searchField->setText(_controller->searchText.peek());
-        connect(_searchField, &QLineEdit::textEdited, _controller, &Picker::onSearchChanged);
+        connect(_searchField, &QLineEdit::textChanged, _controller, &Picker::onSearchChanged);
     }
     _searchField->setParent(box);
     inside->addWidget(_searchField, 1);
