@@ -9,6 +9,7 @@
 #include "utils/map_tiles.h"
 #include "view/branches/map_glyphs.h"
 #include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
 
@@ -21,6 +22,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -180,10 +182,8 @@ QWidget *TaskVisitLocationPickerPage::_topRow(QWidget *parent)
     auto *inside = new QHBoxLayout(box);
     inside->setContentsMargins(px(12), 0, px(8), 0);
     inside->setSpacing(px(6));
-    auto *icon = new QToolButton(box);
-    icon->setIcon(mapGlyphIcon(MapGlyph::Place, AppColors::mutedText(), px(20)));
-    icon->setAutoRaise(true);
-    icon->setEnabled(false);
+    auto *icon = new QLabel(box);
+    icon->setPixmap(assetIcon(u"search"_s, AppColors::mutedText(), px(20), box->devicePixelRatioF()));
     inside->addWidget(icon);
     if (!_searchField) {
         _searchField = new QLineEdit(box);
