@@ -91,6 +91,15 @@ MyText *label(const QString &value, QWidget *parent)
     return text(value, 15, AppColors::titleText(), QFont::Bold, parent);
 }
 
+// An icon at the start or end of a field, centred in the field's square affix.
+QLabel *affixIcon(const QString &name, QWidget *parent)
+{
+    auto *picture = new QLabel(parent);
+    picture->setPixmap(assetIcon(name, AppColors::mutedText(), px(20), parent->devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
 QHBoxLayout *cardHeader(const QString &iconName, const QColor &iconColour, const QString &title, QWidget *parent)
 {
     auto *header = new QHBoxLayout;
@@ -105,7 +114,8 @@ QString stopAddressLine(const VisitLocation &stop)
     const QString address = stop.address.value_or(QString()).trimmed();
     if (!address.isEmpty())
         return address;
-    return QString::number(stop.lat, 'f', 5) + u", "_s + QString::number(stop.lng, 'f', 5);
+    // The left-to-right mark keeps "lat, lng" in that order inside the right-to-left line.
+    return QChar(0x200E) + QString::number(stop.lat, 'f', 5) + u", "_s + QString::number(stop.lng, 'f', 5);
 }
 
 QWidget *visitStopRow(qsizetype position, const VisitLocation &stop, std::function<void()> onRemove, QWidget *parent)
@@ -129,6 +139,7 @@ QWidget *visitStopRow(qsizetype position, const VisitLocation &stop, std::functi
     lines->addWidget(title);
     MyText *address = text(stopAddressLine(stop), 12, AppColors::bodyText(), std::nullopt, row, 2);
     address->setObjectName(u"visitStopAddress"_s);
+
     lines->addWidget(address);
     MyText *radius = text(u"نطاق: "_s + QString::number(std::lround(stop.radiusMeters)) + u" م"_s, 12,
         AppColors::mutedText(), std::nullopt, row);
@@ -164,11 +175,15 @@ double AddTaskPage::contentMaxWidth(double windowWidth)
 QWidget *AddTaskPage::centeredContent(QWidget *child, double windowWidth, QWidget *parent)
 {
     auto *holder = new QWidget(parent);
+    holder->setObjectName(u"addTaskColumnHolder"_s);
+    holder->setStyleSheet(u"#addTaskColumnHolder { background: white; }"_s);
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    const int column = int(std::floor(contentMaxWidth(windowWidth)));
+    const int side = std::max(0, int(windowWidth - column) / 2);
+    row->setContentsMargins(side, 0, side, 0);
     child->setParent(holder);
-    child->setMaximumWidth(int(std::floor(contentMaxWidth(windowWidth))));
-    row->addWidget(child, 0, Qt::AlignTop | Qt::AlignHCenter);
+    child->setMaximumWidth(column);
+    row->addWidget(child);
     return holder;
 }
 
@@ -253,7 +268,7 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
     layout->addWidget(label(pick(u"عنوان المهمة"_s, u"ناونیشانی ئەرک"_s), form));
     layout->addSpacing(px(8));
     AuthInputField::Options titleOptions;
-    titleOptions.suffix = iconLabel(u"note"_s, AppColors::mutedText(), px(20), form);
+    titleOptions.suffix = affixIcon(u"note"_s, form);
     auto *title = new AuthInputField(c.titleController,
         pick(u"مثال: اكمال جرد المخزون"_s, u"نموونە: تەواوکردنی ژماردنی کەلوپەل"_s), titleOptions, form);
     title->setObjectName(u"taskTitleField"_s);
@@ -308,10 +323,10 @@ void AddTaskPage::_buildAssigneePicker(AddTaskController &c, QWidget *content)
     }
     const QString hint = pick(u"حدد الموظف المعني"_s, u"فەرمانبەری پەیوەندیدار هەڵبژێرە"_s);
     AuthInputField::Options options;
-    options.prefix = iconLabel(u"search"_s, AppColors::mutedText(), px(20), content);
+    options.prefix = affixIcon(u"search"_s, content);
     if (!c.assigneesExpanded()) {
         options.readOnly = true;
-        options.suffix = iconLabel(u"chevron_down"_s, AppColors::mutedText(), px(20), content);
+        options.suffix = affixIcon(u"chevron_down"_s, content);
         if (!c.isEditing())
             options.onTap = [&c] { c.openAssigneesExpanded(); };
         auto *field = new AuthInputField(c.assigneeNameController, hint, options, content);
@@ -489,7 +504,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
         layout->addLayout(presets);
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
-        options.prefix = iconLabel(u"credit_card"_s, AppColors::mutedText(), px(20), frame);
+        options.prefix = affixIcon(u"credit_card"_s, frame);
         auto *amount = new AuthInputField(c.deductionAmountController,
             pick(
                 u"مقدار الخصم (دينار) — مثال: 5000 أو 25,000"_s, u"بڕی کەمکردنەوە (دینار) — نموونە: 5000 یان 25,000"_s),

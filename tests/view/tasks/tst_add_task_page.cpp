@@ -56,7 +56,7 @@ QStringList textsOf(QWidget *root, const QString &name)
 {
     QStringList texts;
     for (const MyText *text : root->findChildren<MyText *>(name))
-        texts << text->text();
+        texts << text->text().remove(QChar(0x200E)); // the mark that orders coordinates
     for (const QLabel *label : root->findChildren<QLabel *>(name))
         texts << label->text();
     return texts;
