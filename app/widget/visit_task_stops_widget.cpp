@@ -143,7 +143,7 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     pill->setFont(appFontFor(pill->text(), pxFont(13), QFont::Bold));
     pill->setStyleSheet(u"background: #EFF6FF; color: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
         AppColors::primary().name(), QString::number(px(10)), QString::number(px(3)), QString::number(px(10))));
-    header->addWidget(pill);
+    header->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
     auto *bar = new QProgressBar(card);
@@ -165,6 +165,7 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
         const bool busy = _options.busyStopId && *_options.busyStopId == stop.id;
         layout->addWidget(_stopTile(i, stop, visited.contains(stop.id), busy));
     }
+    outer->addStretch(1);
 }
 
 VisitTaskStopsWidget::~VisitTaskStopsWidget() = default;
