@@ -111,7 +111,7 @@ QHBoxLayout *cardHeader(const QString &iconName, const QColor &iconColour, const
 
 QString stopAddressLine(const VisitLocation &stop)
 {
-    const QString address = stop.address.value_or(QString()).trimmed();
+    QString address = stop.address.value_or(QString()).trimmed();
     if (!address.isEmpty())
         return address;
     // The left-to-right mark keeps "lat, lng" in that order inside the right-to-left line.
@@ -497,7 +497,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
                 u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; padding: 0 %4px; }"_s
                     .arg(AppColors::titleText().name(), AuthInputField::fieldBorder().name(), QString::number(px(10)),
                         QString::number(px(12))));
-            connect(chip, &QPushButton::clicked, &c, [&c, amount] { c.setDeductionAmountPreset(amount); });
+            connect(chip, &QPushButton::clicked, &c, [&c, preset = amount] { c.setDeductionAmountPreset(preset); });
             presets->addWidget(chip);
         }
         presets->addStretch(1);

@@ -94,7 +94,7 @@ void TaskAssigneeTileDelegate::paint(
     const QFont subtitleFont = appFontFor(subtitle, pxFont(12));
     const QRectF nameRect(texts.left(), texts.top(), texts.width(), texts.height() * 0.55);
     const QRectF subtitleRect(texts.left(), nameRect.bottom(), texts.width(), texts.height() * 0.45);
-    const auto align = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    constexpr int align = int(Qt::AlignRight) | int(Qt::AlignAbsolute) | int(Qt::AlignVCenter);
     painter->setFont(nameFont);
     painter->setPen(AppColors::titleText());
     painter->drawText(nameRect, align, QFontMetricsF(nameFont).elidedText(name, Qt::ElideRight, nameRect.width()));

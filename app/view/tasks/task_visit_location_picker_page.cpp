@@ -251,7 +251,7 @@ void TaskVisitLocationPickerPage::_buildResults(QWidget *content)
     rows->setContentsMargins(px(6), px(4), px(6), px(4));
     rows->setSpacing(0);
     for (qsizetype i = 0; i < places.size(); ++i) {
-        const GeocodedPlace place = places.at(i);
+        const GeocodedPlace &place = places.at(i);
         if (i > 0) {
             auto *line = new QFrame(list);
             line->setFixedHeight(1);
