@@ -343,10 +343,10 @@ void TestTaskVisitLocationPicker::screens()
     TaskVisitLocationPickerPage *page = _open();
     QVERIFY(page);
     TaskVisitLocationPickerController &c = page->controller();
-    c.onMapTap({33.3128, 44.4009});
+    c.onMapTap({33.3140, 44.3620}); // below the results, in view
     _advance(350ms);
     QVERIFY(QTest::qWaitFor([&] { return !c.addressLookup().address.peek().isEmpty(); }, 5000));
-    _type(page, u"بغداد"_s);
+    _type(page, u"الحلة"_s);
     _advance(350ms);
     QVERIFY(QTest::qWaitFor([&] { return !c.results.peek().isEmpty(); }, 5000));
     QVERIFY(QTest::qWaitFor([page] { return page->map()->fetchesInFlight() == 0; }, 5000));
