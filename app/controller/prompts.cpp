@@ -41,7 +41,7 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
 void Prompts::openMovementConfirmation(FinanceMovementKind)
 { }
 
-void Prompts::openSalarySummaryLog(SalarySummaryLogRequest)
+void Prompts::openSalarySummaryLog(const SalarySummaryLogRequest &)
 { }
 
 void Prompts::installDefault(Prompts *prompts)

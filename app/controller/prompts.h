@@ -117,7 +117,7 @@ public:
     virtual void openMovementConfirmation(FinanceMovementKind kind);
     // Pushes the salary log of one employee over the current page, without waiting for it to close. Not answered
     // by default: nothing opens.
-    virtual void openSalarySummaryLog(SalarySummaryLogRequest request);
+    virtual void openSalarySummaryLog(const SalarySummaryLogRequest &request);
 
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.

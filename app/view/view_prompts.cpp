@@ -146,10 +146,10 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
 }
 
-void ViewPrompts::openSalarySummaryLog(SalarySummaryLogRequest request)
+void ViewPrompts::openSalarySummaryLog(const SalarySummaryLogRequest &request)
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
-        (void)SalarySummaryLogPage::open(*navigator, std::move(request));
+        (void)SalarySummaryLogPage::open(*navigator, request);
 }
 
 QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)

@@ -28,7 +28,7 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
-    void openSalarySummaryLog(SalarySummaryLogRequest request) override;
+    void openSalarySummaryLog(const SalarySummaryLogRequest &request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
     QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
     QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
