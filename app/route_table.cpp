@@ -53,6 +53,7 @@
 #include "view/branches/home_placeholder_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
+#include "view/employees/add_employee_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/view_prompts.h"
@@ -162,7 +163,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
-        entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
+        entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),

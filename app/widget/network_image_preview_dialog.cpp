@@ -1,6 +1,7 @@
 #include "widget/network_image_preview_dialog.h"
 
 #include "widget/cached_net_image.h"
+#include "widget/local_image.h"
 
 #include "platform/navigator.h"
 
@@ -16,16 +17,18 @@ namespace corvantile {
 
 namespace {
 
-constexpr double kMinimumScale = 0.5;
 constexpr double kMaximumScale = 2.5;
+constexpr double kBoxedHeightShare = 0.78;
+constexpr int kBoxedInset = 24;
 constexpr int kBoundaryMargin = 48;
 
 // Wheel zoom between the limits; dragging pans inside the scene rectangle, which carries the margin.
 class ZoomView final : public QGraphicsView
 {
 public:
-    explicit ZoomView(QGraphicsScene *scene, QWidget *parent)
+    ZoomView(QGraphicsScene *scene, double minimumScale, QWidget *parent)
         : QGraphicsView(scene, parent)
+        , _minimumScale(minimumScale)
     {
         setObjectName(QStringLiteral("previewViewer"));
         setDragMode(QGraphicsView::ScrollHandDrag);
@@ -38,24 +41,30 @@ public:
     [[nodiscard]] double scaleFactor() const { return transform().m11(); }
     void zoomBy(double factor)
     {
-        const double target = std::clamp(scaleFactor() * factor, kMinimumScale, kMaximumScale);
+        const double target = std::clamp(scaleFactor() * factor, _minimumScale, kMaximumScale);
         const double step = target / scaleFactor();
         scale(step, step);
     }
 
 protected:
     void wheelEvent(QWheelEvent *event) override { zoomBy(event->angleDelta().y() > 0 ? 1.25 : 0.8); }
+
+private:
+    double _minimumScale;
 };
 
 } // namespace
 
-void showNetworkImagePreviewDialog(const QString &url)
+void showNetworkImagePreviewDialog(const QString &url, const ImagePreviewOptions &preview)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         return;
     const QWidget *window = navigator->view();
-    const QSize area = window ? window->size() : QSize(400, 600);
+    const QSize windowSize = window ? window->size() : QSize(400, 600);
+    const QSize area = preview.boxed
+        ? QSize(windowSize.width() - 2 * kBoxedInset, static_cast<int>(windowSize.height() * kBoxedHeightShare))
+        : windowSize;
     auto *surface = new QWidget;
     surface->setObjectName(QStringLiteral("networkImagePreview"));
     surface->setFixedSize(area);
@@ -74,12 +83,24 @@ void showNetworkImagePreviewDialog(const QString &url)
             QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
         return text;
     };
-    auto *image = new CachedNetImage(url, area - QSize(2 * kBoundaryMargin, 2 * kBoundaryMargin), options);
+    const QSize imageSize = area - QSize(2 * kBoundaryMargin, 2 * kBoundaryMargin);
+    QWidget *image = nullptr;
+    if (!preview.localPath.trimmed().isEmpty()) {
+        image = new LocalImage(preview.localPath.trimmed(), LocalImage::Fit::Contain, 0, Qt::black);
+        image->resize(imageSize);
+    } else {
+        image = new CachedNetImage(url, imageSize, options);
+    }
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
     scene->setSceneRect(
         proxy->boundingRect().adjusted(-kBoundaryMargin, -kBoundaryMargin, kBoundaryMargin, kBoundaryMargin));
-    layout->addWidget(new ZoomView(scene, surface));
+    auto *viewer = new ZoomView(scene, preview.minimumScale, surface);
+    if (preview.boxed) {
+        surface->setStyleSheet(QStringLiteral("#networkImagePreview { background: black; }"));
+        surface->setAttribute(Qt::WA_StyledBackground);
+    }
+    layout->addWidget(viewer);
 
     auto *close = new QToolButton(surface);
     close->setObjectName(QStringLiteral("previewClose"));
@@ -88,6 +109,7 @@ void showNetworkImagePreviewDialog(const QString &url)
     close->setFixedSize(40, 40);
     close->setStyleSheet(QStringLiteral(
         "QToolButton { color: white; font-size: 20px; background: rgba(0,0,0,0.45); border-radius: 20px; }"));
+    // The end side: left in right to left.
     close->move(4, 4);
     close->raise();
     QObject::connect(close, &QToolButton::clicked, surface, [surface] {
@@ -97,7 +119,7 @@ void showNetworkImagePreviewDialog(const QString &url)
 
     platform::OverlayOptions overlay;
     overlay.barrierOpacity = 0.88;
-    overlay.dialogInset = 0;
+    overlay.dialogInset = preview.boxed ? kBoxedInset : 0;
     overlay.dialogMaxWidth = area.width();
     (void)navigator->showDialog(surface, overlay);
 }
