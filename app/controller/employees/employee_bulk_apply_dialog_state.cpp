@@ -31,7 +31,12 @@ EmployeeBulkApplyDialogState::EmployeeBulkApplyDialogState(
     : QObject(parent)
     , _form(form)
     , _field(field)
-{ }
+{
+    connect(&selectedIds, &platform::ObservableBase::changed, this, [this] {
+        const QStringList &ids = selectedIds.peek();
+        _selected = QSet<QString>(ids.cbegin(), ids.cend());
+    });
+}
 
 EmployeeBulkApplyDialogState::~EmployeeBulkApplyDialogState() = default;
 
@@ -49,10 +54,6 @@ void EmployeeBulkApplyDialogState::setSelected(const QString &id, bool selected)
 {
     if (selected == isSelected(id))
         return;
-    if (selected)
-        _selected.insert(id);
-    else
-        _selected.remove(id);
     selectedIds.update([&](QStringList &ids) {
         if (selected)
             ids.append(id);
@@ -117,7 +118,6 @@ QCoro::Task<> EmployeeBulkApplyDialogState::load()
         if (row.id != edited)
             ticked.append(row.id);
     }
-    _selected = QSet<QString>(ticked.cbegin(), ticked.cend());
     employees.update([&rows](QList<EmployeeListRow> &list) { list = std::move(rows); });
     selectedIds.set(std::move(ticked));
     loading.set(false);
