@@ -44,7 +44,8 @@ int EmployeeBulkApplyListModel::rowCount(const QModelIndex &parent) const
 
 QVariant EmployeeBulkApplyListModel::data(const QModelIndex &index, int role) const
 {
-    if (!_state || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!_state || !index.isValid()
+        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const EmployeeListRow &row = _state->employees.peek().at(index.row());
     switch (role) {
@@ -79,7 +80,7 @@ bool EmployeeBulkApplyListModel::setData(const QModelIndex &index, const QVarian
 
 Qt::ItemFlags EmployeeBulkApplyListModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
     if (_state && !_state->submitting.peek())

@@ -68,7 +68,7 @@ QWidget *iconChip(AddEmployeeController *form, EmployeeBulkApplyField field, QWi
     chip->setToolTip(applyText());
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFixedSize(px(30), px(30));
-    chip->setIcon(QIcon(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), parent->devicePixelRatioF())));
+    chip->setIcon(QIcon(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), 2.0)));
     chip->setIconSize(QSize(px(16), px(16)));
     chip->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(
         AppColors::selectedBackground().name(), QString::number(px(8))));
