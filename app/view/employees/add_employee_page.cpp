@@ -248,6 +248,8 @@ void AddEmployeePage::setCurrentTab(int tab)
     _tab = std::clamp(tab, 0, 2);
     if (_tabs)
         _tabs->setCurrentIndex(_tab);
+    if (auto *button = findChild<QPushButton *>(u"addEmployeeTab%1"_s.arg(_tab)))
+        button->setChecked(true);
 }
 
 AddEmployeeController &AddEmployeePage::_c()
@@ -260,7 +262,9 @@ AddEmployeeController &AddEmployeePage::_c()
 void AddEmployeePage::build(QWidget *content)
 {
     AddEmployeeController &c = _c();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(background().name()));
+    // Only the page's own content: the sections inside the cards are "viewContent" too.
+    content->setProperty("employeeFormRoot", true);
+    content->setStyleSheet(u"#viewContent[employeeFormRoot=\"true\"] { background: %1; }"_s.arg(background().name()));
     const int windowWidth = window() ? window()->width() : width();
     const int columnWidth = static_cast<int>(contentMaxWidth(std::max(windowWidth, width())));
     auto *page = column(content, 0, 0);
@@ -389,12 +393,12 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(u"person"_s, AppColors::mutedText(), 20);
     auto *name = new AuthInputField(c->fullNameField, pick(u"ما اسم الموظف؟"_s, u"ناوی فەرمانبەر چییە؟"_s), nameOptions);
-    name->setObjectName(u"fullNameField"_s);
+    name->setProperty("formField", u"fullNameField"_s);
     AuthInputField::Options phoneOptions;
     phoneOptions.prefix = glyph(u"phone"_s, AppColors::mutedText(), 20);
     phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
     auto *phone = new AuthInputField(c->phoneField, u"07xxxxxxxxx"_s, phoneOptions);
-    phone->setObjectName(u"phoneField"_s);
+    phone->setProperty("formField", u"phoneField"_s);
     layout->addWidget(new DesktopFormRow(labelled(pick(u"اسم الموظف"_s, u"ناوی فەرمانبەر"_s), name, nullptr),
         labelled(pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s), phone, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
 
@@ -402,7 +406,7 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     jobOptions.prefix = glyph(u"briefcase"_s, AppColors::mutedText(), 20);
     auto *job = new AuthInputField(
         c->jobTitleField, pick(u"اضف دور الموظف داخل الشركة"_s, u"ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە"_s), jobOptions);
-    job->setObjectName(u"jobTitleField"_s);
+    job->setProperty("formField", u"jobTitleField"_s);
     AuthInputField::Options dayOptions;
     dayOptions.readOnly = true;
     dayOptions.onTap = [c] { platform::detach(c, c->pickFirstWorkDay()); };
@@ -410,7 +414,7 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     auto *day = new AuthInputField(c->firstWorkDayField,
         pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s, u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s),
         dayOptions);
-    day->setObjectName(u"firstWorkDayField"_s);
+    day->setProperty("formField", u"firstWorkDayField"_s);
     layout->addWidget(new DesktopFormRow(labelled(pick(u"المسمى الوظيفي"_s, u"ناونیشانی پیشەیی"_s), job, nullptr),
         labelled(pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s), day, nullptr),
         DesktopFormRow::kFormRowBreakpoint, box));
@@ -424,7 +428,7 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     content->setFixedSize(side + px(8), side + px(8));
     auto *photo = new QWidget(content);
     photo->setObjectName(u"profilePhotoBox"_s);
-    photo->setGeometry(0, 0, side, side);
+    photo->setGeometry(px(8), 0, side, side);
     photo->setAttribute(Qt::WA_StyledBackground);
     photo->setStyleSheet(u"#profilePhotoBox { background: %1; border-radius: %2px; }"_s.arg(
         avatarBackground().name(), QString::number(px(20))));
@@ -488,7 +492,7 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
         grid->setSpacing(px(10));
         const int perLine = 3;
         for (int i = 0; i < documents.size(); ++i)
-            grid->addWidget(_idDocThumb(i, documents.at(i), wrap), i / perLine, i % perLine, Qt::AlignRight | Qt::AlignTop);
+            grid->addWidget(_idDocThumb(i, documents.at(i), wrap), i / perLine, i % perLine, Qt::AlignLeading | Qt::AlignTop);
         grid->setColumnStretch(perLine, 1);
         layout->addWidget(wrap);
     }
@@ -579,7 +583,7 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
         auto *input = new AuthInputField(value, pick(u"اتركه فارغاً لعدم التحديد"_s, u"بە بەتاڵی بهێڵە بۆ نەناساندن"_s), options);
-        input->setObjectName(name);
+        input->setProperty("formField", name);
         return input;
     };
     layout->addWidget(new DesktopFormRow(
@@ -599,7 +603,7 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
         options.validator = new AllowedCharactersValidator(allowed);
         options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
         auto *input = new AuthInputField(value, u"0"_s, options);
-        input->setObjectName(name);
+        input->setProperty("formField", name);
         input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return input;
     };
@@ -652,7 +656,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     options.validator = new AllowedCharactersValidator(u"[0-9,]"_s);
     options.suffix = marks::fieldSuffix(c, Field::salary, currencyText(), nullptr);
     auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
-    salary->setObjectName(u"salaryAmountField"_s);
+    salary->setProperty("formField", u"salaryAmountField"_s);
     salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(labelled(monthly ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
                                        : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s),
@@ -666,7 +670,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
         = marks::fieldSuffix(c, Field::firstSalaryPayout, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
     auto *payment = new AuthInputField(
         c->firstPaymentField, pick(u"اضغط لاختيار التاريخ"_s, u"کرتە بکە بۆ هەڵبژاردنی بەروار"_s), payOptions, nullptr);
-    payment->setObjectName(u"firstPaymentField"_s);
+    payment->setProperty("formField", u"firstPaymentField"_s);
     layout->addWidget(labelled(pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s), payment, content));
 }
 
@@ -685,7 +689,7 @@ void AddEmployeePage::_buildFlexibleHours(QWidget *content)
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhFormattedNumbersOnly;
     auto *hours = new AuthInputField(c->flexibleHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), options, nullptr);
-    hours->setObjectName(u"flexibleHoursField"_s);
+    hours->setProperty("formField", u"flexibleHoursField"_s);
     layout->addWidget(labelled(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours, content));
 }
 
@@ -703,7 +707,7 @@ QWidget *AddEmployeePage::_systemTab(QWidget *parent)
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
         auto *input = new AuthInputField(value, pick(u"مثال: 10"_s, u"نموونە: 10"_s), options);
-        input->setObjectName(name);
+        input->setProperty("formField", name);
         return input;
     };
     layout->addWidget(note(pick(u"اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
@@ -853,7 +857,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         inner->addWidget(divider(box));
         auto *chipRow = new QHBoxLayout;
         chipRow->setContentsMargins(px(14), px(8), px(14), px(8));
-        chipRow->addWidget(chip, 0, Qt::AlignRight);
+        chipRow->addWidget(chip, 0, Qt::AlignLeading);
         chipRow->addStretch(1);
         inner->addLayout(chipRow);
     }
@@ -911,7 +915,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         AuthInputField::Options numeric;
         numeric.keyboardType = Qt::ImhDigitsOnly;
         auto *duration = new AuthInputField(c->autoIfpDurationField, u"5"_s, numeric, body);
-        duration->setObjectName(u"autoIfpDurationField"_s);
+        duration->setProperty("formField", u"autoIfpDurationField"_s);
         bodyLayout->addWidget(duration);
         bodyLayout->addWidget(caption(pick(u"مبلغ الخصم (اختياري)"_s, u"بڕی کەمکردنەوە (هەڵبژاردەیی)"_s)));
         auto *rules = new QWidget(body);
@@ -945,7 +949,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         AuthInputField::Options deductionOptions;
         deductionOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
         auto *deduction = new AuthInputField(c->autoIfpDeductionField, u"مثال: 5000"_s, deductionOptions, body);
-        deduction->setObjectName(u"autoIfpDeductionField"_s);
+        deduction->setProperty("formField", u"autoIfpDeductionField"_s);
         bodyLayout->addWidget(deduction);
     }
     inner->addWidget(body);
@@ -968,7 +972,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     AuthInputField::Options idOptions;
     idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
     auto *number = new AuthInputField(c->employeeNumberField, pick(u"مثال: EMP123"_s, u"نموونە: EMP123"_s), idOptions, grey);
-    number->setObjectName(u"employeeNumberField"_s);
+    number->setProperty("formField", u"employeeNumberField"_s);
     number->setStyleSheet(u"background: transparent;"_s);
     greyRow->addWidget(number);
     idLayout->addWidget(grey);
@@ -1039,7 +1043,7 @@ void AddEmployeePage::_buildPassword(QWidget *content)
         c->isEditing() ? pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s)
                        : pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی زیاد بکە"_s),
         options, content);
-    field->setObjectName(u"passwordField"_s);
+    field->setProperty("formField", u"passwordField"_s);
     layout->addWidget(field);
 }
 
@@ -1085,7 +1089,7 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
         innerLayout->addWidget(filled(pick(u"حفظ التغييرات"_s, u"پاشەکەوتکردنی گۆڕانکارییەکان"_s), u"saveChangesButton"_s, false));
         return;
     }
-    QPushButton *again = filled(pick(u"حفظ & اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
+    QPushButton *again = filled(pick(u"حفظ && اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
     auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s));
     save->setObjectName(u"saveButton"_s);
     save->setEnabled(!saving);

@@ -19,6 +19,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -197,7 +198,7 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
     }
     AuthInputField::Options searchOptions;
     auto *search = new AuthInputField(_state->query, u"حدد الموظفين المعنيين"_s, searchOptions, content);
-    search->setObjectName(u"bulkApplySearch"_s);
+    search->setProperty("formField", u"bulkApplySearch"_s);
     column->addWidget(search);
     _list = new QListView(content);
     _list->setObjectName(u"bulkApplyList"_s);
@@ -270,6 +271,25 @@ void EmployeeBulkApplyDialog::_syncNoResult()
     const bool empty = _filter->rowCount() == 0;
     _list->setVisible(!empty);
     _noResult->setVisible(empty);
+}
+
+bool EmployeeBulkApplyDialog::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        _refit();
+    return handled;
+}
+
+void EmployeeBulkApplyDialog::_refit()
+{
+    QWidget *barrier = parentWidget();
+    if (!barrier || width() <= 0)
+        return;
+    const int wanted = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    const int height = std::min(barrier->height(), std::max(wanted, minimumSizeHint().height()));
+    if (height != this->height())
+        setGeometry(x(), (barrier->height() - height) / 2, width(), height);
 }
 
 void EmployeeBulkApplyDialog::_dismiss()

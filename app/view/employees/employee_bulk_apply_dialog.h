@@ -52,6 +52,9 @@ public:
     [[nodiscard]] EmployeeBulkApplyListModel *listModel() const { return _model; }
     [[nodiscard]] EmployeeBulkApplyFilterModel *filterModel() const { return _filter; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     [[nodiscard]] QWidget *_header();
     [[nodiscard]] QWidget *_previewBox();
@@ -60,6 +63,8 @@ private:
     void _syncSubmitting();
     void _syncNoResult();
     void _dismiss();
+    // Grows or shrinks in place, centred over the barrier, when the target list comes or goes.
+    void _refit();
 
     EmployeeBulkApplyDialogState *_state = nullptr;
     EmployeeBulkApplyListModel *_model = nullptr;

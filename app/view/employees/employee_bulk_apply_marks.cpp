@@ -107,7 +107,7 @@ QWidget *fieldWrap(AddEmployeeController *form, EmployeeBulkApplyField field, QW
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(6));
     if (QWidget *chip = iconChip(form, field, holder))
-        column->addWidget(chip, 0, Qt::AlignRight);
+        column->addWidget(chip, 0, Qt::AlignLeading);
     auto *frame = new QWidget(holder);
     frame->setObjectName(objectNameFor("bulkApplyWrap", field));
     frame->setAttribute(Qt::WA_StyledBackground);

@@ -34,6 +34,7 @@ EmployeeBulkApplyOptionTile::EmployeeBulkApplyOptionTile(
 {
     setCursor(Qt::PointingHandCursor);
     setLayoutDirection(Qt::RightToLeft);
+    setMinimumHeight(px(68));
     _blend->setDuration(kAnimationMs);
     _blend->setEasingCurve(QEasingCurve::OutCubic);
     connect(_blend, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

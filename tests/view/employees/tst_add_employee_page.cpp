@@ -33,6 +33,20 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
+namespace {
+
+// The form's inputs carry their name as a property: the object name styles the input box.
+AuthInputField *formField(QWidget *page, const QString &name)
+{
+    for (AuthInputField *field : page->findChildren<AuthInputField *>()) {
+        if (field->property("formField").toString() == name)
+            return field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class TestAddEmployeePage final : public QObject
 {
     Q_OBJECT
@@ -232,7 +246,7 @@ void TestAddEmployeePage::addAnotherStaysOnTheTabWithAnEmptyForm()
     platform::View::flushPendingRebuilds();
     QCOMPARE(app.page(), page);
     QCOMPARE(page->currentTab(), 1);
-    QVERIFY(page->findChild<AuthInputField *>(u"salaryAmountField"_s)->lineEdit()->text().isEmpty());
+    QVERIFY(formField(page, u"salaryAmountField"_s)->lineEdit()->text().isEmpty());
 }
 
 void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed_data()
@@ -254,7 +268,7 @@ void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed()
     AddEmployeePage *page = _open(app, u"add"_s);
     QVERIFY(page);
     page->setCurrentTab(1);
-    QLineEdit *edit = page->findChild<AuthInputField *>(field)->lineEdit();
+    QLineEdit *edit = formField(page, field)->lineEdit();
     edit->clear();
     for (const QChar ch : typed)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
