@@ -105,7 +105,7 @@ QListView *EmployeeBulkApplyDialog::listView() const
     return _list;
 }
 
-QCoro::Task<> EmployeeBulkApplyDialog::show(AddEmployeeController *form, EmployeeBulkApplyField field)
+QCoro::Task<> EmployeeBulkApplyDialog::open(AddEmployeeController *form, EmployeeBulkApplyField field)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator || !form || !form->isEditing())

@@ -39,7 +39,8 @@ public:
     ~EmployeeBulkApplyDialog() override;
 
     // Opens it over a 45 % black barrier; completes when it closes.
-    static QCoro::Task<> show(AddEmployeeController *form, EmployeeBulkApplyField field);
+    // Named so as not to hide QWidget::show().
+    static QCoro::Task<> open(AddEmployeeController *form, EmployeeBulkApplyField field);
 
     [[nodiscard]] EmployeeBulkApplyDialogState *state() const { return _state; }
     [[nodiscard]] EmployeeBulkApplyOptionTile *allTile() const { return _allTile; }

@@ -56,7 +56,7 @@ QWidget *pill(bool on, QWidget *parent)
 void openDialog(AddEmployeeController *form, EmployeeBulkApplyField field)
 {
     if (form && form->isEditing())
-        platform::detach(form, EmployeeBulkApplyDialog::show(form, field));
+        platform::detach(form, EmployeeBulkApplyDialog::open(form, field));
 }
 
 QWidget *iconChip(AddEmployeeController *form, EmployeeBulkApplyField field, QWidget *parent)
