@@ -13,9 +13,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
-#include <QVBoxLayout>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>

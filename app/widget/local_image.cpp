@@ -40,12 +40,15 @@ void LocalImage::paintEvent(QPaintEvent *)
     if (_image.isNull()) {
         painter.fillRect(rect(), _fallback);
         const int side = std::max(16, std::min(width(), height()) / 3);
-        const QPixmap icon = assetIcon(QStringLiteral("broken_image"), AppColors::mutedText(), side, devicePixelRatioF());
+        const QPixmap icon
+            = assetIcon(QStringLiteral("broken_image"), AppColors::mutedText(), side, devicePixelRatioF());
         painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0), icon);
         return;
     }
-    const QSize target = _image.size().scaled(size(), _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF box((width() - target.width()) / 2.0, (height() - target.height()) / 2.0, target.width(), target.height());
+    const QSize target
+        = _image.size().scaled(size(), _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF box(
+        (width() - target.width()) / 2.0, (height() - target.height()) / 2.0, target.width(), target.height());
     painter.drawImage(box, _image);
 }
 

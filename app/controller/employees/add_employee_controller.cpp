@@ -1038,8 +1038,7 @@ QString AddEmployeeController::bulkApplyFieldLabel(EmployeeBulkApplyField field)
     case EmployeeBulkApplyField::dailyLeaveQuota:
         return pick(QStringLiteral("عدد الإجازات اليومية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"));
     case EmployeeBulkApplyField::timedLeaveQuota:
-        return pick(
-            QStringLiteral("عدد الإجازات الزمنية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی کاتژمێری (مانگانە)"));
+        return pick(QStringLiteral("عدد الإجازات الزمنية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی کاتژمێری (مانگانە)"));
     case EmployeeBulkApplyField::checkInDeduction:
         return pick(
             QStringLiteral("خصم التأخير بالدقيقة (حضور)"), QStringLiteral("لێبڕینی دواکەوتن بە خولەک (حاضربوون)"));
@@ -1056,7 +1055,8 @@ QString AddEmployeeController::bulkApplyFieldLabel(EmployeeBulkApplyField field)
         return pick(
             QStringLiteral("الانصراف المبكر المسموح (دقيقة)"), QStringLiteral("دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"));
     case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return pick(QStringLiteral("خصم الغياب الكامل (راتب اليوم)"), QStringLiteral("لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"));
+        return pick(
+            QStringLiteral("خصم الغياب الكامل (راتب اليوم)"), QStringLiteral("لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"));
     case EmployeeBulkApplyField::flexibleWorkHours:
         return pick(QStringLiteral("دوام بمرونة الساعات"), QStringLiteral("کاتی کار بە نەرمی کاتژمێر"));
     case EmployeeBulkApplyField::autoInstantFingerprint:
@@ -1146,7 +1146,7 @@ std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBul
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes: {
         const platform::Observable<QString> &text = field == EmployeeBulkApplyField::dailyLeaveQuota
             ? dailyLeaveQuotaField
-            : field == EmployeeBulkApplyField::timedLeaveQuota ? timedLeaveQuotaField
+            : field == EmployeeBulkApplyField::timedLeaveQuota    ? timedLeaveQuotaField
             : field == EmployeeBulkApplyField::allowedLateMinutes ? allowedLateMinutesField
                                                                   : allowedEarlyCheckoutMinutesField;
         if (!emptyOr(text.peek(), parseOptionalLeaveQuota(text.peek()).has_value()))
@@ -1179,7 +1179,8 @@ std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBul
     case EmployeeBulkApplyField::autoInstantFingerprint:
         if (!autoIfpEnabled.peek())
             return std::nullopt;
-        if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty() || !parseAutoIfpDuration(autoIfpDurationField.peek()))
+        if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty()
+            || !parseAutoIfpDuration(autoIfpDurationField.peek()))
             return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
                 QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
         if (!autoIfpDeductionField.peek().trimmed().isEmpty() && !parseAutoIfpDeduction(autoIfpDeductionField.peek()))
@@ -1223,8 +1224,10 @@ json::Json AddEmployeeController::_bulkUpdatesForField(EmployeeBulkApplyField fi
         break;
     case EmployeeBulkApplyField::workTimes: {
         const bool omit = scheduleTerms().shouldOmitWorkTimes();
-        updates["work_start_time"] = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workStart.peek()).toStdString());
-        updates["work_end_time"] = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workEnd.peek()).toStdString());
+        updates["work_start_time"]
+            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workStart.peek()).toStdString());
+        updates["work_end_time"]
+            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workEnd.peek()).toStdString());
         break;
     }
     case EmployeeBulkApplyField::workingWeekdays:

@@ -202,9 +202,9 @@ QWidget *timeFieldTile(const QString &name, const QString &caption, const QStrin
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.07F);
     tile->setStyleSheet(tinted ? u"#%1 { background: %2; border-radius: %3px; }"_s.arg(
-                                     name, tint.name(QColor::HexArgb), QString::number(px(12)))
+                            name, tint.name(QColor::HexArgb), QString::number(px(12)))
                                : u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-                                     name, AuthInputField::fieldBorder().name(), QString::number(px(12))));
+                                   name, AuthInputField::fieldBorder().name(), QString::number(px(12))));
     auto *layout = column(tile, 12, 4);
     layout->addWidget(new MyText(caption, 12, textStyle(AppColors::bodyText()), tile));
     auto *shown = new MyText(value, 17, textStyle(AppColors::titleText(), QFont::Bold), tile);
@@ -392,7 +392,8 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
 
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(u"person"_s, AppColors::mutedText(), 20);
-    auto *name = new AuthInputField(c->fullNameField, pick(u"ما اسم الموظف؟"_s, u"ناوی فەرمانبەر چییە؟"_s), nameOptions);
+    auto *name
+        = new AuthInputField(c->fullNameField, pick(u"ما اسم الموظف؟"_s, u"ناوی فەرمانبەر چییە؟"_s), nameOptions);
     name->setProperty("formField", u"fullNameField"_s);
     AuthInputField::Options phoneOptions;
     phoneOptions.prefix = glyph(u"phone"_s, AppColors::mutedText(), 20);
@@ -404,15 +405,17 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
 
     AuthInputField::Options jobOptions;
     jobOptions.prefix = glyph(u"briefcase"_s, AppColors::mutedText(), 20);
-    auto *job = new AuthInputField(
-        c->jobTitleField, pick(u"اضف دور الموظف داخل الشركة"_s, u"ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە"_s), jobOptions);
+    auto *job = new AuthInputField(c->jobTitleField,
+        pick(u"اضف دور الموظف داخل الشركة"_s, u"ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە"_s), jobOptions);
     job->setProperty("formField", u"jobTitleField"_s);
     AuthInputField::Options dayOptions;
     dayOptions.readOnly = true;
     dayOptions.onTap = [c] { platform::detach(c, c->pickFirstWorkDay()); };
-    dayOptions.suffix = marks::fieldSuffix(c, Field::firstWorkDay, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
+    dayOptions.suffix
+        = marks::fieldSuffix(c, Field::firstWorkDay, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
     auto *day = new AuthInputField(c->firstWorkDayField,
-        pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s, u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s),
+        pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s),
         dayOptions);
     day->setProperty("formField", u"firstWorkDayField"_s);
     layout->addWidget(new DesktopFormRow(labelled(pick(u"المسمى الوظيفي"_s, u"ناونیشانی پیشەیی"_s), job, nullptr),
@@ -458,8 +461,8 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     add->setCursor(Qt::PointingHandCursor);
     add->setText(u"+"_s);
     add->setStyleSheet(u"QToolButton { background: %1; color: white; border: 2px solid white; border-radius: %2px; "
-                       u"font-size: %3px; font-weight: 800; }"_s.arg(AppColors::primary().name(),
-                           QString::number(px(17)), QString::number(px(20))));
+                       u"font-size: %3px; font-weight: 800; }"_s.arg(
+                           AppColors::primary().name(), QString::number(px(17)), QString::number(px(20))));
     // Lower end corner: lower left in right to left.
     add->move(0, side + px(8) - px(34));
     connect(add, &QToolButton::clicked, c, [c] { platform::detach(c, c->onPickProfileImage()); });
@@ -476,7 +479,9 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
     texts->setSpacing(px(2));
     texts->addWidget(new MyText(pick(u"صور المستمسكات"_s, u"وێنەکانی بەڵگەنامەکان"_s), 15,
         textStyle(AppColors::titleText(), QFont::Bold), content));
-    texts->addWidget(note(pick(u"اختياري — يمكنك اختيار أكثر من صورة"_s, u"هەڵبژاردەیی — دەتوانیت زیاتر لە یەک وێنە هەڵبژێریت"_s), content));
+    texts->addWidget(
+        note(pick(u"اختياري — يمكنك اختيار أكثر من صورة"_s, u"هەڵبژاردەیی — دەتوانیت زیاتر لە یەک وێنە هەڵبژێریت"_s),
+            content));
     header->addLayout(texts, 1);
     layout->addLayout(header);
     const QList<EmployeeIdDocSlot> documents = c->idDocuments.get();
@@ -492,7 +497,8 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
         grid->setSpacing(px(10));
         const int perLine = 3;
         for (int i = 0; i < documents.size(); ++i)
-            grid->addWidget(_idDocThumb(i, documents.at(i), wrap), i / perLine, i % perLine, Qt::AlignLeading | Qt::AlignTop);
+            grid->addWidget(
+                _idDocThumb(i, documents.at(i), wrap), i / perLine, i % perLine, Qt::AlignLeading | Qt::AlignTop);
         grid->setColumnStretch(perLine, 1);
         layout->addWidget(wrap);
     }
@@ -575,14 +581,16 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
     auto *layout = column(box, 18, 10);
     layout->addWidget(section([this](QWidget *content) { _buildSalaryKind(content); }, box));
     layout->addWidget(divider(box));
-    layout->addWidget(note(pick(u"اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."_s,
-                               u"ئارەزوومەندانە — لە ناو دورەی مووچەدا. زیاتر لەم ژمارەیە بەبێ مووچە دادەنرێت لە کاتی پەسەندکردندا."_s),
+    layout->addWidget(note(
+        pick(u"اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."_s,
+            u"ئارەزوومەندانە — لە ناو دورەی مووچەدا. زیاتر لەم ژمارەیە بەبێ مووچە دادەنرێت لە کاتی پەسەندکردندا."_s),
         box));
     const auto quota = [c](platform::Observable<QString> &value, Field field, const QString &name) {
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
-        auto *input = new AuthInputField(value, pick(u"اتركه فارغاً لعدم التحديد"_s, u"بە بەتاڵی بهێڵە بۆ نەناساندن"_s), options);
+        auto *input = new AuthInputField(
+            value, pick(u"اتركه فارغاً لعدم التحديد"_s, u"بە بەتاڵی بهێڵە بۆ نەناساندن"_s), options);
         input->setProperty("formField", name);
         return input;
     };
@@ -593,33 +601,41 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
             quota(c->timedLeaveQuotaField, Field::timedLeaveQuota, u"timedLeaveQuotaField"_s), nullptr),
         DesktopFormRow::kFormRowBreakpoint, box));
     layout->addWidget(divider(box));
-    layout->addWidget(note(pick(u"اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"_s,
-                               u"ئارەزوومەندانە (د.ع) — هەر جۆرێک جیا لێدەدرێت بەپێی خولەکی دواکەوتن یان چوونەدەرەوەی زوو؛ ئەگەر هەر خانەیەک پڕ بکرێت یاساکانی ڕێکار بۆ ئەو جۆرە جێبەجێ نابن"_s),
+    layout->addWidget(note(
+        pick(
+            u"اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"_s,
+            u"ئارەزوومەندانە (د.ع) — هەر جۆرێک جیا لێدەدرێت بەپێی خولەکی دواکەوتن یان چوونەدەرەوەی زوو؛ ئەگەر هەر خانەیەک پڕ بکرێت یاساکانی ڕێکار بۆ ئەو جۆرە جێبەجێ نابن"_s),
         box));
     // Rates may carry a decimal point; the salary may not.
-    const auto amount = [c](platform::Observable<QString> &value, Field field, const QString &name, const QString &allowed) {
-        AuthInputField::Options options;
-        options.keyboardType = Qt::ImhFormattedNumbersOnly;
-        options.validator = new AllowedCharactersValidator(allowed);
-        options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
-        auto *input = new AuthInputField(value, u"0"_s, options);
-        input->setProperty("formField", name);
-        input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return input;
-    };
+    const auto amount
+        = [c](platform::Observable<QString> &value, Field field, const QString &name, const QString &allowed) {
+              AuthInputField::Options options;
+              options.keyboardType = Qt::ImhFormattedNumbersOnly;
+              options.validator = new AllowedCharactersValidator(allowed);
+              options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
+              auto *input = new AuthInputField(value, u"0"_s, options);
+              input->setProperty("formField", name);
+              input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+              return input;
+          };
     layout->addWidget(labelled(pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s),
         amount(c->checkInDeductionField, Field::checkInDeduction, u"checkInDeductionField"_s, u"[0-9,.]"_s), box));
-    layout->addWidget(labelled(pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
+    layout->addWidget(labelled(
+        pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
         amount(c->checkOutDeductionField, Field::checkOutDeduction, u"checkOutDeductionField"_s, u"[0-9,.]"_s), box));
     layout->addWidget(divider(box));
-    layout->addWidget(section([c](QWidget *content) {
-        auto *inner = column(content);
-        inner->addWidget(marks::toggleField(c, Field::fullDayAbsenceDeduction,
-            {u"calendar"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s),
-                pick(u"عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط."_s,
-                    u"لە غیابدا بەبێ حضور: مووچەی تەواوی ڕۆژەکە دوای کۆتایی دەوام خۆکارانە لێدەبرێت. کوژاندنەوە تەنها بۆ ئەم فەرمانبەرە دەوام نادات."_s)},
-            c->fullDayAbsenceDeduction.get(), [c](bool on) { c->fullDayAbsenceDeduction.set(on); }, content));
-    }, box));
+    layout->addWidget(section(
+        [c](QWidget *content) {
+            auto *inner = column(content);
+            inner->addWidget(marks::toggleField(
+                c, Field::fullDayAbsenceDeduction,
+                {u"calendar"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s),
+                    pick(
+                        u"عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط."_s,
+                        u"لە غیابدا بەبێ حضور: مووچەی تەواوی ڕۆژەکە دوای کۆتایی دەوام خۆکارانە لێدەبرێت. کوژاندنەوە تەنها بۆ ئەم فەرمانبەرە دەوام نادات."_s)},
+                c->fullDayAbsenceDeduction.get(), [c](bool on) { c->fullDayAbsenceDeduction.set(on); }, content));
+        },
+        box));
     layout->addWidget(section([this](QWidget *content) { _buildFlexibleHours(content); }, box));
     return box;
 }
@@ -638,9 +654,11 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     auto *row = new QHBoxLayout(track);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
-    auto *monthlyChip = new SegmentChip(pick(u"شهري"_s, u"مانگانە"_s), monthly, [c] { c->isMonthlySalary.set(true); }, track);
+    auto *monthlyChip = new SegmentChip(
+        pick(u"شهري"_s, u"مانگانە"_s), monthly, [c] { c->isMonthlySalary.set(true); }, track);
     monthlyChip->setObjectName(u"salaryMonthlyChip"_s);
-    auto *dailyChip = new SegmentChip(pick(u"يومي"_s, u"ڕۆژانە"_s), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
+    auto *dailyChip = new SegmentChip(
+        pick(u"يومي"_s, u"ڕۆژانە"_s), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
     dailyChip->setObjectName(u"salaryDailyChip"_s);
     row->addWidget(monthlyChip, 1);
     row->addWidget(dailyChip, 1);
@@ -679,9 +697,11 @@ void AddEmployeePage::_buildFlexibleHours(QWidget *content)
     AddEmployeeController *c = &_c();
     auto *layout = column(content, 0, 10);
     const bool flexible = c->flexibleWorkHours.get();
-    layout->addWidget(marks::toggleField(c, Field::flexibleWorkHours,
+    layout->addWidget(marks::toggleField(
+        c, Field::flexibleWorkHours,
         {u"clock"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
-            pick(u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
+            pick(
+                u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
                 u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s)},
         flexible, [c](bool on) { c->flexibleWorkHours.set(on); }, content));
     if (!flexible)
@@ -710,16 +730,19 @@ QWidget *AddEmployeePage::_systemTab(QWidget *parent)
         input->setProperty("formField", name);
         return input;
     };
-    layout->addWidget(note(pick(u"اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
-                               u"ئارەزوومەندانە — لە کاتی هاتندا: لەم خولەکانەدا لێبڕین نییە؛ لێبڕین لە دوای ئەم ماوەیە دەژمێردرێت"_s),
+    layout->addWidget(note(
+        pick(u"اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
+            u"ئارەزوومەندانە — لە کاتی هاتندا: لەم خولەکانەدا لێبڕین نییە؛ لێبڕین لە دوای ئەم ماوەیە دەژمێردرێت"_s),
         box));
     layout->addWidget(labelled(pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s),
         minutes(c->allowedLateMinutesField, Field::allowedLateMinutes, u"allowedLateMinutesField"_s), box));
-    layout->addWidget(note(pick(u"اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
-                               u"ئارەزوومەندانە — لە کاتی دەرچووندا: لەم خولەکانە پێش کۆتایی کاردا لێبڕین نییە"_s),
+    layout->addWidget(note(
+        pick(u"اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
+            u"ئارەزوومەندانە — لە کاتی دەرچووندا: لەم خولەکانە پێش کۆتایی کاردا لێبڕین نییە"_s),
         box));
     layout->addWidget(labelled(pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s),
-        minutes(c->allowedEarlyCheckoutMinutesField, Field::allowedEarlyCheckoutMinutes, u"allowedEarlyCheckoutMinutesField"_s),
+        minutes(c->allowedEarlyCheckoutMinutesField, Field::allowedEarlyCheckoutMinutes,
+            u"allowedEarlyCheckoutMinutesField"_s),
         box));
     layout->addWidget(section([this](QWidget *content) { _buildAutoInstantFingerprint(content); }, box));
     layout->addWidget(_signInRow(box));
@@ -774,19 +797,23 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
         auto *row = new QHBoxLayout(times);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(px(10));
-        row->addWidget(timeFieldTile(u"arrivalTile"_s, pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), c->arrivalTimeLabel(), true,
+        row->addWidget(timeFieldTile(
+                           u"arrivalTile"_s, pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), c->arrivalTimeLabel(), true,
                            [c] { platform::detach(c, c->pickArrival()); }, times),
             1);
-        row->addWidget(timeFieldTile(u"departureTile"_s, pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s),
-                           c->departureTimeLabel(), true, [c] { platform::detach(c, c->pickDeparture()); }, times),
+        row->addWidget(timeFieldTile(
+                           u"departureTile"_s, pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), c->departureTimeLabel(),
+                           true, [c] { platform::detach(c, c->pickDeparture()); }, times),
             1);
         layout->addWidget(marks::fieldWrap(c, Field::workTimes, times, content));
-        layout->addWidget(note(pick(u"إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"_s,
-                                   u"ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت"_s),
+        layout->addWidget(note(
+            pick(u"إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"_s,
+                u"ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت"_s),
             content));
     } else {
-        auto *flexibleNote = note(pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
-                                      u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+        auto *flexibleNote = note(
+            pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
+                u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
             content);
         flexibleNote->setObjectName(u"flexibleScheduleNote"_s);
         layout->addWidget(flexibleNote);
@@ -808,8 +835,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     box->setAttribute(Qt::WA_StyledBackground);
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.35F);
-    box->setStyleSheet(u"#autoInstantFingerprintCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-            .arg(tint.name(QColor::HexArgb), QString::number(px(16))));
+    box->setStyleSheet(
+        u"#autoInstantFingerprintCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+            tint.name(QColor::HexArgb), QString::number(px(16))));
     auto *inner = column(box, 0, 0);
     const bool on = c->autoIfpEnabled.get();
     const QString description = pick(u"عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة."_s,
@@ -836,9 +864,10 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     pillTint.setAlphaF(0.12F);
     auto *status = new QLabel(on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s), header);
     status->setObjectName(u"autoIfpStatusPill"_s);
-    status->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s
-            .arg(on ? AppColors::primary().name() : AppColors::bodyText().name(),
-                on ? pillTint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10))));
+    status->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s.arg(
+            on ? AppColors::primary().name() : AppColors::bodyText().name(),
+            on ? pillTint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10))));
     titleLine->addWidget(status);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
@@ -868,8 +897,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *offNote = new QWidget(body);
         offNote->setObjectName(u"autoIfpOffNote"_s);
         offNote->setAttribute(Qt::WA_StyledBackground);
-        offNote->setStyleSheet(u"#autoIfpOffNote { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-            AppColors::border().name(), QString::number(px(12))));
+        offNote->setStyleSheet(
+            u"#autoIfpOffNote { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+                AppColors::border().name(), QString::number(px(12))));
         auto *line = new QHBoxLayout(offNote);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->addWidget(glyph(u"clock"_s, AppColors::mutedText(), 18, offNote), 0, Qt::AlignTop);
@@ -891,7 +921,8 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         };
         const QString sendTime = pick(u"وقت الإرسال"_s, u"کاتی ناردن"_s);
         bodyLayout->addWidget(caption(sendTime));
-        bodyLayout->addWidget(timeFieldTile(u"autoIfpTimeTile"_s, sendTime, c->autoIfpTimeLabel(), false,
+        bodyLayout->addWidget(timeFieldTile(
+            u"autoIfpTimeTile"_s, sendTime, c->autoIfpTimeLabel(), false,
             [c] { platform::detach(c, c->pickAutoIfpTime()); }, body));
         bodyLayout->addWidget(caption(pick(u"أيام الإرسال"_s, u"ڕۆژەکانی ناردن"_s)));
         auto *days = new EmployeeWorkingWeekdaysPicker(
@@ -907,9 +938,12 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *hintLine = new QHBoxLayout(hint);
         hintLine->setContentsMargins(px(10), px(8), px(10), px(8));
         hintLine->addWidget(glyph(u"info"_s, AppColors::primary(), 16, hint), 0, Qt::AlignTop);
-        hintLine->addWidget(new MyText(pick(u"مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."_s,
-                                           u"ماوەی وەڵامدانەوەی فەرمانبەر؛ کاتێک بەبێ تۆمارکردنی پەنجەمۆر تەواو بوو، کەمکردنەوە بەپێی «بڕی کەمکردنەوە» لە خوارەوە جێبەجێ دەکرێت."_s),
-                                12, textStyle(AppColors::secondaryText()), hint),
+        hintLine->addWidget(
+            new MyText(
+                pick(
+                    u"مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."_s,
+                    u"ماوەی وەڵامدانەوەی فەرمانبەر؛ کاتێک بەبێ تۆمارکردنی پەنجەمۆر تەواو بوو، کەمکردنەوە بەپێی «بڕی کەمکردنەوە» لە خوارەوە جێبەجێ دەکرێت."_s),
+                12, textStyle(AppColors::secondaryText()), hint),
             1);
         bodyLayout->addWidget(hint);
         AuthInputField::Options numeric;
@@ -921,8 +955,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *rules = new QWidget(body);
         rules->setObjectName(u"autoIfpDeductionRules"_s);
         rules->setAttribute(Qt::WA_StyledBackground);
-        rules->setStyleSheet(u"#autoIfpDeductionRules { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s
-                .arg(AppColors::border().name(), QString::number(px(12))));
+        rules->setStyleSheet(
+            u"#autoIfpDeductionRules { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+                AppColors::border().name(), QString::number(px(12))));
         auto *rulesColumn = column(rules, 10, 8);
         const QColor teal(0x0D, 0x94, 0x88);
         const struct
@@ -971,7 +1006,8 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     greyRow->setContentsMargins(0, 0, px(10), 0);
     AuthInputField::Options idOptions;
     idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
-    auto *number = new AuthInputField(c->employeeNumberField, pick(u"مثال: EMP123"_s, u"نموونە: EMP123"_s), idOptions, grey);
+    auto *number
+        = new AuthInputField(c->employeeNumberField, pick(u"مثال: EMP123"_s, u"نموونە: EMP123"_s), idOptions, grey);
     number->setProperty("formField", u"employeeNumberField"_s);
     number->setStyleSheet(u"background: transparent;"_s);
     greyRow->addWidget(number);
@@ -1010,7 +1046,9 @@ void AddEmployeePage::_buildAvailability(QWidget *content)
     const std::optional<bool> available = c->employeeNumberAvailable.get();
     if (!checking && message.isEmpty())
         return;
-    const QColor color = !available ? QColor(0x94, 0xA3, 0xB8) : *available ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26);
+    const QColor color = !available ? QColor(0x94, 0xA3, 0xB8)
+        : *available                ? QColor(0x16, 0xA3, 0x4A)
+                                    : QColor(0xDC, 0x26, 0x26);
     if (checking) {
         auto *ring = new platform::ProgressRing(content);
         ring->setFixedSize(px(14), px(14));
@@ -1035,7 +1073,8 @@ void AddEmployeePage::_buildPassword(QWidget *content)
     eye->setObjectName(u"passwordEyeButton"_s);
     eye->setAutoRaise(true);
     eye->setCursor(Qt::PointingHandCursor);
-    eye->setIcon(QIcon(assetIcon(hidden ? u"eye"_s : u"eye_off"_s, AppColors::bodyText(), px(18), devicePixelRatioF())));
+    eye->setIcon(
+        QIcon(assetIcon(hidden ? u"eye"_s : u"eye_off"_s, AppColors::bodyText(), px(18), devicePixelRatioF())));
     eye->setIconSize(QSize(px(18), px(18)));
     connect(eye, &QToolButton::clicked, c, [c] { c->obscurePassword.set(!c->obscurePassword.peek()); });
     options.suffix = eye;
@@ -1086,19 +1125,22 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
         return button;
     };
     if (c->isEditing()) {
-        innerLayout->addWidget(filled(pick(u"حفظ التغييرات"_s, u"پاشەکەوتکردنی گۆڕانکارییەکان"_s), u"saveChangesButton"_s, false));
+        innerLayout->addWidget(
+            filled(pick(u"حفظ التغييرات"_s, u"پاشەکەوتکردنی گۆڕانکارییەکان"_s), u"saveChangesButton"_s, false));
         return;
     }
-    QPushButton *again = filled(pick(u"حفظ && اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
+    QPushButton *again = filled(
+        pick(u"حفظ && اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
     auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s));
     save->setObjectName(u"saveButton"_s);
     save->setEnabled(!saving);
     save->setMinimumHeight(px(50));
     save->setCursor(Qt::PointingHandCursor);
-    save->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
-                        u"font-weight: 700; font-size: %3px; } QPushButton:disabled { color: %4; border-color: %4; }"_s
-            .arg(AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
-                AppColors::primaryDisabled().name()));
+    save->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
+        u"font-weight: 700; font-size: %3px; } QPushButton:disabled { color: %4; border-color: %4; }"_s.arg(
+            AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
+            AppColors::primaryDisabled().name()));
     connect(save, &QPushButton::clicked, c, [c] { platform::detach(c, c->save(false)); });
     auto *row = new DesktopFormRow(again, save, DesktopFormRow::kFormRowBreakpoint, inner);
     row->setObjectName(u"bottomActionsRow"_s);

@@ -67,14 +67,14 @@ EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
     column->setSpacing(px(12));
     column->addWidget(_header());
     column->addWidget(_previewBox());
-    _allTile = new EmployeeBulkApplyOptionTile(u"group"_s,
-        pick(u"تطبيق على جميع موظفي الفرع"_s, u"جێبەجێکردن بۆ هەموو فەرمانبەرانی لق"_s),
+    _allTile = new EmployeeBulkApplyOptionTile(
+        u"group"_s, pick(u"تطبيق على جميع موظفي الفرع"_s, u"جێبەجێکردن بۆ هەموو فەرمانبەرانی لق"_s),
         pick(u"نسخ القيمة الحالية لكل الموظفين النشطين في الفرع"_s,
             u"کۆپیکردنی بەهای ئێستا بۆ هەموو فەرمانبەرە چالاکەکانی لق"_s),
         [this] { _state->applyToAll.set(true); }, this);
     _allTile->setObjectName(u"bulkApplyAllTile"_s);
-    _chosenTile = new EmployeeBulkApplyOptionTile(u"checklist"_s,
-        pick(u"تطبيق على موظفين محددين"_s, u"جێبەجێکردن بۆ فەرمانبەرانی دیاریکراو"_s),
+    _chosenTile = new EmployeeBulkApplyOptionTile(
+        u"checklist"_s, pick(u"تطبيق على موظفين محددين"_s, u"جێبەجێکردن بۆ فەرمانبەرانی دیاریکراو"_s),
         pick(u"اختر الموظفين الذين تريد تطبيق القيمة عليهم"_s,
             u"ئەو فەرمانبەرانە هەڵبژێرە کە دەتەوێت بەها لەسەریان جێبەجێ بکرێت"_s),
         [this] { _state->applyToAll.set(false); }, this);
@@ -128,7 +128,8 @@ QWidget *EmployeeBulkApplyDialog::_header()
     tile->setFixedSize(px(40), px(40));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(u"content_copy"_s, AppColors::primary(), px(20), devicePixelRatioF()));
-    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(12)));
+    tile->setStyleSheet(
+        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(12)));
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
@@ -160,7 +161,8 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
-    column->addWidget(new MyText(pick(u"القيمة الحالية"_s, u"بەهای ئێستا"_s), 12, textStyle(AppColors::bodyText()), box));
+    column->addWidget(
+        new MyText(pick(u"القيمة الحالية"_s, u"بەهای ئێستا"_s), 12, textStyle(AppColors::bodyText()), box));
     const QString preview = _state->form() ? _state->form()->bulkApplyFieldPreview(_state->field()) : u"—"_s;
     auto *value = new MyText(preview, 15, textStyle(AppColors::titleText(), QFont::Bold), box);
     value->setObjectName(u"bulkApplyPreview"_s);
@@ -215,7 +217,8 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
         _filter->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     });
     column->addWidget(_list);
-    _noResult = new MyText(pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), 13, textStyle(AppColors::bodyText()), content);
+    _noResult
+        = new MyText(pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), 13, textStyle(AppColors::bodyText()), content);
     _noResult->setObjectName(u"bulkApplyNoResult"_s);
     column->addWidget(_noResult, 0, Qt::AlignHCenter);
     _syncNoResult();
@@ -231,9 +234,10 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _apply->setObjectName(u"bulkApplyButton"_s);
     _apply->setCursor(Qt::PointingHandCursor);
     _apply->setMinimumHeight(px(46));
-    _apply->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; font-weight: 700; }"
-                          u"QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name(),
-                              QString::number(px(12)), AppColors::primaryDisabled().name()));
+    _apply->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; font-weight: 700; }"
+        u"QPushButton:disabled { background: %3; }"_s.arg(
+            AppColors::primary().name(), QString::number(px(12)), AppColors::primaryDisabled().name()));
     auto *ringRow = new QHBoxLayout(_apply);
     _applyRing = new platform::ProgressRing(_apply);
     _applyRing->setFixedSize(px(20), px(20));
@@ -245,7 +249,8 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _cancel->setObjectName(u"bulkApplyCancelButton"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setMinimumHeight(px(46));
-    _cancel->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; font-weight: 700; }"_s
+    _cancel->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; font-weight: 700; }"_s
             .arg(AppColors::secondaryText().name(), AppColors::border().name(), QString::number(px(12))));
     connect(_cancel, &QPushButton::clicked, this, &EmployeeBulkApplyDialog::_dismiss);
     row->addWidget(_apply, 1);

@@ -41,13 +41,13 @@ QWidget *pill(bool on, QWidget *parent)
 {
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
-    auto *label = new QLabel(on ? appL10n().pick(u"مفعّل"_s, u"چالاک"_s) : appL10n().pick(u"غير مفعّل"_s, u"ناچالاک"_s),
-        parent);
+    auto *label
+        = new QLabel(on ? appL10n().pick(u"مفعّل"_s, u"چالاک"_s) : appL10n().pick(u"غير مفعّل"_s, u"ناچالاک"_s), parent);
     label->setObjectName(u"onOffPill"_s);
-    label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
-                         u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : u"#64748B"_s,
-                             on ? tint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10)),
-                             QString::number(px(11))));
+    label->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
+        u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : u"#64748B"_s,
+            on ? tint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10)), QString::number(px(11))));
     return label;
 }
 
@@ -163,8 +163,8 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
     iconTile->setFixedSize(px(36), px(36));
     iconTile->setAlignment(Qt::AlignCenter);
     iconTile->setPixmap(assetIcon(texts.icon, AppColors::primary(), px(18), card->devicePixelRatioF()));
-    iconTile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(
-        AppColors::selectedBackground().name(), QString::number(px(10))));
+    iconTile->setStyleSheet(
+        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name(), QString::number(px(10))));
     head->addWidget(iconTile, 0, Qt::AlignTop);
     MyText::Style titleStyle;
     titleStyle.color = AppColors::titleText();

@@ -106,7 +106,8 @@ void EmployeeBulkApplyOptionTile::paintEvent(QPaintEvent *)
         painter.fontMetrics().elidedText(_title, Qt::ElideRight, static_cast<int>(titleBox.width())));
     painter.setFont(appFontFor(_subtitle, px(12)));
     painter.setPen(AppColors::bodyText());
-    const QRectF subtitleBox(textLeft, titleBox.bottom() + 2, titleBox.width(), box.bottom() - titleBox.bottom() - px(8));
+    const QRectF subtitleBox(
+        textLeft, titleBox.bottom() + 2, titleBox.width(), box.bottom() - titleBox.bottom() - px(8));
     painter.drawText(subtitleBox, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, _subtitle);
 }
 

@@ -19,8 +19,8 @@ class EmployeeBulkApplyOptionTile final : public QWidget
 public:
     static constexpr int kAnimationMs = 180;
 
-    EmployeeBulkApplyOptionTile(QString icon, QString title, QString subtitle, std::function<void()> onTap,
-        QWidget *parent = nullptr);
+    EmployeeBulkApplyOptionTile(
+        QString icon, QString title, QString subtitle, std::function<void()> onTap, QWidget *parent = nullptr);
     ~EmployeeBulkApplyOptionTile() override;
 
     void setSelected(bool selected);

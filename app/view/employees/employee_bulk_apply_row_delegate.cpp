@@ -83,14 +83,15 @@ void EmployeeBulkApplyRowDelegate::paint(
         painter->fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
     painter->setFont(appFontFor(number, px(12)));
     painter->setPen(AppColors::bodyText());
-    painter->drawText(QRect(textLeft, nameRect.bottom() + 1, nameRect.width(), px(18)), Qt::AlignRight | Qt::AlignVCenter,
-        number);
+    painter->drawText(
+        QRect(textLeft, nameRect.bottom() + 1, nameRect.width(), px(18)), Qt::AlignRight | Qt::AlignVCenter, number);
     if (edited) {
         const QString line = editedLine();
         painter->setFont(appFontFor(line, px(11), QFont::DemiBold));
         painter->setPen(kAmberText);
         painter->drawText(QRect(textLeft, nameRect.bottom() + px(19), nameRect.width(), px(18)),
-            Qt::AlignRight | Qt::AlignVCenter, painter->fontMetrics().elidedText(line, Qt::ElideRight, nameRect.width()));
+            Qt::AlignRight | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(line, Qt::ElideRight, nameRect.width()));
     }
     painter->restore();
 }

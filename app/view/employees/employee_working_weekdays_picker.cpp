@@ -56,11 +56,11 @@ protected:
         painter.setFont(appFontFor(_name, px(11), _on ? QFont::Bold : QFont::Medium));
         painter.setPen(_on ? AppColors::primary() : kOffText);
         const QRectF nameBox(box.left() + 2, box.top() + px(8), box.width() - 4, px(20));
-        painter.drawText(nameBox, Qt::AlignCenter, painter.fontMetrics().elidedText(_name, Qt::ElideRight,
-                                                       static_cast<int>(nameBox.width())));
+        painter.drawText(nameBox, Qt::AlignCenter,
+            painter.fontMetrics().elidedText(_name, Qt::ElideRight, static_cast<int>(nameBox.width())));
         const int iconSide = px(18);
-        const QPixmap icon = assetIcon(_on ? u"check_circle_filled"_s : u"cancel"_s, _on ? AppColors::primary() : kOffIcon,
-            iconSide, devicePixelRatioF());
+        const QPixmap icon = assetIcon(_on ? u"check_circle_filled"_s : u"cancel"_s,
+            _on ? AppColors::primary() : kOffIcon, iconSide, devicePixelRatioF());
         painter.drawPixmap(QPointF(box.center().x() - iconSide / 2.0, box.bottom() - px(8) - iconSide), icon);
     }
 
@@ -89,17 +89,21 @@ EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(QList<bool> flags, 
     column->setSpacing(px(10));
     MyText::Style hintStyle;
     hintStyle.color = AppColors::bodyText();
-    column->addWidget(new MyText(l10n.pick(u"عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."_s,
-                                     u"هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت."_s),
+    column->addWidget(new MyText(
+        l10n.pick(u"عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."_s,
+            u"هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت."_s),
         12, hintStyle, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(px(6));
     for (int day = 0; day < 7; ++day) {
         const bool on = day < flags.size() && flags.at(day);
-        auto *tile = new DayTile(weekdayShort(l10n, day), on, [onToggle, day, on] {
-            if (onToggle)
-                onToggle(day, !on);
-        }, this);
+        auto *tile = new DayTile(
+            weekdayShort(l10n, day), on,
+            [onToggle, day, on] {
+                if (onToggle)
+                    onToggle(day, !on);
+            },
+            this);
         tile->setObjectName(u"weekdayTile%1"_s.arg(day));
         row->addWidget(tile, 1);
     }
@@ -113,10 +117,10 @@ QWidget *EmployeeWorkingWeekdaysPicker::tile(int row) const
 
 QString EmployeeWorkingWeekdaysPicker::weekdayShort(const AppLocalizations &l10n, int row)
 {
-    static const QStringList arabic {u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s,
-        u"الجمعة"_s, u"السبت"_s};
-    static const QStringList kurdish {u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s,
-        u"هەینی"_s, u"شەممە"_s};
+    static const QStringList arabic {
+        u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
+    static const QStringList kurdish {
+        u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s, u"هەینی"_s, u"شەممە"_s};
     if (row < 0 || row > 6)
         return u"—"_s;
     return (l10n.isCkb() ? kurdish : arabic).at(row);

@@ -171,7 +171,8 @@ QString TestEmployeeBulkApply::_employeeIdOf(const QString &number)
 
 AddEmployeeController *TestEmployeeBulkApply::_openEdit(const QString &number)
 {
-    _pushed.emplace(_navigator->push(u"/branch/add-employee"_s, QVariantMap {{u"employee_id"_s, _employeeIdOf(number)}}));
+    _pushed.emplace(
+        _navigator->push(u"/branch/add-employee"_s, QVariantMap {{u"employee_id"_s, _employeeIdOf(number)}}));
     auto *controller = platform::ControllerRegistry::instance().find<AddEmployeeController>();
     QSignalSpy finished(controller, &AddEmployeeController::bootstrapFinished);
     if (!finished.wait(10'000))
@@ -207,17 +208,17 @@ void TestEmployeeBulkApply::eachFieldPreviewsChecksAndSends_data()
     QTest::newRow("first payout unreadable")
         << F::firstSalaryPayout << QVariantMap {{u"monthly"_s, true}, {u"firstPayment"_s, u""_s}} << u"—"_s
         << u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s << u""_s;
-    QTest::newRow("first payout sent")
-        << F::firstSalaryPayout << QVariantMap {{u"monthly"_s, true}, {u"firstPayment"_s, u"2025/04/01"_s}}
-        << u"2025/04/01"_s << u""_s << uR"({"first_salary_payout_at":"2025-03-31T21:00:00.000Z"})"_s;
+    QTest::newRow("first payout sent") << F::firstSalaryPayout
+                                       << QVariantMap {{u"monthly"_s, true}, {u"firstPayment"_s, u"2025/04/01"_s}}
+                                       << u"2025/04/01"_s << u""_s
+                                       << uR"({"first_salary_payout_at":"2025-03-31T21:00:00.000Z"})"_s;
     QTest::newRow("daily salary with grouping")
         << F::salary << QVariantMap {{u"monthly"_s, false}, {u"salary"_s, u"25,000"_s}} << u"25,000 (يومي)"_s << u""_s
         << uR"({"salary":25000.0,"salary_type":"daily"})"_s;
     QTest::newRow("emptied salary refused")
         << F::salary << QVariantMap {{u"monthly"_s, true}, {u"salary"_s, u" "_s}} << u"شهري"_s << kValid << u""_s;
-    QTest::newRow("daily leave quota")
-        << F::dailyLeaveQuota << QVariantMap {{u"dailyQuota"_s, u"2"_s}} << u"2"_s << u""_s
-        << uR"({"monthly_paid_daily_leave_quota":2})"_s;
+    QTest::newRow("daily leave quota") << F::dailyLeaveQuota << QVariantMap {{u"dailyQuota"_s, u"2"_s}} << u"2"_s
+                                       << u""_s << uR"({"monthly_paid_daily_leave_quota":2})"_s;
     QTest::newRow("emptied timed leave quota goes out as null")
         << F::timedLeaveQuota << QVariantMap {{u"timedQuota"_s, u""_s}} << u"—"_s << u""_s
         << uR"({"monthly_paid_timed_leave_quota":null})"_s;
@@ -231,30 +232,31 @@ void TestEmployeeBulkApply::eachFieldPreviewsChecksAndSends_data()
     QTest::newRow("emptied check-out rate goes out as null")
         << F::checkOutDeduction << QVariantMap {{u"checkOut"_s, u""_s}} << u"—"_s << u""_s
         << uR"({"check_out_deduction_per_minute":null,"deduction_per_minute":null})"_s;
-    QTest::newRow("own work times")
-        << F::workTimes << QVariantMap {{u"start"_s, u"07:30"_s}, {u"end"_s, u"15:00"_s}, {u"flexible"_s, false}}
-        << u"7:30\u202Fص — 3:00\u202Fم"_s << u""_s << uR"({"work_start_time":"07:30","work_end_time":"15:00"})"_s;
+    QTest::newRow("own work times") << F::workTimes
+                                    << QVariantMap {{u"start"_s, u"07:30"_s}, {u"end"_s, u"15:00"_s},
+                                           {u"flexible"_s, false}}
+                                    << u"7:30\u202Fص — 3:00\u202Fم"_s << u""_s
+                                    << uR"({"work_start_time":"07:30","work_end_time":"15:00"})"_s;
     QTest::newRow("organisation's work times go out as two nulls")
         << F::workTimes << QVariantMap {{u"orgTimes"_s, true}, {u"flexible"_s, false}} << u"*"_s << u""_s
         << uR"({"work_start_time":null,"work_end_time":null})"_s;
     QTest::newRow("delegate without own times refused")
         << F::workTimes << QVariantMap {{u"delegate"_s, true}, {u"ownTimes"_s, false}} << u"—"_s << kValid << u""_s;
     QTest::newRow("working weekdays Sunday to Wednesday")
-        << F::workingWeekdays << QVariantMap {{u"days"_s, u"0,1,2,3"_s}}
-        << u"الأحد، الإثنين، الثلاثاء، الأربعاء"_s << u""_s << uR"({"working_weekdays":[1,2,3,7]})"_s;
+        << F::workingWeekdays << QVariantMap {{u"days"_s, u"0,1,2,3"_s}} << u"الأحد، الإثنين، الثلاثاء، الأربعاء"_s
+        << u""_s << uR"({"working_weekdays":[1,2,3,7]})"_s;
     QTest::newRow("no working weekday refused")
         << F::workingWeekdays << QVariantMap {{u"days"_s, u""_s}} << u"—"_s << kValid << u""_s;
-    QTest::newRow("allowed late minutes")
-        << F::allowedLateMinutes << QVariantMap {{u"late"_s, u"10"_s}} << u"10"_s << u""_s
-        << uR"({"allowed_late_minutes":10})"_s;
+    QTest::newRow("allowed late minutes") << F::allowedLateMinutes << QVariantMap {{u"late"_s, u"10"_s}} << u"10"_s
+                                          << u""_s << uR"({"allowed_late_minutes":10})"_s;
     QTest::newRow("allowed early minutes of letters refused")
         << F::allowedEarlyCheckoutMinutes << QVariantMap {{u"early"_s, u"ten"_s}} << u"ten"_s << kValid << u""_s;
     QTest::newRow("full-day absence deduction off")
         << F::fullDayAbsenceDeduction << QVariantMap {{u"fullDay"_s, false}} << u"غير مفعّل"_s << u""_s
         << uR"({"full_day_absence_deduction_enabled":false})"_s;
     QTest::newRow("flexible hours off clears the hours")
-        << F::flexibleWorkHours << QVariantMap {{u"flexible"_s, false}, {u"hours"_s, u"8"_s}} << u"غير مفعّل"_s
-        << u""_s << uR"({"flexible_work_hours_enabled":false,"flexible_required_work_hours":null})"_s;
+        << F::flexibleWorkHours << QVariantMap {{u"flexible"_s, false}, {u"hours"_s, u"8"_s}} << u"غير مفعّل"_s << u""_s
+        << uR"({"flexible_work_hours_enabled":false,"flexible_required_work_hours":null})"_s;
     QTest::newRow("flexible hours of 25 refused")
         << F::flexibleWorkHours << QVariantMap {{u"flexible"_s, true}, {u"hours"_s, u"25"_s}} << u"مفعّل (25)"_s
         << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s << u""_s;
@@ -268,8 +270,8 @@ void TestEmployeeBulkApply::eachFieldPreviewsChecksAndSends_data()
         << u"مفعّل · 9:15\u202Fص"_s << u""_s
         << uR"({"auto_instant_fingerprint_enabled":true,"auto_instant_fingerprint_time":"09:15","auto_instant_fingerprint_weekdays":[1,2,3,4,7],"auto_instant_fingerprint_duration_minutes":10,"auto_instant_fingerprint_fixed_deduction":5000.0})"_s;
     QTest::newRow("automatic fingerprint with a bad deduction refused")
-        << F::autoInstantFingerprint << QVariantMap {{u"ifp"_s, true}, {u"ifpDeduction"_s, u"-3"_s}}
-        << u"*"_s << kValid << u""_s;
+        << F::autoInstantFingerprint << QVariantMap {{u"ifp"_s, true}, {u"ifpDeduction"_s, u"-3"_s}} << u"*"_s << kValid
+        << u""_s;
     QTest::newRow("automatic fingerprint off")
         << F::autoInstantFingerprint << QVariantMap {{u"ifp"_s, false}} << u"غير مفعّل"_s << u""_s
         << uR"({"auto_instant_fingerprint_enabled":false,"auto_instant_fingerprint_time":null,"auto_instant_fingerprint_weekdays":null,"auto_instant_fingerprint_duration_minutes":null,"auto_instant_fingerprint_fixed_deduction":null})"_s;
@@ -289,7 +291,8 @@ void TestEmployeeBulkApply::eachFieldPreviewsChecksAndSends()
     QCOMPARE(c->validateBulkApplyField(field).value_or(QString()), refusal);
     if (!refusal.isEmpty())
         return;
-    const qint64 count = awaitTask(c->bulkApplyFieldToOthers(false, QStringList {_employeeIdOf(u"1002"_s)}, field, false));
+    const qint64 count
+        = awaitTask(c->bulkApplyFieldToOthers(false, QStringList {_employeeIdOf(u"1002"_s)}, field, false));
     QCOMPARE(count, 1);
     COMPARE_JSON(_sent().at("updates"), Json::parse(updates.toStdString()));
 }
@@ -403,8 +406,8 @@ void TestEmployeeBulkApply::submitRefusesWithoutAValueOrAnEmployee()
     state.applyToAll.set(false);
     state.selectedIds.set({});
     awaitTask(state.submit());
-    QCOMPARE(_prompts->dialogs,
-        (QStringList {u"warning|تنبيه|"_s + kValid, u"warning|تنبيه|اختر موظفاً واحداً على الأقل"_s}));
+    QCOMPARE(
+        _prompts->dialogs, (QStringList {u"warning|تنبيه|"_s + kValid, u"warning|تنبيه|اختر موظفاً واحداً على الأقل"_s}));
     QVERIFY(!_server->lastRequest("POST", "/employees/bulk-apply-fields"));
 }
 
@@ -435,7 +438,8 @@ void TestEmployeeBulkApply::applyingToAllLeavesASuspendedEmployeeUntouched()
     const QString branch = c->branchId().value_or(QString());
     (void)awaitTask(EmployeesApiService().updateEmployee(branch, suspended, suspend));
     c->allowedLateMinutesField.set(u"17"_s);
-    const qint64 count = awaitTask(c->bulkApplyFieldToOthers(true, std::nullopt, EmployeeBulkApplyField::allowedLateMinutes, false));
+    const qint64 count
+        = awaitTask(c->bulkApplyFieldToOthers(true, std::nullopt, EmployeeBulkApplyField::allowedLateMinutes, false));
     const Json answer = _server->lastRequestJson("POST", "/employees/bulk-apply-fields");
     QVERIFY(answer.contains("updates"));
     const EmployeeDetail untouched = awaitTask(EmployeesApiService().fetchEmployee(suspended));

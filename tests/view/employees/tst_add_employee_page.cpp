@@ -206,12 +206,14 @@ void TestAddEmployeePage::modes()
     int chips = 0;
     for (const EmployeeBulkApplyField field : kEmployeeBulkApplyFields) {
         const int n = static_cast<int>(field);
-        if (page->findChild<QWidget *>(u"bulkApplyChip%1"_s.arg(n)) || page->findChild<QWidget *>(u"bulkApplyStrip%1"_s.arg(n)))
+        if (page->findChild<QWidget *>(u"bulkApplyChip%1"_s.arg(n))
+            || page->findChild<QWidget *>(u"bulkApplyStrip%1"_s.arg(n)))
             ++chips;
     }
     QCOMPARE(chips, marks ? 14 : 0);
     // The working-days frame stays in every mode.
-    QVERIFY(page->findChild<QWidget *>(u"bulkApplyWrap%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::workingWeekdays))));
+    QVERIFY(page->findChild<QWidget *>(
+        u"bulkApplyWrap%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::workingWeekdays))));
     auto *label = page->findChild<MyText *>(u"passwordLabel"_s);
     QCOMPARE(label->text(), mode == u"edit"_s ? u"كلمة المرور (جديدة — اختياري)"_s : u"كلمة المرور"_s);
     QCOMPARE(page->findChild<QWidget *>(u"passwordEditNote"_s) != nullptr, mode == u"edit"_s);
@@ -240,7 +242,8 @@ void TestAddEmployeePage::addAnotherStaysOnTheTabWithAnEmptyForm()
     // The success dialog first; closing it clears the form.
     QVERIFY(QTest::qWaitFor([&app] { return app.navigator->topOverlayContent() != nullptr; }, 10'000));
     const QList<MyText *> said = app.navigator->topOverlayContent()->findChildren<MyText *>();
-    QVERIFY(std::any_of(said.cbegin(), said.cend(), [](const MyText *t) { return t->text().startsWith(u"تم الحفظ"_s); }));
+    QVERIFY(
+        std::any_of(said.cbegin(), said.cend(), [](const MyText *t) { return t->text().startsWith(u"تم الحفظ"_s); }));
     QVERIFY(app.navigator->pop());
     QVERIFY(QTest::qWaitFor([c] { return !c->isSaving.peek() && c->fullNameField.peek().isEmpty(); }, 10'000));
     platform::View::flushPendingRebuilds();
@@ -336,7 +339,10 @@ void TestAddEmployeePage::documentThumbnails()
     QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
     QTest::mouseClick(blank, Qt::LeftButton, {}, QPoint(blank->width() / 2, blank->height() - 4));
     QCOMPARE(opened.count(), 0);
-    QVERIFY(page->findChild<QWidget *>(u"idDocThumb2"_s)->findChild<QWidget *>(u"localImage"_s)->property("broken").toBool());
+    QVERIFY(page->findChild<QWidget *>(u"idDocThumb2"_s)
+                ->findChild<QWidget *>(u"localImage"_s)
+                ->property("broken")
+                .toBool());
     // Removing the first renumbers the rest: the blank one is now the first.
     page->findChild<QWidget *>(u"idDocThumb0"_s)->findChild<QToolButton *>(u"removeIdDocButton"_s)->click();
     platform::View::flushPendingRebuilds();
@@ -363,7 +369,8 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     platform::View::flushPendingRebuilds();
     QVERIFY(dialog->listView());
     QAbstractItemModelTester tester(dialog->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QAbstractItemModelTester filterTester(dialog->filterModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester filterTester(
+        dialog->filterModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int all = dialog->filterModel()->rowCount();
     QVERIFY(all > 10);
     QVERIFY(dialog->listModel()->index(0).data(EmployeeBulkApplyListModel::EditedRole).toBool());
@@ -389,7 +396,8 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     QVERIFY(!dialog->closeButton()->isEnabled());
     QVERIFY(!dialog->allTile()->isEnabled());
     QVERIFY(!app.navigator->pop());
-    QTest::keyClick(app.navigator->view()->focusWidget() ? app.navigator->view()->focusWidget() : dialog, Qt::Key_Escape);
+    QTest::keyClick(
+        app.navigator->view()->focusWidget() ? app.navigator->view()->focusWidget() : dialog, Qt::Key_Escape);
     QCOMPARE(app.navigator->topOverlayContent(), dialog);
     dialog->state()->submitting.set(false);
     QVERIFY(app.navigator->pop());
@@ -419,13 +427,15 @@ void TestAddEmployeePage::screenshots()
             c->autoIfpEnabled.set(true);
         for (int tab = 0; tab < 3; ++tab) {
             page->setCurrentTab(tab);
-            testsupport::saveScreenshot(app.navigator->view(), u"employee-form-%1-tab%2-%3.png"_s.arg(mode).arg(tab + 1).arg(lang));
+            testsupport::saveScreenshot(
+                app.navigator->view(), u"employee-form-%1-tab%2-%3.png"_s.arg(mode).arg(tab + 1).arg(lang));
         }
         QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
         if (mode == u"edit"_s) {
             page->setCurrentTab(1);
             platform::View::flushPendingRebuilds();
-            page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))->click();
+            page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))
+                ->click();
             QVERIFY(opened.count() == 1 || opened.wait(2000));
             auto *dialog = qobject_cast<EmployeeBulkApplyDialog *>(opened.last().first().value<QWidget *>());
             dialog->state()->applyToAll.set(false);
