@@ -9,11 +9,12 @@
 
 namespace corvantile {
 
-LocalImage::LocalImage(const QString &path, Fit fit, int cornerRadius, QColor fallbackBackground, QWidget *parent)
+LocalImage::LocalImage(
+    const QString &path, Fit fit, int cornerRadius, const QColor &fallbackBackground, QWidget *parent)
     : QWidget(parent)
     , _fit(fit)
     , _radius(cornerRadius)
-    , _fallback(std::move(fallbackBackground))
+    , _fallback(fallbackBackground)
 {
     setObjectName(QStringLiteral("localImage"));
     QImageReader reader(path);

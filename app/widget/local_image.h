@@ -16,7 +16,8 @@ class LocalImage final : public QWidget
 public:
     enum class Fit { Cover, Contain };
 
-    LocalImage(const QString &path, Fit fit, int cornerRadius, QColor fallbackBackground, QWidget *parent = nullptr);
+    LocalImage(
+        const QString &path, Fit fit, int cornerRadius, const QColor &fallbackBackground, QWidget *parent = nullptr);
     ~LocalImage() override;
 
     [[nodiscard]] bool isBroken() const { return _image.isNull(); }

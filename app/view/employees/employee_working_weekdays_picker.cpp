@@ -78,7 +78,8 @@ private:
 
 } // namespace
 
-EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(QList<bool> flags, Toggle onToggle, QWidget *parent)
+EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(
+    const QList<bool> &flags, const Toggle &onToggle, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"employeeWorkingWeekdaysPicker"_s);

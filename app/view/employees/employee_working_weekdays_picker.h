@@ -20,7 +20,7 @@ class EmployeeWorkingWeekdaysPicker final : public QWidget
 public:
     using Toggle = std::function<void(int row, bool on)>;
 
-    EmployeeWorkingWeekdaysPicker(QList<bool> flags, Toggle onToggle, QWidget *parent = nullptr);
+    EmployeeWorkingWeekdaysPicker(const QList<bool> &flags, const Toggle &onToggle, QWidget *parent = nullptr);
 
     // The Central Kurdish name under the Kurdish localisation, else the Arabic; "—" outside 0 to 6.
     [[nodiscard]] static QString weekdayShort(const AppLocalizations &l10n, int row);
