@@ -1,7 +1,10 @@
 #include "widget/network_image_preview_dialog.h"
 
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/local_image.h"
+
+#include "platform/design_size.h"
 
 #include "platform/navigator.h"
 
@@ -20,7 +23,6 @@ namespace {
 constexpr double kMaximumScale = 2.5;
 constexpr double kBoxedHeightShare = 0.78;
 constexpr int kBoxedInset = 24;
-constexpr int kBoundaryMargin = 48;
 
 // Wheel zoom between the limits; dragging pans inside the scene rectangle, which carries the margin.
 class ZoomView final : public QGraphicsView
@@ -55,18 +57,23 @@ private:
 
 } // namespace
 
-void showNetworkImagePreviewDialog(const QString &url, const ImagePreviewOptions &preview)
+void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreviewOptions &preview)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         return;
     const QWidget *window = navigator->view();
     const QSize windowSize = window ? window->size() : QSize(400, 600);
+    const int inset = preview.boxed ? platform::px(kBoxedInset) : 0;
     const QSize area = preview.boxed
-        ? QSize(windowSize.width() - 2 * kBoxedInset, static_cast<int>(windowSize.height() * kBoxedHeightShare))
+        ? QSize(windowSize.width() - 2 * inset, static_cast<int>(windowSize.height() * kBoxedHeightShare))
         : windowSize;
     auto *surface = new QWidget;
-    surface->setObjectName(QStringLiteral("networkImagePreview"));
+    surface->setObjectName(preview.name);
+    if (preview.boxed) {
+        surface->setAttribute(Qt::WA_StyledBackground);
+        surface->setStyleSheet(QStringLiteral("#%1 { background: black; }").arg(preview.name));
+    }
     surface->setFixedSize(area);
     auto *layout = new QVBoxLayout(surface);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,14 +83,25 @@ void showNetworkImagePreviewDialog(const QString &url, const ImagePreviewOptions
     options.fit = CachedNetImage::Fit::Contain;
     options.ringColor = Qt::white;
     options.progressSize = 200;
-    options.errorElement = [](QWidget *parent) {
+    options.errorElement = [broken = preview.brokenImageIcon](QWidget *parent) -> QWidget * {
+        if (broken) {
+            auto *icon = new QLabel(parent);
+            icon->setObjectName(QStringLiteral("previewBroken"));
+            icon->setAlignment(Qt::AlignCenter);
+            icon->setStyleSheet(QStringLiteral("background: transparent;"));
+            icon->setPixmap(assetIcon(QStringLiteral("broken_image"), QColor(255, 255, 255, 138), platform::px(56),
+                parent->devicePixelRatioF()));
+            return icon;
+        }
         auto *text = new QLabel(QStringLiteral("تعذر عرض الصورة"), parent);
         text->setObjectName(QStringLiteral("previewError"));
         text->setStyleSheet(
             QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
         return text;
     };
-    const QSize imageSize = area - QSize(2 * kBoundaryMargin, 2 * kBoundaryMargin);
+    const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
+        platform::px(preview.margins.right()), platform::px(preview.margins.bottom()));
+    const QSize imageSize = area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     QWidget *image = nullptr;
     if (!preview.localPath.trimmed().isEmpty()) {
         image = new LocalImage(preview.localPath.trimmed(), LocalImage::Fit::Contain, 0, Qt::black);
@@ -91,26 +109,32 @@ void showNetworkImagePreviewDialog(const QString &url, const ImagePreviewOptions
     } else {
         image = new CachedNetImage(url, imageSize, options);
     }
+    image->setObjectName(QStringLiteral("previewImage"));
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
     scene->setSceneRect(
-        proxy->boundingRect().adjusted(-kBoundaryMargin, -kBoundaryMargin, kBoundaryMargin, kBoundaryMargin));
-    auto *viewer = new ZoomView(scene, preview.minimumScale, surface);
-    if (preview.boxed) {
-        surface->setStyleSheet(QStringLiteral("#networkImagePreview { background: black; }"));
-        surface->setAttribute(Qt::WA_StyledBackground);
-    }
-    layout->addWidget(viewer);
+        proxy->boundingRect().adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom()));
+    layout->addWidget(new ZoomView(scene, preview.minimumScale, surface));
 
     auto *close = new QToolButton(surface);
     close->setObjectName(QStringLiteral("previewClose"));
     close->setText(QStringLiteral("✕"));
     close->setToolTip(QStringLiteral("إغلاق"));
     close->setFixedSize(40, 40);
-    close->setStyleSheet(QStringLiteral(
-        "QToolButton { color: white; font-size: 20px; background: rgba(0,0,0,0.45); border-radius: 20px; }"));
-    // The end side: left in right to left.
-    close->move(4, 4);
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
+                                        "border-radius: 20px; }")
+                             .arg(preview.closeBackground.red())
+                             .arg(preview.closeBackground.green())
+                             .arg(preview.closeBackground.blue())
+                             .arg(preview.closeBackground.alphaF()));
+    if (preview.closeInset) {
+        const int top = platform::px(preview.closeInset->y());
+        const int side = platform::px(preview.closeInset->x());
+        // The window's right edge, whatever the direction.
+        close->move(area.width() - side - close->width(), top);
+    } else {
+        close->move(4, 4);
+    }
     close->raise();
     QObject::connect(close, &QToolButton::clicked, surface, [surface] {
         if (auto *n = platform::Navigator::current())
@@ -118,7 +142,8 @@ void showNetworkImagePreviewDialog(const QString &url, const ImagePreviewOptions
     });
 
     platform::OverlayOptions overlay;
-    overlay.barrierOpacity = 0.88;
+    overlay.barrierOpacity = preview.barrierOpacity;
+    overlay.barrierDismissible = preview.barrierDismissible || preview.boxed;
     overlay.dialogInset = preview.boxed ? kBoxedInset : 0;
     overlay.dialogMaxWidth = area.width();
     (void)navigator->showDialog(surface, overlay);

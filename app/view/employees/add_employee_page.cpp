@@ -551,10 +551,11 @@ QWidget *AddEmployeePage::_idDocThumb(int index, const EmployeeIdDocSlot &slot, 
     if (previewable) {
         thumb->setCursor(Qt::PointingHandCursor);
         connect(thumb, &TapTile::tapped, thumb, [local, url] {
-            ImagePreviewOptions options;
+            NetworkImagePreviewOptions options;
             options.localPath = local;
             options.minimumScale = 0.6;
             options.boxed = true;
+            options.brokenImageIcon = true;
             showNetworkImagePreviewDialog(url.value_or(QString()), options);
         });
     }
