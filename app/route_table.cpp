@@ -53,6 +53,7 @@
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
+#include "view/employees/add_employee_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
@@ -173,7 +174,7 @@ QList<platform::Route> RouteTable::routes()
             std::make_shared<AddBranchAdminBinding>()),
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
-        entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
+        entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),

@@ -2,6 +2,7 @@
 
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/local_image.h"
 
 #include "platform/design_size.h"
 
@@ -20,6 +21,8 @@ namespace corvantile {
 namespace {
 
 constexpr double kMaximumScale = 2.5;
+constexpr double kBoxedHeightShare = 0.78;
+constexpr int kBoxedInset = 24;
 
 // Wheel zoom between the limits; dragging pans inside the scene rectangle, which carries the margin.
 class ZoomView final : public QGraphicsView
@@ -60,9 +63,17 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     if (!navigator)
         return;
     const QWidget *window = navigator->view();
-    const QSize area = window ? window->size() : QSize(400, 600);
+    const QSize windowSize = window ? window->size() : QSize(400, 600);
+    const int inset = preview.boxed ? platform::px(kBoxedInset) : 0;
+    const QSize area = preview.boxed
+        ? QSize(windowSize.width() - 2 * inset, static_cast<int>(windowSize.height() * kBoxedHeightShare))
+        : windowSize;
     auto *surface = new QWidget;
     surface->setObjectName(preview.name);
+    if (preview.boxed) {
+        surface->setAttribute(Qt::WA_StyledBackground);
+        surface->setStyleSheet(QStringLiteral("#%1 { background: black; }").arg(preview.name));
+    }
     surface->setFixedSize(area);
     auto *layout = new QVBoxLayout(surface);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,8 +101,14 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     };
     const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
         platform::px(preview.margins.right()), platform::px(preview.margins.bottom()));
-    auto *image = new CachedNetImage(
-        url, area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()), options);
+    const QSize imageSize = area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QWidget *image = nullptr;
+    if (!preview.localPath.trimmed().isEmpty()) {
+        image = new LocalImage(preview.localPath.trimmed(), LocalImage::Fit::Contain, 0, Qt::black);
+        image->resize(imageSize);
+    } else {
+        image = new CachedNetImage(url, imageSize, options);
+    }
     image->setObjectName(QStringLiteral("previewImage"));
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
@@ -126,8 +143,8 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
 
     platform::OverlayOptions overlay;
     overlay.barrierOpacity = preview.barrierOpacity;
-    overlay.barrierDismissible = preview.barrierDismissible;
-    overlay.dialogInset = 0;
+    overlay.barrierDismissible = preview.barrierDismissible || preview.boxed;
+    overlay.dialogInset = preview.boxed ? kBoxedInset : 0;
     overlay.dialogMaxWidth = area.width();
     (void)navigator->showDialog(surface, overlay);
 }

@@ -26,6 +26,11 @@ struct NetworkImagePreviewOptions
     bool brokenImageIcon = false;
     // Object name of the viewer's surface.
     QString name = QStringLiteral("networkImagePreview");
+    // A picture file on disk, shown instead of the URL when not blank.
+    QString localPath;
+    // A black box at most the window wide (less the dialog inset) and 0.78 of it high, closed by a press outside,
+    // instead of the whole window.
+    bool boxed = false;
 };
 
 // A full-window viewer of one network picture (wheel zoom down to the smallest scale, pan within the margins) over a

@@ -282,7 +282,8 @@ void bulkApplyFields(RequestContext &ctx)
 
     std::vector<std::string> targets;
     if (all) {
-        for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND "
+        // Everybody means the branch's active staff; hand-picked ids are taken as they are.
+        for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
                                             "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
                  {branch["id"]}))
             targets.push_back(row["id"].get<std::string>());

@@ -1,10 +1,13 @@
 #include "controller/employees/add_employee_controller.h"
 
 #include "controller/branch/branch_home_controller.h"
+#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "model/json_body.h"
+#include "model/record_instants.h"
 #include "routes.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
@@ -998,6 +1001,280 @@ void AddEmployeeController::_closePage(const QVariant &result)
     platform::Navigator *navigator = platform::Navigator::current();
     if (navigator && navigator->currentRoute() == routes::branchAddEmployee)
         navigator->pop(result);
+}
+
+namespace {
+
+QString onOffText(bool on)
+{
+    return on ? pick(QStringLiteral("مفعّل"), QStringLiteral("چالاک"))
+              : pick(QStringLiteral("غير مفعّل"), QStringLiteral("ناچالاک"));
+}
+
+QString validValueMessage()
+{
+    return pick(QStringLiteral("أدخل قيمة صالحة قبل التطبيق"), QStringLiteral("پێش جێبەجێکردن بەهایەکی دروست بنووسە"));
+}
+
+QString dashWhenEmpty(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("—") : trimmed;
+}
+
+} // namespace
+
+QString AddEmployeeController::bulkApplyFieldLabel(EmployeeBulkApplyField field) const
+{
+    switch (field) {
+    case EmployeeBulkApplyField::firstWorkDay:
+        return pick(QStringLiteral("تاريخ أول يوم مباشرة"), QStringLiteral("یەکەم ڕۆژی دەستپێکردن"));
+    case EmployeeBulkApplyField::firstSalaryPayout:
+        return pick(QStringLiteral("تاريخ اول صرف"), QStringLiteral("بەرواری یەکەم پارەدان"));
+    case EmployeeBulkApplyField::salary:
+        return isMonthlySalary.peek()
+            ? pick(QStringLiteral("مقدار الراتب الشهري"), QStringLiteral("بڕی مووچەی مانگانە"))
+            : pick(QStringLiteral("مقدار الأجر اليومي"), QStringLiteral("بڕی کرێی ڕۆژانە"));
+    case EmployeeBulkApplyField::dailyLeaveQuota:
+        return pick(QStringLiteral("عدد الإجازات اليومية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"));
+    case EmployeeBulkApplyField::timedLeaveQuota:
+        return pick(QStringLiteral("عدد الإجازات الزمنية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی کاتژمێری (مانگانە)"));
+    case EmployeeBulkApplyField::checkInDeduction:
+        return pick(
+            QStringLiteral("خصم التأخير بالدقيقة (حضور)"), QStringLiteral("لێبڕینی دواکەوتن بە خولەک (حاضربوون)"));
+    case EmployeeBulkApplyField::checkOutDeduction:
+        return pick(QStringLiteral("خصم المغادرة بالدقيقة (انصراف)"),
+            QStringLiteral("لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"));
+    case EmployeeBulkApplyField::workTimes:
+        return pick(QStringLiteral("وقت الدوام"), QStringLiteral("کاتی دەوام"));
+    case EmployeeBulkApplyField::workingWeekdays:
+        return pick(QStringLiteral("أيام عمل الموظف"), QStringLiteral("ڕۆژەکانی کاری فەرمانبەر"));
+    case EmployeeBulkApplyField::allowedLateMinutes:
+        return pick(QStringLiteral("التأخر المسموح (دقيقة)"), QStringLiteral("دواکەوتنی ڕێگەپێدراو (خولەک)"));
+    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
+        return pick(
+            QStringLiteral("الانصراف المبكر المسموح (دقيقة)"), QStringLiteral("دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"));
+    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
+        return pick(
+            QStringLiteral("خصم الغياب الكامل (راتب اليوم)"), QStringLiteral("لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"));
+    case EmployeeBulkApplyField::flexibleWorkHours:
+        return pick(QStringLiteral("دوام بمرونة الساعات"), QStringLiteral("کاتی کار بە نەرمی کاتژمێر"));
+    case EmployeeBulkApplyField::autoInstantFingerprint:
+        return pick(QStringLiteral("بصمة فورية تلقائية"), QStringLiteral("پەنجەمۆری خێرای خۆکار"));
+    }
+    return {};
+}
+
+QString AddEmployeeController::bulkApplyFieldPreview(EmployeeBulkApplyField field) const
+{
+    switch (field) {
+    case EmployeeBulkApplyField::firstWorkDay:
+        return dashWhenEmpty(firstWorkDayField.peek());
+    case EmployeeBulkApplyField::firstSalaryPayout:
+        return dashWhenEmpty(firstPaymentField.peek());
+    case EmployeeBulkApplyField::dailyLeaveQuota:
+        return dashWhenEmpty(dailyLeaveQuotaField.peek());
+    case EmployeeBulkApplyField::timedLeaveQuota:
+        return dashWhenEmpty(timedLeaveQuotaField.peek());
+    case EmployeeBulkApplyField::checkInDeduction:
+        return dashWhenEmpty(checkInDeductionField.peek());
+    case EmployeeBulkApplyField::checkOutDeduction:
+        return dashWhenEmpty(checkOutDeductionField.peek());
+    case EmployeeBulkApplyField::allowedLateMinutes:
+        return dashWhenEmpty(allowedLateMinutesField.peek());
+    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
+        return dashWhenEmpty(allowedEarlyCheckoutMinutesField.peek());
+    case EmployeeBulkApplyField::salary: {
+        const QString kind = isMonthlySalary.peek() ? pick(QStringLiteral("شهري"), QStringLiteral("مانگانە"))
+                                                    : pick(QStringLiteral("يومي"), QStringLiteral("ڕۆژانە"));
+        const QString amount = salaryField.peek().trimmed();
+        return amount.isEmpty() ? kind : amount + QStringLiteral(" (") + kind + QStringLiteral(")");
+    }
+    case EmployeeBulkApplyField::workTimes:
+        if (isDelegate.peek() && !hasOwnWorkTimes.peek())
+            return QStringLiteral("—");
+        return AppTimeFormat::time12hFromTimeOfDay(workStart.peek()) + QStringLiteral(" — ")
+            + AppTimeFormat::time12hFromTimeOfDay(workEnd.peek());
+    case EmployeeBulkApplyField::workingWeekdays: {
+        QStringList names;
+        const QList<bool> &rows = weekdayToggles.peek();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows.at(row))
+                names << weekdayShortLabel(row);
+        }
+        return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral("، "));
+    }
+    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
+        return onOffText(fullDayAbsenceDeduction.peek());
+    case EmployeeBulkApplyField::flexibleWorkHours: {
+        if (!flexibleWorkHours.peek())
+            return onOffText(false);
+        const QString hours = flexibleHoursField.peek().trimmed();
+        return hours.isEmpty() ? onOffText(true) : onOffText(true) + QStringLiteral(" (") + hours + QStringLiteral(")");
+    }
+    case EmployeeBulkApplyField::autoInstantFingerprint:
+        if (!autoIfpEnabled.peek())
+            return onOffText(false);
+        return onOffText(true) + QStringLiteral(" · ") + AppTimeFormat::time12hFromTimeOfDay(autoIfpTime.peek());
+    }
+    return QStringLiteral("—");
+}
+
+std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBulkApplyField field) const
+{
+    const auto emptyOr = [](const QString &text, bool readable) { return text.trimmed().isEmpty() || readable; };
+    switch (field) {
+    case EmployeeBulkApplyField::firstWorkDay:
+        if (!emptyOr(firstWorkDayField.peek(), firstPaymentTextToApiUtc(firstWorkDayField.peek()).has_value()))
+            return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
+                QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+        return std::nullopt;
+    case EmployeeBulkApplyField::firstSalaryPayout:
+        if (!isMonthlySalary.peek())
+            return validValueMessage();
+        if (!firstPaymentTextToApiUtc(firstPaymentField.peek()))
+            return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
+                QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+        return std::nullopt;
+    case EmployeeBulkApplyField::salary:
+        if (salaryField.peek().trimmed().isEmpty())
+            return validValueMessage();
+        return std::nullopt;
+    case EmployeeBulkApplyField::dailyLeaveQuota:
+    case EmployeeBulkApplyField::timedLeaveQuota:
+    case EmployeeBulkApplyField::allowedLateMinutes:
+    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes: {
+        const platform::Observable<QString> &text = field == EmployeeBulkApplyField::dailyLeaveQuota
+            ? dailyLeaveQuotaField
+            : field == EmployeeBulkApplyField::timedLeaveQuota    ? timedLeaveQuotaField
+            : field == EmployeeBulkApplyField::allowedLateMinutes ? allowedLateMinutesField
+                                                                  : allowedEarlyCheckoutMinutesField;
+        if (!emptyOr(text.peek(), parseOptionalLeaveQuota(text.peek()).has_value()))
+            return validValueMessage();
+        return std::nullopt;
+    }
+    case EmployeeBulkApplyField::checkInDeduction:
+    case EmployeeBulkApplyField::checkOutDeduction: {
+        const platform::Observable<QString> &text
+            = field == EmployeeBulkApplyField::checkInDeduction ? checkInDeductionField : checkOutDeductionField;
+        if (!emptyOr(text.peek(), parseOptionalDeductionPerMinute(text.peek()).has_value()))
+            return validValueMessage();
+        return std::nullopt;
+    }
+    case EmployeeBulkApplyField::workTimes:
+        if (isDelegate.peek() && !hasOwnWorkTimes.peek())
+            return validValueMessage();
+        return std::nullopt;
+    case EmployeeBulkApplyField::workingWeekdays:
+        if (weekdaysFromRowEnabled(weekdayToggles).isEmpty())
+            return validValueMessage();
+        return std::nullopt;
+    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
+        return std::nullopt;
+    case EmployeeBulkApplyField::flexibleWorkHours:
+        if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
+            return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
+                QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+        return std::nullopt;
+    case EmployeeBulkApplyField::autoInstantFingerprint:
+        if (!autoIfpEnabled.peek())
+            return std::nullopt;
+        if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty()
+            || !parseAutoIfpDuration(autoIfpDurationField.peek()))
+            return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
+                QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+        if (!autoIfpDeductionField.peek().trimmed().isEmpty() && !parseAutoIfpDeduction(autoIfpDeductionField.peek()))
+            return validValueMessage();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+json::Json AddEmployeeController::_bulkUpdatesForField(EmployeeBulkApplyField field) const
+{
+    using records::jsonOrNull;
+    json::Json updates = json::Json::object();
+    switch (field) {
+    case EmployeeBulkApplyField::firstWorkDay:
+        updates["first_work_day"] = records::instantTextOrNull(firstPaymentTextToApiUtc(firstWorkDayField.peek()));
+        break;
+    case EmployeeBulkApplyField::firstSalaryPayout:
+        updates["first_salary_payout_at"]
+            = records::instantTextOrNull(firstPaymentTextToApiUtc(firstPaymentField.peek()));
+        break;
+    case EmployeeBulkApplyField::salary:
+        updates["salary"] = parseSalary(salaryField.peek());
+        updates["salary_type"] = isMonthlySalary.peek() ? "monthly" : "daily";
+        break;
+    case EmployeeBulkApplyField::dailyLeaveQuota:
+        updates["monthly_paid_daily_leave_quota"] = jsonOrNull(parseOptionalLeaveQuota(dailyLeaveQuotaField.peek()));
+        break;
+    case EmployeeBulkApplyField::timedLeaveQuota:
+        updates["monthly_paid_timed_leave_quota"] = jsonOrNull(parseOptionalLeaveQuota(timedLeaveQuotaField.peek()));
+        break;
+    case EmployeeBulkApplyField::checkInDeduction:
+        updates["check_in_deduction_per_minute"]
+            = jsonOrNull(parseOptionalDeductionPerMinute(checkInDeductionField.peek()));
+        updates["deduction_per_minute"] = nullptr;
+        break;
+    case EmployeeBulkApplyField::checkOutDeduction:
+        updates["check_out_deduction_per_minute"]
+            = jsonOrNull(parseOptionalDeductionPerMinute(checkOutDeductionField.peek()));
+        updates["deduction_per_minute"] = nullptr;
+        break;
+    case EmployeeBulkApplyField::workTimes: {
+        const bool omit = scheduleTerms().shouldOmitWorkTimes();
+        updates["work_start_time"]
+            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workStart.peek()).toStdString());
+        updates["work_end_time"]
+            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workEnd.peek()).toStdString());
+        break;
+    }
+    case EmployeeBulkApplyField::workingWeekdays:
+        updates["working_weekdays"] = jsonOrNull(scheduleTerms().workingWeekdaysForApi());
+        break;
+    case EmployeeBulkApplyField::allowedLateMinutes:
+        updates["allowed_late_minutes"] = jsonOrNull(parseOptionalLeaveQuota(allowedLateMinutesField.peek()));
+        break;
+    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
+        updates["allowed_early_checkout_minutes"]
+            = jsonOrNull(parseOptionalLeaveQuota(allowedEarlyCheckoutMinutesField.peek()));
+        break;
+    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
+        updates["full_day_absence_deduction_enabled"] = fullDayAbsenceDeduction.peek();
+        break;
+    case EmployeeBulkApplyField::flexibleWorkHours:
+        updates["flexible_work_hours_enabled"] = flexibleWorkHours.peek();
+        updates["flexible_required_work_hours"] = flexibleWorkHours.peek()
+            ? jsonOrNull(parseFlexibleRequiredHours(flexibleHoursField.peek()))
+            : json::Json(nullptr);
+        break;
+    case EmployeeBulkApplyField::autoInstantFingerprint:
+        updates = autoInstantFingerprintPayload();
+        break;
+    }
+    return updates;
+}
+
+QCoro::Task<qint64> AddEmployeeController::bulkApplyFieldToOthers(bool applyToAll,
+    std::optional<QStringList> employeeIds, EmployeeBulkApplyField field, bool idsContainEditedEmployee)
+{
+    const std::optional<QString> branch = nonBlank(_branchId);
+    if (!branch)
+        throw ApiException(pick(QStringLiteral("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."),
+            QStringLiteral("نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە")));
+    std::optional<QString> excluded = nonBlank(_employeeId);
+    json::Json updates = _bulkUpdatesForField(field);
+    if (!applyToAll && idsContainEditedEmployee)
+        excluded.reset();
+    if (applyToAll)
+        employeeIds.reset();
+    const EmployeesApiService employees;
+    const EmployeeBulkApplyResult result = co_await employees.bulkApplyEmployeeFields(
+        *branch, applyToAll, std::move(employeeIds), std::move(excluded), std::move(updates));
+    if (BranchHomeController *home = branchHome())
+        co_await home->notifyEmployeesListChanged();
+    co_return result.updatedCount;
 }
 
 } // namespace corvantile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/employees/employee_bulk_apply_field.h"
 #include "controller/employees/employee_id_doc_slot.h"
 #include "controller/prompts.h"
 #include "core/json_reader.h"
@@ -145,6 +146,17 @@ public:
     // The five automatic instant-fingerprint keys, always present, as a bulk update sends them.
     [[nodiscard]] json::Json autoInstantFingerprintPayload() const;
 
+    // Copying one setting of the edited employee to others of the branch.
+    [[nodiscard]] QString bulkApplyFieldLabel(EmployeeBulkApplyField field) const;
+    // The value as the apply dialog shows it; "—" for an empty text.
+    [[nodiscard]] QString bulkApplyFieldPreview(EmployeeBulkApplyField field) const;
+    // The refusal message, or none when the value may be applied.
+    [[nodiscard]] std::optional<QString> validateBulkApplyField(EmployeeBulkApplyField field) const;
+    // The number of employees updated. Throws with the display message. The edited employee is excluded unless
+    // the hand-picked ids contain him.
+    QCoro::Task<qint64> bulkApplyFieldToOthers(bool applyToAll, std::optional<QStringList> employeeIds,
+        EmployeeBulkApplyField field, bool idsContainEditedEmployee);
+
 Q_SIGNALS:
     // The organisation's times and, in edit or copy mode, the employee have been applied (or failed).
     void bootstrapFinished();
@@ -177,6 +189,8 @@ private:
     QCoro::Task<> _saveEdit();
     QCoro::Task<> _refreshWorkspace();
     QCoro::Task<> _pickDateInto(platform::Observable<QString> &field);
+
+    [[nodiscard]] json::Json _bulkUpdatesForField(EmployeeBulkApplyField field) const;
 
     QCoro::Task<> _warn(QString message);
     QCoro::Task<> _error(QString message);

@@ -1,0 +1,1151 @@
+#include "view/employees/add_employee_page.h"
+
+#include "core/resolved_upload_url.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/report_content_width.h"
+#include "view/employees/desktop_form_row.h"
+#include "view/employees/employee_bulk_apply_marks.h"
+#include "view/employees/employee_working_weekdays_picker.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/allowed_characters_validator.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/local_image.h"
+#include "widget/my_text.h"
+#include "widget/network_image_preview_dialog.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+namespace marks = employee_bulk_apply_marks;
+using Field = EmployeeBulkApplyField;
+
+namespace {
+
+QString pick(const QString &arabic, const QString &kurdish)
+{
+    return appL10n().pick(arabic, kurdish);
+}
+
+MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt)
+{
+    MyText::Style style;
+    style.color = color;
+    style.fontWeight = weight;
+    return style;
+}
+
+// Field labels are right-aligned.
+MyText *fieldLabel(const QString &text, QWidget *parent)
+{
+    return new MyText(text, 14, textStyle(AppColors::secondaryText(), QFont::Bold), parent);
+}
+
+MyText *centredText(const QString &text, QWidget *parent)
+{
+    MyText::Style style = textStyle(AppColors::bodyText());
+    style.textAlign = Qt::AlignHCenter;
+    return new MyText(text, 13, style, parent);
+}
+
+MyText *note(const QString &text, QWidget *parent)
+{
+    return new MyText(text, 12, textStyle(AuthInputField::hintGrey()), parent);
+}
+
+QLabel *glyph(const QString &name, const QColor &color, int side, QWidget *parent = nullptr)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(assetIcon(name, color, px(side), 2.0));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    return line;
+}
+
+QWidget *card(const QString &name, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#%1 { background: white; border-radius: %2px; }"_s.arg(name, QString::number(px(18))));
+    auto *shadow = new QGraphicsDropShadowEffect(box);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(15, 23, 42, 22));
+    box->setGraphicsEffect(shadow);
+    return box;
+}
+
+QVBoxLayout *column(QWidget *owner, int margin = 0, int spacing = 8)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(px(margin), px(margin), px(margin), px(margin));
+    layout->setSpacing(px(spacing));
+    return layout;
+}
+
+// A labelled input: the label over the field.
+QWidget *labelled(const QString &label, QWidget *field, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = column(box, 0, 6);
+    layout->addWidget(fieldLabel(label, box));
+    field->setParent(box);
+    layout->addWidget(field);
+    return box;
+}
+
+QLabel *currencyText(QWidget *parent = nullptr)
+{
+    auto *label = new QLabel(u"د.ع"_s, parent);
+    label->setStyleSheet(u"color: %1; font-weight: 700; padding: 0 6px;"_s.arg(AppColors::bodyText().name()));
+    return label;
+}
+
+// One half of the salary-type switch; the selection blends over 180 ms.
+class SegmentChip final : public QWidget
+{
+public:
+    SegmentChip(QString label, bool selected, std::function<void()> onTap, QWidget *parent)
+        : QWidget(parent)
+        , _label(std::move(label))
+        , _onTap(std::move(onTap))
+        , _blend(new QVariantAnimation(this))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(px(40));
+        setProperty("selected", selected);
+        _blend->setDuration(180);
+        _blend->setStartValue(selected ? 0.0 : 1.0);
+        _blend->setEndValue(selected ? 1.0 : 0.0);
+        _selection = selected ? 1.0 : 0.0;
+        connect(_blend, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            _selection = v.toDouble();
+            update();
+        });
+    }
+
+    void animateIn() { _blend->start(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill(Qt::white);
+        fill.setAlphaF(static_cast<float>(_selection));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), px(10), px(10));
+        painter.setFont(appFontFor(_label, px(14), QFont::Bold));
+        painter.setPen(AppColors::mix(AppColors::bodyText(), AppColors::primary(), _selection));
+        painter.drawText(rect(), Qt::AlignCenter, _label);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+            _onTap();
+    }
+
+private:
+    QString _label;
+    std::function<void()> _onTap;
+    QVariantAnimation *_blend;
+    double _selection = 0;
+};
+
+// A caption over a value; the whole tile is one tap target. Tinted: a light fill without border.
+QWidget *timeFieldTile(const QString &name, const QString &caption, const QString &value, bool tinted,
+    std::function<void()> onTap, QWidget *parent)
+{
+    auto *tile = new TapTile(parent);
+    tile->setObjectName(name);
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    QColor tint = AppColors::primary();
+    tint.setAlphaF(0.07F);
+    tile->setStyleSheet(tinted ? u"#%1 { background: %2; border-radius: %3px; }"_s.arg(
+                            name, tint.name(QColor::HexArgb), QString::number(px(12)))
+                               : u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+                                   name, AuthInputField::fieldBorder().name(), QString::number(px(12))));
+    auto *layout = column(tile, 12, 4);
+    layout->addWidget(new MyText(caption, 12, textStyle(AppColors::bodyText()), tile));
+    auto *shown = new MyText(value, 17, textStyle(AppColors::titleText(), QFont::Bold), tile);
+    shown->setObjectName(name + u"Value"_s);
+    layout->addWidget(shown);
+    QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
+    return tile;
+}
+
+// The widget at most its maximum width, centred in the row.
+void centred(QHBoxLayout *row, QWidget *widget)
+{
+    row->addStretch(1);
+    row->addWidget(widget, 1000, Qt::AlignTop);
+    row->addStretch(1);
+}
+
+QWidget *section(std::function<void(QWidget *)> builder, QWidget *parent)
+{
+    return new FinanceEntrySection(std::move(builder), parent);
+}
+
+} // namespace
+
+AddEmployeePage::AddEmployeePage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(u"addEmployeePage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+}
+
+AddEmployeePage::~AddEmployeePage() = default;
+
+double AddEmployeePage::contentMaxWidth(double windowWidth)
+{
+    return reportContentWidth(windowWidth, kContentFraction, kContentCap);
+}
+
+void AddEmployeePage::setCurrentTab(int tab)
+{
+    _tab = std::clamp(tab, 0, 2);
+    if (_tabs)
+        _tabs->setCurrentIndex(_tab);
+    if (auto *button = findChild<QPushButton *>(u"addEmployeeTab%1"_s.arg(_tab)))
+        button->setChecked(true);
+}
+
+AddEmployeeController &AddEmployeePage::_c()
+{
+    if (!_controller)
+        _controller = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    return *_controller;
+}
+
+void AddEmployeePage::build(QWidget *content)
+{
+    AddEmployeeController &c = _c();
+    // Only the page's own content: the sections inside the cards are "viewContent" too.
+    content->setProperty("employeeFormRoot", true);
+    content->setStyleSheet(u"#viewContent[employeeFormRoot=\"true\"] { background: %1; }"_s.arg(background().name()));
+    const int windowWidth = window() ? window()->width() : width();
+    const int columnWidth = static_cast<int>(contentMaxWidth(std::max(windowWidth, width())));
+    auto *page = column(content, 0, 0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(c.pageTitle(), bar, content));
+    page->addWidget(_tabBar(content, columnWidth));
+
+    auto *body = new QWidget(content);
+    auto *stack = new QStackedLayout(body);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    _tabs = new QStackedWidget(body);
+    _tabs->setObjectName(u"addEmployeeTabs"_s);
+    _tabs->addWidget(_scrollTab(_tabs, u"personalTab"_s, columnWidth, _personalTab(nullptr)));
+    _tabs->addWidget(_scrollTab(_tabs, u"salaryTab"_s, columnWidth, _salaryTab(nullptr)));
+    _tabs->addWidget(_scrollTab(_tabs, u"systemTab"_s, columnWidth, _systemTab(nullptr)));
+    _tabs->setCurrentIndex(_tab);
+    stack->addWidget(_tabs);
+    const bool loading = c.isLoading.get();
+    _tabs->setEnabled(!loading);
+    if (loading) {
+        QWidget *veil = _veil(body);
+        stack->addWidget(veil);
+        stack->setCurrentWidget(veil);
+    }
+    page->addWidget(body, 1);
+    page->addWidget(section([this, columnWidth](QWidget *panel) { _buildBottomActions(panel, columnWidth); }, content));
+}
+
+QWidget *AddEmployeePage::_veil(QWidget *parent)
+{
+    auto *veil = new QWidget(parent);
+    veil->setObjectName(u"addEmployeeLoadingVeil"_s);
+    veil->setAttribute(Qt::WA_StyledBackground);
+    veil->setStyleSheet(u"#addEmployeeLoadingVeil { background: rgba(255, 255, 255, 0.72); }"_s);
+    auto *layout = column(veil);
+    auto *ring = new platform::ProgressRing(veil);
+    ring->setFixedSize(px(36), px(36));
+    ring->setColor(AppColors::primary());
+    layout->addWidget(ring, 0, Qt::AlignCenter);
+    return veil;
+}
+
+QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(u"addEmployeeTabStrip"_s);
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(u"#addEmployeeTabStrip { background: white; }"_s);
+    auto *outer = new QHBoxLayout(strip);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *inner = new QWidget(strip);
+    inner->setObjectName(u"addEmployeeTabBar"_s);
+    inner->setMaximumWidth(width);
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const QStringList titles {pick(u"المعلومات الشخصية"_s, u"زانیاریی کەسی"_s),
+        pick(u"التفاصيل المالية"_s, u"وردەکارییە داراییەکان"_s),
+        pick(u"تفاصيل الدخول"_s, u"وردەکارییەکانی چوونەژوورەوە"_s)};
+    auto *group = new QButtonGroup(inner);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), inner);
+        button->setObjectName(u"addEmployeeTab%1"_s.arg(i));
+        button->setCheckable(true);
+        button->setChecked(i == _tab);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumHeight(px(46));
+        button->setFont(appFontFor(titles.at(i), px(14), QFont::Bold));
+        button->setStyleSheet(u"QPushButton { background: transparent; border: none; border-bottom: 3px solid "
+                              u"transparent; color: %1; }"
+                              u"QPushButton:checked { color: %2; border-bottom: 3px solid %2; }"_s.arg(
+                                  AppColors::bodyText().name(), AppColors::primary().name()));
+        group->addButton(button, i);
+        row->addWidget(button, 1);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &AddEmployeePage::setCurrentTab);
+    centred(outer, inner);
+    return strip;
+}
+
+QWidget *AddEmployeePage::_scrollTab(QWidget *parent, const QString &name, int width, QWidget *child)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *holder = new QWidget(scroll);
+    holder->setObjectName(name + u"Holder"_s);
+    holder->setStyleSheet(u"#%1 { background: %2; }"_s.arg(holder->objectName(), background().name()));
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, px(16), 0, px(24));
+    auto *content = new QWidget(holder);
+    content->setObjectName(name + u"Column"_s);
+    content->setMaximumWidth(width);
+    auto *layout = column(content);
+    child->setParent(content);
+    layout->addWidget(child);
+    layout->addStretch(1);
+    centred(row, content);
+    scroll->setWidget(holder);
+    return scroll;
+}
+
+// Tab 1 -----------------------------------------------------------------------------------------------------------
+
+QWidget *AddEmployeePage::_personalTab(QWidget *parent)
+{
+    auto *ids = card(u"idDocumentsSection"_s, nullptr);
+    column(ids)->addWidget(section([this](QWidget *c) { _buildIdDocuments(c); }, ids));
+    auto *row = new DesktopFormRow(_mainFormCard(nullptr), ids, kPersonalSideBySide, parent, 3, 2);
+    row->setObjectName(u"personalLayout"_s);
+    return row;
+}
+
+QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
+{
+    AddEmployeeController *c = &_c();
+    auto *box = card(u"mainFormCard"_s, parent);
+    auto *layout = column(box, 18, 12);
+    layout->addWidget(section([this](QWidget *content) { _buildPhoto(content); }, box), 0, Qt::AlignHCenter);
+    auto *caption = centredText(pick(u"الصورة الشخصية (اختياري)"_s, u"وێنەی پرۆفایل (هەڵبژاردەیی)"_s), box);
+    layout->addWidget(caption, 0, Qt::AlignHCenter);
+
+    AuthInputField::Options nameOptions;
+    nameOptions.prefix = glyph(u"person"_s, AppColors::mutedText(), 20);
+    auto *name
+        = new AuthInputField(c->fullNameField, pick(u"ما اسم الموظف؟"_s, u"ناوی فەرمانبەر چییە؟"_s), nameOptions);
+    name->setProperty("formField", u"fullNameField"_s);
+    AuthInputField::Options phoneOptions;
+    phoneOptions.prefix = glyph(u"phone"_s, AppColors::mutedText(), 20);
+    phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
+    auto *phone = new AuthInputField(c->phoneField, u"07xxxxxxxxx"_s, phoneOptions);
+    phone->setProperty("formField", u"phoneField"_s);
+    layout->addWidget(new DesktopFormRow(labelled(pick(u"اسم الموظف"_s, u"ناوی فەرمانبەر"_s), name, nullptr),
+        labelled(pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s), phone, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
+
+    AuthInputField::Options jobOptions;
+    jobOptions.prefix = glyph(u"briefcase"_s, AppColors::mutedText(), 20);
+    auto *job = new AuthInputField(c->jobTitleField,
+        pick(u"اضف دور الموظف داخل الشركة"_s, u"ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە"_s), jobOptions);
+    job->setProperty("formField", u"jobTitleField"_s);
+    AuthInputField::Options dayOptions;
+    dayOptions.readOnly = true;
+    dayOptions.onTap = [c] { platform::detach(c, c->pickFirstWorkDay()); };
+    dayOptions.suffix
+        = marks::fieldSuffix(c, Field::firstWorkDay, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
+    auto *day = new AuthInputField(c->firstWorkDayField,
+        pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s),
+        dayOptions);
+    day->setProperty("formField", u"firstWorkDayField"_s);
+    layout->addWidget(new DesktopFormRow(labelled(pick(u"المسمى الوظيفي"_s, u"ناونیشانی پیشەیی"_s), job, nullptr),
+        labelled(pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s), day, nullptr),
+        DesktopFormRow::kFormRowBreakpoint, box));
+    return box;
+}
+
+void AddEmployeePage::_buildPhoto(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    const int side = px(112);
+    content->setFixedSize(side + px(8), side + px(8));
+    auto *photo = new QWidget(content);
+    photo->setObjectName(u"profilePhotoBox"_s);
+    photo->setGeometry(px(8), 0, side, side);
+    photo->setAttribute(Qt::WA_StyledBackground);
+    photo->setStyleSheet(u"#profilePhotoBox { background: %1; border-radius: %2px; }"_s.arg(
+        avatarBackground().name(), QString::number(px(20))));
+    auto *inside = column(photo);
+    const std::optional<QString> picked = c->pickedProfileImagePath.get();
+    const std::optional<QString> stored = resolvedUploadUrl(c->profileImageUrl.get());
+    const auto personIcon = [](QWidget *parent) { return glyph(u"person"_s, AppColors::mutedText(), 48, parent); };
+    if (picked && !picked->isEmpty()) {
+        auto *image = new LocalImage(*picked, LocalImage::Fit::Cover, px(20), avatarBackground(), photo);
+        image->setObjectName(u"profilePhotoLocal"_s);
+        inside->addWidget(image);
+    } else if (stored && !stored->isEmpty()) {
+        CachedNetImage::Options options;
+        options.cornerRadius = px(20);
+        options.errorElement = personIcon;
+        auto *image = new CachedNetImage(*stored, QSize(side, side), options, photo);
+        image->setObjectName(u"profilePhotoNetwork"_s);
+        inside->addWidget(image);
+    } else {
+        QLabel *icon = personIcon(photo);
+        icon->setObjectName(u"profilePhotoPlaceholder"_s);
+        inside->addWidget(icon);
+    }
+    auto *add = new QToolButton(content);
+    add->setObjectName(u"pickProfilePhotoButton"_s);
+    add->setFixedSize(px(34), px(34));
+    add->setCursor(Qt::PointingHandCursor);
+    add->setText(u"+"_s);
+    add->setStyleSheet(u"QToolButton { background: %1; color: white; border: 2px solid white; border-radius: %2px; "
+                       u"font-size: %3px; font-weight: 800; }"_s.arg(
+                           AppColors::primary().name(), QString::number(px(17)), QString::number(px(20))));
+    // Lower end corner: lower left in right to left.
+    add->move(0, side + px(8) - px(34));
+    connect(add, &QToolButton::clicked, c, [c] { platform::detach(c, c->onPickProfileImage()); });
+}
+
+void AddEmployeePage::_buildIdDocuments(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content, 16, 12);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(px(10));
+    header->addWidget(glyph(u"folder"_s, AppColors::primary(), 22, content), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(new MyText(pick(u"صور المستمسكات"_s, u"وێنەکانی بەڵگەنامەکان"_s), 15,
+        textStyle(AppColors::titleText(), QFont::Bold), content));
+    texts->addWidget(
+        note(pick(u"اختياري — يمكنك اختيار أكثر من صورة"_s, u"هەڵبژاردەیی — دەتوانیت زیاتر لە یەک وێنە هەڵبژێریت"_s),
+            content));
+    header->addLayout(texts, 1);
+    layout->addLayout(header);
+    const QList<EmployeeIdDocSlot> documents = c->idDocuments.get();
+    if (documents.isEmpty()) {
+        auto *empty = centredText(pick(u"لم تُضف أي صورة بعد"_s, u"هێشتا هیچ وێنەیەک زیاد نەکراوە"_s), content);
+        empty->setObjectName(u"idDocumentsEmpty"_s);
+        layout->addWidget(empty);
+    } else {
+        auto *wrap = new QWidget(content);
+        wrap->setObjectName(u"idDocumentThumbs"_s);
+        auto *grid = new QGridLayout(wrap);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(px(10));
+        const int perLine = 3;
+        for (int i = 0; i < documents.size(); ++i)
+            grid->addWidget(
+                _idDocThumb(i, documents.at(i), wrap), i / perLine, i % perLine, Qt::AlignLeading | Qt::AlignTop);
+        grid->setColumnStretch(perLine, 1);
+        layout->addWidget(wrap);
+    }
+    auto *add = new QPushButton(pick(u"إضافة صور"_s, u"زیادکردنی وێنەکان"_s), content);
+    add->setObjectName(u"addIdDocumentsButton"_s);
+    add->setCursor(Qt::PointingHandCursor);
+    add->setMinimumHeight(px(42));
+    add->setIcon(QIcon(assetIcon(u"image"_s, AppColors::primary(), px(18), devicePixelRatioF())));
+    add->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
+                       u"font-weight: 700; }"_s.arg(AppColors::primary().name(), QString::number(px(12))));
+    connect(add, &QPushButton::clicked, c, [c] { platform::detach(c, c->pickIdDocuments()); });
+    layout->addWidget(add);
+}
+
+QWidget *AddEmployeePage::_idDocThumb(int index, const EmployeeIdDocSlot &slot, QWidget *parent)
+{
+    AddEmployeeController *c = &_c();
+    const int side = px(84);
+    auto *thumb = new TapTile(parent);
+    thumb->setObjectName(u"idDocThumb%1"_s.arg(index));
+    thumb->setFixedSize(side + px(6), side + px(6));
+    auto *frame = new QWidget(thumb);
+    frame->setGeometry(px(6), px(6), side, side);
+    auto *inside = column(frame);
+    const QString local = slot.isLocal() ? slot.localPath->trimmed() : QString();
+    const std::optional<QString> url
+        = local.isEmpty() ? resolvedUploadUrl(slot.storedUrl.value_or(QString()).trimmed()) : std::nullopt;
+    const auto broken = [](QWidget *p) {
+        QLabel *icon = glyph(u"broken_image"_s, AppColors::mutedText(), 26, p);
+        icon->setObjectName(u"idDocBroken"_s);
+        icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(avatarBackground().name()).arg(px(12)));
+        return icon;
+    };
+    bool previewable = true;
+    if (!local.isEmpty()) {
+        inside->addWidget(new LocalImage(local, LocalImage::Fit::Cover, px(12), avatarBackground(), frame));
+    } else if (url && !url->isEmpty()) {
+        CachedNetImage::Options options;
+        options.cornerRadius = px(12);
+        options.errorElement = broken;
+        inside->addWidget(new CachedNetImage(*url, QSize(side, side), options, frame));
+    } else {
+        previewable = false;
+        QLabel *icon = glyph(u"image"_s, AppColors::mutedText(), 26, frame);
+        icon->setObjectName(u"idDocPlaceholder"_s);
+        icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(avatarBackground().name()).arg(px(12)));
+        inside->addWidget(icon);
+    }
+    thumb->setProperty("previewable", previewable);
+    if (previewable) {
+        thumb->setCursor(Qt::PointingHandCursor);
+        connect(thumb, &TapTile::tapped, thumb, [local, url] {
+            NetworkImagePreviewOptions options;
+            options.localPath = local;
+            options.minimumScale = 0.6;
+            options.boxed = true;
+            options.brokenImageIcon = true;
+            showNetworkImagePreviewDialog(url.value_or(QString()), options);
+        });
+    }
+    auto *remove = new QToolButton(thumb);
+    remove->setObjectName(u"removeIdDocButton"_s);
+    remove->setFixedSize(px(24), px(24));
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, px(14), devicePixelRatioF())));
+    remove->setStyleSheet(u"QToolButton { background: %1; border: 2px solid white; border-radius: %2px; }"_s.arg(
+        AppColors::error().name(), QString::number(px(12))));
+    // Upper start corner: upper right in right to left.
+    remove->move(thumb->width() - px(24), 0);
+    remove->raise();
+    connect(remove, &QToolButton::clicked, c, [c, index] { c->removeIdDocAt(index); });
+    return thumb;
+}
+
+// Tab 2 -----------------------------------------------------------------------------------------------------------
+
+QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
+{
+    AddEmployeeController *c = &_c();
+    auto *box = card(u"salarySection"_s, parent);
+    auto *layout = column(box, 18, 10);
+    layout->addWidget(section([this](QWidget *content) { _buildSalaryKind(content); }, box));
+    layout->addWidget(divider(box));
+    layout->addWidget(note(
+        pick(u"اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."_s,
+            u"ئارەزوومەندانە — لە ناو دورەی مووچەدا. زیاتر لەم ژمارەیە بەبێ مووچە دادەنرێت لە کاتی پەسەندکردندا."_s),
+        box));
+    const auto quota = [c](platform::Observable<QString> &value, Field field, const QString &name) {
+        AuthInputField::Options options;
+        options.keyboardType = Qt::ImhDigitsOnly;
+        options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
+        auto *input = new AuthInputField(
+            value, pick(u"اتركه فارغاً لعدم التحديد"_s, u"بە بەتاڵی بهێڵە بۆ نەناساندن"_s), options);
+        input->setProperty("formField", name);
+        return input;
+    };
+    layout->addWidget(new DesktopFormRow(
+        labelled(pick(u"عدد الإجازات اليومية (شهرياً)"_s, u"ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"_s),
+            quota(c->dailyLeaveQuotaField, Field::dailyLeaveQuota, u"dailyLeaveQuotaField"_s), nullptr),
+        labelled(pick(u"عدد الإجازات الزمنية (شهرياً)"_s, u"ژمارەی مۆڵەتی کاتژمێری (مانگانە)"_s),
+            quota(c->timedLeaveQuotaField, Field::timedLeaveQuota, u"timedLeaveQuotaField"_s), nullptr),
+        DesktopFormRow::kFormRowBreakpoint, box));
+    layout->addWidget(divider(box));
+    layout->addWidget(note(
+        pick(
+            u"اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"_s,
+            u"ئارەزوومەندانە (د.ع) — هەر جۆرێک جیا لێدەدرێت بەپێی خولەکی دواکەوتن یان چوونەدەرەوەی زوو؛ ئەگەر هەر خانەیەک پڕ بکرێت یاساکانی ڕێکار بۆ ئەو جۆرە جێبەجێ نابن"_s),
+        box));
+    // Rates may carry a decimal point; the salary may not.
+    const auto amount
+        = [c](platform::Observable<QString> &value, Field field, const QString &name, const QString &allowed) {
+              AuthInputField::Options options;
+              options.keyboardType = Qt::ImhFormattedNumbersOnly;
+              options.validator = new AllowedCharactersValidator(allowed);
+              options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
+              auto *input = new AuthInputField(value, u"0"_s, options);
+              input->setProperty("formField", name);
+              input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+              return input;
+          };
+    layout->addWidget(labelled(pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s),
+        amount(c->checkInDeductionField, Field::checkInDeduction, u"checkInDeductionField"_s, u"[0-9,.]"_s), box));
+    layout->addWidget(labelled(
+        pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
+        amount(c->checkOutDeductionField, Field::checkOutDeduction, u"checkOutDeductionField"_s, u"[0-9,.]"_s), box));
+    layout->addWidget(divider(box));
+    layout->addWidget(section(
+        [c](QWidget *content) {
+            auto *inner = column(content);
+            inner->addWidget(marks::toggleField(
+                c, Field::fullDayAbsenceDeduction,
+                {u"calendar"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s),
+                    pick(
+                        u"عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط."_s,
+                        u"لە غیابدا بەبێ حضور: مووچەی تەواوی ڕۆژەکە دوای کۆتایی دەوام خۆکارانە لێدەبرێت. کوژاندنەوە تەنها بۆ ئەم فەرمانبەرە دەوام نادات."_s)},
+                c->fullDayAbsenceDeduction.get(), [c](bool on) { c->fullDayAbsenceDeduction.set(on); }, content));
+        },
+        box));
+    layout->addWidget(section([this](QWidget *content) { _buildFlexibleHours(content); }, box));
+    return box;
+}
+
+void AddEmployeePage::_buildSalaryKind(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content, 0, 10);
+    layout->addWidget(fieldLabel(pick(u"نوع الراتب"_s, u"جۆری مووچە"_s), content));
+    const bool monthly = c->isMonthlySalary.get();
+    auto *track = new QWidget(content);
+    track->setObjectName(u"salaryTypeTrack"_s);
+    track->setAttribute(Qt::WA_StyledBackground);
+    track->setStyleSheet(u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(
+        segmentTrack().name(), QString::number(px(12))));
+    auto *row = new QHBoxLayout(track);
+    row->setContentsMargins(px(4), px(4), px(4), px(4));
+    row->setSpacing(px(4));
+    auto *monthlyChip = new SegmentChip(
+        pick(u"شهري"_s, u"مانگانە"_s), monthly, [c] { c->isMonthlySalary.set(true); }, track);
+    monthlyChip->setObjectName(u"salaryMonthlyChip"_s);
+    auto *dailyChip = new SegmentChip(
+        pick(u"يومي"_s, u"ڕۆژانە"_s), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
+    dailyChip->setObjectName(u"salaryDailyChip"_s);
+    row->addWidget(monthlyChip, 1);
+    row->addWidget(dailyChip, 1);
+    // Only a change animates: the first build shows the state at once.
+    if (content->property("builtOnce").toBool() && content->property("monthly").toBool() != monthly)
+        (monthly ? monthlyChip : dailyChip)->animateIn();
+    content->setProperty("builtOnce", true);
+    content->setProperty("monthly", monthly);
+    layout->addWidget(track);
+
+    AuthInputField::Options options;
+    options.keyboardType = Qt::ImhDigitsOnly;
+    options.validator = new AllowedCharactersValidator(u"[0-9,]"_s);
+    options.suffix = marks::fieldSuffix(c, Field::salary, currencyText(), nullptr);
+    auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
+    salary->setProperty("formField", u"salaryAmountField"_s);
+    salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(labelled(monthly ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
+                                       : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s),
+        salary, content));
+    if (!monthly)
+        return;
+    AuthInputField::Options payOptions;
+    payOptions.readOnly = true;
+    payOptions.onTap = [c] { platform::detach(c, c->pickFirstPayment()); };
+    payOptions.suffix
+        = marks::fieldSuffix(c, Field::firstSalaryPayout, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
+    auto *payment = new AuthInputField(
+        c->firstPaymentField, pick(u"اضغط لاختيار التاريخ"_s, u"کرتە بکە بۆ هەڵبژاردنی بەروار"_s), payOptions, nullptr);
+    payment->setProperty("formField", u"firstPaymentField"_s);
+    layout->addWidget(labelled(pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s), payment, content));
+}
+
+void AddEmployeePage::_buildFlexibleHours(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content, 0, 10);
+    const bool flexible = c->flexibleWorkHours.get();
+    layout->addWidget(marks::toggleField(
+        c, Field::flexibleWorkHours,
+        {u"clock"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
+            pick(
+                u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
+                u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s)},
+        flexible, [c](bool on) { c->flexibleWorkHours.set(on); }, content));
+    if (!flexible)
+        return;
+    AuthInputField::Options options;
+    options.keyboardType = Qt::ImhFormattedNumbersOnly;
+    auto *hours = new AuthInputField(c->flexibleHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), options, nullptr);
+    hours->setProperty("formField", u"flexibleHoursField"_s);
+    layout->addWidget(labelled(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours, content));
+}
+
+// Tab 3 -----------------------------------------------------------------------------------------------------------
+
+QWidget *AddEmployeePage::_systemTab(QWidget *parent)
+{
+    AddEmployeeController *c = &_c();
+    auto *box = card(u"systemSection"_s, parent);
+    auto *layout = column(box, 18, 10);
+    layout->addWidget(section([this](QWidget *content) { _buildEmployeeType(content); }, box));
+    layout->addWidget(section([this](QWidget *content) { _buildSchedule(content); }, box));
+    const auto minutes = [c](platform::Observable<QString> &value, Field field, const QString &name) {
+        AuthInputField::Options options;
+        options.keyboardType = Qt::ImhDigitsOnly;
+        options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
+        auto *input = new AuthInputField(value, pick(u"مثال: 10"_s, u"نموونە: 10"_s), options);
+        input->setProperty("formField", name);
+        return input;
+    };
+    layout->addWidget(note(
+        pick(u"اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
+            u"ئارەزوومەندانە — لە کاتی هاتندا: لەم خولەکانەدا لێبڕین نییە؛ لێبڕین لە دوای ئەم ماوەیە دەژمێردرێت"_s),
+        box));
+    layout->addWidget(labelled(pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s),
+        minutes(c->allowedLateMinutesField, Field::allowedLateMinutes, u"allowedLateMinutesField"_s), box));
+    layout->addWidget(note(
+        pick(u"اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
+            u"ئارەزوومەندانە — لە کاتی دەرچووندا: لەم خولەکانە پێش کۆتایی کاردا لێبڕین نییە"_s),
+        box));
+    layout->addWidget(labelled(pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s),
+        minutes(c->allowedEarlyCheckoutMinutesField, Field::allowedEarlyCheckoutMinutes,
+            u"allowedEarlyCheckoutMinutesField"_s),
+        box));
+    layout->addWidget(section([this](QWidget *content) { _buildAutoInstantFingerprint(content); }, box));
+    layout->addWidget(_signInRow(box));
+    return box;
+}
+
+void AddEmployeePage::_buildEmployeeType(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content);
+    auto *box = new QWidget(content);
+    box->setObjectName(u"employeeTypeCard"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#employeeTypeCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(12), px(10), px(12), px(10));
+    row->setSpacing(px(10));
+    row->addWidget(glyph(u"badge"_s, AppColors::primary(), 22, box));
+    const bool delegate = c->isDelegate.get();
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(new MyText(u"نوع الموظف"_s, 14, textStyle(AppColors::titleText(), QFont::Bold), box));
+    auto *state = new MyText(delegate ? u"مندوب — الحضور عبر المهام فقط"_s : u"عادي — حضور/انصراف"_s, 12,
+        textStyle(AppColors::bodyText()), box);
+    state->setObjectName(u"employeeTypeState"_s);
+    texts->addWidget(state);
+    row->addLayout(texts, 1);
+    auto *toggle = new QCheckBox(box);
+    toggle->setObjectName(u"delegateSwitch"_s);
+    toggle->setChecked(delegate);
+    connect(toggle, &QCheckBox::toggled, c, [c](bool on) { c->isDelegate.set(on); });
+    row->addWidget(toggle);
+    layout->addWidget(box);
+}
+
+void AddEmployeePage::_buildSchedule(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content, 0, 10);
+    // Read every input of the two getters so that the block follows each of them.
+    (void)c->isDelegate.get();
+    (void)c->hasOwnWorkTimes.get();
+    const bool flexible = c->flexibleWorkHours.get();
+    if (!c->showWorkScheduleFields())
+        return;
+    if (!flexible) {
+        (void)c->workStart.get();
+        (void)c->workEnd.get();
+        layout->addWidget(fieldLabel(pick(u"وقت الدوام"_s, u"کاتی دەوام"_s), content));
+        auto *times = new QWidget;
+        auto *row = new QHBoxLayout(times);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(px(10));
+        row->addWidget(timeFieldTile(
+                           u"arrivalTile"_s, pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), c->arrivalTimeLabel(), true,
+                           [c] { platform::detach(c, c->pickArrival()); }, times),
+            1);
+        row->addWidget(timeFieldTile(
+                           u"departureTile"_s, pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), c->departureTimeLabel(),
+                           true, [c] { platform::detach(c, c->pickDeparture()); }, times),
+            1);
+        layout->addWidget(marks::fieldWrap(c, Field::workTimes, times, content));
+        layout->addWidget(note(
+            pick(u"إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"_s,
+                u"ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت"_s),
+            content));
+    } else {
+        auto *flexibleNote = note(
+            pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
+                u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+            content);
+        flexibleNote->setObjectName(u"flexibleScheduleNote"_s);
+        layout->addWidget(flexibleNote);
+    }
+    layout->addWidget(fieldLabel(pick(u"أيام عمل الموظف"_s, u"ڕۆژەکانی کاری فەرمانبەر"_s), content));
+    auto *picker = new EmployeeWorkingWeekdaysPicker(
+        c->weekdayToggles.get(), [c](int row, bool on) { c->toggleWeekday(row, on); });
+    picker->setObjectName(u"workingWeekdaysPicker"_s);
+    layout->addWidget(marks::fieldWrap(c, Field::workingWeekdays, picker, content));
+}
+
+void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    const AppLocalizations &l10n = appL10n();
+    auto *layout = column(content);
+    auto *box = new QWidget(content);
+    box->setObjectName(u"autoInstantFingerprintCard"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    QColor tint = AppColors::primary();
+    tint.setAlphaF(0.35F);
+    box->setStyleSheet(
+        u"#autoInstantFingerprintCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+            tint.name(QColor::HexArgb), QString::number(px(16))));
+    auto *inner = column(box, 0, 0);
+    const bool on = c->autoIfpEnabled.get();
+    const QString description = pick(u"عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة."_s,
+        u"کاتێک چالاک بێت: پەنجەمۆری خێرا خۆکارانە لە کات و ڕۆژە دیاریکراوەکاندا دەنێردرێت."_s);
+
+    auto *header = new QWidget(box);
+    header->setObjectName(u"autoIfpHeader"_s);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(u"#autoIfpHeader { border-top-left-radius: %1px; border-top-right-radius: %1px; background: "
+                          u"qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 #E3F2FD, stop:1 #FFFFFF); }"_s.arg(px(16)));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(px(14), px(14), px(14), px(14));
+    row->setSpacing(px(12));
+    auto *iconTile = glyph(u"center_focus"_s, Qt::white, 22, header);
+    iconTile->setFixedSize(px(44), px(44));
+    iconTile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(px(12)));
+    row->addWidget(iconTile, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(3));
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(px(8));
+    titleLine->addWidget(new MyText(u"بصمة فورية"_s, 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
+    QColor pillTint = AppColors::primary();
+    pillTint.setAlphaF(0.12F);
+    auto *status = new QLabel(on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s), header);
+    status->setObjectName(u"autoIfpStatusPill"_s);
+    status->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s.arg(
+            on ? AppColors::primary().name() : AppColors::bodyText().name(),
+            on ? pillTint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10))));
+    titleLine->addWidget(status);
+    titleLine->addStretch(1);
+    texts->addLayout(titleLine);
+    texts->addWidget(new MyText(pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s), 13,
+        textStyle(AppColors::primary(), QFont::Bold), header));
+    texts->addWidget(note(description, header));
+    row->addLayout(texts, 1);
+    auto *toggle = new QCheckBox(header);
+    toggle->setObjectName(u"autoIfpSwitch"_s);
+    toggle->setChecked(on);
+    connect(toggle, &QCheckBox::toggled, c, [c](bool value) { c->autoIfpEnabled.set(value); });
+    row->addWidget(toggle, 0, Qt::AlignTop);
+    inner->addWidget(header);
+
+    if (QWidget *chip = marks::iconChip(c, Field::autoInstantFingerprint, box)) {
+        inner->addWidget(divider(box));
+        auto *chipRow = new QHBoxLayout;
+        chipRow->setContentsMargins(px(14), px(8), px(14), px(8));
+        chipRow->addWidget(chip, 0, Qt::AlignLeading);
+        chipRow->addStretch(1);
+        inner->addLayout(chipRow);
+    }
+
+    auto *body = new QWidget(box);
+    auto *bodyLayout = column(body, 14, 8);
+    if (!on) {
+        auto *offNote = new QWidget(body);
+        offNote->setObjectName(u"autoIfpOffNote"_s);
+        offNote->setAttribute(Qt::WA_StyledBackground);
+        offNote->setStyleSheet(
+            u"#autoIfpOffNote { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+                AppColors::border().name(), QString::number(px(12))));
+        auto *line = new QHBoxLayout(offNote);
+        line->setContentsMargins(px(12), px(10), px(12), px(10));
+        line->addWidget(glyph(u"clock"_s, AppColors::mutedText(), 18, offNote), 0, Qt::AlignTop);
+        line->addWidget(note(description, offNote), 1);
+        bodyLayout->addWidget(offNote);
+    } else {
+        const auto caption = [body](const QString &text) {
+            auto *line = new QWidget(body);
+            auto *r = new QHBoxLayout(line);
+            r->setContentsMargins(0, px(4), 0, 0);
+            r->setSpacing(px(8));
+            auto *bar = new QWidget(line);
+            bar->setFixedSize(px(4), px(16));
+            bar->setAttribute(Qt::WA_StyledBackground);
+            bar->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::primary().name()));
+            r->addWidget(bar);
+            r->addWidget(new MyText(text, 14, textStyle(AppColors::titleText(), QFont::Bold), line), 1);
+            return line;
+        };
+        const QString sendTime = pick(u"وقت الإرسال"_s, u"کاتی ناردن"_s);
+        bodyLayout->addWidget(caption(sendTime));
+        bodyLayout->addWidget(timeFieldTile(
+            u"autoIfpTimeTile"_s, sendTime, c->autoIfpTimeLabel(), false,
+            [c] { platform::detach(c, c->pickAutoIfpTime()); }, body));
+        bodyLayout->addWidget(caption(pick(u"أيام الإرسال"_s, u"ڕۆژەکانی ناردن"_s)));
+        auto *days = new EmployeeWorkingWeekdaysPicker(
+            c->autoIfpWeekdayToggles.get(), [c](int r, bool value) { c->toggleAutoIfpWeekday(r, value); });
+        days->setObjectName(u"autoIfpWeekdaysPicker"_s);
+        bodyLayout->addWidget(marks::fieldWrap(nullptr, Field::autoInstantFingerprint, days, body));
+        bodyLayout->addWidget(caption(pick(u"مدة الاستجابة (دقائق)"_s, u"ماوەی وەڵامدانەوە (خولەک)"_s)));
+        auto *hint = new QWidget(body);
+        hint->setObjectName(u"autoIfpHintBox"_s);
+        hint->setAttribute(Qt::WA_StyledBackground);
+        hint->setStyleSheet(u"#autoIfpHintBox { background: %1; border-radius: %2px; }"_s.arg(
+            AppColors::selectedBackground().name(), QString::number(px(10))));
+        auto *hintLine = new QHBoxLayout(hint);
+        hintLine->setContentsMargins(px(10), px(8), px(10), px(8));
+        hintLine->addWidget(glyph(u"info"_s, AppColors::primary(), 16, hint), 0, Qt::AlignTop);
+        hintLine->addWidget(
+            new MyText(
+                pick(
+                    u"مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."_s,
+                    u"ماوەی وەڵامدانەوەی فەرمانبەر؛ کاتێک بەبێ تۆمارکردنی پەنجەمۆر تەواو بوو، کەمکردنەوە بەپێی «بڕی کەمکردنەوە» لە خوارەوە جێبەجێ دەکرێت."_s),
+                12, textStyle(AppColors::secondaryText()), hint),
+            1);
+        bodyLayout->addWidget(hint);
+        AuthInputField::Options numeric;
+        numeric.keyboardType = Qt::ImhDigitsOnly;
+        auto *duration = new AuthInputField(c->autoIfpDurationField, u"5"_s, numeric, body);
+        duration->setProperty("formField", u"autoIfpDurationField"_s);
+        bodyLayout->addWidget(duration);
+        bodyLayout->addWidget(caption(pick(u"مبلغ الخصم (اختياري)"_s, u"بڕی کەمکردنەوە (هەڵبژاردەیی)"_s)));
+        auto *rules = new QWidget(body);
+        rules->setObjectName(u"autoIfpDeductionRules"_s);
+        rules->setAttribute(Qt::WA_StyledBackground);
+        rules->setStyleSheet(
+            u"#autoIfpDeductionRules { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+                AppColors::border().name(), QString::number(px(12))));
+        auto *rulesColumn = column(rules, 10, 8);
+        const QColor teal(0x0D, 0x94, 0x88);
+        const struct
+        {
+            QString icon;
+            QColor color;
+            QString text;
+        } ruleRows[] {{u"remove_circle"_s, AppColors::mutedText(), l10n.addEmpAutoIfpDeductionRuleZero()},
+            {u"credit_card"_s, AppColors::primary(), l10n.addEmpAutoIfpDeductionRuleFixed()},
+            {u"clock"_s, teal, l10n.addEmpAutoIfpDeductionRuleEmpty()}};
+        for (const auto &rule : ruleRows) {
+            auto *line = new QHBoxLayout;
+            line->setSpacing(px(8));
+            QColor tile = rule.color;
+            tile.setAlphaF(0.12F);
+            auto *icon = glyph(rule.icon, rule.color, 16, rules);
+            icon->setFixedSize(px(28), px(28));
+            icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(tile.name(QColor::HexArgb)).arg(px(8)));
+            line->addWidget(icon, 0, Qt::AlignTop);
+            line->addWidget(new MyText(rule.text, 12, textStyle(AppColors::secondaryText()), rules), 1);
+            rulesColumn->addLayout(line);
+        }
+        bodyLayout->addWidget(rules);
+        AuthInputField::Options deductionOptions;
+        deductionOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
+        auto *deduction = new AuthInputField(c->autoIfpDeductionField, u"مثال: 5000"_s, deductionOptions, body);
+        deduction->setProperty("formField", u"autoIfpDeductionField"_s);
+        bodyLayout->addWidget(deduction);
+    }
+    inner->addWidget(body);
+    layout->addWidget(box);
+}
+
+QWidget *AddEmployeePage::_signInRow(QWidget *parent)
+{
+    AddEmployeeController *c = &_c();
+    auto *idColumn = new QWidget;
+    auto *idLayout = column(idColumn, 0, 6);
+    idLayout->addWidget(fieldLabel(pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s), idColumn));
+    auto *grey = new QWidget(idColumn);
+    grey->setObjectName(u"employeeIdBox"_s);
+    grey->setAttribute(Qt::WA_StyledBackground);
+    grey->setStyleSheet(u"#employeeIdBox { background: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+        idFieldBackground().name(), AuthInputField::fieldBorder().name(), QString::number(px(12))));
+    auto *greyRow = new QHBoxLayout(grey);
+    greyRow->setContentsMargins(0, 0, px(10), 0);
+    AuthInputField::Options idOptions;
+    idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
+    auto *number
+        = new AuthInputField(c->employeeNumberField, pick(u"مثال: EMP123"_s, u"نموونە: EMP123"_s), idOptions, grey);
+    number->setProperty("formField", u"employeeNumberField"_s);
+    number->setStyleSheet(u"background: transparent;"_s);
+    greyRow->addWidget(number);
+    idLayout->addWidget(grey);
+    idLayout->addWidget(section([this](QWidget *content) { _buildAvailability(content); }, idColumn));
+
+    auto *passwordColumn = new QWidget;
+    auto *passwordLayout = column(passwordColumn, 0, 6);
+    const bool editing = c->isEditing();
+    auto *label = fieldLabel(editing ? pick(u"كلمة المرور (جديدة — اختياري)"_s, u"وشەی نهێنی (نوێ — هەڵبژاردەیی)"_s)
+                                     : pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s),
+        passwordColumn);
+    label->setObjectName(u"passwordLabel"_s);
+    passwordLayout->addWidget(label);
+    if (editing) {
+        auto *editNote = note(pick(u"اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف."_s,
+                                  u"ئەم خانەیە بەتاڵ بهێڵە ئەگەر ناتەوێت وشەی نهێنی بگۆڕیت"_s),
+            passwordColumn);
+        editNote->setObjectName(u"passwordEditNote"_s);
+        passwordLayout->addWidget(editNote);
+    }
+    passwordLayout->addWidget(section([this](QWidget *content) { _buildPassword(content); }, passwordColumn));
+    auto *row = new DesktopFormRow(idColumn, passwordColumn, DesktopFormRow::kFormRowBreakpoint, parent);
+    row->setObjectName(u"signInRow"_s);
+    return row;
+}
+
+void AddEmployeePage::_buildAvailability(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(6));
+    const bool checking = c->isCheckingEmployeeNumber.get();
+    const QString message = c->employeeNumberMessage.get();
+    const std::optional<bool> available = c->employeeNumberAvailable.get();
+    if (!checking && message.isEmpty())
+        return;
+    const QColor color = !available ? QColor(0x94, 0xA3, 0xB8)
+        : *available                ? QColor(0x16, 0xA3, 0x4A)
+                                    : QColor(0xDC, 0x26, 0x26);
+    if (checking) {
+        auto *ring = new platform::ProgressRing(content);
+        ring->setFixedSize(px(14), px(14));
+        ring->setColor(color);
+        layout->addWidget(ring);
+    }
+    auto *text = new MyText(checking ? pick(u"جارٍ التحقق..."_s, u"پشکنین بەردەوامە..."_s) : message, 12,
+        textStyle(color, QFont::DemiBold), content);
+    text->setObjectName(u"employeeNumberAvailability"_s);
+    layout->addWidget(text, 1);
+}
+
+void AddEmployeePage::_buildPassword(QWidget *content)
+{
+    AddEmployeeController *c = &_c();
+    auto *layout = column(content);
+    const bool hidden = c->obscurePassword.get();
+    AuthInputField::Options options;
+    options.obscure = hidden;
+    options.prefix = glyph(u"lock"_s, AppColors::mutedText(), 18);
+    auto *eye = new QToolButton;
+    eye->setObjectName(u"passwordEyeButton"_s);
+    eye->setAutoRaise(true);
+    eye->setCursor(Qt::PointingHandCursor);
+    eye->setIcon(
+        QIcon(assetIcon(hidden ? u"eye"_s : u"eye_off"_s, AppColors::bodyText(), px(18), devicePixelRatioF())));
+    eye->setIconSize(QSize(px(18), px(18)));
+    connect(eye, &QToolButton::clicked, c, [c] { c->obscurePassword.set(!c->obscurePassword.peek()); });
+    options.suffix = eye;
+    auto *field = new AuthInputField(c->passwordField,
+        c->isEditing() ? pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s)
+                       : pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی زیاد بکە"_s),
+        options, content);
+    field->setProperty("formField", u"passwordField"_s);
+    layout->addWidget(field);
+}
+
+// Bottom panel ----------------------------------------------------------------------------------------------------
+
+void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
+{
+    AddEmployeeController *c = &_c();
+    content->setObjectName(u"addEmployeeBottomPanel"_s);
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(u"#addEmployeeBottomPanel { background: white; border-top: 1px solid %1; }"_s.arg(
+        AuthInputField::fieldBorder().name()));
+    auto *outer = new QHBoxLayout(content);
+    outer->setContentsMargins(px(16), px(12), px(16), px(14));
+    auto *inner = new QWidget(content);
+    inner->setObjectName(u"bottomActionsColumn"_s);
+    inner->setMaximumWidth(width);
+    auto *innerLayout = column(inner);
+    centred(outer, inner);
+    const bool saving = c->isSaving.get();
+    const auto filled = [&](const QString &text, const QString &name, bool addAnother) {
+        auto *button = new QPushButton(saving ? QString() : text);
+        button->setObjectName(name);
+        button->setEnabled(!saving);
+        button->setMinimumHeight(px(50));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                              u"font-weight: 700; font-size: %3px; } QPushButton:disabled { background: %4; }"_s.arg(
+                                  AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
+                                  AppColors::primaryDisabled().name()));
+        if (saving) {
+            auto *ringLayout = new QHBoxLayout(button);
+            auto *ring = new platform::ProgressRing(button);
+            ring->setObjectName(u"savingRing"_s);
+            ring->setFixedSize(px(22), px(22));
+            ring->setColor(Qt::white);
+            ringLayout->addWidget(ring, 0, Qt::AlignCenter);
+        }
+        connect(button, &QPushButton::clicked, c, [c, addAnother] { platform::detach(c, c->save(addAnother)); });
+        return button;
+    };
+    if (c->isEditing()) {
+        innerLayout->addWidget(
+            filled(pick(u"حفظ التغييرات"_s, u"پاشەکەوتکردنی گۆڕانکارییەکان"_s), u"saveChangesButton"_s, false));
+        return;
+    }
+    QPushButton *again = filled(
+        pick(u"حفظ && اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
+    auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s));
+    save->setObjectName(u"saveButton"_s);
+    save->setEnabled(!saving);
+    save->setMinimumHeight(px(50));
+    save->setCursor(Qt::PointingHandCursor);
+    save->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
+        u"font-weight: 700; font-size: %3px; } QPushButton:disabled { color: %4; border-color: %4; }"_s.arg(
+            AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
+            AppColors::primaryDisabled().name()));
+    connect(save, &QPushButton::clicked, c, [c] { platform::detach(c, c->save(false)); });
+    auto *row = new DesktopFormRow(again, save, DesktopFormRow::kFormRowBreakpoint, inner);
+    row->setObjectName(u"bottomActionsRow"_s);
+    innerLayout->addWidget(row);
+}
+
+} // namespace corvantile

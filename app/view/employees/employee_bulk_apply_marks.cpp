@@ -1,0 +1,189 @@
+#include "view/employees/employee_bulk_apply_marks.h"
+
+#include "controller/employees/add_employee_controller.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "view/employees/employee_bulk_apply_dialog.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile::employee_bulk_apply_marks {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString applyText()
+{
+    return appL10n().pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s);
+}
+
+QString objectNameFor(const char *prefix, EmployeeBulkApplyField field)
+{
+    return QString::fromLatin1(prefix) + QString::number(static_cast<int>(field));
+}
+
+QWidget *pill(bool on, QWidget *parent)
+{
+    QColor tint = AppColors::primary();
+    tint.setAlphaF(0.12F);
+    auto *label
+        = new QLabel(on ? appL10n().pick(u"مفعّل"_s, u"چالاک"_s) : appL10n().pick(u"غير مفعّل"_s, u"ناچالاک"_s), parent);
+    label->setObjectName(u"onOffPill"_s);
+    label->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
+        u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : u"#64748B"_s,
+            on ? tint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10)), QString::number(px(11))));
+    return label;
+}
+
+} // namespace
+
+void openDialog(AddEmployeeController *form, EmployeeBulkApplyField field)
+{
+    if (form && form->isEditing())
+        platform::detach(form, EmployeeBulkApplyDialog::open(form, field));
+}
+
+QWidget *iconChip(AddEmployeeController *form, EmployeeBulkApplyField field, QWidget *parent)
+{
+    if (!form || !form->isEditing())
+        return nullptr;
+    auto *chip = new QToolButton(parent);
+    chip->setObjectName(objectNameFor("bulkApplyChip", field));
+    chip->setToolTip(applyText());
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFixedSize(px(30), px(30));
+    chip->setIcon(QIcon(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), 2.0)));
+    chip->setIconSize(QSize(px(16), px(16)));
+    chip->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(
+        AppColors::selectedBackground().name(), QString::number(px(8))));
+    QPointer guard(form);
+    QObject::connect(chip, &QToolButton::clicked, chip, [guard, field] { openDialog(guard, field); });
+    return chip;
+}
+
+QWidget *fieldSuffix(AddEmployeeController *form, EmployeeBulkApplyField field, QWidget *trailing, QWidget *parent)
+{
+    QWidget *chip = iconChip(form, field, nullptr);
+    if (!chip)
+        return trailing;
+    auto *suffix = new QWidget(parent);
+    auto *row = new QHBoxLayout(suffix);
+    row->setContentsMargins(px(6), 0, px(6), 0);
+    row->setSpacing(px(6));
+    chip->setParent(suffix);
+    row->addWidget(chip);
+    if (trailing) {
+        auto *separator = new QWidget(suffix);
+        separator->setFixedSize(1, px(22));
+        separator->setAttribute(Qt::WA_StyledBackground);
+        separator->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+        row->addWidget(separator);
+        trailing->setParent(suffix);
+        row->addWidget(trailing);
+    }
+    return suffix;
+}
+
+QWidget *fieldWrap(AddEmployeeController *form, EmployeeBulkApplyField field, QWidget *wrapped, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(6));
+    if (QWidget *chip = iconChip(form, field, holder))
+        column->addWidget(chip, 0, Qt::AlignLeading);
+    auto *frame = new QWidget(holder);
+    frame->setObjectName(objectNameFor("bulkApplyWrap", field));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+        frame->objectName(), AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    auto *inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(px(10), px(10), px(10), px(10));
+    wrapped->setParent(frame);
+    inside->addWidget(wrapped);
+    column->addWidget(frame);
+    return holder;
+}
+
+QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, const ToggleTexts &texts, bool value,
+    std::function<void(bool)> onChanged, QWidget *parent)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(objectNameFor("bulkApplyToggle", field));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+        card->objectName(), AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(12), px(10), px(12), px(12));
+    column->setSpacing(px(8));
+    if (form && form->isEditing()) {
+        auto *strip = new TapTile(card);
+        strip->setObjectName(objectNameFor("bulkApplyStrip", field));
+        auto *line = new QHBoxLayout(strip);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(px(6));
+        auto *copy = new QLabel(strip);
+        copy->setPixmap(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), card->devicePixelRatioF()));
+        line->addWidget(copy);
+        MyText::Style stripStyle;
+        stripStyle.color = AppColors::primary();
+        stripStyle.fontWeight = QFont::Bold;
+        line->addWidget(new MyText(applyText(), 13, stripStyle, strip), 1);
+        auto *chevron = new QLabel(strip);
+        chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::primary(), px(16), card->devicePixelRatioF()));
+        line->addWidget(chevron);
+        QPointer guard(form);
+        QObject::connect(strip, &TapTile::tapped, strip, [guard, field] { openDialog(guard, field); });
+        column->addWidget(strip);
+        auto *divider = new QWidget(card);
+        divider->setFixedHeight(1);
+        divider->setAttribute(Qt::WA_StyledBackground);
+        divider->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+        column->addWidget(divider);
+    }
+    auto *head = new QHBoxLayout;
+    head->setSpacing(px(10));
+    auto *iconTile = new QLabel(card);
+    iconTile->setFixedSize(px(36), px(36));
+    iconTile->setAlignment(Qt::AlignCenter);
+    iconTile->setPixmap(assetIcon(texts.icon, AppColors::primary(), px(18), card->devicePixelRatioF()));
+    iconTile->setStyleSheet(
+        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name(), QString::number(px(10))));
+    head->addWidget(iconTile, 0, Qt::AlignTop);
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::titleText();
+    titleStyle.fontWeight = QFont::Bold;
+    head->addWidget(new MyText(texts.title, 14, titleStyle, card), 1);
+    head->addWidget(pill(value, card), 0, Qt::AlignVCenter);
+    auto *toggle = new QCheckBox(card);
+    toggle->setObjectName(objectNameFor("bulkApplySwitch", field));
+    toggle->setChecked(value);
+    QObject::connect(toggle, &QCheckBox::toggled, toggle, [onChanged = std::move(onChanged)](bool on) {
+        if (onChanged)
+            onChanged(on);
+    });
+    head->addWidget(toggle, 0, Qt::AlignVCenter);
+    column->addLayout(head);
+    MyText::Style descriptionStyle;
+    descriptionStyle.color = AuthInputField::hintGrey();
+    column->addWidget(new MyText(texts.description, 12, descriptionStyle, card));
+    return card;
+}
+
+} // namespace corvantile::employee_bulk_apply_marks

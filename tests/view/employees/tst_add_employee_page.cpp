@@ -1,0 +1,457 @@
+#include "controller/branch/branch_home_controller.h"
+#include "controller/employees/add_employee_controller.h"
+#include "controller/employees/employee_bulk_apply_dialog_state.h"
+#include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "view/employees/add_employee_page.h"
+#include "view/employees/desktop_form_row.h"
+#include "view/employees/employee_bulk_apply_dialog.h"
+#include "view/employees/employee_bulk_apply_filter_model.h"
+#include "view/employees/employee_bulk_apply_list_model.h"
+#include "view/employees/employee_bulk_apply_option_tile.h"
+#include "view/employees/employee_working_weekdays_picker.h"
+#include "widget/auth_input_field.h"
+#include "widget/my_text.h"
+
+#include "../way_in_fixture.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/test_images.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+// The form's inputs carry their name as a property: the object name styles the input box.
+AuthInputField *formField(QWidget *page, const QString &name)
+{
+    for (AuthInputField *field : page->findChildren<AuthInputField *>()) {
+        if (field->property("formField").toString() == name)
+            return field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestAddEmployeePage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void columnAndBreakpoints_data();
+    void columnAndBreakpoints();
+    void tabOneFollowsTheWindow_data();
+    void tabOneFollowsTheWindow();
+    void modes_data();
+    void modes();
+    void addAnotherStaysOnTheTabWithAnEmptyForm();
+    void amountFieldsDropWhatIsNotAllowed_data();
+    void amountFieldsDropWhatIsNotAllowed();
+    void delegateSwitchHidesAndRestoresTheSchedule();
+    void documentThumbnails();
+    void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    AddEmployeePage *_open(testsupport::WayInFixture &app, const QString &mode);
+    QString _employeeIdOf(const QString &number);
+    QString _image(const QString &name);
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    QList<BranchItem> _branches;
+    QTemporaryDir _files;
+};
+
+void TestAddEmployeePage::initTestCase()
+{
+    _server = std::make_unique<testsupport::DevServerFixture>();
+}
+
+void TestAddEmployeePage::cleanup()
+{
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestAddEmployeePage::_employeeIdOf(const QString &number)
+{
+    for (const EmployeeListRow &row : awaitTask(EmployeesApiService().fetchAllEmployees(std::nullopt)).items) {
+        if (row.employeeNumber == number)
+            return row.id;
+    }
+    qFatal("no such employee");
+}
+
+QString TestAddEmployeePage::_image(const QString &name)
+{
+    const QString path = _files.filePath(name);
+    QFile file(path);
+    const std::string bytes = testsupport::encodedImage("PNG", 60, 40);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) <= 0)
+        qFatal("cannot write the test image");
+    return path;
+}
+
+// mode: "add", "copy" or "edit" (of employee 1001 of the main branch).
+AddEmployeePage *TestAddEmployeePage::_open(testsupport::WayInFixture &app, const QString &mode)
+{
+    app.api.signInAs(*_server, "org_admin");
+    _branches = awaitTask(BranchesApiService().fetchAllBranches()).items;
+    platform::ControllerRegistry::instance().put(std::make_unique<BranchHomeController>(_branches.first()));
+    QVariantMap argument;
+    if (mode == u"edit"_s)
+        argument = {{u"employee_id"_s, _employeeIdOf(u"1001"_s)}, {u"branch_id"_s, _branches.first().id}};
+    else if (mode == u"copy"_s)
+        argument = {{u"copy_from_employee_id"_s, _employeeIdOf(u"1001"_s)}};
+    (void)app.navigator->push(u"/branch/add-employee"_s, argument.isEmpty() ? QVariant() : QVariant(argument));
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    QSignalSpy finished(c, &AddEmployeeController::bootstrapFinished);
+    if (!finished.wait(10'000))
+        return nullptr;
+    return qobject_cast<AddEmployeePage *>(app.page());
+}
+
+void TestAddEmployeePage::columnAndBreakpoints_data()
+{
+    QTest::addColumn<double>("window");
+    QTest::addColumn<double>("column");
+    QTest::addColumn<bool>("cardsSideBySide");
+    QTest::newRow("1280: 665.6, the cards stacked") << 1280.0 << 665.6 << false;
+    QTest::newRow("1308: the cards side by side") << 1308.0 << 680.16 << true;
+    QTest::newRow("1462: capped at 760") << 1462.0 << 760.0 << true;
+    QTest::newRow("719: the whole window") << 719.0 << 719.0 << true;
+    QTest::newRow("720: 374.4") << 720.0 << 374.4 << false;
+}
+
+void TestAddEmployeePage::columnAndBreakpoints()
+{
+    QFETCH(double, window);
+    QFETCH(double, column);
+    QFETCH(bool, cardsSideBySide);
+    QVERIFY(qAbs(AddEmployeePage::contentMaxWidth(window) - column) < 1e-9);
+    QCOMPARE(AddEmployeePage::personalCardsSideBySide(AddEmployeePage::contentMaxWidth(window)), cardsSideBySide);
+    QVERIFY(DesktopFormRow::standsSideBySide(520));
+    QVERIFY(!DesktopFormRow::standsSideBySide(519.9));
+}
+
+void TestAddEmployeePage::tabOneFollowsTheWindow_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("1280 stacks") << 1280 << false;
+    QTest::newRow("1400 side by side") << 1400 << true;
+}
+
+void TestAddEmployeePage::tabOneFollowsTheWindow()
+{
+    QFETCH(int, window);
+    QFETCH(bool, sideBySide);
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.navigator->view()->resize(window, 800);
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    platform::View::flushPendingRebuilds();
+    QTest::qWait(20);
+    auto *row = page->findChild<DesktopFormRow *>(u"personalLayout"_s);
+    QVERIFY(row);
+    QCOMPARE(row->isSideBySide(), sideBySide);
+    QVERIFY(qAbs(row->width() - AddEmployeePage::contentMaxWidth(window)) <= 1);
+}
+
+void TestAddEmployeePage::modes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("add") << u"add"_s << u"اضافة موظف"_s << 2 << false;
+    QTest::newRow("copy") << u"copy"_s << u"إضافة موظف (من نسخة)"_s << 2 << false;
+    QTest::newRow("edit") << u"edit"_s << u"تعديل بيانات الموظف"_s << 1 << true;
+}
+
+void TestAddEmployeePage::modes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, title);
+    QFETCH(int, buttons);
+    QFETCH(bool, marks);
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, mode);
+    QVERIFY(page);
+    const QList<MyText *> texts = page->findChildren<MyText *>();
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [&](const MyText *t) { return t->text() == title; }));
+    QWidget *panel = page->findChild<QWidget *>(u"addEmployeeBottomPanel"_s);
+    QVERIFY(panel);
+    QCOMPARE(panel->findChildren<QPushButton *>().size(), buttons);
+    QCOMPARE(page->findChild<QPushButton *>(u"saveChangesButton"_s) != nullptr, mode == u"edit"_s);
+    // Fourteen marks: nine chips and three wraps/strips.. counted by kind.
+    int chips = 0;
+    for (const EmployeeBulkApplyField field : kEmployeeBulkApplyFields) {
+        const int n = static_cast<int>(field);
+        if (page->findChild<QWidget *>(u"bulkApplyChip%1"_s.arg(n))
+            || page->findChild<QWidget *>(u"bulkApplyStrip%1"_s.arg(n)))
+            ++chips;
+    }
+    QCOMPARE(chips, marks ? 14 : 0);
+    // The working-days frame stays in every mode.
+    QVERIFY(page->findChild<QWidget *>(
+        u"bulkApplyWrap%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::workingWeekdays))));
+    auto *label = page->findChild<MyText *>(u"passwordLabel"_s);
+    QCOMPARE(label->text(), mode == u"edit"_s ? u"كلمة المرور (جديدة — اختياري)"_s : u"كلمة المرور"_s);
+    QCOMPARE(page->findChild<QWidget *>(u"passwordEditNote"_s) != nullptr, mode == u"edit"_s);
+    if (buttons == 2) {
+        auto *row = panel->findChild<DesktopFormRow *>(u"bottomActionsRow"_s);
+        QVERIFY(row);
+        QCOMPARE(row->isSideBySide(), row->width() >= 520);
+    }
+}
+
+void TestAddEmployeePage::addAnotherStaysOnTheTabWithAnEmptyForm()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    page->findChild<QPushButton *>(u"addEmployeeTab1"_s)->click();
+    QCOMPARE(page->currentTab(), 1);
+    c->fullNameField.set(u"سارا كريم"_s);
+    c->jobTitleField.set(u"محاسبة"_s);
+    c->employeeNumberField.set(u"NEW-7781"_s);
+    c->passwordField.set(u"secret1"_s);
+    c->salaryField.set(u"900,000"_s);
+    c->firstPaymentField.set(u"2025/03/10"_s);
+    page->findChild<QPushButton *>(u"saveAndAddAnotherButton"_s)->click();
+    // The success dialog first; closing it clears the form.
+    QVERIFY(QTest::qWaitFor([&app] { return app.navigator->topOverlayContent() != nullptr; }, 10'000));
+    const QList<MyText *> said = app.navigator->topOverlayContent()->findChildren<MyText *>();
+    QVERIFY(
+        std::any_of(said.cbegin(), said.cend(), [](const MyText *t) { return t->text().startsWith(u"تم الحفظ"_s); }));
+    QVERIFY(app.navigator->pop());
+    QVERIFY(QTest::qWaitFor([c] { return !c->isSaving.peek() && c->fullNameField.peek().isEmpty(); }, 10'000));
+    platform::View::flushPendingRebuilds();
+    QCOMPARE(app.page(), page);
+    QCOMPARE(page->currentTab(), 1);
+    QVERIFY(formField(page, u"salaryAmountField"_s)->lineEdit()->text().isEmpty());
+}
+
+void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("salary drops letters and the point") << u"salaryAmountField"_s << u"1a2.5,0"_s << u"125,0"_s;
+    QTest::newRow("salary drops Arabic-Indic digits") << u"salaryAmountField"_s << u"٣4٥"_s << u"4"_s;
+    QTest::newRow("a rate keeps its point") << u"checkInDeductionField"_s << u"2.5x"_s << u"2.5"_s;
+}
+
+void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    page->setCurrentTab(1);
+    QLineEdit *edit = formField(page, field)->lineEdit();
+    edit->clear();
+    for (const QChar ch : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QCOMPARE(edit->text(), shown);
+    // A paste goes through the same filter.
+    edit->clear();
+    edit->insert(typed);
+    QCOMPARE(edit->text(), shown);
+}
+
+void TestAddEmployeePage::delegateSwitchHidesAndRestoresTheSchedule()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    page->setCurrentTab(2);
+    c->toggleWeekday(5, true);
+    c->workStart.set(QTime(7, 45));
+    platform::View::flushPendingRebuilds();
+    QVERIFY(page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s));
+    page->findChild<QCheckBox *>(u"delegateSwitch"_s)->click();
+    platform::View::flushPendingRebuilds();
+    QVERIFY(!page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s));
+    QVERIFY(!page->findChild<QWidget *>(u"arrivalTile"_s));
+    page->findChild<QCheckBox *>(u"delegateSwitch"_s)->click();
+    platform::View::flushPendingRebuilds();
+    auto *picker = page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s);
+    QVERIFY(picker);
+    QVERIFY(picker->tile(5)->property("dayOn").toBool());
+    QCOMPARE(page->findChild<MyText *>(u"arrivalTileValue"_s)->text(), c->arrivalTimeLabel());
+    // A tap asks for the opposite flag through the controller; Sunday stands on the right.
+    const bool sunday = c->weekdayToggles.peek().at(0);
+    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
+    QCOMPARE(c->weekdayToggles.peek().at(0), !sunday);
+    platform::View::flushPendingRebuilds();
+    picker = page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s);
+    QTest::qWait(20);
+    QVERIFY(picker->tile(0)->mapTo(picker, QPoint()).x() > picker->tile(6)->mapTo(picker, QPoint()).x());
+    // Flexible hours replace the times with their note; the days stay.
+    c->flexibleWorkHours.set(true);
+    platform::View::flushPendingRebuilds();
+    QVERIFY(page->findChild<QWidget *>(u"flexibleScheduleNote"_s));
+    QVERIFY(!page->findChild<QWidget *>(u"arrivalTile"_s));
+}
+
+void TestAddEmployeePage::documentThumbnails()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    const QString first = _image(u"first.png"_s);
+    QFile broken(_files.filePath(u"broken.png"_s));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    c->idDocuments.set({EmployeeIdDocSlot {first, std::nullopt}, EmployeeIdDocSlot {std::nullopt, u"  "_s},
+        EmployeeIdDocSlot {broken.fileName(), std::nullopt}});
+    platform::View::flushPendingRebuilds();
+    QWidget *blank = page->findChild<QWidget *>(u"idDocThumb1"_s);
+    QVERIFY(blank->findChild<QWidget *>(u"idDocPlaceholder"_s));
+    QVERIFY(!blank->property("previewable").toBool());
+    QVERIFY(blank->findChild<QToolButton *>(u"removeIdDocButton"_s));
+    QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+    QTest::mouseClick(blank, Qt::LeftButton, {}, QPoint(blank->width() / 2, blank->height() - 4));
+    QCOMPARE(opened.count(), 0);
+    QVERIFY(page->findChild<QWidget *>(u"idDocThumb2"_s)
+                ->findChild<QWidget *>(u"localImage"_s)
+                ->property("broken")
+                .toBool());
+    // Removing the first renumbers the rest: the blank one is now the first.
+    page->findChild<QWidget *>(u"idDocThumb0"_s)->findChild<QToolButton *>(u"removeIdDocButton"_s)->click();
+    platform::View::flushPendingRebuilds();
+    QCOMPARE(c->idDocuments.peek().size(), 2);
+    QVERIFY(page->findChild<QWidget *>(u"idDocThumb0"_s)->findChild<QWidget *>(u"idDocPlaceholder"_s));
+    QVERIFY(!page->findChild<QWidget *>(u"idDocThumb2"_s));
+}
+
+void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"edit"_s);
+    QVERIFY(page);
+    page->setCurrentTab(1);
+    platform::View::flushPendingRebuilds();
+    QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+    page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))->click();
+    QVERIFY(opened.count() == 1 || opened.wait(2000));
+    auto *dialog = qobject_cast<EmployeeBulkApplyDialog *>(opened.last().first().value<QWidget *>());
+    QVERIFY(dialog);
+    QVERIFY(dialog->allTile()->isSelected());
+    QTest::mouseClick(dialog->chosenTile(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([dialog] { return !dialog->state()->loading.peek(); }, 10'000));
+    platform::View::flushPendingRebuilds();
+    QVERIFY(dialog->listView());
+    QAbstractItemModelTester tester(dialog->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester filterTester(
+        dialog->filterModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int all = dialog->filterModel()->rowCount();
+    QVERIFY(all > 10);
+    QVERIFY(dialog->listModel()->index(0).data(EmployeeBulkApplyListModel::EditedRole).toBool());
+    QCOMPARE(dialog->listModel()->index(0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Untick a row, search it away: it stays unticked, the others stay ticked.
+    const QString hidden = dialog->listModel()->index(2).data(EmployeeBulkApplyListModel::IdRole).toString();
+    QTest::mouseClick(dialog->listView()->viewport(), Qt::LeftButton, {},
+        dialog->listView()->visualRect(dialog->filterModel()->index(2, 0)).center());
+    QVERIFY(!dialog->state()->isSelected(hidden));
+    dialog->state()->query.set(u"EMP-1001"_s.toLower());
+    QVERIFY(dialog->filterModel()->rowCount() < all);
+    dialog->state()->query.set(u"zzz-nobody"_s);
+    QCOMPARE(dialog->filterModel()->rowCount(), 0);
+    QVERIFY(!dialog->findChild<MyText *>(u"bulkApplyNoResult"_s)->isHidden());
+    QVERIFY(dialog->listView()->isHidden());
+    dialog->state()->query.set(QString());
+    QCOMPARE(dialog->filterModel()->rowCount(), all);
+    QVERIFY(!dialog->state()->isSelected(hidden));
+    QCOMPARE(dialog->state()->selectedIds.peek().size(), all - 2);
+
+    // While the request runs neither Escape, nor a tap outside, nor the close button closes it.
+    dialog->state()->submitting.set(true);
+    QVERIFY(!dialog->closeButton()->isEnabled());
+    QVERIFY(!dialog->allTile()->isEnabled());
+    QVERIFY(!app.navigator->pop());
+    QTest::keyClick(
+        app.navigator->view()->focusWidget() ? app.navigator->view()->focusWidget() : dialog, Qt::Key_Escape);
+    QCOMPARE(app.navigator->topOverlayContent(), dialog);
+    dialog->state()->submitting.set(false);
+    QVERIFY(app.navigator->pop());
+}
+
+void TestAddEmployeePage::screenshots_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::newRow("Arabic") << false;
+    QTest::newRow("Kurdish") << true;
+}
+
+void TestAddEmployeePage::screenshots()
+{
+    QFETCH(bool, kurdish);
+    const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
+    for (const QString &mode : {u"add"_s, u"edit"_s}) {
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(1440, 1000);
+        AddEmployeePage *page = _open(app, mode);
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+        if (mode == u"add"_s)
+            c->idDocuments.set({EmployeeIdDocSlot {_image(u"doc.png"_s), std::nullopt}, EmployeeIdDocSlot {}});
+        else
+            c->autoIfpEnabled.set(true);
+        for (int tab = 0; tab < 3; ++tab) {
+            page->setCurrentTab(tab);
+            testsupport::saveScreenshot(
+                app.navigator->view(), u"employee-form-%1-tab%2-%3.png"_s.arg(mode).arg(tab + 1).arg(lang));
+        }
+        QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+        if (mode == u"edit"_s) {
+            page->setCurrentTab(1);
+            platform::View::flushPendingRebuilds();
+            page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))
+                ->click();
+            QVERIFY(opened.count() == 1 || opened.wait(2000));
+            auto *dialog = qobject_cast<EmployeeBulkApplyDialog *>(opened.last().first().value<QWidget *>());
+            dialog->state()->applyToAll.set(false);
+            QVERIFY(QTest::qWaitFor([dialog] { return !dialog->state()->loading.peek(); }, 10'000));
+            QTest::qWait(250);
+            testsupport::saveScreenshot(app.navigator->view(), u"employee-form-bulk-dialog-%1.png"_s.arg(lang));
+        } else {
+            page->setCurrentTab(0);
+            platform::View::flushPendingRebuilds();
+            QWidget *thumb = page->findChild<QWidget *>(u"idDocThumb0"_s);
+            QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(thumb->width() / 2, thumb->height() - 6));
+            QVERIFY(opened.count() == 1 || opened.wait(2000));
+            testsupport::saveScreenshot(app.navigator->view(), u"employee-form-document-preview-%1.png"_s.arg(lang));
+        }
+    }
+}
+
+QTEST_MAIN(TestAddEmployeePage)
+#include "tst_add_employee_page.moc"
