@@ -129,4 +129,6 @@ QCoro::Task<QVariant> Prompts::pickVisitStop()
     co_return QVariant();
 }
 
+void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int) { }
+
 } // namespace corvantile

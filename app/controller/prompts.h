@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "model/fingerprint/instant_fingerprint_assignment_row.h"
 #include "model/payroll/finance_movement.h"
 #include "model/tasks/recurring_task_scope.h"
 
@@ -133,6 +134,8 @@ public:
     // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and
     // "address", or nothing when the user went back. Answers nothing by default.
     virtual QCoro::Task<QVariant> pickVisitStop();
+    // The success page of a sent instant-fingerprint batch, in place of the current page. Shows nothing by default.
+    virtual void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes);
 };
 
 } // namespace corvantile

@@ -8,6 +8,7 @@
 #include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
+#include "view/fingerprint/instant_fingerprint_success_page.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
@@ -354,6 +355,16 @@ void ViewPrompts::showNotice(const QString &title, const QString &message, const
         },
         true, std::nullopt});
     platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
+}
+
+void ViewPrompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    (void)navigator->replacePage([result, durationMinutes](const QVariant &) {
+        return new InstantFingerprintSuccessPage(result.created, result.notified, durationMinutes);
+    });
 }
 
 } // namespace corvantile

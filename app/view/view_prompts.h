@@ -43,6 +43,7 @@ public:
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
+    void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes) override;
 };
 
 } // namespace corvantile
