@@ -306,7 +306,7 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     }
     input->setPlaceholderText(appL10n().sendAlertPickEmployeesHint());
     input->setText(picker.searchController.peek());
-    connect(input, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(input, &QLineEdit::textChanged, this, [this](const QString &text) {
         _controller->picker.searchController.set(text);
     });
     auto *close = new QToolButton(field);

@@ -55,7 +55,7 @@ private Q_SLOTS:
             employee(u"1"_s, u"Sara Ali"_s), employee(u"9"_s, u"Old Hand"_s, false)};
         for (const bool activeOnly : {true, false}) {
             const char *mode = activeOnly ? "active only: " : "everyone: ";
-            const auto row = [mode](const char *name) { return QTest::newRow((QByteArray(mode) + name).constData()); };
+            const auto row = [mode](const char *name) -> QTestData & { return QTest::newRow((QByteArray(mode) + name).constData()); };
             row("all ticked one by one turns select-all on")
                 << activeOnly << three << QString() << QStringList {u"+2"_s, u"+1"_s, u"+3"_s}
                 << QStringList {u"2"_s, u"1"_s, u"3"_s} << true;

@@ -17,6 +17,7 @@
 #include "widget/selectable_employee_list_model.h"
 
 #include "platform/completion_ring.h"
+#include "platform/design_size.h"
 #include "platform/snackbar_queue.h"
 #include "platform/skeleton_box.h"
 
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -136,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(countRequests(*_server, "POST", "/instant-fingerprint"), std::size_t(1));
         const auto body = _server->lastRequestJson("POST", "/instant-fingerprint");
         QCOMPARE(body["duration_minutes"].get<int>(), 10);
-        QCOMPARE(body["employee_ids"], nlohmann::ordered_json::array({first.toStdString()}));
+        QVERIFY(body["employee_ids"] == nlohmann::ordered_json::array({first.toStdString()}));
         QCOMPARE(body["target_all"].get<bool>(), false);
         QCOMPARE(body.contains("fixed_deduction_amount"), sentAmount.isValid());
         if (sentAmount.isValid())
@@ -224,8 +226,8 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QCOMPARE(c->picker.selectedIds.peek().size(), 1);
         const QString firstName = c->picker.employees.peek().first().fullName;
-        QTest::keyClicks(app.find<QLineEdit>(u"employeeSearch"_s), firstName.left(3).toUpper());
-        QCOMPARE(c->picker.searchQuery.peek(), firstName.left(3).toUpper());
+        app.find<QLineEdit>(u"employeeSearch"_s)->insert(u" "_s + firstName.left(3) + u" "_s);
+        QCOMPARE(c->picker.searchQuery.peek(), u" "_s + firstName.left(3) + u" "_s);
         QVERIFY(list->model()->rowCount() <= all);
         app.find<QLineEdit>(u"employeeSearch"_s)->clear();
         c->picker.searchController.set({});
@@ -350,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(InstantFingerprintLogController::dateLabel({2025, 3, 5}, today, _kurdish), u"05/03/2025"_s);
         QCOMPARE(InstantFingerprintLogController::ymd({2025, 3, 5}), u"2025-03-05"_s);
         // Baghdad is three hours ahead of UTC, whatever the machine's zone.
-        QCOMPARE(InstantFingerprintLogController::timeHm(QDateTime(QDate(2025, 3, 5), QTime(22, 7), QTimeZone::UTC)),
+        QCOMPARE(InstantFingerprintLogController::timeHm(QDateTime(QDate(2025, 3, 5), QTime(22, 7), QTimeZone::utc())),
             u"01:07"_s);
     }
 
@@ -528,7 +530,8 @@ private Q_SLOTS:
         QCOMPARE(countRequests(*_server, "POST", "/instant-fingerprint/" + assignment.toStdString() + "/verify"),
             std::size_t(1));
         QVERIFY(pollsAtSuccess >= 1);
-        QTRY_VERIFY(!home->pendingInstantFingerprint.peek().has_value());
+        // Earlier rows may have left other open requests for the same employee.
+        QTRY_VERIFY(!home->pendingInstantFingerprint.peek() || home->pendingInstantFingerprint.peek()->id != assignment);
         QCOMPARE(textOf(page, u"remainText"_s), header);
     }
 
