@@ -217,7 +217,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
         12.5, AppColors::primary(), QFont::Bold, pill);
     date->setObjectName(u"dateLabel"_s);
     pillRow->addWidget(date);
-    texts->addWidget(pill, 0, Qt::AlignRight);
+    texts->addWidget(pill, 0, Qt::AlignLeft);
     top->addLayout(texts, 1);
 
     auto *ringWidget = new platform::CompletionRing(box);
@@ -229,7 +229,8 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *inside = new QVBoxLayout(ringWidget);
     inside->setSpacing(0);
     inside->addStretch(1);
-    auto *percent = label(QString::number(ring.percent) + u'%', 18, AppColors::titleText(), QFont::Black, ringWidget);
+    // Left to right, so that the sign stays after the number.
+    auto *percent = label(QChar(0x200E) + QString::number(ring.percent) + u'%', 18, AppColors::titleText(), QFont::Black, ringWidget);
     percent->setObjectName(u"ringPercent"_s);
     inside->addWidget(percent, 0, Qt::AlignHCenter);
     inside->addWidget(label(l10n.ifpLogStatCompleted(), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0,
@@ -265,7 +266,7 @@ QWidget *InstantFingerprintLogPage::_summarySkeleton(QWidget *parent) const
     for (const int width : {150, 190, 70}) {
         auto *line = new platform::SkeletonBox(_shimmer, px(6), box);
         line->setFixedSize(px(width), px(14));
-        lines->addWidget(line);
+        lines->addWidget(line, 0, Qt::AlignLeft);
     }
     top->addLayout(lines, 1);
     auto *ring = new platform::SkeletonBox(_shimmer, -1, box);
@@ -381,11 +382,16 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     texts->addLayout(meta);
     outer->addLayout(texts, 1);
 
-    auto *pill = label(style.label, 12, style.text, QFont::Bold, tile);
-    pill->setObjectName(u"logStatus"_s);
+    auto *pill = new QWidget(tile);
+    pill->setObjectName(u"logStatusPill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(style.background.name()).arg(px(10)));
-    pill->setContentsMargins(px(10), px(4), px(10), px(4));
+    pill->setStyleSheet(u"#logStatusPill { background: %1; border-radius: %2px; }"_s.arg(style.background.name())
+                            .arg(px(12)));
+    auto *pillRow = new QHBoxLayout(pill);
+    pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
+    auto *status = label(style.label, 12, style.text, QFont::Bold, pill);
+    status->setObjectName(u"logStatus"_s);
+    pillRow->addWidget(status);
     outer->addWidget(pill, 0, Qt::AlignVCenter);
     return tile;
 }
@@ -404,7 +410,7 @@ QWidget *InstantFingerprintLogPage::_skeletonTile(QWidget *parent) const
     for (const int width : {140, 90, 170}) {
         auto *line = new platform::SkeletonBox(_shimmer, px(6), tile);
         line->setFixedSize(px(width), px(12));
-        lines->addWidget(line);
+        lines->addWidget(line, 0, Qt::AlignLeft);
     }
     row->addLayout(lines, 1);
     auto *pill = new platform::SkeletonBox(_shimmer, -1, tile);

@@ -416,11 +416,11 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
         ring->setFixedSize(px(20), px(20));
         row->addWidget(ring);
     } else {
-        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button));
+        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
     }
     auto *caption = label(sending ? l10n.ifpSending() : l10n.ifpSubmit(), 16, Qt::white, QFont::Bold, button);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(caption);
+    row->addWidget(caption, 0, Qt::AlignVCenter);
     row->addStretch(1);
     column->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->submit()); });

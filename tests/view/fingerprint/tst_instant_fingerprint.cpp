@@ -280,6 +280,23 @@ private Q_SLOTS:
         QCOMPARE(navigator.pageRoutes(), after);
     }
 
+    void successPageScreenshots_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::newRow("Arabic") << false;
+        QTest::newRow("Kurdish") << true;
+    }
+    void successPageScreenshots()
+    {
+        QFETCH(bool, kurdish);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        (void)app.navigator->pushPage([](const QVariant &) { return new InstantFingerprintSuccessPage(12, 9, 10); });
+        QCOMPARE(textOf(app.page(), u"successTitle"_s), u"تم إرسال البصمة الفورية"_s);
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"instant-fingerprint-success-%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
+    }
+
     void successBodyShowsTheCountsAsTheyCome()
     {
         QCOMPARE(InstantFingerprintSuccessPage::bodyText(0, 0, 3),
@@ -366,7 +383,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QTRY_COMPARE(textOf(page, u"logError"_s), u"branch_id missing"_s);
         QCOMPARE(countRequests(*_server, "GET", "/instant-fingerprint/log"), std::size_t(0));
-        QCOMPARE(textOf(page, u"ringPercent"_s), u"0%"_s);
+        QCOMPARE(textOf(page, u"ringPercent"_s), QChar(0x200E) + u"0%"_s);
     }
 
     // The demo day of the main branch, with screenshots of the skeleton and of the loaded log.
