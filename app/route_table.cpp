@@ -48,12 +48,15 @@
 #include "view/branch/branch_home_page.h"
 #include "view/branch/daily_attendance_summary_page.h"
 #include "view/branch/daily_tasks_summary_page.h"
+#include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/add_edit_branch_page.h"
+#include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/fingerprint/instant_fingerprint_log_page.h"
 #include "view/fingerprint/instant_fingerprint_page.h"
 #include "view/fingerprint/instant_fingerprint_verify_page.h"
+#include "view/leaves/leave_requests_inbox_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
@@ -161,8 +164,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
-        entry(routes::branchBranchAdmins, placeholder, branchAdmins),
-        entry(routes::branchBranchAdminsAddEdit, placeholder, std::make_shared<AddBranchAdminBinding>()),
+        entry(routes::branchBranchAdmins, pageOf<BranchAdminsPage>, branchAdmins),
+        entry(routes::branchBranchAdminsAddEdit, pageOf<AddEditBranchAdminPage>,
+            std::make_shared<AddBranchAdminBinding>()),
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
@@ -191,7 +195,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, placeholder),
-        entry(routes::branchLeaveRequests, placeholder),
+        entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),

@@ -41,6 +41,9 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
 void Prompts::openMovementConfirmation(FinanceMovementKind)
 { }
 
+void Prompts::openSalarySummaryLog(SalarySummaryLogRequest)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)
@@ -58,19 +61,50 @@ QCoro::Task<> Prompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest)
     co_return;
 }
 
-QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
-{
-    co_return std::nullopt;
-}
-
 QCoro::Task<> Prompts::showDialog(DialogKind, QString, QString)
 {
     co_return;
 }
 
+QCoro::Task<bool> Prompts::confirmInDialog(QString, QString, QString, DialogKind)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<LeavePickedEmployee>> Prompts::pickEmployeeForLeave()
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> Prompts::pickEmployeesForLeave(
+    std::optional<QString>, bool, QList<LeavePickedEmployee>)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> Prompts::askLeavePaidOnApprove(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askLeaveRejectionReason(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::showLeaveDetail(LeaveDetailViewData)
+{
+    co_return;
 }
 
 QCoro::Task<bool> Prompts::confirmEmployeeDeletion(QString)

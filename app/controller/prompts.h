@@ -2,7 +2,10 @@
 
 #include "model/branches/branch_item.h"
 #include "model/fingerprint/instant_fingerprint_assignment_row.h"
+#include "model/leaves/leave_detail_view_data.h"
+#include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
+#include "model/payroll/salary_summary_log_request.h"
 #include "model/tasks/recurring_task_scope.h"
 
 #include <QDate>
@@ -92,6 +95,9 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel);
     // Pushes the confirmation page of the bonus or deduction flow over the current page.
     virtual void openMovementConfirmation(FinanceMovementKind kind);
+    // Pushes the salary log of one employee over the current page, without waiting for it to close. Not answered
+    // by default: nothing opens.
+    virtual void openSalarySummaryLog(SalarySummaryLogRequest request);
 
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.
@@ -99,12 +105,16 @@ public:
 
     // The ones below answer "cancelled" unless the installed answers say otherwise.
 
-    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
-    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
-    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The standard dialog with its one "حسناً" button (a blank title shows the message alone); completes when it
     // has closed.
     virtual QCoro::Task<> showDialog(DialogKind kind, QString message, QString title);
+    // The standard warning dialog without title asking the question, with cancelLabel and the primary confirmLabel
+    // in the colours of confirmKind; true only for the primary button (a press outside is a no).
+    virtual QCoro::Task<bool> confirmInDialog(
+        QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind);
+    // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
+    // tasks applies to this task or to the whole series; none when cancelled or dismissed.
+    virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".
@@ -127,6 +137,18 @@ public:
     // The password question that follows it, not dismissible outside; the text as typed, none when cancelled.
     virtual QCoro::Task<std::optional<QString>> askCurrentPassword(
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel);
+    // The leave pickers over the leave directory: one person (none for "all", the close button or a dismissal),
+    // or several people or every employee of the branch seeded with the previous choice (none when dismissed).
+    virtual QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave();
+    virtual QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(
+        std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+        QList<LeavePickedEmployee> initialEmployees);
+    // Whether an approved leave request is paid (true) or unpaid (false); none when cancelled.
+    virtual QCoro::Task<std::optional<bool>> askLeavePaidOnApprove(QString employeeName);
+    // The rejection sheet of a leave request: the reason as typed (possibly blank) when confirmed, else none.
+    virtual QCoro::Task<std::optional<QString>> askLeaveRejectionReason(QString employeeName);
+    // The read-only detail sheet of one leave; completes when it has closed.
+    virtual QCoro::Task<> showLeaveDetail(LeaveDetailViewData data);
     // A centred spinner that only the returned call closes. Without a screen nothing shows and the call does nothing.
     virtual std::function<void()> showBlockingProgress();
     // A notice with one button that closes it (a tap outside closes it too); returns at once. Not shown by default.

@@ -9,9 +9,14 @@
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/fingerprint/instant_fingerprint_success_page.h"
+#include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_employee_picker.h"
+#include "view/leaves/leave_paid_question_sheet.h"
+#include "view/leaves/leave_rejection_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
+#include "view/payroll/salary_summary_log_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
@@ -138,6 +143,12 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
 }
 
+void ViewPrompts::openSalarySummaryLog(SalarySummaryLogRequest request)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)SalarySummaryLogPage::open(*navigator, std::move(request));
+}
+
 QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -148,21 +159,51 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
     co_await navigator->pushPage(std::move(page));
 }
 
+namespace {
+
+AppDialogKind shownKind(Prompts::DialogKind kind)
+{
+    switch (kind) {
+    case Prompts::DialogKind::warning:
+        return AppDialogKind::warning;
+    case Prompts::DialogKind::success:
+        return AppDialogKind::success;
+    case Prompts::DialogKind::danger:
+        return AppDialogKind::danger;
+    case Prompts::DialogKind::info:
+        break;
+    }
+    return AppDialogKind::info;
+}
+
+} // namespace
+
+QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
+{
+    (void)co_await showAppDialog(shownKind(kind), std::move(message), std::move(title));
+}
+
+QCoro::Task<bool> ViewPrompts::confirmInDialog(
+    QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind)
+{
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {std::move(cancelLabel), [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {std::move(confirmLabel), [close] { close(true); }, true, shownKind(confirmKind)});
+    const QVariant answer
+        = co_await showAppDialog(AppDialogKind::warning, std::move(question), QString(), std::move(actions));
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
 QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         co_return std::nullopt;
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
-}
-
-QCoro::Task<> ViewPrompts::showDialog(DialogKind kind, QString message, QString title)
-{
-    const AppDialogKind shown = kind == DialogKind::warning ? AppDialogKind::warning
-        : kind == DialogKind::success                       ? AppDialogKind::success
-        : kind == DialogKind::danger                        ? AppDialogKind::danger
-                                                            : AppDialogKind::info;
-    (void)co_await showAppDialog(shown, std::move(message), std::move(title));
 }
 
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
@@ -176,6 +217,49 @@ QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate fir
     options.lastDate = last;
     options.accent = AppColors::primary();
     co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<std::optional<LeavePickedEmployee>> ViewPrompts::pickEmployeeForLeave()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeeForLeave(*navigator);
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> ViewPrompts::pickEmployeesForLeave(
+    std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+    QList<LeavePickedEmployee> initialEmployees)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeesForLeave(
+        *navigator, std::move(branchIdOverride), initialAllBranchEmployees, std::move(initialEmployees));
+}
+
+QCoro::Task<std::optional<bool>> ViewPrompts::askLeavePaidOnApprove(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeavePaidQuestionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<std::optional<QString>> ViewPrompts::askLeaveRejectionReason(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeaveRejectionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<> ViewPrompts::showLeaveDetail(LeaveDetailViewData data)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    co_await showLeaveDetailSheet(*navigator, std::move(data));
 }
 
 QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)

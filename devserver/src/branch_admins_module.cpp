@@ -113,7 +113,10 @@ std::string requireFreeEmail(RequestContext &ctx, const RequestBody &body, const
 
 std::string passwordHash(RequestContext &ctx, const std::string &password)
 {
-    if (password.size() < kMinPasswordLength)
+    // Characters, not UTF-8 bytes: a continuation byte starts no character.
+    const auto characters = std::count_if(
+        password.begin(), password.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+    if (characters < kMinPasswordLength)
         failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
     return crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
 }

@@ -39,11 +39,12 @@ struct MainBranchAdmin
     bool active;
 };
 // One with attendance and its records, one with attendance and tasks off (no proxy employee in the answers), one
-// suspended.
+// suspended, one without a name.
 constexpr std::array kMainBranchAdmins {
     MainBranchAdmin {"علي حسن الربيعي", "a.alrubaie@rafidain-demo.iq", true, true},
     MainBranchAdmin {"نور كاظم الدليمي", "n.aldulaimi@rafidain-demo.iq", false, true},
     MainBranchAdmin {"حيدر جاسم الموسوي", "h.almusawi@rafidain-demo.iq", true, false},
+    MainBranchAdmin {"", "s.unnamed@rafidain-demo.iq", false, true},
 };
 
 // Check-ins and check-outs from the 1st of the previous month up to today, with a few days missed.

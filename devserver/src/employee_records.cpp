@@ -54,7 +54,12 @@ SqlParam nullableInstant(const RequestBody &body, const std::string &key)
     const auto text = body.optText(key);
     if (!text)
         return nullptr;
-    const auto instant = normalizedInstant(trimmed(*text));
+    std::string value = trimmed(*text);
+    // A first payout sent without a zone is a wall date: it is kept on that date.
+    static const std::regex zoneless(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?$)");
+    if (key == "first_salary_payout_at" && std::regex_match(value, zoneless))
+        value += "Z";
+    const auto instant = normalizedInstant(value);
     if (!instant)
         failValidation("التاريخ \"" + key + "\" غير صالح", {"body", key});
     return *instant;

@@ -111,7 +111,8 @@ private Q_SLOTS:
             u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs, u"/signup/organization"_qs, u"/signup/otp"_qs,
             u"/signup/manager-info"_qs, u"/signup/company-info"_qs, u"/signup/location"_qs, u"/signup/success"_qs,
             u"/usage-guide"_qs, u"/employee/home"_qs, u"/employee/my-attendance"_qs, u"/branch/add-edit"_qs,
-            u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/instant-fingerprint"_qs,
+            u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/branch-admins"_qs,
+            u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/branch/instant-fingerprint"_qs,
             u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
@@ -257,11 +258,13 @@ private Q_SLOTS:
 
     void branchAdminFormEditsTheAdministratorOfTheArgument()
     {
-        const QVariant admin = QVariant::fromValue(QStringList {u"admin-record"_qs});
+        corvantile::BranchAdminUser record;
+        record.id = u"u-7"_qs;
+        const QVariant admin = QVariant::fromValue(record);
         (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs, QVariantMap {{u"admin"_qs, admin}});
         auto *form = registry().find<corvantile::AddBranchAdminController>();
         QVERIFY(form->isEditing());
-        QCOMPARE(form->admin(), admin);
+        QCOMPARE(form->admin().value<corvantile::BranchAdminUser>().id, u"u-7"_qs);
         QVERIFY(form->branchAdmins());
         _navigator->pop();
         (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs);

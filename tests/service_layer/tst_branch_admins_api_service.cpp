@@ -208,7 +208,7 @@ private slots:
         request.salaryType = u" DAILY"_s;
         request.salary = 45000;
         request.fullName = u" علي حسن "_s;
-        request.firstSalaryPayoutAt = QDateTime(QDate(2026, 4, 1), QTime(2, 0), QTimeZone("Asia/Baghdad"));
+        request.firstSalaryPayoutAt = BranchAdminUser::payoutTextOfDay(QDate(2026, 4, 1));
         request.phone = u""_s;
         const BranchAdminUser created = awaitTask(_service.createBranchAdmin(request));
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(q(body["password"]), u" Kar#2026 "_s);
         QVERIFY(body["branch_ids"] == Json({_mainBranchId, _secondBranchId}));
         QCOMPARE(q(body["salary_type"]), u"daily"_s);
-        QCOMPARE(q(body["first_salary_payout_at"]), u"2026-03-31T23:00:00.000Z"_s);
+        QCOMPARE(q(body["first_salary_payout_at"]), u"2026-04-01T00:00:00.000"_s);
         QCOMPARE(q(body["phone"]), QString());
 
         QCOMPARE(created.email, u"second.manager@rafidain-demo.iq"_s);
@@ -228,7 +228,8 @@ private slots:
         QCOMPARE(created.branchNames.size(), 2);
         QCOMPARE(created.salaryType, u"daily"_s);
         QCOMPARE(created.salary, 45000.0);
-        QCOMPARE(created.firstSalaryPayoutAt, std::optional(QDateTime(QDate(2026, 3, 31), QTime(23, 0), Qt::UTC)));
+        QVERIFY(created.firstSalaryPayoutAtText && created.firstSalaryPayoutAtText->startsWith(u"2026-04-01T00:00"_s));
+        QCOMPARE(created.firstSalaryPayoutAt->date(), QDate(2026, 4, 1));
         QVERIFY(!created.phone);
         QVERIFY(created.isActive);
         testsupport::DevServerHttp http(_server);
@@ -267,7 +268,7 @@ private slots:
             request.branchIds = {q(_secondBranchId) + u" "_s};
             request.salaryType = u"Daily"_s;
             request.salary = 30000;
-            request.firstSalaryPayoutAtUtc = QDateTime(QDate(2026, 5, 1), QTime(6, 30), Qt::UTC);
+            request.firstSalaryPayoutAt = u"2026-05-01T06:30:00.000Z"_s;
             request.fullName = u"  مدير معدل "_s;
             request.phone = u" 07701234567 "_s;
             request.isActive = true;

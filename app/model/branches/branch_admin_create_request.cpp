@@ -3,7 +3,6 @@
 #include "model/branches/branch_admin_patch_request.h"
 #include "model/branches/branch_admin_user.h"
 #include "model/json_body.h"
-#include "model/record_instants.h"
 
 namespace corvantile {
 
@@ -18,7 +17,7 @@ json::Json BranchAdminCreateRequest::toJson() const
     body["salary_type"] = jsonText(BranchAdminUser::normalizedSalaryType(salaryType));
     body["salary"] = salary;
     if (firstSalaryPayoutAt)
-        body["first_salary_payout_at"] = records::instantText(*firstSalaryPayoutAt);
+        body["first_salary_payout_at"] = jsonText(*firstSalaryPayoutAt);
     body["full_name"] = jsonText(fullName.trimmed());
     if (phone)
         body["phone"] = jsonText(phone->trimmed());

@@ -2,7 +2,6 @@
 
 #include "core/json_reader.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +18,8 @@ struct BranchAdminCreateRequest
     QString salaryType = QStringLiteral("monthly");
     double salary = 0;
     QString fullName;
-    std::optional<QDateTime> firstSalaryPayoutAt;
+    // Sent as it is: a picked day as the zone-less text of its local midnight, else the text the server sent.
+    std::optional<QString> firstSalaryPayoutAt;
     std::optional<QString> phone; // an empty phone is sent as an empty text
 
     [[nodiscard]] json::Json toJson() const;

@@ -2,7 +2,6 @@
 
 #include "model/branches/branch_admin_user.h"
 #include "model/json_body.h"
-#include "model/record_instants.h"
 
 namespace corvantile {
 
@@ -30,8 +29,8 @@ json::Json BranchAdminPatchRequest::toJson() const
         body["salary_type"] = jsonText(BranchAdminUser::normalizedSalaryType(*salaryType));
     if (salary)
         body["salary"] = *salary;
-    if (firstSalaryPayoutAtUtc)
-        body["first_salary_payout_at"] = records::instantText(*firstSalaryPayoutAtUtc);
+    if (firstSalaryPayoutAt)
+        body["first_salary_payout_at"] = jsonText(*firstSalaryPayoutAt);
     if (fullName)
         body["full_name"] = jsonText(fullName->trimmed());
     if (phone)

@@ -2,7 +2,6 @@
 
 #include "core/json_reader.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +17,8 @@ struct BranchAdminPatchRequest
     std::optional<QStringList> branchIds;
     std::optional<QString> salaryType;
     std::optional<double> salary;
-    std::optional<QDateTime> firstSalaryPayoutAtUtc;
+    // Sent as it is (see BranchAdminCreateRequest::firstSalaryPayoutAt).
+    std::optional<QString> firstSalaryPayoutAt;
     std::optional<QString> fullName;
     std::optional<QString> phone;
     std::optional<bool> isActive;

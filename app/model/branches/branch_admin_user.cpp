@@ -45,6 +45,11 @@ QString BranchAdminUser::normalizedSalaryType(const QString &type)
     return type.trimmed().toLower() == u"daily" ? QStringLiteral("daily") : QStringLiteral("monthly");
 }
 
+QString BranchAdminUser::payoutTextOfDay(QDate day)
+{
+    return day.toString(u"yyyy-MM-dd") + QStringLiteral("T00:00:00.000");
+}
+
 BranchAdminUser BranchAdminUser::fromApi(const json::Json &obj)
 {
     json::requireObject(obj);
@@ -62,6 +67,8 @@ BranchAdminUser BranchAdminUser::fromApi(const json::Json &obj)
     admin.salaryType = normalizedSalaryType(json::text(obj, "salary_type"));
     admin.salary = lenientSalary(obj);
     admin.firstSalaryPayoutAt = textInstant(obj, "first_salary_payout_at");
+    if (admin.firstSalaryPayoutAt)
+        admin.firstSalaryPayoutAtText = json::optTrimmedText(obj, "first_salary_payout_at");
     admin.proxyEmployeeId = json::optTrimmedText(obj, "proxy_employee_id");
     admin.workStartTime = json::optTrimmedText(obj, "work_start_time");
     admin.workEndTime = json::optTrimmedText(obj, "work_end_time");

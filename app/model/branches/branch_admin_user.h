@@ -26,6 +26,8 @@ struct BranchAdminUser
     QString salaryType = QStringLiteral("monthly"); // "monthly" or "daily"
     double salary = 0;
     std::optional<QDateTime> firstSalaryPayoutAt;
+    // "first_salary_payout_at" exactly as received, so that an untouched date goes back unshifted.
+    std::optional<QString> firstSalaryPayoutAtText;
     std::optional<QString> proxyEmployeeId;
     std::optional<QString> workStartTime;
     std::optional<QString> workEndTime;
@@ -34,10 +36,14 @@ struct BranchAdminUser
     bool isActive = false;
     std::optional<QDateTime> createdAt;
 
+    [[nodiscard]] bool operator==(const BranchAdminUser &) const = default;
+
     // "salary" may be a number or a numeric text (anything else gives 0).
     [[nodiscard]] static BranchAdminUser fromApi(const json::Json &obj);
     // "daily" when the text, trimmed and in lower case, is "daily"; otherwise "monthly".
     [[nodiscard]] static QString normalizedSalaryType(const QString &type);
+    // The first payout text of a picked day: its local midnight in ISO-8601 without a zone ("2025-03-01T00:00:00.000").
+    [[nodiscard]] static QString payoutTextOfDay(QDate day);
 };
 
 } // namespace corvantile

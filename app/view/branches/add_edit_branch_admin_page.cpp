@@ -1,0 +1,634 @@
+#include "view/branches/add_edit_branch_admin_page.h"
+
+#include "controller/branches/add_branch_admin_controller.h"
+#include "controller/branches/branch_admins_controller.h"
+#include "core/resolved_upload_url.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "utils/report_content_width.h"
+#include "view/branches/form_switch.h"
+#include "view/branches/segment_chip.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/view_environment.h"
+
+#include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kPageFill(0xF5, 0xF7, 0xFA);
+const QColor kAvatarFill(0xEE, 0xF2, 0xF6);
+const QColor kSegmentTrack(0xE8, 0xEE, 0xF3);
+
+QLabel *icon(const QString &name, const QColor &colour, int side, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, side, parent->devicePixelRatioF()));
+    label->setFixedSize(side, side);
+    return label;
+}
+
+MyText *fieldLabel(const QString &text, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = AppColors::appBarTitle();
+    style.fontWeight = QFont::Bold;
+    return new MyText(text, 13, style, parent);
+}
+
+// A white card with corner radius 18 and a soft shadow, holding a column.
+QWidget *card(QWidget *parent, QVBoxLayout **column)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"formCard"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#formCard { background: white; border-radius: %1px; }"_s.arg(px(18)));
+    auto *shadow = new QGraphicsDropShadowEffect(box);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(15, 23, 42, 30));
+    box->setGraphicsEffect(shadow);
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(18), px(18), px(18), px(18));
+    (*column)->setSpacing(px(10));
+    return box;
+}
+
+// A scrollable tab holding the given cards, each centred on the form column.
+QScrollArea *scrollingTab(const QList<QWidget *> &cards)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
+                        "transparent; }"_s);
+    auto *inner = new QWidget;
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(px(16), px(16), px(16), px(16));
+    column->setSpacing(px(14));
+    for (QWidget *each : cards)
+        column->addWidget(AddEditBranchAdminPage::centeredContent(each, inner));
+    column->addStretch(1);
+    area->setWidget(inner);
+    return area;
+}
+
+QWidget *timeTile(
+    const QString &label, const QString &time, const QString &name, std::function<void()> onTap, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(6));
+    column->addWidget(fieldLabel(label, box));
+    auto *tile = new TapTile(box);
+    tile->setObjectName(name);
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+                            .arg(AuthInputField::fieldBorder().name())
+                            .arg(px(12)));
+    auto *line = new QHBoxLayout(tile);
+    line->setContentsMargins(px(12), px(12), px(12), px(12));
+    line->setSpacing(px(8));
+    line->addWidget(icon(u"schedule"_s, AppColors::primary(), px(20), tile));
+    MyText::Style style;
+    style.color = AppColors::appBarTitle();
+    style.fontWeight = QFont::Bold;
+    auto *text = new MyText(time, 15, style, tile);
+    text->setObjectName(name + u"Text"_s);
+    line->addWidget(text, 1);
+    QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
+    column->addWidget(tile);
+    return box;
+}
+
+} // namespace
+
+AddEditBranchAdminPage::AddEditBranchAdminPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(u"addEditBranchAdminPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+}
+
+AddEditBranchAdminPage::~AddEditBranchAdminPage() = default;
+
+double AddEditBranchAdminPage::contentMaxWidth(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.52, 760);
+}
+
+double AddEditBranchAdminPage::contentMaxWidth()
+{
+    return contentMaxWidth(platform::ViewEnvironment::instance().windowSize().width());
+}
+
+QWidget *AddEditBranchAdminPage::centeredContent(QWidget *child, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    child->setParent(holder);
+    child->setMaximumWidth(static_cast<int>(contentMaxWidth()));
+    child->setSizePolicy(QSizePolicy::Expanding, child->sizePolicy().verticalPolicy());
+    row->addStretch(1);
+    row->addWidget(child, 1000, Qt::AlignTop);
+    row->addStretch(1);
+    return holder;
+}
+
+void AddEditBranchAdminPage::setCurrentTab(int tab)
+{
+    _tab = tab;
+    scheduleRebuild();
+}
+
+AddBranchAdminController *AddEditBranchAdminPage::_controller()
+{
+    if (!_ctl)
+        _ctl = platform::ControllerRegistry::instance().find<AddBranchAdminController>();
+    return _ctl;
+}
+
+void AddEditBranchAdminPage::build(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    if (!_controller()) {
+        layout->addWidget(new CorvantileAppBar(u"إضافة مدير فرع"_s, bar, content));
+        layout->addStretch(1);
+        return;
+    }
+    (void)_ctl->editedAdmin.get();
+    layout->addWidget(new CorvantileAppBar(_ctl->pageTitle(), bar, content));
+    auto *body = new QWidget(content);
+    body->setObjectName(u"branchAdminFormBody"_s);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(u"#branchAdminFormBody { background: %1; }"_s.arg(kPageFill.name()));
+    auto *grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body, 1);
+    if (_ctl->isLoading.get()) {
+        auto *ring = new platform::ProgressRing(body);
+        ring->setObjectName(u"branchAdminFormLoading"_s);
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(3);
+        ring->setFixedSize(px(36), px(36));
+        grid->addWidget(ring, 0, 0, Qt::AlignCenter);
+        return;
+    }
+    auto *form = new QWidget(body);
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_tabBar(form));
+    auto *line = new QWidget(form);
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(u"background: #E7ECF2;"_s);
+    column->addWidget(line);
+    auto *tabs = new QStackedWidget(form);
+    tabs->setObjectName(u"branchAdminTabs"_s);
+    tabs->addWidget(_personalTab());
+    tabs->addWidget(_financeTab());
+    tabs->addWidget(_accountTab());
+    tabs->setCurrentIndex(_tab);
+    column->addWidget(tabs, 1);
+    column->addWidget(_saveBar(form));
+    grid->addWidget(form, 0, 0);
+    if (_ctl->isSaving.get()) {
+        // Takes every tap while the save runs.
+        auto *layer = new QWidget(body);
+        layer->setObjectName(u"branchAdminSavingLayer"_s);
+        layer->setAttribute(Qt::WA_StyledBackground);
+        layer->setStyleSheet(u"#branchAdminSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
+        auto *center = new QVBoxLayout(layer);
+        auto *ring = new platform::ProgressRing(layer);
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(3);
+        ring->setFixedSize(px(40), px(40));
+        center->addWidget(ring, 0, Qt::AlignCenter);
+        grid->addWidget(layer, 0, 0);
+    }
+}
+
+QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(u"branchAdminTabStrip"_s);
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(u"#branchAdminTabStrip { background: white; }"_s);
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    const QStringList labels {u"البيانات الشخصية"_s, u"المالية والحضور"_s, u"الحساب والفروع"_s};
+    for (int index = 0; index < labels.size(); ++index) {
+        const bool selected = index == _tab;
+        auto *tab = new TapTile(row);
+        tab->setObjectName(u"branchAdminTab%1"_s.arg(index));
+        tab->setCursor(Qt::PointingHandCursor);
+        auto *column = new QVBoxLayout(tab);
+        column->setContentsMargins(px(6), px(12), px(6), 0);
+        column->setSpacing(px(10));
+        MyText::Style style;
+        style.color = selected ? AppColors::primary() : QColor(0x9A, 0xA4, 0xB2);
+        style.fontWeight = QFont::Bold;
+        style.textAlign = Qt::AlignHCenter;
+        column->addWidget(new MyText(labels.at(index), 15, style, tab));
+        auto *indicator = new QWidget(tab);
+        indicator->setFixedHeight(px(3));
+        indicator->setAttribute(Qt::WA_StyledBackground);
+        indicator->setStyleSheet(
+            u"background: %1;"_s.arg(selected ? AppColors::primary().name() : QStringLiteral("transparent")));
+        column->addWidget(indicator);
+        connect(tab, &TapTile::tapped, this, [this, index] { setCurrentTab(index); });
+        line->addWidget(tab, 1);
+    }
+    auto *outer = new QVBoxLayout(strip);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(centeredContent(row, strip));
+    return strip;
+}
+
+QWidget *AddEditBranchAdminPage::_personalTab()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *box = card(nullptr, &column);
+    const QPointer<AddBranchAdminController> ctl = _ctl;
+    auto *avatar = new FinanceEntrySection([ctl](QWidget *content) {
+        auto *row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        if (!ctl)
+            return;
+        const int side = px(104);
+        auto *holder = new QWidget(content);
+        holder->setFixedSize(side + px(8), side + px(8));
+        auto *frame = new QWidget(holder);
+        frame->setObjectName(u"branchAdminAvatar"_s);
+        frame->setGeometry(0, 0, side, side);
+        frame->setAttribute(Qt::WA_StyledBackground);
+        frame->setStyleSheet(
+            u"#branchAdminAvatar { background: %1; border-radius: %2px; }"_s.arg(kAvatarFill.name()).arg(px(16)));
+        auto *inside = new QVBoxLayout(frame);
+        inside->setContentsMargins(0, 0, 0, 0);
+        const std::optional<QString> &picked = ctl->pickedImagePath.get();
+        const std::optional<BranchAdminUser> &edited = ctl->editedAdmin.get();
+        const QString url = edited ? resolvedUploadUrl(edited->profileImageUrl).value_or(QString()) : QString();
+        if (picked) {
+            auto *local = new QLabel(frame);
+            local->setObjectName(u"branchAdminPickedImage"_s);
+            const QImage image(*picked);
+            QPixmap shown = QPixmap::fromImage(
+                image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            local->setPixmap(shown.copy((shown.width() - side) / 2, (shown.height() - side) / 2, side, side));
+            inside->addWidget(local);
+        } else if (!url.isEmpty()) {
+            CachedNetImage::Options options;
+            options.cornerRadius = px(16);
+            options.errorElement
+                = [](QWidget *parent) { return icon(u"person"_s, AppColors::bodyText(), px(44), parent); };
+            auto *image = new CachedNetImage(url, QSize(side, side), options, frame);
+            image->setObjectName(u"branchAdminCurrentImage"_s);
+            inside->addWidget(image);
+        } else {
+            inside->addWidget(icon(u"person"_s, AppColors::bodyText(), px(44), frame), 0, Qt::AlignCenter);
+        }
+        auto *plus = new QToolButton(holder);
+        plus->setObjectName(u"branchAdminPickImage"_s);
+        plus->setCursor(Qt::PointingHandCursor);
+        plus->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), holder->devicePixelRatioF())));
+        plus->setStyleSheet(
+            u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+                .arg(px(18)));
+        // Overlaps the bottom corner on the end side (the left, right to left) by 4 units.
+        plus->setGeometry(side + px(4) - px(36), side + px(4) - px(36), px(36), px(36));
+        plus->move(0, side + px(8) - px(36));
+        QObject::connect(plus, &QToolButton::clicked, plus, [ctl] {
+            if (ctl)
+                platform::detach(ctl, ctl->pickImage());
+        });
+        row->addWidget(holder, 0, Qt::AlignHCenter);
+    });
+    column->addWidget(avatar);
+    MyText::Style caption;
+    caption.color = AppColors::bodyText();
+    caption.textAlign = Qt::AlignHCenter;
+    column->addWidget(new MyText(u"صورة (اختياري)"_s, 12, caption, box));
+    column->addWidget(fieldLabel(u"الاسم"_s, box));
+    AuthInputField::Options nameOptions;
+    nameOptions.prefix = icon(u"person"_s, AppColors::bodyText(), px(20), box);
+    auto *name = new AuthInputField(_ctl->name, u"اسم مدير الفرع"_s, nameOptions, box);
+    name->setObjectName(u"branchAdminName"_s);
+    column->addWidget(name);
+    column->addWidget(fieldLabel(u"رقم الهاتف"_s, box));
+    AuthInputField::Options phoneOptions;
+    phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
+    phoneOptions.prefix = icon(u"phone"_s, AppColors::bodyText(), px(20), box);
+    auto *phone = new AuthInputField(_ctl->phone, u"07xxxxxxxxx"_s, phoneOptions, box);
+    phone->setObjectName(u"branchAdminPhone"_s);
+    column->addWidget(phone);
+    return scrollingTab({box});
+}
+
+QWidget *AddEditBranchAdminPage::_financeTab()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *box = card(nullptr, &column);
+    const QPointer<AddBranchAdminController> ctl = _ctl;
+    const AppLocalizations &l10n = appL10n();
+    auto *track = new QWidget(box);
+    track->setObjectName(u"salaryTypeTrack"_s);
+    track->setAttribute(Qt::WA_StyledBackground);
+    track->setStyleSheet(
+        u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(kSegmentTrack.name()).arg(px(12)));
+    auto *segments = new QHBoxLayout(track);
+    segments->setContentsMargins(px(4), px(4), px(4), px(4));
+    segments->setSpacing(px(4));
+    auto *monthly = new SegmentChip(l10n.addEmpSalaryMonthly(), _ctl->isMonthly.peek(), track);
+    monthly->setObjectName(u"salaryMonthlyChip"_s);
+    auto *daily = new SegmentChip(l10n.addEmpSalaryDaily(), !_ctl->isMonthly.peek(), track);
+    daily->setObjectName(u"salaryDailyChip"_s);
+    segments->addWidget(monthly, 1);
+    segments->addWidget(daily, 1);
+    connect(monthly, &SegmentChip::tapped, this, [ctl] {
+        if (ctl)
+            ctl->setMonthly(true);
+    });
+    connect(daily, &SegmentChip::tapped, this, [ctl] {
+        if (ctl)
+            ctl->setMonthly(false);
+    });
+    // The chips animate in place instead of being built again.
+    connect(&_ctl->isMonthly, &platform::ObservableBase::changed, monthly, [ctl, monthly, daily] {
+        monthly->setSelected(ctl->isMonthly.peek());
+        daily->setSelected(!ctl->isMonthly.peek());
+    });
+    column->addWidget(track);
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(10));
+            if (!ctl)
+                return;
+            const AppLocalizations &texts = appL10n();
+            const bool isMonthly = ctl->isMonthly.get();
+            inner->addWidget(
+                fieldLabel(isMonthly ? texts.addEmpSalaryMonthlyAmount() : texts.addEmpSalaryDailyAmount(), content));
+            AuthInputField::Options amount;
+            amount.keyboardType = Qt::ImhFormattedNumbersOnly;
+            auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
+            salary->setObjectName(u"branchAdminSalary"_s);
+            inner->addWidget(salary);
+            if (!isMonthly)
+                return;
+            inner->addWidget(fieldLabel(texts.addEmpFirstPayoutDate(), content));
+            AuthInputField::Options payout;
+            payout.readOnly = true;
+            payout.prefix = icon(u"calendar"_s, AppColors::bodyText(), px(20), content);
+            payout.onTap = [ctl] {
+                if (ctl)
+                    platform::detach(ctl, ctl->pickFirstPayment());
+            };
+            auto *first = new AuthInputField(ctl->firstPaymentText, texts.addEmpFirstPayoutHint(), payout, content);
+            first->setObjectName(u"branchAdminFirstPayout"_s);
+            inner->addWidget(first);
+        },
+        box));
+    auto *divider = new QWidget(box);
+    divider->setFixedHeight(1);
+    divider->setAttribute(Qt::WA_StyledBackground);
+    divider->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    column->addWidget(divider);
+    auto *attendance = new QWidget(box);
+    attendance->setObjectName(u"attendanceSwitchBox"_s);
+    attendance->setAttribute(Qt::WA_StyledBackground);
+    attendance->setStyleSheet(
+        u"#attendanceSwitchBox { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s
+            .arg(AuthInputField::fieldBorder().name())
+            .arg(px(14)));
+    auto *switchRow = new QHBoxLayout(attendance);
+    switchRow->setContentsMargins(px(12), px(12), px(12), px(12));
+    switchRow->setSpacing(px(10));
+    switchRow->addWidget(icon(u"fingerprint"_s, AppColors::primary(), px(26), attendance));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    texts->addWidget(new MyText(u"تفعيل حضور مدير الفرع"_s, 14, titleStyle, attendance));
+    MyText::Style subtitle;
+    subtitle.color = AppColors::bodyText();
+    texts->addWidget(new MyText(u"عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل"_s, 12, subtitle, attendance));
+    switchRow->addLayout(texts, 1);
+    auto *toggle = new FormSwitch(attendance);
+    toggle->setObjectName(u"attendanceSwitch"_s);
+    toggle->setChecked(_ctl->attendanceEnabled.peek());
+    connect(toggle, &FormSwitch::toggled, this, [ctl](bool on) {
+        if (ctl)
+            ctl->setAttendanceEnabled(on);
+    });
+    connect(&_ctl->attendanceEnabled, &platform::ObservableBase::changed, toggle,
+        [ctl, toggle] { toggle->setChecked(ctl->attendanceEnabled.peek()); });
+    switchRow->addWidget(toggle);
+    column->addWidget(attendance);
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(8));
+            if (!ctl || !ctl->attendanceEnabled.get())
+                return;
+            const AppLocalizations &l10nNow = appL10n();
+            auto *row = new QHBoxLayout;
+            row->setSpacing(px(12));
+            row->addWidget(timeTile(
+                               l10nNow.addEmpArrivalTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
+                               u"arrivalTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickArrival());
+                               },
+                               content),
+                1);
+            row->addWidget(timeTile(
+                               l10nNow.addEmpDepartureTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()),
+                               u"departureTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickDeparture());
+                               },
+                               content),
+                1);
+            inner->addLayout(row);
+            MyText::Style note;
+            note.color = AppColors::bodyText();
+            inner->addWidget(new MyText(l10nNow.addEmpOrgTimesHint(), 12, note, content));
+        },
+        box));
+    return scrollingTab({box});
+}
+
+QWidget *AddEditBranchAdminPage::_accountTab()
+{
+    QVBoxLayout *first = nullptr;
+    QWidget *account = card(nullptr, &first);
+    const QPointer<AddBranchAdminController> ctl = _ctl;
+    first->addWidget(fieldLabel(u"البريد الإلكتروني"_s, account));
+    AuthInputField::Options mail;
+    mail.keyboardType = Qt::ImhEmailCharactersOnly;
+    mail.prefix = icon(u"mail"_s, AppColors::bodyText(), px(20), account);
+    auto *email = new AuthInputField(_ctl->email, u"manager@company.com"_s, mail, account);
+    email->setObjectName(u"branchAdminEmail"_s);
+    first->addWidget(email);
+    first->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *row = new QHBoxLayout(content);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(px(8));
+            if (!ctl)
+                return;
+            const std::optional<bool> available = ctl->emailAvailable.get();
+            const bool checking = ctl->checkingEmail.get();
+            content->setVisible(available || checking);
+            if (checking) {
+                auto *ring = new platform::ProgressRing(content);
+                ring->setObjectName(u"emailCheckingRing"_s);
+                ring->setColor(AppColors::primary());
+                ring->setStrokeWidth(2);
+                ring->setFixedSize(px(16), px(16));
+                row->addWidget(ring);
+            }
+            if (available) {
+                MyText::Style style;
+                style.color = *available ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C);
+                style.fontWeight = QFont::DemiBold;
+                auto *text = new MyText(*available ? u"متاح"_s : u"غير متاح (مستخدم مسبقاً)"_s, 12.5, style, content);
+                text->setObjectName(u"emailAvailability"_s);
+                row->addWidget(text);
+            }
+            row->addStretch(1);
+        },
+        account));
+    first->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            if (!ctl)
+                return;
+            (void)ctl->editedAdmin.get();
+            auto *label = fieldLabel(ctl->passwordLabel(), content);
+            label->setObjectName(u"branchAdminPasswordLabel"_s);
+            inner->addWidget(label);
+        },
+        account));
+    AuthInputField::Options secret;
+    secret.obscure = true;
+    secret.prefix = icon(u"lock"_s, AppColors::bodyText(), px(20), account);
+    auto *password = new AuthInputField(_ctl->password, u"••••••••"_s, secret, account);
+    password->setObjectName(u"branchAdminPassword"_s);
+    first->addWidget(password);
+
+    QVBoxLayout *second = nullptr;
+    QWidget *branchesCard = card(nullptr, &second);
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::Bold;
+    second->addWidget(new MyText(u"الفروع المسموح بها"_s, 15, titleStyle, branchesCard));
+    second->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(2));
+            BranchAdminsController *list = ctl ? ctl->branchAdmins() : nullptr;
+            if (!list)
+                return;
+            const QList<BranchItem> &branches = list->branches.get();
+            const QStringList &selected = ctl->selectedBranchIds.get();
+            if (branches.isEmpty()) {
+                MyText::Style none;
+                none.color = AppColors::bodyText();
+                auto *text = new MyText(u"لا توجد فروع."_s, 13, none, content);
+                text->setObjectName(u"branchAdminNoBranches"_s);
+                inner->addWidget(text);
+                return;
+            }
+            for (const BranchItem &branch : branches) {
+                auto *tick = new QCheckBox(branch.name, content);
+                tick->setObjectName(u"branchTick_"_s + branch.id);
+                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
+                tick->setCursor(Qt::PointingHandCursor);
+                tick->setChecked(selected.contains(branch.id));
+                const QString id = branch.id;
+                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+                    if (ctl)
+                        ctl->toggleBranch(id, on);
+                });
+                inner->addWidget(tick);
+            }
+        },
+        branchesCard));
+    return scrollingTab({account, branchesCard});
+}
+
+QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"branchAdminSaveBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"#branchAdminSaveBar { background: white; border-top: 1px solid #E7ECF2; }"_s);
+    auto *row = new QVBoxLayout(bar);
+    row->setContentsMargins(px(16), px(12), px(16), px(12));
+    auto *save = new QPushButton(_ctl->saveLabel());
+    save->setObjectName(u"branchAdminSave"_s);
+    save->setCursor(Qt::PointingHandCursor);
+    save->setFixedHeight(px(50));
+    save->setFont(appFontFor(save->text(), platform::pxFont(16), QFont::Bold));
+    save->setEnabled(!_ctl->isSaving.peek());
+    save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                            .arg(AppColors::primary().name())
+                            .arg(px(14)));
+    const QPointer<AddBranchAdminController> ctl = _ctl;
+    connect(save, &QPushButton::clicked, this, [ctl] {
+        if (ctl)
+            platform::detach(ctl, ctl->onSavePressed());
+    });
+    row->addWidget(centeredContent(save, bar));
+    return bar;
+}
+
+} // namespace corvantile

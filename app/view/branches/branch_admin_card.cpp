@@ -1,0 +1,234 @@
+#include "view/branches/branch_admin_card.h"
+
+#include "core/resolved_upload_url.h"
+#include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/cached_net_image.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *iconLabel(const QString &name, const QColor &colour, int side, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, side, parent->devicePixelRatioF()));
+    label->setFixedSize(side, side);
+    return label;
+}
+
+QWidget *adminIcon(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(iconLabel(u"admin_panel"_s, AppColors::primary(), px(28), box), 0, Qt::AlignCenter);
+    return box;
+}
+
+void menuItem(QMenu *menu, const QString &value, const QString &icon, const QString &label, const QColor &colour,
+    const std::function<void()> &run)
+{
+    auto *action = new QWidgetAction(menu);
+    action->setData(value);
+    action->setText(label);
+    auto *row = new TapTile(menu);
+    row->setObjectName(u"adminMenu_"_s + value);
+    row->setFixedHeight(px(46));
+    row->setMinimumWidth(px(180));
+    row->setCursor(Qt::PointingHandCursor);
+    row->setStyleSheet(u"TapTile:hover { background: #F2F4F7; }"_s);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(px(14), 0, px(14), 0);
+    line->setSpacing(px(10));
+    line->addWidget(iconLabel(icon, colour, px(18), row));
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = QFont::DemiBold;
+    line->addWidget(new MyText(label, 14, style, row), 1);
+    QObject::connect(row, &TapTile::tapped, menu, [menu, run] {
+        menu->close();
+        run();
+    });
+    action->setDefaultWidget(row);
+    menu->addAction(action);
+}
+
+} // namespace
+
+BranchAdminCard::BranchAdminCard(BranchAdminUser admin, QStringList branchNames, QWidget *parent)
+    : QWidget(parent)
+    , _admin(std::move(admin))
+    , _branchNames(std::move(branchNames))
+{
+    setObjectName(u"branchAdminCard"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(px(12), px(12), px(6), px(12));
+    row->setSpacing(px(12));
+    row->addWidget(_avatar(), 0, Qt::AlignTop);
+    row->addWidget(_texts(), 1);
+    row->addWidget(_menuButton(), 0, Qt::AlignTop);
+}
+
+BranchAdminCard::~BranchAdminCard() = default;
+
+QString BranchAdminCard::displayName(const BranchAdminUser &admin)
+{
+    const QString name = admin.fullName.value_or(QString()).trimmed();
+    return name.isEmpty() ? admin.email : name;
+}
+
+QString BranchAdminCard::branchesLine(const QStringList &names)
+{
+    return u"الفروع: "_s + (names.isEmpty() ? u"—"_s : names.join(u"، "_s));
+}
+
+QWidget *BranchAdminCard::_avatar()
+{
+    const int side = px(62);
+    const QString url = resolvedUploadUrl(_admin.profileImageUrl).value_or(QString());
+    if (url.isEmpty()) {
+        auto *box = adminIcon(this);
+        box->setObjectName(u"branchAdminAvatarIcon"_s);
+        box->setFixedSize(side, side);
+        box->setAttribute(Qt::WA_StyledBackground);
+        box->setStyleSheet(u"background: #EFF6FF; border-radius: %1px;"_s.arg(px(16)));
+        return box;
+    }
+    CachedNetImage::Options options;
+    options.cornerRadius = px(16);
+    options.fadeInMs = 120;
+    options.progressSize = px(18);
+    options.errorElement = [](QWidget *parent) { return adminIcon(parent); };
+    auto *image = new CachedNetImage(url, QSize(side, side), options, this);
+    image->setObjectName(u"branchAdminAvatarImage"_s);
+    image->setFixedSize(side, side);
+    return image;
+}
+
+QWidget *BranchAdminCard::_texts()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(6));
+    auto *top = new QHBoxLayout;
+    top->setSpacing(px(8));
+    MyText::Style nameStyle;
+    nameStyle.color = QColor(0x0F, 0x17, 0x2A);
+    nameStyle.fontWeight = QFont::ExtraBold;
+    nameStyle.maxLines = 1;
+    nameStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *name = new MyText(displayName(_admin), 15, nameStyle, column);
+    name->setObjectName(u"branchAdminName"_s);
+    top->addWidget(name, 1);
+    const bool active = _admin.isActive;
+    MyText::Style pillStyle;
+    pillStyle.color = active ? QColor(0x2E, 0x7D, 0x32) : QColor(0xE6, 0x51, 0x00);
+    pillStyle.fontWeight = QFont::ExtraBold;
+    auto *pill = new MyText(active ? u"فعال"_s : u"معلّق"_s, 11.5, pillStyle, column);
+    pill->setObjectName(u"branchAdminStatus"_s);
+    pill->setAttribute(Qt::WA_StyledBackground);
+    pill->setContentsMargins(px(8), px(2), px(8), px(2));
+    pill->setStyleSheet(
+        u"#branchAdminStatus { background: %1; border-radius: %2px; }"_s.arg(active ? u"#E8F5E9"_s : u"#FFF3E0"_s)
+            .arg(px(10)));
+    top->addWidget(pill, 0, Qt::AlignVCenter);
+    layout->addLayout(top);
+    MyText::Style lineStyle;
+    lineStyle.color = AppColors::bodyText();
+    auto *branches = new MyText(branchesLine(_branchNames), 13, lineStyle, column);
+    branches->setObjectName(u"branchAdminBranches"_s);
+    layout->addWidget(branches);
+    if (const QString phone = _admin.phone.value_or(QString()).trimmed(); !phone.isEmpty()) {
+        auto *phoneRow = new QWidget(column);
+        phoneRow->setObjectName(u"branchAdminPhoneRow"_s);
+        auto *line = new QHBoxLayout(phoneRow);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(px(6));
+        line->addWidget(iconLabel(u"phone"_s, AppColors::bodyText(), px(15), phoneRow));
+        auto *text = new MyText(phone, 13, lineStyle, phoneRow);
+        text->setObjectName(u"branchAdminPhone"_s);
+        line->addWidget(text, 1);
+        layout->addWidget(phoneRow);
+    }
+    return column;
+}
+
+QWidget *BranchAdminCard::_menuButton()
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(u"branchAdminMenuButton"_s);
+    button->setToolTip(u"خيارات"_s);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
+    button->setIconSize(QSize(px(22), px(22)));
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        QMenu *menu = buildMenu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
+    return button;
+}
+
+QMenu *BranchAdminCard::buildMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"branchAdminMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setStyleSheet(
+        u"QMenu { background: white; border: 1px solid #E2E8F0; border-radius: 10px; padding: 4px; }"_s);
+    const QColor ink = AppColors::secondaryText();
+    menuItem(menu, u"edit"_s, u"edit"_s, u"تعديل"_s, ink, [this] { Q_EMIT editRequested(); });
+    menuItem(
+        menu, u"permissions"_s, u"admin_panel"_s, u"تعديل الصلاحيات"_s, ink, [this] { Q_EMIT permissionsRequested(); });
+    if (_admin.isActive)
+        menuItem(
+            menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, QColor(0xE6, 0x51, 0x00), [this] { Q_EMIT toggleRequested(); });
+    else
+        menuItem(
+            menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, QColor(0x16, 0xA3, 0x4A), [this] { Q_EMIT toggleRequested(); });
+    menuItem(
+        menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, QColor(0xB9, 0x1C, 0x1C), [this] { Q_EMIT deleteRequested(); });
+    return menu;
+}
+
+void BranchAdminCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT openRequested();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BranchAdminCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), px(16), px(16));
+    painter.fillPath(path, Qt::white);
+    painter.setPen(QPen(AppColors::subtleBorder(), 1));
+    painter.drawPath(path);
+}
+
+} // namespace corvantile
