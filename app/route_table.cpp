@@ -154,8 +154,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::signupLocation, pageOf<SignupLocationPage>),
         entry(routes::signupSuccess, pageOf<SignupSuccessPage>),
         entry(routes::home, pageOf<HomePlaceholderPage>),
-        entry(
-            routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>, std::make_shared<InstantFingerprintVerifyBinding>()),
+        entry(routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>,
+            std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),

@@ -163,6 +163,7 @@ QCoro::Task<QVariant> Prompts::pickVisitStop()
     co_return QVariant();
 }
 
-void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int) { }
+void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int)
+{ }
 
 } // namespace corvantile

@@ -118,8 +118,8 @@ void SelectableEmployeeListModel::_pictureArrived(const QString &url, const QIma
     _loading.remove(url);
     const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int side = qMax(1, static_cast<int>(platform::px(kAvatarDesignSize) * ratio));
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    QPixmap pixmap
+        = QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     _pictures.insert(url, pixmap);
     _touchRowsWith(url, {PictureRole});

@@ -19,8 +19,8 @@ namespace {
 const QColor kHintGrey(0xA0, 0xAE, 0xC0);
 const QColor kAvatarBackground(0xE8, 0xEE, 0xF5);
 
-void drawLine(QPainter &painter, const QRect &box, const QString &text, int designSize, QFont::Weight weight,
-    const QColor &color)
+void drawLine(
+    QPainter &painter, const QRect &box, const QString &text, int designSize, QFont::Weight weight, const QColor &color)
 {
     const QFont font = appFontFor(text, platform::pxFont(designSize), weight);
     painter.setFont(font);
@@ -85,7 +85,8 @@ QSize SelectableEmployeeTile::sizeHint(const QStyleOptionViewItem &option, const
     return {option.rect.width(), px(kTileDesignHeight + kGapDesignHeight)};
 }
 
-void SelectableEmployeeTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void SelectableEmployeeTile::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const SelectableEmployeeListModel *>(index.model());
     if (!model)

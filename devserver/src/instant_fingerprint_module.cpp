@@ -59,8 +59,8 @@ void settleExpired(Database &db, const ServerClock &clock)
             double amount = 0;
             if (row["fixed_deduction_amount"].is_number()) {
                 amount = row["fixed_deduction_amount"].get<double>();
-            } else if (const auto employee = db.queryOne(
-                           "SELECT deduction_per_minute FROM employees WHERE id = ?", {row["employee_id"]});
+            } else if (const auto employee
+                       = db.queryOne("SELECT deduction_per_minute FROM employees WHERE id = ?", {row["employee_id"]});
                        employee && (*employee)["deduction_per_minute"].is_number()) {
                 amount = (*employee)["deduction_per_minute"].get<double>() * row["duration_minutes"].get<double>();
             }

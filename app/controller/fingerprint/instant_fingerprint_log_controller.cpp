@@ -82,13 +82,12 @@ InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::st
     const QString &status, const AppLocalizations &l10n)
 {
     if (status == u"completed"_s)
-        return {l10n.ifpLogStatusCompleted(), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5),
-            QColor(0x10, 0xB9, 0x81)};
+        return {
+            l10n.ifpLogStatusCompleted(), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
     if (status == u"missed"_s)
-        return {l10n.ifpLogStatusMissed(), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2),
-            QColor(0xEF, 0x44, 0x44)};
-    return {l10n.ifpLogStatusPending(), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB),
-        QColor(0xF5, 0x9E, 0x0B)};
+        return {
+            l10n.ifpLogStatusMissed(), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
+    return {l10n.ifpLogStatusPending(), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
 }
 
 InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringLook(

@@ -20,8 +20,8 @@
 #include "platform/skeleton_box.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -36,8 +36,8 @@ namespace {
 
 const QColor kErrorRed(0xB4, 0x23, 0x18);
 
-MyText *label(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent,
-    int maxLines = 0)
+MyText *label(
+    const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, int maxLines = 0)
 {
     MyText::Style style;
     style.color = colour;
@@ -68,8 +68,8 @@ QWidget *card(const QString &name, QWidget *parent, const QColor &background = Q
     return box;
 }
 
-QWidget *miniStat(const QString &name, const QString &icon, const QColor &tint, int count, const QString &caption,
-    QWidget *parent)
+QWidget *miniStat(
+    const QString &name, const QString &icon, const QColor &tint, int count, const QString &caption, QWidget *parent)
 {
     QColor pale = tint;
     pale.setAlphaF(0.22F);
@@ -106,9 +106,8 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     calendar->setAutoRaise(true);
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::primary(), px(22), devicePixelRatioF())));
     calendar->setIconSize(QSize(px(22), px(22)));
-    const auto enableCalendar = [this, calendar] {
-        calendar->setEnabled(!_controller->loading.peek() && !_controller->refreshing.peek());
-    };
+    const auto enableCalendar
+        = [this, calendar] { calendar->setEnabled(!_controller->loading.peek() && !_controller->refreshing.peek()); };
     enableCalendar();
     connect(&_controller->loading, &platform::ObservableBase::changed, calendar, enableCalendar);
     connect(&_controller->refreshing, &platform::ObservableBase::changed, calendar, enableCalendar);
@@ -171,9 +170,9 @@ void InstantFingerprintLogPage::_build(QWidget *content)
         auto *stack = new QVBoxLayout(empty);
         stack->setSpacing(px(10));
         stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), 48, empty), 0, Qt::AlignHCenter);
-        stack->addWidget(label(u"لا توجد طلبات بصمة فورية في هذا اليوم"_s, 14, AppColors::bodyText(), QFont::Medium,
-                             empty),
-            0, Qt::AlignHCenter);
+        stack->addWidget(
+            label(u"لا توجد طلبات بصمة فورية في هذا اليوم"_s, 14, AppColors::bodyText(), QFont::Medium, empty), 0,
+            Qt::AlignHCenter);
         column->addSpacing(px(24));
         column->addWidget(empty);
     } else {
@@ -205,9 +204,9 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *pill = new QWidget(box);
     pill->setObjectName(u"datePill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(u"#datePill { background: %1; border-radius: %2px; }"_s.arg(
-        AppColors::selectedBackground().name())
-                            .arg(px(12)));
+    pill->setStyleSheet(
+        u"#datePill { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
+            .arg(px(12)));
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     pillRow->setSpacing(px(6));
@@ -230,11 +229,12 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     inside->setSpacing(0);
     inside->addStretch(1);
     // Left to right, so that the sign stays after the number.
-    auto *percent = label(QChar(0x200E) + QString::number(ring.percent) + u'%', 18, AppColors::titleText(), QFont::Black, ringWidget);
+    auto *percent = label(
+        QChar(0x200E) + QString::number(ring.percent) + u'%', 18, AppColors::titleText(), QFont::Black, ringWidget);
     percent->setObjectName(u"ringPercent"_s);
     inside->addWidget(percent, 0, Qt::AlignHCenter);
-    inside->addWidget(label(l10n.ifpLogStatCompleted(), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0,
-        Qt::AlignHCenter);
+    inside->addWidget(
+        label(l10n.ifpLogStatCompleted(), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0, Qt::AlignHCenter);
     inside->addStretch(1);
     top->addWidget(ringWidget, 0, Qt::AlignVCenter);
     column->addLayout(top);
@@ -244,8 +244,8 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, QColor(0x6E, 0xE7, 0xB7), summary.completed,
                          l10n.ifpLogStatCompleted(), box),
         1);
-    stats->addWidget(miniStat(u"statMissed"_s, u"cancel"_s, QColor(0xFC, 0xA5, 0xA5), summary.missed,
-                         l10n.ifpLogStatMissed(), box),
+    stats->addWidget(
+        miniStat(u"statMissed"_s, u"cancel"_s, QColor(0xFC, 0xA5, 0xA5), summary.missed, l10n.ifpLogStatMissed(), box),
         1);
     stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, QColor(0xFC, 0xD3, 0x4D), summary.pending,
                          l10n.ifpLogStatPending(), box),
@@ -289,8 +289,8 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"filterBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#filterBar { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::cardBorder().name())
+    bar->setStyleSheet(u"#filterBar { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                           .arg(AppColors::cardBorder().name())
                            .arg(px(14)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
@@ -303,12 +303,12 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
         segment->setCursor(Qt::PointingHandCursor);
         segment->setFixedHeight(px(38));
         const bool on = i == chosen;
-        segment->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
-                               " font-weight: 700; font-size: %4px; }"_s.arg(on ? AppColors::primary().name()
-                                                                                 : u"transparent"_s)
-                                   .arg(on ? u"white"_s : AppColors::bodyText().name())
-                                   .arg(px(10))
-                                   .arg(platform::pxFont(14)));
+        segment->setStyleSheet(
+            u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
+            " font-weight: 700; font-size: %4px; }"_s.arg(on ? AppColors::primary().name() : u"transparent"_s)
+                .arg(on ? u"white"_s : AppColors::bodyText().name())
+                .arg(px(10))
+                .arg(platform::pxFont(14)));
         QPointer controller(_controller);
         connect(segment, &QPushButton::clicked, _controller, [controller, i] {
             if (controller)
@@ -342,8 +342,8 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     QColor frame = style.accent;
     frame.setAlphaF(0.25F);
     avatar->setAttribute(Qt::WA_StyledBackground);
-    avatar->setStyleSheet(u"#logAvatar { background: %1; border: 2px solid %2; border-radius: %3px; }"_s.arg(
-        AppColors::selectedBackground().name(), AppColors::css(frame))
+    avatar->setStyleSheet(u"#logAvatar { background: %1; border: 2px solid %2; border-radius: %3px; }"_s
+                              .arg(AppColors::selectedBackground().name(), AppColors::css(frame))
                               .arg(px(12)));
     auto *avatarLayout = new QVBoxLayout(avatar);
     avatarLayout->setContentsMargins(px(2), px(2), px(2), px(2));
@@ -374,8 +374,8 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     meta->addWidget(label(l10n.ifpLogDuration(item.durationMinutes), 12, AppColors::bodyText(), QFont::Normal, tile));
     meta->addSpacing(px(10));
     meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), 14, tile));
-    auto *time
-        = label(InstantFingerprintLogController::timeHm(item.createdAt), 12, AppColors::bodyText(), QFont::Normal, tile);
+    auto *time = label(
+        InstantFingerprintLogController::timeHm(item.createdAt), 12, AppColors::bodyText(), QFont::Normal, tile);
     time->setObjectName(u"logTime"_s);
     meta->addWidget(time);
     meta->addStretch(1);
@@ -385,8 +385,8 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     auto *pill = new QWidget(tile);
     pill->setObjectName(u"logStatusPill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(u"#logStatusPill { background: %1; border-radius: %2px; }"_s.arg(style.background.name())
-                            .arg(px(12)));
+    pill->setStyleSheet(
+        u"#logStatusPill { background: %1; border-radius: %2px; }"_s.arg(style.background.name()).arg(px(12)));
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     auto *status = label(style.label, 12, style.text, QFont::Bold, pill);

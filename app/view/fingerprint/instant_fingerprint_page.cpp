@@ -163,8 +163,8 @@ QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
     auto *card = new QWidget(parent);
     card->setObjectName(u"heroCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#heroCard { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-                            .arg(px(18)));
+    card->setStyleSheet(
+        u"#heroCard { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(18)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(16), px(16), px(16), px(16));
     row->setSpacing(px(12));
@@ -218,7 +218,8 @@ QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 {
     const AppLocalizations &l10n = appL10n();
     QVBoxLayout *content = nullptr;
-    QWidget *card = sectionCard(u"durationSection"_s, l10n.ifpDurationLabel(), l10n.ifpDurationHint(), parent, &content);
+    QWidget *card
+        = sectionCard(u"durationSection"_s, l10n.ifpDurationLabel(), l10n.ifpDurationHint(), parent, &content);
     auto *chips = new QWidget(card);
     auto *flow = new FlowLayout(px(8), px(8), chips);
     QList<InstantFingerprintDurationChip *> all;
@@ -242,8 +243,8 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
     const AppLocalizations &l10n = appL10n();
     QVBoxLayout *content = nullptr;
     QHBoxLayout *titleRow = nullptr;
-    QWidget *card
-        = sectionCard(u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
+    QWidget *card = sectionCard(
+        u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
     titleRow->addWidget(new FinanceEntrySection([this](QWidget *row) { _buildSelectAllRow(row); }, card));
     content->addWidget(new FinanceEntrySection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
     return card;
@@ -287,8 +288,8 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     input->setObjectName(open ? u"employeeSearch"_s : u"employeeSummary"_s);
     input->setFrame(false);
     input->setMinimumHeight(px(40));
-    input->setStyleSheet(u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(
-        platform::pxFont(14)));
+    input->setStyleSheet(
+        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
     line->addWidget(input, 1);
     column->addWidget(field);
     if (!open) {
@@ -306,9 +307,8 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     }
     input->setPlaceholderText(appL10n().sendAlertPickEmployeesHint());
     input->setText(picker.searchController.peek());
-    connect(input, &QLineEdit::textChanged, this, [this](const QString &text) {
-        _controller->picker.searchController.set(text);
-    });
+    connect(input, &QLineEdit::textChanged, this,
+        [this](const QString &text) { _controller->picker.searchController.set(text); });
     auto *close = new QToolButton(field);
     close->setObjectName(u"closeListButton"_s);
     close->setAutoRaise(true);
@@ -358,8 +358,8 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setMinimumHeight(px(40));
     input->setInputMethodHints(Qt::ImhDigitsOnly);
     input->setPlaceholderText(l10n.ifpDeductionFieldHint());
-    input->setStyleSheet(u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(
-        platform::pxFont(14)));
+    input->setStyleSheet(
+        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
     input->setText(_controller->deductionController.peek());
     connect(input, &QLineEdit::textEdited, this, [this, input](const QString &text) {
         QString digits;
@@ -384,8 +384,8 @@ QWidget *InstantFingerprintPage::_bottomBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"bottomSubmitBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#bottomSubmitBar { background: white; border-top: 1px solid %1; }"_s.arg(
-        AppColors::border().name()));
+    bar->setStyleSheet(
+        u"#bottomSubmitBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::border().name()));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(px(16), px(10), px(16), px(14));
     column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildSubmitButton(content); }, bar));

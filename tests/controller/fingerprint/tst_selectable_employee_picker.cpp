@@ -49,19 +49,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("selectAll");
-        const QList<EmployeeListRow> three {employee(u"1"_s, u"Sara Ali"_s), employee(u"2"_s, u"Omar"_s),
-            employee(u"3"_s, u"Laila"_s)};
+        const QList<EmployeeListRow> three {
+            employee(u"1"_s, u"Sara Ali"_s), employee(u"2"_s, u"Omar"_s), employee(u"3"_s, u"Laila"_s)};
         const QList<EmployeeListRow> withInactive {
             employee(u"1"_s, u"Sara Ali"_s), employee(u"9"_s, u"Old Hand"_s, false)};
         for (const bool activeOnly : {true, false}) {
             const char *mode = activeOnly ? "active only: " : "everyone: ";
-            const auto row = [mode](const char *name) -> QTestData & { return QTest::newRow((QByteArray(mode) + name).constData()); };
+            const auto row = [mode](const char *name) -> QTestData & {
+                return QTest::newRow((QByteArray(mode) + name).constData());
+            };
             row("all ticked one by one turns select-all on")
                 << activeOnly << three << QString() << QStringList {u"+2"_s, u"+1"_s, u"+3"_s}
                 << QStringList {u"2"_s, u"1"_s, u"3"_s} << true;
-            row("one unticked after all turns it off") << activeOnly << three << QString()
-                                                       << QStringList {u"+1"_s, u"+2"_s, u"+3"_s, u"+2"_s}
-                                                       << QStringList {u"1"_s, u"3"_s} << false;
+            row("one unticked after all turns it off")
+                << activeOnly << three << QString() << QStringList {u"+1"_s, u"+2"_s, u"+3"_s, u"+2"_s}
+                << QStringList {u"1"_s, u"3"_s} << false;
             row("select-all on then off empties the selection")
                 << activeOnly << three << QString() << QStringList {u"+2"_s, u"all"_s, u"none"_s} << QStringList {}
                 << false;

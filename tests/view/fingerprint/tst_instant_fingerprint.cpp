@@ -18,8 +18,8 @@
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
-#include "platform/snackbar_queue.h"
 #include "platform/skeleton_box.h"
+#include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
@@ -51,7 +51,8 @@ QString textOf(QWidget *root, const QString &name)
     return text ? text->text() : u"<none>"_s;
 }
 
-std::size_t countRequests(const testsupport::DevServerFixture &server, const std::string &method, const std::string &path)
+std::size_t countRequests(
+    const testsupport::DevServerFixture &server, const std::string &method, const std::string &path)
 {
     std::size_t count = 0;
     for (const devserver::RecordedRequest &request : server.recordedRequests()) {
@@ -66,10 +67,10 @@ QByteArray logAnswer(const QString &name, int completed, int percent)
     return u"{\"items\":[{\"id\":\"r1\",\"employee_name\":\"%1\",\"job_title\":\"  \",\"status\":\"completed\","
            "\"duration_minutes\":5,\"created_at\":\"2025-03-05T07:04:00Z\"}],\"page\":1,\"limit\":50,\"total\":1,"
            "\"pages\":1,\"summary\":{\"total\":4,\"completed\":%2,\"missed\":1,\"pending\":0,\"completed_percent\":%3}}"_s
-        .arg(name)
-        .arg(completed)
-        .arg(percent)
-        .toUtf8();
+               .arg(name)
+               .arg(completed)
+               .arg(percent)
+               .toUtf8();
 }
 
 } // namespace
@@ -255,9 +256,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stack");
         QTest::addColumn<QStringList>("after");
         const QString home = u"/branch/home"_s;
-        QTest::newRow("from the workspace") << QStringList {u"/branches"_s, home, QString()} << QStringList {u"/branches"_s, home};
-        QTest::newRow("from a profile above it")
-            << QStringList {home, u"/profile"_s, QString()} << QStringList {home};
+        QTest::newRow("from the workspace")
+            << QStringList {u"/branches"_s, home, QString()} << QStringList {u"/branches"_s, home};
+        QTest::newRow("from a profile above it") << QStringList {home, u"/profile"_s, QString()} << QStringList {home};
         QTest::newRow("with no workspace") << QStringList {u"/profile"_s, QString()} << QStringList {u"/branches"_s};
     }
     void continueLeadsBackToTheWorkspace()
@@ -266,12 +267,11 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         platform::Navigator navigator;
         const platform::PageBuilder page = [](const QVariant &) { return new QLabel(); };
-        navigator.setRoutes({{u"/branches"_s, page, nullptr}, {u"/branch/home"_s, page, nullptr},
-            {u"/profile"_s, page, nullptr}});
+        navigator.setRoutes(
+            {{u"/branches"_s, page, nullptr}, {u"/branch/home"_s, page, nullptr}, {u"/profile"_s, page, nullptr}});
         for (const QString &name : stack) {
             if (name.isEmpty())
-                (void)navigator.pushPage(
-                    [](const QVariant &) { return new InstantFingerprintSuccessPage(0, 0, 5); });
+                (void)navigator.pushPage([](const QVariant &) { return new InstantFingerprintSuccessPage(0, 0, 5); });
             else
                 (void)navigator.push(name);
         }
@@ -353,8 +353,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, label);
         QFETCH(QColor, accent);
-        for (const AppLocalizations *l10n :
-            std::initializer_list<const AppLocalizations *> {&_arabic, &_kurdish}) {
+        for (const AppLocalizations *l10n : std::initializer_list<const AppLocalizations *> {&_arabic, &_kurdish}) {
             const auto style = InstantFingerprintLogController::statusStyle(status, *l10n);
             QCOMPARE(style.label, label);
             QCOMPARE(style.accent, accent);
@@ -400,7 +399,8 @@ private Q_SLOTS:
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.api.signInAs(*_server, "org_admin");
-        (void)app.navigator->push(u"/branch/instant-fingerprint/log"_s, QVariantMap {{u"branch_id"_s, _mainBranchId()}});
+        (void)app.navigator->push(
+            u"/branch/instant-fingerprint/log"_s, QVariantMap {{u"branch_id"_s, _mainBranchId()}});
         auto *page = qobject_cast<InstantFingerprintLogPage *>(app.page());
         QVERIFY(page);
         InstantFingerprintLogController *c = page->controller();
@@ -548,7 +548,8 @@ private Q_SLOTS:
             std::size_t(1));
         QVERIFY(pollsAtSuccess >= 1);
         // Earlier rows may have left other open requests for the same employee.
-        QTRY_VERIFY(!home->pendingInstantFingerprint.peek() || home->pendingInstantFingerprint.peek()->id != assignment);
+        QTRY_VERIFY(
+            !home->pendingInstantFingerprint.peek() || home->pendingInstantFingerprint.peek()->id != assignment);
         QCOMPARE(textOf(page, u"remainText"_s), header);
     }
 
@@ -570,8 +571,8 @@ private:
         app.api.signInAs(*_server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
         const QString main = _mainBranchId();
-        const auto found = std::find_if(
-            all.items.cbegin(), all.items.cend(), [&main](const BranchItem &b) { return b.id == main; });
+        const auto found
+            = std::find_if(all.items.cbegin(), all.items.cend(), [&main](const BranchItem &b) { return b.id == main; });
         (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(*found));
         auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
         QSignalSpy finished(controller, &BranchHomeController::startupFinished);
