@@ -29,6 +29,9 @@
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
+#include "database.h"
+#include "platform/clock.h"
+
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLabel>
@@ -87,6 +90,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        testsupport::TestClock::reset();
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -150,6 +154,38 @@ private Q_SLOTS:
         QVERIFY(textOf(app.page(), u"successBody"_s).contains(u"طُلبت البصمة من 1 موظفاً"_s));
         app.page()->findChild<QPushButton *>(u"continueButton"_s)->click();
         QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/branch/home"_s});
+    }
+
+    // The stand-in charges a missed request its fixed amount, else the employee's deduction per minute for the
+    // whole window.
+    void missedRequestIsCharged_data()
+    {
+        QTest::addColumn<std::optional<double>>("fixed");
+        QTest::addColumn<double>("charged");
+        QTest::newRow("fixed amount") << std::optional<double>(1000.0) << 1000.0;
+        QTest::newRow("per minute times the window") << std::optional<double>() << 750.0;
+    }
+    void missedRequestIsCharged()
+    {
+        QFETCH(std::optional<double>, fixed);
+        QFETCH(double, charged);
+        devserver::Database db(_server->dbPath().toStdString());
+        const std::string id = db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
+                                        "is_branch_admin_proxy = 0 ORDER BY full_name LIMIT 1",
+                                     {_mainBranchId().toStdString()})[0]["id"]
+                                   .get<std::string>();
+        db.execute("DELETE FROM instant_fingerprint_requests WHERE employee_id = ?", {id});
+        db.execute("DELETE FROM finance_deductions WHERE employee_id = ?", {id});
+        db.execute("UPDATE employees SET deduction_per_minute = 250 WHERE id = ?", {id});
+        testsupport::ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
+        const InstantFingerprintApiService service;
+        (void)awaitTask(service.createBatch(_mainBranchId(), 3, {QString::fromStdString(id)}, fixed, false));
+        testsupport::TestClock::set(platform::Clock::nowUtc().addSecs(4 * 60));
+        (void)awaitTask(service.fetchBranchLog(_mainBranchId(), u"missed"_s, u"2000-01-01"_s));
+        const auto rows = db.query("SELECT amount FROM finance_deductions WHERE employee_id = ?", {id});
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0]["amount"].get<double>(), charged);
     }
 
     void sendRefusalsNeedNoServer_data()
