@@ -54,6 +54,9 @@
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/employees/add_employee_page.h"
+#include "view/fingerprint/instant_fingerprint_log_page.h"
+#include "view/fingerprint/instant_fingerprint_page.h"
+#include "view/fingerprint/instant_fingerprint_verify_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
@@ -159,8 +162,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::signupLocation, pageOf<SignupLocationPage>),
         entry(routes::signupSuccess, pageOf<SignupSuccessPage>),
         entry(routes::home, pageOf<HomePlaceholderPage>),
-        entry(
-            routes::employeeInstantFingerprintVerify, placeholder, std::make_shared<InstantFingerprintVerifyBinding>()),
+        entry(routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>,
+            std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
@@ -186,8 +189,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchTaskHistory, placeholder),
         entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
         entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),
-        entry(routes::branchInstantFingerprintLog, placeholder),
-        entry(routes::branchInstantFingerprint, placeholder, bind<InstantFingerprintController, BindingMode::fresh>()),
+        entry(routes::branchInstantFingerprintLog, pageWithArgument<InstantFingerprintLogPage>),
+        entry(routes::branchInstantFingerprint, pageOf<InstantFingerprintPage>,
+            bind<InstantFingerprintController, BindingMode::fresh>()),
         entry(routes::branchProcedureRules, placeholder),
         entry(routes::branchWorkSchedule, placeholder),
         entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),

@@ -174,4 +174,7 @@ QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
     co_return;
 }
 
+void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int)
+{ }
+
 } // namespace corvantile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "model/fingerprint/instant_fingerprint_assignment_row.h"
 #include "model/leaves/leave_detail_view_data.h"
 #include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
@@ -182,6 +183,8 @@ public:
     // The visit face check-in page, pushed over the current page; completes when it has closed. Answers that do
     // not open it throw std::logic_error.
     virtual QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request);
+    // The success page of a sent instant-fingerprint batch, in place of the current page. Shows nothing by default.
+    virtual void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes);
 };
 
 } // namespace corvantile

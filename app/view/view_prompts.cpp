@@ -11,6 +11,7 @@
 #include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
+#include "view/fingerprint/instant_fingerprint_success_page.h"
 #include "view/leaves/leave_detail_sheet.h"
 #include "view/leaves/leave_employee_picker.h"
 #include "view/leaves/leave_paid_question_sheet.h"
@@ -466,6 +467,16 @@ void ViewPrompts::showNotice(const QString &title, const QString &message, const
         },
         true, std::nullopt});
     platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
+}
+
+void ViewPrompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    (void)navigator->replacePage([result, durationMinutes](const QVariant &) {
+        return new InstantFingerprintSuccessPage(result.created, result.notified, durationMinutes);
+    });
 }
 
 } // namespace corvantile

@@ -55,6 +55,7 @@ public:
     std::function<void()> showBlockingProgress() override;
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
     QCoro::Task<QVariant> pickVisitStop() override;
+    void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes) override;
 };
 
 } // namespace corvantile

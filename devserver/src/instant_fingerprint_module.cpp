@@ -17,6 +17,7 @@ namespace devserver {
 namespace {
 
 using namespace std::chrono;
+using minutes_t = std::chrono::minutes;
 
 system_clock::time_point parseIso(const std::string &iso)
 {
@@ -54,11 +55,20 @@ void settleExpired(Database &db, const ServerClock &clock)
                                         "expires_at <= ?",
                  {now})) {
             db.execute("UPDATE instant_fingerprint_requests SET status = 'missed' WHERE id = ?", {row["id"]});
-            if (row["fixed_deduction_amount"].is_number() && row["fixed_deduction_amount"].get<double>() > 0) {
+            // Without a fixed amount the employee's deduction per minute is charged for the whole window.
+            double amount = 0;
+            if (row["fixed_deduction_amount"].is_number()) {
+                amount = row["fixed_deduction_amount"].get<double>();
+            } else if (const auto employee
+                       = db.queryOne("SELECT deduction_per_minute FROM employees WHERE id = ?", {row["employee_id"]});
+                       employee && (*employee)["deduction_per_minute"].is_number()) {
+                amount = (*employee)["deduction_per_minute"].get<double>() * row["duration_minutes"].get<double>();
+            }
+            if (amount > 0) {
                 db.execute("INSERT INTO finance_deductions (id, org_id, employee_id, amount, reason, created_by, "
                            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {crypto::newId(), row["org_id"], row["employee_id"], row["fixed_deduction_amount"],
-                        "عدم الاستجابة للبصمة الفورية", row["created_by"], now});
+                    {crypto::newId(), row["org_id"], row["employee_id"], amount, "عدم الاستجابة للبصمة الفورية",
+                        row["created_by"], now});
             }
         }
     });
@@ -213,6 +223,42 @@ void branchLog(RequestContext &ctx)
     ctx.send(answer);
 }
 
+// Today's log of the main branch (answered, missed and open requests) and an open request for the demo sign-in
+// 1001 that lasts to the end of the organisation's day.
+void seedInstantFingerprint(DemoSeed &seed)
+{
+    const auto now = seed.clock.now();
+    const std::string today = seed.clock.orgDate();
+    const std::string dayEnd = wire::isoFromOrgWall(seed.clock.orgDate(1), "00:00");
+    const auto insert = [&seed, &today](const Json &employee, int minutes, const std::string &status,
+                            system_clock::time_point created, const std::string &expires) {
+        seed.db.execute("INSERT INTO instant_fingerprint_requests (id, org_id, branch_id, employee_id, "
+                        "duration_minutes, status, work_date, created_at, expires_at, completed_at, created_by) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], minutes, status, today,
+                wire::isoUtc(created), expires,
+                status == "completed" ? SqlParam(wire::isoUtc(created + minutes_t(2))) : SqlParam(nullptr),
+                seed.managerUserId});
+    };
+    int index = 0;
+    for (const Json &employee : seed.employees) {
+        if (employee["branch_id"] != Json(seed.mainBranchId))
+            continue;
+        if (employee.value("employee_number", Json("")) == Json("1001")) {
+            const auto created = now - minutes_t(1);
+            insert(employee, 10, "pending", created, dayEnd);
+            continue;
+        }
+        static constexpr const char *kStatuses[] = {"completed", "completed", "missed", "completed", "pending"};
+        const std::string status = kStatuses[index % 5];
+        const int minutes = index % 2 == 0 ? 5 : 10;
+        const auto created = now - minutes_t(status == "pending" ? 1 : 40 + 7 * index);
+        const auto expires = status == "pending" ? now + minutes_t(minutes) : created + minutes_t(minutes);
+        insert(employee, minutes, status, created, wire::isoUtc(expires));
+        ++index;
+    }
+}
+
 } // namespace
 
 Module instantFingerprintModule()
@@ -241,6 +287,7 @@ Module instantFingerprintModule()
                 ON instant_fingerprint_requests(employee_id, status);
         )sql");
     };
+    module.seedDemo = seedInstantFingerprint;
     module.routes = [](Router &router) {
         router.post(R"(/instant-fingerprint)", createBatch);
         router.get(R"(/instant-fingerprint/my/pending)", myPending);

@@ -155,6 +155,8 @@ private Q_SLOTS:
 
     void verificationAcceptsAWellFormedJpegOnceWithinTheWindow()
     {
+        // The demo's own requests of the day aside.
+        devserver::Database(_server->dbPath().toStdString()).execute("DELETE FROM instant_fingerprint_requests");
         const std::string employee = _http->signInAs("employee");
         const HttpReply me = _http->get("/auth/me", employee);
         const std::string employeeId = me.json["employee_id"].get<std::string>();

@@ -7,6 +7,8 @@
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
+#include "database.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
@@ -51,6 +53,8 @@ private Q_SLOTS:
 
     void requestIsAnsweredAndLogged()
     {
+        // The demo's own requests of the day aside.
+        devserver::Database(_server.dbPath().toStdString()).execute("DELETE FROM instant_fingerprint_requests");
         ApiTestEnvironment env(_server.baseUrl());
         const QString employeeToken = env.signInAs(_server, "employee");
         const testsupport::DevServerHttp http(_server);

@@ -23,6 +23,7 @@ struct InstantFingerprintLogItem
     QDateTime createdAt;
 
     [[nodiscard]] static InstantFingerprintLogItem fromApi(const json::Json &obj);
+    friend bool operator==(const InstantFingerprintLogItem &, const InstantFingerprintLogItem &) = default;
 };
 
 // The day's counts of a branch's log.
@@ -35,6 +36,7 @@ struct InstantFingerprintLogSummary
     int completedPercent = 0;
 
     [[nodiscard]] static InstantFingerprintLogSummary fromApi(const json::Json &obj);
+    friend bool operator==(const InstantFingerprintLogSummary &, const InstantFingerprintLogSummary &) = default;
 };
 
 // The first page of a branch's log with the day's counts.

@@ -1,0 +1,194 @@
+#include "controller/fingerprint/instant_fingerprint_log_controller.h"
+
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_localizations.h"
+
+#include "platform/detach.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return u"%1"_s.arg(value, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+InstantFingerprintLogController::InstantFingerprintLogController(QVariant routeArgument, QObject *parent)
+    : platform::Controller(parent)
+    , workDay(OrganizationTimezone::orgTodayDateOnly())
+    , _argument(std::move(routeArgument))
+{ }
+
+InstantFingerprintLogController::~InstantFingerprintLogController() = default;
+
+std::optional<QString> InstantFingerprintLogController::branchId() const
+{
+    if (_argument.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = _argument.toMap();
+    QVariant value = map.value(u"branch_id"_s);
+    if (value.isNull())
+        value = map.value(u"branchId"_s);
+    const QString id = value.isNull() ? QString() : value.toString().trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QString InstantFingerprintLogController::statusParam(int filter)
+{
+    switch (filter) {
+    case 1:
+        return u"completed"_s;
+    case 2:
+        return u"missed"_s;
+    default:
+        return u"all"_s;
+    }
+}
+
+QString InstantFingerprintLogController::ymd(const CivilDate &date)
+{
+    return QString::number(date.year) + u'-' + twoDigits(date.month) + u'-' + twoDigits(date.day);
+}
+
+QString InstantFingerprintLogController::dateLabel(
+    const CivilDate &day, const CivilDate &today, const AppLocalizations &l10n)
+{
+    if (day == today)
+        return l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s);
+    return twoDigits(day.day) + u'/' + twoDigits(day.month) + u'/' + QString::number(day.year);
+}
+
+QString InstantFingerprintLogController::timeHm(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return u"--:--"_s;
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant.toUTC());
+    return twoDigits(wall.hour) + u':' + twoDigits(wall.minute);
+}
+
+InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(
+    const QString &status, const AppLocalizations &l10n)
+{
+    if (status == u"completed"_s)
+        return {
+            l10n.ifpLogStatusCompleted(), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
+    if (status == u"missed"_s)
+        return {
+            l10n.ifpLogStatusMissed(), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
+    return {l10n.ifpLogStatusPending(), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
+}
+
+InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringLook(
+    const InstantFingerprintLogSummary &summary)
+{
+    RingLook look;
+    look.percent = std::clamp(summary.completedPercent, 0, 100);
+    look.fraction = summary.total < 1 ? 0.0 : look.percent / 100.0;
+    if (look.percent >= 80)
+        look.colour = QColor(0x10, 0xB9, 0x81);
+    else if (look.percent >= 50)
+        look.colour = QColor(0x0F, 0x76, 0x6E);
+    else
+        look.colour = QColor(0xF5, 0x9E, 0x0B);
+    return look;
+}
+
+InstantFingerprintLogItem InstantFingerprintLogController::skeletonItem(int index)
+{
+    InstantFingerprintLogItem item;
+    item.id = u"sk-"_s + QString::number(index);
+    item.employeeName = u"موظف —"_s;
+    item.jobTitle = u"—"_s;
+    item.status = u"completed"_s;
+    item.durationMinutes = 5;
+    item.createdAt = OrganizationTimezone::nowInstant();
+    return item;
+}
+
+QList<InstantFingerprintLogItem> InstantFingerprintLogController::visibleItems() const
+{
+    if ((loading.get() || refreshing.get()) && items.get().isEmpty())
+        return {skeletonItem(0), skeletonItem(1), skeletonItem(2), skeletonItem(3)};
+    return items.get();
+}
+
+QCoro::Task<> InstantFingerprintLogController::load(bool fromFilter)
+{
+    const quint64 generation = ++_generation;
+    const std::optional<QString> branch = branchId();
+    if (!branch) {
+        loading.set(false);
+        refreshing.set(false);
+        error.set(u"branch_id missing"_s);
+        co_return;
+    }
+    error.set(std::nullopt);
+    if (fromFilter || !items.peek().isEmpty())
+        refreshing.set(true);
+    else
+        loading.set(true);
+    const QString status = statusParam(statusFilter.peek());
+    const QString date = ymd(workDay.peek());
+    QPointer self(this);
+    std::optional<InstantFingerprintLogPageData> page;
+    std::optional<QString> failure;
+    try {
+        page = co_await _service.fetchBranchLog(*branch, status, date);
+    } catch (const std::exception &e) {
+        failure = displayMessage(e);
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (page) {
+        items.set(page->items);
+        summary.set(page->summary);
+    } else {
+        error.set(failure);
+        if (!fromFilter) {
+            items.set({});
+            summary.set({});
+        }
+    }
+    loading.set(false);
+    refreshing.set(false);
+}
+
+void InstantFingerprintLogController::selectFilter(int filter)
+{
+    if (refreshing.peek() || filter == statusFilter.peek() || filter < 0 || filter > 2)
+        return;
+    statusFilter.set(filter);
+    platform::detach(this, load(true));
+}
+
+QCoro::Task<> InstantFingerprintLogController::pickDate()
+{
+    QPointer self(this);
+    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
+    const QDate initial = workDay.peek().toQDate();
+    const std::optional<QDate> picked
+        = co_await Prompts::current().pickDate(initial, QDate(kFirstYear, 1, 1), today.toQDate());
+    if (!self || !picked)
+        co_return;
+    workDay.set(CivilDate::fromQDate(*picked));
+    co_await load(!items.peek().isEmpty());
+}
+
+QCoro::Task<> InstantFingerprintLogController::pullToRefresh()
+{
+    co_await load(!items.peek().isEmpty());
+}
+
+} // namespace corvantile

@@ -1,0 +1,429 @@
+#include "view/fingerprint/instant_fingerprint_page.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/fingerprint/instant_fingerprint_controller.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "routes.h"
+#include "utils/app_colors.h"
+#include "view/fingerprint/instant_fingerprint_duration_chip.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/flow_layout.h"
+#include "widget/my_text.h"
+#include "widget/selectable_employee_list_model.h"
+#include "widget/selectable_employee_tile.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+
+namespace {
+
+MyText *label(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    return new MyText(text, size, style, parent);
+}
+
+QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
+{
+    auto *icon = new QLabel(parent);
+    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
+    icon->setFixedSize(px(designSize), px(designSize));
+    return icon;
+}
+
+// A white rounded card with a title, a hint and its content below them.
+QWidget *sectionCard(const QString &name, const QString &title, const QString &hint, QWidget *parent,
+    QVBoxLayout **contentColumn, QHBoxLayout **titleRow = nullptr)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+                            .arg(AppColors::cardBorder().name())
+                            .arg(px(16)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(16), px(14), px(16), px(16));
+    column->setSpacing(px(6));
+    auto *top = new QHBoxLayout;
+    top->setSpacing(px(8));
+    top->addWidget(label(title, 16, AppColors::titleText(), QFont::Black, card), 1);
+    column->addLayout(top);
+    column->addWidget(label(hint, 12.5, AppColors::bodyText(), QFont::Normal, card));
+    column->addSpacing(px(6));
+    *contentColumn = column;
+    if (titleRow)
+        *titleRow = top;
+    return card;
+}
+
+QString boxStyle(const QString &name)
+{
+    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+        .arg(AppColors::border().name())
+        .arg(px(12));
+}
+
+} // namespace
+
+InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
+    : QWidget(parent)
+    , _controller(platform::ControllerRegistry::instance().find<InstantFingerprintController>())
+    , _listModel(new SelectableEmployeeListModel(this))
+{
+    setObjectName(u"instantFingerprintPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#instantFingerprintPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(u"بصمة فورية"_s, bar, this));
+    if (!_controller)
+        return;
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"requestScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(u"requestBody"_s);
+    body->setStyleSheet(u"#requestBody { background: transparent; }"_s);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *stack = new QVBoxLayout(body);
+    stack->setContentsMargins(px(16), px(16), px(16), 0);
+    stack->setSpacing(px(14));
+    stack->addWidget(_heroCard(body));
+    stack->addWidget(_logLink(body));
+    stack->addWidget(_durationSection(body));
+    stack->addWidget(_employeeSection(body));
+    stack->addWidget(_deductionSection(body));
+    stack->addSpacing(px(110));
+    stack->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    column->addWidget(_bottomBar(this));
+
+    SelectableEmployeePicker &picker = _controller->picker;
+    for (platform::ObservableBase *source :
+        std::initializer_list<platform::ObservableBase *> {&picker.employees, &picker.searchQuery, &picker.selectedIds})
+        connect(source, &platform::ObservableBase::changed, this, &InstantFingerprintPage::_syncList);
+    _syncList();
+}
+
+InstantFingerprintPage::~InstantFingerprintPage() = default;
+
+QString InstantFingerprintPage::closedBoxText(bool selectAll, int selectedCount)
+{
+    const AppLocalizations &l10n = appL10n();
+    if (selectAll)
+        return l10n.sendAlertAllEmployeesSelected();
+    if (selectedCount == 0)
+        return l10n.sendAlertPickEmployeesHint();
+    return l10n.sendAlertSelectedCount(selectedCount);
+}
+
+void InstantFingerprintPage::_syncList()
+{
+    const SelectableEmployeePicker &picker = _controller->picker;
+    _listModel->setEmployees(picker.filteredEmployees());
+    _listModel->setSelectedIds(picker.selectedIds.peek());
+}
+
+QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
+{
+    const AppLocalizations &l10n = appL10n();
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"heroCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(
+        u"#heroCard { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(18)));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(px(16), px(16), px(16), px(16));
+    row->setSpacing(px(12));
+    auto *badge = new QLabel(card);
+    badge->setFixedSize(px(52), px(52));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(u"background: rgba(255,255,255,0.18); border-radius: %1px;"_s.arg(px(14)));
+    badge->setPixmap(assetIcon(u"center_focus"_s, Qt::white, px(28), card->devicePixelRatioF()));
+    row->addWidget(badge, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(6));
+    texts->addWidget(label(l10n.ifpHeroTitle(), 17, Qt::white, QFont::Black, card));
+    texts->addWidget(label(l10n.ifpHeroSubtitle(), 13, QColor(255, 255, 255, 225), QFont::Normal, card));
+    row->addLayout(texts, 1);
+    return card;
+}
+
+QWidget *InstantFingerprintPage::_logLink(QWidget *parent) const
+{
+    auto *link = new TapTile(parent);
+    link->setObjectName(u"logLinkButton"_s);
+    link->setAttribute(Qt::WA_StyledBackground);
+    link->setStyleSheet(boxStyle(u"logLinkButton"_s));
+    auto *row = new QHBoxLayout(link);
+    row->setContentsMargins(px(14), px(12), px(14), px(12));
+    row->setSpacing(px(10));
+    row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), 22, link));
+    row->addWidget(label(appL10n().ifpLogButton(), 15, AppColors::primary(), QFont::Bold, link), 1);
+    row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), 20, link));
+    connect(link, &TapTile::tapped, this, &InstantFingerprintPage::_openLog);
+    return link;
+}
+
+void InstantFingerprintPage::_openLog() const
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    const QVariant argument = navigator->currentArgument();
+    QString branchId;
+    if (argument.typeId() == QMetaType::QVariantMap)
+        branchId = argument.toMap().value(u"branch_id"_s).toString();
+    if (branchId.isEmpty()) {
+        if (const auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>())
+            branchId = home->currentBranch.peek().id;
+    }
+    (void)navigator->push(routes::branchInstantFingerprintLog, QVariantMap {{u"branch_id"_s, branchId}});
+}
+
+QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    QVBoxLayout *content = nullptr;
+    QWidget *card
+        = sectionCard(u"durationSection"_s, l10n.ifpDurationLabel(), l10n.ifpDurationHint(), parent, &content);
+    auto *chips = new QWidget(card);
+    auto *flow = new FlowLayout(px(8), px(8), chips);
+    QList<InstantFingerprintDurationChip *> all;
+    for (const int minutes : kDurations) {
+        auto *chip = new InstantFingerprintDurationChip(minutes, minutes == _controller->durationMinutes.peek(), chips);
+        flow->addWidget(chip);
+        all.append(chip);
+        connect(chip, &QAbstractButton::clicked, this, [this, minutes] { _controller->setDurationMinutes(minutes); });
+    }
+    // The chips stay and change their look, so that the change can be animated.
+    connect(&_controller->durationMinutes, &platform::ObservableBase::changed, chips, [this, all] {
+        for (InstantFingerprintDurationChip *chip : all)
+            chip->setChosen(chip->minutes() == _controller->durationMinutes.peek());
+    });
+    content->addWidget(chips);
+    return card;
+}
+
+QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    QVBoxLayout *content = nullptr;
+    QHBoxLayout *titleRow = nullptr;
+    QWidget *card = sectionCard(
+        u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
+    titleRow->addWidget(new FinanceEntrySection([this](QWidget *row) { _buildSelectAllRow(row); }, card));
+    content->addWidget(new FinanceEntrySection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
+    return card;
+}
+
+void InstantFingerprintPage::_buildSelectAllRow(QWidget *content)
+{
+    const AppLocalizations &l10n = appL10n();
+    const bool all = _controller->picker.selectAll.get();
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(6));
+    auto *caption = label(all ? l10n.sendAlertSelected() : l10n.sendAlertSelectAll(), 13,
+        all ? AppColors::primary() : AppColors::bodyText(), all ? QFont::Bold : QFont::Medium, content);
+    caption->setObjectName(u"selectAllLabel"_s);
+    row->addWidget(caption);
+    auto *box = new QCheckBox(content);
+    box->setObjectName(u"selectAllBox"_s);
+    box->setChecked(all);
+    connect(box, &QCheckBox::toggled, this, [this](bool on) { _controller->picker.toggleSelectAll(on); });
+    row->addWidget(box);
+}
+
+void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
+{
+    SelectableEmployeePicker &picker = _controller->picker;
+    const bool all = picker.selectAll.get();
+    const bool open = picker.assigneesExpanded.get() && !all;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    QWidget *field = open ? new QWidget(content) : new TapTile(content);
+    field->setObjectName(u"employeeBox"_s);
+    field->setAttribute(Qt::WA_StyledBackground);
+    field->setStyleSheet(boxStyle(u"employeeBox"_s));
+    auto *line = new QHBoxLayout(field);
+    line->setContentsMargins(px(12), px(4), px(8), px(4));
+    line->setSpacing(px(8));
+    line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), 20, field));
+    auto *input = new QLineEdit(field);
+    input->setObjectName(open ? u"employeeSearch"_s : u"employeeSummary"_s);
+    input->setFrame(false);
+    input->setMinimumHeight(px(40));
+    input->setStyleSheet(
+        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
+    line->addWidget(input, 1);
+    column->addWidget(field);
+    if (!open) {
+        input->setReadOnly(true);
+        input->setPlaceholderText(closedBoxText(all, static_cast<int>(picker.selectedIds.get().size())));
+        if (!picker.searchController.peek().isEmpty())
+            input->setText(picker.searchController.peek());
+        input->setFocusPolicy(Qt::NoFocus);
+        input->setAttribute(Qt::WA_TransparentForMouseEvents);
+        field->setCursor(all ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        if (!all)
+            connect(static_cast<TapTile *>(field), &TapTile::tapped, this,
+                [this] { _controller->picker.openAssigneesExpanded(); });
+        return;
+    }
+    input->setPlaceholderText(appL10n().sendAlertPickEmployeesHint());
+    input->setText(picker.searchController.peek());
+    connect(input, &QLineEdit::textChanged, this,
+        [this](const QString &text) { _controller->picker.searchController.set(text); });
+    auto *close = new QToolButton(field);
+    close->setObjectName(u"closeListButton"_s);
+    close->setAutoRaise(true);
+    close->setIcon(QIcon(assetIcon(u"chevron_up"_s, AppColors::bodyText(), px(20), field->devicePixelRatioF())));
+    connect(close, &QToolButton::clicked, this, [this] { _controller->picker.toggleAssigneesExpanded(); });
+    line->addWidget(close);
+
+    auto *list = new QListView(content);
+    list->setObjectName(u"employeeList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setModel(_listModel);
+    auto *tile = new SelectableEmployeeTile({}, list);
+    list->setItemDelegate(tile);
+    connect(tile, &SelectableEmployeeTile::tapped, this,
+        [this](const QString &id) { _controller->picker.toggleEmployee(id); });
+    const int rowHeight = px(SelectableEmployeeTile::kTileDesignHeight + SelectableEmployeeTile::kGapDesignHeight);
+    const auto fit = [list, rowHeight, this] {
+        list->setFixedHeight(qMin(px(kListMaxDesignHeight), rowHeight * _listModel->rowCount()));
+    };
+    fit();
+    connect(_listModel, &QAbstractItemModel::modelReset, list, fit);
+    column->addWidget(list);
+}
+
+QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
+{
+    const AppLocalizations &l10n = appL10n();
+    QVBoxLayout *content = nullptr;
+    QWidget *card
+        = sectionCard(u"deductionSection"_s, l10n.ifpDeductionLabel(), l10n.ifpDeductionHint(), parent, &content);
+    auto *field = new QWidget(card);
+    field->setObjectName(u"deductionBox"_s);
+    field->setAttribute(Qt::WA_StyledBackground);
+    field->setStyleSheet(boxStyle(u"deductionBox"_s));
+    auto *line = new QHBoxLayout(field);
+    line->setContentsMargins(px(12), px(4), px(12), px(4));
+    line->setSpacing(px(8));
+    line->addWidget(iconLabel(u"payments"_s, AppColors::bodyText(), 20, field));
+    auto *input = new QLineEdit(field);
+    input->setObjectName(u"deductionField"_s);
+    input->setFrame(false);
+    input->setMinimumHeight(px(40));
+    input->setInputMethodHints(Qt::ImhDigitsOnly);
+    input->setPlaceholderText(l10n.ifpDeductionFieldHint());
+    input->setStyleSheet(
+        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
+    input->setText(_controller->deductionController.peek());
+    connect(input, &QLineEdit::textEdited, this, [this, input](const QString &text) {
+        QString digits;
+        for (const QChar c : text) {
+            if (c >= u'0' && c <= u'9')
+                digits.append(c);
+        }
+        if (digits != text) {
+            const int cursor = input->cursorPosition() - static_cast<int>(text.size() - digits.size());
+            input->setText(digits);
+            input->setCursorPosition(qMax(0, cursor));
+        }
+        _controller->deductionController.set(digits);
+    });
+    line->addWidget(input, 1);
+    content->addWidget(field);
+    return card;
+}
+
+QWidget *InstantFingerprintPage::_bottomBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"bottomSubmitBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        u"#bottomSubmitBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::border().name()));
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(px(16), px(10), px(16), px(14));
+    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildSubmitButton(content); }, bar));
+    return bar;
+}
+
+void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
+{
+    const AppLocalizations &l10n = appL10n();
+    const bool sending = _controller->submitting.get();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(content);
+    button->setObjectName(u"submitButton"_s);
+    button->setFixedHeight(px(54));
+    button->setEnabled(!sending);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"
+                          " QPushButton:disabled { background: #BDBDBD; }"_s.arg(AppColors::primary().name())
+                              .arg(px(14)));
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(px(16), 0, px(16), 0);
+    row->setSpacing(px(10));
+    row->addStretch(1);
+    if (sending) {
+        auto *ring = new platform::ProgressRing(button);
+        ring->setColor(Qt::white);
+        ring->setFixedSize(px(20), px(20));
+        row->addWidget(ring);
+    } else {
+        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
+    }
+    auto *caption = label(sending ? l10n.ifpSending() : l10n.ifpSubmit(), 16, Qt::white, QFont::Bold, button);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(caption, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->submit()); });
+}
+
+} // namespace corvantile

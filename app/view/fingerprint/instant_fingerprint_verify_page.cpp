@@ -1,0 +1,111 @@
+#include "view/fingerprint/instant_fingerprint_verify_page.h"
+
+#include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/fingerprint/instant_fingerprint_verify_controller.h"
+#include "core/display_message.h"
+#include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/face_camera_capture_flow.h"
+#include "widget/my_text.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+
+namespace {
+
+QCoro::Task<FaceCaptureSubmitResult> submitTo(QPointer<InstantFingerprintVerifyController> controller, QString photo)
+{
+    if (!controller)
+        co_return FaceCaptureSubmitResult::failure();
+    try {
+        co_await controller->submitFace(std::move(photo));
+        co_return FaceCaptureSubmitResult::success(QString::fromUtf8(InstantFingerprintVerifyPage::kSuccessText));
+    } catch (const std::exception &failure) {
+        co_return FaceCaptureSubmitResult::failure(displayMessage(failure));
+    }
+}
+
+QCoro::Task<> refreshPending()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (auto *refresh = registry.find<InstantFingerprintPendingRefresh>())
+        co_await refresh->refreshPending();
+}
+
+} // namespace
+
+InstantFingerprintVerifyPage::InstantFingerprintVerifyPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"instantFingerprintVerifyPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *controller = platform::ControllerRegistry::instance().find<InstantFingerprintVerifyController>();
+    const int seconds = controller ? controller->remaining.peek() : 0;
+
+    FaceCameraCaptureFlow::Options options;
+    options.title = u"البصمة الفورية"_s;
+    options.hint = u"ضع وجهك داخل الإطار للتحقق الفوري"_s;
+    options.actionLabel = u"تأكيد البصمة"_s;
+    options.resolution = platform::CameraResolution::High;
+    options.successText = QString::fromUtf8(kSuccessText);
+    options.onSubmit = [target = QPointer(controller)](QString photo) { return submitTo(target, std::move(photo)); };
+    options.onSuccess = [] { return refreshPending(); };
+    options.header = _remainBox(seconds);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _flow = new FaceCameraCaptureFlow(std::move(options), this);
+    column->addWidget(_flow);
+}
+
+InstantFingerprintVerifyPage::~InstantFingerprintVerifyPage() = default;
+
+QString InstantFingerprintVerifyPage::formatRemain(int seconds)
+{
+    if (seconds < 1)
+        return u"0:00"_s;
+    return QString::number(seconds / 60) + u':' + u"%1"_s.arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+InstantFingerprintVerifyPage::RemainStyle InstantFingerprintVerifyPage::remainStyle(int seconds)
+{
+    if (seconds <= 60)
+        return {QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), QColor(0xB9, 0x1C, 0x1C)};
+    return {QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), AppColors::primary()};
+}
+
+QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)
+{
+    const RemainStyle style = remainStyle(seconds);
+    auto *box = new QWidget;
+    box->setObjectName(u"remainBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#remainBox { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                           .arg(style.background.name(), style.border.name())
+                           .arg(px(12)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(12), px(10), px(12), px(10));
+    row->setSpacing(px(8));
+    auto *icon = new QLabel(box);
+    icon->setPixmap(assetIcon(u"timer"_s, style.icon, px(20), box->devicePixelRatioF()));
+    row->addWidget(icon);
+    MyText::Style textStyle;
+    textStyle.color = AppColors::titleText();
+    textStyle.fontWeight = QFont::Bold;
+    auto *text = new MyText(u"المتبقي: "_s + formatRemain(seconds), 15, textStyle, box);
+    text->setObjectName(u"remainText"_s);
+    row->addWidget(text, 1);
+    return box;
+}
+
+} // namespace corvantile
