@@ -13,6 +13,7 @@
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "view/route_placeholder_page.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/finance_movement_card.h"
@@ -28,6 +29,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -62,6 +64,14 @@ MyTextStyle styled(std::optional<QColor> color, std::optional<QFont::Weight> wei
     if (maxLines > 0)
         style.overflow = MyTextStyle::Overflow::Ellipsis;
     return style;
+}
+
+QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, color, size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
 }
 
 QFrame *panel(const QString &name, QWidget *parent)
@@ -287,7 +297,8 @@ QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
     heading->setObjectName(QStringLiteral("summaryTitle"));
     line->addWidget(heading, 1);
     QPushButton *log = textButton(QStringLiteral("openSalaryLogButton"),
-        QStringLiteral("🕘 ") + l10n.pick(QStringLiteral("عرض السجل"), QStringLiteral("پیشاندانی تۆمار")), row);
+        l10n.pick(QStringLiteral("عرض السجل"), QStringLiteral("پیشاندانی تۆمار")), row);
+    log->setIcon(QIcon(assetIcon(QStringLiteral("schedule"), AppColors::primary(), px(18), log->devicePixelRatioF())));
     connect(log, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openSalaryLog);
     line->addWidget(log);
     return row;
@@ -307,9 +318,9 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
     };
     const std::array<Metric, 4> metrics {{
         {QStringLiteral("metricNet"), l10n.pick(QStringLiteral("المبلغ الصافي"), QStringLiteral("بڕی پاک")), net(f),
-            kNetBlue, QStringLiteral("💳")},
+            kNetBlue, QStringLiteral("credit_card")},
         {QStringLiteral("metricPaid"), l10n.pick(QStringLiteral("المدفوع"), QStringLiteral("پارەدراو")),
-            plain(f, &MonthSalaryFigures::paid), kSlate, QStringLiteral("👛")},
+            plain(f, &MonthSalaryFigures::paid), kSlate, QStringLiteral("check_circle")},
         {QStringLiteral("metricRemaining"), l10n.pick(QStringLiteral("المتبقي"), QStringLiteral("ماوە")), remaining(f),
             kTeal, QStringLiteral("🐖")},
         {QStringLiteral("metricBase"), _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate,
@@ -326,7 +337,7 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
         auto *column = new QVBoxLayout(card);
         column->setContentsMargins(px(12), px(10), px(12), px(10));
         auto *head = new QHBoxLayout;
-        head->addWidget(new MyText(metric.icon, 15, styled(metric.colour), card));
+        head->addWidget(icon(metric.icon, metric.colour, px(18), card));
         head->addWidget(new MyText(metric.title, 12, styled(kGrey, QFont::DemiBold, {}, 2), card), 1);
         column->addLayout(head);
         auto *value = new MyText(metric.value, 17, styled(metric.colour, QFont::ExtraBold), card);
@@ -350,7 +361,7 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(4));
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(QStringLiteral("👛"), 15, styled(AppColors::primary()), box));
+    head->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), box));
     const QString title = _controller->isDaily()
         ? l10n.pick(QStringLiteral("ملخص أجر الشهر (يوميات)"), QStringLiteral("کورتەی مووچەی مانگ (ڕۆژانە)"))
         : l10n.pick(QStringLiteral("ملخص الراتب الشهري"), QStringLiteral("کورتەی مووچەی مانگانە"));
@@ -403,12 +414,14 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
     QBoxLayout *layout = _wide ? static_cast<QBoxLayout *>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(10));
-    const auto make = [box](const QString &name, const QString &text, bool filled) {
+    const auto make = [box](const QString &name, const QString &text, const QString &glyph, bool filled) {
         auto *button = new QPushButton(text, box);
         button->setObjectName(name);
         button->setFixedHeight(px(46));
         button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
         const QColor primary = AppColors::primary();
+        button->setIcon(
+            QIcon(assetIcon(glyph, filled ? QColor(Qt::white) : primary, px(18), button->devicePixelRatioF())));
         QColor outline = primary;
         outline.setAlphaF(0.45F);
         button->setStyleSheet(filled
@@ -424,12 +437,12 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
         return button;
     };
     QPushButton *payout = make(QStringLiteral("newPayoutButton"),
-        QStringLiteral("💵 ") + l10n.pick(QStringLiteral("صرف راتب جديد"), QStringLiteral("پارەدانی موچەی نوێ")), true);
+        l10n.pick(QStringLiteral("صرف راتب جديد"), QStringLiteral("پارەدانی موچەی نوێ")), QStringLiteral("credit_card"),
+        true);
     connect(payout, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openNewPayout);
     QPushButton *report = make(QStringLiteral("monthlyReportButton"),
-        QStringLiteral("📊 ")
-            + l10n.pick(QStringLiteral("عرض التقرير الشهري"), QStringLiteral("پیشاندانی ڕاپۆرتی مانگانە")),
-        false);
+        l10n.pick(QStringLiteral("عرض التقرير الشهري"), QStringLiteral("پیشاندانی ڕاپۆرتی مانگانە")),
+        QStringLiteral("clipboard_list"), false);
     report->setEnabled(!_controller->state.get().loading);
     connect(report, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMonthlyReport);
     // Wide: the new payout at the right; narrow: the report above it.

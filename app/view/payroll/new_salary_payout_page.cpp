@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branches/form_switch.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 
@@ -15,6 +16,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +45,14 @@ MyTextStyle styled(
     style.fontWeight = weight;
     style.textAlign = align;
     return style;
+}
+
+QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, color, size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
 }
 
 // A grey label taking the free width, then the value in its colour.
@@ -84,7 +94,7 @@ QWidget *dataBox(const QString &title, const QString &value, QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(QStringLiteral("🖩"), 16, styled(AppColors::primary()), box));
+    head->addWidget(icon(QStringLiteral("fact_check"), AppColors::primary(), px(18), box));
     head->addWidget(new MyText(title, 13, styled(kRowLabel), box), 1);
     column->addLayout(head);
     auto *amount
@@ -255,7 +265,7 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     column->addWidget(divider(card));
 
     auto *switchRow = new QHBoxLayout;
-    switchRow->addWidget(new MyText(QStringLiteral("💵"), 16, styled(AppColors::primary()), card));
+    switchRow->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), card));
     switchRow->addWidget(
         new MyText(QStringLiteral("تطبيق الخصومات"), 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
     auto *toggle = new FormSwitch(card);
