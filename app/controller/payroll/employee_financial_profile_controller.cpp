@@ -31,7 +31,7 @@ QString messageOf(const std::exception &failure)
 } // namespace
 
 EmployeeFinancialProfileController::EmployeeFinancialProfileController(
-    QString employeeId, std::optional<QString> profileImageUrl, QObject *parent)
+    const QString &employeeId, std::optional<QString> profileImageUrl, QObject *parent)
     : QObject(parent)
     , _employeeId(employeeId.trimmed())
 {

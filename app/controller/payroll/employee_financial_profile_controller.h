@@ -39,7 +39,7 @@ public:
     static constexpr qsizetype kMovementCount = 8;
 
     EmployeeFinancialProfileController(
-        QString employeeId, std::optional<QString> profileImageUrl, QObject *parent = nullptr);
+        const QString &employeeId, std::optional<QString> profileImageUrl, QObject *parent = nullptr);
     ~EmployeeFinancialProfileController() override;
 
     // Trimmed; blank means no request is ever sent.

@@ -78,7 +78,8 @@ double PayoutMonthFigures::suggestedNet(bool applyDeductions) const
     return applyDeductions ? rule.remaining() : rule.remaining() + unsettledDeductions;
 }
 
-NewSalaryPayoutController::NewSalaryPayoutController(QString employeeId, std::optional<QString> name, QObject *parent)
+NewSalaryPayoutController::NewSalaryPayoutController(
+    const QString &employeeId, std::optional<QString> name, QObject *parent)
     : QObject(parent)
     , _employeeId(employeeId.trimmed())
     , _name(std::move(name))

@@ -63,7 +63,7 @@ class NewSalaryPayoutController final : public QObject
     Q_DISABLE_COPY_MOVE(NewSalaryPayoutController)
 
 public:
-    NewSalaryPayoutController(QString employeeId, std::optional<QString> name, QObject *parent = nullptr);
+    NewSalaryPayoutController(const QString &employeeId, std::optional<QString> name, QObject *parent = nullptr);
     ~NewSalaryPayoutController() override;
 
     [[nodiscard]] const QString &employeeId() const { return _employeeId; }
