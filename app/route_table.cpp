@@ -60,6 +60,7 @@
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/tasks/employee_task_details_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -79,6 +80,11 @@ QString orNull(const std::optional<QString> &text)
 platform::PageBuilder placeholder(const QString &route)
 {
     return [route](const QVariant &) { return new RoutePlaceholderPage(route); };
+}
+
+platform::PageBuilder employeeTaskDetailsPage(const QString &)
+{
+    return [](const QVariant &argument) { return new EmployeeTaskDetailsPage(argument); };
 }
 
 platform::PageBuilder financialProfilePage(const QString &)
@@ -159,7 +165,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
-        entry(routes::employeeTaskDetails, placeholder),
+        entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),

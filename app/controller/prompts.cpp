@@ -163,4 +163,15 @@ QCoro::Task<QVariant> Prompts::pickVisitStop()
     co_return QVariant();
 }
 
+QCoro::Task<std::optional<TaskListRow>> Prompts::completeTask(TaskCompletionFormRequest)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the visit face capture page");
+    co_return;
+}
+
 } // namespace corvantile

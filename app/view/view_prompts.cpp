@@ -1,5 +1,8 @@
 #include "view/view_prompts.h"
 
+#include "view/tasks/task_complete_form.h"
+#include "view/tasks/visit_task_face_capture_page.h"
+
 #include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_face_capture_page.h"
@@ -155,6 +158,21 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
         co_return;
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
+    co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<TaskListRow>> ViewPrompts::completeTask(TaskCompletionFormRequest request)
+{
+    co_return co_await TaskCompleteForm::show(std::move(request));
+}
+
+QCoro::Task<> ViewPrompts::openVisitFaceCapture(VisitFaceCaptureRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    platform::PageBuilder page = [request = std::move(request)](
+                                     const QVariant &) -> QWidget * { return new VisitTaskFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
 }
 

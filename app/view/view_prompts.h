@@ -30,6 +30,8 @@ public:
     void openMovementConfirmation(FinanceMovementKind kind) override;
     void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
+    QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
