@@ -193,6 +193,7 @@ void EmployeeFinancialProfilePage::build(QWidget *content)
     scroll->setObjectName(QStringLiteral("financialProfileScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(
         QStringLiteral("#financialProfileScroll, #financialProfileOuter { background: transparent; }"));
     auto *outer = new QWidget;
@@ -250,12 +251,15 @@ QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
     const std::optional<QString> url = resolvedUploadUrl(image);
     const int size = px(44);
     const auto placeholder = [size](QWidget *into) -> QWidget * {
-        auto *icon = new MyText(QStringLiteral("👤"), size * 0.55 / platform::pxFont(1),
-            styled(AppColors::mutedText(), {}, Qt::AlignCenter), into);
-        icon->setFixedSize(size, size);
-        icon->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::subtleBorder().name()).arg(size / 2));
-        return icon;
+        auto *person = new QLabel(into);
+        person->setPixmap(assetIcon(QStringLiteral("person"), AppColors::mutedText(), static_cast<int>(size * 0.55),
+            person->devicePixelRatioF()));
+        person->setAlignment(Qt::AlignCenter);
+        person->setFixedSize(size, size);
+        person->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                                  .arg(AppColors::selectedBackground().name())
+                                  .arg(size / 2));
+        return person;
     };
     QWidget *avatar = nullptr;
     if (url && !url->isEmpty()) {

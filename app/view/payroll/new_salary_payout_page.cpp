@@ -172,6 +172,7 @@ void NewSalaryPayoutPage::build(QWidget *content)
     scroll->setObjectName(QStringLiteral("payoutScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("#payoutScroll, #payoutBody { background: transparent; }"));
     auto *inner = new QWidget;
     inner->setObjectName(QStringLiteral("payoutBody"));
