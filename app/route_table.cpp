@@ -58,6 +58,8 @@
 #include "view/fingerprint/instant_fingerprint_page.h"
 #include "view/fingerprint/instant_fingerprint_verify_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
+#include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
@@ -90,11 +92,11 @@ platform::PageBuilder employeeTaskDetailsPage(const QString &)
     return [](const QVariant &argument) { return new EmployeeTaskDetailsPage(argument); };
 }
 
-platform::PageBuilder financialProfilePage(const QString &route)
+platform::PageBuilder financialProfilePage(const QString &)
 {
-    return [route](const QVariant &argument) {
+    return [](const QVariant &argument) {
         const auto read = RouteArguments::financialProfile(argument);
-        return new RoutePlaceholderPage(route, {read.employeeId, read.name, read.role, orNull(read.profileImageUrl)});
+        return new EmployeeFinancialProfilePage({read.employeeId, read.name, read.role, read.profileImageUrl});
     };
 }
 
@@ -106,11 +108,11 @@ platform::PageBuilder leaveLogPage(const QString &route)
     };
 }
 
-platform::PageBuilder salaryPayoutPage(const QString &route)
+platform::PageBuilder salaryPayoutPage(const QString &)
 {
-    return [route](const QVariant &argument) {
+    return [](const QVariant &argument) {
         const auto read = RouteArguments::salaryPayout(argument);
-        return new RoutePlaceholderPage(route, {read.employeeId, orNull(read.name)});
+        return new NewSalaryPayoutPage(read.employeeId, read.name);
     };
 }
 

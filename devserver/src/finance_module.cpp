@@ -84,6 +84,29 @@ void seedPayoutHistory(DemoSeed &seed, const Json &employee)
     insertMovement("finance_deductions", 15000, "تأخير صباحي متكرر", daysAgo(seed.clock, 0), {});
 }
 
+// A monthly employee whose last month is partly paid, with movements of that month and of this one unsettled.
+void seedPartlyPaidMonth(DemoSeed &seed, const Json &employee)
+{
+    Database &db = seed.db;
+    const calendar::OrgMonth last = monthBefore(seed.clock, 1);
+    db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, note, "
+               "settled_bonus_ids, settled_deduction_ids, created_by, created_at) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, '[]', '[]', ?, ?)",
+        {crypto::newId(), seed.orgId, employee["id"], employee["salary"].get<double>() / 2, last.startIso,
+            wire::isoFromOrgWall(last.lastDate, "23:59"), "دفعة أولى من الراتب", seed.managerUserId,
+            wire::isoFromOrgWall(dayOf(last, 20), "11:00")});
+    const auto insertMovement = [&](const char *table, double amount, const char *reason, const std::string &at) {
+        db.execute(std::string("INSERT INTO ") + table
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
+                  "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
+            {crypto::newId(), seed.orgId, employee["id"], amount, reason, seed.managerUserId, at});
+    };
+    insertMovement("finance_bonuses", 30000, "مكافأة عمل إضافي", wire::isoFromOrgWall(dayOf(last, 8), "14:00"));
+    insertMovement("finance_deductions", 12000, "تأخير صباحي", wire::isoFromOrgWall(dayOf(last, 15), "09:00"));
+    insertMovement("finance_bonuses", 20000, "مكافأة التزام", daysAgo(seed.clock, 1));
+    insertMovement("finance_deductions", 8000, "غياب نصف يوم", daysAgo(seed.clock, 0));
+}
+
 void seedFinance(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -157,10 +180,13 @@ void seedFinance(DemoSeed &seed)
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});
-    for (std::size_t i = 1; i < seed.employees.size(); ++i) {
+    int monthlySeeded = 0;
+    for (std::size_t i = 1; i < seed.employees.size() && monthlySeeded < 2; ++i) {
         if (seed.employees[i]["salary_type"] == "monthly" && seed.employees[i]["salary"].get<double>() > 0) {
-            seedPayoutHistory(seed, seed.employees[i]);
-            break;
+            if (monthlySeeded++ == 0)
+                seedPayoutHistory(seed, seed.employees[i]);
+            else
+                seedPartlyPaidMonth(seed, seed.employees[i]);
         }
     }
 }

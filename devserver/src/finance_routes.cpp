@@ -219,8 +219,9 @@ void createPayout(RequestContext &ctx)
     const std::string employeeId = body.nonBlankText("employee_id");
     const Json employee = ctx.requireEmployee(employeeId);
     const double amount = body.number("amount_paid");
-    if (!(amount > 0) || !std::isfinite(amount))
-        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", {"body", "amount_paid"}, "greater_than");
+    // A payout of 0 still settles the month's movements.
+    if (!(amount >= 0) || !std::isfinite(amount))
+        failValidation("المبلغ المصروف لا يمكن أن يكون سالباً", {"body", "amount_paid"}, "greater_than_equal");
     const std::string periodStart = requiredInstant(body, "period_start");
     const std::string periodEnd = requiredInstant(body, "period_end");
     if (periodEnd < periodStart)

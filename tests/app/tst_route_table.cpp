@@ -7,9 +7,12 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/employees/employee_account_permissions_controller.h"
 #include "controller/fingerprint/instant_fingerprint_verify_controller.h"
+#include "controller/payroll/new_salary_payout_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "model/branches/branch_item.h"
 #include "route_table.h"
+#include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/new_salary_payout_page.h"
 #include "view/route_placeholder_page.h"
 
 #include "platform/controller_registry.h"
@@ -58,9 +61,17 @@ private:
     std::unique_ptr<platform::Navigator> _navigator;
     platform::ControllerRegistry &registry() { return platform::ControllerRegistry::instance(); }
 
+    // What the page on top was built from: a placeholder's details, or the arguments a real page read.
     QStringList placeholderDetails() const
     {
-        auto *page = qobject_cast<corvantile::RoutePlaceholderPage *>(_navigator->currentPage());
+        QWidget *current = _navigator->currentPage();
+        if (auto *profile = qobject_cast<corvantile::EmployeeFinancialProfilePage *>(current)) {
+            const corvantile::EmployeeFinancialProfileRequest &read = profile->request();
+            return {read.employeeId, read.name, read.role, read.profileImageUrl.value_or(u"null"_qs)};
+        }
+        if (auto *payout = qobject_cast<corvantile::NewSalaryPayoutPage *>(current))
+            return {payout->controller().employeeId(), payout->controller().name().value_or(u"null"_qs)};
+        auto *page = qobject_cast<corvantile::RoutePlaceholderPage *>(current);
         return page ? page->details() : QStringList {u"not a placeholder"_qs};
     }
 
@@ -114,7 +125,8 @@ private Q_SLOTS:
             u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/branch-admins"_qs,
             u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/employee/task-details"_qs,
             u"/branch/add-task"_qs, u"/branch/add-employee"_qs, u"/branch/instant-fingerprint"_qs,
-            u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs};
+            u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs,
+            u"/branch/employee-financial-profile"_qs, u"/branch/new-salary-payout"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
                 QTest::newRow(qPrintable(route.name)) << route.name;

@@ -1,0 +1,559 @@
+#include "view/payroll/employee_financial_profile_page.h"
+
+#include "controller/payroll/employee_financial_profile_controller.h"
+#include "core/money_format.h"
+#include "core/organization_timezone.h"
+#include "core/resolved_upload_url.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "model/payroll/salary_summary_log_request.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/report_content_width.h"
+#include "view/payroll/new_salary_payout_page.h"
+#include "view/payroll/salary_summary_log_page.h"
+#include "view/route_placeholder_page.h"
+#include "widget/asset_picture.h"
+#include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/finance_movement_card.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/view_environment.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kNetBlue(0x1D, 0x4E, 0xD8);
+const QColor kSlate(0x33, 0x41, 0x55);
+const QColor kTeal(0x0F, 0x76, 0x6E);
+const QColor kGrey(0x64, 0x74, 0x8B);
+const QColor kRowLabel(0x66, 0x70, 0x85);
+const QColor kPanelBorder(0xE7, 0xED, 0xF4);
+const QColor kFailure(0xB4, 0x23, 0x18);
+const QString kUnknown = QStringLiteral("—");
+
+MyTextStyle styled(std::optional<QColor> color, std::optional<QFont::Weight> weight = {},
+    std::optional<Qt::Alignment> align = {}, int maxLines = 0)
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    style.maxLines = maxLines;
+    if (maxLines > 0)
+        style.overflow = MyTextStyle::Overflow::Ellipsis;
+    return style;
+}
+
+QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, color, size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+QFrame *panel(const QString &name, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                           .arg(name, kPanelBorder.name())
+                           .arg(platform::pxRadius(14)));
+    return box;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::sectionBorder().name()));
+    return line;
+}
+
+QWidget *summaryRow(const QString &name, const QString &label, const QString &value, const QColor &color,
+    bool emphasised, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, px(3), 0, px(3));
+    line->addWidget(new MyText(label, 14, styled(kRowLabel), row), 1);
+    auto *shown
+        = new MyText(value, emphasised ? 17 : 14, styled(color, emphasised ? QFont::ExtraBold : QFont::Bold), row);
+    shown->setObjectName(name);
+    line->addWidget(shown);
+    return row;
+}
+
+QPushButton *textButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; color: %1; padding: 4px 8px; }").arg(AppColors::primary().name()));
+    return button;
+}
+
+// Net and remaining keep their minus; the other figures are plain. None until a load succeeded.
+QString plain(const std::optional<MonthSalaryFigures> &f, double MonthSalaryFigures::*field)
+{
+    return f ? formatMoney((*f).*field) : kUnknown;
+}
+
+QString net(const std::optional<MonthSalaryFigures> &f)
+{
+    return f ? formatMoneyKeepingMinus(f->base - f->deductions + f->bonuses) : kUnknown;
+}
+
+QString remaining(const std::optional<MonthSalaryFigures> &f)
+{
+    return f ? formatMoneyKeepingMinus(f->remaining()) : kUnknown;
+}
+
+QString signedTotal(const std::optional<MonthSalaryFigures> &f, bool bonus)
+{
+    if (!f)
+        return kUnknown;
+    return formatSignedMoney(bonus, bonus ? f->bonuses : f->deductions);
+}
+
+} // namespace
+
+EmployeeFinancialProfilePage::EmployeeFinancialProfilePage(EmployeeFinancialProfileRequest request, QWidget *parent)
+    : platform::View(parent)
+    , _request(std::move(request))
+    , _controller(new EmployeeFinancialProfileController(_request.employeeId, _request.profileImageUrl, this))
+{
+    setObjectName(QStringLiteral("employeeFinancialProfilePage"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#employeeFinancialProfilePage { background: %1; }")
+                      .arg(AppColors::workspaceBackground().name()));
+    _controller->start();
+}
+
+EmployeeFinancialProfilePage::~EmployeeFinancialProfilePage() = default;
+
+QCoro::Task<QVariant> EmployeeFinancialProfilePage::open(
+    platform::Navigator &navigator, EmployeeFinancialProfileRequest request)
+{
+    const platform::PageBuilder builder = [request = std::move(request)](const QVariant &) -> QWidget * {
+        return new EmployeeFinancialProfilePage(request);
+    };
+    return navigator.pushPage(builder);
+}
+
+double EmployeeFinancialProfilePage::contentMaxWidth(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.9, 1040);
+}
+
+QString EmployeeFinancialProfilePage::_baseLabel() const
+{
+    const AppLocalizations &l10n = viewL10n();
+    return _controller->isDaily() ? l10n.pick(QStringLiteral("أجر اليوميات (دخول وخروج)"),
+               QStringLiteral("مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"))
+                                  : l10n.pick(QStringLiteral("الراتب الاساسي"), QStringLiteral("مووچەی بنەڕەتی"));
+}
+
+void EmployeeFinancialProfilePage::build(QWidget *content)
+{
+    const double width = contentMaxWidth(platform::ViewEnvironment::instance().windowSize().width());
+    _wide = width >= kWideFrom;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_appBar(content));
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("financialProfileScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(
+        QStringLiteral("#financialProfileScroll, #financialProfileOuter { background: transparent; }"));
+    auto *outer = new QWidget;
+    outer->setObjectName(QStringLiteral("financialProfileOuter"));
+    auto *centring = new QHBoxLayout(outer);
+    centring->setContentsMargins(0, px(12), 0, px(16));
+    auto *body = new QWidget(outer);
+    body->setObjectName(QStringLiteral("financialProfileBody"));
+    body->setFixedWidth(static_cast<int>(width));
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(px(12), 0, px(12), 0);
+    list->setSpacing(px(12));
+    list->addWidget(_sectionHeader(body));
+    list->addWidget(_metrics(body));
+    if (_wide) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(px(12));
+        auto *left = new QVBoxLayout;
+        left->setSpacing(px(12));
+        left->addWidget(_summaryPanel(body));
+        left->addWidget(_actionButtons(body));
+        left->addStretch(1);
+        line->addLayout(left, 5);
+        line->addWidget(_movementsPanel(body), 6, Qt::AlignTop);
+        list->addLayout(line);
+    } else {
+        list->addWidget(_summaryPanel(body));
+        list->addWidget(_actionButtons(body));
+        list->addWidget(_movementsPanel(body));
+    }
+    list->addStretch(1);
+    centring->addWidget(body, 0, Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setWidget(outer);
+    QPointer<EmployeeFinancialProfileController> controller(_controller);
+    column->addWidget(new platform::PullToRefresh(
+                          scroll,
+                          [controller]() -> QCoro::Task<> {
+                              if (controller)
+                                  co_await controller->load();
+                          },
+                          content),
+        1);
+}
+
+QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
+{
+    const EmployeeFinancialProfileState &s = _controller->state.get();
+    auto *leading = new QWidget;
+    auto *row = new QHBoxLayout(leading);
+    row->setContentsMargins(0, 0, px(8), 0);
+    row->setSpacing(px(8));
+    row->addWidget(CorvantileAppBar::leadingBack({}, leading));
+    const QString raw = _request.profileImageUrl.value_or(QString()).trimmed();
+    const std::optional<QString> image = raw.isEmpty() ? s.loadedImageUrl : std::optional<QString>(raw);
+    const std::optional<QString> url = resolvedUploadUrl(image);
+    const int size = px(44);
+    const auto placeholder = [size](QWidget *into) -> QWidget * {
+        auto *person = new QLabel(into);
+        person->setPixmap(assetIcon(QStringLiteral("person"), AppColors::mutedText(), static_cast<int>(size * 0.55),
+            person->devicePixelRatioF()));
+        person->setAlignment(Qt::AlignCenter);
+        person->setFixedSize(size, size);
+        person->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                                  .arg(AppColors::selectedBackground().name())
+                                  .arg(size / 2));
+        return person;
+    };
+    QWidget *avatar = nullptr;
+    if (url && !url->isEmpty()) {
+        CachedNetImage::Options options;
+        options.circular = true;
+        options.fadeInMs = 120;
+        options.errorElement = placeholder;
+        avatar = new CachedNetImage(*url, QSize(size, size), options, leading);
+    } else {
+        avatar = placeholder(leading);
+    }
+    avatar->setObjectName(QStringLiteral("profileAvatar"));
+    row->addWidget(avatar);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto *name = new MyText(_request.name, 16, styled(AppColors::titleText(), QFont::Bold, {}, 1), leading);
+    name->setObjectName(QStringLiteral("profileName"));
+    texts->addWidget(name);
+    auto *role = new MyText(_request.role, 12, styled(AppColors::bodyText(), {}, {}, 1), leading);
+    role->setObjectName(QStringLiteral("profileRole"));
+    texts->addWidget(role);
+    row->addLayout(texts);
+    CorvantileAppBar::Options options;
+    options.backgroundColor = AppColors::workspaceBackground();
+    options.leading = leading;
+    return new CorvantileAppBar(QString(), options, parent);
+}
+
+QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const QString title = _controller->isDaily()
+        ? l10n.pick(QStringLiteral("ملخص أجر الشهر (يوميات)"), QStringLiteral("کورتەی مووچەی مانگ (ڕۆژانە)"))
+        : l10n.pick(QStringLiteral("ملخص الراتب الشهري"), QStringLiteral("کورتەی مووچەی مانگانە"));
+    auto *heading = new MyText(title, 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
+    heading->setObjectName(QStringLiteral("summaryTitle"));
+    line->addWidget(heading, 1);
+    QPushButton *log = textButton(QStringLiteral("openSalaryLogButton"),
+        l10n.pick(QStringLiteral("عرض السجل"), QStringLiteral("پیشاندانی تۆمار")), row);
+    log->setIcon(QIcon(assetIcon(QStringLiteral("schedule"), AppColors::primary(), px(18), log->devicePixelRatioF())));
+    connect(log, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openSalaryLog);
+    line->addWidget(log);
+    return row;
+}
+
+QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const std::optional<MonthSalaryFigures> &f = _controller->state.get().figures;
+    struct Metric
+    {
+        QString name;
+        QString title;
+        QString value;
+        QColor colour;
+        QString icon;
+    };
+    const std::array<Metric, 4> metrics {{
+        {QStringLiteral("metricNet"), l10n.pick(QStringLiteral("المبلغ الصافي"), QStringLiteral("بڕی پاک")), net(f),
+            kNetBlue, QStringLiteral("credit_card")},
+        {QStringLiteral("metricPaid"), l10n.pick(QStringLiteral("المدفوع"), QStringLiteral("پارەدراو")),
+            plain(f, &MonthSalaryFigures::paid), kSlate, QStringLiteral("check_circle")},
+        {QStringLiteral("metricRemaining"), l10n.pick(QStringLiteral("المتبقي"), QStringLiteral("ماوە")), remaining(f),
+            kTeal, QStringLiteral("🐖")},
+        {QStringLiteral("metricBase"), _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate,
+            QStringLiteral("🧾")},
+    }};
+    auto *grid = new QWidget(parent);
+    grid->setObjectName(QStringLiteral("metricsGrid"));
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(10));
+    for (int i = 0; i < static_cast<int>(metrics.size()); ++i) {
+        const Metric &metric = metrics.at(static_cast<std::size_t>(i));
+        QFrame *card = panel(metric.name + QStringLiteral("Card"), grid);
+        auto *column = new QVBoxLayout(card);
+        column->setContentsMargins(px(12), px(10), px(12), px(10));
+        auto *head = new QHBoxLayout;
+        head->addWidget(icon(metric.icon, metric.colour, px(18), card));
+        head->addWidget(new MyText(metric.title, 12, styled(kGrey, QFont::DemiBold, {}, 2), card), 1);
+        column->addLayout(head);
+        auto *value = new MyText(metric.value, 17, styled(metric.colour, QFont::ExtraBold), card);
+        value->setObjectName(metric.name);
+        column->addWidget(value);
+        if (_wide)
+            layout->addWidget(card, 0, i);
+        else
+            layout->addWidget(card, i / 2, i % 2);
+    }
+    return grid;
+}
+
+QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const EmployeeFinancialProfileState &s = _controller->state.get();
+    const std::optional<MonthSalaryFigures> &f = s.figures;
+    QFrame *box = panel(QStringLiteral("summaryPanel"), parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(10), px(14), px(12));
+    column->setSpacing(px(4));
+    auto *head = new QHBoxLayout;
+    head->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), box));
+    const QString title = _controller->isDaily()
+        ? l10n.pick(QStringLiteral("ملخص أجر الشهر (يوميات)"), QStringLiteral("کورتەی مووچەی مانگ (ڕۆژانە)"))
+        : l10n.pick(QStringLiteral("ملخص الراتب الشهري"), QStringLiteral("کورتەی مووچەی مانگانە"));
+    head->addWidget(new MyText(title, 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
+    auto *toggle = new QToolButton(box);
+    toggle->setObjectName(QStringLiteral("summaryToggle"));
+    toggle->setAutoRaise(true);
+    toggle->setText(_summaryExpanded ? QStringLiteral("▲") : QStringLiteral("▼"));
+    connect(toggle, &QToolButton::clicked, this, [this] {
+        _summaryExpanded = !_summaryExpanded;
+        scheduleRebuild();
+    });
+    head->addWidget(toggle);
+    column->addLayout(head);
+    if (!_summaryExpanded)
+        return box;
+    column->addWidget(divider(box));
+    column->addWidget(summaryRow(
+        QStringLiteral("summaryBase"), _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, false, box));
+    if (_controller->isDaily()) {
+        auto *line = new MyText(QString::number(s.completeDays)
+                + l10n.pick(QStringLiteral(" يوم × "), QStringLiteral(" ڕۆژ × ")) + formatMoney(s.salaryAmount),
+            12, styled(kGrey), box);
+        line->setObjectName(QStringLiteral("summaryDailyLine"));
+        column->addWidget(line);
+    }
+    column->addWidget(summaryRow(QStringLiteral("summaryDeductions"),
+        l10n.pick(QStringLiteral("اجمالي الخصومات (هذا الشهر)"), QStringLiteral("کۆی لێبڕینەکان (ئەم مانگە)")),
+        signedTotal(f, false), AppColors::error(), false, box));
+    column->addWidget(summaryRow(QStringLiteral("summaryBonuses"),
+        l10n.pick(QStringLiteral("اجمالي المكافآت (هذا الشهر)"), QStringLiteral("کۆی پاداشتەکان (ئەم مانگە)")),
+        signedTotal(f, true), AppColors::success(), false, box));
+    column->addWidget(divider(box));
+    column->addWidget(summaryRow(QStringLiteral("summaryNet"),
+        l10n.pick(QStringLiteral("المبلغ الصافي (هذا الشهر)"), QStringLiteral("بڕی پوخت (ئەم مانگە)")), net(f),
+        kNetBlue, true, box));
+    column->addWidget(summaryRow(QStringLiteral("summaryPaid"),
+        l10n.pick(QStringLiteral("المدفوع (هذا الشهر)"), QStringLiteral("پارەدراو (ئەم مانگە)")),
+        plain(f, &MonthSalaryFigures::paid), kSlate, false, box));
+    column->addWidget(summaryRow(QStringLiteral("summaryRemaining"),
+        l10n.pick(QStringLiteral("المتبقي (هذا الشهر)"), QStringLiteral("ماوە (ئەم مانگە)")), remaining(f), kSlate,
+        false, box));
+    return box;
+}
+
+QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *box = new QWidget(parent);
+    QBoxLayout *layout = _wide ? static_cast<QBoxLayout *>(new QHBoxLayout(box)) : new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(10));
+    const auto make = [box](const QString &name, const QString &text, const QString &glyph, bool filled) {
+        auto *button = new QPushButton(text, box);
+        button->setObjectName(name);
+        button->setFixedHeight(px(46));
+        button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
+        const QColor primary = AppColors::primary();
+        button->setIcon(
+            QIcon(assetIcon(glyph, filled ? QColor(Qt::white) : primary, px(18), button->devicePixelRatioF())));
+        QColor outline = primary;
+        outline.setAlphaF(0.45F);
+        button->setStyleSheet(filled
+                ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                      .arg(primary.name())
+                      .arg(platform::pxRadius(12))
+                : QStringLiteral(
+                    "QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"
+                    "QPushButton:disabled { color: %4; }")
+                      .arg(primary.name(), outline.name(QColor::HexArgb))
+                      .arg(platform::pxRadius(12))
+                      .arg(AppColors::mutedText().name()));
+        return button;
+    };
+    QPushButton *payout = make(QStringLiteral("newPayoutButton"),
+        l10n.pick(QStringLiteral("صرف راتب جديد"), QStringLiteral("پارەدانی موچەی نوێ")), QStringLiteral("credit_card"),
+        true);
+    connect(payout, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openNewPayout);
+    QPushButton *report = make(QStringLiteral("monthlyReportButton"),
+        l10n.pick(QStringLiteral("عرض التقرير الشهري"), QStringLiteral("پیشاندانی ڕاپۆرتی مانگانە")),
+        QStringLiteral("clipboard_list"), false);
+    report->setEnabled(!_controller->state.get().loading);
+    connect(report, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMonthlyReport);
+    // Wide: the new payout at the right; narrow: the report above it.
+    if (_wide) {
+        layout->addWidget(payout, 1);
+        layout->addWidget(report, 1);
+    } else {
+        layout->addWidget(report);
+        layout->addWidget(payout);
+    }
+    return box;
+}
+
+QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const EmployeeFinancialProfileState &s = _controller->state.get();
+    QFrame *box = panel(QStringLiteral("movementsPanel"), parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(10), px(14), px(12));
+    column->setSpacing(px(8));
+    auto *head = new QHBoxLayout;
+    head->addWidget(new MyText(l10n.pick(QStringLiteral("الخصومات والمكافآت"), QStringLiteral("لێبڕین و پاداشت")), 15,
+                        styled(AppColors::titleText(), QFont::ExtraBold), box),
+        1);
+    QPushButton *all = textButton(QStringLiteral("showAllMovementsButton"),
+        l10n.pick(QStringLiteral("عرض الكل"), QStringLiteral("پیشاندانی هەموو")), box);
+    connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
+    head->addWidget(all);
+    column->addLayout(head);
+    if (s.loading) {
+        auto *ring = new platform::ProgressRing(box);
+        ring->setObjectName(QStringLiteral("movementsLoading"));
+        ring->setFixedSize(px(28), px(28));
+        column->addWidget(ring, 0, Qt::AlignCenter);
+        return box;
+    }
+    if (s.error) {
+        auto *text = new MyText(*s.error, 14, styled(kFailure, {}, Qt::AlignCenter), box);
+        text->setObjectName(QStringLiteral("movementsError"));
+        column->addWidget(text);
+        return box;
+    }
+    if (s.movements.isEmpty()) {
+        auto *text = new MyText(l10n.pick(QStringLiteral("لا توجد مكافآت أو خصومات مسجّلة بعد."),
+                                    QStringLiteral("هیچ پاداشت یان لێبڕینێک تۆمار نەکراوە.")),
+            14, styled(kGrey, {}, Qt::AlignCenter), box);
+        text->setObjectName(QStringLiteral("movementsEmpty"));
+        column->addWidget(text);
+        return box;
+    }
+    QPointer<EmployeeFinancialProfileController> controller(_controller);
+    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->load();
+    };
+    for (const FinanceMovement &movement : s.movements)
+        column->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, box));
+    return box;
+}
+
+void EmployeeFinancialProfilePage::openSalaryLog()
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)SalarySummaryLogPage::open(*navigator,
+            SalarySummaryLogRequest {_request.employeeId, _request.name, _request.role, SalarySummaryTab::salaries,
+                _controller->state.peek().loadedImageUrl});
+}
+
+void EmployeeFinancialProfilePage::openMovementsLog()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->employeeId().isEmpty())
+        return;
+    (void)SalarySummaryLogPage::open(*navigator,
+        SalarySummaryLogRequest {_controller->employeeId(), _request.name, _request.role, SalarySummaryTab::deductions,
+            _controller->state.peek().loadedImageUrl});
+}
+
+void EmployeeFinancialProfilePage::openNewPayout()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->employeeId().isEmpty())
+        return;
+    QPointer<EmployeeFinancialProfileController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, QString id, QString name,
+            QPointer<EmployeeFinancialProfileController> into) -> QCoro::Task<> {
+            const QVariant result = co_await NewSalaryPayoutPage::open(nav, std::move(id), std::move(name));
+            if (into && result.typeId() == QMetaType::Bool && result.toBool())
+                co_await into->load();
+        }(*navigator, _controller->employeeId(), _request.name, controller));
+}
+
+void EmployeeFinancialProfilePage::openMonthlyReport()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->employeeId().isEmpty())
+        return;
+    // The report detail screen comes later; until then a plain page names the employee and the month.
+    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
+    const QStringList details {_controller->employeeId(), _request.name, _request.role,
+        QStringLiteral("%1/%2").arg(today.year).arg(today.month, 2, 10, QLatin1Char('0'))};
+    const platform::PageBuilder builder = [details](const QVariant &) -> QWidget * {
+        return new RoutePlaceholderPage(QStringLiteral("التقرير المالي الشهري"), details);
+    };
+    (void)navigator->pushPage(builder);
+}
+
+} // namespace corvantile

@@ -1,0 +1,349 @@
+#include "view/payroll/new_salary_payout_page.h"
+
+#include "controller/payroll/new_salary_payout_controller.h"
+#include "core/money_format.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/branches/form_switch.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kBaseBlue(0x1D, 0x4E, 0xD8);
+const QColor kSlate(0x33, 0x41, 0x55);
+const QColor kRowLabel(0x66, 0x70, 0x85);
+const QColor kBoxBackground(0xEA, 0xF4, 0xFF);
+const QString kUnknown = QStringLiteral("—");
+
+MyTextStyle styled(
+    std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    return style;
+}
+
+QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, color, size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+// A grey label taking the free width, then the value in its colour.
+QWidget *summaryRow(
+    const QString &name, const QString &label, const QString &value, const QColor &color, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, px(4), 0, px(4));
+    line->addWidget(new MyText(label, 14, styled(kRowLabel), row), 1);
+    auto *shown = new MyText(value, 15, styled(color, QFont::ExtraBold), row);
+    shown->setObjectName(name);
+    line->addWidget(shown);
+    return row;
+}
+
+MyText *greyLine(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *line = new MyText(text, 12, styled(AppColors::bodyText()), parent);
+    line->setObjectName(name);
+    return line;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::sectionDivider().name()));
+    return line;
+}
+
+QWidget *dataBox(const QString &title, const QString &value, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("suggestedNetBox"));
+    box->setStyleSheet(QStringLiteral("#suggestedNetBox { background: %1; border-radius: %2px; }")
+                           .arg(kBoxBackground.name())
+                           .arg(platform::pxRadius(12)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(12), px(10), px(12), px(10));
+    auto *head = new QHBoxLayout;
+    head->addWidget(icon(QStringLiteral("fact_check"), AppColors::primary(), px(18), box));
+    head->addWidget(new MyText(title, 13, styled(kRowLabel), box), 1);
+    column->addLayout(head);
+    auto *amount
+        = new MyText(value.isEmpty() ? kUnknown : value, 18, styled(AppColors::primary(), QFont::ExtraBold), box);
+    amount->setObjectName(QStringLiteral("suggestedNet"));
+    column->addWidget(amount);
+    return box;
+}
+
+QToolButton *arrow(const QString &name, const QString &glyph, bool enabled, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setEnabled(enabled);
+    button->setAutoRaise(true);
+    button->setFont(appFontFor(glyph, platform::pxFont(20), QFont::Bold));
+    return button;
+}
+
+} // namespace
+
+NewSalaryPayoutPage::NewSalaryPayoutPage(const QString &employeeId, std::optional<QString> name, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new NewSalaryPayoutController(employeeId, std::move(name), this))
+{
+    setObjectName(QStringLiteral("newSalaryPayoutPage"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#newSalaryPayoutPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
+    connect(_controller, &NewSalaryPayoutController::recorded, this, [] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->pop(QVariant(true));
+    });
+    _controller->start();
+}
+
+NewSalaryPayoutPage::~NewSalaryPayoutPage() = default;
+
+QCoro::Task<QVariant> NewSalaryPayoutPage::open(
+    platform::Navigator &navigator, QString employeeId, std::optional<QString> name)
+{
+    const platform::PageBuilder builder
+        = [employeeId = std::move(employeeId), name = std::move(name)](
+              const QVariant &) -> QWidget * { return new NewSalaryPayoutPage(employeeId, name); };
+    return navigator.pushPage(builder);
+}
+
+void NewSalaryPayoutPage::build(QWidget *content)
+{
+    const NewSalaryPayoutState &s = _controller->state.get();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(_controller->title(), bar, content));
+    if (s.loading) {
+        auto *ring = new platform::ProgressRing(content);
+        ring->setObjectName(QStringLiteral("payoutLoading"));
+        ring->setFixedSize(px(36), px(36));
+        column->addStretch(1);
+        column->addWidget(ring, 0, Qt::AlignCenter);
+        column->addStretch(1);
+        return;
+    }
+    if (s.error) {
+        column->addStretch(1);
+        column->addWidget(_failure(QStringLiteral("payoutError"), *s.error, content));
+        column->addStretch(1);
+        return;
+    }
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("payoutScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("#payoutScroll, #payoutBody { background: transparent; }"));
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("payoutBody"));
+    auto *list = new QVBoxLayout(inner);
+    list->setContentsMargins(px(16), px(16), px(16), px(16));
+    list->setSpacing(px(12));
+    auto *period = new MyText(QStringLiteral("فترة الراتب: ") + _controller->monthLabel(), 16,
+        styled(AppColors::titleText(), QFont::Bold), inner);
+    period->setObjectName(QStringLiteral("payoutPeriodTitle"));
+    list->addWidget(period);
+    list->addWidget(_monthRow(inner));
+    list->addWidget(_figuresCard(inner));
+    list->addWidget(_confirmButton(inner));
+    list->addStretch(1);
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+}
+
+QWidget *NewSalaryPayoutPage::_failure(const QString &name, const QString &message, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    auto *text = new MyText(message, 14, styled(AppColors::error(), {}, Qt::AlignCenter), box);
+    text->setObjectName(name);
+    column->addWidget(text);
+    auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), box);
+    retry->setObjectName(name + QStringLiteral("Retry"));
+    retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
+    const bool wholePage = name == u"payoutError";
+    connect(retry, &QPushButton::clicked, this,
+        [this, wholePage] { platform::detach(this, wholePage ? _controller->load() : _controller->reloadMonth()); });
+    column->addWidget(retry, 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
+{
+    const bool enabled = !_controller->state.get().submitting;
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    // Right to left: the next month at the right edge, the previous one at the left.
+    QToolButton *next = arrow(QStringLiteral("nextMonthButton"), QStringLiteral("→"), enabled, row);
+    connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
+    line->addWidget(next);
+    auto *label
+        = new MyText(_controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
+    label->setObjectName(QStringLiteral("payoutMonthLabel"));
+    line->addWidget(label, 1);
+    QToolButton *previous = arrow(QStringLiteral("previousMonthButton"), QStringLiteral("←"), enabled, row);
+    connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
+    line->addWidget(previous);
+    return row;
+}
+
+QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
+{
+    const NewSalaryPayoutState &s = _controller->state.get();
+    const std::optional<PayoutMonthFigures> &f = s.figures;
+    const bool daily = isDailySalaryType(s.salaryType);
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("payoutCard"));
+    card->setStyleSheet(QStringLiteral("#payoutCard { background: white; border: 1px solid %1; border-radius: %2px; }")
+                            .arg(AppColors::cardBorder().name())
+                            .arg(platform::pxRadius(14)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(16), px(12), px(16), px(14));
+    column->setSpacing(px(6));
+    if (s.monthError) {
+        column->addWidget(_failure(QStringLiteral("payoutMonthError"), *s.monthError, card));
+    } else if (!f) {
+        auto *ring = new platform::ProgressRing(card);
+        ring->setObjectName(QStringLiteral("payoutMonthLoading"));
+        ring->setFixedSize(px(24), px(24));
+        column->addWidget(ring, 0, Qt::AlignCenter);
+    }
+    const QString baseLabel
+        = daily ? QStringLiteral("أجر اليوميات (أيام بإكمال الدخول والخروج)") : QStringLiteral("الراتب الاساسي");
+    column->addWidget(
+        summaryRow(QStringLiteral("payoutBase"), baseLabel, f ? formatMoney(f->rule.base) : kUnknown, kBaseBlue, card));
+    if (daily && f)
+        column->addWidget(greyLine(QStringLiteral("payoutDailyLine"),
+            QString::number(f->completeDays) + QStringLiteral(" يوم × ") + formatMoney(s.salary), card));
+    column->addWidget(summaryRow(QStringLiteral("payoutDeductions"), QStringLiteral("اجمالي الخصومات"),
+        f ? formatSignedMoney(false, f->rule.deductions) : kUnknown, AppColors::error(), card));
+    column->addWidget(summaryRow(QStringLiteral("payoutBonuses"), QStringLiteral("اجمالي المكافآت"),
+        f ? formatSignedMoney(true, f->rule.bonuses) : kUnknown, AppColors::success(), card));
+    if (f && f->hasPayout)
+        column->addWidget(summaryRow(
+            QStringLiteral("payoutPaid"), QStringLiteral("المدفوع"), formatMoney(f->rule.paid), kSlate, card));
+    column->addWidget(divider(card));
+
+    auto *switchRow = new QHBoxLayout;
+    switchRow->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), card));
+    switchRow->addWidget(
+        new MyText(QStringLiteral("تطبيق الخصومات"), 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
+    auto *toggle = new FormSwitch(card);
+    toggle->setObjectName(QStringLiteral("applyDeductionsSwitch"));
+    toggle->setChecked(s.applyDeductions);
+    toggle->setEnabled(!s.submitting);
+    connect(toggle, &FormSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });
+    switchRow->addWidget(toggle);
+    column->addLayout(switchRow);
+    column->addWidget(greyLine(QStringLiteral("applyDeductionsLine"),
+        s.applyDeductions
+            ? QStringLiteral("يُخصم من الصافي مبلغ ") + (f ? formatMoney(f->unsettledDeductions) : kUnknown)
+            : QStringLiteral("لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر"),
+        card));
+    column->addWidget(_entryFields(card));
+    column->addWidget(dataBox(QStringLiteral("المبلغ المقترح (صافي)"),
+        f ? formatMoneyKeepingMinus(f->suggestedNet(s.applyDeductions)) : QString(), card));
+    column->addWidget(greyLine(QStringLiteral("payoutTodayLine"),
+        QStringLiteral("يُسجَّل الصرف في الخادم بتاريخ ") + NewSalaryPayoutController::todayLabel()
+            + QStringLiteral(" (توقيت المنظمة)"),
+        card));
+    return card;
+}
+
+QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
+{
+    const bool enabled = !_controller->state.get().submitting;
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, px(4), 0, px(4));
+    column->addWidget(
+        new MyText(QStringLiteral("مبلغ الصرف (د.ع)"), 13, styled(AppColors::secondaryText(), QFont::Bold), box));
+    auto *amount = new QLineEdit(_controller->amountText(), box);
+    amount->setObjectName(QStringLiteral("payoutAmountField"));
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), amount));
+    amount->setEnabled(enabled);
+    amount->setFont(appFontFor(amount->text(), platform::pxFont(15)));
+    connect(amount, &QLineEdit::textEdited, this, [this](const QString &text) { _controller->setAmountText(text); });
+    column->addWidget(amount);
+    auto *note = new QPlainTextEdit(box);
+    note->setObjectName(QStringLiteral("payoutNoteField"));
+    note->setPlaceholderText(QStringLiteral("ملاحظة (اختياري)"));
+    note->setPlainText(_controller->noteText());
+    note->setEnabled(enabled);
+    note->setFont(appFontFor(note->placeholderText(), platform::pxFont(14)));
+    note->setFixedHeight(note->fontMetrics().lineSpacing() * 2 + px(18));
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note] { _controller->setNoteText(note->toPlainText()); });
+    column->addWidget(note);
+    return box;
+}
+
+QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
+{
+    const bool submitting = _controller->state.get().submitting;
+    auto *button = new QPushButton(submitting ? QString() : QStringLiteral("تأكيد الصرف"), parent);
+    button->setObjectName(QStringLiteral("confirmPayoutButton"));
+    button->setEnabled(_controller->canConfirm());
+    button->setMinimumHeight(px(48));
+    button->setFont(appFontFor(QStringLiteral("تأكيد الصرف"), platform::pxFont(15), QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                       "QPushButton:disabled { background: %3; }")
+            .arg(AppColors::primary().name())
+            .arg(platform::pxRadius(12))
+            .arg(AppColors::primaryDisabled().name()));
+    if (submitting) {
+        auto *ring = new platform::ProgressRing(button);
+        ring->setObjectName(QStringLiteral("payoutSubmitting"));
+        ring->setColor(Qt::white);
+        ring->setFixedSize(px(20), px(20));
+        auto *centre = new QHBoxLayout(button);
+        centre->addWidget(ring, 0, Qt::AlignCenter);
+    }
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
+    return button;
+}
+
+} // namespace corvantile
