@@ -36,6 +36,7 @@
 #include "view/attendance/employee_attendance_log_route_page.h"
 #include "view/attendance/employee_home_page.h"
 #include "view/attendance/employee_my_attendance_page.h"
+#include "view/employees/employee_account_permissions_page.h"
 #include "view/auth/login_page.h"
 #include "view/auth/onboarding_page.h"
 #include "view/auth/organization_signup_page.h"
@@ -166,7 +167,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
-        entry(routes::branchEmployeeAccountPermissions, placeholder,
+        entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
