@@ -100,6 +100,11 @@ EmployeeAccountPermissionsController::EmployeeAccountPermissionsController(
 
 EmployeeAccountPermissionsController::~EmployeeAccountPermissionsController() = default;
 
+BranchAdminsController *EmployeeAccountPermissionsController::branchAdmins() const
+{
+    return _branchAdmins.data();
+}
+
 void EmployeeAccountPermissionsController::onInit()
 {
     _branchAdmins = platform::ControllerRegistry::instance().find<BranchAdminsController>();

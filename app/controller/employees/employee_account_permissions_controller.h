@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] const std::optional<QString> &branchAdminUserId() const { return _branchAdminUserId; }
     [[nodiscard]] const std::optional<QString> &employeeId() const { return _employeeId; }
-    [[nodiscard]] BranchAdminsController *branchAdmins() const { return _branchAdmins.data(); }
+    [[nodiscard]] BranchAdminsController *branchAdmins() const;
 
     // The last set applied, and its ids as the server gives them.
     [[nodiscard]] const std::optional<EmployeeAccountPermissions> &loaded() const { return _loaded; }
