@@ -7,6 +7,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
+#include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
 #include "view/employees/leave_manage_candidates_model.h"
@@ -23,7 +24,6 @@
 #include "platform/progress_ring.h"
 
 #include <QCheckBox>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +63,15 @@ QLabel *icon(const QString &name, const QColor &colour, int side, QWidget *paren
     return label;
 }
 
+// The icon at the start of a text field; the field gives it its size.
+QLabel *prefixIcon(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, AuthInputField::hintGrey(), px(20), parent->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 MyText *text(const QString &value, double size, const QColor &colour, bool bold, QWidget *parent)
 {
     MyText::Style style;
@@ -87,18 +96,16 @@ MyText *note(const QString &value, QWidget *parent)
     return text(value, 12, kNote, false, parent);
 }
 
-// The white raised card around a column.
+// The white card around a column, raised by its border: a shadow effect of its own would keep the fields' shadows
+// from drawing.
 QWidget *sectionCard(const QString &name, QVBoxLayout **column)
 {
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border-radius: %2px; }"_s.arg(name).arg(px(16)));
-    auto *shadow = new QGraphicsDropShadowEffect(box);
-    shadow->setBlurRadius(10);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(15, 23, 42, 30));
-    box->setGraphicsEffect(shadow);
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #E2E8F0; border-bottom: 2px solid #D5DEE8; "
+                       "border-radius: %2px; }"_s.arg(name)
+                           .arg(px(16)));
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(10));
@@ -229,10 +236,10 @@ public:
         painter->setPen(AppColors::appBarTitle());
         painter->setFont(appFontFor(title, platform::pxFont(14), QFont::DemiBold));
         const int half = texts.height() / 2;
-        painter->drawText(texts.adjusted(0, 0, 0, -half), Qt::AlignRight | Qt::AlignVCenter, title);
+        painter->drawText(texts.adjusted(0, 0, 0, -half), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, title);
         painter->setPen(kNote);
         painter->setFont(appFontFor(subtitle, platform::pxFont(12)));
-        painter->drawText(texts.adjusted(0, half, 0, 0), Qt::AlignRight | Qt::AlignVCenter, subtitle);
+        painter->drawText(texts.adjusted(0, half, 0, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, subtitle);
         painter->restore();
     }
 
@@ -312,21 +319,22 @@ QWidget *EmployeeAccountPermissionsPage::_form(QWidget *parent)
     area->setObjectName(u"permissionsScroll"_s);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
                         "transparent; }"_s);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(16), px(16), px(16));
     column->setSpacing(px(14));
-    column->addWidget(_accountTypeCard());
-    if (_ctl->isBranchAdminAccount.get()) {
-        for (QWidget *card : _adminSignInCards())
-            column->addWidget(card);
-    } else {
-        column->addWidget(_employeeSignInCard());
-        column->addWidget(_leaveManageCard());
-    }
-    column->addWidget(_financeRegion());
+    QList<QWidget *> cards {_accountTypeCard()};
+    if (_ctl->isBranchAdminAccount.get())
+        cards << _adminSignInCards();
+    else
+        cards << _employeeSignInCard() << _leaveManageCard();
+    cards << _financeRegion();
+    // One centred column on a wide window.
+    for (QWidget *card : cards)
+        column->addWidget(AddEditBranchAdminPage::centeredContent(card, inner));
     column->addStretch(1);
     area->setWidget(inner);
     return area;
@@ -357,7 +365,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     first->addWidget(fieldLabel(pick(u"البريد الإلكتروني"_s, u"ئیمەیڵ"_s), login));
     AuthInputField::Options mail;
     mail.keyboardType = Qt::ImhEmailCharactersOnly;
-    mail.prefix = icon(u"mail"_s, AppColors::bodyText(), px(20), login);
+    mail.prefix = prefixIcon(u"mail"_s, login);
     auto *email = new AuthInputField(_ctl->emailField, u"manager@company.com"_s, mail, login);
     email->setObjectName(u"permissionsEmail"_s);
     first->addWidget(email);
@@ -384,7 +392,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     first->addWidget(fieldLabel(pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s), login));
     AuthInputField::Options secret;
     secret.obscure = true;
-    secret.prefix = icon(u"lock"_s, AppColors::bodyText(), px(20), login);
+    secret.prefix = prefixIcon(u"lock"_s, login);
     auto *password = new AuthInputField(_ctl->passwordField, u"••••••••"_s, secret, login);
     password->setObjectName(u"permissionsPassword"_s);
     first->addWidget(password);
@@ -450,7 +458,7 @@ QWidget *EmployeeAccountPermissionsPage::_employeeSignInCard()
     const QString label = pick(u"ادخل معرف الموظف (مثل EMP123)"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s);
     column->addWidget(fieldLabel(label, card));
     AuthInputField::Options badge;
-    badge.prefix = icon(u"badge"_s, AppColors::bodyText(), px(20), card);
+    badge.prefix = prefixIcon(u"badge"_s, card);
     auto *number = new AuthInputField(_ctl->employeeNumberField, label, badge, card);
     number->setObjectName(u"permissionsEmployeeNumber"_s);
     column->addWidget(number);
@@ -529,7 +537,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
             ctl->clearLeaveManageSearch();
     });
     AuthInputField::Options search;
-    search.prefix = icon(u"search"_s, AppColors::bodyText(), px(20), box);
+    search.prefix = prefixIcon(u"search"_s, box);
     search.suffix = clear;
     auto *field = new AuthInputField(_ctl->leaveManageSearchField, pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), search, box);
     field->setObjectName(u"colleagueSearch"_s);
@@ -614,7 +622,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     column->addWidget(salaryType);
     AuthInputField::Options amount;
     amount.keyboardType = Qt::ImhFormattedNumbersOnly;
-    amount.prefix = icon(u"credit_card"_s, AppColors::bodyText(), px(20), card);
+    amount.prefix = prefixIcon(u"credit_card"_s, card);
     auto *salary = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);
     column->addWidget(salary);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,11 +133,11 @@ void TestEmployeeAccountPermissionsPage::regionsByAccount()
         QVERIFY(app.find<QListView>(u"colleagueList"_s)->isVisible());
         QCOMPARE(app.find<MyText>(u"leaveManageSwitchSubtitle"_s)->text(), u"2"_s);
     }
-    app.navigator->view()->resize(1280, 1500);
-    platform::View::flushPendingRebuilds();
-    QTest::qWait(100);
     testsupport::saveScreenshot(
         app.navigator->view(), u"account_permissions_%1_%2.png"_s.arg(shot, localeTag(locale)));
+    // The whole scrolled column as well.
+    testsupport::saveScreenshot(app.find<QScrollArea>(u"permissionsScroll"_s)->widget(),
+        u"account_permissions_%1_%2_full.png"_s.arg(shot, localeTag(locale)));
 }
 
 void TestEmployeeAccountPermissionsPage::colleagueSearchAndTicks()
