@@ -166,11 +166,11 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
     response.requireSuccess(u"فشل تغيير كلمة المرور"_s, SuccessStatus::Only200);
     // The change ends the account's older sessions; this one goes on with the token the answer carries.
     const json::Json answer = response.json();
-    if (const std::optional<QString> token = answer.is_object() ? json::optTrimmedText(answer, "access_token")
-                                                                : std::nullopt;
+    if (const std::optional<QString> token
+        = answer.is_object() ? json::optTrimmedText(answer, "access_token") : std::nullopt;
         token && !token->isEmpty())
-        co_await TokenStorage::saveSession(*token, TokenStorage::userEmail().value_or(QString()),
-            TokenStorage::userRole().value_or(QString()));
+        co_await TokenStorage::saveSession(
+            *token, TokenStorage::userEmail().value_or(QString()), TokenStorage::userRole().value_or(QString()));
 }
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const

@@ -27,9 +27,8 @@ std::int64_t TokenSigner::nowSeconds() const
     return std::chrono::duration_cast<std::chrono::seconds>(_clock.now().time_since_epoch()).count();
 }
 
-std::string TokenSigner::sign(
-    const std::string &userId, const std::string &orgId, const std::string &role, std::chrono::seconds lifetime,
-    std::int64_t credentialsRevision) const
+std::string TokenSigner::sign(const std::string &userId, const std::string &orgId, const std::string &role,
+    std::chrono::seconds lifetime, std::int64_t credentialsRevision) const
 {
     const nlohmann::ordered_json header = {{"alg", "HS256"}, {"typ", "JWT"}};
     nlohmann::ordered_json payload = Json::object();

@@ -32,7 +32,8 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("type");
-        QTest::newRow("own branch employee made administrator") << QStringLiteral("1008") << QStringLiteral("branch_admin");
+        QTest::newRow("own branch employee made administrator")
+            << QStringLiteral("1008") << QStringLiteral("branch_admin");
         QTest::newRow("employee of another branch") << QStringLiteral("1001") << QStringLiteral("employee");
     }
     void branchAdministratorCannotChangeTheTypeOrOtherBranches()
@@ -61,10 +62,10 @@ private slots:
         QCOMPARE(_http->get("/auth/me", old).status, 200);
         const std::string path = "/employees/" + _employeeId("1002") + "/account-permissions";
         Json body = changeNumber ? Json {{"account_type", "employee"}, {"employee_number", "1002X"},
-                                       {"leave_manage_employee_ids", Json::array()}}
+                        {"leave_manage_employee_ids", Json::array()}}
                                  : Json {{"account_type", "branch_admin"}, {"email", "f.almusawi@rafidain-demo.iq"},
-                                       {"branch_ids", Json::array({_http->demoBranchId()})},
-                                       {"attendance_enabled", true}, {"tasks_enabled", true}};
+                                     {"branch_ids", Json::array({_http->demoBranchId()})}, {"attendance_enabled", true},
+                                     {"tasks_enabled", true}};
         const HttpReply reply = _http->patch(path, body, _manager);
         QCOMPARE(reply.status, 200);
         QVERIFY(reply.json["role_changed"] == Json(true));

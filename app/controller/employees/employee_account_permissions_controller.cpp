@@ -51,7 +51,8 @@ json::Json idList(const QStringList &ids)
 
 QString refusedNumber(const QString &fieldLabel)
 {
-    return pick(u"أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً"_s, u"ژمارەیەکی دروست لە «%1» بنووسە یان بەتاڵی بهێڵەوە"_s)
+    return pick(
+        u"أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً"_s, u"ژمارەیەکی دروست لە «%1» بنووسە یان بەتاڵی بهێڵەوە"_s)
         .arg(fieldLabel);
 }
 
@@ -108,11 +109,13 @@ BranchAdminsController *EmployeeAccountPermissionsController::branchAdmins() con
 void EmployeeAccountPermissionsController::onInit()
 {
     _branchAdmins = platform::ControllerRegistry::instance().find<BranchAdminsController>();
-    connect(&emailField, &platform::ObservableBase::changed, this, &EmployeeAccountPermissionsController::_onEmailChanged);
+    connect(
+        &emailField, &platform::ObservableBase::changed, this, &EmployeeAccountPermissionsController::_onEmailChanged);
     connect(&leaveManageSearchField, &platform::ObservableBase::changed, this,
         [this] { leaveManageQuery.set(leaveManageSearchField.peek()); });
     connect(&_emailCheckTimer, &platform::Timer::timeout, this, [this] { platform::detach(this, _checkEmail()); });
-    QMetaObject::invokeMethod(this, [this] { platform::detach(this, _load()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _load()); }, Qt::QueuedConnection);
 }
 
 void EmployeeAccountPermissionsController::onClose()
@@ -154,8 +157,8 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     if (!self)
         co_return;
     if (failure) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure,
-            pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
+        co_await Prompts::current().showDialog(
+            Prompts::DialogKind::danger, *failure, pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
         if (!self)
             co_return;
         isLoading.set(false);
@@ -354,11 +357,13 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
             return pick(u"اختر فرع واحد على الأقل"_s, u"لانیکەم یەک لق هەڵبژێرە"_s);
     } else {
         if (employeeNumberField.peek().trimmed().isEmpty())
-            return pick(u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s);
+            return pick(
+                u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s);
         if (leaveManageEnabled.peek() && leaveManageEmployeeIds.peek().isEmpty())
             return u"اختر موظفاً واحداً على الأقل أو أوقف التفويض."_s;
     }
-    if (showFinanceSection() && !isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleRequiredHoursField.peek()))
+    if (showFinanceSection()
+        && !isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleRequiredHoursField.peek()))
         return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
             u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
     return {};
@@ -383,8 +388,8 @@ EmployeeAccountPermissionsController::Payload EmployeeAccountPermissionsControll
             body["password"] = utf8(passwordField.peek());
     } else {
         body["employee_number"] = utf8(employeeNumberField.peek().trimmed());
-        body["leave_manage_employee_ids"] = leaveManageEnabled.peek() ? idList(leaveManageEmployeeIds.peek())
-                                                                      : json::Json::array();
+        body["leave_manage_employee_ids"]
+            = leaveManageEnabled.peek() ? idList(leaveManageEmployeeIds.peek()) : json::Json::array();
     }
     if (!showFinanceSection())
         return payload;
@@ -397,18 +402,20 @@ EmployeeAccountPermissionsController::Payload EmployeeAccountPermissionsControll
     if (flexibleWorkHours.peek()) {
         body["work_start_time"] = nullptr;
         body["work_end_time"] = nullptr;
-        body["flexible_required_work_hours"] = parseFlexibleRequiredHours(flexibleRequiredHoursField.peek()).value_or(0);
+        body["flexible_required_work_hours"]
+            = parseFlexibleRequiredHours(flexibleRequiredHoursField.peek()).value_or(0);
     } else {
         body["work_start_time"] = utf8(hhmmFromTimeOfDay(arrival.peek()));
         body["work_end_time"] = utf8(hhmmFromTimeOfDay(departure.peek()));
         body["flexible_required_work_hours"] = nullptr;
     }
     body["full_day_absence_deduction_enabled"] = fullDayAbsenceDeduction.peek();
-    const bool read = putRate(body, "check_in_deduction_per_minute", checkInDeductionField.peek(),
-                          pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s),
-                          payload.refusal)
+    const bool read
+        = putRate(body, "check_in_deduction_per_minute", checkInDeductionField.peek(),
+              pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s), payload.refusal)
         && putRate(body, "check_out_deduction_per_minute", checkOutDeductionField.peek(),
-            pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s), payload.refusal)
+            pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
+            payload.refusal)
         && putMinutes(body, "allowed_late_minutes", allowedLateMinutesField.peek(),
             pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s), payload.refusal)
         && putMinutes(body, "allowed_early_checkout_minutes", allowedEarlyCheckoutMinutesField.peek(),
@@ -437,7 +444,8 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
             const QString id = _loadedEmployeeId.value_or(_employeeId.value_or(QString()));
             result = co_await _employees.patchAccountPermissions(id, std::move(payload.body));
         } else {
-            result = co_await _branchAdminsService.patchAccountPermissions(*_branchAdminUserId, std::move(payload.body));
+            result
+                = co_await _branchAdminsService.patchAccountPermissions(*_branchAdminUserId, std::move(payload.body));
         }
         if (!self)
             co_return;

@@ -185,8 +185,8 @@ QWidget *segment(const QString &name, const QString &first, const QString &secon
     return track;
 }
 
-QWidget *timeTile(const QString &label, const QTime &time, const QString &name, std::function<void()> onTap,
-    QWidget *parent)
+QWidget *timeTile(
+    const QString &label, const QTime &time, const QString &name, std::function<void()> onTap, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
     tile->setObjectName(name);
@@ -239,7 +239,8 @@ public:
         painter->drawText(texts.adjusted(0, 0, 0, -half), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, title);
         painter->setPen(kNote);
         painter->setFont(appFontFor(subtitle, platform::pxFont(12)));
-        painter->drawText(texts.adjusted(0, half, 0, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, subtitle);
+        painter->drawText(
+            texts.adjusted(0, half, 0, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, subtitle);
         painter->restore();
     }
 
@@ -353,7 +354,8 @@ QWidget *EmployeeAccountPermissionsPage::_accountTypeCard()
                 ctl->setAccountType(!employee);
         },
         card));
-    column->addWidget(note(u"نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً."_s, card));
+    column->addWidget(
+        note(u"نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً."_s, card));
     return card;
 }
 
@@ -383,7 +385,8 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
                               : pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s))
                 : u"..."_s;
             const bool green = available && *available;
-            MyText *line = text(shown, 12.5, green ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C), true, content);
+            MyText *line
+                = text(shown, 12.5, green ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C), true, content);
             line->setObjectName(u"emailAvailability"_s);
             row->addWidget(line);
             row->addStretch(1);
@@ -472,7 +475,8 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
     QWidget *card = sectionCard(u"leaveManageCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
     column->addWidget(heading(u"إدارة الإجازات"_s, card));
-    column->addWidget(note(u"بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."_s, card));
+    column->addWidget(
+        note(u"بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."_s, card));
     column->addWidget(new FinanceEntrySection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
@@ -539,7 +543,8 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     AuthInputField::Options search;
     search.prefix = prefixIcon(u"search"_s, box);
     search.suffix = clear;
-    auto *field = new AuthInputField(_ctl->leaveManageSearchField, pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), search, box);
+    auto *field = new AuthInputField(
+        _ctl->leaveManageSearchField, pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), search, box);
     field->setObjectName(u"colleagueSearch"_s);
     column->addWidget(field);
 
@@ -595,7 +600,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeRegion()
         (void)ctl->attendanceEnabled.get();
         (void)ctl->tasksEnabled.get();
         if (!ctl->showFinanceSection()) {
-            inner->addWidget(infoBanner(u"بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام."_s, content));
+            inner->addWidget(
+                infoBanner(u"بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام."_s, content));
             return;
         }
         inner->addWidget(_financeCard());
@@ -609,7 +615,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     const QPointer<Ctl> ctl = _ctl;
     column->addWidget(heading(pick(u"المالية والحضور"_s, u"دارایی و ئامادەبوون"_s), card));
     auto *salaryType = segment(
-        u"salaryTypeSegment"_s, pick(u"شهري"_s, u"مانگانە"_s), pick(u"يومي"_s, u"ڕۆژانە"_s), _ctl->isMonthlySalary.peek(),
+        u"salaryTypeSegment"_s, pick(u"شهري"_s, u"مانگانە"_s), pick(u"يومي"_s, u"ڕۆژانە"_s),
+        _ctl->isMonthlySalary.peek(),
         [ctl](bool monthly) {
             if (ctl)
                 ctl->isMonthlySalary.set(monthly);
@@ -623,7 +630,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     AuthInputField::Options amount;
     amount.keyboardType = Qt::ImhFormattedNumbersOnly;
     amount.prefix = prefixIcon(u"credit_card"_s, card);
-    auto *salary = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
+    auto *salary
+        = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);
     column->addWidget(salary);
     column->addWidget(new FinanceEntrySection(
@@ -634,22 +642,24 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
             if (!ctl)
                 return;
             if (ctl->flexibleWorkHours.get()) {
-                MyText *flexNote = note(pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
-                                        u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+                MyText *flexNote = note(
+                    pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
+                        u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
                     content);
                 flexNote->setObjectName(u"flexibleNote"_s);
                 row->addWidget(flexNote, 1);
                 return;
             }
-            row->addWidget(timeTile(pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), ctl->arrival.get(), u"arrivalTile"_s,
+            row->addWidget(timeTile(
+                               pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), ctl->arrival.get(), u"arrivalTile"_s,
                                [ctl] {
                                    if (ctl)
                                        platform::detach(ctl, ctl->pickArrival());
                                },
                                content),
                 1);
-            row->addWidget(timeTile(pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), ctl->departure.get(),
-                               u"departureTile"_s,
+            row->addWidget(timeTile(
+                               pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), ctl->departure.get(), u"departureTile"_s,
                                [ctl] {
                                    if (ctl)
                                        platform::detach(ctl, ctl->pickDeparture());
@@ -685,7 +695,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         card));
     column->addWidget(toggleRow(
         u"flexibleHoursSwitch"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
-        pick(u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
+        pick(
+            u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
             u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s),
         _ctl->flexibleWorkHours.peek(),
         [ctl](bool on) {
@@ -699,7 +710,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     hoursColumn->addWidget(fieldLabel(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours));
     AuthInputField::Options decimal;
     decimal.keyboardType = Qt::ImhFormattedNumbersOnly;
-    auto *hoursField = new AuthInputField(_ctl->flexibleRequiredHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), decimal, hours);
+    auto *hoursField
+        = new AuthInputField(_ctl->flexibleRequiredHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), decimal, hours);
     hoursField->setObjectName(u"flexibleHours"_s);
     hoursColumn->addWidget(hoursField);
     hours->setVisible(_ctl->flexibleWorkHours.peek());

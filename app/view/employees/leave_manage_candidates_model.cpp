@@ -39,8 +39,7 @@ void LeaveManageCandidatesModel::_filter()
     _shown.clear();
     for (int i = 0; i < _all.size(); ++i) {
         const Candidate &each = _all.at(i);
-        if (_query.isEmpty() || each.name.contains(_query) || each.number.contains(_query)
-            || each.job.contains(_query))
+        if (_query.isEmpty() || each.name.contains(_query) || each.number.contains(_query) || each.job.contains(_query))
             _shown.push_back(i);
     }
     endResetModel();

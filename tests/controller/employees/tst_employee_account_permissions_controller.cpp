@@ -96,7 +96,8 @@ private:
     std::optional<QCoro::Task<QVariant>> _pushed;
 };
 
-void TestEmployeeAccountPermissionsController::initTestCase() { }
+void TestEmployeeAccountPermissionsController::initTestCase()
+{ }
 
 void TestEmployeeAccountPermissionsController::init()
 {
@@ -324,60 +325,49 @@ void TestEmployeeAccountPermissionsController::payload_data()
         << Fill(admin)
         << uR"({"account_type":"branch_admin","email":"a@b.iq","branch_ids":["b2","b1"],"attendance_enabled":false,"tasks_enabled":false})"_s
         << u""_s;
-    QTest::newRow("administrator's typed password is sent as typed")
-        << Fill([admin](EmployeeAccountPermissionsController &c) {
-               admin(c);
-               c.passwordField.set(u" pa ss "_s);
-           })
-        << uR"({"account_type":"branch_admin","email":"a@b.iq","branch_ids":["b2","b1"],"attendance_enabled":false,"tasks_enabled":false,"password":" pa ss "})"_s
-        << u""_s;
+    QTest::newRow("administrator's typed password is sent as typed") << Fill([admin](
+                                                                                 EmployeeAccountPermissionsController
+                                                                                     &c) {
+        admin(c);
+        c.passwordField.set(u" pa ss "_s);
+    }) << uR"({"account_type":"branch_admin","email":"a@b.iq","branch_ids":["b2","b1"],"attendance_enabled":false,"tasks_enabled":false,"password":" pa ss "})"_s
+                                                                     << u""_s;
     QTest::newRow("employee: emptied deduction and minutes are null")
         << Fill(employee)
         << uR"({"account_type":"employee","employee_number":"E7","leave_manage_employee_ids":[],"salary":1250000.0,"salary_type":"daily","flexible_work_hours_enabled":false,"work_start_time":"08:30","work_end_time":"16:05","flexible_required_work_hours":null,"full_day_absence_deduction_enabled":true,"check_in_deduction_per_minute":0.5,"check_out_deduction_per_minute":null,"allowed_late_minutes":10,"allowed_early_checkout_minutes":null})"_s
         << u""_s;
-    QTest::newRow("flexible hours 7,5: 7.5 and both times null")
-        << Fill([](EmployeeAccountPermissionsController &c) {
-               c.employeeNumberField.set(u"E7"_s);
-               c.flexibleWorkHours.set(true);
-               c.flexibleRequiredHoursField.set(u"7,5"_s);
-               c.leaveManageEnabled.set(true);
-               c.leaveManageEmployeeIds.set({u"e9"_s});
-           })
-        << uR"({"account_type":"employee","employee_number":"E7","leave_manage_employee_ids":["e9"],"salary_type":"monthly","flexible_work_hours_enabled":true,"work_start_time":null,"work_end_time":null,"flexible_required_work_hours":7.5,"full_day_absence_deduction_enabled":true,"check_in_deduction_per_minute":null,"check_out_deduction_per_minute":null,"allowed_late_minutes":null,"allowed_early_checkout_minutes":null})"_s
-        << u""_s;
+    QTest::newRow("flexible hours 7,5: 7.5 and both times null") << Fill([](EmployeeAccountPermissionsController &c) {
+        c.employeeNumberField.set(u"E7"_s);
+        c.flexibleWorkHours.set(true);
+        c.flexibleRequiredHoursField.set(u"7,5"_s);
+        c.leaveManageEnabled.set(true);
+        c.leaveManageEmployeeIds.set({u"e9"_s});
+    }) << uR"({"account_type":"employee","employee_number":"E7","leave_manage_employee_ids":["e9"],"salary_type":"monthly","flexible_work_hours_enabled":true,"work_start_time":null,"work_end_time":null,"flexible_required_work_hours":7.5,"full_day_absence_deduction_enabled":true,"check_in_deduction_per_minute":null,"check_out_deduction_per_minute":null,"allowed_late_minutes":null,"allowed_early_checkout_minutes":null})"_s
+                                                                 << u""_s;
     for (const QString &hours : {u"30"_s, u""_s}) {
-        QTest::addRow("flexible hours '%s' refused", qPrintable(hours))
-            << Fill([hours](EmployeeAccountPermissionsController &c) {
-                   c.employeeNumberField.set(u"E7"_s);
-                   c.flexibleWorkHours.set(true);
-                   c.flexibleRequiredHoursField.set(hours);
-               })
-            << u""_s << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s;
+        QTest::addRow("flexible hours '%s' refused", qPrintable(hours)) << Fill(
+            [hours](EmployeeAccountPermissionsController &c) {
+                c.employeeNumberField.set(u"E7"_s);
+                c.flexibleWorkHours.set(true);
+                c.flexibleRequiredHoursField.set(hours);
+            }) << u""_s << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s;
     }
-    QTest::newRow("deduction 1,5 refused naming the field")
-        << Fill([](EmployeeAccountPermissionsController &c) {
-               c.employeeNumberField.set(u"E7"_s);
-               c.checkOutDeductionField.set(u"1,5"_s);
-           })
-        << u""_s << u"أدخل رقماً صالحاً في «خصم المغادرة بالدقيقة (انصراف)» أو اترك الحقل فارغاً"_s;
-    QTest::newRow("minutes with a fraction refused")
-        << Fill([](EmployeeAccountPermissionsController &c) {
-               c.employeeNumberField.set(u"E7"_s);
-               c.allowedEarlyCheckoutMinutesField.set(u"2.5"_s);
-           })
-        << u""_s << u"أدخل رقماً صالحاً في «الانصراف المبكر المسموح (دقيقة)» أو اترك الحقل فارغاً"_s;
-    QTest::newRow("delegation on with nobody chosen refused")
-        << Fill([](EmployeeAccountPermissionsController &c) {
-               c.employeeNumberField.set(u"E7"_s);
-               c.setLeaveManageEnabled(true);
-           })
-        << u""_s << u"اختر موظفاً واحداً على الأقل أو أوقف التفويض."_s;
-    QTest::newRow("administrator without a branch refused")
-        << Fill([](EmployeeAccountPermissionsController &c) {
-               c.isBranchAdminAccount.set(true);
-               c.emailField.set(u"a@b.iq"_s);
-           })
-        << u""_s << u"اختر فرع واحد على الأقل"_s;
+    QTest::newRow("deduction 1,5 refused naming the field") << Fill([](EmployeeAccountPermissionsController &c) {
+        c.employeeNumberField.set(u"E7"_s);
+        c.checkOutDeductionField.set(u"1,5"_s);
+    }) << u""_s << u"أدخل رقماً صالحاً في «خصم المغادرة بالدقيقة (انصراف)» أو اترك الحقل فارغاً"_s;
+    QTest::newRow("minutes with a fraction refused") << Fill([](EmployeeAccountPermissionsController &c) {
+        c.employeeNumberField.set(u"E7"_s);
+        c.allowedEarlyCheckoutMinutesField.set(u"2.5"_s);
+    }) << u""_s << u"أدخل رقماً صالحاً في «الانصراف المبكر المسموح (دقيقة)» أو اترك الحقل فارغاً"_s;
+    QTest::newRow("delegation on with nobody chosen refused") << Fill([](EmployeeAccountPermissionsController &c) {
+        c.employeeNumberField.set(u"E7"_s);
+        c.setLeaveManageEnabled(true);
+    }) << u""_s << u"اختر موظفاً واحداً على الأقل أو أوقف التفويض."_s;
+    QTest::newRow("administrator without a branch refused") << Fill([](EmployeeAccountPermissionsController &c) {
+        c.isBranchAdminAccount.set(true);
+        c.emailField.set(u"a@b.iq"_s);
+    }) << u""_s << u"اختر فرع واحد على الأقل"_s;
 }
 
 void TestEmployeeAccountPermissionsController::payload()

@@ -115,8 +115,7 @@ void TestEmployeeAccountPermissionsPage::regionsByAccount()
     app.api.signInAs(*_server, "org_admin");
     const bool admin = account.contains(u'@');
     const QString id = _idOf(account);
-    EmployeeAccountPermissionsController *c
-        = _open(app, {{admin ? u"branch_admin_user_id"_s : u"employee_id"_s, id}});
+    EmployeeAccountPermissionsController *c = _open(app, {{admin ? u"branch_admin_user_id"_s : u"employee_id"_s, id}});
     QVERIFY(qobject_cast<EmployeeAccountPermissionsPage *>(app.page()));
     QCOMPARE(c->isBranchAdminAccount.peek(), admin);
     QCOMPARE(app.find<QWidget>(u"adminLoginCard"_s) != nullptr, admin);
@@ -133,8 +132,7 @@ void TestEmployeeAccountPermissionsPage::regionsByAccount()
         QVERIFY(app.find<QListView>(u"colleagueList"_s)->isVisible());
         QCOMPARE(app.find<MyText>(u"leaveManageSwitchSubtitle"_s)->text(), u"2"_s);
     }
-    testsupport::saveScreenshot(
-        app.navigator->view(), u"account_permissions_%1_%2.png"_s.arg(shot, localeTag(locale)));
+    testsupport::saveScreenshot(app.navigator->view(), u"account_permissions_%1_%2.png"_s.arg(shot, localeTag(locale)));
     // The whole scrolled column as well.
     testsupport::saveScreenshot(app.find<QScrollArea>(u"permissionsScroll"_s)->widget(),
         u"account_permissions_%1_%2_full.png"_s.arg(shot, localeTag(locale)));

@@ -39,7 +39,8 @@ template <typename Apply> double perKeystroke(const QString &query, Apply apply)
         timer.start();
         for (qsizetype n = 0; n <= query.size(); ++n)
             apply(query.left(n));
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(query.size() + 1));
+        best = std::min(
+            best, static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(query.size() + 1));
     }
     return best;
 }
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(model.rowCount(), rows);
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
-            QCOMPARE(index.data(Qt::CheckStateRole).toInt(),
-                int(model.idAt(row) == u"e3" ? Qt::Checked : Qt::Unchecked));
+            QCOMPARE(
+                index.data(Qt::CheckStateRole).toInt(), int(model.idAt(row) == u"e3" ? Qt::Checked : Qt::Unchecked));
             QVERIFY(!index.data(LeaveManageCandidatesModel::subtitleRole).toString().isEmpty());
         }
     }
