@@ -54,10 +54,12 @@
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/employees/employee_account_permissions_page.h"
+#include "view/leaves/leave_requests_inbox_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/tasks/employee_task_details_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -77,6 +79,11 @@ QString orNull(const std::optional<QString> &text)
 platform::PageBuilder placeholder(const QString &route)
 {
     return [route](const QVariant &) { return new RoutePlaceholderPage(route); };
+}
+
+platform::PageBuilder employeeTaskDetailsPage(const QString &)
+{
+    return [](const QVariant &argument) { return new EmployeeTaskDetailsPage(argument); };
 }
 
 platform::PageBuilder financialProfilePage(const QString &route)
@@ -157,7 +164,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
-        entry(routes::employeeTaskDetails, placeholder),
+        entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
@@ -191,7 +198,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, placeholder),
-        entry(routes::branchLeaveRequests, placeholder),
+        entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),

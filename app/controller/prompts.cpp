@@ -41,6 +41,9 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
 void Prompts::openMovementConfirmation(FinanceMovementKind)
 { }
 
+void Prompts::openSalarySummaryLog(SalarySummaryLogRequest)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)
@@ -76,6 +79,32 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<LeavePickedEmployee>> Prompts::pickEmployeeForLeave()
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> Prompts::pickEmployeesForLeave(
+    std::optional<QString>, bool, QList<LeavePickedEmployee>)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> Prompts::askLeavePaidOnApprove(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Prompts::askLeaveRejectionReason(QString)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::showLeaveDetail(LeaveDetailViewData)
+{
+    co_return;
 }
 
 QCoro::Task<bool> Prompts::confirmEmployeeDeletion(QString)
@@ -132,6 +161,17 @@ void Prompts::showNotice(const QString &, const QString &, const QString &)
 QCoro::Task<QVariant> Prompts::pickVisitStop()
 {
     co_return QVariant();
+}
+
+QCoro::Task<std::optional<TaskListRow>> Prompts::completeTask(TaskCompletionFormRequest)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the visit face capture page");
+    co_return;
 }
 
 } // namespace corvantile

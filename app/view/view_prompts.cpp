@@ -1,5 +1,8 @@
 #include "view/view_prompts.h"
 
+#include "view/tasks/task_complete_form.h"
+#include "view/tasks/visit_task_face_capture_page.h"
+
 #include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_face_capture_page.h"
@@ -8,9 +11,14 @@
 #include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
+#include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_employee_picker.h"
+#include "view/leaves/leave_paid_question_sheet.h"
+#include "view/leaves/leave_rejection_sheet.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
+#include "view/payroll/salary_summary_log_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
@@ -137,6 +145,12 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
 }
 
+void ViewPrompts::openSalarySummaryLog(SalarySummaryLogRequest request)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)SalarySummaryLogPage::open(*navigator, std::move(request));
+}
+
 QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -144,6 +158,21 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
         co_return;
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
+    co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<TaskListRow>> ViewPrompts::completeTask(TaskCompletionFormRequest request)
+{
+    co_return co_await TaskCompleteForm::show(std::move(request));
+}
+
+QCoro::Task<> ViewPrompts::openVisitFaceCapture(VisitFaceCaptureRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    platform::PageBuilder page = [request = std::move(request)](
+                                     const QVariant &) -> QWidget * { return new VisitTaskFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
 }
 
@@ -205,6 +234,49 @@ QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate fir
     options.lastDate = last;
     options.accent = AppColors::primary();
     co_return co_await platform::CalendarDialog::show(*navigator, std::move(options));
+}
+
+QCoro::Task<std::optional<LeavePickedEmployee>> ViewPrompts::pickEmployeeForLeave()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeeForLeave(*navigator);
+}
+
+QCoro::Task<std::optional<LeaveEmployeesPickResult>> ViewPrompts::pickEmployeesForLeave(
+    std::optional<QString> branchIdOverride, bool initialAllBranchEmployees,
+    QList<LeavePickedEmployee> initialEmployees)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await corvantile::pickEmployeesForLeave(
+        *navigator, std::move(branchIdOverride), initialAllBranchEmployees, std::move(initialEmployees));
+}
+
+QCoro::Task<std::optional<bool>> ViewPrompts::askLeavePaidOnApprove(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeavePaidQuestionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<std::optional<QString>> ViewPrompts::askLeaveRejectionReason(QString employeeName)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await LeaveRejectionSheet::ask(*navigator, std::move(employeeName));
+}
+
+QCoro::Task<> ViewPrompts::showLeaveDetail(LeaveDetailViewData data)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    co_await showLeaveDetailSheet(*navigator, std::move(data));
 }
 
 QCoro::Task<bool> ViewPrompts::confirmEmployeeDeletion(QString employeeName)

@@ -28,12 +28,21 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
+    void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
+    QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
+    QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave() override;
+    QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(std::optional<QString> branchIdOverride,
+        bool initialAllBranchEmployees, QList<LeavePickedEmployee> initialEmployees) override;
+    QCoro::Task<std::optional<bool>> askLeavePaidOnApprove(QString employeeName) override;
+    QCoro::Task<std::optional<QString>> askLeaveRejectionReason(QString employeeName) override;
+    QCoro::Task<> showLeaveDetail(LeaveDetailViewData data) override;
     QCoro::Task<bool> confirmEmployeeDeletion(QString employeeName) override;
     QCoro::Task<bool> confirmEmployeeSuspension(QString employeeName) override;
     QCoro::Task<bool> transferEmployee(QString employeeName, QList<BranchItem> branches, EmployeeMove move) override;

@@ -1,6 +1,9 @@
 #include "widget/network_image_preview_dialog.h"
 
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+
+#include "platform/design_size.h"
 
 #include "platform/navigator.h"
 
@@ -16,16 +19,15 @@ namespace corvantile {
 
 namespace {
 
-constexpr double kMinimumScale = 0.5;
 constexpr double kMaximumScale = 2.5;
-constexpr int kBoundaryMargin = 48;
 
 // Wheel zoom between the limits; dragging pans inside the scene rectangle, which carries the margin.
 class ZoomView final : public QGraphicsView
 {
 public:
-    explicit ZoomView(QGraphicsScene *scene, QWidget *parent)
+    ZoomView(QGraphicsScene *scene, double minimumScale, QWidget *parent)
         : QGraphicsView(scene, parent)
+        , _minimumScale(minimumScale)
     {
         setObjectName(QStringLiteral("previewViewer"));
         setDragMode(QGraphicsView::ScrollHandDrag);
@@ -38,18 +40,21 @@ public:
     [[nodiscard]] double scaleFactor() const { return transform().m11(); }
     void zoomBy(double factor)
     {
-        const double target = std::clamp(scaleFactor() * factor, kMinimumScale, kMaximumScale);
+        const double target = std::clamp(scaleFactor() * factor, _minimumScale, kMaximumScale);
         const double step = target / scaleFactor();
         scale(step, step);
     }
 
 protected:
     void wheelEvent(QWheelEvent *event) override { zoomBy(event->angleDelta().y() > 0 ? 1.25 : 0.8); }
+
+private:
+    double _minimumScale;
 };
 
 } // namespace
 
-void showNetworkImagePreviewDialog(const QString &url)
+void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreviewOptions &preview)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
@@ -57,7 +62,7 @@ void showNetworkImagePreviewDialog(const QString &url)
     const QWidget *window = navigator->view();
     const QSize area = window ? window->size() : QSize(400, 600);
     auto *surface = new QWidget;
-    surface->setObjectName(QStringLiteral("networkImagePreview"));
+    surface->setObjectName(preview.name);
     surface->setFixedSize(area);
     auto *layout = new QVBoxLayout(surface);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,28 +72,52 @@ void showNetworkImagePreviewDialog(const QString &url)
     options.fit = CachedNetImage::Fit::Contain;
     options.ringColor = Qt::white;
     options.progressSize = 200;
-    options.errorElement = [](QWidget *parent) {
+    options.errorElement = [broken = preview.brokenImageIcon](QWidget *parent) -> QWidget * {
+        if (broken) {
+            auto *icon = new QLabel(parent);
+            icon->setObjectName(QStringLiteral("previewBroken"));
+            icon->setAlignment(Qt::AlignCenter);
+            icon->setStyleSheet(QStringLiteral("background: transparent;"));
+            icon->setPixmap(assetIcon(QStringLiteral("broken_image"), QColor(255, 255, 255, 138), platform::px(56),
+                parent->devicePixelRatioF()));
+            return icon;
+        }
         auto *text = new QLabel(QStringLiteral("تعذر عرض الصورة"), parent);
         text->setObjectName(QStringLiteral("previewError"));
         text->setStyleSheet(
             QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
         return text;
     };
-    auto *image = new CachedNetImage(url, area - QSize(2 * kBoundaryMargin, 2 * kBoundaryMargin), options);
+    const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
+        platform::px(preview.margins.right()), platform::px(preview.margins.bottom()));
+    auto *image = new CachedNetImage(
+        url, area - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()), options);
+    image->setObjectName(QStringLiteral("previewImage"));
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
     scene->setSceneRect(
-        proxy->boundingRect().adjusted(-kBoundaryMargin, -kBoundaryMargin, kBoundaryMargin, kBoundaryMargin));
-    layout->addWidget(new ZoomView(scene, surface));
+        proxy->boundingRect().adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom()));
+    layout->addWidget(new ZoomView(scene, preview.minimumScale, surface));
 
     auto *close = new QToolButton(surface);
     close->setObjectName(QStringLiteral("previewClose"));
     close->setText(QStringLiteral("✕"));
     close->setToolTip(QStringLiteral("إغلاق"));
     close->setFixedSize(40, 40);
-    close->setStyleSheet(QStringLiteral(
-        "QToolButton { color: white; font-size: 20px; background: rgba(0,0,0,0.45); border-radius: 20px; }"));
-    close->move(4, 4);
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
+                                        "border-radius: 20px; }")
+                             .arg(preview.closeBackground.red())
+                             .arg(preview.closeBackground.green())
+                             .arg(preview.closeBackground.blue())
+                             .arg(preview.closeBackground.alphaF()));
+    if (preview.closeInset) {
+        const int top = platform::px(preview.closeInset->y());
+        const int side = platform::px(preview.closeInset->x());
+        // The window's right edge, whatever the direction.
+        close->move(area.width() - side - close->width(), top);
+    } else {
+        close->move(4, 4);
+    }
     close->raise();
     QObject::connect(close, &QToolButton::clicked, surface, [surface] {
         if (auto *n = platform::Navigator::current())
@@ -96,7 +125,8 @@ void showNetworkImagePreviewDialog(const QString &url)
     });
 
     platform::OverlayOptions overlay;
-    overlay.barrierOpacity = 0.88;
+    overlay.barrierOpacity = preview.barrierOpacity;
+    overlay.barrierDismissible = preview.barrierDismissible;
     overlay.dialogInset = 0;
     overlay.dialogMaxWidth = area.width();
     (void)navigator->showDialog(surface, overlay);

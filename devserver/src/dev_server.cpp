@@ -56,6 +56,7 @@ void seedDemo(ServerState &state, const std::vector<Module> &modules)
     if (db.meta(kDemoSeededKey))
         return;
     DemoSeed seed(db, state.clock);
+    seed.uploadsDir = state.uploadsDir;
     seed.accounts = readDemoAccounts();
     seed.passwordHashIterations = state.options.passwordHashIterations;
     db.transaction([&] {

@@ -11,8 +11,8 @@ namespace devserver {
 
 namespace {
 
-const char *const kSelect = "SELECT r.*, e.full_name AS employee_name, e.job_title, e.profile_image_url, "
-                            "e.monthly_paid_daily_leave_quota, e.monthly_paid_timed_leave_quota "
+// The quotas are those the request was filed under (none when the employee had no quota policy then).
+const char *const kSelect = "SELECT r.*, e.full_name AS employee_name, e.job_title, e.profile_image_url "
                             "FROM leave_requests r JOIN employees e ON e.id = r.employee_id ";
 
 Json leaveRequestJson(const Json &row)

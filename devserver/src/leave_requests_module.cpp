@@ -1,17 +1,33 @@
 #include "crypto.h"
 #include "module.h"
+#include "tile_png.h"
 #include "wire.h"
+
+#include <fstream>
+#include <optional>
 
 namespace devserver {
 
 namespace {
+
+// A small picture under /uploads/ for the requests that carry an attachment.
+std::string writeDemoAttachment(const DemoSeed &seed)
+{
+    if (seed.uploadsDir.empty())
+        return {};
+    const std::string name = "leave_attachment-" + crypto::newId() + ".png";
+    std::ofstream out(seed.uploadsDir / name, std::ios::binary | std::ios::trunc);
+    const std::string png = tilePng(1, 0, 1);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return out ? "/uploads/" + name : std::string();
+}
 
 void seedLeaveRequests(DemoSeed &seed)
 {
     struct DemoLeave
     {
         std::size_t employee;
-        const char *kind; // daily or timed
+        const char *kind;
         int startDay;
         int endDay;
         const char *startTime;
@@ -19,31 +35,46 @@ void seedLeaveRequests(DemoSeed &seed)
         const char *status;
         bool paid;
         const char *reason;
+        // The monthly paid quotas the request was filed under; none: the employee had no quota policy.
+        std::optional<int> dailyQuota;
+        std::optional<int> timedQuota;
+        bool attachment;
     };
     const DemoLeave leaves[] = {
-        {10, "daily", 0, 1, nullptr, nullptr, "approved", true, "مراجعة طبية"},
-        {1, "daily", 5, 6, nullptr, nullptr, "pending", true, "مناسبة عائلية"},
-        {7, "timed", 2, 2, "10:00", "12:00", "pending", false, "إنجاز معاملة في دائرة الجوازات"},
-        {4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ"},
-        {9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر"},
+        {10, "daily", 0, 1, nullptr, nullptr, "approved", true, "مراجعة طبية", {}, {}, false},
+        {1, "daily", 5, 6, nullptr, nullptr, "pending", true, "مناسبة عائلية", {}, {}, false},
+        {7, "timed", 2, 2, "10:00", "12:00", "pending", false, "إنجاز معاملة في دائرة الجوازات", {}, {}, false},
+        {2, "daily", 3, 3, nullptr, nullptr, "pending", false, "موعد طبي مع تقرير مرفق", 2, {}, true},
+        {3, "daily", 8, 10, nullptr, nullptr, "pending", false, nullptr, 0, 1, false},
+        {5, "timed", 4, 4, nullptr, nullptr, "pending", false, "مراجعة دائرة حكومية", {}, 1, false},
+        {6, "sick", 1, 2, nullptr, nullptr, "pending", false, "وعكة صحية", {}, {}, false},
+        {4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ", {}, {}, false},
+        {9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر", {}, {}, false},
     };
     const auto now = seed.clock.isoNow();
+    const auto quota = [](const std::optional<int> &value) { return value ? SqlParam(*value) : SqlParam(nullptr); };
+    std::string attachment;
     for (const auto &leave : leaves) {
         if (leave.employee >= seed.employees.size())
             continue;
         const Json &employee = seed.employees[leave.employee];
         const bool decided = std::string(leave.status) != "pending";
+        if (leave.attachment && attachment.empty())
+            attachment = writeDemoAttachment(seed);
         seed.db.execute(
             "INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, end_date, "
-            "start_time, end_time, is_paid, reason, status, rejection_reason, decided_by, decided_at, created_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "start_time, end_time, is_paid, reason, attachment_url, status, rejection_reason, decided_by, decided_at, "
+            "monthly_paid_daily_leave_quota, monthly_paid_timed_leave_quota, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"], leave.kind,
                 seed.clock.orgDate(leave.startDay), seed.clock.orgDate(leave.endDay),
                 leave.startTime ? SqlParam(leave.startTime) : SqlParam(nullptr),
-                leave.endTime ? SqlParam(leave.endTime) : SqlParam(nullptr), leave.paid, leave.reason, leave.status,
+                leave.endTime ? SqlParam(leave.endTime) : SqlParam(nullptr), leave.paid,
+                leave.reason ? SqlParam(leave.reason) : SqlParam(nullptr),
+                leave.attachment && !attachment.empty() ? SqlParam(attachment) : SqlParam(nullptr), leave.status,
                 std::string(leave.status) == "rejected" ? SqlParam("ضغط العمل في نهاية الشهر") : SqlParam(nullptr),
                 decided ? SqlParam(seed.managerUserId) : SqlParam(nullptr), decided ? SqlParam(now) : SqlParam(nullptr),
-                now});
+                quota(leave.dailyQuota), quota(leave.timedQuota), now});
     }
 }
 
@@ -60,7 +91,7 @@ Module leaveRequestsModule()
                 org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
                 branch_id TEXT NOT NULL REFERENCES branches(id),
                 employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                leave_kind TEXT NOT NULL CHECK (leave_kind IN ('daily', 'timed')),
+                leave_kind TEXT NOT NULL CHECK (length(trim(leave_kind)) > 0),
                 start_date TEXT NOT NULL,
                 end_date TEXT NOT NULL,
                 start_time TEXT,
@@ -74,11 +105,15 @@ Module leaveRequestsModule()
                 rejection_reason TEXT,
                 decided_by TEXT,
                 decided_at TEXT,
+                monthly_paid_daily_leave_quota INTEGER,
+                monthly_paid_timed_leave_quota INTEGER,
                 created_at TEXT NOT NULL
             );
             CREATE INDEX IF NOT EXISTS leave_requests_employee ON leave_requests(employee_id, start_date);
             CREATE INDEX IF NOT EXISTS leave_requests_branch ON leave_requests(branch_id, status);
         )sql");
+        db.addColumnIfMissing("leave_requests", "monthly_paid_daily_leave_quota", "INTEGER");
+        db.addColumnIfMissing("leave_requests", "monthly_paid_timed_leave_quota", "INTEGER");
     };
     module.seedDemo = seedLeaveRequests;
     return module;

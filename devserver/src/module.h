@@ -3,6 +3,7 @@
 #include "database.h"
 #include "server_clock.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct DemoSeed
     Database &db;
     // The demo is laid out around the moment it is seeded.
     const ServerClock &clock;
+    // Where uploaded files live, for demo pictures.
+    std::filesystem::path uploadsDir;
     Json accounts; // devserver/demo/demo_accounts.json
     int passwordHashIterations = 0;
     std::string orgId;

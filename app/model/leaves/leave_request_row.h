@@ -33,6 +33,8 @@ struct LeaveRequestRow
     std::optional<int> monthlyPaidTimedLeaveQuota;
 
     [[nodiscard]] static LeaveRequestRow fromApi(const json::Json &obj);
+
+    friend bool operator==(const LeaveRequestRow &, const LeaveRequestRow &) = default;
 };
 
 } // namespace corvantile

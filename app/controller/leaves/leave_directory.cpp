@@ -1,0 +1,69 @@
+#include "controller/leaves/leave_directory.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "core/token_storage.h"
+#include "core/user_roles.h"
+#include "l10n/app_localizations.h"
+#include "rules/leave_directory.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/employees_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+
+#include <QVariantMap>
+
+namespace corvantile {
+
+QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
+    std::optional<QString> branchId, bool includeBranchAdmins, const AppLocalizations &l10n)
+{
+    const LeaveDirectoryLabels labels {
+        l10n.pick(QStringLiteral("موظف (دور افتراضي)"), QStringLiteral("فەرمانبەر (ڕۆڵی بنەڕەتی)")),
+        l10n.pick(QStringLiteral("مدير فرع"), QStringLiteral("بەڕێوەبەری لق"))};
+    if (branchId && branchId->trimmed().isEmpty())
+        branchId.reset();
+    const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId, true);
+    QList<BranchAdminUser> admins;
+    if (includeBranchAdmins) {
+        try {
+            admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+        } catch (const std::exception &) {
+            admins.clear();
+        }
+    }
+    co_return buildLeaveDirectory(employees.items, admins, labels);
+}
+
+std::optional<QString> leaveWorkspaceBranchId()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>())
+        return std::nullopt;
+    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+std::optional<QString> resolveLeavePickerBranchId(const std::optional<QString> &override)
+{
+    if (const QString given = override.value_or(QString()).trimmed(); !given.isEmpty())
+        return given;
+    if (std::optional<QString> workspace = leaveWorkspaceBranchId())
+        return workspace;
+    const platform::Navigator *navigator = platform::Navigator::current();
+    const QVariant argument = navigator ? navigator->currentArgument() : QVariant();
+    if (argument.metaType() != QMetaType::fromType<QVariantMap>())
+        return std::nullopt;
+    const QVariantMap map = argument.toMap();
+    QString id = map.value(QStringLiteral("branch_id")).toString().trimmed();
+    if (id.isEmpty())
+        id = map.value(QStringLiteral("branchId")).toString().trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+bool leavePickerIncludesBranchAdmins()
+{
+    return !roles::isBranchAdmin(TokenStorage::userRole().value_or(QString()));
+}
+
+} // namespace corvantile

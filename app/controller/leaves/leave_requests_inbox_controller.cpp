@@ -1,0 +1,157 @@
+#include "controller/leaves/leave_requests_inbox_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/leaves/leave_directory.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "rules/leave_request_decision.h"
+#include "service_layer/leave_requests_api_service.h"
+
+#include "platform/controller_registry.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+namespace {
+
+BranchHomeController *workspace()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
+}
+
+} // namespace
+
+LeaveRequestsInboxController::LeaveRequestsInboxController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+LeaveRequestsInboxController::~LeaveRequestsInboxController() = default;
+
+QString LeaveRequestsInboxController::kindLabel(const AppLocalizations &l10n, const QString &kind)
+{
+    if (isDailyLeaveKind(kind))
+        return l10n.pick(QStringLiteral("إجازة يومية"), QStringLiteral("مۆڵەتی ڕۆژانە"));
+    if (isTimedLeaveKind(kind))
+        return l10n.pick(QStringLiteral("إجازة زمنية"), QStringLiteral("مۆڵەتی کاتی"));
+    return kind;
+}
+
+QString LeaveRequestsInboxController::statusLabel(const AppLocalizations &l10n)
+{
+    return l10n.pick(QStringLiteral("قيد المراجعة"), QStringLiteral("لە ژێر پێداچوونەوە"));
+}
+
+LeaveDetailViewData LeaveRequestsInboxController::detailOf(const AppLocalizations &l10n, const LeaveRequestRow &request)
+{
+    LeaveDetailViewData data;
+    data.employeeName = request.employeeName;
+    data.jobTitle = request.jobTitle;
+    data.kindLabel = kindLabel(l10n, request.leaveKind);
+    data.dateLine = leaveRequestDateLine(request);
+    data.note = request.note;
+    data.attachmentUrl = request.attachmentUrl;
+    data.statusLabel = statusLabel(l10n);
+    return data;
+}
+
+void LeaveRequestsInboxController::_setBusy(const QString &id, bool on)
+{
+    busy.update([&id, on](QSet<QString> &ids) {
+        if (on)
+            ids.insert(id);
+        else
+            ids.remove(id);
+    });
+}
+
+QCoro::Task<> LeaveRequestsInboxController::load()
+{
+    QPointer self(this);
+    const quint64 ticket = ++_generation;
+    loading.set(true);
+    error.set(std::nullopt);
+    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    try {
+        QList<LeaveRequestRow> answer = co_await LeaveRequestsApiService().fetchLeaveRequests(
+            branch.value_or(QString()), QStringLiteral("pending"));
+        if (!self || ticket != _generation)
+            co_return;
+        requests.set(std::move(answer));
+        if (BranchHomeController *home = workspace())
+            co_await home->refreshPendingLeaveRequestsBadge();
+        if (!self || ticket != _generation)
+            co_return;
+        loading.set(false);
+    } catch (const std::exception &failure) {
+        if (!self || ticket != _generation)
+            co_return;
+        error.set(displayMessage(failure));
+        requests.set({});
+        loading.set(false);
+    }
+}
+
+QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
+{
+    QPointer self(this);
+    const QString id = request.id;
+    if (busy.peek().contains(id))
+        co_return;
+    bool isPaid = true;
+    if (leaveApprovalAsksPaid(request)) {
+        const std::optional<bool> answer = co_await Prompts::current().askLeavePaidOnApprove(request.employeeName);
+        if (!self || !answer)
+            co_return;
+        isPaid = *answer;
+    }
+    _setBusy(id, true);
+    try {
+        (void)co_await LeaveRequestsApiService().approveLeaveRequest(id, isPaid);
+        if (!self)
+            co_return;
+        showAlert(appL10n().pick(QStringLiteral("تمت الموافقة على الطلب"), QStringLiteral("داواکاری پەسەند کرا")));
+        co_await load();
+        // The dashboard follows even when the page closed during the reload.
+        if (BranchHomeController *home = workspace())
+            co_await home->refreshBranchDashboardData(true);
+    } catch (const std::exception &failure) {
+        if (self)
+            showAlert(displayMessage(failure));
+    }
+    if (self)
+        _setBusy(id, false);
+}
+
+QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
+{
+    QPointer self(this);
+    const QString id = request.id;
+    const std::optional<QString> reason = co_await Prompts::current().askLeaveRejectionReason(request.employeeName);
+    if (!self || !reason || busy.peek().contains(id))
+        co_return;
+    _setBusy(id, true);
+    try {
+        (void)co_await LeaveRequestsApiService().rejectLeaveRequest(*reason, id);
+        if (self) {
+            showAlert(appL10n().pick(QStringLiteral("تم رفض الطلب"), QStringLiteral("داواکاری ڕەت کرایەوە")));
+            co_await load();
+        }
+    } catch (const std::exception &failure) {
+        if (self)
+            showAlert(displayMessage(failure));
+    }
+    if (self)
+        _setBusy(id, false);
+}
+
+QCoro::Task<> LeaveRequestsInboxController::showDetail(LeaveRequestRow request)
+{
+    co_await Prompts::current().showLeaveDetail(detailOf(appL10n(), request));
+}
+
+} // namespace corvantile

@@ -1,0 +1,166 @@
+#include "controller/leaves/manager_grant_leave_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/leaves/leave_directory.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/employees_api_service.h"
+
+#include "platform/clock.h"
+#include "platform/controller_registry.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+namespace {
+
+QString periodAlert(const AppLocalizations &l10n)
+{
+    return l10n.pick(QStringLiteral("اختر فترة الإجازة (من — إلى)"), QStringLiteral("ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)"));
+}
+
+} // namespace
+
+ManagerGrantLeaveController::ManagerGrantLeaveController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+ManagerGrantLeaveController::~ManagerGrantLeaveController() = default;
+
+QString ManagerGrantLeaveController::employeesSummary(
+    const AppLocalizations &l10n, bool all, const QList<LeavePickedEmployee> &people)
+{
+    if (all)
+        return l10n.pick(QStringLiteral("جميع موظفي الفرع"), QStringLiteral("هەموو فەرمانبەرانی لق"));
+    if (people.isEmpty())
+        return l10n.pick(QStringLiteral("اختر موظفاً أو أكثر"), QStringLiteral("یەک یان زیاتر فەرمانبەر هەڵبژێرە"));
+    if (people.size() == 1)
+        return people.first().name + QStringLiteral(" · ") + people.first().roleLabel;
+    return QString::number(people.size())
+        + l10n.pick(QStringLiteral(" موظف محدّد"), QStringLiteral(" فەرمانبەر هەڵبژێردراو"));
+}
+
+QString ManagerGrantLeaveController::employeesSummary(const AppLocalizations &l10n) const
+{
+    return employeesSummary(l10n, allEmployees.get(), picked.get());
+}
+
+QString ManagerGrantLeaveController::dayLabel(const QDate &day)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+QDate ManagerGrantLeaveController::_deviceToday()
+{
+    return platform::Clock::nowUtc().toLocalTime().date();
+}
+
+QDate ManagerGrantLeaveController::firstSelectableDay()
+{
+    return QDate(_deviceToday().year() - 1, 1, 1);
+}
+
+QDate ManagerGrantLeaveController::lastSelectableDay()
+{
+    return QDate(_deviceToday().year() + 2, 12, 31);
+}
+
+QCoro::Task<> ManagerGrantLeaveController::pickEmployees()
+{
+    QPointer self(this);
+    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const bool all = allEmployees.peek();
+    const QList<LeavePickedEmployee> before = picked.peek();
+    const std::optional<LeaveEmployeesPickResult> result
+        = co_await Prompts::current().pickEmployeesForLeave(branch, all, before);
+    if (!self || !result)
+        co_return;
+    allEmployees.set(result->allBranchEmployees);
+    picked.set(result->employees);
+}
+
+QCoro::Task<> ManagerGrantLeaveController::pickStart()
+{
+    QPointer self(this);
+    const QDate initial = startDay.peek().value_or(_deviceToday());
+    const std::optional<QDate> day
+        = co_await Prompts::current().pickDate(initial, firstSelectableDay(), lastSelectableDay());
+    if (!self || !day)
+        co_return;
+    startDay.set(*day);
+    if (endDay.peek() && *endDay.peek() < *day)
+        endDay.set(*day);
+}
+
+QCoro::Task<> ManagerGrantLeaveController::pickEnd()
+{
+    QPointer self(this);
+    const std::optional<QDate> start = startDay.peek();
+    const QDate first = start.value_or(firstSelectableDay());
+    const QDate initial = endDay.peek().value_or(start.value_or(_deviceToday()));
+    const std::optional<QDate> day = co_await Prompts::current().pickDate(initial, first, lastSelectableDay());
+    if (!self || !day)
+        co_return;
+    if (startDay.peek() && *day < *startDay.peek()) {
+        showAlert(periodAlert(appL10n()));
+        co_return;
+    }
+    endDay.set(*day);
+}
+
+QCoro::Task<> ManagerGrantLeaveController::submit()
+{
+    const AppLocalizations &l10n = appL10n();
+    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    if (!branch) {
+        showAlert(QStringLiteral("اختر الفرع من الشاشة الرئيسية أولاً"));
+        co_return;
+    }
+    if (!allEmployees.peek() && picked.peek().isEmpty()) {
+        showAlert(l10n.pick(QStringLiteral("اختر موظفاً أو أكثر"), QStringLiteral("یەک یان زیاتر فەرمانبەر هەڵبژێرە")));
+        co_return;
+    }
+    if (!startDay.peek() || !endDay.peek()) {
+        showAlert(periodAlert(l10n));
+        co_return;
+    }
+    if (submitting.peek())
+        co_return;
+    QPointer self(this);
+    submitting.set(true);
+    QStringList ids;
+    for (const LeavePickedEmployee &person : picked.peek())
+        ids.append(person.id);
+    const QString start = startDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
+    const QString end = endDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
+    try {
+        const qint64 count = co_await EmployeesApiService().grantEmployeeLeaves(
+            *branch, allEmployees.peek(), ids, start, end, paid.peek());
+        if (!self)
+            co_return;
+        showAlert(
+            l10n.pick(QStringLiteral("تم تسجيل الإجازة لـ %1 موظف"), QStringLiteral("مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"))
+                .arg(count));
+        auto &registry = platform::ControllerRegistry::instance();
+        if (registry.isRegistered<BranchHomeController>())
+            co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);
+        if (!self)
+            co_return;
+        submitting.set(false);
+        Q_EMIT finished();
+    } catch (const std::exception &failure) {
+        if (!self)
+            co_return;
+        showAlert(displayMessage(failure));
+        submitting.set(false);
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,39 @@
+#include "rules/leave_request_decision.h"
+
+namespace corvantile {
+
+bool isDailyLeaveKind(const QString &kind)
+{
+    return kind == u"daily" || kind == u"daily_paid" || kind == u"daily_unpaid";
+}
+
+bool leaveQuotaSettlesPay(const LeaveRequestRow &request)
+{
+    if (isDailyLeaveKind(request.leaveKind))
+        return request.monthlyPaidDailyLeaveQuota.has_value();
+    if (isTimedLeaveKind(request.leaveKind))
+        return request.monthlyPaidTimedLeaveQuota.has_value();
+    return false;
+}
+
+bool leaveApprovalAsksPaid(const LeaveRequestRow &request)
+{
+    const bool known = isDailyLeaveKind(request.leaveKind) || isTimedLeaveKind(request.leaveKind);
+    return known && !leaveQuotaSettlesPay(request);
+}
+
+QString leaveRequestDateLine(const LeaveRequestRow &request)
+{
+    if (isTimedLeaveKind(request.leaveKind)) {
+        const QString start = request.startTime.value_or(QString());
+        if (start.isEmpty())
+            return request.startDate;
+        return request.startDate + QStringLiteral(" · ") + start + QStringLiteral(" – ")
+            + request.endTime.value_or(QString());
+    }
+    if (request.startDate == request.endDate)
+        return request.startDate;
+    return request.startDate + QStringLiteral(" — ") + request.endDate;
+}
+
+} // namespace corvantile

@@ -1,0 +1,259 @@
+#include "view/leaves/leave_detail_sheet.h"
+
+#include "core/resolved_upload_url.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/cached_net_image.h"
+#include "widget/my_text.h"
+#include "widget/network_image_preview_dialog.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+// The dark strip over the lower edge of the preview with the zoom hint.
+class ZoomStrip final : public QWidget
+{
+public:
+    ZoomStrip(const QString &hint, QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("leaveAttachmentZoomHint"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(px(12), px(18), px(12), px(8));
+        row->setSpacing(px(6));
+        auto *icon = new QLabel(this);
+        icon->setPixmap(assetIcon(QStringLiteral("zoom_in"), Qt::white, px(18), devicePixelRatioF()));
+        row->addWidget(icon);
+        auto *text = new QLabel(hint, this);
+        text->setFont(appFontFor(hint, platform::pxFont(13), QFont::DemiBold));
+        text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        row->addWidget(text);
+        row->addStretch(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient fade(0, 0, 0, height());
+        fade.setColorAt(0, QColor(0, 0, 0, 0));
+        fade.setColorAt(1, QColor(0, 0, 0, 115));
+        painter.fillRect(rect(), fade);
+    }
+};
+
+QLabel *detailLabel(const QString &text, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(appFontFor(text, platform::pxFont(size), weight));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
+}
+
+} // namespace
+
+LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent)
+    : QWidget(parent)
+    , _data(std::move(viewData))
+    , _url(_data.attachmentUrl.value_or(QString()).trimmed().isEmpty()
+              ? QString()
+              : resolvedUploadUrl(_data.attachmentUrl).value_or(QString()))
+{
+    const AppLocalizations &l10n = viewL10n();
+    setObjectName(QStringLiteral("leaveDetailSheet"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_TranslucentBackground);
+    const platform::Navigator *navigator = platform::Navigator::current();
+    const QSize window = navigator && navigator->view() ? navigator->view()->size() : QSize(1280, 720);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(px(16), 0, px(16), px(12));
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("leaveDetailCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(
+        QStringLiteral("#leaveDetailCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }")
+            .arg(px(18)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(18), px(10), px(18), px(12));
+    column->setSpacing(px(10));
+
+    auto *handle = new QWidget(card);
+    handle->setFixedSize(px(44), px(5));
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    const QString title = l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت"));
+    auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
+    titleLabel->setObjectName(QStringLiteral("leaveDetailTitle"));
+    column->addWidget(titleLabel);
+    auto *name = detailLabel(_data.employeeName, 16, QFont::Bold, AppColors::primary(), card);
+    name->setObjectName(QStringLiteral("leaveDetailName"));
+    column->addWidget(name);
+    if (const QString job = _data.jobTitle.value_or(QString()).trimmed(); !job.isEmpty()) {
+        auto *jobLabel = detailLabel(job, 13, QFont::Normal, AppColors::bodyText(), card);
+        jobLabel->setObjectName(QStringLiteral("leaveDetailJobTitle"));
+        column->addWidget(jobLabel);
+    }
+    _addRow(card, l10n.pick(QStringLiteral("نوع الإجازة"), QStringLiteral("جۆری مۆڵەت")), _data.kindLabel);
+    _addRow(card, l10n.pick(QStringLiteral("الفترة"), QStringLiteral("ماوە")), _data.dateLine);
+    if (_data.statusLabel)
+        _addRow(card, l10n.pick(QStringLiteral("الحالة"), QStringLiteral("دۆخ")), *_data.statusLabel);
+    if (const std::optional<QString> paid = paidLabel(l10n, _data.isPaid))
+        _addRow(card, l10n.pick(QStringLiteral("النوع"), QStringLiteral("جۆر")), *paid);
+    if (const QString note = _data.note.value_or(QString()).trimmed(); !note.isEmpty())
+        _addRow(card, l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), note);
+    const QString heading = l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو"));
+    column->addWidget(detailLabel(heading, 15, QFont::Bold, AppColors::appBarTitle(), card));
+    const int inner = std::min(window.width(), 4000) - 2 * px(16) - 2 * px(18) - 2;
+    column->addWidget(_attachmentArea(card, inner));
+
+    const QString cancel = l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە"));
+    _cancel = new QPushButton(cancel, card);
+    _cancel->setObjectName(QStringLiteral("leaveDetailCancel"));
+    _cancel->setCursor(Qt::PointingHandCursor);
+    _cancel->setFont(appFontFor(cancel, platform::pxFont(14), QFont::Bold));
+    _cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                          "padding: %2px %3px; }")
+                               .arg(AppColors::primary().name())
+                               .arg(px(6))
+                               .arg(px(12)));
+    // The left end of the sheet, whatever the direction.
+    column->addWidget(_cancel, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    connect(_cancel, &QPushButton::clicked, this, &LeaveDetailSheet::closeRequested);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("leaveDetailScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->setWidget(card);
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    const int wanted = card->sizeHint().height() + px(12) + 2;
+    setFixedHeight(std::min(wanted, int(window.height() * kMaxHeightShare)));
+}
+
+LeaveDetailSheet::~LeaveDetailSheet() = default;
+
+std::optional<QString> LeaveDetailSheet::paidLabel(const AppLocalizations &l10n, std::optional<bool> isPaid)
+{
+    if (!isPaid)
+        return std::nullopt;
+    return *isPaid ? l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە"))
+                   : l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە"));
+}
+
+void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QString &value)
+{
+    _rows.append({label, value});
+    // The mark keeps dates after the Arabic label in their written order.
+    const QString html
+        = QStringLiteral("<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>")
+              .arg(label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
+    auto *row = new QLabel(html, card);
+    row->setObjectName(QStringLiteral("leaveDetailRow"));
+    row->setTextFormat(Qt::RichText);
+    row->setWordWrap(true);
+    row->setFont(appFontFor(label + value, platform::pxFont(14), QFont::Bold));
+    row->setStyleSheet(QStringLiteral("background: transparent;"));
+    card->layout()->addWidget(row);
+}
+
+QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *area = new QWidget(card);
+    auto *stack = new QVBoxLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    const QString none = l10n.pick(QStringLiteral("لا يوجد مرفق"), QStringLiteral("پێوەكراو نییە"));
+    _noAttachment = new QWidget(area);
+    _noAttachment->setObjectName(QStringLiteral("leaveNoAttachment"));
+    _noAttachment->setAttribute(Qt::WA_StyledBackground);
+    _noAttachment->setStyleSheet(QStringLiteral("#leaveNoAttachment { background: #F8FAFC; border: 1px solid #E7EDF4; "
+                                                "border-radius: %1px; }")
+                                     .arg(px(12)));
+    auto *noneRow = new QVBoxLayout(_noAttachment);
+    noneRow->setContentsMargins(px(12), px(16), px(12), px(16));
+    auto *noneText = detailLabel(none, 14, QFont::Normal, AppColors::bodyText(), _noAttachment);
+    noneText->setAlignment(Qt::AlignCenter);
+    noneRow->addWidget(noneText);
+    stack->addWidget(_noAttachment);
+    if (_url.isEmpty())
+        return area;
+
+    _noAttachment->hide();
+    _tile = new TapTile(area);
+    _tile->setObjectName(QStringLiteral("leaveAttachmentTile"));
+    _tile->setCursor(Qt::PointingHandCursor);
+    _tile->setFixedSize(width, px(kPreviewHeight));
+    CachedNetImage::Options options;
+    options.cornerRadius = px(12);
+    options.progressSize = px(28);
+    _image = new CachedNetImage(_url, QSize(width, px(kPreviewHeight)), options, _tile);
+    _image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QString hint = l10n.pick(QStringLiteral("اضغط لتكبير الصورة"), QStringLiteral("بۆ گەورەکردن دەست لێبدە"));
+    auto *strip = new ZoomStrip(hint, _tile);
+    strip->setGeometry(0, px(kPreviewHeight) - px(52), width, px(52));
+    stack->addWidget(_tile);
+    connect(_image, &CachedNetImage::stateChanged, this, [this] {
+        const bool failed = _image->state() == CachedNetImage::State::Failed;
+        _image->setVisible(!failed);
+        _tile->findChild<QWidget *>(QStringLiteral("leaveAttachmentZoomHint"))->setVisible(!failed);
+        _noAttachment->setVisible(failed);
+        if (failed)
+            _tile->setFixedHeight(_noAttachment->sizeHint().height());
+    });
+    const QString url = _url;
+    connect(_tile, &TapTile::tapped, this, [url] { showLeaveAttachmentFullScreen(url); });
+    return area;
+}
+
+QCoro::Task<> showLeaveDetailSheet(platform::Navigator &navigator, LeaveDetailViewData data)
+{
+    auto *sheet = new LeaveDetailSheet(std::move(data));
+    QPointer<platform::Navigator> nav(&navigator);
+    QObject::connect(sheet, &LeaveDetailSheet::closeRequested, sheet, [nav, sheet] {
+        if (nav)
+            nav->closeOverlay(sheet);
+    });
+    co_await navigator.showBottomSheet(sheet);
+}
+
+void showLeaveAttachmentFullScreen(const QString &url)
+{
+    NetworkImagePreviewOptions options;
+    options.name = QStringLiteral("leave_attachment_fullscreen");
+    options.barrierOpacity = 0.92;
+    options.barrierDismissible = false;
+    options.minimumScale = 0.5;
+    options.margins = QMargins(12, 52, 12, 12);
+    options.closeInset = QPoint(12, 8);
+    options.closeBackground = QColor(255, 255, 255, 61);
+    options.brokenImageIcon = true;
+    showNetworkImagePreviewDialog(url, options);
+}
+
+} // namespace corvantile

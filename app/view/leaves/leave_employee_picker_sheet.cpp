@@ -1,0 +1,167 @@
+#include "view/leaves/leave_employee_picker_sheet.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_directory_delegate.h"
+#include "view/leaves/leave_directory_filter_model.h"
+#include "view/leaves/leave_directory_model.h"
+#include "view/leaves/leave_picker_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options options, QWidget *parent)
+    : QWidget(parent)
+    , _loader(new LeaveDirectoryLoader(std::move(options), this))
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool admins = _loader->options().includeBranchAdmins;
+    _model = new LeaveDirectoryModel(
+        LeaveDirectoryModel::AllRow {l10n.pick(QStringLiteral("الكل"), QStringLiteral("هەموو")),
+            l10n.pick(QStringLiteral("عرض الكل"), QStringLiteral("پیشاندانی هەموو"))},
+        this);
+    _filter = new LeaveDirectoryFilterModel(_model, this);
+    leave_picker::stylePanel(this, QStringLiteral("leaveEmployeePickerSheet"), kHeightShare);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(16), px(10), px(16), px(12));
+    column->setSpacing(px(10));
+    column->addWidget(leave_picker::dragHandle(this), 0, Qt::AlignHCenter);
+
+    auto *header = new QHBoxLayout;
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    const QString title = admins
+        ? l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"), QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"))
+        : l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"));
+    auto *titleText = new MyText(title, 18, titleStyle, this);
+    titleText->setObjectName(QStringLiteral("leavePickerTitle"));
+    header->addWidget(titleText, 1);
+    _close = new QPushButton(this);
+    _close->setObjectName(QStringLiteral("leavePickerClose"));
+    _close->setToolTip(l10n.pick(QStringLiteral("إغلاق"), QStringLiteral("داخستن")));
+    _close->setCursor(Qt::PointingHandCursor);
+    _close->setIcon(QIcon(assetIcon(QStringLiteral("close"), AppColors::bodyText(), px(22), devicePixelRatioF())));
+    _close->setIconSize(QSize(px(22), px(22)));
+    _close->setFixedSize(px(40), px(40));
+    _close->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    header->addWidget(_close);
+    column->addLayout(header);
+
+    _search = leave_picker::searchField(this);
+    column->addWidget(_search);
+
+    auto *bodyHost = new QWidget(this);
+    _body = new QStackedLayout(bodyHost);
+    _status = new leave_picker::StatusBox(bodyHost);
+    _body->addWidget(_status);
+    _list = leave_picker::cardList(
+        QStringLiteral("leavePickerList"), new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
+    _list->setModel(_filter);
+    _body->addWidget(_list);
+    _noResult = new QLabel(
+        l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")), _list->viewport());
+    _noResult->setObjectName(QStringLiteral("leavePickerNoResult"));
+    _noResult->setAlignment(Qt::AlignCenter);
+    _noResult->setFont(appFontFor(_noResult->text(), platform::pxFont(14)));
+    _noResult->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppColors::bodyText().name()));
+    _noResult->hide();
+    column->addWidget(bodyHost, 1);
+
+    connect(_close, &QPushButton::clicked, this, &LeaveEmployeePickerSheet::closedWithoutChoice);
+    connect(_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        _filter->setQuery(text);
+        _placeNoResult();
+    });
+    connect(_list, &QListView::clicked, this, &LeaveEmployeePickerSheet::_activate);
+    connect(
+        _status, &leave_picker::StatusBox::retryRequested, this, [this] { platform::detach(this, _loader->load()); });
+    connect(&_loader->loading, &platform::ObservableBase::changed, this, &LeaveEmployeePickerSheet::_show);
+    connect(&_loader->error, &platform::ObservableBase::changed, this, &LeaveEmployeePickerSheet::_show);
+    connect(&_loader->directory, &platform::ObservableBase::changed, this, [this] {
+        _model->setEntries(_loader->directory.peek());
+        _placeNoResult();
+    });
+    _show();
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
+}
+
+LeaveEmployeePickerSheet::~LeaveEmployeePickerSheet() = default;
+
+void LeaveEmployeePickerSheet::_show()
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool loading = _loader->loading.peek();
+    _search->setEnabled(!loading);
+    if (loading) {
+        leave_picker::setSearchHint(
+            _search, l10n.pick(QStringLiteral("جاري التحميل..."), QStringLiteral("بارکردن...")));
+        _status->showLoading(l10n.pick(QStringLiteral("جاري تحميل القائمة..."), QStringLiteral("بارکردنی لیست...")));
+        _body->setCurrentWidget(_status);
+        return;
+    }
+    leave_picker::setSearchHint(_search,
+        _loader->options().includeBranchAdmins
+            ? l10n.pick(
+                QStringLiteral("بحث عن موظف أو مدير فرع"), QStringLiteral("گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"))
+            : l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
+    if (const std::optional<QString> &error = _loader->error.peek()) {
+        _status->showError(*error, l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")));
+        _body->setCurrentWidget(_status);
+        return;
+    }
+    _body->setCurrentWidget(_list);
+    _placeNoResult();
+}
+
+void LeaveEmployeePickerSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _placeNoResult();
+}
+
+void LeaveEmployeePickerSheet::_placeNoResult()
+{
+    const bool none = _filter->matchCount() == 0 && !_loader->loading.peek();
+    _noResult->setVisible(none);
+    if (!none)
+        return;
+    const int top = _list->sizeHintForRow(0) + px(16);
+    _noResult->setGeometry(0, top, _list->viewport()->width(), px(40));
+}
+
+void LeaveEmployeePickerSheet::_activate(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int sourceRow = _filter->mapToSource(index).row();
+    if (_model->isAllRow(sourceRow)) {
+        Q_EMIT closedWithoutChoice();
+        return;
+    }
+    if (const LeavePickedEmployee *entry = _model->entryAt(sourceRow))
+        Q_EMIT employeeChosen(*entry);
+}
+
+} // namespace corvantile

@@ -1,0 +1,165 @@
+#include "view/leaves/leave_employees_multi_picker_sheet.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_directory_delegate.h"
+#include "view/leaves/leave_directory_filter_model.h"
+#include "view/leaves/leave_directory_model.h"
+#include "view/leaves/leave_picker_parts.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoader::Options options,
+    QList<LeavePickedEmployee> initialEmployees, bool initialAllBranchEmployees, QWidget *parent)
+    : QWidget(parent)
+    , _selection(std::move(initialEmployees), initialAllBranchEmployees)
+    , _model(new LeaveDirectoryModel({}, this))
+    , _filter(new LeaveDirectoryFilterModel(_model, this))
+{
+    options.emptyIsError = true;
+    _loader = new LeaveDirectoryLoader(std::move(options), this);
+    const AppLocalizations &l10n = viewL10n();
+    leave_picker::stylePanel(this, QStringLiteral("leaveEmployeesMultiPickerSheet"), kHeightShare);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(16), px(10), px(16), px(12));
+    column->setSpacing(px(10));
+    column->addWidget(leave_picker::dragHandle(this), 0, Qt::AlignHCenter);
+
+    auto *header = new QHBoxLayout;
+    MyText::Style titleStyle;
+    titleStyle.color = AppColors::appBarTitle();
+    titleStyle.fontWeight = QFont::ExtraBold;
+    auto *title
+        = new MyText(l10n.pick(QStringLiteral("الموظفون"), QStringLiteral("فەرمانبەران")), 18, titleStyle, this);
+    title->setObjectName(QStringLiteral("leavePickerTitle"));
+    header->addWidget(title, 1);
+    const QString confirmText = l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە"));
+    _confirm = new QPushButton(confirmText, this);
+    _confirm->setObjectName(QStringLiteral("leavePickerConfirm"));
+    _confirm->setCursor(Qt::PointingHandCursor);
+    _confirm->setFont(appFontFor(confirmText, platform::pxFont(15), QFont::Bold));
+    _confirm->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
+                                           "padding: %2px %3px; }")
+                                .arg(AppColors::primary().name())
+                                .arg(px(6))
+                                .arg(px(10)));
+    header->addWidget(_confirm);
+    column->addLayout(header);
+
+    const QString allText = l10n.pick(QStringLiteral("جميع موظفي الفرع"), QStringLiteral("هەموو فەرمانبەرانی لق"));
+    _all = new QCheckBox(allText, this);
+    _all->setObjectName(QStringLiteral("leavePickerAll"));
+    _all->setLayoutDirection(Qt::RightToLeft);
+    _all->setCursor(Qt::PointingHandCursor);
+    _all->setFont(appFontFor(allText, platform::pxFont(15), QFont::DemiBold));
+    _all->setStyleSheet(QStringLiteral("QCheckBox { color: %1; spacing: %2px; padding: %3px 0; }")
+                            .arg(AppColors::appBarTitle().name())
+                            .arg(px(10))
+                            .arg(px(4)));
+    _all->setChecked(_selection.selectAll());
+    column->addWidget(_all);
+
+    _search = leave_picker::searchField(this);
+    leave_picker::setSearchHint(
+        _search, l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
+    column->addWidget(_search);
+
+    auto *bodyHost = new QWidget(this);
+    _body = new QStackedLayout(bodyHost);
+    _status = new leave_picker::StatusBox(bodyHost);
+    _body->addWidget(_status);
+    LeaveDirectoryDelegate::MultiState state;
+    state.selected = [this](const QString &id) { return _selection.isSelected(id); };
+    state.enabled = [this] { return !_selection.selectAll(); };
+    _list = leave_picker::cardList(QStringLiteral("leavePickerList"),
+        new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Multi, std::move(state)), bodyHost);
+    _list->setModel(_filter);
+    _body->addWidget(_list);
+    column->addWidget(bodyHost, 1);
+
+    connect(_confirm, &QPushButton::clicked, this, [this] { Q_EMIT confirmed(result()); });
+    connect(_all, &QCheckBox::toggled, this, [this](bool on) {
+        _selection.toggleAll(on);
+        _list->viewport()->update();
+    });
+    connect(_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        _filter->setQuery(text);
+        _show();
+    });
+    connect(_list, &QListView::clicked, this, &LeaveEmployeesMultiPickerSheet::_toggle);
+    connect(
+        _status, &leave_picker::StatusBox::retryRequested, this, [this] { platform::detach(this, _loader->load()); });
+    connect(&_loader->loading, &platform::ObservableBase::changed, this, &LeaveEmployeesMultiPickerSheet::_show);
+    connect(&_loader->error, &platform::ObservableBase::changed, this, &LeaveEmployeesMultiPickerSheet::_show);
+    connect(&_loader->directory, &platform::ObservableBase::changed, this, [this] {
+        _model->setEntries(_loader->directory.peek());
+        _show();
+    });
+    _show();
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(this, _loader->load()); }, Qt::QueuedConnection);
+}
+
+LeaveEmployeesMultiPickerSheet::~LeaveEmployeesMultiPickerSheet() = default;
+
+LeaveEmployeesPickResult LeaveEmployeesMultiPickerSheet::result() const
+{
+    return _selection.confirm(_loader->directory.peek(), _loader->loaded.peek());
+}
+
+void LeaveEmployeesMultiPickerSheet::_show()
+{
+    const AppLocalizations &l10n = viewL10n();
+    if (_loader->loading.peek()) {
+        _status->showLoading(l10n.pick(QStringLiteral("جاري تحميل القائمة..."), QStringLiteral("بارکردنی لیست...")));
+        _body->setCurrentWidget(_status);
+        return;
+    }
+    const bool none = _filter->matchCount() == 0;
+    if (const std::optional<QString> &error = _loader->error.peek(); error && none) {
+        _status->showError(*error, l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")));
+        _body->setCurrentWidget(_status);
+        return;
+    }
+    if (none) {
+        _status->showMessage(l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")));
+        _body->setCurrentWidget(_status);
+        return;
+    }
+    _body->setCurrentWidget(_list);
+}
+
+void LeaveEmployeesMultiPickerSheet::_toggle(const QModelIndex &index)
+{
+    if (!index.isValid() || _selection.selectAll())
+        return;
+    const LeavePickedEmployee *entry = _model->entryAt(_filter->mapToSource(index).row());
+    if (!entry)
+        return;
+    _selection.toggleOne(entry->id, !_selection.isSelected(entry->id));
+    if (_all->isChecked()) {
+        const QSignalBlocker quiet(_all);
+        _all->setChecked(false);
+    }
+    _list->viewport()->update();
+}
+
+} // namespace corvantile

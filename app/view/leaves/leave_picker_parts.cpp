@@ -1,0 +1,150 @@
+#include "view/leaves/leave_picker_parts.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_directory_delegate.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile::leave_picker {
+
+using platform::px;
+
+void stylePanel(QWidget *sheet, const QString &objectName, double heightShare)
+{
+    sheet->setObjectName(objectName);
+    sheet->setLayoutDirection(Qt::RightToLeft);
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("#%1 { background: white; border-top-left-radius: %2px; "
+                                        "border-top-right-radius: %2px; }")
+                             .arg(objectName)
+                             .arg(px(20)));
+    if (const platform::Navigator *navigator = platform::Navigator::current(); navigator && navigator->view())
+        sheet->setFixedHeight(qRound(navigator->view()->height() * heightShare));
+}
+
+QWidget *dragHandle(QWidget *parent)
+{
+    auto *handle = new QWidget(parent);
+    handle->setObjectName(QStringLiteral("leavePickerHandle"));
+    handle->setFixedSize(px(44), px(5));
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setStyleSheet(QStringLiteral("background: #CBD5E1; border-radius: %1px;").arg(px(3)));
+    return handle;
+}
+
+QLineEdit *searchField(QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("leavePickerSearch"));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setLayoutDirection(Qt::RightToLeft);
+    field->addAction(QIcon(QStringLiteral(":/assets/icons/search.svg")), QLineEdit::LeadingPosition);
+    field->setMinimumHeight(px(44));
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %3; border: 1px solid %4; border-radius: %1px; "
+                                        "padding: 0 %2px; color: %5; } QLineEdit:disabled { color: %6; }")
+                             .arg(px(12))
+                             .arg(px(8))
+                             .arg(AppColors::pageBackground().name(), AppColors::border().name(),
+                                 AppColors::titleText().name(), AppColors::mutedText().name()));
+    return field;
+}
+
+void setSearchHint(QLineEdit *field, const QString &hint)
+{
+    field->setPlaceholderText(hint);
+    field->setFont(appFontFor(hint, platform::pxFont(14)));
+}
+
+QListView *cardList(const QString &objectName, LeaveDirectoryDelegate *delegate, QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setObjectName(objectName);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setLayoutDirection(Qt::RightToLeft);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setMouseTracking(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setStyleSheet(QStringLiteral("QListView { background: white; border: none; }"));
+    list->setItemDelegate(delegate);
+    delegate->setParent(list);
+    QObject::connect(delegate, &LeaveDirectoryDelegate::imageReady, list->viewport(), qOverload<>(&QWidget::update));
+    return list;
+}
+
+StatusBox::StatusBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("leavePickerStatus"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, px(24), 0, px(24));
+    column->setSpacing(px(10));
+    auto *ring = new platform::ProgressRing(this);
+    ring->setObjectName(QStringLiteral("leavePickerRing"));
+    ring->setColor(AppColors::primary());
+    ring->setFixedSize(px(26), px(26));
+    _ring = ring;
+    column->addWidget(ring, 0, Qt::AlignHCenter);
+    _label = new QLabel(this);
+    _label->setObjectName(QStringLiteral("leavePickerStatusText"));
+    _label->setAlignment(Qt::AlignCenter);
+    _label->setWordWrap(true);
+    column->addWidget(_label);
+    _retry = new QPushButton(this);
+    _retry->setObjectName(QStringLiteral("leavePickerRetry"));
+    _retry->setCursor(Qt::PointingHandCursor);
+    _retry->setMinimumHeight(px(40));
+    _retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: %2px; padding: 0 %3px; }")
+                              .arg(AppColors::primary().name())
+                              .arg(px(10))
+                              .arg(px(18)));
+    column->addWidget(_retry, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    connect(_retry, &QPushButton::clicked, this, &StatusBox::retryRequested);
+}
+
+StatusBox::~StatusBox() = default;
+
+void StatusBox::showLoading(const QString &text)
+{
+    _ring->show();
+    _retry->hide();
+    _label->setText(text);
+    _label->setFont(appFontFor(text, platform::pxFont(14)));
+    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+}
+
+void StatusBox::showError(const QString &text, const QString &retryLabel)
+{
+    _ring->hide();
+    _retry->show();
+    _retry->setText(retryLabel);
+    _retry->setFont(appFontFor(retryLabel, platform::pxFont(14), QFont::Bold));
+    _label->setText(text);
+    _label->setFont(appFontFor(text, platform::pxFont(14)));
+    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::error().name()));
+}
+
+void StatusBox::showMessage(const QString &text)
+{
+    _ring->hide();
+    _retry->hide();
+    _label->setText(text);
+    _label->setFont(appFontFor(text, platform::pxFont(14)));
+    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+}
+
+} // namespace corvantile::leave_picker

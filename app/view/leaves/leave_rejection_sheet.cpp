@@ -1,0 +1,89 @@
+#include "view/leaves/leave_rejection_sheet.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_sheet_parts.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *parent)
+    : QWidget(parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leaveRejection"));
+    QWidget *card = column->parentWidget();
+    auto *handle = new QWidget(card);
+    handle->setFixedSize(px(44), px(5));
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("رفض الطلب"), QStringLiteral("ڕەتکردنەوەی داواکاری")),
+        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
+    const QString hint
+        = l10n.pick(QStringLiteral("سبب الرفض (اختياري)"), QStringLiteral("هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"));
+    _reason = new QPlainTextEdit(card);
+    _reason->setObjectName(QStringLiteral("leaveRejectionReason"));
+    _reason->setPlaceholderText(hint);
+    _reason->setFont(appFontFor(hint, platform::pxFont(14)));
+    _reason->setLayoutDirection(Qt::RightToLeft);
+    const int line = _reason->fontMetrics().lineSpacing();
+    _reason->setMinimumHeight(2 * line + px(20));
+    _reason->setMaximumHeight(4 * line + px(20));
+    _reason->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
+                                          "padding: %4px; color: %5; }")
+                               .arg(AppColors::pageBackground().name(), AppColors::border().name())
+                               .arg(px(12))
+                               .arg(px(6))
+                               .arg(AppColors::titleText().name()));
+    column->addWidget(_reason);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(px(10));
+    _cancel = leave_sheet::button(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
+        QStringLiteral("leaveRejectionCancel"), QColor(), card);
+    _reject = leave_sheet::button(l10n.pick(QStringLiteral("رفض"), QStringLiteral("ڕەتکردنەوە")),
+        QStringLiteral("leaveRejectionConfirm"), QColor(0xDC, 0x26, 0x26), card);
+    buttons->addWidget(_cancel, 1);
+    buttons->addWidget(_reject, 1);
+    column->addLayout(buttons);
+    connect(_cancel, &QPushButton::clicked, this, &LeaveRejectionSheet::cancelled);
+    connect(_reject, &QPushButton::clicked, this, [this] { Q_EMIT confirmed(_reason->toPlainText()); });
+    QTimer::singleShot(0, _reason, [field = _reason] { field->setFocus(); });
+}
+
+LeaveRejectionSheet::~LeaveRejectionSheet() = default;
+
+QCoro::Task<std::optional<QString>> LeaveRejectionSheet::ask(platform::Navigator &navigator, QString employeeName)
+{
+    auto *sheet = new LeaveRejectionSheet(employeeName);
+    QPointer<platform::Navigator> nav(&navigator);
+    connect(sheet, &LeaveRejectionSheet::confirmed, sheet, [nav, sheet](const QString &reason) {
+        if (nav)
+            nav->closeOverlay(sheet, reason);
+    });
+    connect(sheet, &LeaveRejectionSheet::cancelled, sheet, [nav, sheet] {
+        if (nav)
+            nav->closeOverlay(sheet);
+    });
+    const QVariant answer = co_await navigator.showBottomSheet(sheet);
+    if (answer.metaType() != QMetaType::fromType<QString>())
+        co_return std::nullopt;
+    co_return answer.toString();
+}
+
+} // namespace corvantile

@@ -1,0 +1,63 @@
+#include "view/leaves/leave_sheet_parts.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile::leave_sheet {
+
+using platform::px;
+
+QVBoxLayout *card(QWidget *sheet, const QString &objectName)
+{
+    sheet->setObjectName(objectName);
+    sheet->setLayoutDirection(Qt::RightToLeft);
+    sheet->setAttribute(Qt::WA_TranslucentBackground);
+    auto *outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(px(16), 0, px(16), px(12));
+    auto *box = new QWidget(sheet);
+    box->setObjectName(objectName + QStringLiteral("Card"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }")
+                           .arg(box->objectName())
+                           .arg(px(18)));
+    outer->addWidget(box);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(18), px(12), px(18), px(14));
+    column->setSpacing(px(10));
+    return column;
+}
+
+QLabel *label(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->setWordWrap(true);
+    shown->setFont(appFontFor(text, platform::pxFont(size), QFont::Weight(weight)));
+    shown->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shown;
+}
+
+QPushButton *button(const QString &text, const QString &objectName, const QColor &fill, QWidget *parent)
+{
+    auto *pressed = new QPushButton(text, parent);
+    pressed->setObjectName(objectName);
+    pressed->setCursor(Qt::PointingHandCursor);
+    pressed->setMinimumHeight(px(44));
+    pressed->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
+    const bool outlined = !fill.isValid();
+    pressed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                                          "border-radius: %4px; }")
+                               .arg(outlined ? QStringLiteral("white") : fill.name(),
+                                   outlined ? AppColors::secondaryText().name() : QStringLiteral("white"),
+                                   outlined ? AppColors::border().name() : fill.name())
+                               .arg(px(12)));
+    return pressed;
+}
+
+} // namespace corvantile::leave_sheet
