@@ -369,14 +369,12 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
     return {};
 }
 
-EmployeeAccountPermissionsController::Payload EmployeeAccountPermissionsController::buildPayload() const
+QString EmployeeAccountPermissionsController::buildPayload(json::Json &body) const
 {
-    Payload payload;
-    payload.refusal = _validationRefusal();
-    if (!payload.refusal.isEmpty())
-        return payload;
-    json::Json &body = payload.body;
+    QString refusal = _validationRefusal();
     body = json::Json::object();
+    if (!refusal.isEmpty())
+        return refusal;
     body["account_type"] = isBranchAdminAccount.peek() ? "branch_admin" : "employee";
     if (isBranchAdminAccount.peek()) {
         body["email"] = utf8(emailField.peek().trimmed());
@@ -392,7 +390,7 @@ EmployeeAccountPermissionsController::Payload EmployeeAccountPermissionsControll
             = leaveManageEnabled.peek() ? idList(leaveManageEmployeeIds.peek()) : json::Json::array();
     }
     if (!showFinanceSection())
-        return payload;
+        return {};
     bool salaryRead = false;
     const double salary = QString(salaryField.peek().trimmed()).remove(u',').toDouble(&salaryRead);
     if (salaryRead)
@@ -410,19 +408,17 @@ EmployeeAccountPermissionsController::Payload EmployeeAccountPermissionsControll
         body["flexible_required_work_hours"] = nullptr;
     }
     body["full_day_absence_deduction_enabled"] = fullDayAbsenceDeduction.peek();
-    const bool read
-        = putRate(body, "check_in_deduction_per_minute", checkInDeductionField.peek(),
-              pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s), payload.refusal)
+    const bool read = putRate(body, "check_in_deduction_per_minute", checkInDeductionField.peek(),
+                          pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s), refusal)
         && putRate(body, "check_out_deduction_per_minute", checkOutDeductionField.peek(),
-            pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
-            payload.refusal)
+            pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s), refusal)
         && putMinutes(body, "allowed_late_minutes", allowedLateMinutesField.peek(),
-            pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s), payload.refusal)
+            pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s), refusal)
         && putMinutes(body, "allowed_early_checkout_minutes", allowedEarlyCheckoutMinutesField.peek(),
-            pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s), payload.refusal);
+            pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s), refusal);
     if (!read)
-        payload.body = nullptr;
-    return payload;
+        body = nullptr;
+    return refusal;
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::save()
@@ -430,9 +426,9 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
     if (isSaving.peek())
         co_return;
     QPointer self(this);
-    Payload payload = buildPayload();
-    if (!payload.refusal.isEmpty()) {
-        co_await _dialogWarning(payload.refusal);
+    json::Json body;
+    if (QString refusal = buildPayload(body); !refusal.isEmpty()) {
+        co_await _dialogWarning(std::move(refusal));
         co_return;
     }
     isSaving.set(true);
@@ -442,10 +438,9 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
         EmployeeAccountPermissionsPatchResult result;
         if (isBlank(_branchAdminUserId) || !isBlank(_employeeId)) {
             const QString id = _loadedEmployeeId.value_or(_employeeId.value_or(QString()));
-            result = co_await _employees.patchAccountPermissions(id, std::move(payload.body));
+            result = co_await _employees.patchAccountPermissions(id, std::move(body));
         } else {
-            result
-                = co_await _branchAdminsService.patchAccountPermissions(*_branchAdminUserId, std::move(payload.body));
+            result = co_await _branchAdminsService.patchAccountPermissions(*_branchAdminUserId, std::move(body));
         }
         if (!self)
             co_return;

@@ -102,13 +102,8 @@ public:
     // dialog and closes the page with true.
     QCoro::Task<> save();
 
-    // The request body in the order the server reads it, or the refusal that stops the save.
-    struct Payload
-    {
-        json::Json body;
-        QString refusal;
-    };
-    [[nodiscard]] Payload buildPayload() const;
+    // Writes the request body in the order the server reads it; returns the refusal that stops the save, or "".
+    [[nodiscard]] QString buildPayload(json::Json &body) const;
 
     // Spreads a set over the fields; for an employee account the colleagues are loaded again.
     void applyLoaded(const EmployeeAccountPermissions &permissions);

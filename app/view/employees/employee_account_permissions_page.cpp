@@ -165,7 +165,7 @@ QWidget *divider(QWidget *parent)
 
 // A two-way switch of equal chips on a grey band.
 QWidget *segment(const QString &name, const QString &first, const QString &second, bool firstSelected,
-    std::function<void(bool)> chose, QWidget *parent)
+    const std::function<void(bool)> &chose, QWidget *parent)
 {
     auto *track = new QWidget(parent);
     track->setObjectName(name);

@@ -377,10 +377,10 @@ void TestEmployeeAccountPermissionsController::payload()
     QFETCH(QString, refusal);
     EmployeeAccountPermissionsController c(std::nullopt, std::nullopt);
     fill(c);
-    const EmployeeAccountPermissionsController::Payload payload = c.buildPayload();
-    QCOMPARE(payload.refusal, refusal);
+    json::Json sent;
+    QCOMPARE(c.buildPayload(sent), refusal);
     if (!body.isEmpty())
-        QCOMPARE(QString::fromStdString(payload.body.dump()), body);
+        QCOMPARE(QString::fromStdString(sent.dump()), body);
 }
 
 void TestEmployeeAccountPermissionsController::saveChoosesTheService_data()
