@@ -59,6 +59,7 @@
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/view_prompts.h"
 
@@ -176,7 +177,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
-        entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),
+        entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,

@@ -19,6 +19,7 @@
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "view/payroll/salary_summary_log_page.h"
+#include "view/tasks/task_visit_location_picker_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
@@ -339,6 +340,15 @@ QCoro::Task<QVariant> ViewPrompts::openBranchMapPicker(BranchMapPickerRequest re
     platform::PageBuilder page = [request](const QVariant &) {
         return new BranchMapPickerPage(request.initialLatitude, request.initialLongitude, request.initialRadiusMeters);
     };
+    co_return co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<QVariant> ViewPrompts::pickVisitStop()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return QVariant();
+    platform::PageBuilder page = [](const QVariant &) { return new TaskVisitLocationPickerPage(); };
     co_return co_await navigator->pushPage(std::move(page));
 }
 

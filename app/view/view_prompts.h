@@ -54,6 +54,7 @@ public:
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
+    QCoro::Task<QVariant> pickVisitStop() override;
 };
 
 } // namespace corvantile

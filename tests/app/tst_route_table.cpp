@@ -113,7 +113,7 @@ private Q_SLOTS:
             u"/usage-guide"_qs, u"/employee/home"_qs, u"/employee/my-attendance"_qs, u"/branch/add-edit"_qs,
             u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/branch-admins"_qs,
             u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/employee/task-details"_qs,
-            u"/branch/employee-account-permissions"_qs};
+            u"/branch/employee-account-permissions"_qs, u"/branch/add-task"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
                 QTest::newRow(qPrintable(route.name)) << route.name;
