@@ -54,6 +54,7 @@
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
 #include "view/employees/add_employee_page.h"
+#include "view/employees/employee_account_permissions_page.h"
 #include "view/fingerprint/instant_fingerprint_log_page.h"
 #include "view/fingerprint/instant_fingerprint_page.h"
 #include "view/fingerprint/instant_fingerprint_verify_page.h"
@@ -180,7 +181,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
         entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
-        entry(routes::branchEmployeeAccountPermissions, placeholder,
+        entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),

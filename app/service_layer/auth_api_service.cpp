@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
+#include "core/token_storage.h"
 #include "core/user_roles.h"
 
 #include <QLoggingCategory>
@@ -163,6 +164,13 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/auth/change-password"_s, std::move(body), true);
     response.requireSuccess(u"فشل تغيير كلمة المرور"_s, SuccessStatus::Only200);
+    // The change ends the account's older sessions; this one goes on with the token the answer carries.
+    const json::Json answer = response.json();
+    if (const std::optional<QString> token
+        = answer.is_object() ? json::optTrimmedText(answer, "access_token") : std::nullopt;
+        token && !token->isEmpty())
+        co_await TokenStorage::saveSession(
+            *token, TokenStorage::userEmail().value_or(QString()), TokenStorage::userRole().value_or(QString()));
 }
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const

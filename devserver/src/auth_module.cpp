@@ -61,9 +61,11 @@ std::optional<std::string> nullIfBlank(const std::optional<std::string> &text)
 
 Json signInAnswer(RequestContext &ctx, const std::string &userId, const std::string &orgId, const std::string &role)
 {
+    const auto user = ctx.db.queryOne("SELECT credentials_revision FROM users WHERE id = ?", {userId});
+    const std::int64_t revision = user ? (*user)["credentials_revision"].get<std::int64_t>() : 0;
     Json answer = Json::object();
-    answer["access_token"]
-        = ctx.server.tokens->sign(userId, orgId, role, std::chrono::seconds(ctx.server.options.tokenLifetimeSeconds));
+    answer["access_token"] = ctx.server.tokens->sign(
+        userId, orgId, role, std::chrono::seconds(ctx.server.options.tokenLifetimeSeconds), revision);
     answer["token_type"] = "bearer";
     answer["role"] = role;
     return answer;
@@ -302,7 +304,11 @@ void changePassword(RequestContext &ctx)
         fail(400, "كلمة المرور الحالية غير صحيحة");
     ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 WHERE id = ?",
         {crypto::hashPassword(next, ctx.server.options.passwordHashIterations), ctx.user().userId});
-    ctx.send(Json {{"detail", "تم تغيير كلمة المرور"}});
+    // The other sessions end; the one that made the change goes on with a fresh token.
+    const AuthUser &me = ctx.user();
+    Json answer = signInAnswer(ctx, me.userId, me.orgId, me.role);
+    answer["detail"] = "تم تغيير كلمة المرور";
+    ctx.send(answer);
 }
 
 void uploadProfileImage(RequestContext &ctx)

@@ -102,6 +102,24 @@ void seedMainBranchAdmins(DemoSeed &seed, const Json &branch)
     }
 }
 
+// The receptionist (1006) decides the leave requests of two colleagues without being a branch administrator.
+void seedLeaveDelegation(DemoSeed &seed)
+{
+    const auto idOf = [&seed](const char *number) {
+        return seed.db.queryOne("SELECT id, user_id FROM employees WHERE org_id = ? AND employee_number = ?",
+            {seed.orgId, std::string(number)});
+    };
+    const auto delegate = idOf("1006");
+    if (!delegate || !(*delegate)["user_id"].is_string())
+        return;
+    seed.db.execute("UPDATE users SET can_manage_leaves = 1 WHERE id = ?", {(*delegate)["user_id"]});
+    for (const char *number : {"1002", "1005"}) {
+        if (const auto colleague = idOf(number))
+            seed.db.execute("INSERT INTO leave_manage_delegations (user_id, employee_id) VALUES (?, ?)",
+                {(*delegate)["user_id"], (*colleague)["id"]});
+    }
+}
+
 void seedRoster(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -140,6 +158,7 @@ void seedRoster(DemoSeed &seed)
                 at});
     }
     seedMainBranchAdmins(seed, branch);
+    seedLeaveDelegation(seed);
 }
 
 } // namespace

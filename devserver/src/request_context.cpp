@@ -40,8 +40,11 @@ void RequestContext::authenticate()
     if (!claims)
         fail(401, failure == TokenSigner::Failure::Expired ? kExpiredToken : kInvalidToken);
 
-    const auto row = db.queryOne("SELECT id, org_id, role, is_active FROM users WHERE id = ?", {claims->userId});
-    if (!row || !wire::flag(*row, "is_active") || (*row)["role"] != claims->role)
+    const auto row = db.queryOne(
+        "SELECT id, org_id, role, is_active, credentials_revision FROM users WHERE id = ?", {claims->userId});
+    // A change of type, e-mail, employee number or password bumps the revision: older tokens no longer sign in.
+    if (!row || !wire::flag(*row, "is_active") || (*row)["role"] != claims->role
+        || (*row)["credentials_revision"] != Json(claims->credentialsRevision))
         fail(401, kInvalidToken);
     AuthUser user;
     user.userId = claims->userId;

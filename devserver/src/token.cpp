@@ -27,8 +27,8 @@ std::int64_t TokenSigner::nowSeconds() const
     return std::chrono::duration_cast<std::chrono::seconds>(_clock.now().time_since_epoch()).count();
 }
 
-std::string TokenSigner::sign(
-    const std::string &userId, const std::string &orgId, const std::string &role, std::chrono::seconds lifetime) const
+std::string TokenSigner::sign(const std::string &userId, const std::string &orgId, const std::string &role,
+    std::chrono::seconds lifetime, std::int64_t credentialsRevision) const
 {
     const nlohmann::ordered_json header = {{"alg", "HS256"}, {"typ", "JWT"}};
     nlohmann::ordered_json payload = Json::object();
@@ -37,6 +37,7 @@ std::string TokenSigner::sign(
     payload["role"] = role;
     payload["iat"] = nowSeconds();
     payload["exp"] = nowSeconds() + lifetime.count();
+    payload["crv"] = credentialsRevision;
     const std::string signingInput
         = crypto::base64UrlEncode(header.dump()) + "." + crypto::base64UrlEncode(payload.dump());
     return signingInput + "." + crypto::base64UrlEncode(crypto::hmacSha256(_secret, signingInput));
@@ -75,6 +76,8 @@ std::optional<TokenClaims> TokenSigner::verify(const std::string &token, Failure
     if (payload.contains("org_id") && payload["org_id"].is_string())
         claims.orgId = payload["org_id"].get<std::string>();
     claims.expiresAt = payload["exp"].get<std::int64_t>();
+    if (payload.contains("crv") && payload["crv"].is_number_integer())
+        claims.credentialsRevision = payload["crv"].get<std::int64_t>();
     if (claims.expiresAt <= nowSeconds()) {
         failure = Failure::Expired;
         return std::nullopt;

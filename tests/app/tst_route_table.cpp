@@ -126,7 +126,8 @@ private Q_SLOTS:
             u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/employee/task-details"_qs,
             u"/branch/add-task"_qs, u"/branch/add-employee"_qs, u"/branch/instant-fingerprint"_qs,
             u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs,
-            u"/branch/employee-financial-profile"_qs, u"/branch/new-salary-payout"_qs};
+            u"/branch/employee-financial-profile"_qs, u"/branch/new-salary-payout"_qs,
+            u"/branch/employee-account-permissions"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
                 QTest::newRow(qPrintable(route.name)) << route.name;

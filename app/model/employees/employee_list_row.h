@@ -30,6 +30,8 @@ struct EmployeeListRow
     bool isDelegate = false;
 
     [[nodiscard]] static EmployeeListRow fromApi(const json::Json &obj);
+
+    [[nodiscard]] bool operator==(const EmployeeListRow &) const = default;
 };
 
 } // namespace corvantile

@@ -1,0 +1,751 @@
+#include "view/employees/employee_account_permissions_page.h"
+
+#include "controller/branches/branch_admins_controller.h"
+#include "controller/employees/employee_account_permissions_controller.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "view/branches/add_edit_branch_admin_page.h"
+#include "view/branches/form_switch.h"
+#include "view/branches/segment_chip.h"
+#include "view/employees/leave_manage_candidates_model.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Ctl = EmployeeAccountPermissionsController;
+
+const QColor kPageFill(0xF5, 0xF7, 0xFA);
+const QColor kSegmentTrack(0xE8, 0xEE, 0xF3);
+const QColor kNote(0x64, 0x74, 0x8B);
+constexpr int kColleagueRowHeight = 52;
+constexpr int kColleagueRowsShown = 6;
+
+QString pick(const QString &arabic, const QString &kurdish)
+{
+    return appL10n().pick(arabic, kurdish);
+}
+
+QLabel *icon(const QString &name, const QColor &colour, int side, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, side, parent->devicePixelRatioF()));
+    label->setFixedSize(side, side);
+    return label;
+}
+
+// The icon at the start of a text field; the field gives it its size.
+QLabel *prefixIcon(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, AuthInputField::hintGrey(), px(20), parent->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+MyText *text(const QString &value, double size, const QColor &colour, bool bold, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    if (bold)
+        style.fontWeight = QFont::Bold;
+    return new MyText(value, size, style, parent);
+}
+
+MyText *fieldLabel(const QString &value, QWidget *parent)
+{
+    return text(value, 13, AppColors::appBarTitle(), true, parent);
+}
+
+MyText *heading(const QString &value, QWidget *parent)
+{
+    return text(value, 15, AppColors::appBarTitle(), true, parent);
+}
+
+MyText *note(const QString &value, QWidget *parent)
+{
+    return text(value, 12, kNote, false, parent);
+}
+
+// The white card around a column, raised by its border: a shadow effect of its own would keep the fields' shadows
+// from drawing.
+QWidget *sectionCard(const QString &name, QVBoxLayout **column)
+{
+    auto *box = new QWidget;
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #E2E8F0; border-bottom: 2px solid #D5DEE8; "
+                       "border-radius: %2px; }"_s.arg(name)
+                           .arg(px(16)));
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
+    (*column)->setSpacing(px(10));
+    return box;
+}
+
+// The blue notice of the page.
+QWidget *infoBanner(const QString &message, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"permissionsInfoBanner"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        u"#permissionsInfoBanner { background: #EFF6FF; border: 1px solid #BFDBFE; border-radius: %1px; }"_s.arg(
+            px(12)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(12), px(12), px(12), px(12));
+    row->setSpacing(px(10));
+    row->addWidget(icon(u"info"_s, AppColors::primary(), px(20), box), 0, Qt::AlignTop);
+    row->addWidget(text(message, 13, AppColors::appBarTitle(), false, box), 1);
+    return box;
+}
+
+// Title above subtitle, and a switch at the end that reports every change.
+QWidget *toggleRow(const QString &name, const QString &title, const QString &subtitle, bool value,
+    std::function<void(bool)> changed, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, px(4), 0, px(4));
+    row->setSpacing(px(10));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(text(title, 14, AppColors::appBarTitle(), true, box));
+    if (!subtitle.isEmpty()) {
+        MyText *sub = note(subtitle, box);
+        sub->setObjectName(name + u"Subtitle"_s);
+        texts->addWidget(sub);
+    }
+    row->addLayout(texts, 1);
+    auto *toggle = new FormSwitch(box);
+    toggle->setObjectName(name);
+    toggle->setChecked(value);
+    QObject::connect(toggle, &FormSwitch::toggled, toggle, std::move(changed));
+    row->addWidget(toggle, 0, Qt::AlignVCenter);
+    return box;
+}
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    return line;
+}
+
+// A two-way switch of equal chips on a grey band.
+QWidget *segment(const QString &name, const QString &first, const QString &second, bool firstSelected,
+    const std::function<void(bool)> &chose, QWidget *parent)
+{
+    auto *track = new QWidget(parent);
+    track->setObjectName(name);
+    track->setAttribute(Qt::WA_StyledBackground);
+    track->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, kSegmentTrack.name()).arg(px(12)));
+    auto *row = new QHBoxLayout(track);
+    row->setContentsMargins(px(4), px(4), px(4), px(4));
+    row->setSpacing(px(4));
+    auto *a = new SegmentChip(first, firstSelected, track);
+    a->setObjectName(name + u"First"_s);
+    auto *b = new SegmentChip(second, !firstSelected, track);
+    b->setObjectName(name + u"Second"_s);
+    row->addWidget(a, 1);
+    row->addWidget(b, 1);
+    QObject::connect(a, &SegmentChip::tapped, track, [chose] { chose(true); });
+    QObject::connect(b, &SegmentChip::tapped, track, [chose] { chose(false); });
+    return track;
+}
+
+QWidget *timeTile(
+    const QString &label, const QTime &time, const QString &name, std::function<void()> onTap, QWidget *parent)
+{
+    auto *tile = new TapTile(parent);
+    tile->setObjectName(name);
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+                            .arg(AuthInputField::fieldBorder().name())
+                            .arg(px(12)));
+    auto *column = new QVBoxLayout(tile);
+    column->setContentsMargins(px(12), px(10), px(12), px(10));
+    column->setSpacing(px(4));
+    column->addWidget(note(label, tile));
+    MyText *value = text(AppTimeFormat::time12hFromTimeOfDay(time), 15, AppColors::appBarTitle(), true, tile);
+    value->setObjectName(name + u"Text"_s);
+    column->addWidget(value);
+    QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
+    return tile;
+}
+
+// One colleague: the check box at the start, the name above the job title or employee number.
+class ColleagueDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect area = option.rect.adjusted(px(4), 0, -px(4), 0);
+        const int box = px(20);
+        const QRect tick(area.right() - box, area.center().y() - box / 2, box, box);
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        painter->setPen(QPen(checked ? AppColors::primary() : AuthInputField::hintGrey(), 2));
+        painter->setBrush(checked ? AppColors::primary() : QColor(Qt::white));
+        painter->drawRoundedRect(tick, px(4), px(4));
+        if (checked) {
+            painter->setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF a(tick.left() + tick.width() * 0.25, tick.top() + tick.height() * 0.52);
+            const QPointF b(tick.left() + tick.width() * 0.44, tick.top() + tick.height() * 0.7);
+            const QPointF c(tick.left() + tick.width() * 0.76, tick.top() + tick.height() * 0.32);
+            painter->drawPolyline(QList<QPointF> {a, b, c});
+        }
+        const QRect texts = area.adjusted(0, px(6), -(box + px(12)), -px(6));
+        const QString title = index.data(Qt::DisplayRole).toString();
+        const QString subtitle = index.data(LeaveManageCandidatesModel::subtitleRole).toString();
+        painter->setPen(AppColors::appBarTitle());
+        painter->setFont(appFontFor(title, platform::pxFont(14), QFont::DemiBold));
+        const int half = texts.height() / 2;
+        painter->drawText(texts.adjusted(0, 0, 0, -half), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, title);
+        painter->setPen(kNote);
+        painter->setFont(appFontFor(subtitle, platform::pxFont(12)));
+        painter->drawText(
+            texts.adjusted(0, half, 0, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, subtitle);
+        painter->restore();
+    }
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), px(kColleagueRowHeight)};
+    }
+};
+
+} // namespace
+
+EmployeeAccountPermissionsPage::EmployeeAccountPermissionsPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(u"employeeAccountPermissionsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+}
+
+EmployeeAccountPermissionsPage::~EmployeeAccountPermissionsPage() = default;
+
+EmployeeAccountPermissionsController *EmployeeAccountPermissionsPage::_controller()
+{
+    if (!_ctl) {
+        platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+        if (registry.isRegistered<Ctl>())
+            _ctl = registry.find<Ctl>();
+    }
+    return _ctl;
+}
+
+void EmployeeAccountPermissionsPage::build(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    layout->addWidget(new CorvantileAppBar(Ctl::pageTitle(), bar, content));
+    auto *body = new QWidget(content);
+    body->setObjectName(u"permissionsBody"_s);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(u"#permissionsBody { background: %1; }"_s.arg(kPageFill.name()));
+    auto *grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body, 1);
+    if (!_controller())
+        return;
+    if (_ctl->isLoading.get()) {
+        auto *ring = new platform::ProgressRing(body);
+        ring->setObjectName(u"permissionsLoading"_s);
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(3);
+        ring->setFixedSize(px(36), px(36));
+        grid->addWidget(ring, 0, 0, Qt::AlignCenter);
+        return;
+    }
+    grid->addWidget(_form(body), 0, 0);
+    if (_ctl->isSaving.get()) {
+        auto *layer = new QWidget(body);
+        layer->setObjectName(u"permissionsSavingLayer"_s);
+        layer->setAttribute(Qt::WA_StyledBackground);
+        layer->setStyleSheet(u"#permissionsSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
+        auto *center = new QVBoxLayout(layer);
+        auto *ring = new platform::ProgressRing(layer);
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(3);
+        ring->setFixedSize(px(40), px(40));
+        center->addWidget(ring, 0, Qt::AlignCenter);
+        grid->addWidget(layer, 0, 0);
+    }
+    layout->addWidget(_saveBar(content));
+}
+
+QWidget *EmployeeAccountPermissionsPage::_form(QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(u"permissionsScroll"_s);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
+                        "transparent; }"_s);
+    auto *inner = new QWidget;
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(px(16), px(16), px(16), px(16));
+    column->setSpacing(px(14));
+    QList<QWidget *> cards {_accountTypeCard()};
+    if (_ctl->isBranchAdminAccount.get())
+        cards << _adminSignInCards();
+    else
+        cards << _employeeSignInCard() << _leaveManageCard();
+    cards << _financeRegion();
+    // One centred column on a wide window.
+    for (QWidget *card : cards)
+        column->addWidget(AddEditBranchAdminPage::centeredContent(card, inner));
+    column->addStretch(1);
+    area->setWidget(inner);
+    return area;
+}
+
+QWidget *EmployeeAccountPermissionsPage::_accountTypeCard()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *card = sectionCard(u"accountTypeCard"_s, &column);
+    const QPointer<Ctl> ctl = _ctl;
+    column->addWidget(heading(u"نوع الحساب"_s, card));
+    column->addWidget(segment(
+        u"accountTypeSegment"_s, u"موظف"_s, u"مدير فرع"_s, !_ctl->isBranchAdminAccount.peek(),
+        [ctl](bool employee) {
+            if (ctl)
+                ctl->setAccountType(!employee);
+        },
+        card));
+    column->addWidget(
+        note(u"نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً."_s, card));
+    return card;
+}
+
+QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
+{
+    const QPointer<Ctl> ctl = _ctl;
+    QVBoxLayout *first = nullptr;
+    QWidget *login = sectionCard(u"adminLoginCard"_s, &first);
+    first->addWidget(fieldLabel(pick(u"البريد الإلكتروني"_s, u"ئیمەیڵ"_s), login));
+    AuthInputField::Options mail;
+    mail.keyboardType = Qt::ImhEmailCharactersOnly;
+    mail.prefix = prefixIcon(u"mail"_s, login);
+    auto *email = new AuthInputField(_ctl->emailField, u"manager@company.com"_s, mail, login);
+    email->setObjectName(u"permissionsEmail"_s);
+    first->addWidget(email);
+    first->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *row = new QHBoxLayout(content);
+            row->setContentsMargins(0, 0, 0, 0);
+            if (!ctl)
+                return;
+            const std::optional<bool> available = ctl->emailAvailable.get();
+            const bool checking = ctl->checkingEmail.get();
+            content->setVisible(available || checking);
+            const QString shown = available
+                ? (*available ? pick(u"متاح"_s, u"بەردەستە"_s)
+                              : pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s))
+                : u"..."_s;
+            const bool green = available && *available;
+            MyText *line
+                = text(shown, 12.5, green ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C), true, content);
+            line->setObjectName(u"emailAvailability"_s);
+            row->addWidget(line);
+            row->addStretch(1);
+        },
+        login));
+    first->addWidget(fieldLabel(pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s), login));
+    AuthInputField::Options secret;
+    secret.obscure = true;
+    secret.prefix = prefixIcon(u"lock"_s, login);
+    auto *password = new AuthInputField(_ctl->passwordField, u"••••••••"_s, secret, login);
+    password->setObjectName(u"permissionsPassword"_s);
+    first->addWidget(password);
+
+    QVBoxLayout *second = nullptr;
+    QWidget *branches = sectionCard(u"adminBranchesCard"_s, &second);
+    second->addWidget(heading(pick(u"الفروع المسموح بها"_s, u"لقە ڕێپێدراوەکان"_s), branches));
+    second->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(2));
+            BranchAdminsController *list = ctl ? ctl->branchAdmins() : nullptr;
+            const QList<BranchItem> all = list ? list->branches.get() : QList<BranchItem>();
+            if (all.isEmpty()) {
+                MyText *none = note(pick(u"لا توجد فروع."_s, u"هیچ لقێک نییە"_s), content);
+                none->setObjectName(u"permissionsNoBranches"_s);
+                inner->addWidget(none);
+                return;
+            }
+            const QStringList &selected = ctl->selectedBranchIds.get();
+            for (const BranchItem &branch : all) {
+                auto *tick = new QCheckBox(branch.name, content);
+                tick->setObjectName(u"permissionsBranch_"_s + branch.id);
+                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
+                tick->setCursor(Qt::PointingHandCursor);
+                tick->setChecked(selected.contains(branch.id));
+                const QString id = branch.id;
+                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+                    if (ctl)
+                        ctl->toggleBranch(id, on);
+                });
+                inner->addWidget(tick);
+            }
+        },
+        branches));
+
+    QVBoxLayout *third = nullptr;
+    QWidget *switches = sectionCard(u"adminSwitchesCard"_s, &third);
+    third->addWidget(toggleRow(
+        u"attendanceSwitch"_s, u"حضور وانصراف"_s,
+        u"عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة."_s, _ctl->attendanceEnabled.peek(),
+        [ctl](bool on) {
+            if (ctl)
+                ctl->attendanceEnabled.set(on);
+        },
+        switches));
+    third->addWidget(divider(switches));
+    third->addWidget(toggleRow(
+        u"tasksSwitch"_s, u"المهام"_s, u"عند التفعيل يمكن إسناد مهام لمدير الفرع."_s, _ctl->tasksEnabled.peek(),
+        [ctl](bool on) {
+            if (ctl)
+                ctl->tasksEnabled.set(on);
+        },
+        switches));
+    return {login, branches, switches};
+}
+
+QWidget *EmployeeAccountPermissionsPage::_employeeSignInCard()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *card = sectionCard(u"employeeLoginCard"_s, &column);
+    const QString label = pick(u"ادخل معرف الموظف (مثل EMP123)"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s);
+    column->addWidget(fieldLabel(label, card));
+    AuthInputField::Options badge;
+    badge.prefix = prefixIcon(u"badge"_s, card);
+    auto *number = new AuthInputField(_ctl->employeeNumberField, label, badge, card);
+    number->setObjectName(u"permissionsEmployeeNumber"_s);
+    column->addWidget(number);
+    column->addWidget(note(u"تسجيل الدخول بمعرف الموظف وكلمة المرور."_s, card));
+    return card;
+}
+
+QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *card = sectionCard(u"leaveManageCard"_s, &column);
+    const QPointer<Ctl> ctl = _ctl;
+    column->addWidget(heading(u"إدارة الإجازات"_s, card));
+    column->addWidget(
+        note(u"بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."_s, card));
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            if (!ctl)
+                return;
+            const qsizetype chosen = ctl->leaveManageEmployeeIds.get().size();
+            inner->addWidget(toggleRow(
+                u"leaveManageSwitch"_s, u"تفويض إدارة الإجازات"_s,
+                chosen == 0 ? u"الموظفون المشمولون بالتفويض"_s : QString::number(chosen), ctl->leaveManageEnabled.get(),
+                [ctl](bool on) {
+                    if (ctl)
+                        ctl->setLeaveManageEnabled(on);
+                },
+                content));
+        },
+        card));
+    column->addWidget(new FinanceEntrySection(
+        [this, ctl](QWidget *content) {
+            auto *inner = new QVBoxLayout(content);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(px(8));
+            if (!ctl || !ctl->leaveManageEnabled.get())
+                return;
+            if (ctl->isLoadingLeaveManageCandidates.get()) {
+                auto *ring = new platform::ProgressRing(content);
+                ring->setObjectName(u"colleaguesLoading"_s);
+                ring->setColor(AppColors::primary());
+                ring->setStrokeWidth(3);
+                ring->setFixedSize(px(28), px(28));
+                inner->addWidget(ring, 0, Qt::AlignHCenter);
+                return;
+            }
+            if (ctl->leaveManageCandidates.get().isEmpty()) {
+                MyText *none = note(u"لا يوجد موظفون في هذا الفرع للاختيار."_s, content);
+                none->setObjectName(u"colleaguesEmpty"_s);
+                inner->addWidget(none);
+                return;
+            }
+            inner->addWidget(_colleagueList(content));
+        },
+        card));
+    return card;
+}
+
+QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
+{
+    const QPointer<Ctl> ctl = _ctl;
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    auto *clear = new QToolButton(box);
+    clear->setObjectName(u"colleagueSearchClear"_s);
+    clear->setCursor(Qt::PointingHandCursor);
+    clear->setToolTip(pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s));
+    clear->setAutoRaise(true);
+    clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(18), box->devicePixelRatioF())));
+    clear->setVisible(!_ctl->leaveManageQuery.peek().trimmed().isEmpty());
+    connect(clear, &QToolButton::clicked, box, [ctl] {
+        if (ctl)
+            ctl->clearLeaveManageSearch();
+    });
+    AuthInputField::Options search;
+    search.prefix = prefixIcon(u"search"_s, box);
+    search.suffix = clear;
+    auto *field = new AuthInputField(
+        _ctl->leaveManageSearchField, pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), search, box);
+    field->setObjectName(u"colleagueSearch"_s);
+    column->addWidget(field);
+
+    auto *model = new LeaveManageCandidatesModel(box);
+    model->setRows(_ctl->leaveManageCandidates.peek());
+    model->setChecked(_ctl->leaveManageEmployeeIds.peek());
+    model->setQuery(_ctl->leaveManageQuery.peek());
+    auto *list = new QListView(box);
+    list->setObjectName(u"colleagueList"_s);
+    list->setModel(model);
+    list->setItemDelegate(new ColleagueDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setCursor(Qt::PointingHandCursor);
+    auto *empty = note(u"لا يوجد موظفون في هذا الفرع للاختيار."_s, box);
+    empty->setObjectName(u"colleaguesNoMatch"_s);
+    column->addWidget(list);
+    column->addWidget(empty);
+    const auto fit = [model, list, empty] {
+        const int rows = model->rowCount();
+        list->setFixedHeight(px(kColleagueRowHeight) * std::min(rows, kColleagueRowsShown) + px(4));
+        list->setVisible(rows > 0);
+        empty->setVisible(rows == 0);
+    };
+    fit();
+    connect(&_ctl->leaveManageQuery, &platform::ObservableBase::changed, model, [ctl, model, clear, fit] {
+        model->setQuery(ctl->leaveManageQuery.peek());
+        clear->setVisible(!ctl->leaveManageQuery.peek().trimmed().isEmpty());
+        fit();
+    });
+    connect(&_ctl->leaveManageEmployeeIds, &platform::ObservableBase::changed, model,
+        [ctl, model] { model->setChecked(ctl->leaveManageEmployeeIds.peek()); });
+    connect(list, &QListView::clicked, model, [ctl, model](const QModelIndex &index) {
+        if (!ctl)
+            return;
+        const QString id = model->idAt(index.row());
+        ctl->toggleLeaveManageEmployee(id, !ctl->leaveManageEmployeeIds.peek().contains(id));
+    });
+    return box;
+}
+
+QWidget *EmployeeAccountPermissionsPage::_financeRegion()
+{
+    const QPointer<Ctl> ctl = _ctl;
+    return new FinanceEntrySection([this, ctl](QWidget *content) {
+        auto *inner = new QVBoxLayout(content);
+        inner->setContentsMargins(0, 0, 0, 0);
+        if (!ctl)
+            return;
+        (void)ctl->isBranchAdminAccount.get();
+        (void)ctl->attendanceEnabled.get();
+        (void)ctl->tasksEnabled.get();
+        if (!ctl->showFinanceSection()) {
+            inner->addWidget(
+                infoBanner(u"بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام."_s, content));
+            return;
+        }
+        inner->addWidget(_financeCard());
+    });
+}
+
+QWidget *EmployeeAccountPermissionsPage::_financeCard()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *card = sectionCard(u"financeCard"_s, &column);
+    const QPointer<Ctl> ctl = _ctl;
+    column->addWidget(heading(pick(u"المالية والحضور"_s, u"دارایی و ئامادەبوون"_s), card));
+    auto *salaryType = segment(
+        u"salaryTypeSegment"_s, pick(u"شهري"_s, u"مانگانە"_s), pick(u"يومي"_s, u"ڕۆژانە"_s),
+        _ctl->isMonthlySalary.peek(),
+        [ctl](bool monthly) {
+            if (ctl)
+                ctl->isMonthlySalary.set(monthly);
+        },
+        card);
+    connect(&_ctl->isMonthlySalary, &platform::ObservableBase::changed, salaryType, [ctl, salaryType] {
+        salaryType->findChild<SegmentChip *>(u"salaryTypeSegmentFirst"_s)->setSelected(ctl->isMonthlySalary.peek());
+        salaryType->findChild<SegmentChip *>(u"salaryTypeSegmentSecond"_s)->setSelected(!ctl->isMonthlySalary.peek());
+    });
+    column->addWidget(salaryType);
+    AuthInputField::Options amount;
+    amount.keyboardType = Qt::ImhFormattedNumbersOnly;
+    amount.prefix = prefixIcon(u"credit_card"_s, card);
+    auto *salary
+        = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
+    salary->setObjectName(u"permissionsSalary"_s);
+    column->addWidget(salary);
+    column->addWidget(new FinanceEntrySection(
+        [ctl](QWidget *content) {
+            auto *row = new QHBoxLayout(content);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(px(12));
+            if (!ctl)
+                return;
+            if (ctl->flexibleWorkHours.get()) {
+                MyText *flexNote = note(
+                    pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
+                        u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+                    content);
+                flexNote->setObjectName(u"flexibleNote"_s);
+                row->addWidget(flexNote, 1);
+                return;
+            }
+            row->addWidget(timeTile(
+                               pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), ctl->arrival.get(), u"arrivalTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickArrival());
+                               },
+                               content),
+                1);
+            row->addWidget(timeTile(
+                               pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), ctl->departure.get(), u"departureTile"_s,
+                               [ctl] {
+                                   if (ctl)
+                                       platform::detach(ctl, ctl->pickDeparture());
+                               },
+                               content),
+                1);
+        },
+        card));
+    const QList<std::tuple<QString, QString, platform::Observable<QString> *, QString>> numbers {
+        {u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s, &_ctl->checkInDeductionField,
+            u"checkInDeduction"_s},
+        {u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s,
+            &_ctl->checkOutDeductionField, u"checkOutDeduction"_s},
+        {u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s, &_ctl->allowedLateMinutesField,
+            u"allowedLate"_s},
+        {u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s,
+            &_ctl->allowedEarlyCheckoutMinutesField, u"allowedEarly"_s}};
+    for (const auto &[arabic, kurdish, field, name] : numbers) {
+        column->addWidget(fieldLabel(pick(arabic, kurdish), card));
+        AuthInputField::Options number;
+        number.keyboardType = Qt::ImhFormattedNumbersOnly;
+        auto *input = new AuthInputField(*field, u"0"_s, number, card);
+        input->setObjectName(name);
+        column->addWidget(input);
+    }
+    column->addWidget(toggleRow(
+        u"fullDayAbsenceSwitch"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s), {},
+        _ctl->fullDayAbsenceDeduction.peek(),
+        [ctl](bool on) {
+            if (ctl)
+                ctl->fullDayAbsenceDeduction.set(on);
+        },
+        card));
+    column->addWidget(toggleRow(
+        u"flexibleHoursSwitch"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
+        pick(
+            u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
+            u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s),
+        _ctl->flexibleWorkHours.peek(),
+        [ctl](bool on) {
+            if (ctl)
+                ctl->flexibleWorkHours.set(on);
+        },
+        card));
+    auto *hours = new QWidget(card);
+    auto *hoursColumn = new QVBoxLayout(hours);
+    hoursColumn->setContentsMargins(0, 0, 0, 0);
+    hoursColumn->addWidget(fieldLabel(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours));
+    AuthInputField::Options decimal;
+    decimal.keyboardType = Qt::ImhFormattedNumbersOnly;
+    auto *hoursField
+        = new AuthInputField(_ctl->flexibleRequiredHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), decimal, hours);
+    hoursField->setObjectName(u"flexibleHours"_s);
+    hoursColumn->addWidget(hoursField);
+    hours->setVisible(_ctl->flexibleWorkHours.peek());
+    connect(&_ctl->flexibleWorkHours, &platform::ObservableBase::changed, hours,
+        [ctl, hours] { hours->setVisible(ctl->flexibleWorkHours.peek()); });
+    column->addWidget(hours);
+    return card;
+}
+
+QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"permissionsSaveBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"#permissionsSaveBar { background: white; border-top: 1px solid #E7ECF2; }"_s);
+    auto *row = new QVBoxLayout(bar);
+    row->setContentsMargins(px(16), px(12), px(16), px(12));
+    auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s), bar);
+    save->setObjectName(u"permissionsSave"_s);
+    save->setCursor(Qt::PointingHandCursor);
+    save->setFixedHeight(px(50));
+    save->setFont(appFontFor(save->text(), platform::pxFont(16), QFont::Bold));
+    save->setEnabled(!_ctl->isSaving.peek());
+    save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                        "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
+                            .arg(px(14))
+                            .arg(AppColors::primary().lighter(150).name()));
+    const QPointer<Ctl> ctl = _ctl;
+    connect(save, &QPushButton::clicked, this, [ctl] {
+        if (ctl)
+            platform::detach(ctl, ctl->save());
+    });
+    row->addWidget(save);
+    return bar;
+}
+
+} // namespace corvantile
