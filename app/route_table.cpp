@@ -16,6 +16,7 @@
 #include "controller/account/change_password_controller.h"
 #include "controller/attendance/daily_attendance_summary_controller.h"
 #include "controller/auth/login_controller.h"
+#include "controller/leaves/leave_log_controller.h"
 #include "controller/auth/register_controller.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/branches/branch_admins_controller.h"
@@ -53,7 +54,9 @@
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
+#include "view/leaves/leave_log_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
+#include "view/leaves/leaves_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
@@ -87,11 +90,11 @@ platform::PageBuilder financialProfilePage(const QString &route)
     };
 }
 
-platform::PageBuilder leaveLogPage(const QString &route)
+platform::PageBuilder leaveLogPage(const QString &)
 {
-    return [route](const QVariant &argument) {
+    return [](const QVariant &argument) {
         const auto read = RouteArguments::leaveLog(argument);
-        return new RoutePlaceholderPage(route, {orNull(read.employeeId), orNull(read.name), orNull(read.role)});
+        return new LeaveLogPage(LeaveLogController::employeeFromArguments(read.employeeId, read.name, read.role));
     };
 }
 
@@ -190,7 +193,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
-        entry(routes::branchLeaves, placeholder),
+        entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),
