@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
         bare.viewport()->repaint();
     });
 
-    std::printf("leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
+    std::printf(
+        "leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
     std::printf("bare:      %lld us\n", plain / 1000);
     std::printf("ratio:     %.2f\n", double(log) / double(plain));
     return 0;

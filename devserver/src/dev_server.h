@@ -49,8 +49,8 @@ struct ServerOptions
     // Tests: the "/tasks" list answer for this "page" leaves this many milliseconds late (0: none).
     int delayedTasksPage = 0;
     int delayedTasksPageMs = 0;
-    // Tests: the leave period list of this employee id fails with 500.
-    std::string failingLeavePeriodsEmployeeId;
+    // Tests: the leave period list of the employee with this full name fails with 500.
+    std::string failingLeavePeriodsEmployeeName;
     // "Now" of every module and of the demo seed; empty reads the system clock.
     ServerClock::Source clock;
 };

@@ -104,8 +104,8 @@ std::string insertDailyLeave(RequestContext &ctx, const std::string &employeeId,
 
 // Optional "start_time" and "end_time" of a timed leave: both or neither, one day, the end after the start except
 // across midnight on an overnight shift (23:00 to 01:00 on 22:00 to 06:00).
-std::pair<std::optional<std::string>, std::optional<std::string>> leaveTimes(RequestContext &ctx,
-    const Json &employee, const RequestBody &body, const std::string &start, const std::string &end)
+std::pair<std::optional<std::string>, std::optional<std::string>> leaveTimes(RequestContext &ctx, const Json &employee,
+    const RequestBody &body, const std::string &start, const std::string &end)
 {
     auto startTime = body.optText("start_time");
     auto endTime = body.optText("end_time");
@@ -138,8 +138,8 @@ Json requireLeave(RequestContext &ctx, const std::string &employeeId, const std:
 void listLeavePeriods(RequestContext &ctx)
 {
     const Json employee = ctx.requireEmployee(ctx.param(1));
-    if (!ctx.server.options.failingLeavePeriodsEmployeeId.empty()
-        && employee["id"] == ctx.server.options.failingLeavePeriodsEmployeeId)
+    if (!ctx.server.options.failingLeavePeriodsEmployeeName.empty()
+        && employee["full_name"] == ctx.server.options.failingLeavePeriodsEmployeeName)
         throw ApiError(500, "تعذر قراءة فترات الإجازة");
     const auto [from, to] = queryRange(ctx);
     Json items = Json::array();
@@ -207,8 +207,8 @@ void createLeave(RequestContext &ctx)
     Json created {{"start_date", start}, {"end_date", end}};
     if (startTime)
         created.update(Json {{"start_time", *startTime}, {"end_time", *endTime}});
-    recordBranchAdminAction(ctx,
-        {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(), employee, nullptr, created});
+    recordBranchAdminAction(
+        ctx, {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(), employee, nullptr, created});
     ctx.send(leaveDates(ctx.db, id, start, end));
 }
 

@@ -78,7 +78,7 @@ void seedLeaveRequests(DemoSeed &seed)
                 leave.reason ? SqlParam(leave.reason) : SqlParam(nullptr),
                 leave.attachment && !attachment.empty() ? SqlParam(attachment) : SqlParam(nullptr), leave.status,
                 std::string(leave.status) == "rejected" && leave.startDay > -100 ? SqlParam("ضغط العمل في نهاية الشهر")
-                                                                                  : SqlParam(nullptr),
+                                                                                 : SqlParam(nullptr),
                 decided ? SqlParam(seed.managerUserId) : SqlParam(nullptr), decided ? SqlParam(now) : SqlParam(nullptr),
                 quota(leave.dailyQuota), quota(leave.timedQuota), now});
     }

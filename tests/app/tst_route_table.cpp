@@ -212,7 +212,8 @@ private Q_SLOTS:
         QTest::newRow("an id without a name opens the log for everybody")
             << QVariant(QVariantMap {{u"employee_id"_qs, u"12"_qs}}) << QStringList();
         QTest::newRow("trims what it reads, a missing role reads a dash")
-            << QVariant(QVariantMap {{u"employee_id"_qs, u" 12 "_qs}, {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
+            << QVariant(
+                   QVariantMap {{u"employee_id"_qs, u" 12 "_qs}, {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
             << QStringList {u"12"_qs, u"أحمد"_qs, u"—"_qs};
         QTest::newRow("a numeric id and a role")
             << QVariant(QVariantMap {{u"employee_id"_qs, 7}, {u"name"_qs, u"سارا"_qs}, {u"role"_qs, u" محاسبة "_qs}})

@@ -121,7 +121,11 @@ QCoro::Task<> LeaveLogController::reload()
     Loaded loaded;
     std::optional<QString> failure;
     try {
-        loaded = employee ? co_await _loadEmployee(*employee) : co_await _loadEverybody();
+        // GCC 12 runs both awaits of a conditional expression: one statement each.
+        if (employee)
+            loaded = co_await _loadEmployee(*employee);
+        else
+            loaded = co_await _loadEverybody();
     } catch (const std::exception &thrown) {
         failure = displayMessage(thrown);
     }

@@ -92,8 +92,8 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     const AppLocalizations &l10n = appL10n();
     const std::optional<LeavePickedEmployee> person = picked.peek();
     if (!person || !_detail || loadingDetail.peek() || !day.peek() || !startTime.peek() || !endTime.peek()) {
-        showAlert(l10n.pick(
-            QStringLiteral("أكمل اختيار الموظف والفترة والوقت"), QStringLiteral("هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە")));
+        showAlert(l10n.pick(QStringLiteral("أكمل اختيار الموظف والفترة والوقت"),
+            QStringLiteral("هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە")));
         co_return;
     }
     const TimedLeaveEvaluation evaluation = evaluateTimedLeave(l10n.isCkb(), *startTime.peek(), *endTime.peek(),
@@ -112,7 +112,8 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     const QString from = hhmmFromTimeOfDay(*startTime.peek());
     const QString to = hhmmFromTimeOfDay(*endTime.peek());
     try {
-        (void)co_await EmployeesApiService().createEmployeeLeave(person->id, date, date, std::nullopt, from, to, sentNote);
+        (void)co_await EmployeesApiService().createEmployeeLeave(
+            person->id, date, date, std::nullopt, from, to, sentNote);
         auto &registry = platform::ControllerRegistry::instance();
         if (registry.isRegistered<BranchHomeController>())
             co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);

@@ -32,10 +32,10 @@ StatusStyle styleOf(const LeaveLogEntry &entry)
     if (entry.isRejected())
         return {QColor(0xDC, 0x26, 0x26), QColor(0xFE, 0xE2, 0xE2), QStringLiteral("block"), QColor(0xFE, 0xCA, 0xCA)};
     if (entry.isCancelled())
-        return {QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), QStringLiteral("event_busy"),
-            QColor(0xE7, 0xED, 0xF4)};
-    return {QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), QStringLiteral("check_circle"),
-        QColor(0xE7, 0xED, 0xF4)};
+        return {
+            QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), QStringLiteral("event_busy"), QColor(0xE7, 0xED, 0xF4)};
+    return {
+        QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), QStringLiteral("check_circle"), QColor(0xE7, 0xED, 0xF4)};
 }
 
 std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
@@ -70,14 +70,14 @@ QFont fontOf(const QString &text, int size, QFont::Weight weight)
 }
 
 // Right-aligned text in the band [left, right] at top; returns the height used.
-int drawLine(QPainter *painter, const QString &text, const QFont &font, const QColor &color, int left, int right, int top)
+int drawLine(
+    QPainter *painter, const QString &text, const QFont &font, const QColor &color, int left, int right, int top)
 {
     painter->setFont(font);
     painter->setPen(color);
     const QFontMetrics metrics(font);
     const QRect box(left, top, right - left, metrics.height());
-    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-        metrics.elidedText(text, Qt::ElideRight, box.width()));
+    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
     return metrics.height();
 }
 
@@ -192,12 +192,14 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->setBrush(QColor(0xFF, 0xF1, 0xF2));
         painter->drawRoundedRect(box, px(10), px(10));
         drawLine(painter, *reason, fontOf(*reason, 13, QFont::DemiBold), QColor(0xB4, 0x23, 0x18), box.left() + px(10),
-            box.right() - px(10), box.top() + (box.height() - QFontMetrics(fontOf(*reason, 13, QFont::DemiBold)).height()) / 2);
+            box.right() - px(10),
+            box.top() + (box.height() - QFontMetrics(fontOf(*reason, 13, QFont::DemiBold)).height()) / 2);
         top += px(38);
     }
     if (hasAttachment(entry)) {
         const QString label = l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو"));
-        painter->drawPixmap(QPoint(right - px(18), top + px(2)), assetIcon(QStringLiteral("attach"), AppColors::primary(), px(18), ratio));
+        painter->drawPixmap(QPoint(right - px(18), top + px(2)),
+            assetIcon(QStringLiteral("attach"), AppColors::primary(), px(18), ratio));
         drawLine(painter, label, fontOf(label, 13, QFont::Bold), AppColors::primary(), left, right - px(24), top);
     }
     painter->restore();

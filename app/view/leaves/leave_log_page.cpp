@@ -64,7 +64,8 @@ QWidget *statPill(const QString &name, const QString &label, qsizetype count, co
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,0.92); border-radius: %2px; }").arg(name).arg(px(12)));
+    pill->setStyleSheet(
+        QStringLiteral("#%1 { background: rgba(255,255,255,0.92); border-radius: %2px; }").arg(name).arg(px(12)));
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
@@ -96,7 +97,8 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
                 co_await controller->reload();
         },
         this);
-    QTimer::singleShot(0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
+    QTimer::singleShot(
+        0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
 }
 
 LeaveLogPage::~LeaveLogPage() = default;
@@ -109,10 +111,12 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
     const AppLocalizations &l10n = viewL10n();
     if (entry.isApproved() && LeaveLogController::canManageLeaves()) {
         QPointer<LeaveLogController> controller(_controller);
-        co_await showLeavePeriodAdminSheet(*navigator, entry.toLeavePeriodRow(), [controller]() -> QCoro::Task<> {
+        std::function<QCoro::Task<>()> reload = [controller]() -> QCoro::Task<> {
             if (controller)
                 co_await controller->reload();
-        });
+        };
+        EmployeeLeavePeriodRow row = entry.toLeavePeriodRow();
+        co_await showLeavePeriodAdminSheet(*navigator, std::move(row), std::move(reload));
         co_return;
     }
     const bool reason = entry.isRejected() && !entry.rejectionReason.value_or(QString()).isEmpty();
@@ -134,10 +138,11 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     box->setAttribute(Qt::WA_StyledBackground);
     QColor faded = AppColors::primary();
     faded.setAlphaF(0.82F);
-    box->setStyleSheet(QStringLiteral("#leaveLogHero { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
-                                      "y2:1, stop:0 %2, stop:1 %3); }")
-                           .arg(px(18))
-                           .arg(AppColors::primary().name(), faded.name(QColor::HexArgb)));
+    box->setStyleSheet(
+        QStringLiteral("#leaveLogHero { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
+                       "y2:1, stop:0 %2, stop:1 %3); }")
+            .arg(px(18))
+            .arg(AppColors::primary().name(), faded.name(QColor::HexArgb)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(8));
@@ -160,17 +165,17 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     column->addLayout(titleRow);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
-    pills->addWidget(statPill(QStringLiteral("leaveLogApproved"),
-                         l10n.pick(QStringLiteral("معتمدة"), QStringLiteral("پەسەندکراو")),
-                         count(&LeaveLogEntry::isApproved), QColor(0x16, 0x65, 0x34), box),
+    pills->addWidget(
+        statPill(QStringLiteral("leaveLogApproved"), l10n.pick(QStringLiteral("معتمدة"), QStringLiteral("پەسەندکراو")),
+            count(&LeaveLogEntry::isApproved), QColor(0x16, 0x65, 0x34), box),
         1);
-    pills->addWidget(statPill(QStringLiteral("leaveLogRejected"),
-                         l10n.pick(QStringLiteral("مرفوضة"), QStringLiteral("ڕەتکراوە")),
-                         count(&LeaveLogEntry::isRejected), QColor(0xB4, 0x23, 0x18), box),
+    pills->addWidget(
+        statPill(QStringLiteral("leaveLogRejected"), l10n.pick(QStringLiteral("مرفوضة"), QStringLiteral("ڕەتکراوە")),
+            count(&LeaveLogEntry::isRejected), QColor(0xB4, 0x23, 0x18), box),
         1);
-    pills->addWidget(statPill(QStringLiteral("leaveLogCancelled"),
-                         l10n.pick(QStringLiteral("ملغاة"), QStringLiteral("هەڵوەشاو")),
-                         count(&LeaveLogEntry::isCancelled), QColor(0x47, 0x55, 0x69), box),
+    pills->addWidget(
+        statPill(QStringLiteral("leaveLogCancelled"), l10n.pick(QStringLiteral("ملغاة"), QStringLiteral("هەڵوەشاو")),
+            count(&LeaveLogEntry::isCancelled), QColor(0x47, 0x55, 0x69), box),
         1);
     column->addLayout(pills);
     return box;
@@ -183,8 +188,9 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("leaveLogFilters"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#leaveLogFilters { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }")
-                           .arg(px(16)));
+    box->setStyleSheet(
+        QStringLiteral("#leaveLogFilters { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }")
+            .arg(px(16)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -208,7 +214,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         line->setContentsMargins(px(10), px(6), px(10), px(6));
         line->setSpacing(px(6));
         auto *glyph = new QLabel(tile);
-        glyph->setPixmap(assetIcon(icon, selected ? QColor(Qt::white) : AppColors::primary(), px(16), devicePixelRatioF()));
+        glyph->setPixmap(
+            assetIcon(icon, selected ? QColor(Qt::white) : AppColors::primary(), px(16), devicePixelRatioF()));
         glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(glyph);
         const QFont font = appFontFor(label, platform::pxFont(13), QFont::DemiBold);
@@ -224,8 +231,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
             auto *crossLayout = new QHBoxLayout(cross);
             crossLayout->setContentsMargins(0, 0, 0, 0);
             auto *crossIcon = new QLabel(cross);
-            crossIcon->setPixmap(assetIcon(QStringLiteral("close"), selected ? QColor(Qt::white) : AppColors::bodyText(),
-                px(14), devicePixelRatioF()));
+            crossIcon->setPixmap(assetIcon(QStringLiteral("close"),
+                selected ? QColor(Qt::white) : AppColors::bodyText(), px(14), devicePixelRatioF()));
             crossIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
             crossLayout->addWidget(crossIcon);
             connect(cross, &TapTile::tapped, this, std::move(clear));
@@ -240,9 +247,10 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         if (controller)
             controller->showEverybody();
     };
-    chip(QStringLiteral("leaveLogChipAll"), QStringLiteral("group"), l10n.pick(QStringLiteral("الكل"), QStringLiteral("هەموو")),
-        !person, everybody, {});
-    chip(QStringLiteral("leaveLogChipEmployee"), QStringLiteral("person"),
+    chip(QStringLiteral("leaveLogChipAll"), QStringLiteral("group"),
+        l10n.pick(QStringLiteral("الكل"), QStringLiteral("هەموو")), !person, everybody, {});
+    chip(
+        QStringLiteral("leaveLogChipEmployee"), QStringLiteral("person"),
         person ? person->name : l10n.pick(QStringLiteral("حسب الموظف"), QStringLiteral("بە گوێرەی فەرمانبەر")),
         person.has_value(),
         [controller] {
@@ -250,8 +258,10 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
                 platform::detach(controller, controller->pickEmployee());
         },
         person ? std::function<void()>(everybody) : std::function<void()>());
-    chip(QStringLiteral("leaveLogChipDay"), QStringLiteral("calendar"),
-        day ? ymdSlashed(*day) : l10n.pick(QStringLiteral("التاريخ: كل الأيام"), QStringLiteral("بەروار: هەموو ڕۆژەکان")),
+    chip(
+        QStringLiteral("leaveLogChipDay"), QStringLiteral("calendar"),
+        day ? ymdSlashed(*day)
+            : l10n.pick(QStringLiteral("التاريخ: كل الأيام"), QStringLiteral("بەروار: هەموو ڕۆژەکان")),
         day.has_value(),
         [controller] {
             if (controller)
@@ -366,9 +376,10 @@ void LeaveLogPage::build(QWidget *content)
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { "
-                                               "background: %1; }")
-                                    .arg(AppColors::primary().name()));
+        progress->setStyleSheet(
+            QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { "
+                           "background: %1; }")
+                .arg(AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error) {
@@ -383,10 +394,11 @@ void LeaveLogPage::build(QWidget *content)
     }
     const bool dayPicked = c.selectedDay.get().has_value();
     if (!loading && !shown.isEmpty()) {
-        QLabel *heading = text((dayPicked ? l10n.pick(QStringLiteral("مطابقة الفلتر (%1)"), QStringLiteral("هاوشێوەی فلتەر (%1)"))
-                                          : l10n.pick(QStringLiteral("السجل (%1)"), QStringLiteral("تۆمار (%1)")))
-                                   .arg(shown.size()),
-            15, QFont::Bold, AppColors::appBarTitle(), top);
+        QLabel *heading
+            = text((dayPicked ? l10n.pick(QStringLiteral("مطابقة الفلتر (%1)"), QStringLiteral("هاوشێوەی فلتەر (%1)"))
+                              : l10n.pick(QStringLiteral("السجل (%1)"), QStringLiteral("تۆمار (%1)")))
+                       .arg(shown.size()),
+                15, QFont::Bold, AppColors::appBarTitle(), top);
         heading->setObjectName(QStringLiteral("leaveLogHeading"));
         column->addWidget(heading);
     }
@@ -403,7 +415,8 @@ void LeaveLogPage::build(QWidget *content)
         scroll->setWidgetResizable(true);
         auto *body = new QWidget;
         body->setObjectName(QStringLiteral("leaveLogEmptyBody"));
-        body->setStyleSheet(QStringLiteral("#leaveLogEmptyBody { background: %1; }").arg(AppColors::pageBackground().name()));
+        body->setStyleSheet(
+            QStringLiteral("#leaveLogEmptyBody { background: %1; }").arg(AppColors::pageBackground().name()));
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(24), px(16), px(24));
         inner->setSpacing(px(10));
@@ -420,12 +433,12 @@ void LeaveLogPage::build(QWidget *content)
             inner->addWidget(icon);
             const QString message = dayPicked
                 ? l10n.pick(QStringLiteral("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."),
-                      QStringLiteral("هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"))
+                    QStringLiteral("هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"))
                 : !c.selectedEmployee.get()
                 ? l10n.pick(QStringLiteral("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."),
-                      QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"))
+                    QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"))
                 : l10n.pick(QStringLiteral("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."),
-                      QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"));
+                    QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"));
             QLabel *shownMessage = text(message, 14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
             shownMessage->setObjectName(QStringLiteral("leaveLogEmpty"));
             shownMessage->setAlignment(Qt::AlignCenter);

@@ -7,7 +7,8 @@ namespace corvantile {
 QString LeaveLogUi::kindLabel(const AppLocalizations &l10n, const std::optional<QString> &kind)
 {
     if (!kind || kind->isEmpty())
-        return l10n.pick(QStringLiteral("يوم إجازة مسجّل في النظام"), QStringLiteral("ڕۆژی مۆڵەت تۆمار کراوە لە سیستەم"));
+        return l10n.pick(
+            QStringLiteral("يوم إجازة مسجّل في النظام"), QStringLiteral("ڕۆژی مۆڵەت تۆمار کراوە لە سیستەم"));
     if (*kind == QStringLiteral("daily") || *kind == QStringLiteral("daily_paid")
         || *kind == QStringLiteral("daily_unpaid"))
         return l10n.pick(QStringLiteral("إجازة يومية"), QStringLiteral("مۆڵەتی ڕۆژانە"));

@@ -52,7 +52,8 @@ QWidget *handle(QWidget *parent)
     return bar;
 }
 
-QPushButton *iconButton(const QString &text, const QString &name, const QString &icon, const QColor &fill, QWidget *parent)
+QPushButton *iconButton(
+    const QString &text, const QString &name, const QString &icon, const QColor &fill, QWidget *parent)
 {
     QPushButton *button = leave_sheet::button(text, name, fill, parent);
     button->setIcon(QIcon(assetIcon(icon, fill.isValid() ? Qt::white : AppColors::primary(), px(18), 2.0)));
@@ -66,9 +67,10 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: %2px; }")
-                              .arg(AppColors::secondaryText().name())
-                              .arg(px(6)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: %2px; }")
+            .arg(AppColors::secondaryText().name())
+            .arg(px(6)));
     return button;
 }
 
@@ -80,14 +82,15 @@ QCoro::Task<bool> confirmCancel(platform::Navigator &navigator, QString employee
     QVBoxLayout *column = leave_sheet::card(dialog, QStringLiteral("leaveCancelConfirm"));
     QWidget *card = column->parentWidget();
     column->addWidget(leave_sheet::label(cancelLeaveLabel(l10n), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
-    column->addWidget(leave_sheet::label(
-        l10n.pick(QStringLiteral("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."),
-                QStringLiteral("دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."))
-            .arg(employeeName),
-        14, QFont::Normal, AppColors::secondaryText(), card));
+    column->addWidget(
+        leave_sheet::label(l10n.pick(QStringLiteral("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."),
+                                   QStringLiteral("دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."))
+                               .arg(employeeName),
+            14, QFont::Normal, AppColors::secondaryText(), card));
     auto *buttons = new QHBoxLayout;
     QPushButton *no = textButton(cancelLabel(l10n), QStringLiteral("leaveCancelConfirmNo"), card);
-    QPushButton *yes = leave_sheet::button(cancelLeaveLabel(l10n), QStringLiteral("leaveCancelConfirmYes"), kDanger, card);
+    QPushButton *yes
+        = leave_sheet::button(cancelLeaveLabel(l10n), QStringLiteral("leaveCancelConfirmYes"), kDanger, card);
     buttons->addWidget(no);
     buttons->addStretch(1);
     buttons->addWidget(yes);
@@ -229,24 +232,27 @@ void LeavePeriodEditSheet::build(QWidget *content)
             card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
     if (c.isTimed()) {
         column->addWidget(_tapRow(QStringLiteral("leaveEditStartTime"),
-            l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")), hhmmFromTimeOfDay(c.startTime.get()),
-            card, run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
+            l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
+            hhmmFromTimeOfDay(c.startTime.get()), card,
+            run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
         column->addWidget(_tapRow(QStringLiteral("leaveEditEndTime"),
             l10n.pick(QStringLiteral("وقت النهاية"), QStringLiteral("کاتی کۆتایی")), hhmmFromTimeOfDay(c.endTime.get()),
             card, run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
     }
     auto *paidRow = new QHBoxLayout;
-    paidRow->addWidget(leave_sheet::label(
-        l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), 14, QFont::DemiBold, AppColors::appBarTitle(), card), 1);
+    paidRow->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), 14,
+                           QFont::DemiBold, AppColors::appBarTitle(), card),
+        1);
     auto *paid = new QCheckBox(card);
     paid->setObjectName(QStringLiteral("leaveEditPaid"));
     paid->setChecked(c.paid.get());
     paid->setCursor(Qt::PointingHandCursor);
-    paid->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
-                                       "{ background: %2; border-radius: %3px; }")
-                            .arg(px(22))
-                            .arg(AppColors::primary().name())
-                            .arg(px(6)));
+    paid->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
+                       "{ background: %2; border-radius: %3px; }")
+            .arg(px(22))
+            .arg(AppColors::primary().name())
+            .arg(px(6)));
     connect(paid, &QCheckBox::toggled, _controller, [controller](bool on) {
         if (controller)
             controller->paid.set(on);
@@ -276,8 +282,8 @@ void LeavePeriodEditSheet::build(QWidget *content)
     column->addWidget(note);
     const bool busy = c.saving.get();
     const QString saveLabel = l10n.pick(QStringLiteral("حفظ التعديل"), QStringLiteral("پاشەکەوتکردنی دەستکاری"));
-    QPushButton *save = leave_sheet::button(busy ? QString() : saveLabel, QStringLiteral("leaveEditSave"),
-        AppColors::primary(), card);
+    QPushButton *save = leave_sheet::button(
+        busy ? QString() : saveLabel, QStringLiteral("leaveEditSave"), AppColors::primary(), card);
     save->setEnabled(!busy);
     save->setFont(appFontFor(saveLabel, platform::pxFont(15), QFont::Bold));
     if (busy)
@@ -295,10 +301,11 @@ QCoro::Task<> showLeavePeriodAdminSheet(
     const AppLocalizations &l10n = viewL10n();
     auto *sheet = new LeavePeriodActionSheet(row);
     QPointer<platform::Navigator> nav(&navigator);
-    QObject::connect(sheet, &LeavePeriodActionSheet::chosen, sheet, [nav, sheet](LeavePeriodActionSheet::Action action) {
-        if (nav)
-            nav->closeOverlay(sheet, static_cast<int>(action));
-    });
+    QObject::connect(
+        sheet, &LeavePeriodActionSheet::chosen, sheet, [nav, sheet](LeavePeriodActionSheet::Action action) {
+            if (nav)
+                nav->closeOverlay(sheet, static_cast<int>(action));
+        });
     QObject::connect(sheet, &LeavePeriodActionSheet::dismissed, sheet, [nav, sheet] {
         if (nav)
             nav->closeOverlay(sheet);

@@ -124,7 +124,8 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(4));
-    const QString hint = l10n.pick(QStringLiteral("اكتب ملاحظة (اختياري)"), QStringLiteral("تێبینی بنووسە (هەڵبژاردەیی)"));
+    const QString hint
+        = l10n.pick(QStringLiteral("اكتب ملاحظة (اختياري)"), QStringLiteral("تێبینی بنووسە (هەڵبژاردەیی)"));
     auto *note = new QPlainTextEdit(_controller->note, holder);
     note->setObjectName(QStringLiteral("timedLeaveNote"));
     note->setPlaceholderText(hint);
@@ -139,8 +140,9 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
                             .arg(px(12))
                             .arg(px(6))
                             .arg(AppColors::titleText().name()));
-    QLabel *counter = text(QStringLiteral("%1/%2").arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
-        11, QFont::Normal, AppColors::mutedText(), holder);
+    QLabel *counter
+        = text(QStringLiteral("%1/%2").arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
+            11, QFont::Normal, AppColors::mutedText(), holder);
     counter->setObjectName(QStringLiteral("timedLeaveNoteCounter"));
     QPointer<LeaveTimedRequestController> controller(_controller);
     connect(note, &QPlainTextEdit::textChanged, holder, [controller, note, counter] {
@@ -199,17 +201,18 @@ void LeaveTimedRequestPage::build(QWidget *content)
     const std::optional<LeavePickedEmployee> person = c.picked.get();
     column->addWidget(_pickerRow(QStringLiteral("timedLeaveEmployeeRow"),
         branchAdmin ? l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"))
-                    : l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"), QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق")),
+                    : l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"),
+                        QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق")),
         person ? person->name + QStringLiteral(" · ") + person->roleLabel
-        : branchAdmin
-            ? l10n.pick(QStringLiteral("اختر الموظف"), QStringLiteral("فەرمانبەر هەڵبژێرە"))
-            : l10n.pick(QStringLiteral("اختر الموظف أو مدير الفرع"), QStringLiteral("فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە")),
+            : branchAdmin ? l10n.pick(QStringLiteral("اختر الموظف"), QStringLiteral("فەرمانبەر هەڵبژێرە"))
+                          : l10n.pick(QStringLiteral("اختر الموظف أو مدير الفرع"),
+                              QStringLiteral("فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە")),
         c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
     column->addWidget(_pickerRow(QStringLiteral("timedLeaveDayRow"),
         l10n.pick(QStringLiteral("تاريخ الإجازة"), QStringLiteral("بەرواری مۆڵەت")),
-        day ? dayLabel(*day) : l10n.pick(QStringLiteral("اختر التاريخ"), QStringLiteral("بەروار هەڵبژێرە")), false, holder,
-        run(&LeaveTimedRequestController::pickDay)));
+        day ? dayLabel(*day) : l10n.pick(QStringLiteral("اختر التاريخ"), QStringLiteral("بەروار هەڵبژێرە")), false,
+        holder, run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
     column->addWidget(_pickerRow(QStringLiteral("timedLeaveStartRow"),
         l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
@@ -223,7 +226,8 @@ void LeaveTimedRequestPage::build(QWidget *content)
             : l10n.pick(QStringLiteral("اختر وقت النهاية"), QStringLiteral("کاتی کۆتایی هەڵبژێرە")),
         false, holder, run(&LeaveTimedRequestController::pickEndTime)));
     column->addWidget(_card(QStringLiteral("timedLeaveNoteCard"),
-        l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), _noteField(holder), holder));
+        l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), _noteField(holder),
+        holder));
     const QString mechanism = l10n.isCkb()
         ? QStringLiteral("ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
                          "- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"

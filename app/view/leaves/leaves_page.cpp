@@ -18,8 +18,8 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QAbstractButton>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -144,10 +144,11 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
     row->setProperty("selected", selected);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                           .arg(rowName, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                               selected ? AppColors::primary().name() : AppColors::border().name())
-                           .arg(px(12)));
+    row->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+            .arg(rowName, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
+                selected ? AppColors::primary().name() : AppColors::border().name())
+            .arg(px(12)));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));
@@ -252,8 +253,8 @@ void LeavesPage::build(QWidget *content)
         l10n.pick(QStringLiteral("الإجازة الزمنية"), QStringLiteral("مۆڵەتی کاتی")),
         l10n.pick(QStringLiteral("لمدة معينة (مثلاً من تاريخ إلى تاريخ)."),
             QStringLiteral("بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)")),
-        LeaveChoice::timed, l10n.pick(QStringLiteral("اختيار الإجازة الزمنية"), QStringLiteral("هەڵبژاردنی مۆڵەتی کاتی")),
-        holder));
+        LeaveChoice::timed,
+        l10n.pick(QStringLiteral("اختيار الإجازة الزمنية"), QStringLiteral("هەڵبژاردنی مۆڵەتی کاتی")), holder));
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
@@ -272,9 +273,10 @@ void LeavesPage::build(QWidget *content)
     open->setFixedHeight(48);
     open->setMaximumWidth(px(720));
     open->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    open->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                            .arg(AppColors::primary().name())
-                            .arg(px(12)));
+    open->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppColors::primary().name())
+            .arg(px(12)));
     connect(open, &QPushButton::clicked, this, &LeavesPage::_openChosen);
     bottomRow->addWidget(open);
     page->addWidget(bottom);

@@ -77,9 +77,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         const AppLocalizationsCkb ckb;
         const AppLocalizationsAr ar;
-        QTest::newRow("kurdish, invalid") << ckb.isCkb() << QTime(12, 0)
-                                          << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
-                                          << u"جێبەجێ نەکرا"_s;
+        QTest::newRow("kurdish, invalid")
+            << ckb.isCkb() << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
+            << u"جێبەجێ نەکرا"_s;
         QTest::newRow("kurdish, within") << ckb.isCkb() << QTime(10, 0)
                                          << u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s
                                          << u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
@@ -94,8 +94,7 @@ private Q_SLOTS:
         QFETCH(QTime, start);
         QFETCH(QString, message);
         QFETCH(QString, hint);
-        const TimedLeaveEvaluation result
-            = evaluateTimedLeave(kurdish, start, QTime(12, 0), u"09:00"_s, u"17:00"_s);
+        const TimedLeaveEvaluation result = evaluateTimedLeave(kurdish, start, QTime(12, 0), u"09:00"_s, u"17:00"_s);
         QCOMPARE(result.message, message);
         QCOMPARE(result.hint, hint);
     }

@@ -168,24 +168,27 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("daily over days") << false << u"daily_paid"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString()
                                          << QString() << u"approved"_s
-                                         << QStringList {u"إجازة يومية"_s, u"إجازة من 2026-05-04 إلى 2026-05-06"_s, u"مقبول"_s};
+                                         << QStringList {
+                                                u"إجازة يومية"_s, u"إجازة من 2026-05-04 إلى 2026-05-06"_s, u"مقبول"_s};
         QTest::newRow("one day alone") << false << u"daily"_s << u"2026-05-04"_s << u"2026-05-04"_s << QString()
                                        << QString() << u"rejected"_s
                                        << QStringList {u"إجازة يومية"_s, u"2026-05-04"_s, u"مرفوض"_s};
-        QTest::newRow("timed without an end time") << false << u"timed"_s << u"2026-05-04"_s << u"2026-05-04"_s
-                                                   << u"10:00"_s << QString() << u"cancelled"_s
-                                                   << QStringList {u"إجازة زمنية"_s, u"2026-05-04 · 10:00 – "_s, u"ملغاة"_s};
-        QTest::newRow("timed without times is the day") << false << u"timed"_s << u"2026-05-04"_s << u"2026-05-04"_s
-                                                        << QString() << QString() << u"approved"_s
-                                                        << QStringList {u"إجازة زمنية"_s, u"2026-05-04"_s, u"مقبول"_s};
-        QTest::newRow("a capitalised kind is its text") << false << u"Daily"_s << u"2026-05-04"_s << u"2026-05-05"_s
-                                                        << QString() << QString() << u"approved"_s
-                                                        << QStringList {u"Daily"_s, u"إجازة من 2026-05-04 إلى 2026-05-05"_s, u"مقبول"_s};
+        QTest::newRow("timed without an end time")
+            << false << u"timed"_s << u"2026-05-04"_s << u"2026-05-04"_s << u"10:00"_s << QString() << u"cancelled"_s
+            << QStringList {u"إجازة زمنية"_s, u"2026-05-04 · 10:00 – "_s, u"ملغاة"_s};
+        QTest::newRow("timed without times is the day")
+            << false << u"timed"_s << u"2026-05-04"_s << u"2026-05-04"_s << QString() << QString() << u"approved"_s
+            << QStringList {u"إجازة زمنية"_s, u"2026-05-04"_s, u"مقبول"_s};
+        QTest::newRow("a capitalised kind is its text")
+            << false << u"Daily"_s << u"2026-05-04"_s << u"2026-05-05"_s << QString() << QString() << u"approved"_s
+            << QStringList {u"Daily"_s, u"إجازة من 2026-05-04 إلى 2026-05-05"_s, u"مقبول"_s};
         QTest::newRow("no kind") << false << QString() << u"2026-05-04"_s << u"2026-05-04"_s << QString() << QString()
-                                 << u"approved"_s << QStringList {u"يوم إجازة مسجّل في النظام"_s, u"2026-05-04"_s, u"مقبول"_s};
+                                 << u"approved"_s
+                                 << QStringList {u"يوم إجازة مسجّل في النظام"_s, u"2026-05-04"_s, u"مقبول"_s};
         QTest::newRow("kurdish") << true << u"daily"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString() << QString()
                                  << u"cancelled"_s
-                                 << QStringList {u"مۆڵەتی ڕۆژانە"_s, u"مۆڵەت لە 2026-05-04 بۆ 2026-05-06"_s, u"هەڵوەشاوە"_s};
+                                 << QStringList {
+                                        u"مۆڵەتی ڕۆژانە"_s, u"مۆڵەت لە 2026-05-04 بۆ 2026-05-06"_s, u"هەڵوەشاوە"_s};
     }
 
     void labels()
@@ -238,7 +241,8 @@ private slots:
         QVERIFY(staff.items.size() > 4);
         _server->clearRecordedRequests();
         const EmployeeListRow &person = staff.items.at(1);
-        LeaveLogPage *page = openLog(app, QVariantMap {{u"employee_id"_s, u" "_s + person.id}, {u"name"_s, person.fullName}});
+        LeaveLogPage *page
+            = openLog(app, QVariantMap {{u"employee_id"_s, u" "_s + person.id}, {u"name"_s, person.fullName}});
         QVERIFY(page);
         const auto periods = requestsOf(*_server, "GET", "/leave-periods");
         QCOMPARE(periods.size(), size_t(1));
@@ -253,10 +257,8 @@ private slots:
 
     void everybodyKeepsOverlapsAndNamesFailures()
     {
-        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) {
-            options.recordRequests = true;
-            options.failingLeavePeriodsEmployeeId = "none yet";
-        });
+        testsupport::DevServerFixture server(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         testsupport::WayInFixture app(server.baseUrl());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString branch
@@ -273,21 +275,24 @@ private slots:
             overlap = overlap || (item.startDate == u"2024-12-30"_s && item.isRejected());
         QVERIFY(overlap);
         QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isCancelled(); }));
-        QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.startTime == u"10:30:00"_s; }));
+        QVERIFY(
+            std::any_of(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.startTime == u"10:30:00"_s; }));
         // Newest first.
         for (qsizetype index = 1; index < all.size(); ++index)
             QVERIFY(all.at(index - 1).createdAt >= all.at(index).createdAt);
-        // At most 12 period lists in flight at once.
-        const auto recorded = server.recordedRequests();
-        std::size_t arrived = 0;
+        // At most 12 period lists in flight at once: the earlier ones not yet answered when each arrived.
+        std::vector<devserver::RecordedRequest> lists;
+        for (const auto &request : server.recordedRequests()) {
+            if (request.path.find("/leave-periods") != std::string::npos)
+                lists.push_back(request);
+        }
+        const std::size_t periodLists = lists.size();
         std::size_t most = 0;
-        std::size_t periodLists = 0;
-        for (const auto &request : recorded) {
-            if (request.path.find("/leave-periods") != std::string::npos) {
-                ++periodLists;
-                most = std::max(most, arrived - request.answeredBeforeArrival + 1);
-            }
-            ++arrived;
+        for (std::size_t index = 0; index < lists.size(); ++index) {
+            std::size_t open = 1;
+            for (std::size_t before = 0; before < index; ++before)
+                open += lists[before].answerOrdinal > lists[index].answeredBeforeArrival ? 1 : 0;
+            most = std::max(most, open);
         }
         QVERIFY(periodLists >= 10);
         QVERIFY2(most <= 12, qPrintable(QString::number(most)));
@@ -296,20 +301,17 @@ private slots:
 
     void onePersonsFailureIsNamed()
     {
-        testsupport::DevServerFixture probe;
-        std::string failing;
+        // The first employee of the demo branch (names are the seed's own).
         QString failingName;
         {
-            testsupport::WayInFixture app(probe.baseUrl());
-            QVERIFY(openWorkspace(app, probe, "org_admin"));
+            testsupport::WayInFixture app(_server->baseUrl());
+            QVERIFY(openWorkspace(app, *_server, "org_admin"));
             const QString branch
                 = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
-            const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branch, true));
-            failing = staff.items.at(0).id.toStdString();
-            failingName = staff.items.at(0).fullName;
+            failingName = awaitTask(EmployeesApiService().fetchAllEmployees(branch, true)).items.at(0).fullName;
         }
-        testsupport::DevServerFixture server(true, [&failing](devserver::ServerOptions &options) {
-            options.failingLeavePeriodsEmployeeId = failing;
+        testsupport::DevServerFixture server(true, [&failingName](devserver::ServerOptions &options) {
+            options.failingLeavePeriodsEmployeeName = failingName.toStdString();
         });
         testsupport::WayInFixture app(server.baseUrl());
         QVERIFY(openWorkspace(app, server, "org_admin"));
@@ -319,7 +321,7 @@ private slots:
         QVERIFY(page->controller().error.peek()->startsWith(failingName + u": "_s));
         QVERIFY(!page->controller().entries.peek().isEmpty());
         for (const LeaveLogEntry &item : page->controller().entries.peek())
-            QVERIFY(!item.isApproved() || item.employeeId != QString::fromStdString(failing));
+            QVERIFY(!item.isApproved() || item.employeeName != failingName);
         QCOMPARE(app.find<QLabel>(u"leaveLogError"_s)->text(), *page->controller().error.peek());
         QVERIFY(app.find<QListView>(u"leaveLogList"_s));
     }
@@ -359,14 +361,16 @@ private slots:
         LeaveLogController &c = page->controller();
         const QList<LeaveLogEntry> all = c.entries.peek();
         const auto count = [&all](bool (LeaveLogEntry::*test)() const) {
-            return QString::number(std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &e) { return (e.*test)(); }));
+            return QString::number(
+                std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &e) { return (e.*test)(); }));
         };
         QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusRejected"_s), Qt::LeftButton);
         QCOMPARE(c.statusFilter.peek(), LeaveLogStatusFilter::rejected);
         QCOMPARE(app.find<QLabel>(u"leaveLogApprovedCount"_s)->text(), count(&LeaveLogEntry::isApproved));
         QCOMPARE(app.find<QLabel>(u"leaveLogRejectedCount"_s)->text(), count(&LeaveLogEntry::isRejected));
         QCOMPARE(app.find<QLabel>(u"leaveLogCancelledCount"_s)->text(), count(&LeaveLogEntry::isCancelled));
-        QCOMPARE(app.find<QLabel>(u"leaveLogHeading"_s)->text(), u"السجل (%1)"_s.arg(count(&LeaveLogEntry::isRejected)));
+        QCOMPARE(
+            app.find<QLabel>(u"leaveLogHeading"_s)->text(), u"السجل (%1)"_s.arg(count(&LeaveLogEntry::isRejected)));
         QCOMPARE(page->model().rowCount(), count(&LeaveLogEntry::isRejected).toInt());
         // The day filter reloads nothing and shows the day message.
         _server->clearRecordedRequests();
@@ -383,8 +387,10 @@ private slots:
 
         // A granted leave opens the admin sheet for a manager, the detail sheet for anybody else.
         QWidget *opened = nullptr;
-        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this, [&opened](QWidget *content) { opened = content; });
-        const auto granted = std::find_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isApproved(); });
+        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this,
+            [&opened](QWidget *content) { opened = content; });
+        const auto granted
+            = std::find_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isApproved(); });
         QVERIFY(granted != all.cend());
         platform::detach(page, page->openEntry(*granted));
         QTRY_VERIFY(qobject_cast<LeavePeriodActionSheet *>(opened));
@@ -415,7 +421,8 @@ private slots:
         QFETCH(QString, message);
         // The first frame, before the load starts, shows the empty log.
         testsupport::WayInFixture app(_server->baseUrl());
-        auto *page = new LeaveLogPage(person ? std::optional(LeavePickedEmployee {u"e-1"_s, u"سارا"_s, u"—"_s, {}}) : std::nullopt);
+        auto *page = new LeaveLogPage(
+            person ? std::optional(LeavePickedEmployee {u"e-1"_s, u"سارا"_s, u"—"_s, {}}) : std::nullopt);
         (void)app.navigator->pushPage([page](const QVariant &) { return page; });
         QVERIFY(!page->controller().loading.peek());
         QCOMPARE(app.find<QLabel>(u"leaveLogEmpty"_s)->text(), message);
@@ -435,20 +442,24 @@ private slots:
         // Shown: start day, end day or "-", start and end time or "-", paid.
         QTest::newRow("daily") << u"daily_paid"_s << u"2025-05-04"_s << u"2025-05-06"_s << QString() << QString() << 0
                                << QStringList {u"2025-05-04"_s, u"2025-05-06"_s, u"-"_s, u"-"_s, u"false"_s};
-        QTest::newRow("timed with a start only") << u"timed"_s << u"2026-03-02"_s << u"2026-03-02"_s << u"10:30"_s << QString() << 1
-                                                 << QStringList {u"2026-03-02"_s, u"-"_s, u"10:30"_s, u"12:00"_s, u"true"_s};
+        QTest::newRow("timed with a start only")
+            << u"timed"_s << u"2026-03-02"_s << u"2026-03-02"_s << u"10:30"_s << QString() << 1
+            << QStringList {u"2026-03-02"_s, u"-"_s, u"10:30"_s, u"12:00"_s, u"true"_s};
         QTest::newRow("stored seconds read by hours and minutes")
             << u"timed"_s << u"2026-03-02"_s << u"2026-03-02"_s << u"10:30:00"_s << u"12:15:00"_s << 1
             << QStringList {u"2026-03-02"_s, u"-"_s, u"10:30"_s, u"12:15"_s, u"true"_s};
-        QTest::newRow("no kind is daily") << QString() << u"2025-05-04"_s << u"2025-05-04"_s << QString() << QString() << 1
-                                          << QStringList {u"2025-05-04"_s, u"2025-05-04"_s, u"-"_s, u"-"_s, u"true"_s};
-        QTest::newRow("Timed is neither") << u"Timed"_s << u"2025-05-04"_s << u"2025-05-05"_s << u"10:00"_s << u"11:00"_s << 1
-                                          << QStringList {u"2025-05-04"_s, u"-"_s, u"-"_s, u"-"_s, u"true"_s};
-        QTest::newRow("no paid flag starts on") << u"daily"_s << u"2025-05-04"_s << u"2025-05-04"_s << QString() << QString() << -1
-                                                << QStringList {u"2025-05-04"_s, u"2025-05-04"_s, u"-"_s, u"-"_s, u"true"_s};
-        QTest::newRow("end before start reads the start") << u"daily"_s << u"2025-05-06"_s << u"2025-05-04"_s << QString()
-                                                          << QString() << 1
-                                                          << QStringList {u"2025-05-06"_s, u"2025-05-06"_s, u"-"_s, u"-"_s, u"true"_s};
+        QTest::newRow("no kind is daily")
+            << QString() << u"2025-05-04"_s << u"2025-05-04"_s << QString() << QString() << 1
+            << QStringList {u"2025-05-04"_s, u"2025-05-04"_s, u"-"_s, u"-"_s, u"true"_s};
+        QTest::newRow("Timed is neither")
+            << u"Timed"_s << u"2025-05-04"_s << u"2025-05-05"_s << u"10:00"_s << u"11:00"_s << 1
+            << QStringList {u"2025-05-04"_s, u"-"_s, u"-"_s, u"-"_s, u"true"_s};
+        QTest::newRow("no paid flag starts on")
+            << u"daily"_s << u"2025-05-04"_s << u"2025-05-04"_s << QString() << QString() << -1
+            << QStringList {u"2025-05-04"_s, u"2025-05-04"_s, u"-"_s, u"-"_s, u"true"_s};
+        QTest::newRow("end before start reads the start")
+            << u"daily"_s << u"2025-05-06"_s << u"2025-05-04"_s << QString() << QString() << 1
+            << QStringList {u"2025-05-06"_s, u"2025-05-06"_s, u"-"_s, u"-"_s, u"true"_s};
     }
 
     void editFormStartValues()
@@ -487,7 +498,8 @@ private slots:
 
     void editSendsRefusalKeepsFormAndCancelReloads()
     {
-        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        testsupport::DevServerFixture server(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         testsupport::WayInFixture app(server.baseUrl());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         LogAnswers answers;
@@ -500,7 +512,8 @@ private slots:
         });
         QVERIFY(timed != all.cend());
         QWidget *opened = nullptr;
-        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this, [&opened](QWidget *content) { opened = content; });
+        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this,
+            [&opened](QWidget *content) { opened = content; });
         platform::detach(page, page->openEntry(*timed));
         QTRY_VERIFY(qobject_cast<LeavePeriodActionSheet *>(opened));
         opened->findChild<QPushButton *>(u"leavePeriodEdit"_s)->click();
@@ -515,7 +528,8 @@ private slots:
         form->findChild<QPushButton *>(u"leaveEditSave"_s)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!form->controller().saving.peek() && !snackbarMessage(app).isEmpty(), 10'000);
         QCOMPARE(requestsOf(server, "PATCH", "/leave-periods/").size(), size_t(1));
-        const nlohmann::ordered_json body = server.lastRequestJson("PATCH", requestsOf(server, "PATCH", "/leave-periods/")[0].path);
+        const nlohmann::ordered_json body
+            = server.lastRequestJson("PATCH", requestsOf(server, "PATCH", "/leave-periods/")[0].path);
         QCOMPARE(QString::fromStdString(body["start_date"].get<std::string>()), timed->startDate);
         QCOMPARE(QString::fromStdString(body["end_date"].get<std::string>()), timed->startDate);
         QCOMPARE(QString::fromStdString(body["start_time"].get<std::string>()), u"09:00"_s);
@@ -548,8 +562,8 @@ private slots:
         QTest::addColumn<QTime>("start");
         QTest::addColumn<QTime>("end");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("end before start") << QTime(12, 0) << QTime(11, 0)
-                                          << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s;
+        QTest::newRow("end before start") << QTime(
+            12, 0) << QTime(11, 0) << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s;
         QTest::newRow("before the shift")
             << QTime(7, 0) << QTime(8, 0)
             << u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.\nعدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s;
@@ -561,7 +575,8 @@ private slots:
         QFETCH(QTime, start);
         QFETCH(QTime, end);
         QFETCH(QString, refusal);
-        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        testsupport::DevServerFixture server(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         testsupport::WayInFixture app(server.baseUrl());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString branch
@@ -595,7 +610,8 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LeaveLogPage *>(app.navigator->currentPage()), 10'000);
-        const nlohmann::ordered_json body = server.lastRequestJson("POST", "/employees/" + person.id.toStdString() + "/leaves");
+        const nlohmann::ordered_json body
+            = server.lastRequestJson("POST", "/employees/" + person.id.toStdString() + "/leaves");
         QCOMPARE(QString::fromStdString(body["start_date"].get<std::string>()), u"2026-05-20"_s);
         QCOMPARE(QString::fromStdString(body["end_date"].get<std::string>()), u"2026-05-20"_s);
         QCOMPARE(QString::fromStdString(body["start_time"].get<std::string>()), u"10:00"_s);
@@ -606,7 +622,9 @@ private slots:
         QCOMPARE(log->controller().selectedEmployee.peek()->id, person.id);
         QTRY_VERIFY_WITH_TIMEOUT(!log->controller().entries.peek().isEmpty(), 10'000);
         QVERIFY(std::any_of(log->controller().entries.peek().cbegin(), log->controller().entries.peek().cend(),
-            [](const LeaveLogEntry &e) { return e.leaveKind == u"timed"_s && e.startTime == u"10:00"_s && e.note == u"مراجعة"_s; }));
+            [](const LeaveLogEntry &e) {
+                return e.leaveKind == u"timed"_s && e.startTime == u"10:00"_s && e.note == u"مراجعة"_s;
+            }));
         QCOMPARE(app.navigator->pageRoutes().size(), 2); // the workspace and the log: the hourly page is gone
     }
 
@@ -664,7 +682,8 @@ private slots:
     {
         QFETCH(bool, kurdish);
         testsupport::DevServerFixture server;
-        testsupport::WayInFixture app(server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        testsupport::WayInFixture app(
+            server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString name = kurdish ? u"ckb"_s : u"ar"_s;
         (void)app.navigator->push(u"/branch/leaves"_s);
@@ -679,9 +698,11 @@ private slots:
         QVERIFY(log);
         testsupport::saveScreenshot(app.navigator->view(), u"leave_log_%1.png"_s.arg(name));
         QWidget *opened = nullptr;
-        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this, [&opened](QWidget *content) { opened = content; });
+        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this,
+            [&opened](QWidget *content) { opened = content; });
         const QList<LeaveLogEntry> all = log->controller().entries.peek();
-        const auto granted = std::find_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isApproved() && e.isPaid; });
+        const auto granted
+            = std::find_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isApproved() && e.isPaid; });
         QVERIFY(granted != all.cend());
         platform::detach(log, log->openEntry(*granted));
         QTRY_VERIFY(qobject_cast<LeavePeriodActionSheet *>(opened));
