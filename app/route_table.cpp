@@ -61,6 +61,8 @@
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/tasks/add_task_page.h"
+#include "view/tasks/employee_task_details_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -80,6 +82,11 @@ QString orNull(const std::optional<QString> &text)
 platform::PageBuilder placeholder(const QString &route)
 {
     return [route](const QVariant &) { return new RoutePlaceholderPage(route); };
+}
+
+platform::PageBuilder employeeTaskDetailsPage(const QString &)
+{
+    return [](const QVariant &argument) { return new EmployeeTaskDetailsPage(argument); };
 }
 
 platform::PageBuilder financialProfilePage(const QString &route)
@@ -160,7 +167,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeSalarySummary, placeholder),
         entry(routes::employeeBonusesDeductions, placeholder),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
-        entry(routes::employeeTaskDetails, placeholder),
+        entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
         entry(routes::branchAddEdit, pageOf<AddEditBranchPage>, std::make_shared<AddEditBranchBinding>()),
         entry(routes::branchHome, pageOf<BranchHomePage>, std::make_shared<BranchHomeBinding>()),
@@ -172,7 +179,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchAddEmployee, placeholder, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, placeholder,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
-        entry(routes::branchAddTask, placeholder, std::make_shared<AddTaskBinding>()),
+        entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),
         entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
         entry(routes::branchSendAlertSuccess, placeholder),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,

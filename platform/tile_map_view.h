@@ -101,6 +101,8 @@ public:
 
     void setCircles(const QList<MapCircle> &circles);
     void setMarkers(const QList<MapMarker> &markers);
+    [[nodiscard]] const QList<MapCircle> &circles() const { return _circles; }
+    [[nodiscard]] const QList<MapMarker> &markers() const { return _markers; }
     // Keeps a child widget centred on a point (the view takes it as its child); delete it to remove it.
     void placeWidget(QWidget *widget, LatLng point);
 

@@ -10,12 +10,13 @@
 
 namespace corvantile {
 
-MapAddressLookup::MapAddressLookup(platform::LatLng openingPoint, QObject *parent)
+MapAddressLookup::MapAddressLookup(platform::LatLng openingPoint, QObject *parent, std::chrono::milliseconds debounce)
     : QObject(parent)
     , _openingPoint(openingPoint)
     , _point(openingPoint)
     , _geocoder(&fetchAddressForLatLng)
     , _timer(new platform::Timer(this))
+    , _debounce(debounce)
 {
     connect(_timer, &platform::Timer::timeout, this, [this] { platform::detach(this, _fetch()); });
 }
@@ -30,12 +31,24 @@ void MapAddressLookup::setGeocoder(Geocoder geocoder)
 void MapAddressLookup::setPoint(platform::LatLng point)
 {
     _point = point;
+    if (_clearOnMove && !(_addressPoint == point)) {
+        _addressPoint.reset();
+        address.set(QString());
+    }
     schedule();
 }
 
 void MapAddressLookup::schedule()
 {
-    _timer->startOnce(kDebounce);
+    _timer->startOnce(_debounce);
+}
+
+void MapAddressLookup::setKnownAddress(platform::LatLng point, const QString &known)
+{
+    _timer->stop();
+    _point = point;
+    _addressPoint = point;
+    address.set(known);
 }
 
 QString MapAddressLookup::addressForPoint() const
@@ -62,7 +75,7 @@ QCoro::Task<> MapAddressLookup::_fetch()
     if (!(asked == _point))
         co_return;
     _addressPoint = asked;
-    address.set(answer.value_or(coordinatesText(asked.latitude, asked.longitude)));
+    address.set(answer.value_or(_emptyOnFailure ? QString() : coordinatesText(asked.latitude, asked.longitude)));
 }
 
 } // namespace corvantile

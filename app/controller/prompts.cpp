@@ -41,6 +41,9 @@ QCoro::Task<bool> Prompts::confirmDeletion(QString, QString, QString, QString)
 void Prompts::openMovementConfirmation(FinanceMovementKind)
 { }
 
+void Prompts::openSalarySummaryLog(SalarySummaryLogRequest)
+{ }
+
 void Prompts::installDefault(Prompts *prompts)
 {
     if (!installed)
@@ -158,6 +161,17 @@ void Prompts::showNotice(const QString &, const QString &, const QString &)
 QCoro::Task<QVariant> Prompts::pickVisitStop()
 {
     co_return QVariant();
+}
+
+QCoro::Task<std::optional<TaskListRow>> Prompts::completeTask(TaskCompletionFormRequest)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
+{
+    throw std::logic_error("these prompts do not open the visit face capture page");
+    co_return;
 }
 
 } // namespace corvantile

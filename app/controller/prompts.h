@@ -4,7 +4,9 @@
 #include "model/leaves/leave_detail_view_data.h"
 #include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
+#include "model/payroll/salary_summary_log_request.h"
 #include "model/tasks/recurring_task_scope.h"
+#include "model/tasks/task_list_row.h"
 
 #include <QDate>
 #include <QList>
@@ -29,6 +31,26 @@ struct AttendanceFaceCaptureRequest
     std::optional<double> latitude;
     std::optional<double> longitude;
     std::function<QCoro::Task<>()> onDone;
+};
+
+// The completion form of a task: pickImage asks for one image file (none when cancelled); submit uploads and
+// records the completion with the trimmed note (none when blank) and the chosen image path ("" for none), and
+// throws with the display message on failure.
+struct TaskCompletionFormRequest
+{
+    std::function<QCoro::Task<std::optional<QString>>()> pickImage;
+    std::function<QCoro::Task<TaskListRow>(std::optional<QString>, QString)> submit;
+};
+
+// The face check-in at one stop of a visit task; onSuccess runs after the server took it.
+struct VisitFaceCaptureRequest
+{
+    QString taskId;
+    QString locationId;
+    QString employeeName;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::function<QCoro::Task<>()> onSuccess;
 };
 
 // Where the full-screen geofence map picker of a branch opens; either coordinate missing: its default centre.
@@ -93,6 +115,9 @@ public:
         QString title, QString question, QString cancelLabel, QString confirmLabel);
     // Pushes the confirmation page of the bonus or deduction flow over the current page.
     virtual void openMovementConfirmation(FinanceMovementKind kind);
+    // Pushes the salary log of one employee over the current page, without waiting for it to close. Not answered
+    // by default: nothing opens.
+    virtual void openSalarySummaryLog(SalarySummaryLogRequest request);
 
     // The face capture page of the own attendance, pushed over the current page; completes when it has closed.
     // Answers that do not open it throw std::logic_error.
@@ -151,6 +176,12 @@ public:
     // The visit stop picker, pushed over the current page: a map with "latitude", "longitude", "radius" and
     // "address", or nothing when the user went back. Answers nothing by default.
     virtual QCoro::Task<QVariant> pickVisitStop();
+    // The task completion dialog; the completed row, or none when it was closed without one. Answers none by
+    // default.
+    virtual QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request);
+    // The visit face check-in page, pushed over the current page; completes when it has closed. Answers that do
+    // not open it throw std::logic_error.
+    virtual QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request);
 };
 
 } // namespace corvantile

@@ -9,9 +9,11 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace corvantile {
@@ -36,16 +38,11 @@ QCoro::Task<std::optional<QString>> fetchAddressForLatLng(double latitude, doubl
         ApiConfig::geocoderBaseUrl(), latitude, longitude, kReverseGeocodingTimeout);
 }
 
-QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
-    QString baseUrl, double latitude, double longitude, std::chrono::milliseconds limit)
-{
-    while (baseUrl.endsWith(QLatin1Char('/')))
-        baseUrl.chop(1);
-    const QUrl url(baseUrl + u"/reverse?lat="_s + shortestDecimal(latitude) + u"&lon="_s + shortestDecimal(longitude)
-        + u"&format=json&accept-language=ar"_s);
-    if (!url.isValid())
-        co_return std::nullopt;
+namespace {
 
+// The body of a 200 answer of the public service with no token sent, or nothing.
+QCoro::Task<std::optional<ApiResponse>> fetchPublic(QUrl url, std::chrono::milliseconds limit)
+{
     // A manager of its own: this request must never carry the API token. Both go with deleteLater, and the
     // coroutine goes on only after the reply's own handlers, so that nothing is deleted inside its own signal
     // (the time limit's abort() finishes the reply from within that call).
@@ -66,8 +63,83 @@ QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
     response.statusCode = status;
     response.headers.insert("content-type", reply->rawHeader("Content-Type"));
     response.body = reply->readAll();
+    co_return response;
+}
+
+QString trimmedBase(QString baseUrl)
+{
+    while (baseUrl.endsWith(QLatin1Char('/')))
+        baseUrl.chop(1);
+    return baseUrl;
+}
+
+std::optional<double> coordinateOf(const json::Json &row, const char *key)
+{
+    const json::Json *value = json::find(row, key);
+    const QString text = value ? json::textForm(*value).trimmed() : QString();
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QList<GeocodedPlace>>> searchPlaces(QString text)
+{
+    co_return co_await searchPlacesFrom(ApiConfig::geocoderBaseUrl(), std::move(text), kReverseGeocodingTimeout);
+}
+
+QCoro::Task<std::optional<QList<GeocodedPlace>>> searchPlacesFrom(
+    QString baseUrl, QString text, std::chrono::milliseconds limit)
+{
+    QUrl url(trimmedBase(std::move(baseUrl)) + u"/search"_s);
+    QUrlQuery query;
+    query.addQueryItem(u"q"_s, QString::fromLatin1(QUrl::toPercentEncoding(text)));
+    query.addQueryItem(u"format"_s, u"json"_s);
+    query.addQueryItem(u"addressdetails"_s, u"1"_s);
+    query.addQueryItem(u"limit"_s, QString::number(kPlaceSearchLimit));
+    query.addQueryItem(u"accept-language"_s, u"ar"_s);
+    url.setQuery(query);
+    if (!url.isValid())
+        co_return std::nullopt;
+    const std::optional<ApiResponse> response = co_await fetchPublic(url, limit);
+    if (!response)
+        co_return std::nullopt;
     try {
-        const json::Json answer = response.json();
+        const json::Json answer = response->json();
+        QList<GeocodedPlace> places;
+        if (!answer.is_array())
+            co_return places;
+        for (const json::Json &row : answer) {
+            if (!row.is_object())
+                continue;
+            const std::optional<double> latitude = coordinateOf(row, "lat");
+            const std::optional<double> longitude = coordinateOf(row, "lon");
+            if (!latitude || !longitude)
+                continue;
+            const json::Json *name = json::find(row, "display_name");
+            places.append({*latitude, *longitude, name ? std::optional(json::textForm(*name)) : std::nullopt});
+        }
+        co_return places;
+    } catch (const ApiException &) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QString>> fetchAddressForLatLngFrom(
+    QString baseUrl, double latitude, double longitude, std::chrono::milliseconds limit)
+{
+    const QUrl url(trimmedBase(std::move(baseUrl)) + u"/reverse?lat="_s + shortestDecimal(latitude) + u"&lon="_s
+        + shortestDecimal(longitude) + u"&format=json&accept-language=ar"_s);
+    if (!url.isValid())
+        co_return std::nullopt;
+    const std::optional<ApiResponse> response = co_await fetchPublic(url, limit);
+    if (!response)
+        co_return std::nullopt;
+    try {
+        const json::Json answer = response->json();
         if (!answer.is_object())
             co_return std::nullopt;
         const json::Json *name = json::find(answer, "display_name");

@@ -1,5 +1,8 @@
 #include "view/view_prompts.h"
 
+#include "view/tasks/task_complete_form.h"
+#include "view/tasks/visit_task_face_capture_page.h"
+
 #include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_face_capture_page.h"
@@ -15,6 +18,8 @@
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
+#include "view/payroll/salary_summary_log_page.h"
+#include "view/tasks/task_visit_location_picker_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/month_picker_dialog.h"
@@ -141,6 +146,12 @@ void ViewPrompts::openMovementConfirmation(FinanceMovementKind kind)
         (void)navigator->pushPage([](const QVariant &) { return new SalaryDeductionConfirmPage(); });
 }
 
+void ViewPrompts::openSalarySummaryLog(SalarySummaryLogRequest request)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)SalarySummaryLogPage::open(*navigator, std::move(request));
+}
+
 QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureRequest request)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -148,6 +159,21 @@ QCoro::Task<> ViewPrompts::openAttendanceFaceCapture(AttendanceFaceCaptureReques
         co_return;
     platform::PageBuilder page = [request = std::move(request)](
                                      const QVariant &) -> QWidget * { return new AttendanceFaceCapturePage(request); };
+    co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<std::optional<TaskListRow>> ViewPrompts::completeTask(TaskCompletionFormRequest request)
+{
+    co_return co_await TaskCompleteForm::show(std::move(request));
+}
+
+QCoro::Task<> ViewPrompts::openVisitFaceCapture(VisitFaceCaptureRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    platform::PageBuilder page = [request = std::move(request)](
+                                     const QVariant &) -> QWidget * { return new VisitTaskFaceCapturePage(request); };
     co_await navigator->pushPage(std::move(page));
 }
 
@@ -314,6 +340,15 @@ QCoro::Task<QVariant> ViewPrompts::openBranchMapPicker(BranchMapPickerRequest re
     platform::PageBuilder page = [request](const QVariant &) {
         return new BranchMapPickerPage(request.initialLatitude, request.initialLongitude, request.initialRadiusMeters);
     };
+    co_return co_await navigator->pushPage(std::move(page));
+}
+
+QCoro::Task<QVariant> ViewPrompts::pickVisitStop()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return QVariant();
+    platform::PageBuilder page = [](const QVariant &) { return new TaskVisitLocationPickerPage(); };
     co_return co_await navigator->pushPage(std::move(page));
 }
 

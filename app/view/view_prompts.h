@@ -28,7 +28,10 @@ public:
     QCoro::Task<bool> confirmDeletion(
         QString title, QString question, QString cancelLabel, QString confirmLabel) override;
     void openMovementConfirmation(FinanceMovementKind kind) override;
+    void openSalarySummaryLog(SalarySummaryLogRequest request) override;
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override;
+    QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
+    QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
@@ -51,6 +54,7 @@ public:
         QString title, QString fieldLabel, QString cancelLabel, QString confirmLabel) override;
     std::function<void()> showBlockingProgress() override;
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
+    QCoro::Task<QVariant> pickVisitStop() override;
 };
 
 } // namespace corvantile

@@ -69,11 +69,41 @@ void clearLayout(QLayout *layout)
 
 } // namespace
 
+GranularDatePickerLook GranularDatePickerLook::shared(const AppLocalizations &l10n)
+{
+    GranularDatePickerLook look;
+    look.kurdish = l10n.isCkb();
+    look.confirmText = l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە"));
+    look.clearText = l10n.pick(QStringLiteral("إلغاء التصفية"), QStringLiteral("هەڵوەشاندنەوەی فلتەر"));
+    return look;
+}
+
+GranularDatePickerLook GranularDatePickerLook::salaryLog()
+{
+    GranularDatePickerLook look;
+    look.confirmText = QStringLiteral("تطبيق");
+    look.clearText = QStringLiteral("إزالة التصفية");
+    look.monthColumns = 4;
+    look.monthCellAspect = 2.2;
+    look.dayCellAspect = 1.1;
+    look.paddedPreviewDay = false;
+    look.previewFontSize = 16;
+    look.yearFontSize = 30;
+    return look;
+}
+
 GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
     std::optional<int> initialDay, int maxYear, const AppLocalizations &l10n, QWidget *parent)
+    : GranularDatePickerDialog(
+        initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(l10n), parent)
+{ }
+
+GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
+    std::optional<int> initialDay, int maxYear, GranularDatePickerLook look, QWidget *parent)
     : QWidget(parent)
     , _state(initialYear, initialMonth, initialDay, maxYear)
-    , _kurdish(l10n.isCkb())
+    , _look(std::move(look))
+    , _kurdish(_look.kurdish)
     , _root(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("granularDatePicker"));
@@ -92,7 +122,14 @@ QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::sho
     int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
     const AppLocalizations &l10n)
 {
-    auto *dialog = new GranularDatePickerDialog(initialYear, initialMonth, initialDay, maxYear, l10n);
+    return show(navigator, initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(l10n));
+}
+
+QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::show(platform::Navigator &navigator,
+    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
+    GranularDatePickerLook look)
+{
+    auto *dialog = new GranularDatePickerDialog(initialYear, initialMonth, initialDay, maxYear, std::move(look));
     QPointer<platform::Navigator> target(&navigator);
     connect(dialog, &GranularDatePickerDialog::answered, &navigator, [target](const GranularDatePickResult &result) {
         if (target)
@@ -109,6 +146,15 @@ QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::sho
     if (!answer.canConvert<GranularDatePickResult>())
         co_return std::nullopt;
     co_return answer.value<GranularDatePickResult>();
+}
+
+int GranularDatePickerDialog::_cellHeight(int columns, double aspect)
+{
+    // The body's width inside the dialog's margins, shared by the columns and the gaps between them.
+    constexpr int kBodyWidth = kMaxDesignWidth - 40;
+    constexpr int kGap = 6;
+    const double cell = double(kBodyWidth - (columns - 1) * kGap) / columns;
+    return qRound(cell / aspect);
 }
 
 QString GranularDatePickerDialog::_t(const char16_t *arabic, const char16_t *kurdish) const
@@ -212,9 +258,10 @@ QWidget *GranularDatePickerDialog::_body()
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
-    auto *preview = new QLabel(_state.previewLabel(_kurdish));
+    auto *preview = new QLabel(_state.previewLabel(_kurdish, _look.paddedPreviewDay));
     preview->setObjectName(QStringLiteral("previewLabel"));
-    preview->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 15px;").arg(kPrimary));
+    preview->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold; font-size: %2px;").arg(kPrimary).arg(_look.previewFontSize));
     previewRow->addWidget(rangeIcon);
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
@@ -229,7 +276,7 @@ QWidget *GranularDatePickerDialog::_body()
     auto *year = new QLabel(QString::number(_state.year()));
     year->setObjectName(QStringLiteral("yearLabel"));
     year->setAlignment(Qt::AlignCenter);
-    year->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
+    year->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(_look.yearFontSize));
     auto *forward = new QPushButton(QStringLiteral("‹"));
     forward->setObjectName(QStringLiteral("nextYearButton"));
     forward->setEnabled(_state.canShiftForward());
@@ -245,11 +292,14 @@ QWidget *GranularDatePickerDialog::_body()
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
     column->addWidget(allMonths);
     auto *months = new QGridLayout;
+    const int columns = _look.monthColumns;
+    const int monthHeight = _cellHeight(columns, _look.monthCellAspect);
     for (int m = 1; m <= 12; ++m) {
         auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m, _shownMonth == m,
             QStringLiteral("monthChip_%1").arg(m));
+        chip->setFixedHeight(monthHeight);
         connect(chip, &QPushButton::clicked, this, [this, m] { _setMonth(m); });
-        months->addWidget(chip, (m - 1) / 3, (m - 1) % 3);
+        months->addWidget(chip, (m - 1) / columns, (m - 1) % columns);
     }
     column->addLayout(months);
 
@@ -259,9 +309,11 @@ QWidget *GranularDatePickerDialog::_body()
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
         column->addWidget(allDays);
         auto *days = new QGridLayout;
+        const int dayHeight = _cellHeight(7, _look.dayCellAspect);
         for (int d = 1; d <= _state.daysInMonth(); ++d) {
             auto *chip = _chip(QString::number(d), _state.day() == d, _shownMonth && _shownDay == d,
                 QStringLiteral("dayChip_%1").arg(d));
+            chip->setFixedHeight(dayHeight);
             connect(chip, &QPushButton::clicked, this, [this, d] { _setDay(d); });
             days->addWidget(chip, (d - 1) / 7, (d - 1) % 7);
         }
@@ -275,7 +327,7 @@ QWidget *GranularDatePickerDialog::_buttons()
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
-    auto *confirm = new QPushButton(_t(u"تأكيد", u"دڵنیاکردنەوە"));
+    auto *confirm = new QPushButton(_look.confirmText);
     confirm->setObjectName(QStringLiteral("confirmButton"));
     confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
                                           " border-radius: 8px; padding: 8px; }")
@@ -283,7 +335,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);
     column->addWidget(confirm);
     auto *row = new QHBoxLayout;
-    auto *clear = new QPushButton(_t(u"إلغاء التصفية", u"هەڵوەشاندنەوەی فلتەر"));
+    auto *clear = new QPushButton(_look.clearText);
     clear->setObjectName(QStringLiteral("clearFilterButton"));
     connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
     auto *cancel = new QPushButton(_t(u"إلغاء", u"هەڵوەشاندنەوە"));

@@ -18,6 +18,25 @@ namespace corvantile {
 
 class AppLocalizations;
 
+// What tells the two configurations of the picker apart: the shared period filter (Arabic or Kurdish) and the
+// salary log's own period picker (Arabic only, other button texts, four month columns, an unpadded preview day).
+struct GranularDatePickerLook
+{
+    bool kurdish = false;
+    QString confirmText;
+    QString clearText;
+    int monthColumns = 3;
+    // Width over height of a month and of a day cell.
+    double monthCellAspect = 2.1;
+    double dayCellAspect = 1.05;
+    bool paddedPreviewDay = true;
+    int previewFontSize = 15;
+    int yearFontSize = 28;
+
+    [[nodiscard]] static GranularDatePickerLook shared(const AppLocalizations &l10n);
+    [[nodiscard]] static GranularDatePickerLook salaryLog();
+};
+
 // Filter dialog body: a whole year, a month of a year, or one day. Emits answered() on confirm or clear, and
 // dismissed() on cancel or close.
 class GranularDatePickerDialog final : public QWidget
@@ -31,6 +50,8 @@ public:
 
     GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
         int maxYear, const AppLocalizations &l10n, QWidget *parent = nullptr);
+    GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
+        int maxYear, GranularDatePickerLook look, QWidget *parent = nullptr);
 
     using QWidget::show;
     // Opens the picker as a modal dialog over the window. Completes with the choice or the clear order, or with
@@ -38,6 +59,9 @@ public:
     [[nodiscard]] static QCoro::Task<std::optional<GranularDatePickResult>> show(platform::Navigator &navigator,
         int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
         const AppLocalizations &l10n);
+    [[nodiscard]] static QCoro::Task<std::optional<GranularDatePickResult>> show(platform::Navigator &navigator,
+        int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
+        GranularDatePickerLook look);
 
     [[nodiscard]] const GranularDatePickerState &state() const { return _state; }
 
@@ -53,11 +77,14 @@ private:
     void _apply();
     [[nodiscard]] QString _t(const char16_t *arabic, const char16_t *kurdish) const;
     [[nodiscard]] QPushButton *_chip(const QString &label, bool selected, bool wasSelected, const QString &objectName);
+    // A grid cell's height for the columns and width-over-height of its grid.
+    [[nodiscard]] static int _cellHeight(int columns, double aspect);
     [[nodiscard]] QWidget *_header();
     [[nodiscard]] QWidget *_body();
     [[nodiscard]] QWidget *_buttons();
 
     GranularDatePickerState _state;
+    GranularDatePickerLook _look;
     bool _kurdish = false;
     // The selection the chips showed before the last change, so that the changed chips blend over.
     std::optional<int> _shownMonth;

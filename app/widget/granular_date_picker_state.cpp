@@ -1,9 +1,10 @@
 #include "widget/granular_date_picker_state.h"
 
+#include "utils/salary_month_label.h"
+
 #include <QDate>
 
 #include <algorithm>
-#include <array>
 
 namespace corvantile {
 
@@ -68,30 +69,20 @@ int GranularDatePickerState::_daysOf(int year, int month)
     return QDate(year, month, 1).daysInMonth();
 }
 
-QString GranularDatePickerState::previewLabel(bool kurdish) const
+QString GranularDatePickerState::previewLabel(bool kurdish, bool paddedDay) const
 {
     const QString year = QString::number(_year);
     if (!_month)
         return (kurdish ? QStringLiteral("ساڵی ") : QStringLiteral("سنة ")) + year;
     const QString name = monthName(*_month, kurdish);
     if (_day)
-        return QStringLiteral("%1 %2 %3").arg(*_day, 2, 10, QLatin1Char('0')).arg(name, year);
+        return QStringLiteral("%1 %2 %3").arg(*_day, paddedDay ? 2 : 1, 10, QLatin1Char('0')).arg(name, year);
     return name + QLatin1Char(' ') + year;
 }
 
 QString GranularDatePickerState::monthName(int month, bool kurdish)
 {
-    static const std::array<QString, 12> arabic
-        = {QStringLiteral("يناير"), QStringLiteral("فبراير"), QStringLiteral("مارس"), QStringLiteral("أبريل"),
-            QStringLiteral("مايو"), QStringLiteral("يونيو"), QStringLiteral("يوليو"), QStringLiteral("أغسطس"),
-            QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
-    static const std::array<QString, 12> sorani = {QStringLiteral("کانوونی دووەم"), QStringLiteral("شوبات"),
-        QStringLiteral("ئازار"), QStringLiteral("نیسان"), QStringLiteral("ئایار"), QStringLiteral("حوزەیران"),
-        QStringLiteral("تەممووز"), QStringLiteral("ئاب"), QStringLiteral("ئەیلوول"), QStringLiteral("تشرینی یەکەم"),
-        QStringLiteral("تشرینی دووەم"), QStringLiteral("کانوونی یەکەم")};
-    if (month < 1 || month > 12)
-        return {};
-    return (kurdish ? sorani : arabic)[static_cast<std::size_t>(month - 1)];
+    return salaryMonthName(month, kurdish);
 }
 
 } // namespace corvantile

@@ -35,7 +35,9 @@ public:
 
     // 31 without a month, else the days of the chosen month in the chosen year.
     [[nodiscard]] int daysInMonth() const;
-    [[nodiscard]] QString previewLabel(bool kurdish) const;
+    // "05 مارس 2026" with a padded day, else "5 مارس 2026"; "مارس 2026" for a month, "سنة 2026" for a year.
+    [[nodiscard]] QString previewLabel(bool kurdish, bool paddedDay = true) const;
+    // The names of salaryMonthName().
     [[nodiscard]] static QString monthName(int month, bool kurdish);
 
 private:

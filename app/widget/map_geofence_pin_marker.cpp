@@ -21,17 +21,27 @@ MapGeofencePinMarker::MapGeofencePinMarker(double size, QWidget *parent)
 
 QPixmap MapGeofencePinMarker::pixmap(double size, double box, qreal devicePixelRatio)
 {
+    return pixmap(size, box, devicePixelRatio, AppColors::primary());
+}
+
+QPixmap MapGeofencePinMarker::pixmap(double size, double box, qreal devicePixelRatio, const QColor &colour)
+{
     const int side = int(std::ceil(box * devicePixelRatio));
     QPixmap picture(side, side);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     const double inset = (box - size) / 2;
-    paint(painter, QRectF(inset, inset, size, size));
+    paint(painter, QRectF(inset, inset, size, size), colour);
     return picture;
 }
 
 void MapGeofencePinMarker::paint(QPainter &painter, const QRectF &square)
+{
+    paint(painter, square, AppColors::primary());
+}
+
+void MapGeofencePinMarker::paint(QPainter &painter, const QRectF &square, const QColor &colour)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -47,7 +57,7 @@ void MapGeofencePinMarker::paint(QPainter &painter, const QRectF &square)
     pin.cubicTo(19, 5.13, 15.87, 2, 12, 2);
     pin.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(AppColors::primary());
+    painter.setBrush(colour);
     painter.drawPath(pin);
     painter.restore();
 
@@ -55,7 +65,7 @@ void MapGeofencePinMarker::paint(QPainter &painter, const QRectF &square)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = square.center();
     const double radius = kDotDiameter / 2 - kDotBorder / 2;
-    painter.setPen(QPen(AppColors::primary(), kDotBorder));
+    painter.setPen(QPen(colour, kDotBorder));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();

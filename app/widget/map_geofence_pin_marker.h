@@ -23,7 +23,10 @@ public:
     [[nodiscard]] double pinSize() const { return _size; }
     // The pin of that size centred in a transparent square of side box (a map marker's picture).
     [[nodiscard]] static QPixmap pixmap(double size, double box, qreal devicePixelRatio = 2);
+    // The same pin in another colour (its dot's ring in that colour too).
+    [[nodiscard]] static QPixmap pixmap(double size, double box, qreal devicePixelRatio, const QColor &colour);
     static void paint(QPainter &painter, const QRectF &square);
+    static void paint(QPainter &painter, const QRectF &square, const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

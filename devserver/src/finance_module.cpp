@@ -1,9 +1,11 @@
 #include "crypto.h"
 #include "finance_routes.h"
 #include "module.h"
+#include "org_calendar.h"
 #include "wire.h"
 
 #include <chrono>
+#include <cstdio>
 
 namespace devserver {
 
@@ -12,6 +14,74 @@ namespace {
 std::string daysAgo(const ServerClock &clock, int days)
 {
     return wire::isoUtc(clock.now() - std::chrono::hours(24 * days));
+}
+
+// The organisation month `back` months before the one of today.
+calendar::OrgMonth monthBefore(const ServerClock &clock, int back)
+{
+    const std::string today = clock.orgDate();
+    const int index = std::stoi(today.substr(0, 4)) * 12 + std::stoi(today.substr(5, 2)) - 1 - back;
+    return calendar::orgMonth(index / 12, index % 12 + 1).value();
+}
+
+std::string dayOf(const calendar::OrgMonth &month, int day)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", month.year, month.month, day);
+    return buffer;
+}
+
+// Several months of payouts of one monthly employee: a full one that settled a bonus, a cancelled one with its
+// reason beside the one that replaced it, a partial one, and this month's payout of last month's rest (its period
+// the month before its creation), with unsettled movements of the last two months.
+void seedPayoutHistory(DemoSeed &seed, const Json &employee)
+{
+    Database &db = seed.db;
+    const double salary = employee["salary"].get<double>();
+    const auto insertPayout = [&](const calendar::OrgMonth &period, double amount, const char *note,
+                                  const std::string &createdAt, const char *cancelReason) {
+        const std::string id = crypto::newId();
+        db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, note, "
+                   "settled_bonus_ids, settled_deduction_ids, cancelled_at, cancel_reason, created_by, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, '[]', '[]', ?, ?, ?, ?)",
+            {id, seed.orgId, employee["id"], amount, period.startIso, wire::isoFromOrgWall(period.lastDate, "23:59"),
+                note ? SqlParam(note) : SqlParam(nullptr), cancelReason ? SqlParam(createdAt) : SqlParam(nullptr),
+                cancelReason ? SqlParam(cancelReason) : SqlParam(nullptr), seed.managerUserId, createdAt});
+        return id;
+    };
+    const auto insertMovement = [&](const char *table, double amount, const char *reason, const std::string &at,
+                                    const std::string &payoutId) {
+        const std::string id = crypto::newId();
+        db.execute(std::string("INSERT INTO ") + table
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {id, seed.orgId, employee["id"], amount, reason, payoutId.empty() ? SqlParam(nullptr) : SqlParam(payoutId),
+                seed.managerUserId, at});
+        if (!payoutId.empty()) {
+            const std::string column
+                = std::string(table) == "finance_bonuses" ? "settled_bonus_ids" : "settled_deduction_ids";
+            db.execute("UPDATE salary_payouts SET " + column + " = json_insert(" + column + ", '$[#]', ?) WHERE id = ?",
+                {id, payoutId});
+        }
+    };
+    const calendar::OrgMonth third = monthBefore(seed.clock, 3);
+    const calendar::OrgMonth second = monthBefore(seed.clock, 2);
+    const calendar::OrgMonth last = monthBefore(seed.clock, 1);
+    const std::string full = insertPayout(
+        third, salary + 40000, "راتب الشهر كاملاً", wire::isoFromOrgWall(dayOf(third, 28), "11:00"), nullptr);
+    insertMovement(
+        "finance_bonuses", 40000, "مكافأة تميز في الأداء", wire::isoFromOrgWall(dayOf(third, 10), "10:00"), full);
+    (void)insertPayout(
+        second, salary * 2, "صرف الراتب", wire::isoFromOrgWall(dayOf(second, 27), "09:30"), "سُجل المبلغ مرتين بالخطأ");
+    const std::string replaced = insertPayout(
+        second, salary - 20000, "صرف الراتب بعد التصحيح", wire::isoFromOrgWall(dayOf(second, 28), "10:15"), nullptr);
+    insertMovement(
+        "finance_deductions", 20000, "غياب يوم بدون إذن", wire::isoFromOrgWall(dayOf(second, 14), "08:40"), replaced);
+    (void)insertPayout(
+        last, salary / 2, "دفعة جزئية من الراتب", wire::isoFromOrgWall(dayOf(last, 27), "12:00"), nullptr);
+    insertMovement("finance_bonuses", 35000, "ساعات عمل إضافية", wire::isoFromOrgWall(dayOf(last, 12), "16:00"), {});
+    (void)insertPayout(last, salary / 2, "باقي راتب الشهر السابق", daysAgo(seed.clock, 0), nullptr);
+    insertMovement("finance_deductions", 15000, "تأخير صباحي متكرر", daysAgo(seed.clock, 0), {});
 }
 
 void seedFinance(DemoSeed &seed)
@@ -87,6 +157,12 @@ void seedFinance(DemoSeed &seed)
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});
+    for (std::size_t i = 1; i < seed.employees.size(); ++i) {
+        if (seed.employees[i]["salary_type"] == "monthly" && seed.employees[i]["salary"].get<double>() > 0) {
+            seedPayoutHistory(seed, seed.employees[i]);
+            break;
+        }
+    }
 }
 
 } // namespace

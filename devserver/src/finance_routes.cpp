@@ -260,8 +260,9 @@ void patchPayout(RequestContext &ctx)
     const Json row = requirePayout(ctx);
     const RequestBody &body = ctx.body();
     const double amount = body.number("amount_paid");
-    if (!(amount > 0) || !std::isfinite(amount))
-        failValidation("المبلغ المصروف يجب أن يكون أكبر من صفر", {"body", "amount_paid"}, "greater_than");
+    // A correction may bring a payout down to nothing, never below.
+    if (!(amount >= 0) || !std::isfinite(amount))
+        failValidation("المبلغ المصروف لا يمكن أن يكون سالباً", {"body", "amount_paid"}, "greater_than_equal");
     Json note = row["note"];
     if (body.has("note")) {
         const auto text = body.optText("note");

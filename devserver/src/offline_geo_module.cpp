@@ -1,5 +1,5 @@
 // Offline stand-ins for the public map services, so the demo and the tests need no internet: a reverse geocoder
-// that names the nearest of a few known places, and plain generated map tiles.
+// that names the nearest of a few known places, a place search over their names, and plain generated map tiles.
 
 #include "module.h"
 #include "request_context.h"
@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -20,20 +21,34 @@ struct Place
 {
     double latitude;
     double longitude;
-    const char *displayName;
+    const char *displayName; // null: the search answers the place without "display_name"
+    const char *latinName;
 };
 
 constexpr Place kPlaces[] = {
-    {33.3152, 44.3661, "شارع الرشيد، الرصافة، بغداد، العراق"},
-    {33.3128, 44.4009, "ساحة التحرير، الباب الشرقي، بغداد، العراق"},
-    {33.3036, 44.3475, "المنطقة الخضراء، الكرخ، بغداد، العراق"},
-    {33.3197, 44.3118, "حي المنصور، الكرخ، بغداد، العراق"},
-    {33.2719, 44.3919, "الجادرية، الكرادة، بغداد، العراق"},
-    {33.3730, 44.3452, "الكاظمية، بغداد، العراق"},
-    {33.3350, 44.4306, "مدينة الصدر، بغداد، العراق"},
-    {36.1911, 44.0092, "قلعة أربيل، أربيل، إقليم كوردستان، العراق"},
-    {30.5085, 47.7804, "كورنيش شط العرب، البصرة، العراق"},
+    {33.3152, 44.3661, "شارع الرشيد، الرصافة، بغداد، العراق", "Al-Rasheed Street, Rusafa, Baghdad, Iraq"},
+    {33.3128, 44.4009, "ساحة التحرير، الباب الشرقي، بغداد، العراق", "Tahrir Square, Bab al-Sharqi, Baghdad, Iraq"},
+    {33.3036, 44.3475, "المنطقة الخضراء، الكرخ، بغداد، العراق", "Green Zone, Karkh, Baghdad, Iraq"},
+    {33.3197, 44.3118, "حي المنصور، الكرخ، بغداد، العراق", "Al-Mansour, Karkh, Baghdad, Iraq"},
+    {33.2719, 44.3919, "الجادرية، الكرادة، بغداد، العراق", "Al-Jadriya, Karrada, Baghdad, Iraq"},
+    {33.3730, 44.3452, "الكاظمية، بغداد، العراق", "Kadhimiya, Baghdad, Iraq"},
+    {33.3350, 44.4306, "مدينة الصدر، بغداد، العراق", "Sadr City, Baghdad, Iraq"},
+    {33.3406, 44.4008, "ساحة الأندلس، الوزيرية، بغداد، العراق", "Andalus Square, Waziriya, Baghdad, Iraq"},
+    {33.2528, 44.3589, "حي الدورة، بغداد، العراق", "Dora, Baghdad, Iraq"},
+    {32.4637, 44.4196, "مركز الحلة، بابل، العراق", "Hillah centre, Babylon, Iraq"},
+    {32.5425, 44.4213, "آثار بابل، الحلة، بابل، العراق", "Babylon ruins, Hillah, Babylon, Iraq"},
+    {32.4800, 44.4350, nullptr, "Hillah riverside"},
+    {36.1911, 44.0092, "قلعة أربيل، أربيل، إقليم كوردستان، العراق", "Erbil Citadel, Erbil, Kurdistan Region, Iraq"},
+    {30.5085, 47.7804, "كورنيش شط العرب، البصرة، العراق", "Shatt al-Arab Corniche, Basra, Iraq"},
 };
+
+// ASCII letters folded to lower case; Arabic has no case.
+std::string folded(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
 
 double distanceMeters(double lat1, double lon1, double lat2, double lon2)
 {
@@ -69,12 +84,35 @@ void reverse(RequestContext &ctx)
     }
     const Place *nearest = &kPlaces[0];
     for (const Place &place : kPlaces) {
-        if (distanceMeters(*lat, *lon, place.latitude, place.longitude)
-            < distanceMeters(*lat, *lon, nearest->latitude, nearest->longitude))
+        if (place.displayName
+            && distanceMeters(*lat, *lon, place.latitude, place.longitude)
+                < distanceMeters(*lat, *lon, nearest->latitude, nearest->longitude))
             nearest = &place;
     }
     ctx.send({{"lat", std::to_string(nearest->latitude)}, {"lon", std::to_string(nearest->longitude)},
         {"display_name", nearest->displayName}});
+}
+
+// The public service's search: a list of {"lat", "lon", "display_name"} with the coordinates as texts.
+void search(RequestContext &ctx)
+{
+    const std::string q = folded(ctx.query("q").value_or(""));
+    const std::string limitText = ctx.query("limit").value_or("10");
+    const long limit = std::clamp(std::strtol(limitText.c_str(), nullptr, 10), 0L, 50L);
+    Json answer = Json::array();
+    for (const Place &place : kPlaces) {
+        if (q.empty() || static_cast<long>(answer.size()) >= limit)
+            break;
+        const bool matches = (place.displayName && folded(place.displayName).find(q) != std::string::npos)
+            || folded(place.latinName).find(q) != std::string::npos;
+        if (!matches)
+            continue;
+        Json row = {{"lat", std::to_string(place.latitude)}, {"lon", std::to_string(place.longitude)}};
+        if (place.displayName)
+            row["display_name"] = place.displayName;
+        answer.push_back(std::move(row));
+    }
+    ctx.send(answer);
 }
 
 void tile(RequestContext &ctx)
@@ -99,6 +137,7 @@ Module offlineGeoModule()
     module.name = "offline_geo";
     module.routes = [](Router &router) {
         router.get(R"(/reverse)", reverse, Router::Access::Public);
+        router.get(R"(/search)", search, Router::Access::Public);
         router.get(R"(/tiles/(\d{1,2})/(\d{1,9})/(\d{1,9})\.png)", tile, Router::Access::Public);
     };
     return module;

@@ -6,6 +6,7 @@
 #include "sign_in_limiter.h"
 #include "token.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,9 @@ struct ServerState
     mutable std::mutex recordedMutex;
     std::vector<RecordedRequest> recorded;
     std::size_t answeredCount = 0; // under recordedMutex
+    // For failingTasksPage and failingTaskDeletion.
+    std::atomic<bool> tasksPageFailed {false};
+    std::atomic<int> taskDeletions {0};
 };
 
 } // namespace devserver

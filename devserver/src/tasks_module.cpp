@@ -65,6 +65,32 @@ void seedTasks(DemoSeed &seed)
                 task.employee % 3 == 0 ? SqlParam(10000.0) : SqlParam(nullptr), visits.dump(),
                 done ? SqlParam(wire::isoFromOrgWall(dueDate, "09:30")) : SqlParam(nullptr), seed.managerUserId, now});
     }
+    // A round of three stops around the employee's branch, the first one visited.
+    if (seed.employees.size() > 2) {
+        const Json &employee = seed.employees[2];
+        const auto branch
+            = seed.db.queryOne("SELECT latitude, longitude FROM branches WHERE id = ?", {employee["branch_id"]})
+                  .value();
+        const double lat = branch["latitude"].get<double>();
+        const double lng = branch["longitude"].get<double>();
+        const std::string firstStop = crypto::newId();
+        const Json stops = Json::array({
+            {{"id", firstStop}, {"label", "مخزن الموزع"}, {"lat", lat + 0.006}, {"lng", lng - 0.004},
+                {"radius_meters", 120}, {"address", "حي الجامعة، بغداد"}, {"sort_order", 0}},
+            {{"id", crypto::newId()}, {"label", "سوبرماركت الأمل"}, {"lat", lat + 0.011}, {"lng", lng + 0.006},
+                {"radius_meters", 80}, {"address", "شارع الربيعي، بغداد"}, {"sort_order", 1}},
+            {{"id", crypto::newId()}, {"label", ""}, {"lat", lat - 0.007}, {"lng", lng + 0.010}, {"radius_meters", 150},
+                {"address", nullptr}, {"sort_order", 2}},
+        });
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "visit_locations, visited_location_ids, created_by, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'in_progress', 'visit', ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, employee["branch_id"], employee["id"], "جولة توزيع العينات",
+                "ثلاث محطات: المخزن ثم السوبرماركت ثم نقطة البيع الجديدة",
+                wire::isoFromOrgWall(seed.clock.orgDate(1), "15:00"), stops.dump(), Json::array({firstStop}).dump(),
+                seed.managerUserId, now});
+    }
     // Outside the main branch, whose board has its own series and pool task: a weekly series of five from tomorrow,
     // and a pool task promising points.
     const auto other = std::find_if(seed.employees.begin(), seed.employees.end(),

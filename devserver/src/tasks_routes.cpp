@@ -201,6 +201,9 @@ std::string insertAssignedTask(
 void listTasks(RequestContext &ctx)
 {
     const wire::PageRequest page = ctx.page(25, 100);
+    if (const int failing = ctx.server.options.failingTasksPage;
+        failing > 0 && page.page == failing && !ctx.server.tasksPageFailed.exchange(true))
+        fail(500, "تعذر تحميل المهام");
     std::string where;
     SqlParams params;
     const AuthUser &me = ctx.user();
@@ -364,6 +367,9 @@ void deleteTask(RequestContext &ctx)
 {
     ctx.requireManager();
     const Json row = requireTask(ctx, ctx.param(1));
+    if (const int failing = ctx.server.options.failingTaskDeletion;
+        failing > 0 && ++ctx.server.taskDeletions == failing)
+        fail(500, "تعذر حذف المهمة");
     const bool series
         = ctx.query("scope") == std::optional<std::string>("series") && row["recurring_series_id"].is_string();
     const auto deleted = series

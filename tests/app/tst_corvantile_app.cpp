@@ -144,7 +144,8 @@ private Q_SLOTS:
 
         // The table is made again in the new language and still opens routes.
         (void)navigator().push(u"/branch/add-task"_qs);
-        QCOMPARE(backText(navigator().currentPage()), u"گەڕانەوە"_qs);
+        platform::View::flushPendingRebuilds();
+        QVERIFY(shows(navigator().currentPage(), u"زیادکردنی ئەرک"_qs));
     }
 
     void windowSizeScalesTheViews_data()

@@ -114,8 +114,8 @@ private Q_SLOTS:
             u"/signup/manager-info"_qs, u"/signup/company-info"_qs, u"/signup/location"_qs, u"/signup/success"_qs,
             u"/usage-guide"_qs, u"/employee/home"_qs, u"/employee/my-attendance"_qs, u"/branch/add-edit"_qs,
             u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/branch-admins"_qs,
-            u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/branch/leaves"_qs,
-            u"/branch/leaves-log"_qs};
+            u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/employee/task-details"_qs,
+            u"/branch/add-task"_qs, u"/branch/leaves"_qs, u"/branch/leaves-log"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
                 QTest::newRow(qPrintable(route.name)) << route.name;

@@ -790,7 +790,7 @@ QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduc
         co_return;
     }
     if (self)
-        co_await _finishSaved(QVariant(), std::nullopt);
+        co_await _finishSaved(QVariant(), std::nullopt, dueDate.peek());
 }
 
 QCoro::Task<> AddTaskController::_updateTask()
@@ -846,7 +846,8 @@ QCoro::Task<> AddTaskController::_updateTask()
     co_await _finishSaved(true, message);
 }
 
-QCoro::Task<> AddTaskController::_finishSaved(QVariant result, std::optional<QString> successMessage)
+QCoro::Task<> AddTaskController::_finishSaved(
+    QVariant result, std::optional<QString> successMessage, std::optional<CivilDate> focusDueDay)
 {
     QPointer self(this);
     QString reloadFailure;
@@ -854,7 +855,10 @@ QCoro::Task<> AddTaskController::_finishSaved(QVariant result, std::optional<QSt
         QPointer<BranchHomeController> home(found);
         try {
             co_await home->refreshBranchDashboardData(true);
-            // The task board's own reload (and, after a new assigned task, its focus on the due date) joins here.
+            if (home && focusDueDay)
+                home->focusTaskListOnNewTaskDueDate(*focusDueDay);
+            if (home)
+                co_await home->refreshTasksPaging(true);
         } catch (const std::exception &e) {
             reloadFailure = displayMessage(e);
         }

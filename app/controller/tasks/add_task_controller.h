@@ -148,9 +148,10 @@ private:
     QCoro::Task<> _updateTask();
     // The kind and the stops to send for the selected assignee; nothing (after the message) when refused.
     [[nodiscard]] std::optional<std::pair<QString, QList<VisitLocation>>> _kindAndStops() const;
-    // After a saved request: the workspace reloads, then the form closes with result; a reload failure and the
-    // success message show after closing.
-    QCoro::Task<> _finishSaved(QVariant result, std::optional<QString> successMessage);
+    // After a saved request: the workspace reloads (the task board moved to focusDueDay when given), then the form
+    // closes with result; a reload failure and the success message show after closing.
+    QCoro::Task<> _finishSaved(
+        QVariant result, std::optional<QString> successMessage, std::optional<CivilDate> focusDueDay = std::nullopt);
     void _refuse(const QString &message);
     [[nodiscard]] static BranchHomeController *_branchHome();
 

@@ -1,11 +1,172 @@
 #include "controller/tasks/employee_tasks_controller.h"
 
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "routes.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <exception>
+
 namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString orDash(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? u"—"_s : trimmed;
+}
+
+} // namespace
 
 EmployeeTasksController::EmployeeTasksController(QObject *parent)
     : platform::Controller(parent)
+    , anchorDay(OrganizationTimezone::orgTodayDateOnly())
 { }
 
 EmployeeTasksController::~EmployeeTasksController() = default;
+
+void EmployeeTasksController::onInit()
+{
+    anchorDay.set(OrganizationTimezone::orgTodayDateOnly());
+    // Once the route's page stands.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isClosed())
+                platform::detach(this, loadTasks());
+        },
+        Qt::QueuedConnection);
+}
+
+bool EmployeeTasksController::isEmployeeRole() const
+{
+    return TokenStorage::userRole().value_or(QString()) == u"employee"_s;
+}
+
+QCoro::Task<> EmployeeTasksController::loadTasks()
+{
+    loading.set(true);
+    errorText.set(std::nullopt);
+    QPointer self(this);
+    const AppLocalizations &l10n = appL10n();
+    std::exception_ptr failure;
+    try {
+        if (isEmployeeRole()) {
+            const EmployeesListResult own = co_await EmployeesApiService().fetchEmployees();
+            if (!self)
+                co_return;
+            const QString name = own.items.isEmpty() ? QString() : own.items.first().fullName.trimmed();
+            displayName.set(name.isEmpty() ? l10n.pick(u"موظف"_s, u"فەرمانبەر"_s) : name);
+        } else {
+            displayName.set(l10n.pick(u"إدارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s));
+            co_await _loadEmployeesDirectoryIfPossible();
+            if (!self)
+                co_return;
+        }
+        TasksListResult all = co_await TasksApiService().fetchAllTasks();
+        if (!self)
+            co_return;
+        tasks.update([&all](QList<TaskListRow> &rows) { rows = std::move(all.items); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        errorText.set(displayMessage(failure));
+        tasks.update([](QList<TaskListRow> &rows) { rows.clear(); });
+    }
+    loading.set(false);
+}
+
+QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible()
+{
+    std::optional<QString> branchId;
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchHomeController>()) {
+        const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+        if (!id.isEmpty())
+            branchId = id;
+    }
+    QPointer self(this);
+    QList<EmployeeTasksEmployeeOption> options;
+    try {
+        const EmployeesListResult all = co_await EmployeesApiService().fetchAllEmployees(branchId);
+        for (const EmployeeListRow &row : all.items)
+            options.append({row.id, orDash(row.fullName), orDash(row.jobTitle)});
+    } catch (...) {
+        options.clear();
+    }
+    if (self)
+        employees.set(std::move(options));
+}
+
+void EmployeeTasksController::setStatusFilter(int index)
+{
+    statusFilterIndex.set(index);
+}
+
+void EmployeeTasksController::setEmployeeFilter(const QString &employeeId)
+{
+    const QString id = employeeId.trimmed();
+    employeeFilterId.set(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+}
+
+void EmployeeTasksController::clearEmployeeFilter()
+{
+    employeeFilterId.set(std::nullopt);
+}
+
+void EmployeeTasksController::setAnchorDay(const CivilDate &day)
+{
+    anchorDay.set(day);
+}
+
+QCoro::Task<> EmployeeTasksController::pickAnchorDay()
+{
+    QPointer self(this);
+    const std::optional<QDate> chosen
+        = co_await Prompts::current().pickDate(anchorDay.peek().toQDate(), QDate(2020, 1, 1), QDate(2100, 12, 31));
+    if (self && chosen)
+        setAnchorDay(CivilDate::fromQDate(*chosen));
+}
+
+QCoro::Task<> EmployeeTasksController::openTask(TaskListRow task)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    QPointer self(this);
+    const QVariantMap argument {{u"task"_s, QVariant::fromValue(task)}, {u"assigneeName"_s, displayName.peek()}};
+    const QVariant result = co_await navigator->push(routes::employeeTaskDetails, argument);
+    if (self && !isClosed() && result.typeId() == QMetaType::Bool && result.toBool())
+        co_await loadTasks();
+}
+
+QList<TaskListRow> EmployeeTasksController::filteredTasks() const
+{
+    return filterEmployeeTasks(tasks.get(), statusFilterIndex.get(), employeeFilterId.get().value_or(QString()));
+}
+
+QList<TaskListRow> EmployeeTasksController::filteredTasksForPeriod(EmployeeTaskPeriod period) const
+{
+    return filterEmployeeTasksForPeriod(filteredTasks(), period, anchorDay.get());
+}
 
 } // namespace corvantile

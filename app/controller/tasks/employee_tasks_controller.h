@@ -1,10 +1,33 @@
 #pragma once
 
+#include "core/civil_date.h"
+#include "model/tasks/task_list_row.h"
+#include "rules/employee_task_sections.h"
+
 #include "platform/controller.h"
+#include "platform/observable.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace corvantile {
 
-// The employee's own tasks.
+// One person the employee filter offers: trimmed name and job title, "—" when blank.
+struct EmployeeTasksEmployeeOption
+{
+    QString id;
+    QString name;
+    QString jobTitle;
+
+    friend bool operator==(const EmployeeTasksEmployeeOption &, const EmployeeTasksEmployeeOption &) = default;
+};
+
+// Every task the signed-in user may see, narrowed by a status filter, one employee (other roles than "employee")
+// and a period around an anchor day. Lives as long as the employee home route.
 class EmployeeTasksController final : public platform::Controller
 {
     Q_OBJECT
@@ -13,6 +36,38 @@ class EmployeeTasksController final : public platform::Controller
 public:
     explicit EmployeeTasksController(QObject *parent = nullptr);
     ~EmployeeTasksController() override;
+
+    platform::Observable<bool> loading {true};
+    // Handed to the task details as "assigneeName".
+    platform::Observable<QString> displayName;
+    // Server order; replaced by every load.
+    platform::Observable<QList<TaskListRow>> tasks;
+    platform::Observable<std::optional<QString>> errorText;
+    // 0 all, 1 in progress, 2 completed.
+    platform::Observable<int> statusFilterIndex {0};
+    platform::Observable<std::optional<QString>> employeeFilterId;
+    platform::Observable<QList<EmployeeTasksEmployeeOption>> employees;
+    platform::Observable<CivilDate> anchorDay;
+
+    QCoro::Task<> loadTasks();
+    void setStatusFilter(int index);
+    void setEmployeeFilter(const QString &employeeId);
+    void clearEmployeeFilter();
+    void setAnchorDay(const CivilDate &day);
+    // The calendar from 2020-01-01 to 2100-12-31 at the anchor; a chosen day becomes the anchor.
+    QCoro::Task<> pickAnchorDay();
+    // Opens the task details; a returned true reloads the list.
+    QCoro::Task<> openTask(TaskListRow task);
+
+    [[nodiscard]] QList<TaskListRow> filteredTasks() const;
+    [[nodiscard]] QList<TaskListRow> filteredTasksForPeriod(EmployeeTaskPeriod period) const;
+    [[nodiscard]] bool isEmployeeRole() const;
+
+protected:
+    void onInit() override;
+
+private:
+    [[nodiscard]] QCoro::Task<> _loadEmployeesDirectoryIfPossible();
 };
 
 } // namespace corvantile

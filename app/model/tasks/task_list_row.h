@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -55,3 +56,6 @@ struct TaskListRow
 };
 
 } // namespace corvantile
+
+// Route arguments carry a row as "task".
+Q_DECLARE_METATYPE(corvantile::TaskListRow)

@@ -5,6 +5,7 @@
 #include "view/account/employee_profile_account_page.h"
 #include "view/attendance/employee_bottom_navigation.h"
 #include "view/attendance/employee_dashboard_tab.h"
+#include "view/tasks/employee_tasks_page.h"
 
 #include "platform/controller_registry.h"
 
@@ -33,7 +34,7 @@ EmployeeHomePage::EmployeeHomePage(QWidget *parent)
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"employeeHomeTabs"_s);
     _tabs->addWidget(new EmployeeDashboardTab(_controller));
-    _tabs->addWidget(_tasksTab());
+    _tabs->addWidget(new EmployeeTasksPage);
     _tabs->addWidget(new EmployeeProfileAccountPage);
     column->addWidget(_tabs, 1);
     column->addWidget(new EmployeeBottomNavigation(_controller, this));
@@ -42,13 +43,6 @@ EmployeeHomePage::EmployeeHomePage(QWidget *parent)
 }
 
 EmployeeHomePage::~EmployeeHomePage() = default;
-
-QWidget *EmployeeHomePage::_tasksTab()
-{
-    auto *tab = new QWidget;
-    tab->setObjectName(u"employeeTasksTab"_s);
-    return tab;
-}
 
 void EmployeeHomePage::_showSelectedTab()
 {

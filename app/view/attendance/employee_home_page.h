@@ -23,8 +23,6 @@ public:
     [[nodiscard]] QStackedWidget *tabs() const { return _tabs; }
 
 private:
-    // The employee's tasks page goes into the second tab; until then an empty page stands there.
-    [[nodiscard]] static QWidget *_tasksTab();
     void _showSelectedTab();
 
     QPointer<EmployeeHomeController> _controller;

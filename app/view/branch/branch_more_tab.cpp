@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -39,6 +40,8 @@ namespace {
 const QColor kSignOut(0xB4, 0x23, 0x18);
 const QColor kDelete(0x7F, 0x1D, 0x1D);
 const QColor kDefaultBox(0xE9, 0xF4, 0xFF);
+constexpr int kSideMargin = 20;
+constexpr int kGap = 16;
 
 MyText *label(QWidget *parent, const QString &name, const QString &value, double size, QColor colour,
     QFont::Weight weight = QFont::Normal, int maxLines = 1)
@@ -162,6 +165,22 @@ bool BranchMoreTab::twoCardColumns(int cardsWidth)
     return cardsWidth >= 760;
 }
 
+BranchMoreTab::Columns BranchMoreTab::_columnsFor(int tabWidth)
+{
+    const int available = tabWidth - 2 * px(kSideMargin);
+    const int panelWidth = px(profilePanelWidth(available));
+    return {panelWidth, twoCardColumns(available - panelWidth - px(kGap))};
+}
+
+void BranchMoreTab::resizeEvent(QResizeEvent *event)
+{
+    platform::View::resizeEvent(event);
+    // A hidden tab is built at whatever width it had; its columns follow the width it is shown at.
+    const Columns columns = _columnsFor(event->size().width());
+    if (isBuilt() && (columns.panelWidth != _panelWidth || columns.twoColumns != _twoColumns))
+        scheduleRebuild();
+}
+
 void BranchMoreTab::build(QWidget *content)
 {
     if (!_controller)
@@ -187,8 +206,8 @@ void BranchMoreTab::build(QWidget *content)
     body->setStyleSheet(u"#moreBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(px(24), px(20), px(24), px(24));
-    column->setSpacing(px(16));
+    column->setContentsMargins(px(kSideMargin), px(20), px(kSideMargin), px(24));
+    column->setSpacing(px(kGap));
 
     column->addWidget(label(
         body, u"moreTitle"_s, l10n.pick(u"المزيد"_s, u"زیاتر"_s), 22, AppColors::appBarTitle(), QFont::ExtraBold));
@@ -197,19 +216,23 @@ void BranchMoreTab::build(QWidget *content)
         QStringList {sections.at(0).title, sections.at(1).title, sections.at(2).title}.join(u"، "_s), 14,
         AppColors::bodyText()));
 
-    const int available = width() - px(48);
-    const int panelWidth = px(profilePanelWidth(available));
-    const bool twoColumns = twoCardColumns(available - panelWidth - px(16));
+    const Columns columns = _columnsFor(width());
+    _panelWidth = columns.panelWidth;
+    _twoColumns = columns.twoColumns;
     auto *row = new QHBoxLayout;
-    row->setSpacing(px(16));
+    row->setSpacing(px(kGap));
     QWidget *panel = _profilePanel(body, me);
-    panel->setFixedWidth(panelWidth);
+    panel->setFixedWidth(columns.panelWidth);
     row->addWidget(panel, 0, Qt::AlignTop);
     auto *cards = new QGridLayout;
-    cards->setSpacing(px(16));
+    cards->setSpacing(px(kGap));
+    if (columns.twoColumns) {
+        cards->setColumnStretch(0, 1);
+        cards->setColumnStretch(1, 1);
+    }
     for (int index = 0; index < sections.size(); ++index) {
         QWidget *card = _sectionCard(body, sections.at(index).title, sections.at(index).keys);
-        if (twoColumns)
+        if (columns.twoColumns)
             cards->addWidget(card, index / 2, index % 2, Qt::AlignTop);
         else
             cards->addWidget(card, index, 0, Qt::AlignTop);

@@ -24,11 +24,22 @@ public:
     // The panel's width for the row's available width, and whether the cards stand in two columns.
     [[nodiscard]] static int profilePanelWidth(int availableWidth);
     [[nodiscard]] static bool twoCardColumns(int cardsWidth);
+    // Whether the cards of the last build stand in two columns.
+    [[nodiscard]] bool showsTwoCardColumns() const { return _twoColumns; }
 
 protected:
     void build(QWidget *content) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Columns
+    {
+        int panelWidth = 0;
+        bool twoColumns = false;
+    };
+    // The panel and card columns for the tab's own width.
+    [[nodiscard]] static Columns _columnsFor(int tabWidth);
+
     [[nodiscard]] QWidget *_profilePanel(QWidget *parent, MeProfileController *me) const;
     [[nodiscard]] QWidget *_profileContent(QWidget *parent, MeProfileController &me) const;
     [[nodiscard]] QWidget *_actionRow(
@@ -37,6 +48,8 @@ private:
     [[nodiscard]] QWidget *_menuRow(QWidget *parent, MoreMenuKey key) const;
 
     QPointer<BranchHomeController> _controller;
+    int _panelWidth = 0;
+    bool _twoColumns = false;
 };
 
 } // namespace corvantile

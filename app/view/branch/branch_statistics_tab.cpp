@@ -7,7 +7,6 @@
 #include "utils/report_ui_typography.h"
 #include "view/branch/branch_glyph.h"
 #include "view/branch/statistics_report_factory.h"
-#include "view/reports/report_view_parts.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvantile {
@@ -54,6 +52,25 @@ QString whiteCard(const QString &name)
     return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
         .arg(name, AppColors::cardBorder().name())
         .arg(px(14));
+}
+
+QWidget *previewChip(
+    QWidget *parent, const QString &name, const QString &title, const QString &value, const QColor &colour)
+{
+    auto *chip = new QWidget(parent);
+    chip->setObjectName(name);
+    chip->setProperty("value", value);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(whiteCard(name));
+    auto *column = new QVBoxLayout(chip);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(6));
+    column->addWidget(
+        label(chip, u"chipLabel"_s, title, ReportUiTypography::chipLabel(), AppColors::bodyText(), QFont::DemiBold, 2));
+    // Values of one row stay on one line whatever their labels' line counts.
+    column->addStretch(1);
+    column->addWidget(label(chip, u"chipValue"_s, value, ReportUiTypography::chipValue(), colour, QFont::ExtraBold));
+    return chip;
 }
 
 } // namespace
@@ -187,8 +204,9 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
             button, &TapTile::tapped, this, [this, step] { platform::detach(this, _controller->shiftMonth(step)); });
         return button;
     };
-    // Right to left: the start side is the right-hand one.
-    row->addWidget(arrow(u"previousMonthButton"_s, Shape::ChevronLeft, -1));
+    // The previous month points to the start side, the next one to the end side.
+    const bool rightToLeft = bar->layoutDirection() == Qt::RightToLeft;
+    row->addWidget(arrow(u"previousMonthButton"_s, rightToLeft ? Shape::ChevronRight : Shape::ChevronLeft, -1));
     row->addStretch(1);
     row->addWidget(new BranchGlyph(Shape::Calendar, 18, AppColors::primary(), bar));
     row->addWidget(label(bar, u"statisticsMonthLabel"_s,
@@ -196,7 +214,7 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
             + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')),
         15, AppColors::primary(), QFont::Bold));
     row->addStretch(1);
-    row->addWidget(arrow(u"nextMonthButton"_s, Shape::ChevronRight, 1));
+    row->addWidget(arrow(u"nextMonthButton"_s, rightToLeft ? Shape::ChevronLeft : Shape::ChevronRight, 1));
     connect(bar, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickMonth()); });
     return bar;
 }
@@ -220,9 +238,7 @@ QWidget *BranchStatisticsTab::_previewTotals(QWidget *parent, bool wide)
     };
     for (int index = 0; index < chips.size(); ++index) {
         const auto &[name, title, value, colour] = chips.at(index);
-        QWidget *chip = report_view::chip(title, value, colour, totals);
-        chip->setObjectName(name);
-        chip->setProperty("value", value);
+        QWidget *chip = previewChip(totals, name, title, value, colour);
         if (wide)
             grid->addWidget(chip, 0, index);
         else if (index == 0)

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -206,10 +207,46 @@ private slots:
             QVERIFY(item.recurringSeriesId != ofSeries->recurringSeriesId);
     }
 
-private:
-    BranchHomeController *_open()
+    // Page 2 is refused once: the loaded tasks stay, and the next call asks for page 2 again.
+    void aFailedPageKeepsTheTasksAndIsAskedForAgain()
     {
-        _env->signInAs(*_server, "org_admin");
+        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) {
+            options.failingTasksPage = 2;
+            options.recordRequests = true;
+        });
+        // One environment at a time: the fixture's own goes first.
+        _env.reset();
+        _env = std::make_unique<testsupport::ApiTestEnvironment>(server.baseUrl());
+        BranchHomeController *c = _open(server);
+        awaitTask(c->refreshTasksPaging());
+        const QList<BranchTaskItem> first = c->tasks.peek();
+        QCOMPARE(first.size(), 25);
+        bool refused = false;
+        try {
+            awaitTask(c->loadMoreTasksIfNeeded());
+        } catch (const std::exception &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(c->tasks.peek().size(), first.size());
+        QCOMPARE(c->tasks.peek().first().id, first.first().id);
+        QVERIFY(c->tasksHasMore.peek());
+        QVERIFY(!c->tasksLoadingMore.peek());
+
+        awaitTask(c->loadMoreTasksIfNeeded());
+        QVERIFY(c->tasks.peek().size() > first.size());
+        QStringList pages;
+        for (const devserver::RecordedRequest &request : server.recordedRequests())
+            if (request.method == "GET" && request.path == "/tasks")
+                pages.append(QUrlQuery(QString::fromStdString(request.query)).queryItemValue(u"page"_s));
+        QCOMPARE(pages.mid(pages.size() - 3), (QStringList {u"1"_s, u"2"_s, u"2"_s}));
+    }
+
+private:
+    BranchHomeController *_open() { return _open(*_server); }
+    BranchHomeController *_open(testsupport::DevServerFixture &server)
+    {
+        _env->signInAs(server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
         BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
         auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();

@@ -223,6 +223,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek(), 10'000);
         QVERIFY2(!c.error.peek(), qPrintable(c.error.peek().value_or(QString())));
         QVERIFY(!c.canGoToNextMonth());
+        // The page rebuilds after the load on its own turn, which a loaded machine runs late.
+        QTRY_VERIFY(page->findChild<QToolButton *>(u"nextMonth"_s));
         QVERIFY(!page->findChild<QToolButton *>(u"nextMonth"_s)->isEnabled());
         const QString name = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_%1.png"_s.arg(name));

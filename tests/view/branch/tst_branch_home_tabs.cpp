@@ -4,6 +4,7 @@
 #include "controller/prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
+#include "view/branch/branch_more_tab.h"
 #include "view/branch/branch_statistics_tab.h"
 #include "widget/my_text.h"
 
@@ -41,7 +42,7 @@ public:
     std::function<void()> showBlockingProgress() override
     {
         ++progressShown;
-        return [] { };
+        return [] {};
     }
 
     int asked = 0;
@@ -63,6 +64,8 @@ private slots:
 
     void screenshotsOfEveryTab_data();
     void screenshotsOfEveryTab();
+    void moreTabColumnsFollowTheWidth_data();
+    void moreTabColumnsFollowTheWidth();
     void dailyEventsSetTheirFiltersAndOpenTheirScreens();
     void aPasswordOfSpacesSendsNothing();
 
@@ -142,9 +145,56 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
     QStringList shown;
     for (const MyText *count : counts)
         shown.append(count->text());
-    QCOMPARE(shown, role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
-                                              : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
+    QCOMPARE(shown,
+        role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
+                                  : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
     testsupport::saveScreenshot(app.navigator->view(), u"more_%1_%2.png"_s.arg(role, language));
+    app.navigator->view()->resize(900, 720);
+    QTest::qWait(100);
+    platform::View::flushPendingRebuilds();
+    testsupport::saveScreenshot(app.navigator->view(), u"more_narrow_%1_%2.png"_s.arg(role, language));
+}
+
+void TestBranchHomeTabs::moreTabColumnsFollowTheWidth_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("twoColumns");
+    QTest::newRow("1280 wide: two card columns") << 1280 << true;
+    QTest::newRow("900 wide: one card column") << 900 << false;
+}
+
+// The width the tab is shown at decides its columns, also after a resize while another tab was shown.
+void TestBranchHomeTabs::moreTabColumnsFollowTheWidth()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, twoColumns);
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.navigator->view()->resize(windowWidth, 720);
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    auto *page = qobject_cast<BranchHomePage *>(app.page());
+    QVERIFY(page);
+    auto *more = qobject_cast<BranchMoreTab *>(page->tabs()->widget(4));
+    QVERIFY(more);
+    const auto cardsSideBySide = [more] {
+        const QList<QWidget *> cards = more->findChildren<QWidget *>(u"moreSectionCard"_s);
+        return cards.size() == 4 && cards.at(0)->y() == cards.at(1)->y() && cards.at(0)->x() != cards.at(1)->x();
+    };
+    controller->setNavIndex(4);
+    QTest::qWait(50);
+    platform::View::flushPendingRebuilds();
+    QCOMPARE(more->showsTwoCardColumns(), twoColumns);
+    QTRY_COMPARE(cardsSideBySide(), twoColumns);
+
+    controller->setNavIndex(0);
+    app.navigator->view()->resize(windowWidth == 1280 ? 900 : 1280, 720);
+    QTest::qWait(50);
+    platform::View::flushPendingRebuilds();
+    controller->setNavIndex(4);
+    QTest::qWait(50);
+    platform::View::flushPendingRebuilds();
+    QCOMPARE(more->showsTwoCardColumns(), !twoColumns);
+    QTRY_COMPARE(cardsSideBySide(), !twoColumns);
 }
 
 void TestBranchHomeTabs::dailyEventsSetTheirFiltersAndOpenTheirScreens()

@@ -11,6 +11,8 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
+#include "platform/snackbar_queue.h"
+
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QListView>
@@ -108,10 +110,87 @@ private slots:
         }
     }
 
+    // Three selected tasks, the second deletion refused by the server: the first stays deleted, the selection
+    // keeps the failed and the untried ids, and a retry deletes those two and leaves selection mode on, empty.
+    void multipleDeletionGoesOnFromTheFailedTask()
+    {
+        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) {
+            options.failingTaskDeletion = 2;
+            options.recordRequests = true;
+        });
+        testsupport::WayInFixture app(server.baseUrl());
+        BranchHomeController *c = nullptr;
+        BranchTasksTab *tab = _openTab(app, &c, server);
+        QVERIFY(tab);
+        c->setTaskPeriod(3);
+        QVERIFY(tab->model()->tasks().size() >= 3);
+        const QStringList ids {
+            tab->model()->tasks().at(0).id, tab->model()->tasks().at(1).id, tab->model()->tasks().at(2).id};
+        tab->onCardLongPress(ids.at(0));
+        tab->onCardTap(1);
+        tab->onCardTap(2);
+        QCOMPARE(tab->selectedIds(), ids);
+
+        QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+        const auto answerDelete = [&opened] {
+            if (opened.isEmpty() && !opened.wait(2000))
+                return false;
+            auto *dialog = qobject_cast<EmployeeDeleteConfirmDialog *>(opened.takeFirst().first().value<QWidget *>());
+            if (!dialog)
+                return false;
+            dialog->deleteButton()->click();
+            return true;
+        };
+        const auto loadedIds = [c] {
+            QStringList loaded;
+            for (const BranchTaskItem &item : c->tasks.peek())
+                loaded.append(item.id);
+            return loaded;
+        };
+
+        auto failing = tab->deleteSelectedTasks();
+        QVERIFY(answerDelete());
+        awaitTask(std::move(failing));
+        QVERIFY(!tab->isDeleting());
+        QVERIFY(tab->selectionMode());
+        QCOMPARE(tab->selectedIds(), ids.mid(1));
+        QCOMPARE(tab->titleText(), u"2 محدد"_s);
+        QVERIFY(!loadedIds().contains(ids.at(0)));
+        QVERIFY(loadedIds().contains(ids.at(1)));
+        const std::optional<platform::Snackbar> refused = app.navigator->snackbars().current();
+        QVERIFY(refused);
+        QCOMPARE(refused->message, u"تعذر حذف المهمة"_s);
+        app.navigator->snackbars().clear();
+
+        auto retry = tab->deleteSelectedTasks();
+        QVERIFY(answerDelete());
+        awaitTask(std::move(retry));
+        QVERIFY(tab->selectionMode());
+        QVERIFY(tab->selectedIds().isEmpty());
+        QCOMPARE(tab->titleText(), u"تحديد"_s);
+        for (const QString &id : ids)
+            QVERIFY(!loadedIds().contains(id));
+        const std::optional<platform::Snackbar> done = app.navigator->snackbars().current();
+        QVERIFY(done);
+        QCOMPARE(done->message, u"تم حذف 2 مهمة"_s);
+
+        // Deletions sent: the first, the refused second, then the second again and the third.
+        QStringList deleted;
+        for (const devserver::RecordedRequest &request : server.recordedRequests())
+            if (request.method == "DELETE")
+                deleted.append(QString::fromStdString(request.path).section(u'/', -1));
+        QCOMPARE(deleted, (QStringList {ids.at(0), ids.at(1), ids.at(1), ids.at(2)}));
+    }
+
 private:
     BranchTasksTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **out)
     {
-        app.api.signInAs(*_server, "org_admin");
+        return _openTab(app, out, *_server);
+    }
+    BranchTasksTab *_openTab(
+        testsupport::WayInFixture &app, BranchHomeController **out, testsupport::DevServerFixture &server)
+    {
+        app.api.signInAs(server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
         (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
         auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();

@@ -1,0 +1,293 @@
+#include "controller/tasks/employee_task_details_controller.h"
+
+#include "controller/branch/employee_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/attendance_gps.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/file_picker_service.h"
+#include "platform/navigator.h"
+#include "platform/plugin_registry.h"
+#include "platform/snackbar.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <exception>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kSuccessGreen(0x38, 0x8E, 0x3C);
+
+QString errorTitle()
+{
+    return appL10n().pick(u"خطأ"_s, u"هەڵە"_s);
+}
+
+void showSuccess(const QString &message)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = appL10n().pick(u"تم"_s, u"سەرکەوتوو"_s);
+    snackbar.message = message;
+    snackbar.background = kSuccessGreen;
+    snackbar.textColor = QColor(Qt::white);
+    navigator->showSnackbar(snackbar);
+}
+
+EmployeeHomeController *employeeHome()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    return registry.isRegistered<EmployeeHomeController>() ? registry.find<EmployeeHomeController>() : nullptr;
+}
+
+GpsPair quickPosition()
+{
+    EmployeeHomeController *home = employeeHome();
+    return peekAttendanceGpsForQuickStart(home ? home->lastLat : std::nullopt, home ? home->lastLng : std::nullopt);
+}
+
+} // namespace
+
+EmployeeTaskDetailsController::EmployeeTaskDetailsController(const QVariant &routeArgument, QObject *parent)
+    : platform::Controller(parent)
+{
+    const QVariantMap map = routeArgument.toMap();
+    const QVariant name = map.value(u"assigneeName"_s);
+    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
+        assigneeName.set(name.toString());
+    const QVariant row = map.value(u"task"_s);
+    if (row.canConvert<TaskListRow>() && row.userType() == qMetaTypeId<TaskListRow>()) {
+        TaskListRow given = row.value<TaskListRow>();
+        taskId.set(given.id);
+        _applyRow(std::move(given));
+    }
+    const QVariant id = map.value(u"task_id"_s);
+    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
+        taskId.set(id.toString());
+}
+
+EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
+
+QString EmployeeTaskDetailsController::genericName()
+{
+    return appL10n().pick(u"موظف"_s, u"فەرمانبەر"_s);
+}
+
+void EmployeeTaskDetailsController::_applyRow(TaskListRow row)
+{
+    task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+}
+
+void EmployeeTaskDetailsController::start()
+{
+    if (taskId.peek().isEmpty()) {
+        errorText.set(appL10n().pick(u"بيانات المهمة غير صالحة"_s, u"زانیاریی ئەرک دروست نییە"_s));
+        loading.set(false);
+        return;
+    }
+    platform::detach(this, refresh());
+    QPointer self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            platform::detach(self, self->refreshGps());
+    });
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::refresh()
+{
+    const QString id = taskId.peek();
+    if (id.isEmpty())
+        co_return;
+    if (task.peek())
+        refreshing.set(true);
+    else
+        loading.set(true);
+    errorText.set(std::nullopt);
+    QPointer self(this);
+    try {
+        TaskListRow row = co_await TasksApiService().fetchTask(id);
+        if (!self)
+            co_return;
+        std::optional<QString> image;
+        QString fetchedName;
+        const QString employeeId = row.employeeId.trimmed();
+        if (!employeeId.isEmpty()) {
+            try {
+                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
+                image = employee.profileImageUrl;
+                fetchedName = employee.fullName.trimmed();
+            } catch (...) {
+                image.reset();
+            }
+            if (!self)
+                co_return;
+        }
+        _applyRow(std::move(row));
+        assigneeImageUrl.set(image);
+        const QString current = assigneeName.peek();
+        if ((current.trimmed().isEmpty() || current == genericName()) && !fetchedName.isEmpty())
+            assigneeName.set(fetchedName);
+    } catch (...) {
+        if (!self)
+            co_return;
+        errorText.set(displayMessage(std::current_exception()));
+    }
+    loading.set(false);
+    refreshing.set(false);
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::setStatusInProgress()
+{
+    if (statusBusy.peek() || taskId.peek().isEmpty())
+        co_return;
+    statusBusy.set(true);
+    QPointer self(this);
+    try {
+        TaskListRow row = co_await TasksApiService().updateTaskStatus(taskId.peek());
+        if (!self)
+            co_return;
+        _applyRow(std::move(row));
+        statusBusy.set(false);
+        showSuccess(appL10n().pick(u"تم تحديث حالة المهمة"_s, u"دۆخی ئەرک نوێکرایەوە"_s));
+    } catch (...) {
+        if (!self)
+            co_return;
+        statusBusy.set(false);
+        showAlert(errorTitle(), displayMessage(std::current_exception()));
+    }
+}
+
+QCoro::Task<TaskListRow> EmployeeTaskDetailsController::_submitCompletion(
+    std::optional<QString> note, QString imagePath)
+{
+    const QString id = taskId.peek();
+    const TasksApiService service;
+    std::optional<QString> imageUrl;
+    if (!imagePath.isEmpty())
+        imageUrl = co_await service.uploadTaskCompletionImage(imagePath, id);
+    TaskUpdate update;
+    update.status = u"completed"_s;
+    update.completionNote = std::move(note);
+    update.completionImageUrl = std::move(imageUrl);
+    co_return co_await service.updateTask(id, std::move(update));
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
+{
+    if (taskId.peek().isEmpty())
+        co_return;
+    QPointer self(this);
+    TaskCompletionFormRequest request;
+    request.pickImage = []() -> QCoro::Task<std::optional<QString>> {
+        auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        const QList<platform::FileFilter> filters {
+            {appL10n().pick(u"صور"_s, u"وێنەکان"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
+        co_return co_await picker->pickFile(filters);
+    };
+    request.submit = [self](std::optional<QString> note, QString imagePath) -> QCoro::Task<TaskListRow> {
+        if (!self)
+            throw std::runtime_error("closed");
+        co_return co_await self->_submitCompletion(std::move(note), std::move(imagePath));
+    };
+    const std::optional<TaskListRow> done = co_await Prompts::current().completeTask(std::move(request));
+    if (!self || !done)
+        co_return;
+    _applyRow(*done);
+    statusBusy.set(false);
+    showSuccess(appL10n().pick(u"تم تسجيل إكمال المهمة"_s, u"تەواوکردنی ئەرک تۆمارکرا"_s));
+    Q_EMIT closeRequested(QVariant(true));
+}
+
+void EmployeeTaskDetailsController::acknowledge()
+{
+    Q_EMIT closeRequested(QVariant(false));
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::refreshGps()
+{
+    const GpsPair quick = quickPosition();
+    currentLat.set(quick.lat);
+    currentLng.set(quick.lng);
+    QPointer self(this);
+    GpsPair fresh;
+    try {
+        fresh = co_await tryGetGpsForAttendanceFast();
+    } catch (...) {
+        fresh = {};
+    }
+    if (!self || !fresh.isComplete())
+        co_return;
+    currentLat.set(fresh.lat);
+    currentLng.set(fresh.lng);
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::visitCheckInStop(VisitLocation stop)
+{
+    if (checkInBusy.peek() || statusBusy.peek() || !task.peek() || task.peek()->kind != u"visit"_s)
+        co_return;
+    checkInBusy.set(true);
+    checkInStopId.set(stop.id);
+    const GpsPair quick = quickPosition();
+    QPointer self(this);
+    VisitFaceCaptureRequest request;
+    request.taskId = taskId.peek();
+    request.locationId = stop.id;
+    const QString name = assigneeName.peek().trimmed();
+    request.employeeName = name.isEmpty() ? genericName() : name;
+    request.latitude = quick.lat;
+    request.longitude = quick.lng;
+    request.onSuccess = [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->_afterCheckIn();
+    };
+    try {
+        co_await Prompts::current().openVisitFaceCapture(std::move(request));
+    } catch (const std::exception &e) {
+        if (self)
+            showAlert(errorTitle(), displayMessage(e));
+    }
+    if (!self)
+        co_return;
+    checkInBusy.set(false);
+    checkInStopId.set(std::nullopt);
+}
+
+QCoro::Task<> EmployeeTaskDetailsController::_afterCheckIn()
+{
+    QPointer self(this);
+    co_await refresh();
+    if (!self)
+        co_return;
+    co_await refreshGps();
+    if (!self)
+        co_return;
+    QPointer<EmployeeHomeController> home = employeeHome();
+    if (!home)
+        co_return;
+    co_await home->refreshDelegateVisitRequirement(false);
+    if (!home)
+        co_return;
+    co_await home->refreshAttendancePolicyFromServer();
+    if (!home)
+        co_return;
+    co_await home->refreshAttendanceOnly();
+    if (home)
+        platform::detach(home, home->updateWorkSitePresence());
+}
+
+} // namespace corvantile

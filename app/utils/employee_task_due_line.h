@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace corvantile {
+
+struct TaskListRow;
+
+// The due text of an employee task card on the real organisation today, whatever the anchor and the status:
+// "يستحق اليوم", "يستحق غداً", "متأخرة" or "يستحق dd/MM", then " | " and the 12-hour due time.
+[[nodiscard]] QString employeeTaskDueLine(bool centralKurdish, const TaskListRow &task);
+
+} // namespace corvantile

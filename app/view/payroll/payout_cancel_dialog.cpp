@@ -1,0 +1,74 @@
+#include "view/payroll/payout_cancel_dialog.h"
+
+#include "utils/app_colors.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("payoutCancelDialog"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#payoutCancelDialog { background: white; border-radius: %1px; }").arg(platform::pxRadius(16)));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
+    column->setSpacing(platform::px(10));
+    auto *title = new QLabel(QStringLiteral("إلغاء تسجيل الصرف؟"), this);
+    title->setStyleSheet(
+        QStringLiteral("font-size: 17px; font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
+    column->addWidget(title);
+    auto *text = new QLabel(QStringLiteral("ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
+                                           "لا يمكن التراجع من التطبيق."),
+        this);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
+    column->addWidget(text);
+    auto *label = new QLabel(QStringLiteral("سبب الإلغاء (اختياري)"), this);
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppColors::bodyText().name()));
+    column->addWidget(label);
+    _reason = new QPlainTextEdit(this);
+    _reason->setObjectName(QStringLiteral("payoutCancelReason"));
+    _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + platform::px(14));
+    column->addWidget(_reason);
+    auto *actions = new QHBoxLayout;
+    auto *back = new QPushButton(QStringLiteral("رجوع"), this);
+    back->setObjectName(QStringLiteral("payoutCancelBack"));
+    back->setFlat(true);
+    auto *confirm = new QPushButton(QStringLiteral("إلغاء الصرف"), this);
+    confirm->setObjectName(QStringLiteral("payoutCancelConfirm"));
+    confirm->setStyleSheet(QStringLiteral("QPushButton { background: #B42318; color: white; font-weight: bold;"
+                                          " border-radius: 8px; padding: 8px 22px; }"));
+    const auto close = [this](const QVariant &result) {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->closeOverlay(this, result);
+    };
+    connect(back, &QPushButton::clicked, this, [close] { close(false); });
+    connect(confirm, &QPushButton::clicked, this, [this, close] { close(_reason->toPlainText()); });
+    actions->addStretch(1);
+    actions->addWidget(back);
+    actions->addWidget(confirm);
+    column->addLayout(actions);
+}
+
+PayoutCancelDialog::~PayoutCancelDialog() = default;
+
+QCoro::Task<std::optional<QString>> PayoutCancelDialog::show(platform::Navigator &navigator)
+{
+    const QVariant answer = co_await navigator.showDialog(new PayoutCancelDialog);
+    if (answer.metaType() != QMetaType::fromType<QString>())
+        co_return std::nullopt;
+    co_return answer.toString();
+}
+
+} // namespace corvantile

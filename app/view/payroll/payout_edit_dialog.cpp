@@ -1,0 +1,148 @@
+#include "view/payroll/payout_edit_dialog.h"
+
+#include "utils/app_colors.h"
+#include "utils/salary_log_period_labels.h"
+
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+namespace {
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppColors::bodyText().name()));
+    return label;
+}
+
+} // namespace
+
+PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent)
+    : QWidget(parent)
+    , _year(input.year)
+    , _month(input.month)
+{
+    setObjectName(QStringLiteral("payoutEditDialog"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#payoutEditDialog { background: white; border-radius: %1px; }").arg(platform::pxRadius(16)));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
+    column->setSpacing(platform::px(10));
+    auto *title = new QLabel(QStringLiteral("تعديل عملية الصرف"), this);
+    title->setStyleSheet(
+        QStringLiteral("font-size: 17px; font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
+    column->addWidget(title);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("payoutEditBody"));
+    body->setStyleSheet(QStringLiteral("#payoutEditBody { background: white; }"));
+    auto *fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(platform::px(8));
+    fields->addWidget(caption(QStringLiteral("المبلغ المدفوع (د.ع)"), body));
+    _amount = new QLineEdit(input.amountText, body);
+    _amount->setObjectName(QStringLiteral("payoutAmountField"));
+    _amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    fields->addWidget(_amount);
+    fields->addWidget(caption(QStringLiteral("شهر المستحقات (الفترة)"), body));
+    auto *stepper = new QHBoxLayout;
+    // Right to left: the previous month on the right, pointing right.
+    auto *previous = new QToolButton(body);
+    previous->setObjectName(QStringLiteral("previousMonthButton"));
+    previous->setArrowType(Qt::RightArrow);
+    previous->setToolTip(QStringLiteral("الشهر السابق"));
+    _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
+    _monthLabel->setObjectName(QStringLiteral("payoutMonthLabel"));
+    _monthLabel->setAlignment(Qt::AlignCenter);
+    _monthLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    auto *next = new QToolButton(body);
+    next->setObjectName(QStringLiteral("nextMonthButton"));
+    next->setArrowType(Qt::LeftArrow);
+    next->setToolTip(QStringLiteral("الشهر التالي"));
+    connect(previous, &QToolButton::clicked, this, [this] { shiftMonth(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { shiftMonth(1); });
+    stepper->addWidget(previous);
+    stepper->addWidget(_monthLabel, 1);
+    stepper->addWidget(next);
+    fields->addLayout(stepper);
+    auto *hint = new QLabel(QStringLiteral("يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."), body);
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()));
+    fields->addWidget(hint);
+    fields->addWidget(caption(QStringLiteral("ملاحظة (اختياري)"), body));
+    _note = new QPlainTextEdit(input.note, body);
+    _note->setObjectName(QStringLiteral("payoutNoteField"));
+    _note->setFixedHeight(_note->fontMetrics().lineSpacing() * 3 + platform::px(14));
+    fields->addWidget(_note);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    auto *actions = new QHBoxLayout;
+    auto *cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    cancel->setObjectName(QStringLiteral("payoutEditCancel"));
+    cancel->setFlat(true);
+    auto *save = new QPushButton(QStringLiteral("حفظ"), this);
+    save->setObjectName(QStringLiteral("payoutEditSave"));
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
+                                       " border-radius: 8px; padding: 8px 22px; }")
+                            .arg(AppColors::primary().name()));
+    connect(cancel, &QPushButton::clicked, this, [this] { _close(false); });
+    connect(save, &QPushButton::clicked, this, [this] { _close(true); });
+    actions->addStretch(1);
+    actions->addWidget(cancel);
+    actions->addWidget(save);
+    column->addLayout(actions);
+}
+
+PayoutEditDialog::~PayoutEditDialog() = default;
+
+QCoro::Task<std::optional<PayoutEditInput>> PayoutEditDialog::show(
+    platform::Navigator &navigator, PayoutEditInput input)
+{
+    auto *dialog = new PayoutEditDialog(input);
+    platform::OverlayOptions options;
+    options.dialogMaxWidth = 460;
+    const QVariant answer = co_await navigator.showDialog(dialog, options);
+    if (!answer.canConvert<PayoutEditInput>())
+        co_return std::nullopt;
+    co_return answer.value<PayoutEditInput>();
+}
+
+PayoutEditInput PayoutEditDialog::entries() const
+{
+    return PayoutEditInput {_amount->text(), _note->toPlainText(), _year, _month};
+}
+
+void PayoutEditDialog::shiftMonth(int step)
+{
+    const int index = _year * 12 + (_month - 1) + step;
+    _year = index / 12;
+    _month = index % 12 + 1;
+    _monthLabel->setText(salary_log_labels::monthYear(_year, _month));
+}
+
+void PayoutEditDialog::_close(bool saved)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->closeOverlay(this, saved ? QVariant::fromValue(entries()) : QVariant(false));
+}
+
+} // namespace corvantile

@@ -1,0 +1,607 @@
+#include "view/payroll/salary_summary_log_page.h"
+
+#include "core/money_format.h"
+#include "core/organization_timezone.h"
+#include "core/resolved_upload_url.h"
+#include "utils/app_colors.h"
+#include "utils/app_time_format.h"
+#include "utils/salary_log_period_labels.h"
+#include "view/payroll/payout_cancel_dialog.h"
+#include "view/payroll/payout_edit_dialog.h"
+#include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/deduction_card.h"
+#include "widget/finance_movement_card.h"
+#include "widget/granular_date_picker_dialog.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+constexpr int kNextPageDistance = 240;
+const QColor kWarning(0xB5, 0x47, 0x08);
+const QColor kFailure(0xB4, 0x23, 0x18);
+const QColor kCancelledAmount(0x94, 0xA3, 0xB8);
+const QString kUnknown = QStringLiteral("—");
+
+MyTextStyle styled(
+    std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    return style;
+}
+
+QString plainOrUnknown(const std::optional<double> &amount)
+{
+    return amount ? formatMoney(*amount) : kUnknown;
+}
+
+QString remainingOrUnknown(const std::optional<double> &amount)
+{
+    return amount ? formatMoneyKeepingMinus(*amount) : kUnknown;
+}
+
+QFrame *card(const QString &name, QWidget *parent, const QColor &border = AppColors::cardBorder())
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                           .arg(name, border.name())
+                           .arg(platform::pxRadius(14)));
+    return box;
+}
+
+QWidget *badge(const QString &text, const QColor &color, QWidget *parent)
+{
+    auto *label = new MyText(text, 12, styled(color, QFont::Bold), parent);
+    label->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 2px 10px;")
+                             .arg(AppColors::mix(Qt::white, color, 0.12).name())
+                             .arg(platform::pxRadius(10)));
+    return label;
+}
+
+QString arabicWeekday(const QDate &date)
+{
+    static const std::array<QString, 7> names
+        = {QStringLiteral("الاثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"), QStringLiteral("الخميس"),
+            QStringLiteral("الجمعة"), QStringLiteral("السبت"), QStringLiteral("الأحد")};
+    return names.at(static_cast<std::size_t>(date.dayOfWeek() - 1));
+}
+
+QString payoutHeaderDate(const FinancePayoutRecord &payout)
+{
+    const CivilDate day = OrganizationTimezone::dateOnlyOrg(payout.createdAt);
+    return arabicWeekday(day.toQDate()) + QStringLiteral("، ") + day.toQDate().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString duesLabel(const FinancePayoutRecord &payout)
+{
+    const CivilDate day = payoutSettlementDay(payout);
+    return salary_log_labels::monthYear(day.year, day.month);
+}
+
+QWidget *infoBox(const QString &name, const QString &glyph, const QString &label, const QString &value, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *disc = new MyText(glyph, 16, styled(AppColors::primary(), {}, Qt::AlignCenter), box);
+    disc->setFixedSize(px(34), px(34));
+    disc->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::selectedBackground().name()).arg(px(17)));
+    row->addWidget(disc);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(new MyText(label, 12, styled(AppColors::bodyText()), box));
+    auto *amount = new MyText(value, 15, styled(AppColors::titleText(), QFont::Bold), box);
+    amount->setObjectName(name);
+    texts->addWidget(amount);
+    row->addLayout(texts, 1);
+    return box;
+}
+
+QWidget *centred(const QString &name, const QString &text, const QColor &color, QWidget *parent)
+{
+    auto *label = new MyText(text, 14, styled(color, {}, Qt::AlignCenter), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QWidget *spinner(const QString &name, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    auto *ring = new platform::ProgressRing(box);
+    ring->setObjectName(name);
+    ring->setColor(AppColors::primary());
+    ring->setFixedSize(px(32), px(32));
+    row->addWidget(ring, 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget *placeholderCard(int index, QWidget *parent)
+{
+    QFrame *box = card(QStringLiteral("salaryPlaceholder_%1").arg(index), parent);
+    auto *column = new QVBoxLayout(box);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new MyText(QStringLiteral("مثال توضيحي"), 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
+    head->addWidget(badge(QStringLiteral("تجريبي"), AppColors::bodyText(), box));
+    column->addLayout(head);
+    column->addWidget(new MyText(
+        QStringLiteral("افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"), 13, styled(AppColors::bodyText()), box));
+    return box;
+}
+
+} // namespace
+
+SalarySummaryLogPage::SalarySummaryLogPage(SalarySummaryLogRequest request, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new SalarySummaryLogController(std::move(request), this))
+{
+    setObjectName(QStringLiteral("salarySummaryLogPage"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#salarySummaryLogPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
+    _controller->start();
+}
+
+SalarySummaryLogPage::~SalarySummaryLogPage() = default;
+
+QCoro::Task<QVariant> SalarySummaryLogPage::open(platform::Navigator &navigator, SalarySummaryLogRequest request)
+{
+    const platform::PageBuilder builder
+        = [request = std::move(request)](const QVariant &) -> QWidget * { return new SalarySummaryLogPage(request); };
+    return navigator.pushPage(builder);
+}
+
+void SalarySummaryLogPage::build(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_appBar(content));
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("salaryLogList"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("#salaryLogList, #salaryLogBody { background: transparent; }"));
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("salaryLogBody"));
+    auto *list = new QVBoxLayout(inner);
+    list->setContentsMargins(px(16), px(12), px(16), px(16));
+    list->setSpacing(px(10));
+    list->addWidget(_tabBar(inner));
+    list->addWidget(_chipStrip(inner));
+    if (_controller->tab.get() == SalarySummaryTab::salaries)
+        _addSalaries(inner, list);
+    else
+        _addDeductions(inner, list);
+    list->addStretch(1);
+    scroll->setWidget(inner);
+    _scroll = scroll;
+    // A rebuild keeps the place in the list.
+    const int keep = _scrollValue;
+    QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &SalarySummaryLogPage::_onScrolled);
+    QPointer<SalarySummaryLogController> controller(_controller);
+    column->addWidget(new platform::PullToRefresh(
+                          scroll,
+                          [controller]() -> QCoro::Task<> {
+                              if (controller)
+                                  co_await controller->refresh();
+                          },
+                          content),
+        1);
+}
+
+void SalarySummaryLogPage::_onScrolled(int value)
+{
+    _scrollValue = value;
+    if (!_scroll || _controller->tab.peek() != SalarySummaryTab::deductions)
+        return;
+    const QScrollBar *bar = _scroll->verticalScrollBar();
+    if (bar->maximum() > 0 && value >= bar->maximum() - px(kNextPageDistance))
+        platform::detach(this, _controller->loadMovementsNextPage());
+}
+
+QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
+{
+    const SalarySummaryLogRequest &request = _controller->request();
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("salaryLogAppBar"));
+    bar->setStyleSheet(QStringLiteral("#salaryLogAppBar { background: white; border-bottom: 1px solid %1; }")
+                           .arg(AppColors::cardBorder().name()));
+    bar->setFixedHeight(px(76));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(8), 0, px(16), 0);
+    row->setSpacing(px(12));
+    row->addWidget(CorvantileAppBar::leadingBack({}, bar));
+    const int size = px(46);
+    const auto personIcon = [size](QWidget *into) -> QWidget * {
+        auto *icon
+            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        icon->setFixedSize(size, size);
+        icon->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::subtleBorder().name()).arg(size / 2));
+        return icon;
+    };
+    const std::optional<QString> url = resolvedUploadUrl(_controller->effectiveProfileImage());
+    if (url && !url->isEmpty()) {
+        CachedNetImage::Options options;
+        options.circular = true;
+        options.errorElement = personIcon;
+        auto *avatar = new CachedNetImage(*url, QSize(size, size), options, bar);
+        avatar->setObjectName(QStringLiteral("salaryLogAvatar"));
+        row->addWidget(avatar);
+    } else {
+        QWidget *avatar = personIcon(bar);
+        avatar->setObjectName(QStringLiteral("salaryLogAvatar"));
+        row->addWidget(avatar);
+    }
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    names->addStretch(1);
+    auto *name = new MyText(request.name, 17, styled(AppColors::appBarTitle(), QFont::Bold), bar);
+    name->setObjectName(QStringLiteral("salaryLogName"));
+    names->addWidget(name);
+    names->addWidget(new MyText(request.role, 13, styled(AppColors::bodyText()), bar));
+    if (!_controller->isSampleMode()) {
+        const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? QStringLiteral("الحركات")
+                                                                                    : QStringLiteral("الرواتب");
+        auto *period
+            = new MyText(kind + QStringLiteral(": ") + salary_log_labels::periodSubtitle(_controller->period.get()), 12,
+                styled(AppColors::primary(), QFont::Bold), bar);
+        period->setObjectName(QStringLiteral("salaryLogPeriodLine"));
+        names->addWidget(period);
+    }
+    names->addStretch(1);
+    row->addLayout(names, 1);
+    if (!_controller->isSampleMode()) {
+        auto *calendar = new QToolButton(bar);
+        calendar->setObjectName(QStringLiteral("salaryLogCalendarButton"));
+        calendar->setText(QStringLiteral("▦"));
+        const bool active = _controller->period.get().calendar().has_value();
+        calendar->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; border-radius: %1px; padding: 6px;"
+                           " background: %2; color: %3; font-size: 18px; }")
+                .arg(px(10))
+                .arg(active ? AppColors::selectedBackground().name() : QStringLiteral("transparent"),
+                    active ? AppColors::primary().name() : AppColors::bodyText().name()));
+        connect(calendar, &QToolButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
+        row->addWidget(calendar);
+    }
+    return bar;
+}
+
+QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
+{
+    QFrame *bar = card(QStringLiteral("salaryLogTabs"), parent);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(4), px(4), px(4), px(4));
+    const SalarySummaryTab selected = _controller->tab.get();
+    const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {
+        {{SalarySummaryTab::salaries, QStringLiteral("الرواتب")},
+            {SalarySummaryTab::deductions, QStringLiteral("الخصومات والمكافآت")}}};
+    for (const auto &[value, label] : tabs) {
+        auto *button = new QPushButton(label, bar);
+        button->setObjectName(
+            value == SalarySummaryTab::salaries ? QStringLiteral("salariesTab") : QStringLiteral("deductionsTab"));
+        const bool on = value == selected;
+        button->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: %1px; padding: 9px;"
+                                             " font-weight: bold; background: %2; color: %3; }")
+                                  .arg(px(10))
+                                  .arg(on ? AppColors::primary().name() : QStringLiteral("transparent"),
+                                      on ? QStringLiteral("white") : AppColors::bodyText().name()));
+        const SalarySummaryTab tab = value;
+        connect(button, &QPushButton::clicked, this, [this, tab] { _controller->selectTab(tab); });
+        row->addWidget(button, 1);
+    }
+    return bar;
+}
+
+QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
+{
+    auto *strip = new QScrollArea(parent);
+    strip->setObjectName(QStringLiteral("salaryLogChips"));
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setStyleSheet(QStringLiteral("#salaryLogChips, #salaryLogChipRow { background: transparent; }"));
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("salaryLogChipRow"));
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(8));
+    const SalaryLogPeriod &period = _controller->period.get();
+    if (period.calendar()) {
+        auto *pill = new QFrame(inner);
+        pill->setObjectName(QStringLiteral("calendarChip"));
+        pill->setStyleSheet(
+            QStringLiteral("#calendarChip { background: %1; border-radius: %2px; }"
+                           " QPushButton, QToolButton { color: white; border: none; font-weight: bold; }")
+                .arg(AppColors::primary().name())
+                .arg(px(16)));
+        auto *pillRow = new QHBoxLayout(pill);
+        pillRow->setContentsMargins(px(10), px(2), px(6), px(2));
+        auto *label = new QPushButton(QStringLiteral("▦ ") + salary_log_labels::activeChip(period), pill);
+        label->setObjectName(QStringLiteral("calendarChipLabel"));
+        connect(label, &QPushButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
+        auto *clear = new QToolButton(pill);
+        clear->setObjectName(QStringLiteral("calendarChipClear"));
+        clear->setText(QStringLiteral("✕"));
+        clear->setToolTip(QStringLiteral("إزالة تصفية التقويم"));
+        connect(clear, &QToolButton::clicked, this, [this] { _controller->clearCalendarAndReload(); });
+        pillRow->addWidget(label);
+        pillRow->addWidget(clear);
+        row->addWidget(pill);
+    }
+    for (int chip = 0; chip < SalaryLogPeriod::kChipCount; ++chip) {
+        auto *button = new QPushButton(salary_log_labels::chipLabel(chip), inner);
+        button->setObjectName(QStringLiteral("periodChip_%1").arg(chip));
+        const bool on = !period.calendar() && period.chip() == chip;
+        button->setProperty("selected", on);
+        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: %2px;"
+                                             " padding: 6px 14px; background: %3; color: %4; font-weight: %5; }")
+                                  .arg(on ? AppColors::primaryLight().name() : AppColors::border().name())
+                                  .arg(px(16))
+                                  .arg(on ? AppColors::selectedBackground().name() : QStringLiteral("white"),
+                                      on ? AppColors::primary().name() : AppColors::bodyText().name(),
+                                      on ? QStringLiteral("bold") : QStringLiteral("normal")));
+        connect(button, &QPushButton::clicked, this, [this, chip] { _controller->chooseChip(chip); });
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    strip->setWidget(inner);
+    strip->setFixedHeight(inner->sizeHint().height() + px(6));
+    return strip;
+}
+
+void SalarySummaryLogPage::_addSalaries(QWidget *parent, QVBoxLayout *column)
+{
+    if (_controller->isSampleMode()) {
+        for (int i = 0; i < 3; ++i)
+            column->addWidget(placeholderCard(i, parent));
+        return;
+    }
+    const SalaryLogFinance &finance = _controller->finance.get();
+    if (finance.loading) {
+        column->addWidget(spinner(QStringLiteral("financeLoading"), parent));
+        return;
+    }
+    if (finance.warning) {
+        auto *warning = new MyText(*finance.warning, 13, styled(kWarning, QFont::Bold), parent);
+        warning->setObjectName(QStringLiteral("financeWarning"));
+        column->addWidget(warning);
+    }
+    const SalaryLogSummary summary = _controller->summary();
+    column->addWidget(_summaryCard(summary, finance.mayManage, parent));
+    if (!summary.otherRows.isEmpty()) {
+        const QString heading
+            = (summary.primary ? QStringLiteral("عمليات صرف أخرى (") : QStringLiteral("سجل عمليات الصرف ("))
+            + salary_log_labels::activeChip(_controller->period.get()) + QLatin1Char(')');
+        auto *title = new MyText(heading, 15, styled(AppColors::titleText(), QFont::Bold), parent);
+        title->setObjectName(QStringLiteral("payoutRowsHeading"));
+        column->addWidget(title);
+        for (const FinancePayoutRecord &payout : summary.otherRows)
+            column->addWidget(_payoutRow(payout, finance.mayManage, parent));
+    } else if (summary.rows.isEmpty() && finance.payouts) {
+        column->addWidget(centred(QStringLiteral("noPayoutHint"),
+            QStringLiteral("لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي."),
+            AppColors::bodyText(), parent));
+    }
+}
+
+QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, bool mayManage, QWidget *parent)
+{
+    QFrame *box = card(QStringLiteral("salarySummaryCard"), parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(16), px(14), px(16), px(14));
+    column->setSpacing(px(10));
+    auto *head = new QHBoxLayout;
+    const std::optional<FinancePayoutRecord> &primary = summary.primary;
+    const QString headerText
+        = primary ? payoutHeaderDate(*primary) : salary_log_labels::refMonth(_controller->period.get());
+    auto *header = new MyText(headerText, 15, styled(AppColors::titleText(), QFont::Bold), box);
+    header->setObjectName(QStringLiteral("summaryHeader"));
+    head->addWidget(header, 1);
+    auto *kind = badge(primary ? QStringLiteral("عملية ناجحة") : QStringLiteral("ملخص الشهر"),
+        primary ? AppColors::primary() : AppColors::bodyText(), box);
+    kind->setObjectName(QStringLiteral("summaryBadge"));
+    head->addWidget(kind);
+    if (primary && mayManage)
+        head->addWidget(_payoutMenu(*primary, box));
+    column->addLayout(head);
+    const QString total = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.base);
+    auto *totalLine
+        = new MyText(QStringLiteral("اجمالي الراتب: ") + total, 14, styled(AppColors::secondaryText()), box);
+    totalLine->setObjectName(QStringLiteral("summaryTotal"));
+    column->addWidget(totalLine);
+    auto *boxes = new QHBoxLayout;
+    const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
+    const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
+    boxes->addWidget(
+        infoBox(QStringLiteral("summaryPaid"), QStringLiteral("✓"), QStringLiteral("المبلغ المدفوع"), paid, box), 1);
+    auto *divider = new QFrame(box);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::border().name()));
+    boxes->addWidget(divider);
+    boxes->addWidget(infoBox(QStringLiteral("summaryRemaining"), QStringLiteral("◔"), QStringLiteral("المبلغ المتبقي"),
+                         remaining, box),
+        1);
+    column->addLayout(boxes);
+    return box;
+}
+
+QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("payoutMenu_%1").arg(payout.id));
+    button->setText(QStringLiteral("⋮"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 18px; }"
+                                         " QToolButton::menu-indicator { image: none; }"));
+    auto *menu = new QMenu(button);
+    QAction *edit = menu->addAction(QStringLiteral("تعديل الصرف"));
+    edit->setData(QStringLiteral("edit"));
+    QAction *cancel = menu->addAction(QStringLiteral("إلغاء التسجيل"));
+    cancel->setData(QStringLiteral("cancel"));
+    connect(edit, &QAction::triggered, this, [this, payout] { editPayout(payout); });
+    connect(cancel, &QAction::triggered, this, [this, payout] { cancelPayout(payout); });
+    button->setMenu(menu);
+    return button;
+}
+
+QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, bool mayManage, QWidget *parent)
+{
+    const bool cancelled = payout.isCancelled();
+    QFrame *box = card(QStringLiteral("payoutRow_%1").arg(payout.id), parent,
+        cancelled ? AppColors::mutedText() : AppColors::cardBorder());
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(14), px(10), px(10), px(10));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(px(2));
+    column->addWidget(
+        new MyText(AppTimeFormat::dayMonthAndTime12hOrg(payout.createdAt), 12, styled(AppColors::mutedText()), box));
+    const QString note = payout.note.value_or(QString()).trimmed();
+    QString title = note.isEmpty() ? QStringLiteral("صرف راتب") : note;
+    if (cancelled)
+        title += QStringLiteral(" — ملغاة");
+    auto *titleText = new MyText(title, 15, styled(AppColors::titleText(), QFont::Bold), box);
+    titleText->setObjectName(QStringLiteral("payoutTitle"));
+    column->addWidget(titleText);
+    column->addWidget(
+        new MyText(QStringLiteral("مستحقات: ") + duesLabel(payout), 13, styled(AppColors::bodyText()), box));
+    const QString reason = payout.cancelReason.value_or(QString()).trimmed();
+    if (cancelled && !reason.isEmpty()) {
+        auto *reasonText = new MyText(reason, 13, styled(kFailure), box);
+        reasonText->setObjectName(QStringLiteral("payoutCancelReasonText"));
+        column->addWidget(reasonText);
+    }
+    auto *amount = new MyText(formatMoney(payout.amountPaid), 15,
+        styled(cancelled ? kCancelledAmount : AppColors::primary(), QFont::Bold), box);
+    amount->setObjectName(QStringLiteral("payoutAmount"));
+    column->addWidget(amount);
+    row->addLayout(column, 1);
+    if (mayManage && !cancelled)
+        row->addWidget(_payoutMenu(payout, box), 0, Qt::AlignTop);
+    return box;
+}
+
+void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
+{
+    if (_controller->isSampleMode()) {
+        for (const bool bonus : {true, false, true, false})
+            column->addWidget(new DeductionCard(bonus, parent));
+        return;
+    }
+    const SalaryLogMovements &state = _controller->movements.get();
+    if (state.loading) {
+        column->addWidget(spinner(QStringLiteral("movementsLoading"), parent));
+        return;
+    }
+    if (state.error) {
+        column->addWidget(centred(QStringLiteral("movementsError"), *state.error, kFailure, parent));
+        return;
+    }
+    const QList<const FinanceMovement *> merged = _controller->mergedMovements();
+    if (merged.isEmpty()) {
+        column->addWidget(centred(QStringLiteral("movementsEmpty"),
+            salary_log_labels::emptyHint(_controller->period.get()), AppColors::bodyText(), parent));
+        return;
+    }
+    auto *total = new MyText(QStringLiteral("إجمالي السجلات: ") + QString::number(state.total), 13,
+        styled(AppColors::bodyText(), QFont::Bold), parent);
+    total->setObjectName(QStringLiteral("movementsTotal"));
+    column->addWidget(total);
+    QPointer<SalarySummaryLogController> controller(_controller);
+    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->reloadAfterChange();
+    };
+    for (const FinanceMovement *movement : merged)
+        column->addWidget(new FinanceMovementCard(*movement, reload, std::nullopt, parent));
+    if (state.loadingMore)
+        column->addWidget(spinner(QStringLiteral("movementsLoadingMore"), parent));
+}
+
+void SalarySummaryLogPage::openPeriodPicker()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->isSampleMode())
+        return;
+    const SalaryLogCalendarFilter initial = _controller->pickerInitial();
+    QPointer<SalarySummaryLogController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, SalaryLogCalendarFilter start, int maxYear,
+            QPointer<SalarySummaryLogController> into) -> QCoro::Task<> {
+            const std::optional<GranularDatePickResult> picked = co_await GranularDatePickerDialog::show(
+                nav, start.year, start.month, start.day, maxYear, GranularDatePickerLook::salaryLog());
+            if (!picked || !into)
+                co_return;
+            if (picked->cleared)
+                into->applyCalendarPick(std::nullopt);
+            else
+                into->applyCalendarPick(
+                    SalaryLogCalendarFilter {picked->year.value_or(start.year), picked->month, picked->day});
+        }(*navigator, initial, SalarySummaryLogController::pickerMaxYear(), controller));
+}
+
+void SalarySummaryLogPage::editPayout(const FinancePayoutRecord &payout)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    QPointer<SalarySummaryLogController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, FinancePayoutRecord record,
+            QPointer<SalarySummaryLogController> into) -> QCoro::Task<> {
+            const PayoutEditInput start = SalarySummaryLogController::editInputFor(record);
+            const std::optional<PayoutEditInput> entries = co_await PayoutEditDialog::show(nav, start);
+            if (entries && into)
+                co_await into->submitPayoutEdit(record, *entries);
+        }(*navigator, payout, controller));
+}
+
+void SalarySummaryLogPage::cancelPayout(const FinancePayoutRecord &payout)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    QPointer<SalarySummaryLogController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, FinancePayoutRecord record,
+            QPointer<SalarySummaryLogController> into) -> QCoro::Task<> {
+            const std::optional<QString> reason = co_await PayoutCancelDialog::show(nav);
+            if (reason && into)
+                co_await into->cancelPayout(record, *reason);
+        }(*navigator, payout, controller));
+}
+
+} // namespace corvantile

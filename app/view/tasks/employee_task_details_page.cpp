@@ -1,0 +1,422 @@
+#include "view/tasks/employee_task_details_page.h"
+
+#include "controller/tasks/employee_task_details_controller.h"
+#include "core/civil_date_time.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "model/tasks/task_list_row.h"
+#include "rules/attendance_geofence.h"
+#include "rules/employee_task_actions.h"
+#include "rules/task_status_rules.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "utils/report_content_width.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/task_assignee_avatar.h"
+#include "widget/task_completion_submission_block.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setFont(appFontFor(value, pxFont(size), weight));
+    label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget *card(const QString &name, QWidget *parent, QVBoxLayout **column)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(14)));
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
+    (*column)->setSpacing(px(12));
+    return box;
+}
+
+QWidget *section(const QString &name, const QString &title, QWidget *content, QWidget *parent)
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *box = card(name, parent, &column);
+    column->addWidget(text(title, 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    content->setParent(box);
+    column->addWidget(content);
+    return box;
+}
+
+QPushButton *filledButton(const QString &label, const QString &name, const QColor &colour, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(px(48));
+    button->setFont(appFontFor(label, pxFont(15), QFont::Bold));
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                          "QPushButton:disabled { background: #86EFAC; }"_s.arg(colour.name())
+                              .arg(px(12)));
+    return button;
+}
+
+QString wallDate(const QDateTime &instant)
+{
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
+    return AppTimeFormat::ymdSlash(QDateTime(wall.date().toQDate(), wall.time(), Qt::UTC), false);
+}
+
+QString wallTime(const QDateTime &instant)
+{
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
+    return AppTimeFormat::time12h(QDateTime(wall.date().toQDate(), wall.time(), Qt::UTC), false);
+}
+
+QWidget *timelineItem(
+    const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(last ? u"timelineLast"_s : u"timelineItem"_s);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
+    layout->setSpacing(px(10));
+    auto *marker = new QLabel(u"●"_s, row);
+    marker->setStyleSheet(u"color: %1;"_s.arg(dot.name()));
+    marker->setAlignment(Qt::AlignTop);
+    layout->addWidget(marker);
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(px(2));
+    stack->addWidget(text(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row));
+    const QString line = date.isEmpty() ? value : date + u"  "_s + value;
+    auto *valueLabel = text(line, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
+    valueLabel->setObjectName(u"timelineValue"_s);
+    stack->addWidget(valueLabel);
+    layout->addLayout(stack, 1);
+    return row;
+}
+
+} // namespace
+
+EmployeeTaskDetailsPage::EmployeeTaskDetailsPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeTaskDetailsController(argument, this))
+{
+    setObjectName(u"employeeTaskDetailsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeTaskDetailsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    connect(_controller, &EmployeeTaskDetailsController::closeRequested, this, [this](const QVariant &result) {
+        if (platform::Navigator *navigator = platform::Navigator::current();
+            navigator && navigator->currentPage() == this)
+            navigator->pop(result);
+    });
+    _controller->start();
+}
+
+EmployeeTaskDetailsPage::~EmployeeTaskDetailsPage() = default;
+
+int EmployeeTaskDetailsPage::contentMaxWidth(int windowWidth)
+{
+    return int(reportContentWidth(windowWidth, 0.88, 1040));
+}
+
+void EmployeeTaskDetailsPage::build(QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(l10n.pick(u"تفاصيل المهمة"_s, u"وردەکاری ئەرک"_s), std::move(bar), content));
+    if (_controller->refreshing.get()) {
+        auto *progress = new QProgressBar(content);
+        progress->setObjectName(u"refreshingBar"_s);
+        progress->setRange(0, 0);
+        progress->setFixedHeight(px(2));
+        progress->setTextVisible(false);
+        column->addWidget(progress);
+    }
+    const std::optional<TaskListRow> &task = _controller->task.get();
+    const bool loading = _controller->loading.get();
+    const std::optional<QString> error = _controller->errorText.get();
+    if (!task && loading) {
+        auto *ring = new platform::ProgressRing(content);
+        ring->setObjectName(u"detailsLoading"_s);
+        column->addWidget(ring, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!task) {
+        column->addStretch(1);
+        auto *message = text(error.value_or(QString()), 15, QFont::Normal, AppColors::bodyText(), content);
+        message->setObjectName(u"detailsError"_s);
+        message->setAlignment(Qt::AlignCenter);
+        column->addWidget(message);
+        auto *retry = filledButton(
+            l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), u"detailsRetry"_s, AppColors::primary(), content);
+        connect(retry, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->refresh()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        return;
+    }
+    auto *scroll = new QScrollArea(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    scroll->setWidget(_buildBody(*task, scroll));
+    column->addWidget(scroll, 1);
+}
+
+QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QString status = taskEffectiveApiStatus(task.status, task.dueDate);
+    const bool completed = status == u"completed"_s;
+    const bool overdue = status == u"overdue"_s;
+    const int width = contentMaxWidth(window() ? window()->width() : 1000);
+    auto *outer = new QWidget(parent);
+    outer->setStyleSheet(u"background: transparent;"_s);
+    auto *centre = new QHBoxLayout(outer);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto *body = new QWidget(outer);
+    body->setMaximumWidth(width);
+    centre->addStretch(0);
+    centre->addWidget(body, 1);
+    centre->addStretch(0);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(px(24), px(16), px(24), px(28));
+    column->setSpacing(px(16));
+
+    QVBoxLayout *headerColumn = nullptr;
+    QWidget *header = card(u"taskDetailsHeader"_s, body, &headerColumn);
+    const QString label = taskStatusLabel(l10n.isCkb(), status);
+    auto *pill = text(label, 13, QFont::Bold, QColor(), header);
+    pill->setObjectName(u"statusPill"_s);
+    const QColor pillText = completed ? QColor(0x2E, 0x7D, 0x32)
+        : overdue                     ? QColor(0xDC, 0x26, 0x26)
+                                      : AppColors::primary();
+    const QColor pillBack = completed ? QColor(0xE8, 0xF5, 0xE9)
+        : overdue                     ? QColor(0xFF, 0xE4, 0xE6)
+                                      : QColor(0xE9, 0xF4, 0xFF);
+    pill->setStyleSheet(
+        u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(pillText.name(), pillBack.name())
+            .arg(px(12)));
+    pill->setWordWrap(false);
+    headerColumn->addWidget(pill, 0, Qt::AlignLeading);
+    headerColumn->addWidget(text(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
+    column->addWidget(header);
+
+    QWidget *main = _buildMainColumn(task, completed, body);
+    QWidget *side = _buildSideColumn(task, status, body);
+    if (width >= 860) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(px(20));
+        row->addWidget(main, 6, Qt::AlignTop);
+        row->addWidget(side, 4, Qt::AlignTop);
+        column->addLayout(row);
+    } else {
+        column->addWidget(main);
+        column->addWidget(side);
+    }
+    column->addStretch(1);
+    return outer;
+}
+
+QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool completed, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *main = new QWidget(parent);
+    auto *column = new QVBoxLayout(main);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(16));
+
+    auto *description = new QWidget;
+    auto *descriptionColumn = new QVBoxLayout(description);
+    descriptionColumn->setContentsMargins(0, 0, 0, 0);
+    const QString descriptionText = task.description.value_or(QString()).trimmed();
+    descriptionColumn->addWidget(
+        text(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s) : descriptionText, 15,
+            QFont::Normal, AppColors::secondaryText(), description));
+    if (task.deductionAmount > 0) {
+        auto *deduction = text(l10n.pick(u"غرامة التأخير المحتملة (مرجعية): "_s, u"سزای دواکەوتن (نموونەیی): "_s)
+                + QString::number(qRound64(task.deductionAmount)),
+            14, QFont::DemiBold, AppColors::error(), description);
+        deduction->setObjectName(u"deductionBox"_s);
+        deduction->setStyleSheet(u"color: #DC2626; background: #FFF1F2; border: 1px solid #FECDD3; border-radius: 10px;"
+                                 " padding: 10px;"_s);
+        descriptionColumn->addWidget(deduction);
+    }
+    column->addWidget(section(u"descriptionSection"_s, l10n.pick(u"الوصف"_s, u"وەسف"_s), description, main));
+    if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
+        column->addWidget(
+            section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
+    column->addWidget(section(u"completionSection"_s, l10n.pick(u"إكمال المهمة"_s, u"تەواوکردنی ئەرک"_s),
+        new TaskCompletionSubmissionBlock(task), main));
+    return main;
+}
+
+QWidget *EmployeeTaskDetailsPage::_buildVisitStops(const TaskListRow &task, bool completed, QWidget *parent)
+{
+    // A plain list of the stops with their check-in buttons, standing in for the shared stops view.
+    auto *stops = new QWidget(parent);
+    auto *column = new QVBoxLayout(stops);
+    column->setContentsMargins(0, 0, 0, 0);
+    const std::optional<double> lat = _controller->currentLat.get();
+    const std::optional<double> lng = _controller->currentLng.get();
+    const std::optional<QString> busyStop = _controller->checkInStopId.get();
+    column->addWidget(text(u"%1 / %2"_s.arg(task.visitLocationsDone).arg(task.visitLocationsTotal), 14, QFont::DemiBold,
+        AppColors::bodyText(), stops));
+    for (const VisitLocation &stop : task.effectiveVisitLocations()) {
+        const bool visited = task.visitedLocationIds.contains(stop.id);
+        const QString name = stop.label.value_or(stop.address.value_or(stop.id));
+        column->addWidget(text(name + u" — نطاق: "_s + QString::number(qRound(stop.radiusMeters)) + u" م"_s, 14,
+            QFont::DemiBold, visited ? AppColors::success() : AppColors::titleText(), stops));
+        if (visited || completed)
+            continue;
+        const bool inside = lat && lng && isGpsWithinBranchRadius(stop.lat, stop.lng, stop.radiusMeters, *lat, *lng);
+        auto *button = filledButton(inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s,
+            u"checkInStop_%1"_s.arg(stop.id), AppColors::primary(), stops);
+        button->setEnabled(inside && !busyStop);
+        button->setStyleSheet(button->styleSheet() + u"QPushButton:disabled { background: #CBD5E1; }"_s);
+        connect(button, &QPushButton::clicked, this,
+            [controller = _controller, stop] { platform::detach(controller, controller->visitCheckInStop(stop)); });
+        column->addWidget(button);
+    }
+    return stops;
+}
+
+QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, const QString &status, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool completed = status == u"completed"_s;
+    auto *side = new QWidget(parent);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(16));
+
+    QVBoxLayout *assigneeColumn = nullptr;
+    QWidget *assignee = card(u"taskAssigneeCard"_s, side, &assigneeColumn);
+    auto *assigneeRow = new QHBoxLayout;
+    const QString name = _controller->assigneeName.get();
+    assigneeRow->addWidget(new TaskAssigneeAvatar(name, _controller->assigneeImageUrl.get(), 26, assignee));
+    auto *names = new QVBoxLayout;
+    names->addWidget(text(
+        l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal, AppColors::mutedText(), assignee));
+    auto *nameLabel = text(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
+    nameLabel->setObjectName(u"assigneeName"_s);
+    names->addWidget(nameLabel);
+    assigneeRow->addLayout(names, 1);
+    assigneeColumn->addLayout(assigneeRow);
+    column->addWidget(assignee);
+
+    auto *timeline = new QWidget;
+    auto *timelineColumn = new QVBoxLayout(timeline);
+    timelineColumn->setContentsMargins(0, 0, 0, 0);
+    timelineColumn->setSpacing(0);
+    const QString label = taskStatusLabel(l10n.isCkb(), status);
+    if (task.createdAt)
+        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s), wallDate(*task.createdAt),
+            wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
+    timelineColumn->addWidget(timelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s), wallDate(task.dueDate),
+        wallTime(task.dueDate), AppColors::primary(), false, timeline));
+    if (completed)
+        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
+            task.completedAt ? wallDate(*task.completedAt) : QString(),
+            task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
+    else
+        timelineColumn->addWidget(timelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
+            status == u"overdue"_s ? QColor(0xDC, 0x26, 0x26) : QColor(0xF9, 0x73, 0x16), true, timeline));
+    column->addWidget(section(u"timelineSection"_s, l10n.pick(u"المخطط الزمني"_s, u"خشتەی کات"_s), timeline, side));
+    column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));
+    return side;
+}
+
+QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *actions = new QWidget(parent);
+    actions->setObjectName(u"taskActions"_s);
+    auto *column = new QVBoxLayout(actions);
+    column->setContentsMargins(0, 0, 0, 0);
+    const bool busy = _controller->statusBusy.get() || _controller->checkInBusy.get();
+    switch (employeeTaskAction(task, busy)) {
+    case EmployeeTaskAction::busy: {
+        auto *ring = new platform::ProgressRing(actions);
+        ring->setObjectName(u"actionsBusy"_s);
+        column->addWidget(ring, 0, Qt::AlignCenter);
+        break;
+    }
+    case EmployeeTaskAction::acknowledge: {
+        auto *ok = filledButton(l10n.pick(u"حسناً"_s, u"باشە"_s), u"acknowledgeButton"_s, AppColors::primary(), actions);
+        connect(ok, &QPushButton::clicked, _controller, &EmployeeTaskDetailsController::acknowledge);
+        column->addWidget(ok);
+        break;
+    }
+    case EmployeeTaskAction::start: {
+        auto *start = filledButton(
+            l10n.pick(u"بدء التنفيذ"_s, u"دەستپێکردن"_s), u"startButton"_s, AppColors::primary(), actions);
+        connect(start, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->setStatusInProgress()); });
+        column->addWidget(start);
+        break;
+    }
+    case EmployeeTaskAction::visitStopsPending: {
+        auto *hint = text(
+            u"سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"_s, 14, QFont::Normal, AppColors::bodyText(), actions);
+        hint->setObjectName(u"visitStopsHint"_s);
+        hint->setAlignment(Qt::AlignCenter);
+        column->addWidget(hint);
+        break;
+    }
+    case EmployeeTaskAction::visitStopsAllDone: {
+        auto *done = filledButton(u"✓ تمت زيارة كل المواقع"_s, u"visitAllDoneButton"_s, AppColors::success(), actions);
+        done->setEnabled(false);
+        column->addWidget(done);
+        break;
+    }
+    case EmployeeTaskAction::complete: {
+        if (taskEffectiveApiStatus(task.status, task.dueDate) == u"overdue"_s) {
+            auto *note = text(
+                l10n.pick(
+                    u"تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."_s,
+                    u"ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت"_s),
+                13, QFont::Normal, AppColors::bodyText(), actions);
+            note->setObjectName(u"overdueNote"_s);
+            column->addWidget(note);
+        }
+        auto *complete = filledButton(l10n.pick(u"تأكيد إكمال المهمة"_s, u"پشتڕاستکردنەوەی تەواوکردنی ئەرک"_s),
+            u"completeButton"_s, AppColors::success(), actions);
+        connect(complete, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->confirmComplete()); });
+        column->addWidget(complete);
+        break;
+    }
+    }
+    return actions;
+}
+
+} // namespace corvantile

@@ -1,0 +1,251 @@
+#include "view/tasks/employee_tasks_page.h"
+
+#include "controller/tasks/employee_tasks_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/tasks/employee_task_card_delegate.h"
+#include "view/tasks/employee_tasks_list_model.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array kPeriods {EmployeeTaskPeriod::today, EmployeeTaskPeriod::week, EmployeeTaskPeriod::month};
+
+QPushButton *flatButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(text, pxFont(14), QFont::DemiBold));
+    return button;
+}
+
+} // namespace
+
+EmployeeTasksPage::EmployeeTasksPage(QWidget *parent)
+    : platform::View(parent)
+{
+    setObjectName(u"employeeTasksTab"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeTasksTab { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<EmployeeTasksController>())
+        _controller = registry.find<EmployeeTasksController>();
+}
+
+EmployeeTasksPage::~EmployeeTasksPage() = default;
+
+void EmployeeTasksPage::setCurrentTab(int tab)
+{
+    _tab = std::clamp(tab, 0, 2);
+    rebuild();
+}
+
+EmployeeTasksListModel *EmployeeTasksPage::tabModel(int tab) const
+{
+    QListView *list = tabList(tab);
+    return list ? qobject_cast<EmployeeTasksListModel *>(list->model()) : nullptr;
+}
+
+QListView *EmployeeTasksPage::tabList(int tab) const
+{
+    return tab >= 0 && tab < _lists.size() ? _lists.at(tab).data() : nullptr;
+}
+
+void EmployeeTasksPage::build(QWidget *content)
+{
+    _lists.clear();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, px(12), 0, 0);
+    column->setSpacing(px(8));
+    if (!_controller)
+        return;
+    column->addWidget(_buildHeader(content));
+    column->addWidget(_buildPeriodTabs(content));
+    column->addWidget(_buildChips(content));
+    auto *stack = new QStackedWidget(content);
+    stack->setObjectName(u"employeeTasksTabPages"_s);
+    for (int tab = 0; tab < int(kPeriods.size()); ++tab)
+        stack->addWidget(_buildTabBody(tab, stack));
+    stack->setCurrentIndex(_tab);
+    column->addWidget(stack, 1);
+}
+
+QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(px(16), 0, px(16), 0);
+    const QString titleText = l10n.pick(u"إدارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s);
+    auto *title = new QLabel(titleText, row);
+    title->setFont(appFontFor(titleText, pxFont(20), QFont::ExtraBold));
+    layout->addWidget(title);
+    layout->addStretch(1);
+    // The civil anchor itself: no trip through a machine-local midnight that could show the day before.
+    const QString anchorText = anchorDayText(_controller->anchorDay.get());
+    auto *anchor = flatButton(anchorText, u"anchorDateButton"_s, row);
+    anchor->setToolTip(l10n.pick(u"اختيار تاريخ"_s, u"هەڵبژاردنی بەروار"_s));
+    anchor->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
+    connect(anchor, &QPushButton::clicked, this,
+        [controller = _controller] { platform::detach(controller, controller->pickAnchorDay()); });
+    layout->addWidget(anchor);
+    return row;
+}
+
+QString EmployeeTasksPage::anchorDayText(const CivilDate &day)
+{
+    return u"%1/%2/%3"_s.arg(day.year, 4, 10, QLatin1Char('0'))
+        .arg(day.month, 2, 10, QLatin1Char('0'))
+        .arg(day.day, 2, 10, QLatin1Char('0'));
+}
+
+QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"periodTabs"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(px(44));
+    bar->setStyleSheet(
+        u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(px(20), px(4), px(20), px(4));
+    const QStringList labels {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s),
+        l10n.pick(u"هذا الشهر"_s, u"ئەم مانگە"_s)};
+    for (int tab = 0; tab < labels.size(); ++tab) {
+        auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), bar);
+        const bool selected = tab == _tab;
+        button->setFont(appFontFor(labels.at(tab), pxFont(14), selected ? QFont::Bold : QFont::Medium));
+        const QColor tint(AppColors::primary().red(), AppColors::primary().green(), AppColors::primary().blue(), 31);
+        button->setStyleSheet(selected ? u"background: %1; color: %2; border-radius: %3px;"_s
+                                             .arg(tint.name(QColor::HexArgb), AppColors::primary().name())
+                                             .arg(px(10))
+                                       : u"color: #64748B;"_s);
+        connect(button, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
+        layout->addWidget(button, 1);
+    }
+    return bar;
+}
+
+QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *strip = new QWidget(parent);
+    strip->setFixedHeight(px(48));
+    auto *layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(px(16), 0, px(16), 0);
+    layout->setSpacing(px(4));
+    const QStringList labels {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s),
+        l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
+    const int selectedIndex = _controller->statusFilterIndex.get();
+    for (int index = 0; index < labels.size(); ++index) {
+        const bool selected = index == selectedIndex;
+        auto *chip = flatButton(labels.at(index), u"statusChip%1"_s.arg(index), strip);
+        chip->setFont(appFontFor(labels.at(index), pxFont(14), selected ? QFont::Bold : QFont::Medium));
+        chip->setStyleSheet(selected ? u"color: %1; border: none; border-bottom: %2px solid %1; padding: 6px 10px;"_s
+                                           .arg(AppColors::primary().name())
+                                           .arg(px(2))
+                                     : u"color: #64748B; border: none; padding: 6px 10px;"_s);
+        connect(chip, &QPushButton::clicked, this,
+            [controller = _controller, index] { controller->setStatusFilter(index); });
+        layout->addWidget(chip);
+    }
+    layout->addStretch(1);
+    return strip;
+}
+
+QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *body = new QWidget(parent);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *list = new QListView(body);
+    list->setObjectName(u"employeeTasksList%1"_s.arg(tab));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(false);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    auto *model = new EmployeeTasksListModel(list);
+    list->setModel(model);
+    list->setItemDelegate(new EmployeeTaskCardDelegate(list));
+    _lists.append(list);
+    new platform::PullToRefresh(
+        list,
+        [controller = _controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadTasks();
+        },
+        body);
+
+    const bool loading = _controller->loading.get();
+    const std::optional<QString> error = _controller->errorText.get();
+    if (!loading && !error)
+        model->setTasks(_controller->filteredTasksForPeriod(kPeriods.at(std::size_t(tab))),
+            _controller->anchorDay.get(), l10n.isCkb());
+    connect(list, &QListView::clicked, this, [controller = _controller, model](const QModelIndex &index) {
+        if (!controller || index.data(EmployeeTasksListModel::IsHeaderRole).toBool())
+            return;
+        const int taskIndex = index.data(EmployeeTasksListModel::TaskIndexRole).toInt();
+        platform::detach(controller, controller->openTask(model->tasks().at(taskIndex)));
+    });
+
+    if (loading) {
+        auto *ring = new platform::ProgressRing(body);
+        ring->setObjectName(u"employeeTasksLoading"_s);
+        layout->addWidget(ring, 1, Qt::AlignCenter);
+        list->hide();
+    } else if (error) {
+        auto *message = new QLabel(*error, body);
+        message->setObjectName(u"employeeTasksError"_s);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        message->setStyleSheet(u"color: #64748B;"_s);
+        layout->addWidget(message);
+        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        auto *retry = new QPushButton(retryText, body);
+        retry->setObjectName(u"employeeTasksRetry"_s);
+        connect(retry, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->loadTasks()); });
+        layout->addWidget(retry, 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+        list->hide();
+    } else if (model->rowCount() == 0) {
+        const QString emptyText = l10n.pick(u"لا توجد مهام ضمن هذا التصفية"_s, u"هیچ ئەرکێک لەم فلتەرەدا نییە"_s);
+        auto *empty = new QLabel(emptyText, body);
+        empty->setObjectName(u"employeeTasksEmpty"_s);
+        empty->setFont(appFontFor(emptyText, pxFont(14)));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setStyleSheet(u"color: #64748B;"_s);
+        layout->addWidget(empty, 1);
+        list->hide();
+    }
+    layout->addWidget(list, 1);
+    return body;
+}
+
+} // namespace corvantile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/civil_date.h"
+
+#include "platform/view.h"
+
+#include <QPointer>
+
+class QListView;
+
+namespace corvantile {
+
+class EmployeeTasksController;
+class EmployeeTasksListModel;
+
+// The tasks tab of the employee home: the anchor-date button, the period tabs (today, this week, this month),
+// the status chips and one sectioned list per tab over the one registered EmployeeTasksController.
+class EmployeeTasksPage final : public platform::View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeTasksPage)
+
+public:
+    explicit EmployeeTasksPage(QWidget *parent = nullptr);
+    ~EmployeeTasksPage() override;
+
+    [[nodiscard]] int currentTab() const { return _tab; }
+    void setCurrentTab(int tab);
+    [[nodiscard]] EmployeeTasksListModel *tabModel(int tab) const;
+    [[nodiscard]] QListView *tabList(int tab) const;
+    // "yyyy/MM/dd" of the civil anchor day.
+    [[nodiscard]] static QString anchorDayText(const CivilDate &day);
+
+protected:
+    void build(QWidget *content) override;
+
+private:
+    [[nodiscard]] QWidget *_buildHeader(QWidget *parent);
+    [[nodiscard]] QWidget *_buildPeriodTabs(QWidget *parent);
+    [[nodiscard]] QWidget *_buildChips(QWidget *parent);
+    [[nodiscard]] QWidget *_buildTabBody(int tab, QWidget *parent);
+
+    QPointer<EmployeeTasksController> _controller;
+    int _tab = 0;
+    QList<QPointer<QListView>> _lists;
+};
+
+} // namespace corvantile

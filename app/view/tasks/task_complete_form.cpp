@@ -1,0 +1,148 @@
+#include "view/tasks/task_complete_form.h"
+
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *parent)
+    : QWidget(parent)
+    , _request(std::move(request))
+{
+    setObjectName(u"taskCompleteForm"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    const AppLocalizations &l10n = viewL10n();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(20), px(20), px(20), px(20));
+    column->setSpacing(px(12));
+    const QString title = l10n.pick(u"إكمال المهمة"_s, u"تەواوکردنی ئەرک"_s);
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setFont(appFontFor(title, pxFont(18), QFont::Bold));
+    column->addWidget(titleLabel);
+    const QString hint
+        = l10n.pick(u"يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق."_s,
+            u"دەتوانیت تێبینی و وێنەی بەڵگە زیاد بکەیت (ئارەزوومەندانە). ناتوانرێت لە ناو ئەپدا هەڵوەشێندرێتەوە"_s);
+    auto *hintLabel = new QLabel(hint, this);
+    hintLabel->setWordWrap(true);
+    hintLabel->setFont(appFontFor(hint, pxFont(13)));
+    hintLabel->setStyleSheet(u"color: #64748B;"_s);
+    column->addWidget(hintLabel);
+    _note = new QPlainTextEdit(this);
+    _note->setObjectName(u"completionNote"_s);
+    _note->setPlaceholderText(l10n.pick(u"ملاحظة (اختياري)"_s, u"تێبینی (ئارەزوومەندانە)"_s));
+    _note->setFixedHeight(px(4 * 24 + 16));
+    column->addWidget(_note);
+    _image = new QPushButton(l10n.pick(u"إرفاق صورة (اختياري)"_s, u"هاوپێچکردنی وێنە (ئارەزوومەندانە)"_s), this);
+    _image->setObjectName(u"completionImageButton"_s);
+    connect(_image, &QPushButton::clicked, this, [this] { platform::detach(this, _pickImage()); });
+    column->addWidget(_image);
+    auto *buttons = new QHBoxLayout;
+    _cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    _cancel->setObjectName(u"completionCancel"_s);
+    connect(_cancel, &QPushButton::clicked, this, [this] {
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->closeOverlay(this);
+    });
+    _confirm = new QPushButton(l10n.pick(u"تأكيد الإكمال"_s, u"پشتڕاستکردنەوەی تەواوکردن"_s), this);
+    _confirm->setObjectName(u"completionConfirm"_s);
+    _confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }"_s.arg(
+        AppColors::primary().name()));
+    connect(_confirm, &QPushButton::clicked, this, [this] { platform::detach(this, _submit()); });
+    buttons->addWidget(_cancel, 1);
+    buttons->addWidget(_confirm, 1);
+    column->addLayout(buttons);
+}
+
+TaskCompleteForm::~TaskCompleteForm() = default;
+
+QCoro::Task<std::optional<TaskListRow>> TaskCompleteForm::show(TaskCompletionFormRequest request)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *form = new TaskCompleteForm(std::move(request));
+    platform::OverlayOptions options;
+    options.dialogMaxWidth = 520;
+    const QVariant result = co_await navigator->showDialog(form, options);
+    if (result.userType() == qMetaTypeId<TaskListRow>())
+        co_return result.value<TaskListRow>();
+    co_return std::nullopt;
+}
+
+void TaskCompleteForm::_setSubmitting(bool on)
+{
+    _submitting = on;
+    _image->setEnabled(!on);
+    _cancel->setEnabled(!on);
+    _confirm->setEnabled(!on);
+    _confirm->setText(on ? u"…"_s : viewL10n().pick(u"تأكيد الإكمال"_s, u"پشتڕاستکردنەوەی تەواوکردن"_s));
+    // A completion under way cannot be dismissed, so that it is neither lost nor uploaded twice.
+    if (platform::Navigator *navigator = platform::Navigator::current()) {
+        navigator->setBarrierDismissible(this, !on);
+        navigator->setPopGuard(this, on ? std::function<bool()>([] { return false; }) : std::function<bool()>());
+    }
+}
+
+QCoro::Task<> TaskCompleteForm::_pickImage()
+{
+    if (_submitting || !_request.pickImage)
+        co_return;
+    QPointer self(this);
+    std::optional<QString> picked;
+    try {
+        picked = co_await _request.pickImage();
+    } catch (const std::exception &e) {
+        if (self)
+            showAlert(viewL10n().pick(u"خطأ"_s, u"هەڵە"_s), displayMessage(e));
+        co_return;
+    }
+    if (!self || !picked || picked->isEmpty())
+        co_return;
+    _pickedImagePath = *picked;
+    _image->setText(viewL10n().pick(u"تم اختيار صورة — تغيير"_s, u"وێنە هەڵبژێردرا — گۆڕین"_s));
+}
+
+QCoro::Task<> TaskCompleteForm::_submit()
+{
+    if (_submitting || !_request.submit)
+        co_return;
+    _setSubmitting(true);
+    QPointer self(this);
+    const QString trimmed = _note->toPlainText().trimmed();
+    const std::optional<QString> note = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+    try {
+        const TaskListRow row = co_await _request.submit(note, _pickedImagePath);
+        if (!self)
+            co_return;
+        _setSubmitting(false);
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->closeOverlay(this, QVariant::fromValue(row));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        _setSubmitting(false);
+        showAlert(viewL10n().pick(u"خطأ"_s, u"هەڵە"_s), displayMessage(e));
+    }
+}
+
+} // namespace corvantile

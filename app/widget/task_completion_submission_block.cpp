@@ -1,0 +1,97 @@
+#include "widget/task_completion_submission_block.h"
+
+#include "core/resolved_upload_url.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "model/tasks/task_list_row.h"
+#include "utils/app_fonts.h"
+#include "widget/cached_net_image.h"
+
+#include "platform/design_size.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *label(const QString &text, int size, QFont::Weight weight, const QString &colour, QWidget *parent)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->setFont(appFontFor(text, pxFont(size), weight));
+    shown->setStyleSheet(u"color: %1;"_s.arg(colour));
+    shown->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    shown->setWordWrap(true);
+    return shown;
+}
+
+} // namespace
+
+bool TaskCompletionSubmissionBlock::shouldShow(const TaskListRow &task)
+{
+    return task.status == u"completed"_s
+        && (!task.completionNote.value_or(QString()).trimmed().isEmpty()
+            || !task.completionImageUrl.value_or(QString()).trimmed().isEmpty());
+}
+
+TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &task, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"taskCompletionSubmissionBlock"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!shouldShow(task)) {
+        setFixedSize(0, 0);
+        return;
+    }
+    const AppLocalizations &l10n = appL10n();
+    const QString note = task.completionNote.value_or(QString()).trimmed();
+    const QString url = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
+    column->addSpacing(px(14));
+    auto *divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(u"background: #E6ECF2;"_s);
+    column->addWidget(divider);
+    column->addSpacing(px(12));
+    column->addWidget(label(l10n.pick(u"ما أرسله الموظف عند الإكمال"_s, u"ئەوەی فەرمانبەر ناردووە لە کاتی تەواوکردن"_s),
+        15, QFont::Bold, u"#98A2B3"_s, this));
+    if (!url.isEmpty()) {
+        column->addSpacing(px(8));
+        column->addWidget(
+            label(l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
+        column->addSpacing(px(6));
+        CachedNetImage::Options options;
+        options.cornerRadius = px(12);
+        options.errorElement = [text = l10n.pick(u"تعذر عرض الصورة"_s, u"ناتوانرێت وێنە پیشان بدرێت"_s)](QWidget *p) {
+            auto *box = label(text, 13, QFont::Normal, u"#64748B"_s, p);
+            box->setAlignment(Qt::AlignCenter);
+            box->setFixedHeight(px(100));
+            box->setStyleSheet(u"background: #F2F4F7; color: #64748B;"_s);
+            return box;
+        };
+        auto *photo = new CachedNetImage(url, QSize(px(480), px(220)), options, this);
+        photo->setObjectName(u"completionProofImage"_s);
+        column->addWidget(photo);
+    }
+    if (!note.isEmpty()) {
+        column->addSpacing(px(url.isEmpty() ? 8 : 14));
+        column->addWidget(
+            label(l10n.pick(u"الوصف المرفوع"_s, u"وەسفی بارکراو"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
+        column->addSpacing(px(6));
+        auto *noteLabel = label(note, 15, QFont::Normal, u"#0F172A"_s, this);
+        noteLabel->setObjectName(u"completionNoteText"_s);
+        column->addWidget(noteLabel);
+    }
+}
+
+TaskCompletionSubmissionBlock::~TaskCompletionSubmissionBlock() = default;
+
+} // namespace corvantile

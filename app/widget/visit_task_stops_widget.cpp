@@ -1,0 +1,259 @@
+#include "widget/visit_task_stops_widget.h"
+
+#include "rules/attendance_geofence.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/map_tiles.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/progress_ring.h"
+#include "platform/tile_map_view.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kVisitedGreen(0x16, 0xA3, 0x4A);
+const QColor kPendingAmber(0xD9, 0x77, 0x06);
+const QColor kTileBorder(0xE7, 0xEC, 0xF2);
+
+MyText *text(const QString &value, double size, const QColor &colour, std::optional<QFont::Weight> weight,
+    QWidget *parent, int maxLines = 0)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    style.maxLines = maxLines;
+    if (maxLines > 0)
+        style.overflow = MyText::Overflow::Ellipsis;
+    return new MyText(value, size, style, parent);
+}
+
+QColor withAlpha(QColor colour, float alpha)
+{
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+QPixmap stopMarker(bool visited)
+{
+    const qreal ratio = 2;
+    QPixmap box(int(px(36) * ratio), int(px(36) * ratio));
+    box.setDevicePixelRatio(ratio);
+    box.fill(Qt::transparent);
+    QPainter painter(&box);
+    const int icon = px(28);
+    const QPixmap glyph = assetIcon(
+        visited ? u"check_circle_filled"_s : u"location_on"_s, visited ? kVisitedGreen : kPendingAmber, icon, ratio);
+    painter.drawPixmap(QPointF((px(36) - icon) / 2.0, (px(36) - icon) / 2.0), glyph);
+    return box;
+}
+
+QPixmap positionDot()
+{
+    const qreal ratio = 2;
+    const int side = px(28);
+    QPixmap dot(int(side * ratio), int(side * ratio));
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(AppColors::primary());
+    painter.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    return dot;
+}
+
+} // namespace
+
+qint64 VisitTaskStopsWidget::doneCount(const TaskListRow &task)
+{
+    if (task.visitLocationsDone >= 1)
+        return task.visitLocationsDone;
+    return QSet<QString>(task.visitedLocationIds.cbegin(), task.visitedLocationIds.cend()).size();
+}
+
+qint64 VisitTaskStopsWidget::totalCount(const TaskListRow &task)
+{
+    if (task.visitLocationsTotal >= 1)
+        return task.visitLocationsTotal;
+    return task.effectiveVisitLocations().size();
+}
+
+bool VisitTaskStopsWidget::insideZone(
+    const VisitLocation &stop, std::optional<double> latitude, std::optional<double> longitude)
+{
+    if (!latitude || !longitude)
+        return false;
+    return isGpsWithinBranchRadius(stop.lat, stop.lng, stop.radiusMeters, *latitude, *longitude);
+}
+
+VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _options(std::move(options))
+{
+    setObjectName(u"visitTaskStops"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    const QList<VisitLocation> stops = task.effectiveVisitLocations();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (stops.isEmpty()) {
+        setFixedSize(0, 0);
+        return;
+    }
+    auto *card = new QFrame(this);
+    card->setObjectName(u"visitStopsCard"_s);
+    card->setStyleSheet(u"#visitStopsCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        kTileBorder.name(), QString::number(px(16))));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(14);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(15, 23, 42, 18));
+    card->setGraphicsEffect(shadow);
+    outer->addWidget(card);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(px(14), px(14), px(14), px(14));
+    layout->setSpacing(px(10));
+
+    const qint64 done = doneCount(task);
+    const qint64 total = totalCount(task);
+    auto *header = new QHBoxLayout;
+    header->addWidget(text(u"مواقع الزيارة"_s, 16, AppColors::titleText(), QFont::ExtraBold, card), 1);
+    auto *pill = new QLabel(QString::number(done) + u" / "_s + QString::number(total), card);
+    pill->setObjectName(u"visitStopsCount"_s);
+    pill->setFont(appFontFor(pill->text(), pxFont(13), QFont::Bold));
+    pill->setStyleSheet(u"background: #EFF6FF; color: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
+        AppColors::primary().name(), QString::number(px(10)), QString::number(px(3)), QString::number(px(10))));
+    header->addWidget(pill, 0, Qt::AlignVCenter);
+    layout->addLayout(header);
+
+    auto *bar = new QProgressBar(card);
+    bar->setObjectName(u"visitStopsProgress"_s);
+    bar->setRange(0, 1000);
+    bar->setValue(int(std::lround(std::clamp(total > 0 ? double(done) / double(total) : 0.0, 0.0, 1.0) * 1000)));
+    bar->setTextVisible(false);
+    bar->setFixedHeight(6);
+    bar->setLayoutDirection(Qt::RightToLeft);
+    bar->setStyleSheet(
+        u"QProgressBar { background: #E8EEF3; border: none; border-radius: 3px; }"
+        "QProgressBar::chunk { background: %1; border-radius: 3px; }"_s.arg(AppColors::primary().name()));
+    layout->addWidget(bar);
+
+    const QStringList &visited = task.visitedLocationIds;
+    layout->addWidget(_stopsMap(stops, visited));
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        const VisitLocation &stop = stops.at(i);
+        const bool busy = _options.busyStopId && *_options.busyStopId == stop.id;
+        layout->addWidget(_stopTile(i, stop, visited.contains(stop.id), busy));
+    }
+    outer->addStretch(1);
+}
+
+VisitTaskStopsWidget::~VisitTaskStopsWidget() = default;
+
+QWidget *VisitTaskStopsWidget::_stopsMap(const QList<VisitLocation> &stops, const QStringList &visited)
+{
+    _map = newAppTileMapView(kMapPreviewAppId, this);
+    _map->setObjectName(u"visitStopsMap"_s);
+    _map->setFixedHeight(px(kMapHeight));
+    _map->setGestures(platform::TileMapView::Gesture::Drag | platform::TileMapView::Gesture::PinchZoom);
+    _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    const VisitLocation &first = stops.first();
+    _map->moveCamera({first.lat, first.lng}, kMapZoom);
+    if (stops.size() == 1) {
+        _map->setCircles({{{first.lat, first.lng}, first.radiusMeters, withAlpha(AppColors::primary(), 0.12F),
+            withAlpha(AppColors::primary(), 0.45F), 1.5}});
+    }
+    QList<platform::MapMarker> markers;
+    for (const VisitLocation &stop : stops)
+        markers.append({{stop.lat, stop.lng}, stopMarker(visited.contains(stop.id))});
+    if (_options.currentLatitude && _options.currentLongitude)
+        markers.append({{*_options.currentLatitude, *_options.currentLongitude}, positionDot()});
+    _map->setMarkers(markers);
+    return _map;
+}
+
+QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &stop, bool visited, bool busy)
+{
+    const bool inside = insideZone(stop, _options.currentLatitude, _options.currentLongitude);
+    auto *tile = new QFrame(this);
+    tile->setObjectName(u"visitStopTile"_s);
+    const QString border = visited ? u"1px solid %1"_s.arg(kTileBorder.name())
+        : inside                   ? u"2px solid %1"_s.arg(AppColors::primary().name())
+                                   : u"1px solid %1"_s.arg(AppColors::css(withAlpha(AppColors::primary(), 0.25F)));
+    tile->setStyleSheet(u"#visitStopTile { background: #F8FAFC; border: %1; border-radius: %2px; }"_s.arg(
+        border, QString::number(px(14))));
+    auto *column = new QVBoxLayout(tile);
+    column->setContentsMargins(px(12), px(12), px(12), px(12));
+    column->setSpacing(px(10));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(px(10));
+    auto *badge = new QLabel(tile);
+    badge->setObjectName(visited ? u"visitStopVisited"_s : u"visitStopPending"_s);
+    badge->setFixedSize(px(36), px(36));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(assetIcon(visited ? u"check_circle"_s : u"place"_s, visited ? kVisitedGreen : kPendingAmber,
+        px(20), tile->devicePixelRatioF()));
+    badge->setStyleSheet(
+        u"background: %1; border-radius: %2px;"_s.arg(visited ? u"#DCFCE7"_s : u"#FFF7ED"_s, QString::number(px(10))));
+    row->addWidget(badge, 0, Qt::AlignTop);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(2));
+    MyText *label = text(stop.displayLabel(index), 14, AppColors::titleText(), QFont::ExtraBold, tile);
+    label->setObjectName(u"visitStopLabel"_s);
+    lines->addWidget(label);
+    const QString address = stop.address.value_or(QString()).trimmed();
+    if (!address.isEmpty())
+        lines->addWidget(text(address, 12, QColor(0x64, 0x74, 0x8B), std::nullopt, tile, 2));
+    lines->addWidget(text(u"نطاق: "_s + QString::number(std::lround(stop.radiusMeters)) + u" م"_s, 11,
+        QColor(0x94, 0xA3, 0xB8), std::nullopt, tile));
+    row->addLayout(lines, 1);
+    column->addLayout(row);
+
+    if (_options.readOnly || visited || !_options.checkIn)
+        return tile;
+    const QString caption = inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s;
+    auto *button = new QPushButton(caption, tile);
+    button->setObjectName(u"visitStopCheckIn"_s);
+    button->setFixedHeight(px(42));
+    button->setFont(appFontFor(caption, pxFont(14), QFont::Bold));
+    button->setEnabled(inside && !busy);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                          "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name(),
+                              QString::number(px(12)), AppColors::primaryDisabled().name()));
+    if (busy) {
+        auto *ring = new platform::ProgressRing(button);
+        ring->setObjectName(u"visitStopBusy"_s);
+        ring->setColor(Qt::white);
+        ring->setStrokeWidth(2);
+        ring->setGeometry(px(12), (px(42) - px(18)) / 2, px(18), px(18));
+    } else {
+        button->setIcon(QIcon(assetIcon(u"verified"_s, Qt::white, px(18), tile->devicePixelRatioF())));
+    }
+    const CheckIn checkIn = _options.checkIn;
+    connect(button, &QPushButton::clicked, this, [checkIn, stop] { checkIn(stop); });
+    column->addWidget(button);
+    return tile;
+}
+
+} // namespace corvantile

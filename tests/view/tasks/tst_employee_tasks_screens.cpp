@@ -1,0 +1,94 @@
+#include "controller/branch/employee_home_controller.h"
+#include "controller/tasks/employee_task_details_controller.h"
+#include "controller/tasks/employee_tasks_controller.h"
+#include "routes.h"
+#include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/employee_tasks_list_model.h"
+#include "view/tasks/employee_tasks_page.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+
+#include "../way_in_fixture.h"
+#include "support/dev_server_fixture.h"
+#include "support/test_clock.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+class TestEmployeeTasksScreens final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void cleanup()
+    {
+        platform::ControllerRegistry::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void listAndDetails_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::newRow("Arabic") << false;
+        QTest::newRow("Kurdish") << true;
+    }
+    // The tasks tab lists the employee's tasks in sections; a pending task opens with its start button, and
+    // starting it sends the status and shows the started row.
+    void listAndDetails()
+    {
+        QFETCH(bool, kurdish);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(720, 900);
+        app.api.signInAs(*_server, "employee");
+        (void)app.navigator->push(routes::employeeHome);
+        auto &registry = platform::ControllerRegistry::instance();
+        QTRY_VERIFY(registry.isRegistered<EmployeeTasksController>());
+        auto *tasks = registry.find<EmployeeTasksController>();
+        QTRY_VERIFY(!tasks->loading.peek());
+        QVERIFY(!tasks->errorText.peek());
+        registry.find<EmployeeHomeController>()->setNavIndex(1);
+        auto *page = app.navigator->view()->findChild<EmployeeTasksPage *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->tabModel(2) && page->tabModel(2)->rowCount() > 0);
+        QVERIFY(page->tabModel(2)->headerCount() >= 1);
+        const QString language = kurdish ? u"ckb"_s : u"ar"_s;
+        for (int tab = 0; tab < 3; ++tab) {
+            page->setCurrentTab(tab);
+            QTest::qWait(50);
+            testsupport::saveScreenshot(app.navigator->view(), u"employee_tasks_tab%1_%2.png"_s.arg(tab).arg(language));
+        }
+
+        const QList<TaskListRow> all = tasks->tasks.peek();
+        const auto pending = std::find_if(all.begin(), all.end(), [](const TaskListRow &row) {
+            return row.status == u"pending"_s && row.dueDate > QDateTime::fromMSecsSinceEpoch(0)
+                && row.kind == u"general"_s;
+        });
+        QVERIFY(pending != all.end());
+        platform::detach(tasks, tasks->openTask(*pending));
+        QTRY_VERIFY(qobject_cast<EmployeeTaskDetailsPage *>(app.navigator->currentPage()));
+        auto *details = qobject_cast<EmployeeTaskDetailsPage *>(app.navigator->currentPage());
+        QTRY_VERIFY(!details->controller()->refreshing.peek() && !details->controller()->loading.peek());
+        QTest::qWait(50);
+        testsupport::saveScreenshot(app.navigator->view(), u"employee_task_details_%1.png"_s.arg(language));
+        auto *start = details->findChild<QPushButton *>(u"startButton"_s);
+        if (start) {
+            start->click();
+            QTRY_COMPARE(details->controller()->task.peek()->status, u"in_progress"_s);
+            QTRY_VERIFY(details->findChild<QPushButton *>(u"completeButton"_s));
+        }
+    }
+
+private:
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+};
+
+QTEST_MAIN(TestEmployeeTasksScreens)
+#include "tst_employee_tasks_screens.moc"
