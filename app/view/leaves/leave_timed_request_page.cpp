@@ -158,7 +158,7 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
         counter->setText(QStringLiteral("%1/%2").arg(typed.size()).arg(LeaveTimedRequestController::kNoteMaxLength));
     });
     column->addWidget(note);
-    column->addWidget(counter, 0, Qt::AlignRight);
+    column->addWidget(counter, 0, Qt::AlignRight | Qt::AlignAbsolute);
     return holder;
 }
 
