@@ -21,6 +21,7 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/branches/branches_controller.h"
 #include "controller/fingerprint/instant_fingerprint_controller.h"
+#include "controller/leaves/leave_log_controller.h"
 #include "controller/notifications/notifications_controller.h"
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
@@ -58,7 +59,9 @@
 #include "view/fingerprint/instant_fingerprint_log_page.h"
 #include "view/fingerprint/instant_fingerprint_page.h"
 #include "view/fingerprint/instant_fingerprint_verify_page.h"
+#include "view/leaves/leave_log_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
+#include "view/leaves/leaves_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -101,11 +104,11 @@ platform::PageBuilder financialProfilePage(const QString &)
     };
 }
 
-platform::PageBuilder leaveLogPage(const QString &route)
+platform::PageBuilder leaveLogPage(const QString &)
 {
-    return [route](const QVariant &argument) {
+    return [](const QVariant &argument) {
         const auto read = RouteArguments::leaveLog(argument);
-        return new RoutePlaceholderPage(route, {orNull(read.employeeId), orNull(read.name), orNull(read.role)});
+        return new LeaveLogPage(LeaveLogController::employeeFromArguments(read.employeeId, read.name, read.role));
     };
 }
 
@@ -205,7 +208,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
         entry(routes::branchFinancialManagement, placeholder),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
-        entry(routes::branchLeaves, placeholder),
+        entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, placeholder),

@@ -223,14 +223,21 @@ QCoro::Task<QSet<QDate>> EmployeesApiService::fetchEmployeeLeaveDatesForRange(
     co_return leaveDatesFrom(response.jsonObject());
 }
 
-QCoro::Task<QSet<QDate>> EmployeesApiService::createEmployeeLeave(
-    QString employeeId, QString startDate, QString endDate, std::optional<bool> isPaid) const
+QCoro::Task<QSet<QDate>> EmployeesApiService::createEmployeeLeave(QString employeeId, QString startDate,
+    QString endDate, std::optional<bool> isPaid, std::optional<QString> startTime, std::optional<QString> endTime,
+    std::optional<QString> note) const
 {
     json::Json body = json::Json::object();
     body["start_date"] = records::jsonText(startDate);
     body["end_date"] = records::jsonText(endDate);
     if (isPaid)
         body["is_paid"] = *isPaid;
+    if (startTime)
+        body["start_time"] = records::jsonText(*startTime);
+    if (endTime)
+        body["end_time"] = records::jsonText(*endTime);
+    if (note)
+        body["note"] = records::jsonText(*note);
     const ApiResponse response = co_await CorvantileApiClient::postJson(
         employeePath(employeeId.trimmed(), u"/leaves"_s), std::move(body), true);
     response.requireSuccess(u"فشل تسجيل الإجازة"_s);

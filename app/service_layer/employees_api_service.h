@@ -70,8 +70,10 @@ public:
     [[nodiscard]] QCoro::Task<> cancelEmployeeLeavePeriod(QString employeeId, QString leaveId) const;
     [[nodiscard]] QCoro::Task<QSet<QDate>> fetchEmployeeLeaveDatesForRange(
         QString employeeId, QString workDateFrom, QString workDateTo) const;
-    [[nodiscard]] QCoro::Task<QSet<QDate>> createEmployeeLeave(
-        QString employeeId, QString startDate, QString endDate, std::optional<bool> isPaid = {}) const;
+    // Times ("HH:mm") and the note of an hourly leave go only when given.
+    [[nodiscard]] QCoro::Task<QSet<QDate>> createEmployeeLeave(QString employeeId, QString startDate, QString endDate,
+        std::optional<bool> isPaid = {}, std::optional<QString> startTime = {}, std::optional<QString> endTime = {},
+        std::optional<QString> note = {}) const;
     // How many employees received the leave. A server without the bulk route gets one request per employee, in
     // order; when one of them fails, the message says how many had already received it.
     [[nodiscard]] QCoro::Task<qint64> grantEmployeeLeaves(QString branchId, bool allEmployees, QStringList employeeIds,

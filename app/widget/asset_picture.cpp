@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -54,6 +55,10 @@ AssetPicture::AssetPicture(QString path, QWidget *parent)
         const QSizeF size = renderer.viewBoxF().size();
         if (size.width() > 0 && size.height() > 0)
             _aspect = size.width() / size.height();
+    } else if (_raster.loadFromData(_svg) && _raster.height() > 0) {
+        // A raster picture (PNG and the like).
+        _loaded = true;
+        _aspect = double(_raster.width()) / _raster.height();
     }
     setObjectName(QStringLiteral("assetPicture"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -77,11 +82,16 @@ void AssetPicture::paintEvent(QPaintEvent *)
         painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2), icon);
         return;
     }
-    QSvgRenderer renderer(_svg);
     QSizeF target(width(), width() / _aspect);
     if (target.height() > height())
         target = QSizeF(height() * _aspect, height());
     const QRectF box(QPointF((width() - target.width()) / 2, (height() - target.height()) / 2), target);
+    if (!_raster.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(box, _raster);
+        return;
+    }
+    QSvgRenderer renderer(_svg);
     renderer.render(&painter, box);
 }
 

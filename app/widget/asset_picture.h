@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -36,6 +37,7 @@ protected:
 private:
     QString _path;
     QByteArray _svg;
+    QImage _raster;
     bool _loaded = false;
     double _aspect = 1.0;
 };

@@ -102,6 +102,30 @@ std::string insertDailyLeave(RequestContext &ctx, const std::string &employeeId,
     return id;
 }
 
+// Optional "start_time" and "end_time" of a timed leave: both or neither, one day, the end after the start except
+// across midnight on an overnight shift (23:00 to 01:00 on 22:00 to 06:00).
+std::pair<std::optional<std::string>, std::optional<std::string>> leaveTimes(RequestContext &ctx, const Json &employee,
+    const RequestBody &body, const std::string &start, const std::string &end)
+{
+    auto startTime = body.optText("start_time");
+    auto endTime = body.optText("end_time");
+    if (startTime.has_value() != endTime.has_value())
+        failValidation("وقتا بداية الإجازة ونهايتها يرسلان معاً", {"body", "start_time"});
+    if (!startTime)
+        return {};
+    if (!wire::isTimeOfDay(*startTime) || !wire::isTimeOfDay(*endTime))
+        failValidation("وقت الإجازة غير صالح", {"body", "start_time"});
+    if (*endTime <= *startTime) {
+        const WorkTimes shift = effectiveWorkTimes(ctx.db, employee);
+        const bool overnight = shift.end <= shift.start;
+        if (!overnight || *endTime > shift.end || *startTime < shift.start)
+            failValidation("وقت الإجازة غير صالح", {"body", "start_time"});
+    }
+    if (start != end)
+        failValidation("الإجازة الزمنية تكون في يوم واحد", {"body", "end_date"});
+    return {std::move(startTime), std::move(endTime)};
+}
+
 Json requireLeave(RequestContext &ctx, const std::string &employeeId, const std::string &leaveId)
 {
     auto leave
@@ -114,6 +138,9 @@ Json requireLeave(RequestContext &ctx, const std::string &employeeId, const std:
 void listLeavePeriods(RequestContext &ctx)
 {
     const Json employee = ctx.requireEmployee(ctx.param(1));
+    if (!ctx.server.options.failingLeavePeriodsEmployeeName.empty()
+        && employee["full_name"] == ctx.server.options.failingLeavePeriodsEmployeeName)
+        throw ApiError(500, "تعذر قراءة فترات الإجازة");
     const auto [from, to] = queryRange(ctx);
     Json items = Json::array();
     for (const auto &leave : ctx.db.query("SELECT * FROM employee_leaves WHERE employee_id = ? AND start_date <= ? "
@@ -130,15 +157,8 @@ void updateLeavePeriod(RequestContext &ctx)
     const Json before = requireLeave(ctx, ctx.param(1), ctx.param(2));
     const auto &body = ctx.body();
     const auto [start, end] = dateRange(body);
-    const auto startTime = body.optText("start_time");
-    const auto endTime = body.optText("end_time");
-    if (startTime.has_value() != endTime.has_value())
-        failValidation("وقتا بداية الإجازة ونهايتها يرسلان معاً", {"body", "start_time"});
+    const auto [startTime, endTime] = leaveTimes(ctx, employee, body, start, end);
     const bool timed = startTime.has_value();
-    if (timed && (!wire::isTimeOfDay(*startTime) || !wire::isTimeOfDay(*endTime) || *endTime <= *startTime))
-        failValidation("وقت الإجازة غير صالح", {"body", "start_time"});
-    if (timed && start != end)
-        failValidation("الإجازة الزمنية تكون في يوم واحد", {"body", "end_date"});
     const bool paid = body.boolean("is_paid");
     const std::string note = body.text("note");
     ctx.db.execute("UPDATE employee_leaves SET leave_kind = ?, start_date = ?, end_date = ?, start_time = ?, "
@@ -177,11 +197,18 @@ void createLeave(RequestContext &ctx)
     const auto &body = ctx.body();
     const auto [start, end] = dateRange(body);
     const auto paid = body.optBoolean("is_paid");
+    const auto [startTime, endTime] = leaveTimes(ctx, employee, body, start, end);
     const std::string id = employee["id"].get<std::string>();
     const std::string leaveId = insertDailyLeave(ctx, id, start, end, paid);
-    recordBranchAdminAction(ctx,
-        {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(), employee, nullptr,
-            Json {{"start_date", start}, {"end_date", end}}});
+    const auto note = body.optText("note");
+    if (startTime || note)
+        ctx.db.execute("UPDATE employee_leaves SET leave_kind = ?, start_time = ?, end_time = ?, note = ? WHERE id = ?",
+            {startTime ? "timed" : dailyKind(paid), startTime, endTime, note.value_or(std::string()), leaveId});
+    Json created {{"start_date", start}, {"end_date", end}};
+    if (startTime)
+        created.update(Json {{"start_time", *startTime}, {"end_time", *endTime}});
+    recordBranchAdminAction(
+        ctx, {"leave.create", "leave", leaveId, employee["full_name"].get<std::string>(), employee, nullptr, created});
     ctx.send(leaveDates(ctx.db, id, start, end));
 }
 
@@ -225,17 +252,51 @@ void grantLeaves(RequestContext &ctx)
 
 void seedLeaves(DemoSeed &seed)
 {
-    if (seed.employees.size() < 3)
+    if (seed.employees.size() < 10)
         return;
-    const auto now = seed.clock.isoNow();
-    const auto add = [&](const Json &employee, const char *kind, int from, int to, SqlParam paid, const char *note) {
-        seed.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
-                        "is_paid, note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {crypto::newId(), seed.orgId, employee["id"], kind, seed.clock.orgDate(from), seed.clock.orgDate(to), paid,
-                note, seed.managerUserId, now});
+    struct DemoPeriod
+    {
+        std::size_t employee;
+        const char *kind;
+        int from;
+        int to;
+        const char *startTime;
+        const char *endTime;
+        std::optional<bool> paid;
+        const char *note;
     };
-    add(seed.employees[0], "daily_paid", -12, -11, true, "إجازة اعتيادية");
-    add(seed.employees[2], "daily_unpaid", 3, 3, false, "");
+    // Spread over last year, this year and next year, so that the leave log has something in each.
+    const DemoPeriod periods[] = {
+        {0, "daily_paid", -12, -11, nullptr, nullptr, true, "إجازة اعتيادية"},
+        {2, "daily_unpaid", 3, 3, nullptr, nullptr, false, ""},
+        {3, "daily", -380, -378, nullptr, nullptr, std::nullopt, "إجازة سنوية"},
+        {4, "timed", -200, -200, "10:30:00", "12:00:00", std::nullopt, "مراجعة مصرف"},
+        {5, "timed", -45, -45, "09:00", "11:00", true, "معاملة رسمية"},
+        {6, "daily_paid", -90, -86, nullptr, nullptr, true, ""},
+        {7, "daily_unpaid", 120, 121, nullptr, nullptr, false, "سفر عائلي"},
+        {8, "timed", -20, -20, "15:00", "17:00", false, ""},
+        {9, "daily_paid", 400, 402, nullptr, nullptr, true, "إجازة مسبقة"},
+    };
+    for (const auto &period : periods) {
+        const Json &employee = seed.employees[period.employee];
+        seed.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+                        "start_time, end_time, is_paid, note, created_by, created_at) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, employee["id"], period.kind, seed.clock.orgDate(period.from),
+                seed.clock.orgDate(period.to), period.startTime ? SqlParam(period.startTime) : SqlParam(nullptr),
+                period.endTime ? SqlParam(period.endTime) : SqlParam(nullptr), period.paid, period.note,
+                seed.managerUserId, seed.clock.orgDate(std::min(period.from, 0) - 3) + "T08:00:00Z"});
+    }
+    // Approved requests became granted periods that keep the request's attachment and note.
+    for (const auto &request : seed.db.query("SELECT * FROM leave_requests WHERE status = 'approved'"))
+        seed.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+                        "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
+                        "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, request["employee_id"],
+                request["start_time"].is_null() ? dailyKind(wire::flag(request, "is_paid")) : "timed",
+                request["start_date"], request["end_date"], request["start_time"], request["end_time"],
+                wire::flag(request, "is_paid"), request["reason"].is_string() ? request["reason"] : Json(""),
+                request["attachment_url"], request["id"], seed.managerUserId, request["created_at"]});
 }
 
 } // namespace

@@ -50,6 +50,11 @@ void seedLeaveRequests(DemoSeed &seed)
         {6, "sick", 1, 2, nullptr, nullptr, "pending", false, "وعكة صحية", {}, {}, false},
         {4, "daily", -9, -9, nullptr, nullptr, "approved", false, "ظرف طارئ", {}, {}, false},
         {9, "daily", -4, -3, nullptr, nullptr, "rejected", true, "سفر", {}, {}, false},
+        {3, "daily", -150, -149, nullptr, nullptr, "approved", true, "تقرير طبي", {}, {}, true},
+        {5, "timed", -60, -60, "13:00", "15:00", "approved", false, "مراجعة مدرسة", {}, {}, false},
+        {6, "daily", -30, -29, nullptr, nullptr, "cancelled", false, "ألغاها الموظف", {}, {}, false},
+        {8, "timed", -300, -300, "10:00", "11:00", "cancelled", false, nullptr, {}, {}, false},
+        {7, "daily", -250, -248, nullptr, nullptr, "rejected", false, "سفر خارج البلد", {}, {}, false},
     };
     const auto now = seed.clock.isoNow();
     const auto quota = [](const std::optional<int> &value) { return value ? SqlParam(*value) : SqlParam(nullptr); };
@@ -72,9 +77,21 @@ void seedLeaveRequests(DemoSeed &seed)
                 leave.endTime ? SqlParam(leave.endTime) : SqlParam(nullptr), leave.paid,
                 leave.reason ? SqlParam(leave.reason) : SqlParam(nullptr),
                 leave.attachment && !attachment.empty() ? SqlParam(attachment) : SqlParam(nullptr), leave.status,
-                std::string(leave.status) == "rejected" ? SqlParam("ضغط العمل في نهاية الشهر") : SqlParam(nullptr),
+                std::string(leave.status) == "rejected" && leave.startDay > -100 ? SqlParam("ضغط العمل في نهاية الشهر")
+                                                                                 : SqlParam(nullptr),
                 decided ? SqlParam(seed.managerUserId) : SqlParam(nullptr), decided ? SqlParam(now) : SqlParam(nullptr),
                 quota(leave.dailyQuota), quota(leave.timedQuota), now});
+    }
+    // Across the new year two years back: from 30 December to 2 January of last year.
+    if (seed.employees.size() > 4) {
+        const int lastYear = std::stoi(seed.clock.orgDate().substr(0, 4)) - 1;
+        const Json &employee = seed.employees[4];
+        seed.db.execute("INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, "
+                        "end_date, reason, status, rejection_reason, decided_by, decided_at, created_at) "
+                        "VALUES (?, ?, ?, ?, 'daily', ?, ?, ?, 'rejected', ?, ?, ?, ?)",
+            {crypto::newId(), seed.orgId, employee["branch_id"], employee["id"],
+                std::to_string(lastYear - 1) + "-12-30", std::to_string(lastYear) + "-01-02", "عطلة رأس السنة",
+                "تزاحم الإجازات", seed.managerUserId, now, std::to_string(lastYear - 1) + "-12-01T08:00:00Z"});
     }
 }
 

@@ -7,10 +7,12 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/employees/employee_account_permissions_controller.h"
 #include "controller/fingerprint/instant_fingerprint_verify_controller.h"
+#include "controller/leaves/leave_log_controller.h"
 #include "controller/payroll/new_salary_payout_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "model/branches/branch_item.h"
 #include "route_table.h"
+#include "view/leaves/leave_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/route_placeholder_page.h"
@@ -127,7 +129,7 @@ private Q_SLOTS:
             u"/branch/add-task"_qs, u"/branch/add-employee"_qs, u"/branch/instant-fingerprint"_qs,
             u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs,
             u"/branch/employee-financial-profile"_qs, u"/branch/new-salary-payout"_qs,
-            u"/branch/employee-account-permissions"_qs};
+            u"/branch/employee-account-permissions"_qs, u"/branch/leaves"_qs, u"/branch/leaves-log"_qs};
         for (const auto &route : RouteTable::routes()) {
             if (!built.contains(route.name))
                 QTest::newRow(qPrintable(route.name)) << route.name;
@@ -195,13 +197,6 @@ private Q_SLOTS:
             << QVariant(QVariantMap {{u"employee_id"_qs, u" e1 "_qs}, {u"name"_qs, u"سارا"_qs},
                    {u"role"_qs, u"employee"_qs}, {u"profile_image_url"_qs, u"/u/1.jpg"_qs}})
             << QStringList {u" e1 "_qs, u"سارا"_qs, u"employee"_qs, u"/u/1.jpg"_qs};
-        QTest::newRow("leave log with a blank employee id treats it as absent")
-            << u"/branch/leaves-log"_qs << QVariant(QVariantMap {{u"employee_id"_qs, u"   "_qs}})
-            << QStringList {u"null"_qs, u"null"_qs, u"null"_qs};
-        QTest::newRow("leave log trims what it reads") << u"/branch/leaves-log"_qs
-                                                       << QVariant(QVariantMap {{u"employee_id"_qs, u" 12 "_qs},
-                                                              {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
-                                                       << QStringList {u"12"_qs, u"أحمد"_qs, u"null"_qs};
         QTest::newRow("new payout trims the id, not the name")
             << u"/branch/new-salary-payout"_qs
             << QVariant(QVariantMap {{u"employee_id"_qs, u" 5 "_qs}, {u"name"_qs, u" علي "_qs}})
@@ -220,6 +215,35 @@ private Q_SLOTS:
         QFETCH(QStringList, details);
         (void)_navigator->push(route, argument);
         QCOMPARE(placeholderDetails(), details);
+    }
+
+    void leaveLogReadsItsPersonFromTheArguments_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QStringList>("person");
+        QTest::newRow("a blank employee id opens the log for everybody")
+            << QVariant(QVariantMap {{u"employee_id"_qs, u"   "_qs}, {u"name"_qs, u"أحمد"_qs}}) << QStringList();
+        QTest::newRow("an id without a name opens the log for everybody")
+            << QVariant(QVariantMap {{u"employee_id"_qs, u"12"_qs}}) << QStringList();
+        QTest::newRow("trims what it reads, a missing role reads a dash")
+            << QVariant(
+                   QVariantMap {{u"employee_id"_qs, u" 12 "_qs}, {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
+            << QStringList {u"12"_qs, u"أحمد"_qs, u"—"_qs};
+        QTest::newRow("a numeric id and a role")
+            << QVariant(QVariantMap {{u"employee_id"_qs, 7}, {u"name"_qs, u"سارا"_qs}, {u"role"_qs, u" محاسبة "_qs}})
+            << QStringList {u"7"_qs, u"سارا"_qs, u"محاسبة"_qs};
+        QTest::newRow("without a map") << QVariant(u"12"_qs) << QStringList();
+    }
+
+    void leaveLogReadsItsPersonFromTheArguments()
+    {
+        QFETCH(QVariant, argument);
+        QFETCH(QStringList, person);
+        (void)_navigator->push(u"/branch/leaves-log"_qs, argument);
+        auto *page = qobject_cast<corvantile::LeaveLogPage *>(_navigator->currentPage());
+        QVERIFY(page);
+        const std::optional<corvantile::LeavePickedEmployee> picked = page->controller().selectedEmployee.peek();
+        QCOMPARE((picked ? QStringList {picked->id, picked->name, picked->roleLabel} : QStringList()), person);
     }
 
     void instantFingerprintVerifyReadsIdAndWholeSeconds_data()

@@ -39,6 +39,8 @@ struct LeaveLogEntry
     [[nodiscard]] bool isApproved() const { return status == QStringLiteral("approved"); }
     [[nodiscard]] bool isRejected() const { return status == QStringLiteral("rejected"); }
     [[nodiscard]] bool isCancelled() const { return status == QStringLiteral("cancelled"); }
+
+    friend bool operator==(const LeaveLogEntry &, const LeaveLogEntry &) = default;
 };
 
 // The entry's days meet the window [from, to] (both ends inclusive); false when a date of the entry is unreadable.

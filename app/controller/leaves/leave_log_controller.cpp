@@ -1,0 +1,235 @@
+#include "controller/leaves/leave_log_controller.h"
+
+#include "controller/leaves/leave_directory.h"
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/token_storage.h"
+#include "l10n/app_l10n.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/leave_requests_api_service.h"
+
+#include "platform/clock.h"
+#include "platform/detach.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace corvantile {
+
+namespace {
+
+// The shared state of the workers that fetch the directory's leave periods.
+struct PeriodBatch
+{
+    QList<LeavePickedEmployee> people;
+    QString from;
+    QString to;
+    qsizetype next = 0;
+    std::vector<QList<EmployeeLeavePeriodRow>> periods;
+    std::vector<std::optional<QString>> failures;
+};
+
+QCoro::Task<> fetchPeriodsWorker(std::shared_ptr<PeriodBatch> batch)
+{
+    while (batch->next < batch->people.size()) {
+        const qsizetype index = batch->next++;
+        const QString id = batch->people.at(index).id;
+        try {
+            batch->periods[static_cast<std::size_t>(index)]
+                = co_await EmployeesApiService().fetchEmployeeLeavePeriods(id, batch->from, batch->to);
+        } catch (const std::exception &failure) {
+            batch->failures[static_cast<std::size_t>(index)] = displayMessage(failure);
+        }
+    }
+}
+
+} // namespace
+
+LeaveLogController::LeaveLogController(std::optional<LeavePickedEmployee> employee, QObject *parent)
+    : platform::Controller(parent)
+{
+    selectedEmployee.set(std::move(employee));
+}
+
+LeaveLogController::~LeaveLogController() = default;
+
+std::optional<LeavePickedEmployee> LeaveLogController::employeeFromArguments(
+    const std::optional<QString> &id, const std::optional<QString> &name, const std::optional<QString> &role)
+{
+    const QString trimmedId = id.value_or(QString()).trimmed();
+    const QString trimmedName = name.value_or(QString()).trimmed();
+    if (trimmedId.isEmpty() || trimmedName.isEmpty())
+        return std::nullopt;
+    const QString trimmedRole = role.value_or(QString()).trimmed();
+    return LeavePickedEmployee {
+        trimmedId, trimmedName, trimmedRole.isEmpty() ? QStringLiteral("—") : trimmedRole, std::nullopt};
+}
+
+std::pair<QDate, QDate> LeaveLogController::window()
+{
+    const int year = OrganizationTimezone::orgTodayDateOnly().year;
+    return {QDate(year - 1, 1, 1), QDate(year + 1, 12, 31)};
+}
+
+void LeaveLogController::sortEntries(QList<LeaveLogEntry> &list, bool everybody)
+{
+    std::stable_sort(list.begin(), list.end(), [everybody](const LeaveLogEntry &a, const LeaveLogEntry &b) {
+        if (a.createdAt != b.createdAt)
+            return a.createdAt > b.createdAt;
+        return everybody && a.employeeName < b.employeeName;
+    });
+}
+
+QList<LeaveLogEntry> LeaveLogController::filterEntries(
+    const QList<LeaveLogEntry> &list, const std::optional<QDate> &day, LeaveLogStatusFilter status)
+{
+    QList<LeaveLogEntry> out;
+    for (const LeaveLogEntry &entry : list) {
+        if (day && !leaveLogEntryOverlapsDay(entry, *day))
+            continue;
+        if ((status == LeaveLogStatusFilter::approved && !entry.isApproved())
+            || (status == LeaveLogStatusFilter::rejected && !entry.isRejected())
+            || (status == LeaveLogStatusFilter::cancelled && !entry.isCancelled()))
+            continue;
+        out.append(entry);
+    }
+    return out;
+}
+
+bool LeaveLogController::canManageLeaves()
+{
+    const QString role = TokenStorage::userRole().value_or(QString());
+    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
+}
+
+QList<LeaveLogEntry> LeaveLogController::filteredEntries() const
+{
+    return filterEntries(entries.get(), selectedDay.get(), statusFilter.get());
+}
+
+QCoro::Task<> LeaveLogController::reload()
+{
+    QPointer self(this);
+    const quint64 generation = ++_generation;
+    loading.set(true);
+    error.set(std::nullopt);
+    const std::optional<LeavePickedEmployee> employee = selectedEmployee.peek();
+    Loaded loaded;
+    std::optional<QString> failure;
+    try {
+        // GCC 12 runs both awaits of a conditional expression: one statement each.
+        if (employee)
+            loaded = co_await _loadEmployee(*employee);
+        else
+            loaded = co_await _loadEverybody();
+    } catch (const std::exception &thrown) {
+        failure = displayMessage(thrown);
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (failure) {
+        error.set(failure);
+        entries.set({});
+    } else {
+        error.set(loaded.failures.isEmpty() ? std::nullopt : std::optional(loaded.failures.join(QLatin1Char('\n'))));
+        entries.set(std::move(loaded.entries));
+    }
+    loading.set(false);
+}
+
+QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeavePickedEmployee employee)
+{
+    const auto [from, to] = window();
+    const QList<EmployeeLeavePeriodRow> periods = co_await EmployeesApiService().fetchEmployeeLeavePeriods(
+        employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    Loaded loaded;
+    for (const EmployeeLeavePeriodRow &period : periods)
+        loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
+    loaded.entries.append(
+        co_await _fetchRejectedAndCancelled(leaveWorkspaceBranchId().value_or(QString()), employee.id, from, to));
+    sortEntries(loaded.entries, false);
+    co_return loaded;
+}
+
+QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
+{
+    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const QList<LeavePickedEmployee> people
+        = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins(), appL10n());
+    Loaded loaded;
+    if (people.isEmpty())
+        co_return loaded;
+    const auto [from, to] = window();
+    auto batch = std::make_shared<PeriodBatch>();
+    batch->people = people;
+    batch->from = from.toString(Qt::ISODate);
+    batch->to = to.toString(Qt::ISODate);
+    batch->periods.resize(static_cast<std::size_t>(people.size()));
+    batch->failures.resize(static_cast<std::size_t>(people.size()));
+    std::vector<QCoro::Task<>> workers;
+    const qsizetype count = std::min<qsizetype>(kMaxPeriodRequestsInFlight, people.size());
+    for (qsizetype index = 0; index < count; ++index)
+        workers.push_back(fetchPeriodsWorker(batch));
+    for (QCoro::Task<> &worker : workers)
+        co_await worker;
+    for (std::size_t index = 0; index < batch->periods.size(); ++index) {
+        for (const EmployeeLeavePeriodRow &period : batch->periods[index])
+            loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
+        if (batch->failures[index])
+            loaded.failures.append(
+                people.at(static_cast<qsizetype>(index)).name + QStringLiteral(": ") + *batch->failures[index]);
+    }
+    loaded.entries.append(co_await _fetchRejectedAndCancelled(branch.value_or(QString()), QString(), from, to));
+    sortEntries(loaded.entries, true);
+    co_return loaded;
+}
+
+QCoro::Task<QList<LeaveLogEntry>> LeaveLogController::_fetchRejectedAndCancelled(
+    QString branchId, QString employeeId, QDate from, QDate to)
+{
+    const LeaveRequestsApiService service;
+    QList<LeaveRequestRow> requests
+        = co_await service.fetchLeaveRequests(branchId, QStringLiteral("rejected"), employeeId);
+    requests.append(co_await service.fetchLeaveRequests(branchId, QStringLiteral("cancelled"), employeeId));
+    QList<LeaveLogEntry> out;
+    for (const LeaveRequestRow &request : requests) {
+        LeaveLogEntry entry = LeaveLogEntry::fromLeaveRequest(request);
+        if (leaveLogEntryInDateWindow(entry, from, to))
+            out.append(std::move(entry));
+    }
+    co_return out;
+}
+
+QCoro::Task<> LeaveLogController::pickEmployee()
+{
+    QPointer self(this);
+    const std::optional<LeavePickedEmployee> picked = co_await Prompts::current().pickEmployeeForLeave();
+    if (!self || !picked)
+        co_return;
+    selectedEmployee.set(picked);
+    co_await reload();
+}
+
+QCoro::Task<> LeaveLogController::pickDay()
+{
+    QPointer self(this);
+    const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+    const QDate initial = selectedDay.peek().value_or(today);
+    const std::optional<QDate> day
+        = co_await Prompts::current().pickDate(initial, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
+    if (!self || !day)
+        co_return;
+    selectedDay.set(day);
+}
+
+void LeaveLogController::showEverybody()
+{
+    selectedEmployee.set(std::nullopt);
+    platform::detach(this, reload());
+}
+
+} // namespace corvantile

@@ -1,0 +1,133 @@
+#include "controller/leaves/leave_timed_request_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "rules/timed_leave_evaluation.h"
+#include "rules/work_time_hhmm.h"
+#include "service_layer/employees_api_service.h"
+
+#include "platform/clock.h"
+#include "platform/controller_registry.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+LeaveTimedRequestController::LeaveTimedRequestController(QObject *parent)
+    : platform::Controller(parent)
+{ }
+
+LeaveTimedRequestController::~LeaveTimedRequestController() = default;
+
+QString LeaveTimedRequestController::formatTime(const AppLocalizations &l10n, QTime time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const QString period = time.hour() < 12 ? l10n.pick(QStringLiteral("ص"), QStringLiteral("پ.ن"))
+                                            : l10n.pick(QStringLiteral("م"), QStringLiteral("د.ن"));
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(period);
+}
+
+QCoro::Task<> LeaveTimedRequestController::pickEmployee()
+{
+    QPointer self(this);
+    const std::optional<LeavePickedEmployee> person = co_await Prompts::current().pickEmployeeForLeave();
+    if (!self || !person)
+        co_return;
+    picked.set(person);
+    _detail.reset();
+    loadingDetail.set(true);
+    try {
+        EmployeeDetail loaded = co_await EmployeesApiService().fetchEmployee(person->id);
+        // A later pick owns the row now; its own load stores its record.
+        if (!self || picked.peek() != person)
+            co_return;
+        _detail = std::move(loaded);
+        loadingDetail.set(false);
+    } catch (const std::exception &failure) {
+        if (!self || picked.peek() != person)
+            co_return;
+        loadingDetail.set(false);
+        showAlert(displayMessage(failure));
+    }
+}
+
+QCoro::Task<> LeaveTimedRequestController::pickDay()
+{
+    QPointer self(this);
+    const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+    const std::optional<QDate> chosen = co_await Prompts::current().pickDate(
+        day.peek().value_or(today), QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
+    if (!self || !chosen)
+        co_return;
+    day.set(chosen);
+}
+
+QCoro::Task<> LeaveTimedRequestController::pickStartTime()
+{
+    QPointer self(this);
+    const std::optional<QTime> time = co_await Prompts::current().pickTime(startTime.peek().value_or(defaultStart()));
+    if (!self || !time)
+        co_return;
+    startTime.set(time);
+}
+
+QCoro::Task<> LeaveTimedRequestController::pickEndTime()
+{
+    QPointer self(this);
+    const std::optional<QTime> time = co_await Prompts::current().pickTime(endTime.peek().value_or(defaultEnd()));
+    if (!self || !time)
+        co_return;
+    endTime.set(time);
+}
+
+QCoro::Task<> LeaveTimedRequestController::submit()
+{
+    const AppLocalizations &l10n = appL10n();
+    const std::optional<LeavePickedEmployee> person = picked.peek();
+    if (!person || !_detail || loadingDetail.peek() || !day.peek() || !startTime.peek() || !endTime.peek()) {
+        showAlert(l10n.pick(QStringLiteral("أكمل اختيار الموظف والفترة والوقت"),
+            QStringLiteral("هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە")));
+        co_return;
+    }
+    const TimedLeaveEvaluation evaluation = evaluateTimedLeave(l10n.isCkb(), *startTime.peek(), *endTime.peek(),
+        _detail->effectiveWorkStartTime, _detail->effectiveWorkEndTime);
+    if (evaluation.punches.isEmpty()) {
+        showAlert(evaluation.message + QLatin1Char('\n') + evaluation.hint);
+        co_return;
+    }
+    if (submitting.peek())
+        co_return;
+    QPointer self(this);
+    submitting.set(true);
+    const QString date = day.peek()->toString(QStringLiteral("yyyy-MM-dd"));
+    const QString trimmedNote = note.trimmed();
+    const std::optional<QString> sentNote = trimmedNote.isEmpty() ? std::nullopt : std::optional(trimmedNote);
+    const QString from = hhmmFromTimeOfDay(*startTime.peek());
+    const QString to = hhmmFromTimeOfDay(*endTime.peek());
+    try {
+        (void)co_await EmployeesApiService().createEmployeeLeave(
+            person->id, date, date, std::nullopt, from, to, sentNote);
+        auto &registry = platform::ControllerRegistry::instance();
+        if (registry.isRegistered<BranchHomeController>())
+            co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);
+    } catch (const std::exception &failure) {
+        if (self)
+            submitting.set(false);
+        showAlert(displayMessage(failure));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    submitting.set(false);
+    Q_EMIT created(QVariantMap {{QStringLiteral("employee_id"), person->id}, {QStringLiteral("name"), person->name},
+        {QStringLiteral("role"), person->roleLabel}});
+}
+
+} // namespace corvantile

@@ -1,0 +1,208 @@
+#include "view/leaves/leave_log_entry_delegate.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_log_model.h"
+#include "view/leaves/leave_log_ui.h"
+#include "widget/asset_picture.h"
+
+#include "platform/design_size.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+struct StatusStyle
+{
+    QColor accent;
+    QColor soft;
+    QString icon;
+    QColor border;
+};
+
+StatusStyle styleOf(const LeaveLogEntry &entry)
+{
+    if (entry.isRejected())
+        return {QColor(0xDC, 0x26, 0x26), QColor(0xFE, 0xE2, 0xE2), QStringLiteral("block"), QColor(0xFE, 0xCA, 0xCA)};
+    if (entry.isCancelled())
+        return {
+            QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), QStringLiteral("event_busy"), QColor(0xE7, 0xED, 0xF4)};
+    return {
+        QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), QStringLiteral("check_circle"), QColor(0xE7, 0xED, 0xF4)};
+}
+
+std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+{
+    if (!entry.isPaid || !entry.isApproved())
+        return std::nullopt;
+    return *entry.isPaid ? l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە"))
+                         : l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە"));
+}
+
+std::optional<QString> reasonLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+{
+    const QString reason = entry.rejectionReason.value_or(QString()).trimmed();
+    if (!entry.isRejected() || reason.isEmpty())
+        return std::nullopt;
+    return l10n.pick(QStringLiteral("سبب الرفض: "), QStringLiteral("هۆکاری ڕەتکردن: ")) + reason;
+}
+
+bool hasAttachment(const LeaveLogEntry &entry)
+{
+    return !entry.attachmentUrl.value_or(QString()).trimmed().isEmpty();
+}
+
+bool hasJobTitle(const LeaveLogEntry &entry)
+{
+    return !entry.jobTitle.value_or(QString()).isEmpty();
+}
+
+QFont fontOf(const QString &text, int size, QFont::Weight weight)
+{
+    return appFontFor(text, platform::pxFont(size), weight);
+}
+
+// Right-aligned text in the band [left, right] at top; returns the height used.
+int drawLine(
+    QPainter *painter, const QString &text, const QFont &font, const QColor &color, int left, int right, int top)
+{
+    painter->setFont(font);
+    painter->setPen(color);
+    const QFontMetrics metrics(font);
+    const QRect box(left, top, right - left, metrics.height());
+    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+    return metrics.height();
+}
+
+} // namespace
+
+LeaveLogEntryDelegate::LeaveLogEntryDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+LeaveLogEntryDelegate::~LeaveLogEntryDelegate() = default;
+
+QStringList LeaveLogEntryDelegate::cardLines(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+{
+    QStringList lines {entry.employeeName};
+    if (hasJobTitle(entry))
+        lines.append(*entry.jobTitle);
+    lines.append(LeaveLogUi::statusLabel(l10n, entry));
+    lines.append(LeaveLogUi::dateLine(l10n, entry));
+    lines.append(LeaveLogUi::kindLabel(l10n, entry.leaveKind));
+    if (const std::optional<QString> paid = paidLine(l10n, entry))
+        lines.append(*paid);
+    if (const std::optional<QString> reason = reasonLine(l10n, entry))
+        lines.append(*reason);
+    if (hasAttachment(entry))
+        lines.append(l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو")));
+    return lines;
+}
+
+QSize LeaveLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const LeaveLogModel *>(index.model());
+    if (!model)
+        return {};
+    const LeaveLogEntry &entry = model->entryAt(index.row());
+    const AppLocalizations &l10n = viewL10n();
+    int height = px(14) + px(44) + px(8) + px(22) + px(20) + px(14);
+    if (paidLine(l10n, entry))
+        height += px(20);
+    if (reasonLine(l10n, entry))
+        height += px(38);
+    if (hasAttachment(entry))
+        height += px(22);
+    return {option.rect.width(), height + px(kGap)};
+}
+
+void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const LeaveLogModel *>(index.model());
+    if (!model)
+        return;
+    const LeaveLogEntry &entry = model->entryAt(index.row());
+    const AppLocalizations &l10n = viewL10n();
+    const StatusStyle style = styleOf(entry);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect card = option.rect.adjusted(0, 0, 0, -px(kGap));
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), px(16), px(16));
+    painter->setPen(QPen(style.border, 1));
+    painter->setBrush(option.state & QStyle::State_MouseOver ? AppColors::pageBackground() : QColor(Qt::white));
+    painter->drawPath(outline);
+    painter->save();
+    painter->setClipPath(outline);
+    painter->fillRect(QRect(card.right() - px(5), card.top(), px(5), card.height()), style.accent);
+    painter->restore();
+
+    const int right = card.right() - px(18);
+    const int left = card.left() + px(14);
+    int top = card.top() + px(14);
+    const QRect iconBox(right - px(44), top, px(44), px(44));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(style.soft);
+    painter->drawRoundedRect(iconBox, px(12), px(12));
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(iconBox.center() - QPoint(px(11), px(11)), assetIcon(style.icon, style.accent, px(22), ratio));
+
+    const QString status = LeaveLogUi::statusLabel(l10n, entry);
+    const QFont pillFont = fontOf(status, 12, QFont::Bold);
+    const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(status) + px(20);
+    const QRect pill(left, top + px(10), pillWidth, px(24));
+    painter->setBrush(style.soft);
+    painter->drawRoundedRect(pill, px(12), px(12));
+    painter->setFont(pillFont);
+    painter->setPen(style.accent);
+    painter->drawText(pill, Qt::AlignCenter, status);
+
+    const int textRight = iconBox.left() - px(10);
+    const int textLeft = pill.right() + px(10);
+    if (hasJobTitle(entry)) {
+        drawLine(painter, entry.employeeName, fontOf(entry.employeeName, 15, QFont::Bold), AppColors::appBarTitle(),
+            textLeft, textRight, top + px(1));
+        drawLine(painter, *entry.jobTitle, fontOf(*entry.jobTitle, 12, QFont::Normal), AppColors::secondaryText(),
+            textLeft, textRight, top + px(24));
+    } else {
+        drawLine(painter, entry.employeeName, fontOf(entry.employeeName, 15, QFont::Bold), AppColors::appBarTitle(),
+            textLeft, textRight, top + px(11));
+    }
+    top += px(44) + px(8);
+    const QString period = LeaveLogUi::dateLine(l10n, entry);
+    drawLine(painter, period, fontOf(period, 14, QFont::Bold), AppColors::primary(), left, right, top);
+    top += px(22);
+    const QString kind = LeaveLogUi::kindLabel(l10n, entry.leaveKind);
+    drawLine(painter, kind, fontOf(kind, 13, QFont::Normal), AppColors::secondaryText(), left, right, top);
+    top += px(20);
+    if (const std::optional<QString> paid = paidLine(l10n, entry)) {
+        drawLine(painter, *paid, fontOf(*paid, 13, QFont::DemiBold), QColor(0x47, 0x55, 0x69), left, right, top);
+        top += px(20);
+    }
+    if (const std::optional<QString> reason = reasonLine(l10n, entry)) {
+        const QRect box(left, top + px(4), right - left, px(30));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xFF, 0xF1, 0xF2));
+        painter->drawRoundedRect(box, px(10), px(10));
+        drawLine(painter, *reason, fontOf(*reason, 13, QFont::DemiBold), QColor(0xB4, 0x23, 0x18), box.left() + px(10),
+            box.right() - px(10),
+            box.top() + (box.height() - QFontMetrics(fontOf(*reason, 13, QFont::DemiBold)).height()) / 2);
+        top += px(38);
+    }
+    if (hasAttachment(entry)) {
+        const QString label = l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو"));
+        painter->drawPixmap(QPoint(right - px(18), top + px(2)),
+            assetIcon(QStringLiteral("attach"), AppColors::primary(), px(18), ratio));
+        drawLine(painter, label, fontOf(label, 13, QFont::Bold), AppColors::primary(), left, right - px(24), top);
+    }
+    painter->restore();
+}
+
+} // namespace corvantile

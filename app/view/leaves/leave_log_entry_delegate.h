@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/leaves/leave_log_entry.h"
+
+#include <QStyledItemDelegate>
+
+namespace corvantile {
+
+class AppLocalizations;
+
+// The card of one leave log line over a LeaveLogModel: an accent strip on the leading edge, the status icon box,
+// name and job title, the status pill, the period, the kind, the paid line of a granted leave, the rejection
+// reason and the attachment mark.
+class LeaveLogEntryDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LeaveLogEntryDelegate)
+
+public:
+    static constexpr int kGap = 10;
+
+    explicit LeaveLogEntryDelegate(QObject *parent = nullptr);
+    ~LeaveLogEntryDelegate() override;
+
+    // The texts of the card, in order from the top (status pill after the name and job title).
+    [[nodiscard]] static QStringList cardLines(const AppLocalizations &l10n, const LeaveLogEntry &entry);
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+} // namespace corvantile

@@ -1,0 +1,336 @@
+#include "view/leaves/leave_period_admin_sheet.h"
+
+#include "controller/leaves/leave_period_edit_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "rules/work_time_hhmm.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_log_ui.h"
+#include "view/leaves/leave_sheet_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kDanger(0xDC, 0x26, 0x26);
+
+QString cancelLeaveLabel(const AppLocalizations &l10n)
+{
+    return l10n.pick(QStringLiteral("إلغاء الإجازة"), QStringLiteral("هەڵوەشاندنەوەی مۆڵەت"));
+}
+
+QString cancelLabel(const AppLocalizations &l10n)
+{
+    return l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە"));
+}
+
+QWidget *handle(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setFixedSize(px(44), px(5));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    return bar;
+}
+
+QPushButton *iconButton(
+    const QString &text, const QString &name, const QString &icon, const QColor &fill, QWidget *parent)
+{
+    QPushButton *button = leave_sheet::button(text, name, fill, parent);
+    button->setIcon(QIcon(assetIcon(icon, fill.isValid() ? Qt::white : AppColors::primary(), px(18), 2.0)));
+    return button;
+}
+
+QPushButton *textButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: %2px; }")
+            .arg(AppColors::secondaryText().name())
+            .arg(px(6)));
+    return button;
+}
+
+// The question before a cancellation; true only for the red button.
+QCoro::Task<bool> confirmCancel(platform::Navigator &navigator, QString employeeName)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *dialog = new QWidget;
+    QVBoxLayout *column = leave_sheet::card(dialog, QStringLiteral("leaveCancelConfirm"));
+    QWidget *card = column->parentWidget();
+    column->addWidget(leave_sheet::label(cancelLeaveLabel(l10n), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(
+        leave_sheet::label(l10n.pick(QStringLiteral("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."),
+                                   QStringLiteral("دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."))
+                               .arg(employeeName),
+            14, QFont::Normal, AppColors::secondaryText(), card));
+    auto *buttons = new QHBoxLayout;
+    QPushButton *no = textButton(cancelLabel(l10n), QStringLiteral("leaveCancelConfirmNo"), card);
+    QPushButton *yes
+        = leave_sheet::button(cancelLeaveLabel(l10n), QStringLiteral("leaveCancelConfirmYes"), kDanger, card);
+    buttons->addWidget(no);
+    buttons->addStretch(1);
+    buttons->addWidget(yes);
+    column->addLayout(buttons);
+    QPointer<platform::Navigator> nav(&navigator);
+    QObject::connect(no, &QPushButton::clicked, dialog, [nav, dialog] {
+        if (nav)
+            nav->closeOverlay(dialog, false);
+    });
+    QObject::connect(yes, &QPushButton::clicked, dialog, [nav, dialog] {
+        if (nav)
+            nav->closeOverlay(dialog, true);
+    });
+    const QVariant answer = co_await navigator.showDialog(dialog);
+    co_return answer.toBool();
+}
+
+QCoro::Task<bool> showEditSheet(platform::Navigator &navigator, EmployeeLeavePeriodRow row)
+{
+    auto *sheet = new LeavePeriodEditSheet(std::move(row));
+    QPointer<platform::Navigator> nav(&navigator);
+    QObject::connect(sheet, &LeavePeriodEditSheet::closeRequested, sheet, [nav, sheet](bool saved) {
+        if (nav)
+            nav->closeOverlay(sheet, saved ? QVariant(true) : QVariant());
+    });
+    const QVariant answer = co_await navigator.showBottomSheet(sheet);
+    co_return answer.toBool();
+}
+
+} // namespace
+
+LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row, QWidget *parent)
+    : QWidget(parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leavePeriodActions"));
+    QWidget *card = column->parentWidget();
+    column->addWidget(handle(card), 0, Qt::AlignHCenter);
+    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت")),
+        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(row.employeeName, 15, QFont::Bold, AppColors::primary(), card));
+    QLabel *period = leave_sheet::label(
+        LeaveLogUi::kindLabel(l10n, row.leaveKind) + QStringLiteral(" · ") + LeaveLogUi::dateLine(l10n, row), 13,
+        QFont::Normal, AppColors::secondaryText(), card);
+    period->setObjectName(QStringLiteral("leavePeriodActionsLine"));
+    column->addWidget(period);
+    if (const std::optional<QString> paid = LeaveDetailSheet::paidLabel(l10n, row.isPaid)) {
+        QLabel *paidLine = leave_sheet::label(*paid, 13, QFont::DemiBold, AppColors::secondaryText(), card);
+        paidLine->setObjectName(QStringLiteral("leavePeriodActionsPaid"));
+        column->addWidget(paidLine);
+    }
+    QPushButton *details = iconButton(l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت")),
+        QStringLiteral("leavePeriodDetails"), QStringLiteral("info"), QColor(), card);
+    column->addWidget(details);
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(px(10));
+    QPushButton *edit = iconButton(l10n.pick(QStringLiteral("تعديل"), QStringLiteral("دەستکاری")),
+        QStringLiteral("leavePeriodEdit"), QStringLiteral("edit"), QColor(), card);
+    QPushButton *cancel = iconButton(
+        cancelLeaveLabel(l10n), QStringLiteral("leavePeriodCancel"), QStringLiteral("close"), kDanger, card);
+    pair->addWidget(edit, 1);
+    pair->addWidget(cancel, 1);
+    column->addLayout(pair);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    QPushButton *close = textButton(cancelLabel(l10n), QStringLiteral("leavePeriodClose"), card);
+    closeRow->addWidget(close);
+    column->addLayout(closeRow);
+    connect(details, &QPushButton::clicked, this, [this] { Q_EMIT chosen(Action::details); });
+    connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT chosen(Action::edit); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Q_EMIT chosen(Action::cancel); });
+    connect(close, &QPushButton::clicked, this, &LeavePeriodActionSheet::dismissed);
+}
+
+LeavePeriodActionSheet::~LeavePeriodActionSheet() = default;
+
+LeavePeriodEditSheet::LeavePeriodEditSheet(EmployeeLeavePeriodRow row, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new LeavePeriodEditController(std::move(row), this))
+{
+    setObjectName(QStringLiteral("leavePeriodEditSheet"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(_controller, &LeavePeriodEditController::saved, this, [this] { Q_EMIT closeRequested(true); });
+}
+
+LeavePeriodEditSheet::~LeavePeriodEditSheet() = default;
+
+QWidget *LeavePeriodEditSheet::_tapRow(
+    const QString &name, const QString &label, const QString &value, QWidget *parent, std::function<void()> tap)
+{
+    auto *row = new TapTile(parent);
+    row->setObjectName(name);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { background: #F8FAFC; border-radius: %2px; }").arg(name).arg(px(12)));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(px(12), px(8), px(12), px(8));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(leave_sheet::label(label, 12, QFont::Normal, QColor(0x64, 0x74, 0x8B), row));
+    QLabel *shown = leave_sheet::label(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
+    shown->setObjectName(name + QStringLiteral("Value"));
+    texts->addWidget(shown);
+    line->addLayout(texts, 1);
+    auto *chevron = new QLabel(row);
+    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(18), devicePixelRatioF()));
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(chevron);
+    connect(row, &TapTile::tapped, this, std::move(tap));
+    return row;
+}
+
+void LeavePeriodEditSheet::build(QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    LeavePeriodEditController &c = *_controller;
+    QVBoxLayout *column = leave_sheet::card(content, QStringLiteral("leavePeriodEdit"));
+    QWidget *card = column->parentWidget();
+    column->addWidget(handle(card), 0, Qt::AlignHCenter);
+    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("تعديل الإجازة"), QStringLiteral("دەستکاری مۆڵەت")),
+        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(c.row().employeeName, 15, QFont::Bold, AppColors::primary(), card));
+    QPointer<LeavePeriodEditController> controller(_controller);
+    const auto run = [controller](auto step) {
+        return [controller, step] {
+            if (controller)
+                platform::detach(controller, step(*controller));
+        };
+    };
+    column->addWidget(_tapRow(QStringLiteral("leaveEditStart"),
+        c.isTimed() ? l10n.pick(QStringLiteral("تاريخ الإجازة"), QStringLiteral("بەرواری مۆڵەت"))
+                    : l10n.pick(QStringLiteral("من تاريخ"), QStringLiteral("لە بەرواری")),
+        c.startDay.get().toString(Qt::ISODate), card,
+        run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
+    if (c.isDaily())
+        column->addWidget(_tapRow(QStringLiteral("leaveEditEnd"),
+            l10n.pick(QStringLiteral("إلى تاريخ"), QStringLiteral("تا بەرواری")), c.endDay.get().toString(Qt::ISODate),
+            card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
+    if (c.isTimed()) {
+        column->addWidget(_tapRow(QStringLiteral("leaveEditStartTime"),
+            l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
+            hhmmFromTimeOfDay(c.startTime.get()), card,
+            run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
+        column->addWidget(_tapRow(QStringLiteral("leaveEditEndTime"),
+            l10n.pick(QStringLiteral("وقت النهاية"), QStringLiteral("کاتی کۆتایی")), hhmmFromTimeOfDay(c.endTime.get()),
+            card, run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
+    }
+    auto *paidRow = new QHBoxLayout;
+    paidRow->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), 14,
+                           QFont::DemiBold, AppColors::appBarTitle(), card),
+        1);
+    auto *paid = new QCheckBox(card);
+    paid->setObjectName(QStringLiteral("leaveEditPaid"));
+    paid->setChecked(c.paid.get());
+    paid->setCursor(Qt::PointingHandCursor);
+    paid->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
+                       "{ background: %2; border-radius: %3px; }")
+            .arg(px(22))
+            .arg(AppColors::primary().name())
+            .arg(px(6)));
+    connect(paid, &QCheckBox::toggled, _controller, [controller](bool on) {
+        if (controller)
+            controller->paid.set(on);
+    });
+    paidRow->addWidget(paid);
+    column->addLayout(paidRow);
+    const QString noteLabel = l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت"));
+    column->addWidget(leave_sheet::label(noteLabel, 12, QFont::Normal, AppColors::secondaryText(), card));
+    auto *note = new QPlainTextEdit(c.note, card);
+    note->setObjectName(QStringLiteral("leaveEditNote"));
+    note->setPlaceholderText(noteLabel);
+    note->setFont(appFontFor(noteLabel, platform::pxFont(14)));
+    note->setLayoutDirection(Qt::RightToLeft);
+    const int line = note->fontMetrics().lineSpacing();
+    note->setMinimumHeight(2 * line + px(20));
+    note->setMaximumHeight(4 * line + px(20));
+    note->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: %2px; "
+                                       "padding: %3px; color: %4; }")
+                            .arg(AppColors::border().name())
+                            .arg(px(12))
+                            .arg(px(6))
+                            .arg(AppColors::titleText().name()));
+    connect(note, &QPlainTextEdit::textChanged, _controller, [controller, note] {
+        if (controller)
+            controller->note = note->toPlainText();
+    });
+    column->addWidget(note);
+    const bool busy = c.saving.get();
+    const QString saveLabel = l10n.pick(QStringLiteral("حفظ التعديل"), QStringLiteral("پاشەکەوتکردنی دەستکاری"));
+    QPushButton *save = leave_sheet::button(
+        busy ? QString() : saveLabel, QStringLiteral("leaveEditSave"), AppColors::primary(), card);
+    save->setEnabled(!busy);
+    save->setFont(appFontFor(saveLabel, platform::pxFont(15), QFont::Bold));
+    if (busy)
+        platform::ProgressRing::centreIn(save, Qt::white, 20);
+    connect(save, &QPushButton::clicked, _controller, run([](LeavePeriodEditController &edit) { return edit.save(); }));
+    column->addWidget(save);
+    QPushButton *close = textButton(cancelLabel(l10n), QStringLiteral("leaveEditCancel"), card);
+    connect(close, &QPushButton::clicked, this, [this] { Q_EMIT closeRequested(false); });
+    column->addWidget(close, 0, Qt::AlignHCenter);
+}
+
+QCoro::Task<> showLeavePeriodAdminSheet(
+    platform::Navigator &navigator, EmployeeLeavePeriodRow row, std::function<QCoro::Task<>()> onChanged)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *sheet = new LeavePeriodActionSheet(row);
+    QPointer<platform::Navigator> nav(&navigator);
+    QObject::connect(
+        sheet, &LeavePeriodActionSheet::chosen, sheet, [nav, sheet](LeavePeriodActionSheet::Action action) {
+            if (nav)
+                nav->closeOverlay(sheet, static_cast<int>(action));
+        });
+    QObject::connect(sheet, &LeavePeriodActionSheet::dismissed, sheet, [nav, sheet] {
+        if (nav)
+            nav->closeOverlay(sheet);
+    });
+    const QVariant answer = co_await navigator.showBottomSheet(sheet);
+    if (!nav || !answer.isValid())
+        co_return;
+    const auto action = static_cast<LeavePeriodActionSheet::Action>(answer.toInt());
+    if (action == LeavePeriodActionSheet::Action::details) {
+        LeaveDetailViewData data {row.employeeName, row.jobTitle, LeaveLogUi::kindLabel(l10n, row.leaveKind),
+            LeaveLogUi::dateLine(l10n, row), row.note, row.attachmentUrl, row.isPaid, std::nullopt};
+        co_await showLeaveDetailSheet(*nav, std::move(data));
+        co_return;
+    }
+    bool changed = false;
+    if (action == LeavePeriodActionSheet::Action::edit) {
+        changed = co_await showEditSheet(*nav, row);
+    } else {
+        const bool confirmed = co_await confirmCancel(*nav, row.employeeName);
+        if (!confirmed || !nav)
+            co_return;
+        changed = co_await LeavePeriodEditController::cancelPeriod(row);
+    }
+    if (changed && onChanged)
+        co_await onChanged();
+}
+
+} // namespace corvantile

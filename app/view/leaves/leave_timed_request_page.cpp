@@ -1,0 +1,272 @@
+#include "view/leaves/leave_timed_request_page.h"
+
+#include "controller/leaves/leave_timed_request_controller.h"
+#include "core/token_storage.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "routes.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setWordWrap(true);
+    label->setFont(appFontFor(value, platform::pxFont(size), weight));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QString dayLabel(const QDate &day)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+LeaveTimedRequestPage::LeaveTimedRequestPage(QWidget *parent)
+    : platform::View(parent)
+    , _controller(new LeaveTimedRequestController(this))
+{
+    setObjectName(QStringLiteral("leaveTimedRequestPage"));
+    setLayoutDirection(Qt::RightToLeft);
+    connect(_controller, &LeaveTimedRequestController::created, this, [](const QVariantMap &arguments) {
+        if (auto *navigator = platform::Navigator::current())
+            platform::detach(navigator, navigator->replace(routes::branchLeavesLog, arguments));
+    });
+}
+
+LeaveTimedRequestPage::~LeaveTimedRequestPage() = default;
+
+QWidget *LeaveTimedRequestPage::_pickerRow(const QString &name, const QString &label, const QString &value, bool busy,
+    QWidget *parent, std::function<void()> tap)
+{
+    auto *row = new TapTile(parent);
+    row->setObjectName(name);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                           .arg(name, AppColors::cardBorder().name())
+                           .arg(px(14)));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(px(14), px(10), px(14), px(10));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(text(label, 12, QFont::Normal, AppColors::bodyText(), row));
+    QLabel *shown = text(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
+    shown->setObjectName(name + QStringLiteral("Value"));
+    texts->addWidget(shown);
+    line->addLayout(texts, 1);
+    if (busy) {
+        auto *ring = new platform::ProgressRing(row);
+        ring->setObjectName(name + QStringLiteral("Progress"));
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(2);
+        ring->setFixedSize(px(18), px(18));
+        line->addWidget(ring);
+    }
+    auto *chevron = new QLabel(row);
+    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(18), devicePixelRatioF()));
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(chevron);
+    connect(row, &TapTile::tapped, this, std::move(tap));
+    return row;
+}
+
+QWidget *LeaveTimedRequestPage::_card(const QString &name, const QString &title, QWidget *body, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                           .arg(name, AppColors::cardBorder().name())
+                           .arg(px(14)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(8));
+    column->addWidget(text(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
+    body->setParent(box);
+    column->addWidget(body);
+    return box;
+}
+
+QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *holder = new QWidget(parent);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(4));
+    const QString hint
+        = l10n.pick(QStringLiteral("اكتب ملاحظة (اختياري)"), QStringLiteral("تێبینی بنووسە (هەڵبژاردەیی)"));
+    auto *note = new QPlainTextEdit(_controller->note, holder);
+    note->setObjectName(QStringLiteral("timedLeaveNote"));
+    note->setPlaceholderText(hint);
+    note->setFont(appFontFor(hint, platform::pxFont(14)));
+    note->setLayoutDirection(Qt::RightToLeft);
+    const int line = note->fontMetrics().lineSpacing();
+    note->setMinimumHeight(2 * line + px(20));
+    note->setMaximumHeight(5 * line + px(20));
+    note->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
+                                       "padding: %4px; color: %5; }")
+                            .arg(AppColors::pageBackground().name(), AppColors::border().name())
+                            .arg(px(12))
+                            .arg(px(6))
+                            .arg(AppColors::titleText().name()));
+    QLabel *counter
+        = text(QStringLiteral("%1/%2").arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
+            11, QFont::Normal, AppColors::mutedText(), holder);
+    counter->setObjectName(QStringLiteral("timedLeaveNoteCounter"));
+    QPointer<LeaveTimedRequestController> controller(_controller);
+    connect(note, &QPlainTextEdit::textChanged, holder, [controller, note, counter] {
+        QString typed = note->toPlainText();
+        if (typed.size() > LeaveTimedRequestController::kNoteMaxLength) {
+            typed.truncate(LeaveTimedRequestController::kNoteMaxLength);
+            const QSignalBlocker quiet(note);
+            note->setPlainText(typed);
+            note->moveCursor(QTextCursor::End);
+        }
+        if (controller)
+            controller->note = typed;
+        counter->setText(QStringLiteral("%1/%2").arg(typed.size()).arg(LeaveTimedRequestController::kNoteMaxLength));
+    });
+    column->addWidget(note);
+    column->addWidget(counter, 0, Qt::AlignRight | Qt::AlignAbsolute);
+    return holder;
+}
+
+void LeaveTimedRequestPage::build(QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    LeaveTimedRequestController &c = *_controller;
+    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(
+        new CorvantileAppBar(l10n.pick(QStringLiteral("إجازة زمنية"), QStringLiteral("مۆڵەتی کاتی")), bar, content));
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("timedLeaveBody"));
+    body->setStyleSheet(QStringLiteral("#timedLeaveBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    auto *centre = new QHBoxLayout(body);
+    centre->setContentsMargins(px(16), px(14), px(16), px(14));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(px(10));
+    auto *holder = new QWidget(body);
+    holder->setMaximumWidth(px(kMaxContentWidth));
+    holder->setLayout(column);
+    centre->addWidget(holder);
+
+    QPointer<LeaveTimedRequestController> controller(_controller);
+    const auto run = [controller](QCoro::Task<> (LeaveTimedRequestController::*step)()) {
+        return [controller, step] {
+            if (controller)
+                platform::detach(controller, (controller->*step)());
+        };
+    };
+    const bool branchAdmin = TokenStorage::userRole() == QStringLiteral("branch_admin");
+    const std::optional<LeavePickedEmployee> person = c.picked.get();
+    column->addWidget(_pickerRow(QStringLiteral("timedLeaveEmployeeRow"),
+        branchAdmin ? l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"))
+                    : l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"),
+                        QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق")),
+        person ? person->name + QStringLiteral(" · ") + person->roleLabel
+            : branchAdmin ? l10n.pick(QStringLiteral("اختر الموظف"), QStringLiteral("فەرمانبەر هەڵبژێرە"))
+                          : l10n.pick(QStringLiteral("اختر الموظف أو مدير الفرع"),
+                              QStringLiteral("فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە")),
+        c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
+    const std::optional<QDate> day = c.day.get();
+    column->addWidget(_pickerRow(QStringLiteral("timedLeaveDayRow"),
+        l10n.pick(QStringLiteral("تاريخ الإجازة"), QStringLiteral("بەرواری مۆڵەت")),
+        day ? dayLabel(*day) : l10n.pick(QStringLiteral("اختر التاريخ"), QStringLiteral("بەروار هەڵبژێرە")), false,
+        holder, run(&LeaveTimedRequestController::pickDay)));
+    const std::optional<QTime> start = c.startTime.get();
+    column->addWidget(_pickerRow(QStringLiteral("timedLeaveStartRow"),
+        l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
+        start ? LeaveTimedRequestController::formatTime(l10n, *start)
+              : l10n.pick(QStringLiteral("اختر وقت البداية"), QStringLiteral("کاتی دەستپێک هەڵبژێرە")),
+        false, holder, run(&LeaveTimedRequestController::pickStartTime)));
+    const std::optional<QTime> end = c.endTime.get();
+    column->addWidget(_pickerRow(QStringLiteral("timedLeaveEndRow"),
+        l10n.pick(QStringLiteral("وقت النهاية"), QStringLiteral("کاتی کۆتایی")),
+        end ? LeaveTimedRequestController::formatTime(l10n, *end)
+            : l10n.pick(QStringLiteral("اختر وقت النهاية"), QStringLiteral("کاتی کۆتایی هەڵبژێرە")),
+        false, holder, run(&LeaveTimedRequestController::pickEndTime)));
+    column->addWidget(_card(QStringLiteral("timedLeaveNoteCard"),
+        l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), _noteField(holder),
+        holder));
+    const QString mechanism = l10n.isCkb()
+        ? QStringLiteral("ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
+                         "- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
+                         "- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n"
+                         "- لە دەستپێکی دەوامەوە: یەک پەنجە (هاتن دوای مۆڵەت)")
+        : QStringLiteral("سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:\n"
+                         "- وسط الدوام: خروج + دخول\n"
+                         "- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
+                         "- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)");
+    column->addWidget(_card(QStringLiteral("timedLeaveMechanismCard"),
+        l10n.pick(QStringLiteral("الآلية"), QStringLiteral("میکانیزم")),
+        text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+
+    auto *bottom = new QWidget(content);
+    bottom->setObjectName(QStringLiteral("timedLeaveBottomBar"));
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    bottom->setStyleSheet(QStringLiteral("#timedLeaveBottomBar { background: white; border-top: 1px solid %1; }")
+                              .arg(AppColors::cardBorder().name()));
+    auto *bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
+    const QString label = l10n.pick(QStringLiteral("اجازة"), QStringLiteral("مۆڵەت"));
+    auto *submit = new QPushButton(label, bottom);
+    submit->setObjectName(QStringLiteral("timedLeaveSubmit"));
+    submit->setEnabled(!c.submitting.get());
+    submit->setCursor(Qt::PointingHandCursor);
+    submit->setFixedHeight(48);
+    submit->setMaximumWidth(px(kMaxContentWidth));
+    submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
+    submit->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
+                       "QPushButton:disabled { background: %2; }")
+            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
+            .arg(px(12)));
+    connect(submit, &QPushButton::clicked, this, run(&LeaveTimedRequestController::submit));
+    bottomRow->addWidget(submit);
+    page->addWidget(bottom);
+}
+
+} // namespace corvantile

@@ -1,0 +1,110 @@
+// Times turning the fetched leave periods of 300 people with 10 each into the leave log (entries, the stable
+// newest-first sort with names for ties, the page rebuilt with its list painted) against a bare QListView over a
+// QStringListModel fed the same 3,000 names. Reports the best of several rounds for each.
+#include "controller/leaves/leave_log_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "utils/app_fonts.h"
+#include "view/leaves/leave_log_model.h"
+#include "view/leaves/leave_log_page.h"
+
+#include "platform/controller_registry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QStringListModel>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPeople = 300;
+constexpr int kPerPerson = 10;
+constexpr int kRounds = 10;
+
+qint64 best(const std::function<void()> &run)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    QElapsedTimer timer;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed());
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    loadAppFonts();
+    platform::ControllerRegistry::instance().put(
+        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+
+    std::vector<QList<EmployeeLeavePeriodRow>> fetched(kPeople);
+    QStringList names;
+    const QDateTime base(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int person = 0; person < kPeople; ++person) {
+        for (int index = 0; index < kPerPerson; ++index) {
+            EmployeeLeavePeriodRow row;
+            row.id = QString::number(person * kPerPerson + index);
+            row.employeeId = QString::number(person);
+            row.employeeName = u"موظف رقم %1"_s.arg(person);
+            row.jobTitle = u"محاسب"_s;
+            row.leaveKind = index % 3 == 0 ? u"timed"_s : u"daily_paid"_s;
+            row.startDate = QDate(2026, 1, 1).addDays(index * 17 + person % 30).toString(Qt::ISODate);
+            row.endDate = row.startDate;
+            row.startTime = u"10:00"_s;
+            row.endTime = u"12:00"_s;
+            row.isPaid = index % 2 == 0;
+            row.createdAt = base.addSecs(qint64(index) * 3600 * 24 + (person % 7) * 60);
+            fetched[static_cast<std::size_t>(person)].append(row);
+            names.append(row.employeeName);
+        }
+    }
+
+    LeaveLogPage page;
+    page.resize(1280, 720);
+    page.show();
+    platform::View::flushPendingRebuilds();
+    const qint64 log = best([&] {
+        QList<LeaveLogEntry> entries;
+        for (const QList<EmployeeLeavePeriodRow> &periods : fetched) {
+            for (const EmployeeLeavePeriodRow &period : periods)
+                entries.append(LeaveLogEntry::fromLeavePeriod(period));
+        }
+        LeaveLogController::sortEntries(entries, true);
+        page.controller().entries.set({});
+        page.controller().entries.set(std::move(entries));
+        platform::View::flushPendingRebuilds();
+        page.repaint();
+    });
+
+    QListView bare;
+    bare.resize(1280, 560);
+    bare.show();
+    const qint64 plain = best([&] {
+        auto *model = new QStringListModel(names, &bare);
+        QAbstractItemModel *before = bare.model();
+        bare.setModel(model);
+        delete before;
+        bare.viewport()->repaint();
+    });
+
+    std::printf(
+        "leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
+    std::printf("bare:      %lld us\n", plain / 1000);
+    std::printf("ratio:     %.2f\n", double(log) / double(plain));
+    return 0;
+}

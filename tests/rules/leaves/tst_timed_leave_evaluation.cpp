@@ -1,0 +1,104 @@
+#include "l10n/app_localizations_ar.h"
+#include "l10n/app_localizations_ckb.h"
+#include "rules/timed_leave_evaluation.h"
+
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+class TimedLeaveEvaluationTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void punchesFollowWhereTheLeaveLiesInTheShift_data()
+    {
+        QTest::addColumn<QString>("shiftStart");
+        QTest::addColumn<QString>("shiftEnd");
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::addColumn<int>("punches");
+        QTest::addColumn<QString>("message");
+        const QString within = u"إجازة أثناء الدوام: بصمتين (خروج/دخول)."_s;
+        const QString fromStart = u"إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."_s;
+        const QString toEnd = u"إجازة حتى نهاية الدوام: بصمة واحدة فقط."_s;
+        const QString before = u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s;
+        const QString after = u"وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s;
+        const QString invalid = u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s;
+        const auto row = [](const char *name, const QString &shiftStart, const QString &shiftEnd, int h1, int m1,
+                             int h2, int m2, int punches, const QString &message) {
+            QTest::newRow(name) << shiftStart << shiftEnd << QTime(h1, m1) << QTime(h2, m2) << punches << message;
+        };
+        const QString nine = u"09:00"_s;
+        const QString five = u"17:00"_s;
+        row("day: inside the shift", nine, five, 10, 0, 12, 0, 2, within);
+        row("day: starting at the shift start", nine, five, 9, 0, 11, 0, 1, fromStart);
+        row("day: starting before the shift", nine, five, 8, 0, 11, 0, 1, fromStart);
+        row("day: ending at the shift start", nine, five, 7, 0, 9, 0, 0, before);
+        row("day: ending at the shift end", nine, five, 15, 0, 17, 0, 1, toEnd);
+        row("day: covering the whole shift", nine, five, 8, 0, 18, 0, 1, toEnd);
+        row("day: starting at the shift end", nine, five, 17, 0, 18, 0, 0, after);
+        row("day: no length", nine, five, 12, 0, 12, 0, 0, invalid);
+        row("day: no wrap past midnight", nine, five, 12, 0, 10, 0, 0, invalid);
+        const QString ten = u"22:00"_s;
+        const QString six = u"06:00"_s;
+        row("night: across midnight", ten, six, 23, 0, 1, 0, 2, within);
+        row("night: after midnight", ten, six, 2, 0, 4, 0, 2, within);
+        row("night: past the shift end", ten, six, 5, 0, 7, 0, 1, toEnd);
+        row("night: the whole shift", ten, six, 22, 0, 6, 0, 1, toEnd);
+        row("night: end before start wraps a day", ten, six, 23, 0, 22, 30, 1, toEnd);
+        row("night: before the start counts on the next day", ten, six, 21, 0, 23, 0, 0, after);
+        row("night: from the shift end", ten, six, 6, 0, 7, 0, 0, after);
+        row("24-hour shift", nine, nine, 10, 0, 12, 0, 2, within);
+        row("unreadable shift texts are 09:00 to 17:00", u""_s, u"late"_s, 7, 0, 8, 0, 0, before);
+        row("unreadable shift end is 17:00", nine, u"25"_s, 16, 0, 17, 0, 1, toEnd);
+    }
+
+    void punchesFollowWhereTheLeaveLiesInTheShift()
+    {
+        QFETCH(QString, shiftStart);
+        QFETCH(QString, shiftEnd);
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        QFETCH(int, punches);
+        QFETCH(QString, message);
+        const AppLocalizationsAr arabic;
+        const TimedLeaveEvaluation result = evaluateTimedLeave(arabic.isCkb(), start, end, shiftStart, shiftEnd);
+        QCOMPARE(result.punches.size(), punches);
+        QCOMPARE(result.message, message);
+    }
+
+    void textsFollowTheLocalisation_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("hint");
+        const AppLocalizationsCkb ckb;
+        const AppLocalizationsAr ar;
+        QTest::newRow("kurdish, invalid")
+            << ckb.isCkb() << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
+            << u"جێبەجێ نەکرا"_s;
+        QTest::newRow("kurdish, within") << ckb.isCkb() << QTime(10, 0)
+                                         << u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s
+                                         << u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
+        QTest::newRow("arabic, invalid") << ar.isCkb() << QTime(12, 0)
+                                         << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s
+                                         << u"لم يتم التنفيذ."_s;
+    }
+
+    void textsFollowTheLocalisation()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QTime, start);
+        QFETCH(QString, message);
+        QFETCH(QString, hint);
+        const TimedLeaveEvaluation result = evaluateTimedLeave(kurdish, start, QTime(12, 0), u"09:00"_s, u"17:00"_s);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.hint, hint);
+    }
+};
+
+QTEST_GUILESS_MAIN(TimedLeaveEvaluationTest)
+#include "tst_timed_leave_evaluation.moc"
