@@ -80,11 +80,6 @@ namespace {
 
 using PageFactory = platform::PageBuilder (*)(const QString &route);
 
-QString orNull(const std::optional<QString> &text)
-{
-    return text.value_or(QStringLiteral("null"));
-}
-
 // Screens of later work open as a page that names the route and what the table read for it.
 platform::PageBuilder placeholder(const QString &route)
 {
