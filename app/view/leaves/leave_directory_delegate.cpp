@@ -159,12 +159,12 @@ void LeaveDirectoryDelegate::paint(
     painter->setFont(titleFont);
     painter->setPen(AppColors::appBarTitle());
     const QRectF titleBox = visual(QRectF(x, card.top() + px(6), textEnd - x, half - px(6)));
-    painter->drawText(titleBox, align | Qt::AlignBottom,
+    painter->drawText(titleBox, static_cast<int>((align | Qt::AlignBottom).toInt()),
         painter->fontMetrics().elidedText(title, Qt::ElideRight, int(titleBox.width())));
     painter->setFont(appFontFor(subtitle, platform::pxFont(12)));
     painter->setPen(AppColors::bodyText());
     const QRectF subtitleBox = visual(QRectF(x, card.top() + half + px(2), textEnd - x, half - px(8)));
-    painter->drawText(subtitleBox, align | Qt::AlignTop,
+    painter->drawText(subtitleBox, static_cast<int>((align | Qt::AlignTop).toInt()),
         painter->fontMetrics().elidedText(subtitle, Qt::ElideRight, int(subtitleBox.width())));
     painter->restore();
 }
