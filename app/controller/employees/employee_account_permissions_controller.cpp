@@ -218,9 +218,10 @@ QCoro::Task<> EmployeeAccountPermissionsController::_loadLeaveManageCandidates()
     QPointer self(this);
     isLoadingLeaveManageCandidates.set(true);
     QList<EmployeeListRow> rows;
+    // Read before the wait: the controller may be gone when the answer comes.
+    const QString own = _loadedEmployeeId.value_or(QString()).trimmed();
     try {
         const EmployeesListResult all = co_await _employees.fetchAllEmployees(branch, true);
-        const QString own = _loadedEmployeeId.value_or(QString()).trimmed();
         for (const EmployeeListRow &row : all.items) {
             if (row.isActive && row.id != own)
                 rows << row;
