@@ -259,7 +259,7 @@ void TestNewSalaryPayout::monthAndPeriodOnTheOrganisationClock()
             QCOMPARE(textOf(page, u"payoutPeriodTitle"_s), u"فترة الراتب: "_s + c.label);
             tap(app.find<QPushButton>(u"confirmPayoutButton"_s));
             QVERIFY2(
-                QTest::qWaitFor([&] { return _server->lastRequest("POST", "/finance/payouts").has_value(); }, 5000),
+                QTest::qWaitFor([&] { return _server->lastRequestJson("POST", "/finance/payouts").is_object(); }, 5000),
                 zone.constData());
             const auto body = _server->lastRequestJson("POST", "/finance/payouts");
             QCOMPARE(QString::fromStdString(body["period_start"].get<std::string>()), c.start);
@@ -338,7 +338,7 @@ void TestNewSalaryPayout::blankNoteIsNotSent()
     QVERIFY(_open(app, ledger.id));
     app.find<QPlainTextEdit>(u"payoutNoteField"_s)->setPlainText(u"   "_s);
     tap(app.find<QPushButton>(u"confirmPayoutButton"_s));
-    QVERIFY(QTest::qWaitFor([&] { return _server->lastRequest("POST", "/finance/payouts").has_value(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return _server->lastRequestJson("POST", "/finance/payouts").is_object(); }, 5000));
     const auto body = _server->lastRequestJson("POST", "/finance/payouts");
     QVERIFY(!body.contains("note"));
     QCOMPARE(body["amount_paid"].get<double>(), 600000.0);
