@@ -16,7 +16,7 @@ using Insights = BranchDashboardInsights;
 
 Q_DECLARE_METATYPE(platform::ChartSections)
 
-class TestBranchHomePieces final : public QObject
+class TestBranchHomeFigures final : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void moreWidthRules();
 };
 
-void TestBranchHomePieces::tasksBadge_data()
+void TestBranchHomeFigures::tasksBadge_data()
 {
     QTest::addColumn<bool>("loading");
     QTest::addColumn<int>("openAll");
@@ -55,7 +55,7 @@ void TestBranchHomePieces::tasksBadge_data()
     QTest::newRow("open today, none overdue") << false << 5 << 2 << 0 << u"اليوم"_s << u"ئەمڕۆ"_s << QColor(0xE3F2FD);
 }
 
-void TestBranchHomePieces::tasksBadge()
+void TestBranchHomeFigures::tasksBadge()
 {
     QFETCH(bool, loading);
     QFETCH(int, openAll);
@@ -71,7 +71,7 @@ void TestBranchHomePieces::tasksBadge()
     QCOMPARE(Insights::tasksBadge(AppLocalizationsCkb(), loading, openAll, openToday, overdue).text, kurdish);
 }
 
-void TestBranchHomePieces::attendanceBadge_data()
+void TestBranchHomeFigures::attendanceBadge_data()
 {
     QTest::addColumn<int>("headcount");
     QTest::addColumn<int>("absent");
@@ -86,7 +86,7 @@ void TestBranchHomePieces::attendanceBadge_data()
     QTest::newRow("several late") << 10 << 0 << 4 << u"4 متأخرين"_s << u"4 کەس دواکەوتوو"_s << QColor(0xE65100);
 }
 
-void TestBranchHomePieces::attendanceBadge()
+void TestBranchHomeFigures::attendanceBadge()
 {
     QFETCH(int, headcount);
     QFETCH(int, absent);
@@ -101,7 +101,7 @@ void TestBranchHomePieces::attendanceBadge()
     QVERIFY(Insights::attendanceBadge(AppLocalizationsAr(), true, headcount, absent, late).skeleton);
 }
 
-void TestBranchHomePieces::donutSections_data()
+void TestBranchHomeFigures::donutSections_data()
 {
     QTest::addColumn<bool>("tasks");
     QTest::addColumn<QList<int>>("counts");
@@ -125,7 +125,7 @@ void TestBranchHomePieces::donutSections_data()
         << platform::ChartSections {{1, Insights::lateColour()}, {5, Insights::overdueColour()}};
 }
 
-void TestBranchHomePieces::donutSections()
+void TestBranchHomeFigures::donutSections()
 {
     QFETCH(bool, tasks);
     QFETCH(QList<int>, counts);
@@ -142,7 +142,7 @@ void TestBranchHomePieces::donutSections()
     }
 }
 
-void TestBranchHomePieces::moneyFormats_data()
+void TestBranchHomeFigures::moneyFormats_data()
 {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("plain");
@@ -158,7 +158,7 @@ void TestBranchHomePieces::moneyFormats_data()
         << -0.4 << u"0 د.ع"_s << u"- 0 د.ع"_s << u"- 0 د.ع"_s << u"0 د.ع"_s;
 }
 
-void TestBranchHomePieces::moneyFormats()
+void TestBranchHomeFigures::moneyFormats()
 {
     QFETCH(double, amount);
     QFETCH(QString, plain);
@@ -171,7 +171,7 @@ void TestBranchHomePieces::moneyFormats()
     QCOMPARE(formatMoneyKeepingMinus(amount), keepingMinus);
 }
 
-void TestBranchHomePieces::shiftMonthCrossesYears_data()
+void TestBranchHomeFigures::shiftMonthCrossesYears_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
@@ -183,7 +183,7 @@ void TestBranchHomePieces::shiftMonthCrossesYears_data()
     QTest::newRow("within the year") << 2026 << 5 << -1 << 2026 << 4;
 }
 
-void TestBranchHomePieces::shiftMonthCrossesYears()
+void TestBranchHomeFigures::shiftMonthCrossesYears()
 {
     QFETCH(int, year);
     QFETCH(int, month);
@@ -193,7 +193,7 @@ void TestBranchHomePieces::shiftMonthCrossesYears()
     QTEST(month, "newMonth");
 }
 
-void TestBranchHomePieces::hubWidth_data()
+void TestBranchHomeFigures::hubWidth_data()
 {
     QTest::addColumn<double>("window");
     QTest::addColumn<double>("column");
@@ -203,14 +203,14 @@ void TestBranchHomePieces::hubWidth_data()
     QTest::newRow("2000: the cap") << 2000.0 << 960.0;
 }
 
-void TestBranchHomePieces::hubWidth()
+void TestBranchHomeFigures::hubWidth()
 {
     QFETCH(double, window);
     QFETCH(double, column);
     QCOMPARE(BranchStatisticsController::hubContentMaxWidth(window), column);
 }
 
-void TestBranchHomePieces::moreRowsPerRole_data()
+void TestBranchHomeFigures::moreRowsPerRole_data()
 {
     QTest::addColumn<bool>("branchAdministrator");
     QTest::addColumn<QList<qsizetype>>("counts");
@@ -218,7 +218,7 @@ void TestBranchHomePieces::moreRowsPerRole_data()
     QTest::newRow("organisation manager: 8 and 5") << false << QList<qsizetype> {8, 5, 4, 3};
 }
 
-void TestBranchHomePieces::moreRowsPerRole()
+void TestBranchHomeFigures::moreRowsPerRole()
 {
     QFETCH(bool, branchAdministrator);
     QFETCH(QList<qsizetype>, counts);
@@ -235,7 +235,7 @@ void TestBranchHomePieces::moreRowsPerRole()
     QCOMPARE(BranchHomeKeys::label(MoreMenuKey::attendanceSettings, AppLocalizationsCkb()), u"إعدادات الحضور"_s);
 }
 
-void TestBranchHomePieces::moreWidthRules()
+void TestBranchHomeFigures::moreWidthRules()
 {
     QCOMPARE(BranchMoreTab::profilePanelWidth(899), 228);
     QCOMPARE(BranchMoreTab::profilePanelWidth(900), 248);
@@ -243,5 +243,5 @@ void TestBranchHomePieces::moreWidthRules()
     QVERIFY(BranchMoreTab::twoCardColumns(760));
 }
 
-QTEST_MAIN(TestBranchHomePieces)
-#include "tst_branch_home_pieces.moc"
+QTEST_MAIN(TestBranchHomeFigures)
+#include "tst_branch_home_figures.moc"
