@@ -143,7 +143,7 @@ void EmployeeMyAttendancePage::_syncTop()
     auto *appBar = new CorvantileAppBar(l10n.pick(u"سجل حضوري"_s, u"تۆماری ئامادەبوونم"_s), options, this);
     appBar->setObjectName(u"myAttendanceAppBar"_s);
     if (_appBar) {
-        _column->replaceWidget(_appBar, appBar);
+        delete _column->replaceWidget(_appBar, appBar);
         _appBar->deleteLater();
     } else {
         _column->insertWidget(0, appBar);

@@ -120,7 +120,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
     connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
         QWidget *old = _top;
         _buildTop();
-        layout()->replaceWidget(old, _top);
+        delete layout()->replaceWidget(old, _top);
         old->deleteLater();
         _syncOverlay();
         _list->viewport()->update();

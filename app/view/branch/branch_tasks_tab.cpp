@@ -344,7 +344,7 @@ void BranchTasksTab::_rebuildTop()
 {
     QWidget *old = _top;
     _buildTop();
-    layout()->replaceWidget(old, _top);
+    delete layout()->replaceWidget(old, _top);
     old->deleteLater();
 }
 
