@@ -139,8 +139,16 @@ template <typename C, BindingMode mode> std::shared_ptr<platform::Binding> bind(
     return std::make_shared<ControllerBinding<C, mode>>();
 }
 
+QStringList &placeholderNames()
+{
+    static QStringList names;
+    return names;
+}
+
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
 {
+    if ((page == &placeholder || page == &employeeTaskLogPage) && !placeholderNames().contains(name))
+        placeholderNames().append(name);
     return platform::Route {name, page(name), std::move(binding)};
 }
 
@@ -221,6 +229,13 @@ QList<platform::Route> RouteTable::routes()
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
         entry(routes::branchEmployeeOfMonth, placeholder),
     };
+}
+
+QStringList RouteTable::placeholderRoutes()
+{
+    if (placeholderNames().isEmpty())
+        static_cast<void>(routes());
+    return placeholderNames();
 }
 
 } // namespace corvantile

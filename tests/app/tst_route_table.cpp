@@ -116,24 +116,9 @@ private Q_SLOTS:
     void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt_data()
     {
         QTest::addColumn<QString>("route");
-        // Routes with their own pages, tested in tests/view.
-        const QStringList built {u"/splash"_qs, u"/onboarding"_qs, u"/login"_qs, u"/branch/home"_qs,
-            u"/branch/change-password"_qs, u"/branch/personal-info"_qs, u"/account/notification-settings"_qs,
-            u"/privacy-policy"_qs, u"/support-center"_qs, u"/faq"_qs, u"/branch/attendance-log"_qs,
-            u"/branch/employee-attendance-log"_qs, u"/branch/attendance-settings"_qs, u"/branch/salary-bonus"_qs,
-            u"/branch/salary-deduction"_qs, u"/branches"_qs, u"/home"_qs, u"/signup/organization"_qs, u"/signup/otp"_qs,
-            u"/signup/manager-info"_qs, u"/signup/company-info"_qs, u"/signup/location"_qs, u"/signup/success"_qs,
-            u"/usage-guide"_qs, u"/employee/home"_qs, u"/employee/my-attendance"_qs, u"/branch/add-edit"_qs,
-            u"/tasks/daily-summary"_qs, u"/attendance/daily-summary"_qs, u"/branch/branch-admins"_qs,
-            u"/branch/branch-admins/add-edit"_qs, u"/branch/leave-requests"_qs, u"/employee/task-details"_qs,
-            u"/branch/add-task"_qs, u"/branch/add-employee"_qs, u"/branch/instant-fingerprint"_qs,
-            u"/branch/instant-fingerprint/log"_qs, u"/employee/instant-fingerprint-verify"_qs,
-            u"/branch/employee-financial-profile"_qs, u"/branch/new-salary-payout"_qs,
-            u"/branch/employee-account-permissions"_qs, u"/branch/leaves"_qs, u"/branch/leaves-log"_qs};
-        for (const auto &route : RouteTable::routes()) {
-            if (!built.contains(route.name))
-                QTest::newRow(qPrintable(route.name)) << route.name;
-        }
+        // Routes with their own pages are tested in tests/view.
+        for (const QString &route : RouteTable::placeholderRoutes())
+            QTest::newRow(qPrintable(route)) << route;
     }
 
     // Whatever a binding registers is started and either belongs to the route, and is closed and gone when the
