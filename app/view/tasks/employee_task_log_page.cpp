@@ -168,15 +168,12 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     }
     auto *cards = new QGridLayout;
     cards->setSpacing(px(10));
-    QWidget *completed = taskreading::statCard(
-        u"مكتملة"_s, QString::number(summary.completed), QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), inner);
-    completed->setObjectName(u"completedCard"_s);
-    QWidget *progress = taskreading::statCard(u"قيد التنفيذ"_s, QString::number(summary.inProgress),
-        QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), inner);
-    progress->setObjectName(u"inProgressCard"_s);
-    QWidget *overdue = taskreading::statCard(
-        u"متأخرة"_s, QString::number(summary.overdue), QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), inner);
-    overdue->setObjectName(u"overdueCard"_s);
+    QWidget *completed = taskreading::statCard(u"completedCard"_s, u"مكتملة"_s, QString::number(summary.completed),
+        QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), inner);
+    QWidget *progress = taskreading::statCard(u"inProgressCard"_s, u"قيد التنفيذ"_s,
+        QString::number(summary.inProgress), QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), inner);
+    QWidget *overdue = taskreading::statCard(u"overdueCard"_s, u"متأخرة"_s, QString::number(summary.overdue),
+        QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), inner);
     cards->addWidget(completed, 0, 0);
     cards->addWidget(progress, 0, 1);
     cards->addWidget(overdue, 1, 0);
@@ -296,6 +293,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
     list->setLayoutDirection(Qt::RightToLeft);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->setModel(_model);

@@ -48,10 +48,10 @@ void TaskHistoryCardDelegate::paint(
     const double textLeft = card.left() + pad + pillWidth + px(12);
     const QRectF nameBox(textLeft, card.top() + pad + px(6), textRight - textLeft, px(24));
     taskreading::paintText(*painter, nameBox, index.data(Qt::DisplayRole).toString(), 15, QFont::Bold,
-        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignVCenter);
+        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QRectF titleBox(textLeft, nameBox.bottom() + px(4), textRight - textLeft, px(20));
     taskreading::paintText(*painter, titleBox, index.data(TaskHistoryListModel::JobTitleRole).toString(), 13,
-        QFont::Normal, QColor(0x6B, 0x72, 0x80), Qt::AlignRight | Qt::AlignVCenter);
+        QFont::Normal, QColor(0x6B, 0x72, 0x80), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     painter->restore();
 }
 

@@ -136,6 +136,7 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
     list->setLayoutDirection(Qt::RightToLeft);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->setModel(_model);

@@ -69,7 +69,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     const QRectF titleBox(card.left() + pad, top + px(34), card.width() - 2 * pad, px(24));
     taskreading::paintText(*painter, titleBox, index.data(Qt::DisplayRole).toString(), 15, QFont::Bold,
-        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignVCenter);
+        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 
     const double avatar = px(38);
     const double bottom = card.bottom() - pad;
@@ -79,16 +79,17 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const double half = (card.width() - 2 * pad - avatar) / 2;
     const QRectF executor(picture.left() - px(10) - half, bottom - avatar, half, avatar / 2);
     const QColor grey(0x94, 0xA3, 0xB8);
-    taskreading::paintText(
-        *painter, executor, u"تنفذ من قبل"_s, 11, QFont::Normal, grey, Qt::AlignRight | Qt::AlignVCenter);
+    taskreading::paintText(*painter, executor, u"تنفذ من قبل"_s, 11, QFont::Normal, grey,
+        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, executor.translated(0, avatar / 2),
         index.data(TaskLogListModel::ExecutorRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
-        Qt::AlignRight | Qt::AlignVCenter);
+        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QRectF end(card.left() + pad, bottom - avatar, half - px(10), avatar / 2);
-    taskreading::paintText(*painter, end, u"ينتهي عند"_s, 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignVCenter);
+    taskreading::paintText(
+        *painter, end, u"ينتهي عند"_s, 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, end.translated(0, avatar / 2),
         index.data(TaskLogListModel::EndTextRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
-        Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     painter->restore();
 }
 

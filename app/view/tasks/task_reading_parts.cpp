@@ -74,13 +74,14 @@ QWidget *personPicture(const std::optional<QString> &path, int side, int radius,
     return image;
 }
 
-QWidget *statCard(
-    const QString &label, const QString &value, const QColor &colour, const QColor &background, QWidget *parent)
+QWidget *statCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &background, QWidget *parent)
 {
     auto *card = new QWidget(parent);
-    card->setObjectName(u"statCard"_s);
+    card->setObjectName(name);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#statCard { background: %1; border-radius: %2px; }"_s.arg(background.name()).arg(px(12)));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    card->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, background.name()).arg(px(12)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));

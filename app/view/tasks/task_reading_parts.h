@@ -25,8 +25,8 @@ namespace taskreading {
 // person icon without a usable URL or when it fails. Round when radius is negative.
 [[nodiscard]] QWidget *personPicture(const std::optional<QString> &path, int side, int radius, QWidget *parent);
 // A rounded tile: the label small and grey above the value large and bold in its colour.
-[[nodiscard]] QWidget *statCard(
-    const QString &label, const QString &value, const QColor &colour, const QColor &background, QWidget *parent);
+[[nodiscard]] QWidget *statCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &background, QWidget *parent);
 // A filled primary button.
 [[nodiscard]] QPushButton *filledButton(const QString &label, const QString &name, QWidget *parent);
 

@@ -134,8 +134,9 @@ private slots:
         _server->clearRecordedRequests();
         QTest::mouseClick(page->findChild<QPushButton *>(u"waiveButton"_s), Qt::LeftButton);
         QTRY_VERIFY(!page->controller()->waiving.peek());
-        QCOMPARE(QString::fromStdString(_server->lastRequestJson("PATCH", "/tasks/" + id.toStdString()).dump()),
-            u"{\"deduction_amount\":0}"_s);
+        const nlohmann::ordered_json sent = _server->lastRequestJson("PATCH", "/tasks/" + id.toStdString());
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(sent.contains("deduction_amount") && sent["deduction_amount"] == 0);
         platform::View::flushPendingRebuilds();
         QVERIFY(!page->findChild<QLabel *>(u"deductionLine"_s));
         QVERIFY(!page->findChild<QPushButton *>(u"waiveButton"_s));
@@ -317,6 +318,7 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(!page->controller()->loading.peek());
         QVERIFY(!page->controller()->errorText.peek());
+        platform::View::flushPendingRebuilds();
         const QList<TaskHistoryEmployeeData> rows = page->model()->rows();
         QVERIFY(rows.size() >= 3);
         QCOMPARE(rows.first().displayName, u"Adam Reed"_s);
