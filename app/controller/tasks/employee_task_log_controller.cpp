@@ -111,7 +111,7 @@ QCoro::Task<> EmployeeTaskLogController::pickAnchorDate()
 
 std::optional<QString> EmployeeTaskLogController::resolveBranchIdForAddTask() const
 {
-    if (const std::optional<QString> own = nonBlank(_employee.branchId))
+    if (std::optional<QString> own = nonBlank(_employee.branchId))
         return own;
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<BranchHomeController>()) {
