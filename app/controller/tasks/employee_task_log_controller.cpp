@@ -92,13 +92,6 @@ QCoro::Task<> EmployeeTaskLogController::_fetchProfileImage()
     }
 }
 
-void EmployeeTaskLogController::setEmployeePhoto(const std::optional<QString> &path)
-{
-    const std::optional<QString> given = nonBlank(path);
-    if (given && given != profileImageUrl.peek())
-        profileImageUrl.set(given);
-}
-
 QCoro::Task<> EmployeeTaskLogController::pickAnchorDate()
 {
     const QDate anchor = anchorDate.peek().toQDate();

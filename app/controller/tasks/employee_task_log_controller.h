@@ -43,8 +43,6 @@ public:
     // The first load and, without a photo, the employee record's photo; nothing for the placeholder record.
     void start();
     QCoro::Task<> load();
-    // A newer non-blank photo path from the opener replaces the shown one; nothing reloads.
-    void setEmployeePhoto(const std::optional<QString> &path);
     // The calendar from 1 January of the year before the anchor to 31 December two years after it.
     QCoro::Task<> pickAnchorDate();
     // The task form with "branch_id" and "initial_employee_id"; reloads when it closes, saved or not.

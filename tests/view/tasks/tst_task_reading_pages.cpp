@@ -1,4 +1,5 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_task_log_controller.h"
 #include "controller/tasks/task_details_controller.h"
@@ -53,6 +54,23 @@ QStringList timelineTitles(QWidget *page)
         titles.append(label->text());
     return titles;
 }
+
+// Answers the calendar with a fixed day and keeps what it was asked.
+class CalendarPrompts final : public Prompts
+{
+public:
+    std::optional<QDate> answer;
+    QList<QList<QDate>> asked; // initial, first, last
+
+    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
+    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
+    {
+        asked.append({initial, first, last});
+        co_return answer;
+    }
+};
 
 } // namespace
 
@@ -421,6 +439,30 @@ private slots:
         QCOMPARE(card.data(TaskLogListModel::StatusLabelRole).toString(), u"مكتملة"_s);
         QVERIFY(card.data(TaskLogListModel::LateRole).toBool());
         testsupport::saveScreenshot(app.navigator->view(), u"employee_task_log_month_back_%1.png"_s.arg(language));
+        QVERIFY(_server->recordedRequests().empty());
+    }
+
+    // The calendar runs from 1 January of the year before the anchor to 31 December two years after; the picked
+    // day becomes the anchor line and the figures follow it without a request.
+    void anchorPickerRefiltersWithoutARequest()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        EmployeeTaskLogPage *page = openLog(app, logEmployee());
+        CalendarPrompts prompts;
+        prompts.answer = testsupport::workingMorning().date().addDays(-20);
+        Prompts *previous = Prompts::install(&prompts);
+        _server->clearRecordedRequests();
+        QTest::mouseClick(page->findChild<QToolButton *>(u"anchorCalendarButton"_s), Qt::LeftButton);
+        Prompts::install(previous);
+        const QDate today = testsupport::workingMorning().date();
+        QCOMPARE(prompts.asked,
+            (QList<QList<QDate>> {{today, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31)}}));
+        QCOMPARE(page->controller()->anchorDate.peek(), CivilDate::fromQDate(*prompts.answer));
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(labelText(page, u"anchorLine"_s), u"مرجع الفترة: "_s + prompts.answer->toString(u"yyyy/MM/dd"_s));
+        QCOMPARE(page->model()->rowCount(), 1);
+        QCOMPARE(page->model()->rows().first().title, kLateWithDeduction);
         QVERIFY(_server->recordedRequests().empty());
     }
 
