@@ -189,22 +189,23 @@ private slots:
     void onlyTheBranchManagerWaives_data()
     {
         QTest::addColumn<QByteArray>("role");
-        QTest::newRow("an employee's token") << QByteArray("employee");
-        QTest::newRow("a manager of another branch") << QByteArray("branch_admin");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("an employee's token on a colleague's task") << QByteArray("employee") << kLateWithDeduction;
+        QTest::newRow("an employee's token on the own task") << QByteArray("employee") << u"مطابقة كشف الحساب الشهري"_s;
+        QTest::newRow("a manager of another branch") << QByteArray("branch_admin") << kLateWithDeduction;
     }
     // Only a manager of the task's branch changes the deduction; the others are refused and nothing changes.
     void onlyTheBranchManagerWaives()
     {
         QFETCH(QByteArray, role);
-        database().execute(
-            "UPDATE tasks SET deduction_amount = 2500.6 WHERE title = ?", {kLateWithDeduction.toStdString()});
+        QFETCH(QString, title);
+        database().execute("UPDATE tasks SET deduction_amount = 2500.6 WHERE title = ?", {title.toStdString()});
         testsupport::ApiTestEnvironment api(_server->baseUrl());
         api.signInAs(*_server, role.toStdString());
         TaskUpdate update;
         update.deductionAmount = 0;
-        const QString id = taskId(kLateWithDeduction);
-        const QString failure = testsupport::failureOf(TasksApiService().updateTask(id, update));
-        QVERIFY(!failure.isEmpty());
+        const QString id = taskId(title);
+        QCOMPARE(testsupport::failureOf(TasksApiService().updateTask(id, update)), u"ليست لديك صلاحية لهذا الإجراء"_s);
         const auto row = database().queryOne("SELECT deduction_amount FROM tasks WHERE id = ?", {id.toStdString()});
         QCOMPARE((*row)["deduction_amount"].get<double>(), 2500.6);
     }
