@@ -79,10 +79,8 @@ private slots:
     void dueInstantCountsByTheOrganisationDate()
     {
         const CivilDate anchor {2026, 5, 13};
-        QVERIFY(!taskDueInPeriod(
-            QDateTime(QDate(2026, 5, 16), QTime(21, 30), Qt::UTC), TaskLogPeriod::week, anchor));
-        QVERIFY(
-            taskDueInPeriod(QDateTime(QDate(2026, 5, 16), QTime(20, 30), Qt::UTC), TaskLogPeriod::week, anchor));
+        QVERIFY(!taskDueInPeriod(QDateTime(QDate(2026, 5, 16), QTime(21, 30), Qt::UTC), TaskLogPeriod::week, anchor));
+        QVERIFY(taskDueInPeriod(QDateTime(QDate(2026, 5, 16), QTime(20, 30), Qt::UTC), TaskLogPeriod::week, anchor));
     }
 
     void summaryAndAdvice_data()
