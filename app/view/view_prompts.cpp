@@ -12,6 +12,7 @@
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/fingerprint/instant_fingerprint_success_page.h"
+#include "view/notifications/send_alert_success_page.h"
 #include "view/leaves/leave_detail_sheet.h"
 #include "view/leaves/leave_employee_picker.h"
 #include "view/leaves/leave_paid_question_sheet.h"
@@ -477,6 +478,12 @@ void ViewPrompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult r
     (void)navigator->replacePage([result, durationMinutes](const QVariant &) {
         return new InstantFingerprintSuccessPage(result.created, result.notified, durationMinutes);
     });
+}
+
+void ViewPrompts::showSendAlertSuccess()
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)navigator->pushPage([](const QVariant &) { return new SendAlertSuccessPage; });
 }
 
 } // namespace corvantile
