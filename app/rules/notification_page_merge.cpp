@@ -14,18 +14,13 @@ void NotificationPageMerge::replace(QList<NotificationUiItem> page)
 void NotificationPageMerge::append(const QList<NotificationUiItem> &page)
 {
     const qsizetype heldBefore = _rows.size();
-    _rows.reserve(heldBefore + page.size());
-    QList<QString> added;
-    added.reserve(page.size());
     for (const NotificationUiItem &row : page) {
-        if (_ids.contains(row.id))
-            continue;
-        _rows.append(row);
-        added.append(row.id);
+        if (!_ids.contains(row.id))
+            _rows.append(row);
     }
     // Only after the page: ids that repeat inside it are all kept.
-    for (const QString &id : std::as_const(added))
-        _ids.insert(id);
+    for (qsizetype index = heldBefore; index < _rows.size(); ++index)
+        _ids.insert(_rows.at(index).id);
 }
 
 void NotificationPageMerge::replaceAt(qsizetype index, NotificationUiItem row)

@@ -152,7 +152,7 @@ void NotificationCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         int y = box.top();
         for (const QString &line : lines) {
             painter->drawText(QRect(box.left(), y, box.width(), lineHeight),
-                Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, line);
+                Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, line);
             y += lineHeight;
         }
     };
@@ -173,7 +173,7 @@ void NotificationCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     timeColour.setAlphaF(0.75F);
     painter->setPen(timeColour);
     painter->setFont(timeFont(item.timeText));
-    painter->drawText(layout.time, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.timeText);
+    painter->drawText(layout.time, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.timeText);
     painter->restore();
 }
 

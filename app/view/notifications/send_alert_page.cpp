@@ -50,14 +50,6 @@ MyText *heading(const QString &text, QWidget *parent)
     return label(text, 17, AppColors::appBarTitle(), QFont::Bold, parent);
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
-    icon->setFixedSize(px(designSize), px(designSize));
-    return icon;
-}
-
 QString whiteBox(const QString &name)
 {
     return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
@@ -199,7 +191,10 @@ void SendAlertPage::_buildEmployeeBox(QWidget *content)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     AuthInputField::Options options;
-    options.prefix = iconLabel(u"search"_s, AuthInputField::hintGrey(), 20, content);
+    auto *searchIcon = new QLabel(content);
+    searchIcon->setAlignment(Qt::AlignCenter);
+    searchIcon->setPixmap(assetIcon(u"search"_s, AuthInputField::hintGrey(), px(20), content->devicePixelRatioF()));
+    options.prefix = searchIcon;
     if (!open) {
         options.readOnly = true;
         if (!all)
@@ -253,6 +248,10 @@ QWidget *SendAlertPage::_messageField(QWidget *parent)
     input->setObjectName(u"messageField"_s);
     input->setFrameShape(QFrame::NoFrame);
     input->setLayoutDirection(Qt::RightToLeft);
+    QTextOption direction = input->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    input->document()->setDefaultTextOption(direction);
     input->setPlaceholderText(u"ادخل رسالة التنبيه"_s);
     input->setFont(appFontFor(u"ادخل رسالة التنبيه"_s, platform::pxFont(15)));
     QPalette palette = input->palette();
