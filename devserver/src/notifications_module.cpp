@@ -13,22 +13,24 @@ namespace {
 
 // The manager's inbox fills four pages: the first two hold read rows only, the unread rows and the copies of
 // notifications to everyone lie on pages three and four, so that those tabs fetch further pages.
-void seedManagerInbox(DemoSeed &seed, const std::function<void(const std::string &, const std::string &,
-                                           const std::string &, bool, bool, int)> &insert)
+void seedManagerInbox(DemoSeed &seed,
+    const std::function<void(const std::string &, const std::string &, const std::string &, bool, bool, int)> &insert)
 {
-    static const char *const readTitles[] = {"مهمة منجزة", "طلب إجازة جديد", "تأخر في الحضور",
-        "تقرير الحضور اليومي", "خطأ في مزامنة جهاز البصمة", "تنبيه: اقتراب موعد الرواتب"};
-    static const char *const readBodies[] = {"أنجز علي حسن الخفاجي مهمة جرد المخزن",
-        "قدّمت فاطمة كاظم الموسوي طلب إجازة يومية", "ثلاثة موظفين سجّلوا حضوراً متأخراً اليوم",
-        "اكتمل تقرير الحضور لفرع المنصور", "تعذّر الاتصال بجهاز البصمة، تحقق من الشبكة",
-        "تبقّى ثلاثة أيام على موعد صرف رواتب الشهر"};
+    static const char *const readTitles[] = {"مهمة منجزة", "طلب إجازة جديد", "تأخر في الحضور", "تقرير الحضور اليومي",
+        "خطأ في مزامنة جهاز البصمة", "تنبيه: اقتراب موعد الرواتب"};
+    static const char *const readBodies[]
+        = {"أنجز علي حسن الخفاجي مهمة جرد المخزن", "قدّمت فاطمة كاظم الموسوي طلب إجازة يومية",
+            "ثلاثة موظفين سجّلوا حضوراً متأخراً اليوم", "اكتمل تقرير الحضور لفرع المنصور",
+            "تعذّر الاتصال بجهاز البصمة، تحقق من الشبكة", "تبقّى ثلاثة أيام على موعد صرف رواتب الشهر"};
     const std::string longBody = "وصل تقرير الأسبوع المفصّل لفرع المنصور: الحضور في موعده لأغلب الموظفين، مع "
                                  "تأخر متكرر لدى اثنين منهم، ومهام ميدانية أُنجزت قبل موعدها، وطلبات إجازة "
                                  "تنتظر الموافقة، وتذكير بمراجعة جدول الدوام قبل نهاية الشهر الجاري.";
     for (int i = 0; i < 80; ++i) {
         // From two minutes to twelve days back, newest first.
-        const int minutes = i < 10 ? 2 + i * 6 : i < 30 ? 60 * (i - 9) : i < 50 ? 60 * 24 + 90 * (i - 30)
-                                                                               : 60 * 24 * 3 + 420 * (i - 50);
+        const int minutes = i < 10 ? 2 + i * 6
+            : i < 30               ? 60 * (i - 9)
+            : i < 50               ? 60 * 24 + 90 * (i - 30)
+                                   : 60 * 24 * 3 + 420 * (i - 50);
         if (i < 50) {
             const std::string body = i == 2 ? longBody : i == 7 ? std::string() : readBodies[i % 6];
             insert(seed.managerUserId, readTitles[i % 6], body, true, false, minutes);

@@ -29,7 +29,7 @@ void alertAtBottom(const QString &message, std::chrono::milliseconds duration = 
 // The user account when it has one, else the employee; empty when neither is known.
 QString recipientOf(const SelectableEmployee &employee)
 {
-    const QString user = employee.userId.trimmed();
+    QString user = employee.userId.trimmed();
     if (!user.isEmpty() && user != u"null"_s)
         return user;
     const QString id = employee.id.trimmed();

@@ -121,7 +121,8 @@ QSize NotificationCardDelegate::sizeHint(const QStyleOptionViewItem &option, con
     return {width, layoutFor(item, width).card.height() + px(kGapDesignHeight)};
 }
 
-void NotificationCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void NotificationCardDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (index.data(NotificationListModel::IsIndicatorRole).toBool())
         return;
@@ -173,7 +174,8 @@ void NotificationCardDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     timeColour.setAlphaF(0.75F);
     painter->setPen(timeColour);
     painter->setFont(timeFont(item.timeText));
-    painter->drawText(layout.time, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.timeText);
+    painter->drawText(
+        layout.time, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.timeText);
     painter->restore();
 }
 

@@ -159,10 +159,13 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     _firstLoadRing->setAttribute(Qt::WA_TransparentForMouseEvents);
     _list->viewport()->installEventFilter(this);
 
-    auto *refresh = new platform::PullToRefresh(_list, [controller = QPointer(_controller)]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->reloadFromApi();
-    }, parent);
+    auto *refresh = new platform::PullToRefresh(
+        _list,
+        [controller = QPointer(_controller)]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->reloadFromApi();
+        },
+        parent);
     refresh->setObjectName(u"notificationsRefresh"_s);
     refresh->setColor(AppColors::primary());
     return refresh;
@@ -183,8 +186,8 @@ void NotificationsPage::_syncList()
             auto *ring = new platform::ProgressRing(holder);
             ring->setObjectName(u"loadMoreRing"_s);
             ring->setColor(AppColors::primary());
-            ring->setFixedSize(px(NotificationCardDelegate::kIndicatorDesignSize),
-                px(NotificationCardDelegate::kIndicatorDesignSize));
+            ring->setFixedSize(
+                px(NotificationCardDelegate::kIndicatorDesignSize), px(NotificationCardDelegate::kIndicatorDesignSize));
             row->addWidget(ring, 0, Qt::AlignCenter);
             _list->setIndexWidget(last, holder);
         }

@@ -262,8 +262,8 @@ QWidget *SendAlertPage::_messageField(QWidget *parent)
     input->setStyleSheet(u"QPlainTextEdit { background: white; border: none; }"_s);
     const QFontMetrics metrics(input->font());
     const QMargins margins = input->contentsMargins();
-    input->setFixedHeight(metrics.lineSpacing() * kMessageLines + 2 * static_cast<int>(input->document()->documentMargin())
-        + margins.top() + margins.bottom());
+    input->setFixedHeight(metrics.lineSpacing() * kMessageLines
+        + 2 * static_cast<int>(input->document()->documentMargin()) + margins.top() + margins.bottom());
     input->setPlainText(_controller->messageController.peek());
     connect(input, &QPlainTextEdit::textChanged, this,
         [this, input] { _controller->messageController.set(input->toPlainText()); });
@@ -321,8 +321,8 @@ void SendAlertPage::_buildSendButton(QWidget *content)
     button->setFixedHeight(px(56));
     button->setEnabled(!sending);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(
-        AppColors::primary().name())
+    button->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
             .arg(px(14)));
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(px(16), 0, px(16), 0);

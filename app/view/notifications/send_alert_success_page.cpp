@@ -58,8 +58,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         const QPointF centre = QRectF(rect()).center();
-        for (const auto &[factor, opacity] :
-            {std::pair {2.05, 0.08}, std::pair {1.65, 0.14}, std::pair {1.28, 0.20}}) {
+        for (const auto &[factor, opacity] : {std::pair {2.05, 0.08}, std::pair {1.65, 0.14}, std::pair {1.28, 0.20}}) {
             const double radius = px(kDiscDiameter) * factor / 2;
             painter.setBrush(primaryAt(opacity));
             painter.drawEllipse(centre, radius, radius);

@@ -34,8 +34,8 @@ QByteArray page(const QStringList &ids, qint64 number, qint64 pages, bool read =
     QStringList items;
     for (const QString &id : ids)
         items.append(u"{\"id\":\"%1\",\"title\":\"t %1\",\"body\":\"b\",\"recipient_user_id\":%2,\"is_read\":%3,"
-                     "\"created_at\":\"2026-05-13T06:00:00Z\"}"_s.arg(id, system ? u"null"_s : u"\"u1\""_s,
-                         read ? u"true"_s : u"false"_s));
+                     "\"created_at\":\"2026-05-13T06:00:00Z\"}"_s.arg(
+                         id, system ? u"null"_s : u"\"u1\""_s, read ? u"true"_s : u"false"_s));
     QString body = u"{\"items\":[%1],\"page\":%2"_s.arg(items.join(u','), QString::number(number));
     if (pages >= 0)
         body += u",\"pages\":%1"_s.arg(pages);
@@ -123,8 +123,8 @@ private Q_SLOTS:
             << u"t"_s << pair << false << QString(156, u'x') + u"..."_s << u"bell"_s << QColor(0x21, 0x85, 0xD5);
         QTest::newRow("an error title is red") << u"خطأ في المزامنة"_s << QString() << false << QString()
                                                << u"error_outline"_s << QColor(0xC6, 0x28, 0x28);
-        QTest::newRow("a management alert is red") << u"تنبيه من الإدارة"_s << u"b"_s << false << u"b"_s
-                                                   << u"error_outline"_s << QColor(0xC6, 0x28, 0x28);
+        QTest::newRow("a management alert is red")
+            << u"تنبيه من الإدارة"_s << u"b"_s << false << u"b"_s << u"error_outline"_s << QColor(0xC6, 0x28, 0x28);
         QTest::newRow("to everyone stays orange whatever the title")
             << u"تنبيه: خطأ"_s << u"b"_s << true << u"b"_s << u"megaphone"_s << QColor(0xE6, 0x51, 0x00);
     }
@@ -169,8 +169,8 @@ private Q_SLOTS:
         same("7 d 23 h", 7 * 86400 + 23 * 3600, u"منذ 7 يوم"_s);
         same("in the future", -3600, u"الآن"_s);
         // 8 days before Wednesday 13 May 2026 07:00 UTC, on the device's clock.
-        QTest::newRow("8 days gives the date") << qint64(8 * 86400) << u"2026/05/05 · 10:00\u202Fص"_s
-                                               << u"2026/05/05 · 4:00\u202Fص"_s;
+        QTest::newRow("8 days gives the date")
+            << qint64(8 * 86400) << u"2026/05/05 · 10:00\u202Fص"_s << u"2026/05/05 · 4:00\u202Fص"_s;
     }
     void timeAgo()
     {
@@ -178,8 +178,8 @@ private Q_SLOTS:
         QFETCH(QString, baghdad);
         QFETCH(QString, saoPaulo);
         const QByteArray original = qgetenv("TZ");
-        for (const auto &[zone, expected] : {std::pair {QByteArray("Asia/Baghdad"), baghdad},
-                 std::pair {QByteArray("America/Sao_Paulo"), saoPaulo}}) {
+        for (const auto &[zone, expected] :
+            {std::pair {QByteArray("Asia/Baghdad"), baghdad}, std::pair {QByteArray("America/Sao_Paulo"), saoPaulo}}) {
             testsupport::useMachineZone(zone);
             const QDateTime created = testsupport::workingMorning().addSecs(-secondsAgo);
             QCOMPARE(NotificationsController::_timeAgoAr(created), expected);

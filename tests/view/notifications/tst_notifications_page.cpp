@@ -31,7 +31,8 @@ std::size_t countPages(const testsupport::DevServerFixture &server, const std::s
 {
     std::size_t count = 0;
     for (const devserver::RecordedRequest &request : server.recordedRequests())
-        count += request.method == "GET" && request.path == "/notifications" && request.query.find("page=" + page + "&") != std::string::npos
+        count += request.method == "GET" && request.path == "/notifications"
+                && request.query.find("page=" + page + "&") != std::string::npos
             ? 1
             : 0;
     return count;
@@ -131,8 +132,8 @@ private Q_SLOTS:
         QCOMPARE(app.navigator->snackbars().current()->message, u"الخادم مشغول"_s);
         auto *empty = app.find<MyText>(u"emptyText"_s);
         QVERIFY(empty->isVisible());
-        QCOMPARE(empty->text(),
-            kurdish ? u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s : u"لا توجد إشعارات في هذا التبويب"_s);
+        QCOMPARE(
+            empty->text(), kurdish ? u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s : u"لا توجد إشعارات في هذا التبويب"_s);
         QCOMPARE(app.find<NotificationTabButton>(u"tab1"_s)->text(), kurdish ? u"نەخوێندراو"_s : u"غير مقروءة"_s);
         testsupport::saveScreenshot(
             app.navigator->view(), u"notifications-empty-%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
@@ -182,13 +183,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 10'000);
         QTRY_VERIFY(!c->loadingMore.peek() && !c->loading.peek());
         for (int row = 0; row < list->model()->rowCount(); ++row)
-            QVERIFY(list->model()->index(row, 0).data(NotificationListModel::ItemRole).value<NotificationUiItem>().isUnread);
+            QVERIFY(list->model()
+                        ->index(row, 0)
+                        .data(NotificationListModel::ItemRole)
+                        .value<NotificationUiItem>()
+                        .isUnread);
         testsupport::saveScreenshot(app.navigator->view(), u"notifications-unread-%1.png"_s.arg(lang));
         // A tap marks the card read.
         const QString first = list->model()->index(0, 0).data(NotificationListModel::IdRole).toString();
         _server->clearRecordedRequests();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-        QTRY_VERIFY_WITH_TIMEOUT(_server->lastRequest("POST", "/notifications/" + first.toStdString() + "/read"), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            _server->lastRequest("POST", "/notifications/" + first.toStdString() + "/read"), 10'000);
         QTRY_VERIFY(list->model()->index(0, 0).data(NotificationListModel::IdRole).toString() != first);
 
         QTest::mouseClick(app.find<NotificationTabButton>(u"tab2"_s), Qt::LeftButton);

@@ -74,10 +74,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("text");
-        QTest::newRow("six lines, all shown")
-            << 6 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6"_s;
-        QTest::newRow("seven lines, six and dots")
-            << 7 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6\n..."_s;
+        QTest::newRow("six lines, all shown") << 6 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6"_s;
+        QTest::newRow("seven lines, six and dots") << 7 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6\n..."_s;
     }
     void failureText()
     {
@@ -212,8 +210,8 @@ private Q_SLOTS:
         QVERIFY(_openHome(app));
         SendAlertController *c = _openSend(app);
         QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
-        QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(),
-            u"حدد الموظفين المعنيين"_s);
+        QCOMPARE(
+            app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"حدد الموظفين المعنيين"_s);
         QCOMPARE(app.page()->findChildren<QPushButton *>(u"templateChip"_s).size(), 7);
         QTest::mouseClick(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit(), Qt::LeftButton);
         QVERIFY(c->picker.assigneesExpanded.peek());
@@ -234,8 +232,7 @@ private Q_SLOTS:
         QVERIFY(app.page()->findChildren<QPushButton *>(u"templateChip"_s).isEmpty());
         QVERIFY(!app.find<MyText>(u"quickTemplatesTitle"_s));
         app.find<QToolButton>(u"closeListButton"_s)->click();
-        QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(),
-            u"تم تحديد 1 موظفين"_s);
+        QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"تم تحديد 1 موظفين"_s);
         testsupport::saveScreenshot(app.navigator->view(), u"send-alert-template-taken.png"_s);
         field->clear();
         QCOMPARE(c->messageText.peek(), QString());
@@ -247,8 +244,8 @@ private Q_SLOTS:
         app.find<QCheckBox>(u"selectAllBox"_s)->click();
         QVERIFY(c->picker.selectAll.peek());
         QCOMPARE(app.find<MyText>(u"selectAllLabel"_s)->text(), u"تم التحديد"_s);
-        QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(),
-            u"تم تحديد جميع الموظفين"_s);
+        QCOMPARE(
+            app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"تم تحديد جميع الموظفين"_s);
         QTest::mouseClick(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit(), Qt::LeftButton);
         QVERIFY(!c->picker.assigneesExpanded.peek());
         app.find<QCheckBox>(u"selectAllBox"_s)->click();
