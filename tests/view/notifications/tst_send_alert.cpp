@@ -213,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(
             app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"حدد الموظفين المعنيين"_s);
         QCOMPARE(app.page()->findChildren<QPushButton *>(u"templateChip"_s).size(), 7);
+        testsupport::saveScreenshot(app.navigator->view(), u"send-alert-templates.png"_s);
         QTest::mouseClick(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit(), Qt::LeftButton);
         QVERIFY(c->picker.assigneesExpanded.peek());
         auto *list = app.find<QListView>(u"employeeList"_s);
