@@ -1,5 +1,7 @@
 #include "view/notifications/notification_list_model.h"
 
+#include <algorithm>
+
 namespace corvantile {
 
 NotificationListModel::NotificationListModel(QObject *parent)
@@ -51,6 +53,17 @@ void NotificationListModel::setItems(const QList<NotificationUiItem> &items)
         _items = items;
         endInsertRows();
         return;
+    }
+    if (items.size() == held - 1) {
+        // One card gone (read on the unread tab): removed alone, so that the list stays where it was.
+        const auto split = std::mismatch(items.cbegin(), items.cend(), _items.cbegin());
+        const auto gone = static_cast<int>(split.second - _items.cbegin());
+        if (std::equal(split.first, items.cend(), split.second + 1)) {
+            beginRemoveRows({}, gone, gone);
+            _items = items;
+            endRemoveRows();
+            return;
+        }
     }
     if (items.size() == held) {
         _items = items;

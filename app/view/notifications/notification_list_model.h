@@ -8,7 +8,7 @@
 namespace corvantile {
 
 // The cards of one inbox tab and, while a further page loads, one last row for its indicator. Rows appended at
-// the end are inserted, so that the list keeps its scroll position while it grows.
+// the end are inserted and a single card that leaves is removed, so that the list keeps its scroll position.
 class NotificationListModel final : public QAbstractListModel
 {
     Q_OBJECT

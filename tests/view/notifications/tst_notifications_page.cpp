@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QListView>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace corvantile;
@@ -157,6 +158,7 @@ private Q_SLOTS:
         (void)app.navigator->push(u"/notifications"_s);
         auto *c = platform::ControllerRegistry::instance().find<NotificationsController>();
         auto *list = app.find<QListView>(u"notificationList"_s);
+        QAbstractItemModelTester tester(list->model());
         QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 25, 10'000);
         QTRY_VERIFY(!c->loading.peek());
         testsupport::saveScreenshot(app.navigator->view(), u"notifications-all-%1.png"_s.arg(lang));
@@ -192,10 +194,15 @@ private Q_SLOTS:
         // A tap marks the card read.
         const QString first = list->model()->index(0, 0).data(NotificationListModel::IdRole).toString();
         _server->clearRecordedRequests();
+        const int before = list->model()->rowCount();
+        QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QTRY_VERIFY_WITH_TIMEOUT(
             _server->lastRequest("POST", "/notifications/" + first.toStdString() + "/read"), 10'000);
         QTRY_VERIFY(list->model()->index(0, 0).data(NotificationListModel::IdRole).toString() != first);
+        // The read card leaves the tab on its own; the list is not reset.
+        QCOMPARE(list->model()->rowCount(), before - 1);
+        QCOMPARE(resets.count(), 0);
 
         QTest::mouseClick(app.find<NotificationTabButton>(u"tab2"_s), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 10'000);
