@@ -185,6 +185,8 @@ public:
     virtual QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request);
     // The success page of a sent instant-fingerprint batch, in place of the current page. Shows nothing by default.
     virtual void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes);
+    // The confirmation of sent alerts, pushed over the send page without a route name. Shows nothing by default.
+    virtual void showSendAlertSuccess();
 };
 
 } // namespace corvantile
