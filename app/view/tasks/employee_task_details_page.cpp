@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "model/tasks/task_list_row.h"
-#include "rules/attendance_geofence.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -16,12 +15,14 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
+#include "widget/visit_task_stops_widget.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -103,10 +104,24 @@ QWidget *timelineItem(
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
     layout->setSpacing(px(10));
-    auto *marker = new QLabel(u"●"_s, row);
-    marker->setStyleSheet(u"color: %1;"_s.arg(dot.name()));
-    marker->setAlignment(Qt::AlignTop);
-    layout->addWidget(marker);
+    // The dot, and under it the line that joins it to the next entry.
+    auto *marker = new QVBoxLayout;
+    marker->setContentsMargins(0, px(4), 0, 0);
+    marker->setSpacing(0);
+    auto *dotBox = new QFrame(row);
+    dotBox->setObjectName(u"timelineDot"_s);
+    dotBox->setFixedSize(px(9), px(9));
+    dotBox->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(dot.name()).arg(px(9) / 2.0));
+    marker->addWidget(dotBox, 0, Qt::AlignHCenter);
+    if (!last) {
+        auto *line = new QFrame(row);
+        line->setObjectName(u"timelineLine"_s);
+        line->setFixedSize(std::max(1, px(1.5)), px(48));
+        line->setStyleSheet(u"background: #E4E7EC;"_s);
+        marker->addWidget(line, 0, Qt::AlignHCenter);
+    }
+    marker->addStretch(1);
+    layout->addLayout(marker);
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
     stack->addWidget(text(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row));
@@ -281,32 +296,15 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
 
 QWidget *EmployeeTaskDetailsPage::_buildVisitStops(const TaskListRow &task, bool completed, QWidget *parent)
 {
-    // A plain list of the stops with their check-in buttons, standing in for the shared stops view.
-    auto *stops = new QWidget(parent);
-    auto *column = new QVBoxLayout(stops);
-    column->setContentsMargins(0, 0, 0, 0);
-    const std::optional<double> lat = _controller->currentLat.get();
-    const std::optional<double> lng = _controller->currentLng.get();
-    const std::optional<QString> busyStop = _controller->checkInStopId.get();
-    column->addWidget(text(u"%1 / %2"_s.arg(task.visitLocationsDone).arg(task.visitLocationsTotal), 14, QFont::DemiBold,
-        AppColors::bodyText(), stops));
-    for (const VisitLocation &stop : task.effectiveVisitLocations()) {
-        const bool visited = task.visitedLocationIds.contains(stop.id);
-        const QString name = stop.label.value_or(stop.address.value_or(stop.id));
-        column->addWidget(text(name + u" — نطاق: "_s + QString::number(qRound(stop.radiusMeters)) + u" م"_s, 14,
-            QFont::DemiBold, visited ? AppColors::success() : AppColors::titleText(), stops));
-        if (visited || completed)
-            continue;
-        const bool inside = lat && lng && isGpsWithinBranchRadius(stop.lat, stop.lng, stop.radiusMeters, *lat, *lng);
-        auto *button = filledButton(inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s,
-            u"checkInStop_%1"_s.arg(stop.id), AppColors::primary(), stops);
-        button->setEnabled(inside && !busyStop);
-        button->setStyleSheet(button->styleSheet() + u"QPushButton:disabled { background: #CBD5E1; }"_s);
-        connect(button, &QPushButton::clicked, this,
-            [controller = _controller, stop] { platform::detach(controller, controller->visitCheckInStop(stop)); });
-        column->addWidget(button);
-    }
-    return stops;
+    VisitTaskStopsWidget::Options options;
+    if (!completed)
+        options.checkIn = [controller = _controller](const VisitLocation &stop) {
+            platform::detach(controller, controller->visitCheckInStop(stop));
+        };
+    options.busyStopId = _controller->checkInStopId.get();
+    options.currentLatitude = _controller->currentLat.get();
+    options.currentLongitude = _controller->currentLng.get();
+    return new VisitTaskStopsWidget(task, std::move(options), parent);
 }
 
 QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, const QString &status, QWidget *parent)

@@ -1,11 +1,15 @@
 #include "view/tasks/employee_tasks_list_model.h"
 
+#include "core/resolved_upload_url.h"
 #include "rules/employee_task_sections.h"
 #include "utils/employee_task_due_line.h"
+#include "widget/task_completion_submission_block.h"
 
 #include <array>
 
 namespace corvantile {
+
+using namespace Qt::StringLiterals;
 
 EmployeeTasksListModel::EmployeeTasksListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -42,6 +46,10 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
         return entry.taskIndex;
     case DueLineRole:
         return entry.dueLine;
+    case ProofNoteRole:
+        return entry.proofNote;
+    case ProofImageRole:
+        return entry.proofImage;
     case Qt::DisplayRole:
     case TitleRole:
         return entry.header ? entry.sectionKey : _tasks.at(entry.taskIndex).title;
@@ -64,9 +72,19 @@ void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate 
         const QList<int> &members = bySection.at(std::size_t(section));
         if (members.isEmpty())
             continue;
-        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}});
-        for (const int i : members)
-            _entries.append({false, {}, 0, i, employeeTaskDueLine(centralKurdish, _tasks.at(i))});
+        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}, {}, {}});
+        for (const int i : members) {
+            const TaskListRow &task = _tasks.at(i);
+            Entry card {false, {}, 0, i, employeeTaskDueLine(centralKurdish, task), {}, {}};
+            if (TaskCompletionSubmissionBlock::shouldShow(task)) {
+                card.proofImage = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
+                card.proofNote = task.completionNote.value_or(QString()).trimmed();
+                if (card.proofNote.isEmpty())
+                    card.proofNote
+                        = centralKurdish ? u"وێنە هاوپێچ کرا لەگەڵ تەواوکردن"_s : u"تم إرفاق صورة مع الإكمال"_s;
+            }
+            _entries.append(std::move(card));
+        }
     }
     endResetModel();
 }
