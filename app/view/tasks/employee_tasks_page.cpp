@@ -23,11 +23,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvantile {
 
@@ -171,13 +171,20 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     const QStringList labels {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s),
         l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
     const int selectedIndex = _controller->statusFilterIndex.get();
+    const int from = _shownStatusFilter.value_or(selectedIndex);
+    _shownStatusFilter = selectedIndex;
+    const bool slides = from != selectedIndex && from >= 0 && from < labels.size();
+    const auto chipStyle = [](bool selected, bool underlined) {
+        return u"color: %1; border: none; %2 padding: 6px 10px;"_s.arg(
+            selected ? AppColors::primary().name() : u"#64748B"_s,
+            underlined ? u"border-bottom: %1px solid %2;"_s.arg(px(2)).arg(AppColors::primary().name()) : QString());
+    };
     QList<QPushButton *> chips;
     for (int index = 0; index < labels.size(); ++index) {
         const bool selected = index == selectedIndex;
         auto *chip = flatButton(labels.at(index), u"statusChip%1"_s.arg(index), strip);
         chip->setFont(appFontFor(labels.at(index), pxFont(14), selected ? QFont::Bold : QFont::Medium));
-        chip->setStyleSheet(u"color: %1; border: none; padding: 6px 10px;"_s.arg(
-            selected ? AppColors::primary().name() : u"#64748B"_s));
+        chip->setStyleSheet(chipStyle(selected, selected && !slides));
         connect(chip, &QPushButton::clicked, this,
             [controller = _controller, index] { controller->setStatusFilter(index); });
         layout->addWidget(chip);
@@ -186,34 +193,38 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     if (!_controller->isEmployeeRole())
         layout->addWidget(_buildEmployeeChip(strip));
     layout->addStretch(1);
+    if (!slides || selectedIndex < 0 || selectedIndex >= chips.size())
+        return strip;
 
-    // The 2-unit underline under the selected chip slides from the chip selected before over 180 ms.
+    // The 2-unit underline slides from the chip selected before over 180 ms, then the chip carries it again.
     auto *underline = new QFrame(strip);
     underline->setObjectName(u"statusChipUnderline"_s);
     underline->setStyleSheet(u"background: %1;"_s.arg(AppColors::primary().name()));
-    const int from = _shownStatusFilter.value_or(selectedIndex);
-    _shownStatusFilter = selectedIndex;
-    const auto placeUnder
-        = [strip](QWidget *chip) { return QRect(chip->x(), strip->height() - px(2) - px(6), chip->width(), px(2)); };
-    const auto place = [underline, chips, from, selectedIndex, placeUnder] {
-        if (chips.isEmpty() || !chips.value(selectedIndex))
-            return;
-        const QRect target = placeUnder(chips.at(selectedIndex));
-        underline->setGeometry(target);
-        underline->show();
-        if (from == selectedIndex || !chips.value(from))
-            return;
-        auto *slide = new QPropertyAnimation(underline, "geometry", underline);
-        slide->setObjectName(u"statusChipUnderlineSlide"_s);
-        slide->setDuration(kChipUnderlineMs);
-        slide->setEasingCurve(QEasingCurve::OutCubic);
-        slide->setStartValue(placeUnder(chips.at(from)));
-        slide->setEndValue(target);
-        slide->start(QAbstractAnimation::DeleteWhenStopped);
-    };
     underline->hide();
+    auto *slide = new QVariantAnimation(underline);
+    slide->setObjectName(u"statusChipUnderlineSlide"_s);
+    slide->setDuration(kChipUnderlineMs);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
+    QPointer<QPushButton> source = chips.at(from);
+    QPointer<QPushButton> target = chips.at(selectedIndex);
+    connect(slide, &QVariantAnimation::valueChanged, underline, [underline, source, target](const QVariant &value) {
+        if (!source || !target)
+            return;
+        const double t = value.toDouble();
+        const double x = source->x() + (target->x() - source->x()) * t;
+        const double width = source->width() + (target->width() - source->width()) * t;
+        underline->setGeometry(qRound(x), target->geometry().bottom() + 1 - px(2), qRound(width), px(2));
+        underline->show();
+    });
+    connect(slide, &QVariantAnimation::finished, underline, [underline, target, chipStyle] {
+        underline->hide();
+        if (target)
+            target->setStyleSheet(chipStyle(true, true));
+    });
     // The chips have their places once the strip is laid out.
-    QTimer::singleShot(0, underline, place);
+    QTimer::singleShot(0, slide, [slide] { slide->start(); });
     return strip;
 }
 

@@ -2,6 +2,7 @@
 #include "routes.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
+#include "service_layer/attendance_gps.h"
 #include "service_layer/tasks_api_service.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/task_complete_form.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +64,7 @@ private slots:
     void init()
     {
         testsupport::TestClock::reset();
+        resetAttendanceGpsCacheForTesting();
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
         _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
         _app->navigator->view()->resize(1100, 900);
@@ -219,7 +222,10 @@ void TestEmployeeTaskDetails::openedWithTaskOrTaskId()
     EmployeeTaskDetailsController *c = page->controller();
     QCOMPARE(c->task.peek().has_value(), withRow);
     QCOMPARE(c->refreshing.peek(), withRow);
-    QCOMPARE(c->loading.peek(), !withRow);
+    if (withRow)
+        QVERIFY(page->findChild<QProgressBar *>());
+    else
+        QVERIFY(c->loading.peek());
     QTRY_VERIFY(!c->loading.peek() && !c->refreshing.peek());
     QCOMPARE(c->task.peek()->id, row.id);
     QCOMPARE(c->assigneeName.peek(), u"محمد علي الساعدي"_s);
@@ -229,7 +235,7 @@ void TestEmployeeTaskDetails::openedWithTaskOrTaskId()
 
 void TestEmployeeTaskDetails::startSendsTheStatus()
 {
-    const TaskListRow row = _task("employee", u"مراجعة عقود الإيجار"_s);
+    const TaskListRow row = _task("employee", u"إعداد ميزانية الربع القادم"_s);
     EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
     QVERIFY(page);
     _server->clearRecordedRequests();
@@ -330,7 +336,8 @@ void TestEmployeeTaskDetails::completion()
 
 void TestEmployeeTaskDetails::failedUploadKeepsTheForm()
 {
-    const TaskListRow row = _task("employee", u"تدقيق فواتير المشتريات"_s);
+    const TaskListRow pending = _task("employee", u"مراجعة عقود الإيجار"_s);
+    const TaskListRow row = awaitTask(TasksApiService().updateTaskStatus(pending.id));
     EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
     QVERIFY(page);
     QTest::mouseClick(page->findChild<QPushButton *>(u"completeButton"_s), Qt::LeftButton);
@@ -394,7 +401,8 @@ void TestEmployeeTaskDetails::visitCheckIn()
     QVERIFY(!row.id.isEmpty());
     const QList<VisitLocation> stops = row.effectiveVisitLocations();
     QCOMPARE(stops.size(), 3);
-    const VisitLocation &second = stops.at(1);
+    // The first row visits the second stop, the second row tries the third.
+    const VisitLocation &second = stops.at(position ? 1 : 2);
     if (position)
         _fakes->location->setPosition(second.lat, second.lng);
     else
@@ -408,7 +416,7 @@ void TestEmployeeTaskDetails::visitCheckIn()
     (void)_app->page();
     testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_visit_ar.png"_s);
     QList<QPushButton *> buttons = page->findChildren<QPushButton *>(u"visitStopCheckIn"_s);
-    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.size(), stops.size() - row.visitedLocationIds.size());
     QPushButton *target = nullptr;
     for (QPushButton *button : buttons)
         if (button->isEnabled())
