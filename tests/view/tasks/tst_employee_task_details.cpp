@@ -1,3 +1,4 @@
+#include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_task_details_controller.h"
 #include "routes.h"
 #include "rules/employee_task_actions.h"
@@ -80,6 +81,8 @@ private slots:
     void actions();
     void shouldShow_data();
     void shouldShow();
+    void screenshots_data();
+    void screenshots();
     void openedWithTaskOrTaskId_data();
     void openedWithTaskOrTaskId();
     void startSendsTheStatus();
@@ -202,6 +205,41 @@ void TestEmployeeTaskDetails::shouldShow()
     QCOMPARE(block.findChild<QWidget *>(u"completionProofTile"_s) != nullptr, shown && !image.trimmed().isEmpty());
 }
 
+void TestEmployeeTaskDetails::screenshots_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::newRow("Arabic") << false;
+    QTest::newRow("Kurdish") << true;
+}
+
+// Pictures of a pending, an overdue, a completed and a visit task and of the completion form, for a person.
+void TestEmployeeTaskDetails::screenshots()
+{
+    QFETCH(bool, kurdish);
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    _app->navigator->view()->resize(1100, 900);
+    const QString language = kurdish ? u"ckb"_s : u"ar"_s;
+    const QList<std::pair<QString, QString>> shown {{u"pending"_s, u"تحضير كشف الرواتب المبدئي"_s},
+        {u"overdue"_s, u"تسليم كشف المصروفات اليومية"_s}, {u"completed"_s, u"إيداع النقد في المصرف"_s}};
+    for (const auto &[name, title] : shown) {
+        const TaskListRow row = _task("employee", title);
+        QVERIFY2(_open({{u"task"_s, QVariant::fromValue(row)}}), qPrintable(title));
+        testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_%1_%2.png"_s.arg(name, language));
+        if (name == u"overdue"_s) {
+            QTest::mouseClick(_app->find<QPushButton>(u"completeButton"_s), Qt::LeftButton);
+            QTRY_VERIFY(qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent()));
+            testsupport::saveScreenshot(
+                _app->navigator->view(), u"employee_task_completion_form_%1.png"_s.arg(language));
+            QVERIFY(_app->navigator->pop());
+        }
+    }
+    const TaskListRow visit = _task("delegate", u"جولة توزيع العينات"_s);
+    QVERIFY(_open({{u"task"_s, QVariant::fromValue(visit)}}));
+    testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_visit_%1.png"_s.arg(language));
+}
+
 void TestEmployeeTaskDetails::openedWithTaskOrTaskId_data()
 {
     QTest::addColumn<bool>("withRow");
@@ -294,7 +332,6 @@ void TestEmployeeTaskDetails::completion()
     QTest::mouseClick(page->findChild<QPushButton *>(u"completeButton"_s), Qt::LeftButton);
     TaskCompleteForm *form = nullptr;
     QTRY_VERIFY((form = qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent())));
-    testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_completion_form_ar.png"_s);
     form->findChild<QPlainTextEdit *>(u"completionNote"_s)->setPlainText(note);
     const QString file = QDir(testsupport::artifactsDir()).filePath(u"proof.jpg"_s);
     if (photo) {
@@ -379,7 +416,6 @@ void TestEmployeeTaskDetails::completedTaskShowsProofAndAcknowledges()
     for (const QWidget *item : page->findChildren<QWidget *>(u"timelineItem"_s))
         QVERIFY(item->findChild<QWidget *>(u"timelineLine"_s));
     QTRY_VERIFY(!_app->find<QWidget>(u"completionProofImage"_s)->isHidden());
-    testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_completed_ar.png"_s);
     QVariant result;
     connect(page->controller(), &EmployeeTaskDetailsController::closeRequested, this,
         [&result](const QVariant &value) { result = value; });
@@ -414,7 +450,6 @@ void TestEmployeeTaskDetails::visitCheckIn()
     if (position)
         QTRY_VERIFY(page->controller()->currentLat.peek().has_value());
     (void)_app->page();
-    testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_visit_ar.png"_s);
     QList<QPushButton *> buttons = page->findChildren<QPushButton *>(u"visitStopCheckIn"_s);
     QCOMPARE(buttons.size(), stops.size() - row.visitedLocationIds.size());
     QPushButton *target = nullptr;
