@@ -45,7 +45,8 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
     case TaskIndexRole:
         return entry.taskIndex;
     case DueLineRole:
-        return entry.dueLine;
+        // Worked out for the rows that are drawn only.
+        return entry.header ? QString() : employeeTaskDueLine(_centralKurdish, _tasks.at(entry.taskIndex));
     case ProofNoteRole:
         return entry.proofNote;
     case ProofImageRole:
@@ -63,6 +64,7 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
 void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate &anchor, bool centralKurdish)
 {
     beginResetModel();
+    _centralKurdish = centralKurdish;
     _tasks = std::move(tasks);
     _entries.clear();
     std::array<QList<int>, kEmployeeTaskSections.size()> bySection;
@@ -72,10 +74,10 @@ void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate 
         const QList<int> &members = bySection.at(std::size_t(section));
         if (members.isEmpty())
             continue;
-        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}, {}, {}});
+        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}, {}});
         for (const int i : members) {
             const TaskListRow &task = _tasks.at(i);
-            Entry card {false, {}, 0, i, employeeTaskDueLine(centralKurdish, task), {}, {}};
+            Entry card {false, {}, 0, i, {}, {}};
             if (TaskCompletionSubmissionBlock::shouldShow(task)) {
                 card.proofImage = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
                 card.proofNote = task.completionNote.value_or(QString()).trimmed();

@@ -45,12 +45,12 @@ private:
         QString sectionKey;
         int count = 0;
         int taskIndex = -1;
-        QString dueLine;
         QString proofNote;
         QString proofImage;
     };
     QList<TaskListRow> _tasks;
     QList<Entry> _entries;
+    bool _centralKurdish = false;
 };
 
 } // namespace corvantile

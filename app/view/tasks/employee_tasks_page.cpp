@@ -96,8 +96,10 @@ void EmployeeTasksPage::build(QWidget *content)
     column->addWidget(_buildChips(content));
     auto *stack = new QStackedWidget(content);
     stack->setObjectName(u"employeeTasksTabPages"_s);
+    // Narrowed once by the filters; each tab takes its period of it.
+    const QList<TaskListRow> kept = _controller->filteredTasks();
     for (int tab = 0; tab < int(kPeriods.size()); ++tab)
-        stack->addWidget(_buildTabBody(tab, stack));
+        stack->addWidget(_buildTabBody(tab, kept, stack));
     stack->setCurrentIndex(_tab);
     column->addWidget(stack, 1);
 }
@@ -283,7 +285,7 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
         _controller->setEmployeeFilter(picked->id);
 }
 
-QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
+QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *body = new QWidget(parent);
@@ -311,7 +313,7 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->errorText.get();
     if (!loading && !error)
-        model->setTasks(_controller->filteredTasksForPeriod(kPeriods.at(std::size_t(tab))),
+        model->setTasks(filterEmployeeTasksForPeriod(kept, kPeriods.at(std::size_t(tab)), _controller->anchorDay.get()),
             _controller->anchorDay.get(), l10n.isCkb());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/civil_date.h"
+#include "model/tasks/task_list_row.h"
 
 #include "platform/view.h"
 
@@ -45,7 +46,7 @@ private:
     [[nodiscard]] QWidget *_buildPeriodTabs(QWidget *parent);
     [[nodiscard]] QWidget *_buildChips(QWidget *parent);
     [[nodiscard]] QWidget *_buildEmployeeChip(QWidget *parent);
-    [[nodiscard]] QWidget *_buildTabBody(int tab, QWidget *parent);
+    [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent);
     // The picker over a copy of the directory; a chosen employee becomes the filter. Nothing while it is empty.
     QCoro::Task<> _pickEmployee();
 
