@@ -1,3 +1,4 @@
+#include "controller/branch/employee_home_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_task_details_controller.h"
 #include "routes.h"
@@ -12,11 +13,13 @@
 #include "widget/task_completion_submission_block.h"
 
 #include "platform/clock.h"
+#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
+#include "database.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -93,6 +96,7 @@ private slots:
     void completedTaskShowsProofAndAcknowledges();
     void visitCheckIn_data();
     void visitCheckIn();
+    void visitCheckInRefreshesTheHome();
 
 private:
     TaskListRow _task(const std::string &role, const QString &title);
@@ -490,6 +494,55 @@ void TestEmployeeTaskDetails::visitCheckIn()
         return r.method == "GET" && r.path == "/tasks/" + row.id.toStdString();
     }) != requests.end());
     QVERIFY(page->controller()->task.peek()->visitedLocationIds.contains(second.id));
+}
+
+// With the employee home under the details, a check-in reloads the task first, then the home's attendance, which
+// now holds the day's check-in that the visit recorded.
+void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
+{
+    const TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
+    QList<VisitLocation> open;
+    for (const VisitLocation &stop : row.effectiveVisitLocations())
+        if (!row.visitedLocationIds.contains(stop.id))
+            open.append(stop);
+    QVERIFY(!open.isEmpty());
+    {
+        devserver::Database db(_server->dbPath().toStdString());
+        db.execute("DELETE FROM attendance WHERE employee_id = ?", {row.employeeId.toStdString()});
+    }
+    _fakes->location->setPosition(open.first().lat, open.first().lng);
+    _fakes->camera->setPicture(QImage::fromData(QByteArray::fromStdString(testsupport::encodedImage("JPEG", 64, 48))));
+    (void)_app->navigator->replaceAll(routes::employeeHome);
+    auto &registry = platform::ControllerRegistry::instance();
+    QTRY_VERIFY(registry.isRegistered<EmployeeHomeController>());
+    auto *home = registry.find<EmployeeHomeController>();
+    QTRY_VERIFY_WITH_TIMEOUT(home->attendanceCardReady.peek(), 10'000);
+    QCOMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::awaitingCheckIn);
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    QTRY_VERIFY(page->controller()->currentLat.peek().has_value());
+    _server->clearRecordedRequests();
+    platform::detach(page->controller(), page->controller()->visitCheckInStop(open.first()));
+    VisitTaskFaceCapturePage *face = nullptr;
+    QTRY_VERIFY((face = qobject_cast<VisitTaskFaceCapturePage *>(_app->navigator->currentPage())));
+    QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::ready);
+    platform::View::flushPendingRebuilds();
+    QTest::mouseClick(face->findChild<QPushButton *>(u"faceCaptureButton"_s), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(face->flow()->phase.peek(), FaceCapturePhase::succeeded, 10'000);
+    // A delegate checked in is on duty.
+    QTRY_COMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::delegateOnDuty);
+    const auto requests = _server->recordedRequests();
+    const auto at = [&requests](const std::string &method, const std::string &prefix) {
+        return std::find_if(requests.begin(), requests.end(), [&](const devserver::RecordedRequest &r) {
+            return r.method == method && r.path.starts_with(prefix);
+        }) - requests.begin();
+    };
+    const auto sent = at("POST", "/tasks/" + row.id.toStdString() + "/visit/checkin");
+    const auto reloaded = at("GET", "/tasks/" + row.id.toStdString());
+    const auto attendance = at("GET", "/attendance");
+    QVERIFY(sent < reloaded);
+    QVERIFY2(reloaded < attendance && attendance < qsizetype(requests.size()),
+        qPrintable(u"%1 %2 %3"_s.arg(sent).arg(reloaded).arg(attendance)));
 }
 
 QTEST_MAIN(TestEmployeeTaskDetails)
