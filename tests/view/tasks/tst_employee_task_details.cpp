@@ -477,6 +477,8 @@ void TestEmployeeTaskDetails::visitCheckIn()
     const std::string path = "/tasks/" + row.id.toStdString() + "/visit/checkin";
     if (!position) {
         QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::failed);
+        const QString shown = face->flow()->statusText.peek() + face->flow()->detailText.peek().value_or(QString());
+        QVERIFY2(shown.contains(u"لم يتم الحصول على موقع GPS"_s), qPrintable(shown));
         QVERIFY(!_server->lastRequest("POST", path));
         return;
     }
