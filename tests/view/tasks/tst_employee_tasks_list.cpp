@@ -88,6 +88,7 @@ private slots:
         (void)_app->page();
         QPushButton *clear = nullptr;
         QTRY_VERIFY((clear = page->findChild<QPushButton *>(u"employeeChipClear"_s)));
+        testsupport::saveScreenshot(_app->navigator->view(), u"employee_tasks_manager_filtered_ar.png"_s);
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(c->employeeFilterId.peek(), std::nullopt);
         QCOMPARE(int(c->filteredTasks().size()), all);
