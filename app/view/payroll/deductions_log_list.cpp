@@ -1,0 +1,163 @@
+#include "view/payroll/deductions_log_list.h"
+
+#include "model/payroll/finance_movement.h"
+#include "view/payroll/deductions_log_entry.h"
+#include "view/payroll/deductions_log_model.h"
+
+#include "platform/design_size.h"
+
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+// Rows are blank: the live entries draw the cards.
+class GapDelegate final : public QStyledItemDelegate
+{
+public:
+    GapDelegate(const DeductionsLogList *list, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , _list(list)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const bool last = index.row() + 1 >= index.model()->rowCount();
+        return {1, _list->cardHeight() + (last ? 0 : px(DeductionsLogList::kGap))};
+    }
+    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override { }
+
+private:
+    const DeductionsLogList *_list;
+};
+
+} // namespace
+
+DeductionsLogList::DeductionsLogList(DeductionsLogModel *model, EntryFactory factory, QWidget *parent)
+    : QListView(parent)
+    , _model(model)
+    , _factory(std::move(factory))
+{
+    setObjectName(u"deductionsLogList"_s);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(u"QListView { background: transparent; } QListView::item { background: transparent; }"_s);
+    setItemDelegate(new GapDelegate(this, this));
+    setModel(model);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        _scheduleSync();
+        if (value >= verticalScrollBar()->maximum() - px(kNearEndPixels))
+            Q_EMIT nearEnd();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        _live.clear();
+        _scheduleSync();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
+        // The former last row gains its gap.
+        if (first > 0)
+            doItemsLayout();
+        _scheduleSync();
+    });
+    _measure();
+}
+
+DeductionsLogList::~DeductionsLogList() = default;
+
+DeductionsLogEntry *DeductionsLogList::entryAt(int row) const
+{
+    return _live.value(row).data();
+}
+
+int DeductionsLogList::liveEntryCount() const
+{
+    int count = 0;
+    for (const QPointer<DeductionsLogEntry> &entry : _live)
+        count += entry ? 1 : 0;
+    return count;
+}
+
+void DeductionsLogList::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (viewport()->width() != _measuredWidth) {
+        _measure();
+        doItemsLayout();
+    }
+    _scheduleSync();
+}
+
+void DeductionsLogList::_measure()
+{
+    _measuredWidth = viewport()->width();
+    // The tallest card: a person's name, a reason of two lines and the settlement chip.
+    QString reason;
+    for (int i = 0; i < 40; ++i)
+        reason += u"سبب طويل "_s;
+    FinanceMovement sample;
+    sample.id = u"sample"_s;
+    sample.kind = FinanceMovementKind::deduction;
+    sample.reason = reason;
+    sample.salaryPayoutId = u"payout"_s;
+    sample.amount = 1'000'000;
+    DeductionsLogEntry probe(sample, u"—"_s, {});
+    const int width = std::max(_measuredWidth, px(200));
+    probe.resize(width, probe.sizeHint().height());
+    const int height = probe.hasHeightForWidth() ? probe.heightForWidth(width) : probe.sizeHint().height();
+    _cardHeight = std::max(height, probe.sizeHint().height());
+}
+
+void DeductionsLogList::_scheduleSync()
+{
+    if (_syncPending)
+        return;
+    _syncPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _syncPending = false;
+        syncEntries();
+    });
+}
+
+void DeductionsLogList::syncEntries()
+{
+    const int rows = _model->rowCount();
+    if (rows == 0 || _cardHeight <= 0) {
+        _live.clear();
+        return;
+    }
+    const int step = _cardHeight + px(kGap);
+    const int top = verticalScrollBar()->value();
+    const int first = std::max(0, top / step - kOverscanRows);
+    const int last = std::min(rows - 1, (top + viewport()->height()) / step + kOverscanRows);
+    for (auto it = _live.begin(); it != _live.end();) {
+        if (it.key() < first || it.key() > last || !it.value()) {
+            if (it.value())
+                setIndexWidget(_model->index(it.key()), nullptr);
+            it = _live.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int row = first; row <= last; ++row) {
+        DeductionsLogEntry *entry = _live.value(row).data();
+        if (!entry) {
+            entry = _factory(_model->movementAt(row));
+            setIndexWidget(_model->index(row), entry);
+            _live.insert(row, entry);
+            Q_EMIT entryCreated(entry);
+        }
+        entry->setBottomGap(row + 1 < rows ? px(kGap) : 0);
+    }
+}
+
+} // namespace corvantile
