@@ -12,7 +12,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
 #include "utils/salary_month_label.h"
-#include "widget/granular_date_pick_result.h"
 
 #include "platform/controller_registry.h"
 
@@ -26,7 +25,9 @@ namespace {
 
 QString ymd(QDate day)
 {
-    return u"%1-%2-%3"_s.arg(day.year()).arg(day.month(), 2, 10, QLatin1Char('0')).arg(day.day(), 2, 10, QLatin1Char('0'));
+    return u"%1-%2-%3"_s.arg(day.year())
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
 
 DeductionsDateRange between(QDate from, QDate to)
@@ -100,7 +101,9 @@ QString DeductionsLogController::calendarFilterLabel(
     if (!filter)
         return {};
     if (filter->month && filter->day)
-        return u"%1/%2/%3"_s.arg(*filter->day, 2, 10, QLatin1Char('0')).arg(*filter->month, 2, 10, QLatin1Char('0')).arg(filter->year);
+        return u"%1/%2/%3"_s.arg(*filter->day, 2, 10, QLatin1Char('0'))
+            .arg(*filter->month, 2, 10, QLatin1Char('0'))
+            .arg(filter->year);
     if (filter->month)
         return salaryMonthLabel(l10n, *filter->month) + u' ' + QString::number(filter->year);
     return l10n.pick(u"سنة "_s, u"ساڵی "_s) + QString::number(filter->year);
@@ -358,18 +361,13 @@ QCoro::Task<> DeductionsLogController::applyPeriodFilter(int index)
     co_await loadFirstPage();
 }
 
-QCoro::Task<> DeductionsLogController::applyCalendarPick(std::optional<GranularDatePickResult> result)
+QCoro::Task<> DeductionsLogController::applyCalendarPick(std::optional<DeductionsCalendarFilter> pick)
 {
-    if (!result)
-        co_return;
-    if (result->cleared || !result->year) {
-        calendar.set(std::nullopt);
-    } else {
-        const DeductionsCalendarFilter filter {*result->year, result->month, result->day};
-        calendar.set(filter);
-        _refDay = QDate(filter.year, filter.month.value_or(1), filter.day.value_or(1));
-        _refMonthStart = QDate(filter.year, filter.month.value_or(1), 1);
+    if (pick) {
+        _refDay = QDate(pick->year, pick->month.value_or(1), pick->day.value_or(1));
+        _refMonthStart = QDate(pick->year, pick->month.value_or(1), 1);
     }
+    calendar.set(std::move(pick));
     co_await loadFirstPage();
 }
 

@@ -21,7 +21,6 @@
 namespace corvantile {
 
 class AppLocalizations;
-struct GranularDatePickResult;
 
 // A year, optionally narrowed to a month and a day of it.
 struct DeductionsCalendarFilter
@@ -112,8 +111,8 @@ public:
     [[nodiscard]] QCoro::Task<> loadNextPage();
 
     [[nodiscard]] QCoro::Task<> applyPeriodFilter(int index);
-    // None (cancelled) changes nothing; a clear order clears the calendar filter; a pick moves the reference days.
-    [[nodiscard]] QCoro::Task<> applyCalendarPick(std::optional<GranularDatePickResult> result);
+    // A pick sets the calendar filter and moves the reference days to it; none clears the calendar filter.
+    [[nodiscard]] QCoro::Task<> applyCalendarPick(std::optional<DeductionsCalendarFilter> pick);
     [[nodiscard]] QCoro::Task<> clearCalendarFilterAndReload();
     // None: everybody.
     [[nodiscard]] QCoro::Task<> setEmployeeFilter(std::optional<LeavePickedEmployee> employee);

@@ -53,8 +53,8 @@ DeductionsLogEntry::DeductionsLogEntry(
 
     _badge = new QLabel(this);
     _badge->setObjectName(u"deductionsLogEntryBadge"_s);
-    _badge->setPixmap(assetIcon(u"check_circle_filled"_s, AppColors::primary(), px(22), devicePixelRatioF()));
-    _badge->setFixedSize(px(22), px(22));
+    _badge->setPixmap(assetIcon(u"check_circle_filled"_s, AppColors::primary(), px(18), devicePixelRatioF()));
+    _badge->setFixedSize(px(18), px(18));
     _badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     _badge->hide();
 
@@ -115,7 +115,7 @@ void DeductionsLogEntry::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The start corner of a right-to-left box is its top right.
-    _badge->move(width() - _badge->width() - px(6), px(6));
+    _badge->move(width() - _badge->width() - px(3), px(3));
 }
 
 void DeductionsLogEntry::mousePressEvent(QMouseEvent *event)

@@ -1,11 +1,13 @@
 #include "view/payroll/deductions_log_list.h"
 
 #include "model/payroll/finance_movement.h"
+#include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_model.h"
 
 #include "platform/design_size.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -100,21 +102,20 @@ void DeductionsLogList::resizeEvent(QResizeEvent *event)
 void DeductionsLogList::_measure()
 {
     _measuredWidth = viewport()->width();
-    // The tallest card: a person's name, a reason of two lines and the settlement chip.
-    QString reason;
-    for (int i = 0; i < 40; ++i)
-        reason += u"سبب طويل "_s;
+    // The tallest card: a person's name, a reason of two lines (one here, plus a line of the title's font) and
+    // the settlement chip.
     FinanceMovement sample;
     sample.id = u"sample"_s;
     sample.kind = FinanceMovementKind::deduction;
-    sample.reason = reason;
+    sample.reason = u"تأخير"_s;
     sample.salaryPayoutId = u"payout"_s;
     sample.amount = 1'000'000;
     DeductionsLogEntry probe(sample, u"—"_s, {});
     const int width = std::max(_measuredWidth, px(200));
     probe.resize(width, probe.sizeHint().height());
     const int height = probe.hasHeightForWidth() ? probe.heightForWidth(width) : probe.sizeHint().height();
-    _cardHeight = std::max(height, probe.sizeHint().height());
+    const QFontMetrics title(appFontFor(*sample.reason, platform::pxFont(16), QFont::Bold));
+    _cardHeight = std::max(height, probe.sizeHint().height()) + title.lineSpacing();
 }
 
 void DeductionsLogList::_scheduleSync()

@@ -207,9 +207,12 @@ QCoro::Task<> DeductionsLogPage::openCalendarPicker()
     const std::optional<int> day = current ? current->day : std::nullopt;
     const std::optional<GranularDatePickResult> result = co_await GranularDatePickerDialog::show(*navigator,
         _controller->calendarInitialYear(), month, day, DeductionsLogController::calendarMaxYear(), viewL10n());
-    if (!self)
+    if (!self || !result)
         co_return;
-    co_await _controller->applyCalendarPick(result);
+    std::optional<DeductionsCalendarFilter> pick;
+    if (!result->cleared && result->year)
+        pick = DeductionsCalendarFilter {*result->year, result->month, result->day};
+    co_await _controller->applyCalendarPick(std::move(pick));
 }
 
 QWidget *DeductionsLogPage::_appBar(QWidget *parent)

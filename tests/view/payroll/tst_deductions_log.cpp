@@ -26,12 +26,12 @@
 #include "support/scripted_http_peer.h"
 
 #include <QJsonArray>
-#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -199,6 +199,7 @@ private slots:
 
     void chipsCountFromTheCalendarPick_data();
     void chipsCountFromTheCalendarPick();
+    void filterDialogRowsOpenTheirPickers();
     void selectAllFetchesTheRestAndTurnsIntoDeselect();
     void selectionKeptOverAFilterChangeIsDeletedInFull_data();
     void selectionKeptOverAFilterChangeIsDeletedInFull();
@@ -407,14 +408,55 @@ void TestDeductionsLog::chipsCountFromTheCalendarPick()
     QVERIFY(page);
     DeductionsLogController &c = page->controller();
     QCOMPARE(c.refDay(), QDate(2026, 5, 13));
-    const GranularDatePickResult pick
-        = GranularDatePickResult::chosen(2026, month ? std::optional(month) : std::nullopt, std::nullopt);
+    const DeductionsCalendarFilter pick {2026, month ? std::optional(month) : std::nullopt, std::nullopt};
     testsupport::awaitTask(c.applyCalendarPick(pick));
     testsupport::awaitTask(c.applyPeriodFilter(chip));
     QVERIFY(!c.calendar.peek());
     QTEST(sentWindows(*_server).constLast(), "window");
     // The picker opens on the reference day's year once the pick is cleared.
     QCOMPARE(c.calendarInitialYear(), 2026);
+}
+
+void TestDeductionsLog::filterDialogRowsOpenTheirPickers()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    DeductionsLogPage *page = _open(app);
+    QVERIFY(page);
+    DeductionsLogController &c = page->controller();
+    QList<QWidget *> opened;
+    connect(app.navigator.get(), &platform::Navigator::overlayOpened, this,
+        [&opened](QWidget *content) { opened.append(content); });
+    QTest::mouseClick(app.find<QWidget>(u"deductionsFilterCard"_s), Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QWidget *dialog = opened.last();
+    QCOMPARE(dialog->findChild<QLabel *>(u"deductionsPersonRowValue"_s)->text(), u"الكل"_s);
+    QVERIFY(!dialog->findChild<QWidget *>(u"deductionsPersonRow"_s)->property("active").toBool());
+    QVERIFY(dialog->findChild<QWidget *>(u"deductionsPeriodRow4"_s)->property("marked").toBool());
+    QVERIFY(!dialog->findChild<QWidget *>(u"deductionsCalendarChip"_s));
+    QTest::mouseClick(dialog->findChild<QWidget *>(u"deductionsDateRow"_s), Qt::LeftButton);
+    QTRY_COMPARE(opened.size(), 2);
+    auto *picker = qobject_cast<GranularDatePickerDialog *>(opened.last());
+    QVERIFY(picker);
+    QCOMPARE(picker->state().year(), 2026);
+    Q_EMIT picker->answered(GranularDatePickResult::chosen(2025, 12, std::nullopt));
+    QTRY_VERIFY(c.calendar.peek() && !c.loading.peek());
+    QCOMPARE(c.apiDateRange(), (DeductionsDateRange {u"2025-12-01"_s, u"2025-12-31"_s}));
+    QCOMPARE(c.refDay(), QDate(2025, 12, 1));
+    platform::View::flushPendingRebuilds();
+    QVERIFY(app.find<QWidget>(u"deductionsFilterCard"_s)->property("active").toBool());
+    QCOMPARE(labelOf(app, u"deductionsFilterSubtitle"_s), u"نتائج: ديسمبر 2025"_s);
+    // Reopened: the chip of the pick, no period marked; its close button clears and reloads.
+    QTest::mouseClick(app.find<QWidget>(u"deductionsFilterCard"_s), Qt::LeftButton);
+    QCOMPARE(opened.size(), 3);
+    dialog = opened.last();
+    QVERIFY(dialog->findChild<QWidget *>(u"deductionsCalendarChip"_s));
+    for (int i = 0; i < DeductionsLogController::kPeriodCount; ++i)
+        QVERIFY(!dialog->findChild<QWidget *>(u"deductionsPeriodRow%1"_s.arg(i))->property("marked").toBool());
+    dialog->findChild<QToolButton *>(u"deductionsCalendarChipClear"_s)->click();
+    QTRY_VERIFY(!c.calendar.peek() && !c.loading.peek());
+    QCOMPARE(sentWindows(*_server).constLast(), u".."_s);
+    QCOMPARE(c.refDay(), QDate(2025, 12, 1));
 }
 
 void TestDeductionsLog::selectAllFetchesTheRestAndTurnsIntoDeselect()
@@ -770,6 +812,7 @@ void TestDeductionsLog::panelBesideTheListFrom920()
     QVERIFY(page);
     QCOMPARE(page->width(), width);
     platform::View::flushPendingRebuilds();
+    QTest::qWait(20);
     QCOMPARE(page->isWide(), beside);
     auto *panel = app.find<QWidget>(u"deductionsInsightsPanel"_s);
     auto *card = app.find<QWidget>(u"deductionsFilterCard"_s);
@@ -819,7 +862,7 @@ void TestDeductionsLog::screenshots()
     std::optional<QCoro::Task<>> open;
     if (scene == u"filter") {
         // The calendar chip shows with a month picked.
-        testsupport::awaitTask(c.applyCalendarPick(GranularDatePickResult::chosen(2026, 5, std::nullopt)));
+        testsupport::awaitTask(c.applyCalendarPick(DeductionsCalendarFilter {2026, 5, std::nullopt}));
         open.emplace(page->openFilterDialog());
     } else if (scene == u"picker") {
         open.emplace(page->pickPerson());
