@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_model.h"
+#include "widget/finance_movement_reason.h"
 
 #include "platform/design_size.h"
 
@@ -32,7 +33,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         const bool last = index.row() + 1 >= index.model()->rowCount();
-        return {1, _list->cardHeight() + (last ? 0 : px(DeductionsLogList::kGap))};
+        return {1, _list->rowHeight(index.row()) + (last ? 0 : px(DeductionsLogList::kGap))};
     }
     void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override { }
 
@@ -102,20 +103,30 @@ void DeductionsLogList::resizeEvent(QResizeEvent *event)
 void DeductionsLogList::_measure()
 {
     _measuredWidth = viewport()->width();
-    // The tallest card: a person's name, a reason of two lines (one here, plus a line of the title's font) and
-    // the settlement chip.
+    // A card with a reason of one line; a reason of two adds a line of the title's font.
     FinanceMovement sample;
     sample.id = u"sample"_s;
     sample.kind = FinanceMovementKind::deduction;
     sample.reason = u"تأخير"_s;
-    sample.salaryPayoutId = u"payout"_s;
     sample.amount = 1'000'000;
     DeductionsLogEntry probe(sample, u"—"_s, {});
     const int width = std::max(_measuredWidth, px(200));
     probe.resize(width, probe.sizeHint().height());
-    const int height = probe.hasHeightForWidth() ? probe.heightForWidth(width) : probe.sizeHint().height();
-    const QFontMetrics title(appFontFor(*sample.reason, platform::pxFont(16), QFont::Bold));
-    _cardHeight = std::max(height, probe.sizeHint().height()) + title.lineSpacing();
+    _cardHeight = std::max(probe.heightForWidth(width), probe.sizeHint().height());
+    const QFont title = appFontFor(*sample.reason, platform::pxFont(16), QFont::Bold);
+    _titleLine = QFontMetrics(title).lineSpacing();
+    // The title's width inside the entry, the card's margins and its menu button.
+    _titleWidth = width - px(4) - px(28) - px(36);
+}
+
+int DeductionsLogList::rowHeight(int row) const
+{
+    const FinanceMovement &movement = _model->movementAt(row);
+    const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
+    if (reason.isEmpty())
+        return _cardHeight;
+    const QFontMetrics metrics(appFontFor(reason, platform::pxFont(16), QFont::Bold));
+    return _cardHeight + (metrics.horizontalAdvance(reason) > _titleWidth ? _titleLine : 0);
 }
 
 void DeductionsLogList::_scheduleSync()
@@ -136,10 +147,10 @@ void DeductionsLogList::syncEntries()
         _live.clear();
         return;
     }
-    const int step = _cardHeight + px(kGap);
-    const int top = verticalScrollBar()->value();
-    const int first = std::max(0, top / step - kOverscanRows);
-    const int last = std::min(rows - 1, (top + viewport()->height()) / step + kOverscanRows);
+    const QModelIndex top = indexAt(QPoint(1, 0));
+    const QModelIndex bottom = indexAt(QPoint(1, viewport()->height() - 1));
+    const int first = std::max(0, (top.isValid() ? top.row() : 0) - kOverscanRows);
+    const int last = std::min(rows - 1, (bottom.isValid() ? bottom.row() : rows - 1) + kOverscanRows);
     for (auto it = _live.begin(); it != _live.end();) {
         if (it.key() < first || it.key() > last || !it.value()) {
             if (it.value())

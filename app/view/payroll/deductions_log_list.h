@@ -12,8 +12,8 @@ class DeductionsLogEntry;
 class DeductionsLogModel;
 struct FinanceMovement;
 
-// The deductions log's list over a DeductionsLogModel. Rows have one height (the tallest form of the card) and a
-// gap between them; only the rows in and near the viewport hold a live DeductionsLogEntry, so a long log costs
+// The deductions log's list over a DeductionsLogModel. A row is as high as a card of its reason's lines, with a
+// gap to the next; only the rows in and near the viewport hold a live DeductionsLogEntry, so a long log costs
 // what its visible part costs. nearEnd() reports a scroll that reaches kNearEndPixels from the end.
 class DeductionsLogList final : public QListView
 {
@@ -31,7 +31,8 @@ public:
     explicit DeductionsLogList(DeductionsLogModel *model, EntryFactory factory, QWidget *parent = nullptr);
     ~DeductionsLogList() override;
 
-    [[nodiscard]] int cardHeight() const { return _cardHeight; }
+    // A row's card: one height, and a line more for a reason that wraps.
+    [[nodiscard]] int rowHeight(int row) const;
     // The live entry of a row, nullptr when the row is out of reach.
     [[nodiscard]] DeductionsLogEntry *entryAt(int row) const;
     [[nodiscard]] int liveEntryCount() const;
@@ -53,6 +54,8 @@ private:
     EntryFactory _factory;
     QHash<int, QPointer<DeductionsLogEntry>> _live;
     int _cardHeight = 0;
+    int _titleLine = 0;
+    int _titleWidth = 0;
     int _measuredWidth = -1;
     bool _syncPending = false;
 };
