@@ -62,6 +62,7 @@ DeductionsLogList::DeductionsLogList(DeductionsLogModel *model, EntryFactory fac
         if (value >= verticalScrollBar()->maximum() - px(kNearEndPixels))
             Q_EMIT nearEnd();
     });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { _extraLines.clear(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         _live.clear();
         _scheduleSync();
@@ -103,6 +104,7 @@ void DeductionsLogList::resizeEvent(QResizeEvent *event)
 void DeductionsLogList::_measure()
 {
     _measuredWidth = viewport()->width();
+    _extraLines.clear();
     // A card with a reason of one line; a reason of two adds a line of the title's font.
     FinanceMovement sample;
     sample.id = u"sample"_s;
@@ -121,12 +123,16 @@ void DeductionsLogList::_measure()
 
 int DeductionsLogList::rowHeight(int row) const
 {
-    const FinanceMovement &movement = _model->movementAt(row);
-    const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
-    if (reason.isEmpty())
-        return _cardHeight;
-    const QFontMetrics metrics(appFontFor(reason, platform::pxFont(16), QFont::Bold));
-    return _cardHeight + (metrics.horizontalAdvance(reason) > _titleWidth ? _titleLine : 0);
+    // Rows are only appended, so a row keeps its number until the next reset.
+    if (row >= _extraLines.size())
+        _extraLines.resize(_model->rowCount(), -1);
+    qint8 &extra = _extraLines[row];
+    if (extra < 0) {
+        const QString reason = splitFinanceMovementReasonAndTaskId(_model->movementAt(row).reason).reason;
+        const QFontMetrics metrics(appFontFor(reason, platform::pxFont(16), QFont::Bold));
+        extra = !reason.isEmpty() && metrics.horizontalAdvance(reason) > _titleWidth ? 1 : 0;
+    }
+    return _cardHeight + extra * _titleLine;
 }
 
 void DeductionsLogList::_scheduleSync()

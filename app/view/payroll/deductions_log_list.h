@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QListView>
 #include <QPointer>
 
@@ -56,6 +57,8 @@ private:
     int _cardHeight = 0;
     int _titleLine = 0;
     int _titleWidth = 0;
+    // Per row: whether its reason takes a second line; -1 until asked.
+    mutable QList<qint8> _extraLines;
     int _measuredWidth = -1;
     bool _syncPending = false;
 };
