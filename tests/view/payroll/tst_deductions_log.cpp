@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -205,6 +206,7 @@ private slots:
     void selectionKeptOverAFilterChangeIsDeletedInFull();
     void refusedDeleteKeepsListAndSelection();
     void longPressAndCtrlClickToggle();
+    void scrollingNearTheEndAppendsTheNextPage();
     void staleFirstAndNextPagesAreDropped();
     void failedNextPageStopsPagingUntilRefresh();
     void emptyDirectoryWarnsAndResetsToEverybody();
@@ -607,6 +609,31 @@ void TestDeductionsLog::longPressAndCtrlClickToggle()
     QTest::mouseClick(entry, Qt::LeftButton, Qt::ControlModifier, spot);
     QCOMPARE(c.selectedIds.peek(), QSet<QString> {second->movementId()});
     QVERIFY(!entry->isSelected());
+}
+
+void TestDeductionsLog::scrollingNearTheEndAppendsTheNextPage()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    DeductionsLogPage *page = _open(app);
+    QVERIFY(page);
+    DeductionsLogController &c = page->controller();
+    // The demo log holds more than a page.
+    QCOMPARE(c.items().size(), DeductionsLogController::kPageSize);
+    QVERIFY(c.hasMore.peek());
+    QScrollBar *bar = page->list().verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 2 * platform::px(DeductionsLogList::kNearEndPixels));
+    bar->setValue(bar->maximum() - platform::px(DeductionsLogList::kNearEndPixels) - 40);
+    QVERIFY(!c.loadingMore.peek());
+    const int kept = bar->value();
+    bar->setValue(bar->maximum());
+    QVERIFY(c.loadingMore.peek());
+    QTRY_VERIFY(!c.loadingMore.peek());
+    QCOMPARE(c.page(), 2);
+    QCOMPARE(page->model().rowCount(), 2 * DeductionsLogController::kPageSize);
+    // The list is not sent back to the top while the page arrives (the rebuilt page keeps the same list).
+    QVERIFY(bar->value() >= kept - page->list().viewport()->height());
+    QVERIFY(page->list().liveEntryCount() < page->model().rowCount());
 }
 
 void TestDeductionsLog::staleFirstAndNextPagesAreDropped()
