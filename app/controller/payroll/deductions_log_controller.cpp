@@ -367,7 +367,7 @@ QCoro::Task<> DeductionsLogController::applyCalendarPick(std::optional<Deduction
         _refDay = QDate(pick->year, pick->month.value_or(1), pick->day.value_or(1));
         _refMonthStart = QDate(pick->year, pick->month.value_or(1), 1);
     }
-    calendar.set(std::move(pick));
+    calendar.set(pick);
     co_await loadFirstPage();
 }
 

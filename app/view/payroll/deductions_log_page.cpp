@@ -212,7 +212,7 @@ QCoro::Task<> DeductionsLogPage::openCalendarPicker()
     std::optional<DeductionsCalendarFilter> pick;
     if (!result->cleared && result->year)
         pick = DeductionsCalendarFilter {*result->year, result->month, result->day};
-    co_await _controller->applyCalendarPick(std::move(pick));
+    co_await _controller->applyCalendarPick(pick);
 }
 
 QWidget *DeductionsLogPage::_appBar(QWidget *parent)
