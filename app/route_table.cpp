@@ -65,6 +65,7 @@
 #include "view/notifications/notifications_page.h"
 #include "view/notifications/send_alert_page.h"
 #include "view/notifications/send_alert_success_page.h"
+#include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -218,7 +219,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
-        entry(routes::branchDeductionsLog, placeholder),
+        entry(routes::branchDeductionsLog, pageOf<DeductionsLogPage>),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
         entry(routes::branchProcedureRulesAdd, placeholder),
         entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
