@@ -20,7 +20,7 @@
 #include "widget/window_fixture.h"
 #include <nlohmann/json.hpp>
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +66,8 @@ private slots:
     {
         _session->signInAs("org_admin");
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QCheckBox *employee = page->findChild<QCheckBox *>(u"employeeSwitch"_s);
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QAbstractButton *employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         QVERIFY(employee->isChecked() && employee->isEnabled());
         employee->click();
         QTRY_COMPARE(_snackbarMessage(), u"تم حفظ إعدادات الإشعارات"_s);
@@ -83,14 +83,14 @@ private slots:
 
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         platform::View::flushPendingRebuilds();
-        QCheckBox *manager = page->findChild<QCheckBox *>(u"managerSwitch"_s);
+        QAbstractButton *manager = page->findChild<QAbstractButton *>(u"managerSwitch"_s);
         QVERIFY(manager->isChecked());
         manager->click();
         QTRY_VERIFY(!_snackbarMessage().contains(u"تم حفظ"_s));
         platform::View::flushPendingRebuilds();
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isChecked());
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isChecked());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isChecked());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isChecked());
     }
 
     void failedLoadKeepsSwitchesDisabledUntilRetrySucceeds()
@@ -99,14 +99,14 @@ private slots:
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
-        QVERIFY(!page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(!page->findChild<QLabel *>(u"errorText"_s)->text().isEmpty());
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         page->findChild<QPushButton *>(u"retryButton"_s)->click();
         QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
     }
 
     void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
@@ -124,12 +124,12 @@ private slots:
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
         QTRY_VERIFY(!silentPeer.requests().isEmpty());
         QTest::qWait(50);
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
 
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QVERIFY(registry.remove<MeProfileController>());
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(_server->lastRequest("GET", "/auth/me"));
     }
 
