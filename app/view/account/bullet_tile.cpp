@@ -28,7 +28,7 @@ BulletTile::BulletTile(const QString &text, QWidget *parent)
         Qt::AlignTop);
     MyText *label = helpcard::text(text, 13, AppColors::secondaryText(), QFont::Bold, this);
     label->setObjectName(u"bulletText"_s);
-    row->addWidget(label, 1);
+    row->addWidget(label, 1, Qt::AlignVCenter);
 }
 
 BulletTile::~BulletTile() = default;

@@ -28,7 +28,7 @@ FaqRow::FaqRow(const QString &question, std::function<void()> onTap, QWidget *pa
     row->setSpacing(px(8));
     MyText *text = helpcard::text(question, 14, AppColors::titleText(), QFont::Bold, this);
     text->setObjectName(u"faqRowQuestion"_s);
-    row->addWidget(text, 1);
+    row->addWidget(text, 1, Qt::AlignVCenter);
     row->addWidget(helpcard::icon(u"chevron_left"_s, AppColors::mutedText(), 18, this));
 }
 

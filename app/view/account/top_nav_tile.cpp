@@ -30,7 +30,7 @@ TopNavTile::TopNavTile(const QString &label, const QString &icon, const QColor &
     row->addWidget(helpcard::iconBox(icon, tint, iconColour, 42, 22, this));
     MyText *text = helpcard::text(label, 15, AppColors::titleText(), QFont::Bold, this);
     text->setObjectName(u"topNavTileLabel"_s);
-    row->addWidget(text, 1);
+    row->addWidget(text, 1, Qt::AlignVCenter);
     row->addWidget(helpcard::icon(u"chevron_left"_s, AppColors::primary(), 20, this));
 }
 

@@ -26,7 +26,7 @@ TopPolicyCard::TopPolicyCard(const QString &label, const QString &icon, const QC
     row->addWidget(helpcard::iconBox(icon, AppColors::selectedBackground(), iconColour, 40, 22, this));
     MyText *text = helpcard::text(label, 14, AppColors::titleText(), QFont::Bold, this);
     text->setObjectName(u"topPolicyCardLabel"_s);
-    row->addWidget(text, 1);
+    row->addWidget(text, 1, Qt::AlignVCenter);
 }
 
 TopPolicyCard::~TopPolicyCard() = default;

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,6 +70,13 @@ private slots:
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
         QAbstractButton *employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         QVERIFY(employee->isChecked() && employee->isEnabled());
+        _designScreenshot(page, u"notification_settings_ar.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        _designScreenshot(page, u"notification_settings_ckb.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
+        platform::View::flushPendingRebuilds();
+        employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         employee->click();
         QTRY_COMPARE(_snackbarMessage(), u"تم حفظ إعدادات الإشعارات"_s);
         const auto sent = _server->lastRequest("PATCH", "/auth/me/notification-settings");
@@ -361,10 +369,10 @@ private slots:
         platform::View::flushPendingRebuilds();
         QTRY_COMPARE(page->findChild<QLabel *>(u"policyTitle"_s)->text(), u"شروطنا"_s);
         QCOMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
-        _screenshot(page, u"privacy_policy_ar.png"_s);
+        _designScreenshot(page, u"privacy_policy_ar.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();
-        _screenshot(page, u"privacy_policy_ckb.png"_s);
+        _designScreenshot(page, u"privacy_policy_ckb.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
 
@@ -406,6 +414,15 @@ private:
     {
         const auto current = _window->navigator->snackbars().current();
         return current ? current->message : QString();
+    }
+    // At the design size, where the scaled texts read as on the desktop; the page is rebuilt for it.
+    void _designScreenshot(QWidget *page, const QString &name)
+    {
+        QWidget *view = _window->navigator->view();
+        const QSize size = view->size();
+        view->resize(1280, 720);
+        const auto restore = qScopeGuard([view, size] { view->resize(size); });
+        _screenshot(page, name);
     }
     void _screenshot(QWidget *, const QString &name)
     {

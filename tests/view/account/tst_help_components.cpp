@@ -260,7 +260,6 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QString, suffix);
         WayInFixture app(_server->baseUrl(), locale);
-        app.navigator->view()->resize(420, 860);
         (void)app.navigator->push(u"/faq"_s);
         QVERIFY(app.page());
         testsupport::saveScreenshot(app.navigator->view(), u"help-faq-"_s + suffix + u".png"_s);
