@@ -12,7 +12,9 @@ namespace corvantile {
 
 class AppLocalizations;
 
-// The payroll list's three filters in index order: all, payment due, payment not due.
+inline constexpr int kFinMgmtFilterCount = 3;
+
+// The payroll list's filters in index order: all, payment due, payment not due.
 [[nodiscard]] QStringList finMgmtFilterLabels(const AppLocalizations &l10n);
 
 // The due chip's words; the day count is read only for monthly pay, the due state only for a daily wage.

@@ -56,8 +56,7 @@ FinancialManagementController::~FinancialManagementController() = default;
 
 int FinancialManagementController::initialFilterFrom(std::optional<qint64> argument)
 {
-    const qint64 filters = finMgmtFilterLabels(appL10n()).size();
-    if (!argument || *argument < 0 || *argument >= filters)
+    if (!argument || *argument < 0 || *argument >= kFinMgmtFilterCount)
         return 0;
     return int(*argument);
 }
