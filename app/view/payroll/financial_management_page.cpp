@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -224,8 +225,11 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
             AppColors::cardBorder().name()));
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(int(px(14)), int(px(12)), int(px(14)), int(px(12)));
-    auto *icon = new QLabel(u"📊"_s, entry);
-    icon->setStyleSheet(u"font-size: 22px;"_s);
+    auto *icon = new QLabel(entry);
+    icon->setPixmap(QIcon(u":/assets/icons/fact_check.svg"_s).pixmap(int(px(26)), int(px(26))));
+    icon->setFixedSize(int(px(40)), int(px(40)));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(AppColors::selectedBackground().name()));
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), entry);
     title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));

@@ -5,7 +5,6 @@
 #include "utils/app_fonts.h"
 #include "view/payroll/payroll_list_model.h"
 
-#include "platform/design_size.h"
 #include "platform/detach.h"
 
 #include <QAbstractItemView>
@@ -16,8 +15,6 @@
 #include <QTimer>
 
 namespace corvantile {
-
-using platform::px;
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +43,7 @@ PayrollCardDelegate::~PayrollCardDelegate() = default;
 
 int PayrollCardDelegate::cellHeight()
 {
-    return int(px(84)) + 2 * kGap;
+    return 84 + 2 * kGap;
 }
 
 QSize PayrollCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
@@ -64,12 +61,12 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(option.rect).adjusted(kGap, kGap, -kGap, -kGap);
     QPainterPath outline;
-    outline.addRoundedRect(box, px(14), px(14));
+    outline.addRoundedRect(box, 14, 14);
     painter->fillPath(outline, option.state & QStyle::State_MouseOver ? AppColors::selectedBackground() : Qt::white);
     painter->setPen(QPen(AppColors::cardBorder(), 1));
     painter->drawPath(outline);
 
-    const int pad = int(px(12));
+    const int pad = 12;
     const int side = int(box.height()) - 2 * pad;
     const bool rtl = option.direction == Qt::RightToLeft;
     const QRect inner = box.toRect().adjusted(pad, pad, -pad, -pad);
@@ -77,10 +74,10 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         = rtl ? QRect(inner.right() - side + 1, inner.top(), side, side) : QRect(inner.left(), inner.top(), side, side);
     _paintPhoto(painter, photo, card.photoUrl);
 
-    const QFont chipFont = appFontFor(card.chipText, int(px(12)), QFont::Bold);
+    const QFont chipFont = appFontFor(card.chipText, 12, QFont::Bold);
     const QFontMetrics chipMetrics(chipFont);
-    const int chipWidth = chipMetrics.horizontalAdvance(card.chipText) + int(px(20));
-    const int chipHeight = chipMetrics.height() + int(px(8));
+    const int chipWidth = chipMetrics.horizontalAdvance(card.chipText) + 20;
+    const int chipHeight = chipMetrics.height() + 8;
     const QRect chip = rtl
         ? QRect(inner.left(), inner.center().y() - chipHeight / 2, chipWidth, chipHeight)
         : QRect(inner.right() - chipWidth + 1, inner.center().y() - chipHeight / 2, chipWidth, chipHeight);
@@ -93,15 +90,15 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(card.chip.text);
     painter->drawText(chip, Qt::AlignCenter, card.chipText);
 
-    const int gap = int(px(10));
+    const int gap = 10;
     QRect text = inner;
     if (rtl)
         text.setLeft(chip.right() + gap), text.setRight(photo.left() - gap);
     else
         text.setLeft(photo.right() + gap), text.setRight(chip.left() - gap);
     const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    const QFont nameFont = appFontFor(card.name, int(px(15)), QFont::ExtraBold);
-    const QFont jobFont = appFontFor(card.jobTitle, int(px(13)));
+    const QFont nameFont = appFontFor(card.name, 15, QFont::ExtraBold);
+    const QFont jobFont = appFontFor(card.jobTitle, 13);
     const int nameHeight = QFontMetrics(nameFont).height();
     const int jobHeight = QFontMetrics(jobFont).height();
     const int top = text.center().y() - (nameHeight + jobHeight + 2) / 2;
@@ -119,7 +116,7 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, const std::optional<QString> &url) const
 {
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(frame), px(10), px(10));
+    clip.addRoundedRect(QRectF(frame), 10, 10);
     painter->fillPath(clip, photoBackground());
     const Photo *photo = nullptr;
     if (url) {
