@@ -6,6 +6,7 @@
 #include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 #include "utils/payment_due_chip.h"
 #include "utils/report_content_width.h"
 #include "view/payroll/employee_financial_profile_page.h"
@@ -265,6 +266,9 @@ void FinancialManagementPage::_refreshCards()
         card.photoUrl = resolvedUploadUrl(row.profileImageUrl);
         card.chipText = finMgmtDueChipText(l10n, facts);
         card.chip = paymentDueChipColours(facts);
+        card.nameFont = appFontFor(card.name, 15, QFont::ExtraBold);
+        card.jobTitleFont = appFontFor(card.jobTitle, 13);
+        card.chipFont = appFontFor(card.chipText, 12, QFont::Bold);
         cards.append(std::move(card));
     }
     _model->setCards(std::move(cards));

@@ -2,7 +2,6 @@
 
 #include "core/network_image_cache.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "view/payroll/payroll_list_model.h"
 
 #include "platform/detach.h"
@@ -74,7 +73,7 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         = rtl ? QRect(inner.right() - side + 1, inner.top(), side, side) : QRect(inner.left(), inner.top(), side, side);
     _paintPhoto(painter, photo, card.photoUrl);
 
-    const QFont chipFont = appFontFor(card.chipText, 12, QFont::Bold);
+    const QFont &chipFont = card.chipFont;
     const QFontMetrics chipMetrics(chipFont);
     const int chipWidth = chipMetrics.horizontalAdvance(card.chipText) + 20;
     const int chipHeight = chipMetrics.height() + 8;
@@ -97,19 +96,21 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     else
         text.setLeft(photo.right() + gap), text.setRight(chip.left() - gap);
     const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    const QFont nameFont = appFontFor(card.name, 15, QFont::ExtraBold);
-    const QFont jobFont = appFontFor(card.jobTitle, 13);
-    const int nameHeight = QFontMetrics(nameFont).height();
-    const int jobHeight = QFontMetrics(jobFont).height();
+    const QFont &nameFont = card.nameFont;
+    const QFont &jobFont = card.jobTitleFont;
+    const QFontMetrics nameMetrics(nameFont);
+    const QFontMetrics jobMetrics(jobFont);
+    const int nameHeight = nameMetrics.height();
+    const int jobHeight = jobMetrics.height();
     const int top = text.center().y() - (nameHeight + jobHeight + 2) / 2;
     painter->setFont(nameFont);
     painter->setPen(AppColors::titleText());
     painter->drawText(QRect(text.left(), top, text.width(), nameHeight), align,
-        QFontMetrics(nameFont).elidedText(card.name, Qt::ElideRight, text.width()));
+        nameMetrics.elidedText(card.name, Qt::ElideRight, text.width()));
     painter->setFont(jobFont);
     painter->setPen(jobTitleColour());
     painter->drawText(QRect(text.left(), top + nameHeight + 2, text.width(), jobHeight), align,
-        QFontMetrics(jobFont).elidedText(card.jobTitle, Qt::ElideRight, text.width()));
+        jobMetrics.elidedText(card.jobTitle, Qt::ElideRight, text.width()));
     painter->restore();
 }
 
@@ -129,8 +130,11 @@ void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, con
     const int icon = frame.width() * 11 / 20;
     const QRect iconRect(frame.center().x() - icon / 2, frame.center().y() - icon / 2, icon, icon);
     const double opacity = photo ? std::min(1.0, double(photo->shownFor.elapsed()) / kFadeInMs) : 0.0;
-    if (opacity < 1.0)
-        QIcon(u":/assets/icons/person.svg"_s).paint(painter, iconRect);
+    if (opacity < 1.0) {
+        if (_personIcon.size() != iconRect.size())
+            _personIcon = QIcon(u":/assets/icons/person.svg"_s).pixmap(iconRect.size());
+        painter->drawPixmap(iconRect, _personIcon);
+    }
     if (!photo)
         return;
     painter->save();

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -44,6 +45,7 @@ private:
     QAbstractItemView *_view = nullptr;
     int _cellWidth = 300;
     mutable QHash<QString, Photo> _photos;
+    mutable QPixmap _personIcon;
 };
 
 } // namespace corvantile

@@ -3,6 +3,7 @@
 #include "utils/payment_due_chip.h"
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,10 @@ struct PayrollCard
     std::optional<QString> photoUrl; // resolved
     QString chipText;
     PaymentDueChipColours chip;
+    // The faces that cover each text, chosen once.
+    QFont nameFont;
+    QFont jobTitleFont;
+    QFont chipFont;
 
     friend bool operator==(const PayrollCard &, const PayrollCard &) = default;
 };

@@ -263,6 +263,7 @@ QWidget *EmployeeFinancialReportDetailPage::_days(QWidget *parent)
 {
     auto *model = new DailyFinancialTableModel(_controller->report.peek()->days);
     QTableView *table = report_view::tableView(model, 48, parent);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(DailyFinancialTableModel::kColumns - 1, QHeaderView::Stretch);
     return report_view::tableCard(table, parent);
 }

@@ -205,6 +205,7 @@ QWidget *FinancialReportPage::_table(QWidget *parent)
 {
     auto *model = new MonthlyFinancialTableModel(_controller->report.peek()->rows);
     QTableView *table = report_view::tableView(model, 56, parent);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(MonthlyFinancialTableModel::kColumns - 1, QHeaderView::Fixed);
     table->horizontalHeader()->resizeSection(MonthlyFinancialTableModel::kColumns - 1, 40);

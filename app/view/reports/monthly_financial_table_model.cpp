@@ -5,8 +5,6 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 
-#include <QFont>
-
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -20,6 +18,12 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
         l10n.pick(u"المكافآت"_s, u"پاداشت"_s), l10n.pick(u"الخصومات"_s, u"لێبڕین"_s),
         l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s), l10n.pick(u"المتبقي"_s, u"ماوە"_s),
         QString()};
+    _bold.setWeight(QFont::Bold);
+    _texts.reserve(_rows.size());
+    for (const EmployeeMonthlyReportRow &row : _rows)
+        _texts.append({row.name + u'\n' + row.role, formatMoney(row.baseSalary), formatMoney(row.bonuses),
+            formatMoney(row.deductions), formatMoney(row.paidInMonth), formatMoneyKeepingMinus(row.netRemaining),
+            u"‹"_s});
 }
 
 MonthlyFinancialTableModel::~MonthlyFinancialTableModel() = default;
@@ -38,33 +42,13 @@ QVariant MonthlyFinancialTableModel::data(const QModelIndex &index, int role) co
 {
     if (!index.isValid() || index.row() >= _rows.size())
         return {};
-    const EmployeeMonthlyReportRow &shown = _rows.at(index.row());
     const int column = index.column();
-    if (role == Qt::DisplayRole) {
-        switch (column) {
-        case 0:
-            return QString(shown.name + u'\n' + shown.role);
-        case 1:
-            return formatMoney(shown.baseSalary);
-        case 2:
-            return formatMoney(shown.bonuses);
-        case 3:
-            return formatMoney(shown.deductions);
-        case 4:
-            return formatMoney(shown.paidInMonth);
-        case 5:
-            return formatMoneyKeepingMinus(shown.netRemaining);
-        default:
-            return u"‹"_s;
-        }
-    }
+    if (role == Qt::DisplayRole)
+        return _texts.at(index.row()).at(column);
     if (role == Qt::ForegroundRole)
         return column >= 5 ? AppColors::primary() : AppColors::titleText();
-    if (role == Qt::FontRole && (column == 0 || column >= 5)) {
-        QFont bold;
-        bold.setWeight(QFont::Bold);
-        return bold;
-    }
+    if (role == Qt::FontRole && (column == 0 || column >= 5))
+        return _bold;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
     return {};

@@ -3,6 +3,7 @@
 #include "model/reports/employee_monthly_report_row.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 
 namespace corvantile {
@@ -29,7 +30,10 @@ public:
 
 private:
     QList<EmployeeMonthlyReportRow> _rows;
+    // Each line's texts, written once: painting asks for them again and again.
+    QList<QStringList> _texts;
     QStringList _headings;
+    QFont _bold;
 };
 
 } // namespace corvantile

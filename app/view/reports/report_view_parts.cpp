@@ -5,6 +5,7 @@
 #include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
 
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvantile::report_view {
 
@@ -133,15 +136,15 @@ QWidget *summaryLine(
     auto *holder = new QWidget(parent);
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 4, 0, 4);
-    const int size = int(ReportUiTypography::tableHeading());
+    const int size = std::max(14, int(ReportUiTypography::tableHeading()));
     auto *name = new QLabel(label, holder);
     name->setWordWrap(true);
-    name->setStyleSheet(u"font-size: %1px; color: %2;"_s.arg(size).arg(ReportUiTypography::detailLabelColor().name()));
+    name->setFont(appFontFor(label, size));
+    name->setStyleSheet(u"color: %1; border: none;"_s.arg(ReportUiTypography::detailLabelColor().name()));
     auto *shown = new QLabel(value, holder);
     shown->setObjectName(u"lineValue"_s);
-    shown->setStyleSheet(u"font-size: %1px; font-weight: %2; color: %3;"_s.arg(size)
-                             .arg(emphasised ? 800 : 700)
-                             .arg(colour.value_or(AppColors::appBarTitle()).name()));
+    shown->setFont(appFontFor(value, size, emphasised ? QFont::ExtraBold : QFont::Bold));
+    shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.value_or(AppColors::appBarTitle()).name()));
     row->addWidget(name, 1);
     row->addWidget(shown);
     return holder;
@@ -236,6 +239,8 @@ QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)
     table->horizontalHeader()->setDefaultSectionSize(130);
     table->horizontalHeader()->setMinimumSectionSize(90);
     table->horizontalHeader()->setStretchLastSection(false);
+    // Columns fitted to their contents look at the first rows only, so a long month stays cheap to lay out.
+    table->horizontalHeader()->setResizeContentsPrecision(100);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
