@@ -95,7 +95,7 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         text.setLeft(chip.right() + gap), text.setRight(photo.left() - gap);
     else
         text.setLeft(photo.right() + gap), text.setRight(chip.left() - gap);
-    const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const int align = int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     const QFont &nameFont = card.nameFont;
     const QFont &jobFont = card.jobTitleFont;
     const QFontMetrics nameMetrics(nameFont);
