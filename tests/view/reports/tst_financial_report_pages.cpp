@@ -6,6 +6,7 @@
 #include "rules/month_salary_rule.h"
 #include "service_layer/finance_api_service.h"
 #include "view/branch/statistics_report_factory.h"
+#include "view/payroll/employee_financial_profile_page.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/financial_report_page.h"
 #include "widget/month_picker_dialog.h"
@@ -97,6 +98,7 @@ private slots:
     void anEarlierMonthsAnswerNeverReplacesTheShownMonth();
     void exportHandsOffAndReportsFailure();
     void embeddedReportRunsItsBackAction();
+    void profileOpensThisMonthsDetail();
     void screenshots_data();
     void screenshots();
 
@@ -355,6 +357,27 @@ void TestFinancialReportPages::embeddedReportRunsItsBackAction()
     back->click();
     QVERIFY(backed);
     QCOMPARE(app.page(), page);
+}
+
+void TestFinancialReportPages::profileOpensThisMonthsDetail()
+{
+    PayrollLedger ledger(*_server, 1'000'000, "monthly");
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    const EmployeeFinancialProfileRequest request {QString::fromStdString(ledger.id), u"سارا أحمد"_s, u"محاسبة"_s, {}};
+    (void)app.navigator->pushPage(
+        [request](const QVariant &) -> QWidget * { return new EmployeeFinancialProfilePage(request); });
+    auto *profile = qobject_cast<EmployeeFinancialProfilePage *>(app.page());
+    QVERIFY(profile);
+    profile->openMonthlyReport();
+    auto *detail = qobject_cast<EmployeeFinancialReportDetailPage *>(app.page());
+    QVERIFY(detail);
+    QCOMPARE(detail->subject().employeeId, QString::fromStdString(ledger.id));
+    QCOMPARE(detail->subject().role, u"محاسبة"_s);
+    QCOMPARE(std::pair(detail->subject().year, detail->subject().month), std::pair(2026, 5));
+    QVERIFY(waitLoaded(detail));
+    QCOMPARE(detail->controller().report.peek()->summary.baseSalary, 1'000'000.0);
+    ledger.remove();
 }
 
 void TestFinancialReportPages::screenshots_data()
