@@ -24,6 +24,7 @@
 #include "controller/leaves/leave_log_controller.h"
 #include "controller/notifications/notifications_controller.h"
 #include "controller/notifications/send_alert_controller.h"
+#include "controller/payroll/financial_management_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
 #include "view/account/change_password_page.h"
@@ -67,6 +68,7 @@
 #include "view/notifications/send_alert_success_page.h"
 #include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/financial_management_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
@@ -103,6 +105,14 @@ platform::PageBuilder financialProfilePage(const QString &)
     return [](const QVariant &argument) {
         const auto read = RouteArguments::financialProfile(argument);
         return new EmployeeFinancialProfilePage({read.employeeId, read.name, read.role, read.profileImageUrl});
+    };
+}
+
+platform::PageBuilder financialManagementPage(const QString &)
+{
+    return [](const QVariant &argument) {
+        return new FinancialManagementPage(FinancialManagementController::initialFilterFrom(
+            RouteArguments::integer(argument, QStringLiteral("initial_filter"))));
     };
 }
 
@@ -214,7 +224,7 @@ QList<platform::Route> RouteTable::routes()
             bind<ChangePasswordController, BindingMode::lazy>()),
         entry(routes::branchPersonalInfo, pageOf<PersonalInfoPage>, meProfile),
         entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
-        entry(routes::branchFinancialManagement, placeholder),
+        entry(routes::branchFinancialManagement, financialManagementPage),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),

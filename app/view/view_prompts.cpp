@@ -390,7 +390,9 @@ QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
         if (platform::Navigator *nav = platform::Navigator::current())
             nav->closeOverlay(chooser);
     });
-    const QVariant answer = co_await (asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser));
+    // Never one co_await over a ?: of two tasks: GCC 12 destroys the chosen temporary twice.
+    QCoro::Task<QVariant> shown = asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser);
+    const QVariant answer = co_await std::move(shown);
     if (answer.metaType() != QMetaType::fromType<int>())
         co_return std::nullopt;
     co_return answer.toInt();

@@ -314,6 +314,7 @@ struct PersonMonth
     double baseSalary = 0;
     double bonuses = 0;
     double deductions = 0;
+    // What the month before paid, by period start.
     double previousPayout = 0;
     double paidInMonth = 0;
     std::map<std::string, int> dayStatus; // date -> bit 1 check-in, bit 2 check-out
@@ -325,7 +326,8 @@ struct PersonMonth
     {
         return employee["salary"].is_number() ? employee["salary"].get<double>() : 0;
     }
-    [[nodiscard]] double netRemaining() const { return std::max(0.0, baseSalary - deductions + bonuses - paidInMonth); }
+    // The rule's remaining: negative when the month was overpaid.
+    [[nodiscard]] double netRemaining() const { return baseSalary - deductions + bonuses - paidInMonth; }
 };
 
 PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgMonth &month)
@@ -355,7 +357,9 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
     };
     addMovements("finance_bonuses", person.bonuses, person.dayBonuses);
     addMovements("finance_deductions", person.deductions, person.dayDeductions);
-    std::string lastBefore;
+    const int previousYear = month.month == 1 ? month.year - 1 : month.year;
+    const int previousMonthNumber = month.month == 1 ? 12 : month.month - 1;
+    const std::optional<calendar::OrgMonth> previousMonth = calendar::orgMonth(previousYear, previousMonthNumber);
     for (const Json &row : db.query("SELECT * FROM salary_payouts WHERE employee_id = ? AND cancelled_at IS NULL "
                                     "ORDER BY created_at",
              {id})) {
@@ -364,10 +368,8 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
         if (month.contains(counted)) {
             person.paidInMonth += amount;
             person.dayPaid[dateOf(counted)] += amount;
-        } else if (const auto at = calendar::normalizedInstant(counted);
-                   at && *at < month.startIso && *at >= lastBefore) {
-            lastBefore = *at;
-            person.previousPayout = amount;
+        } else if (previousMonth && previousMonth->contains(counted)) {
+            person.previousPayout += amount;
         }
     }
     if (person.daily()) {
