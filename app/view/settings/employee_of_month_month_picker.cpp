@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
+#include "view/settings/settings_icon_label.h"
 #include "widget/fade_scale_effect.h"
 
 #include "platform/design_size.h"
@@ -75,7 +76,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(text(u"📅"_s, 20, QFont::Normal, kGold, header));
+    titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
     const QString title = l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s);
     titleRow->addWidget(text(title, 18, QFont::Bold, Qt::white, header), 1);
     auto *close = new QToolButton(header);

@@ -11,6 +11,8 @@
 #include "view/settings/eom_podium_section.h"
 #include "view/settings/eom_ranking_list_view.h"
 #include "view/settings/eom_table_row_delegate.h"
+#include "view/settings/settings_icon_label.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/design_size.h"
@@ -20,6 +22,7 @@
 #include "platform/refresh_runner.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -97,7 +100,8 @@ void EmployeeOfMonthPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     auto *calendar = new QToolButton(content);
     calendar->setObjectName(u"pickMonthAction"_s);
-    calendar->setText(u"📅"_s);
+    calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::titleText(), platform::px(26), devicePixelRatioF())));
+    calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
     calendar->setToolTip(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
     calendar->setEnabled(!loading);
     calendar->setStyleSheet(u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(
@@ -173,7 +177,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     auto *middleRow = new QHBoxLayout(middle);
     middleRow->setContentsMargins(0, 0, 0, 0);
     middleRow->addStretch(1);
-    middleRow->addWidget(text(u"🏆"_s, 24, QFont::Normal, kGold, middle));
+    middleRow->addWidget(settingsIconLabel(u"trophy"_s, kGold, 28, middle));
     auto *labels = new QVBoxLayout;
     labels->setSpacing(0);
     QLabel *month = text(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, QFont::ExtraBold, Qt::white, middle);
@@ -200,7 +204,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
         platform::pxRadius(12)));
     auto *captionRow = new QHBoxLayout(caption);
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
-    captionRow->addWidget(text(u"☝"_s, 14, QFont::Normal, Qt::white, caption));
+    captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
     captionRow->addWidget(text(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s),
                               13, QFont::Medium, Qt::white, caption),
         1);
@@ -245,11 +249,15 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
     } else {
         state->setObjectName(u"eomEmpty"_s);
         column->addSpacing(platform::px(48));
-        QLabel *trophy = text(u"🏆"_s, 34, QFont::Normal, kGold, state);
-        trophy->setAlignment(Qt::AlignCenter);
-        trophy->setFixedSize(platform::px(84), platform::px(84));
-        trophy->setStyleSheet(u"background: #FEF3C7; border-radius: %1px;"_s.arg(platform::px(42)));
-        column->addWidget(trophy, 0, Qt::AlignHCenter);
+        auto *circle = new QWidget(state);
+        circle->setObjectName(u"eomEmptyCircle"_s);
+        circle->setAttribute(Qt::WA_StyledBackground);
+        circle->setFixedSize(platform::px(84), platform::px(84));
+        circle->setStyleSheet(u"#eomEmptyCircle { background: #FEF3C7; border-radius: %1px; }"_s.arg(platform::px(42)));
+        auto *inCircle = new QVBoxLayout(circle);
+        inCircle->setContentsMargins(0, 0, 0, 0);
+        inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
+        column->addWidget(circle, 0, Qt::AlignHCenter);
         column->addSpacing(platform::px(14));
         QLabel *message = text(l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s),
             15, QFont::Bold, AppColors::secondaryText(), state);

@@ -7,6 +7,7 @@
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
 
+#include "view/settings/settings_icon_label.h"
 #include "platform/design_size.h"
 
 #include <QGridLayout>
@@ -46,7 +47,7 @@ QWidget *tile(const QString &name, const QString &icon, const QString &label, co
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     column->setSpacing(platform::px(4));
-    column->addWidget(text(icon, 18, QFont::Normal, colour, box));
+    column->addWidget(settingsIconLabel(icon, colour, 22, box));
     QLabel *caption = text(label, 12, QFont::DemiBold, AppColors::bodyText(), box);
     column->addWidget(caption);
     QLabel *figure = text(value, 16, QFont::ExtraBold, AppColors::titleText(), box);
@@ -83,7 +84,7 @@ EomChampionCard::EomChampionCard(
     who->setSpacing(platform::px(6));
     who->addStretch(1);
     auto *title = new QHBoxLayout;
-    title->addWidget(text(u"🏆"_s, 18, QFont::Normal, kAmber, this));
+    title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
     title->addWidget(text(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
     title->addStretch(1);
     who->addLayout(title);
@@ -126,15 +127,15 @@ EomChampionCard::EomChampionCard(
         QColor colour;
     };
     const QList<Tile> tiles {
-        {u"tilePoints"_s, u"✦"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
+        {u"tilePoints"_s, u"star"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
             QColor(0x7C, 0x3A, 0xED)},
-        {u"tileAttendance"_s, u"☑"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), eomPercentText(row.attendanceRatePercent),
+        {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), eomPercentText(row.attendanceRatePercent),
             QColor(0x16, 0xA3, 0x4A)},
-        {u"tileOnTime"_s, u"◷"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s), eomPercentText(row.onTimeRatePercent),
+        {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s), eomPercentText(row.onTimeRatePercent),
             QColor(0x0E, 0xA5, 0xE9)},
-        {u"tileWorkHours"_s, u"⏱"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), eomWorkHoursText(row.workHours),
+        {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), eomWorkHoursText(row.workHours),
             QColor(0x63, 0x66, 0xF1)},
-        {u"tileTasks"_s, u"✔"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
+        {u"tileTasks"_s, u"task_alt"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
             QColor(0xEA, 0x58, 0x0C)},
     };
     const int columns = wide ? 5 : 2;

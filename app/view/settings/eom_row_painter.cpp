@@ -132,7 +132,8 @@ void EomRowPainter::paintText(QPainter &painter, const QRect &area, const QStrin
     painter.setFont(font);
     painter.setPen(colour);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
-    painter.drawText(area, flags, shown);
+    // Alignments here are on screen, not mirrored for right-to-left text.
+    painter.drawText(area, flags | Qt::AlignAbsolute, shown);
 }
 
 } // namespace corvantile

@@ -6,6 +6,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/settings/attendance_settings_widgets.h"
+#include "view/settings/settings_icon_label.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/corvantile_form_section_card.h"
@@ -38,14 +39,17 @@ QLabel *label(const QString &text, int size, QFont::Weight weight, const QColor 
     return shown;
 }
 
-QWidget *iconSquare(const QString &icon, QWidget *parent)
+QWidget *iconSquare(QWidget *parent)
 {
-    auto *square = new QLabel(icon, parent);
-    square->setAlignment(Qt::AlignCenter);
+    auto *square = new QWidget(parent);
+    square->setObjectName(u"rewardSectionIcon"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(platform::px(40), platform::px(40));
-    square->setStyleSheet(u"background: %1; color: %2; border-radius: %3px; font-size: %4px;"_s.arg(
-        AppColors::violetBackground().name(), kPointsAccent.name(), QString::number(platform::pxRadius(12)),
-        QString::number(platform::pxFont(18))));
+    square->setStyleSheet(u"#rewardSectionIcon { background: %1; border-radius: %2px; }"_s.arg(
+        AppColors::violetBackground().name(), QString::number(platform::pxRadius(12))));
+    auto *layout = new QVBoxLayout(square);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settingsIconLabel(u"payments"_s, kPointsAccent, 22, square), 0, Qt::AlignCenter);
     return square;
 }
 
@@ -102,25 +106,25 @@ void RewardPointsSettingsPage::build(QWidget *content)
     auto *info = new CorvantileInfoBanner(
         l10n.pick(u"حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."_s,
             u"نرخی هەر خاڵێک بە دینار دیاری بکە. کاتێک پاداشت بە خاڵ دەدرێت، بڕی پارە خۆکار حیساب دەکرێت."_s),
-        u"💡"_s, CorvantileInfoBannerVariant::points, body);
+        u"★"_s, CorvantileInfoBannerVariant::points, body);
     info->setObjectName(u"pointsInfoBanner"_s);
     column->addWidget(info);
     if (!canEdit) {
         auto *lock = new CorvantileInfoBanner(l10n.pick(u"تعديل سعر النقطة متاح لمدير المؤسسة فقط."_s,
                                                   u"تەنها بەڕێوەبەری دامەزراوە دەتوانێت نرخی خاڵ بگۆڕێت."_s),
-            u"🔒"_s, CorvantileInfoBannerVariant::warning, body);
+            u"!"_s, CorvantileInfoBannerVariant::warning, body);
         lock->setObjectName(u"lockBanner"_s);
         column->addWidget(lock);
     }
     AuthInputField::Options field;
     field.readOnly = !canEdit;
     field.keyboardType = Qt::ImhFormattedNumbersOnly;
-    field.prefix = label(u"💱"_s, 16, QFont::Normal, kPointsAccent, body);
+    field.prefix = settingsIconLabel(u"sync"_s, kPointsAccent, 20, body);
     const QString example = l10n.pick(u"مثال: 1000"_s, u"نموونە: 1000"_s);
     auto *input = new AuthInputField(c.valueText, example, field, body);
     input->lineEdit()->setObjectName(u"rewardPointValueField"_s);
     column->addWidget(new CorvantileFormSectionCard(
-        input, l10n.pick(u"سعر النقطة (د.ع)"_s, u"نرخی خاڵ (د.ع)"_s), example, iconSquare(u"💵"_s, body), body));
+        input, l10n.pick(u"سعر النقطة (د.ع)"_s, u"نرخی خاڵ (د.ع)"_s), example, iconSquare(body), body));
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
@@ -141,7 +145,7 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
     column->setSpacing(platform::px(6));
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(platform::px(10));
-    titleRow->addWidget(label(u"★"_s, 26, QFont::Normal, Qt::white, card));
+    titleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 28, card));
     const QString title = l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
     titleRow->addWidget(label(title, 22, QFont::ExtraBold, Qt::white, card), 1);
     column->addLayout(titleRow);
@@ -154,7 +158,7 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
         platform::pxRadius(12)));
     auto *exampleRow = new QHBoxLayout(exampleBox);
     exampleRow->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
-    exampleRow->addWidget(label(u"✦"_s, 16, QFont::Normal, Qt::white, exampleBox));
+    exampleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 18, exampleBox));
     QLabel *line = label({}, 15, QFont::Bold, Qt::white, exampleBox);
     line->setObjectName(u"rewardExampleLine"_s);
     exampleRow->addWidget(line, 1);
@@ -183,9 +187,7 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
     column->setContentsMargins(platform::px(24), 0, platform::px(24), 0);
     column->setSpacing(platform::px(12));
     column->addStretch(1);
-    QLabel *icon = label(u"☁"_s, 44, QFont::Normal, AppColors::mutedText(), state);
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
+    column->addWidget(settingsIconLabel(u"cloud_off"_s, AppColors::mutedText(), 48, state), 0, Qt::AlignHCenter);
     QLabel *text = label(message, 15, QFont::DemiBold, AppColors::secondaryText(), state);
     text->setObjectName(u"errorText"_s);
     text->setAlignment(Qt::AlignCenter);
