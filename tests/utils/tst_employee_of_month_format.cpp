@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("nothing to warn") << 0 << 0 << 0 << std::optional<int>() << 0 << false << QStringList();
         QTest::newRow("late days warn") << 2 << 0 << 0 << std::optional<int>() << 0 << true
                                         << QStringList {u"أيام تأخير: 2"_s};
-        QTest::newRow("overdue tasks warn") << 0 << 1 << 0 << std::optional<int>() << 0 << true
-                                            << QStringList {u"مهام متأخرة: 1"_s};
+        QTest::newRow("overdue tasks warn")
+            << 0 << 1 << 0 << std::optional<int>() << 0 << true << QStringList {u"مهام متأخرة: 1"_s};
         QTest::newRow("missed requests alone: card only")
             << 0 << 0 << 3 << std::optional<int>(67) << 1 << false
             << QStringList {u"البصمة الفورية: 2/3 (67%)"_s, u"تجاهل 1 بصمة"_s};
@@ -104,8 +104,8 @@ private slots:
         row.ifpMissed = missed;
         row.ifpCompliancePercent = compliance;
         const AppLocalizationsAr ar;
-        const QStringList five {u"النقاط: 12"_s, u"الحضور: 95%"_s, u"الالتزام بالموعد: 90%"_s,
-            u"ساعات العمل: 160.0h"_s, u"المهام: 3 من 4 (75%)"_s};
+        const QStringList five {u"النقاط: 12"_s, u"الحضور: 95%"_s, u"الالتزام بالموعد: 90%"_s, u"ساعات العمل: 160.0h"_s,
+            u"المهام: 3 من 4 (75%)"_s};
         QCOMPARE(texts(eomFigureChips(row, ar)), five + extra);
         QCOMPARE(eomTableRowShowsChips(row), tableShowsChips);
     }

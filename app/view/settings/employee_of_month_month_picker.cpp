@@ -71,8 +71,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *header = new QWidget(this);
     header->setObjectName(u"eomPickerHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"#eomPickerHeader { background: %1; border-top-left-radius: %2px; "
-                          "border-top-right-radius: %2px; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(22))));
+    header->setStyleSheet(
+        u"#eomPickerHeader { background: %1; border-top-left-radius: %2px; "
+        "border-top-right-radius: %2px; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(22))));
     auto *headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
     auto *titleRow = new QHBoxLayout;
@@ -89,8 +90,10 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     headerColumn->addLayout(titleRow);
     _preview = text({}, 14, QFont::Bold, Qt::white, header);
     _preview->setObjectName(u"previewLabel"_s);
-    _preview->setStyleSheet(u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
-        QString::number(platform::pxRadius(12)), QString::number(platform::px(4)), QString::number(platform::px(12))));
+    _preview->setStyleSheet(
+        u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
+            QString::number(platform::pxRadius(12)), QString::number(platform::px(4)),
+            QString::number(platform::px(12))));
     headerColumn->addWidget(_preview, 0, Qt::AlignRight);
     column->addWidget(header);
 
@@ -151,8 +154,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFont(appFontFor(cancel->text(), platform::pxFont(15), QFont::Bold));
     cancel->setMinimumHeight(platform::px(46));
-    cancel->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        kNavy.name(), AppColors::border().name(), QString::number(platform::pxRadius(12))));
+    cancel->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+            kNavy.name(), AppColors::border().name(), QString::number(platform::pxRadius(12))));
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     _confirmButton = new QPushButton(l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s), this);
     _confirmButton->setObjectName(u"confirmButton"_s);

@@ -47,8 +47,8 @@ QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor 
     return label;
 }
 
-QToolButton *arrow(const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed,
-    QWidget *parent)
+QToolButton *arrow(
+    const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -104,16 +104,15 @@ void EmployeeOfMonthPage::build(QWidget *content)
     calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
     calendar->setToolTip(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
     calendar->setEnabled(!loading);
-    calendar->setStyleSheet(u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(
-        platform::pxFont(20)));
+    calendar->setStyleSheet(
+        u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(platform::pxFont(20)));
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     bar.actions = {calendar};
     page->addWidget(new CorvantileAppBar(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), bar, content));
 
     const double windowWidth = window() ? window()->width() : width();
     const double contentWidth = contentMaxWidth(windowWidth);
-    const int columnWidth
-        = static_cast<int>(std::min(contentWidth, windowWidth - 2.0 * platform::px(kSideInset)));
+    const int columnWidth = static_cast<int>(std::min(contentWidth, windowWidth - 2.0 * platform::px(kSideInset)));
 
     auto *scroll = new QScrollArea(content);
     scroll->setObjectName(u"eomScroll"_s);
@@ -163,8 +162,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
-    QToolButton *previous = arrow(u"previousMonthButton"_s, u"→"_s, l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s),
-        !loading, false, card);
+    QToolButton *previous = arrow(
+        u"previousMonthButton"_s, u"→"_s, l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
 
@@ -183,8 +182,9 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     QLabel *month = text(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, QFont::ExtraBold, Qt::white, middle);
     month->setObjectName(u"monthLabel"_s);
     labels->addWidget(month);
-    labels->addWidget(text(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s),
-        12, QFont::Medium, QColor(255, 255, 255, 190), middle));
+    labels->addWidget(
+        text(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s), 12,
+            QFont::Medium, QColor(255, 255, 255, 190), middle));
     middleRow->addLayout(labels);
     middleRow->addStretch(1);
     middle->setMinimumHeight(platform::px(52));
@@ -200,13 +200,14 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     auto *caption = new QWidget(card);
     caption->setObjectName(u"eomMonthCaption"_s);
     caption->setAttribute(Qt::WA_StyledBackground);
-    caption->setStyleSheet(u"#eomMonthCaption { background: rgba(255,255,255,26); border-radius: %1px; }"_s.arg(
-        platform::pxRadius(12)));
+    caption->setStyleSheet(
+        u"#eomMonthCaption { background: rgba(255,255,255,26); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
     auto *captionRow = new QHBoxLayout(caption);
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
     captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
-    captionRow->addWidget(text(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s),
-                              13, QFont::Medium, Qt::white, caption),
+    captionRow->addWidget(
+        text(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s), 13,
+            QFont::Medium, Qt::white, caption),
         1);
     column->addWidget(caption);
     return card;
@@ -259,8 +260,9 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
         column->addWidget(circle, 0, Qt::AlignHCenter);
         column->addSpacing(platform::px(14));
-        QLabel *message = text(l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s),
-            15, QFont::Bold, AppColors::secondaryText(), state);
+        QLabel *message
+            = text(l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s), 15,
+                QFont::Bold, AppColors::secondaryText(), state);
         message->setObjectName(u"emptyText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);

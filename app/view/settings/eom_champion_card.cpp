@@ -7,8 +7,8 @@
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
 
-#include "view/settings/settings_icon_label.h"
 #include "platform/design_size.h"
+#include "view/settings/settings_icon_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,7 +85,8 @@ EomChampionCard::EomChampionCard(
     who->addStretch(1);
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
-    title->addWidget(text(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
+    title->addWidget(
+        text(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
     title->addStretch(1);
     who->addLayout(title);
     QLabel *name = text(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
@@ -129,12 +130,12 @@ EomChampionCard::EomChampionCard(
     const QList<Tile> tiles {
         {u"tilePoints"_s, u"star"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
             QColor(0x7C, 0x3A, 0xED)},
-        {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), eomPercentText(row.attendanceRatePercent),
-            QColor(0x16, 0xA3, 0x4A)},
-        {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s), eomPercentText(row.onTimeRatePercent),
-            QColor(0x0E, 0xA5, 0xE9)},
-        {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), eomWorkHoursText(row.workHours),
-            QColor(0x63, 0x66, 0xF1)},
+        {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
+            eomPercentText(row.attendanceRatePercent), QColor(0x16, 0xA3, 0x4A)},
+        {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
+            eomPercentText(row.onTimeRatePercent), QColor(0x0E, 0xA5, 0xE9)},
+        {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s),
+            eomWorkHoursText(row.workHours), QColor(0x63, 0x66, 0xF1)},
         {u"tileTasks"_s, u"task_alt"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
             QColor(0xEA, 0x58, 0x0C)},
     };

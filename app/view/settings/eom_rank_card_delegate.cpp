@@ -1,6 +1,5 @@
 #include "view/settings/eom_rank_card_delegate.h"
 
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ranking_list_model.h"
@@ -37,6 +36,12 @@ const EmployeeMonthRankingRow &rowOf(const QModelIndex &index)
     return model->rowAt(index.row());
 }
 
+const QList<EomFigureChip> &chipsOf(const QModelIndex &index)
+{
+    const auto *model = static_cast<const EomRankingListModel *>(index.model());
+    return model->chipsAt(index.row());
+}
+
 } // namespace
 
 EomRankCardDelegate::EomRankCardDelegate(int width, QObject *parent)
@@ -48,21 +53,31 @@ EomRankCardDelegate::~EomRankCardDelegate() = default;
 
 QSize EomRankCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const int chips = EomRowPainter::chipsHeight(eomFigureChips(rowOf(index), viewL10n()),
-        _width - 2 * padding());
-    return {_width, padding() + headHeight() + platform::px(10) + chips + padding() + gapAfter()};
+    return {_width, _height(index)};
+}
+
+int EomRankCardDelegate::_height(const QModelIndex &index) const
+{
+    if (_heights.size() != index.model()->rowCount())
+        _heights = QList<int>(index.model()->rowCount(), 0);
+    int &height = _heights[index.row()];
+    if (height == 0) {
+        const int chips = EomRowPainter::chipsHeight(chipsOf(index), _width - 2 * padding());
+        height = padding() + headHeight() + platform::px(10) + chips + padding() + gapAfter();
+    }
+    return height;
 }
 
 void EomRankCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const EmployeeMonthRankingRow &row = rowOf(index);
-    const auto &l10n = viewL10n();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(0, 0, 0, -gapAfter());
     painter->setPen(QPen(AppColors::cardBorder(), 1));
     painter->setBrush(Qt::white);
-    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), platform::pxRadius(16), platform::pxRadius(16));
+    painter->drawRoundedRect(
+        QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), platform::pxRadius(16), platform::pxRadius(16));
     const QRect inner = card.adjusted(padding(), padding(), -padding(), -padding());
     const QRect head(inner.left(), inner.top(), inner.width(), headHeight());
 
@@ -89,12 +104,13 @@ void EomRankCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         EomRowPainter::paintText(*painter, texts.adjusted(0, 0, 0, -texts.height() / 2), row.fullName,
             platform::pxFont(15), QFont::Bold, dark, static_cast<int>(Qt::AlignRight | Qt::AlignBottom));
         EomRowPainter::paintText(*painter, texts.adjusted(0, texts.height() / 2 + platform::px(2), 0, 0), *row.jobTitle,
-            platform::pxFont(12), QFont::Normal, AppColors::bodyText(), static_cast<int>(Qt::AlignRight | Qt::AlignTop));
+            platform::pxFont(12), QFont::Normal, AppColors::bodyText(),
+            static_cast<int>(Qt::AlignRight | Qt::AlignTop));
     } else {
         EomRowPainter::paintText(*painter, texts, row.fullName, platform::pxFont(15), QFont::Bold, dark,
             static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
     }
-    EomRowPainter::paintChips(*painter, eomFigureChips(row, l10n),
+    EomRowPainter::paintChips(*painter, chipsOf(index),
         QRect(inner.left(), head.bottom() + 1 + platform::px(10), inner.width(), inner.bottom() - head.bottom()));
     painter->restore();
 }

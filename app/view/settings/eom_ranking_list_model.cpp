@@ -2,6 +2,7 @@
 
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
+#include "l10n/view_l10n.h"
 
 #include "platform/detach.h"
 
@@ -19,6 +20,16 @@ EomRankingListModel::EomRankingListModel(QList<EmployeeMonthRankingRow> rows, QO
 }
 
 EomRankingListModel::~EomRankingListModel() = default;
+
+const QList<EomFigureChip> &EomRankingListModel::chipsAt(int row) const
+{
+    if (_chips.size() != _rows.size())
+        _chips.resize(_rows.size());
+    std::optional<QList<EomFigureChip>> &chips = _chips[row];
+    if (!chips)
+        chips = eomFigureChips(_rows.at(row), viewL10n());
+    return *chips;
+}
 
 int EomRankingListModel::rowCount(const QModelIndex &parent) const
 {
@@ -69,8 +80,8 @@ void EomRankingListModel::_fetchPhoto(const QString &url) const
         model->_photos.insert(address, image);
         for (qsizetype i = 0; i < model->_photoUrls.size(); ++i)
             if (model->_photoUrls.at(i) == address)
-                Q_EMIT model->dataChanged(model->index(static_cast<int>(i)), model->index(static_cast<int>(i)),
-                    {Qt::DecorationRole});
+                Q_EMIT model->dataChanged(
+                    model->index(static_cast<int>(i)), model->index(static_cast<int>(i)), {Qt::DecorationRole});
     };
     platform::detach(self, fetch(QPointer(self), url));
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/branch/employee_month_ranking_row.h"
+#include "utils/employee_of_month_format.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSet>
+
+#include <optional>
 
 namespace corvantile {
 
@@ -25,12 +28,15 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] const EmployeeMonthRankingRow &rowAt(int row) const { return _rows.at(row); }
+    // The row's figure chips in the language the list was built in, made once.
+    [[nodiscard]] const QList<EomFigureChip> &chipsAt(int row) const;
 
 private:
     void _fetchPhoto(const QString &url) const;
 
     QList<EmployeeMonthRankingRow> _rows;
     QList<QString> _photoUrls;
+    mutable QList<std::optional<QList<EomFigureChip>>> _chips;
     mutable QHash<QString, QImage> _photos;
     mutable QSet<QString> _asked;
 };

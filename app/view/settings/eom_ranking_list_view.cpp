@@ -23,7 +23,7 @@ EomRankingListView::EomRankingListView(QList<EmployeeMonthRankingRow> rows, bool
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
-    setStyleSheet(u"QListView { background: transparent; }"_s);
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     QStyledItemDelegate *delegate = wide ? static_cast<QStyledItemDelegate *>(new EomTableRowDelegate(width, this))
                                          : static_cast<QStyledItemDelegate *>(new EomRankCardDelegate(width, this));

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <unordered_map>
+
 namespace corvantile {
 
 namespace {
@@ -40,7 +42,8 @@ QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
     int used = 0;
     for (qsizetype i = 0; i < chips.size(); ++i) {
         const QString text = chips.at(i).text();
-        const int w = std::min(width, QFontMetrics(EomRowPainter::chipFont(text)).horizontalAdvance(text) + 2 * chipPadding());
+        const int w
+            = std::min(width, QFontMetrics(EomRowPainter::chipFont(text)).horizontalAdvance(text) + 2 * chipPadding());
         if (lines.isEmpty() || used + chipGap() + w > width) {
             lines.append(QList<ChipBox>());
             used = w;
@@ -56,7 +59,39 @@ QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
 
 QFont EomRowPainter::chipFont(const QString &text)
 {
-    return appFontFor(text, platform::pxFont(12), QFont::DemiBold);
+    return textFont(text, platform::pxFont(12), QFont::DemiBold);
+}
+
+QFont EomRowPainter::textFont(const QString &text, int pixelSize, QFont::Weight weight)
+{
+    // Both faces draw digits and signs, so the words alone choose the face; a long list asks for few fonts.
+    struct Key
+    {
+        QString words;
+        QString family;
+        int pixelSize;
+        int weight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &key) const
+        {
+            return qHashMulti(0, key.words, key.family, key.pixelSize, key.weight);
+        }
+    };
+    static std::unordered_map<Key, QFont, KeyHash> cache;
+    QString words;
+    words.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isDigit() && c != u'.' && c != u'%' && c != u'/' && c != u'-')
+            words.append(c);
+    Key key {words, appFontFamily(), pixelSize, static_cast<int>(weight)};
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    if (cache.size() > 512)
+        cache.clear();
+    return cache.emplace(std::move(key), appFontFor(words, pixelSize, weight)).first->second;
 }
 
 int EomRowPainter::chipsHeight(const QList<EomFigureChip> &chips, int width)
@@ -128,7 +163,7 @@ void EomRowPainter::paintAvatar(QPainter &painter, const QRect &square, const QI
 void EomRowPainter::paintText(QPainter &painter, const QRect &area, const QString &text, int pixelSize,
     QFont::Weight weight, const QColor &colour, int flags)
 {
-    const QFont font = appFontFor(text, pixelSize, weight);
+    const QFont font = textFont(text, pixelSize, weight);
     painter.setFont(font);
     painter.setPen(colour);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());

@@ -20,6 +20,8 @@ public:
     EomRowPainter() = delete;
 
     [[nodiscard]] static QFont chipFont(const QString &text);
+    // appFontFor, kept for the words of the text.
+    [[nodiscard]] static QFont textFont(const QString &text, int pixelSize, QFont::Weight weight);
     // The height the chips take in a line of that width.
     [[nodiscard]] static int chipsHeight(const QList<EomFigureChip> &chips, int width);
     static void paintChips(QPainter &painter, const QList<EomFigureChip> &chips, const QRect &area);

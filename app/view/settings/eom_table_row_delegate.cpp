@@ -32,6 +32,12 @@ const EmployeeMonthRankingRow &rowOf(const QModelIndex &index)
     return model->rowAt(index.row());
 }
 
+const QList<EomFigureChip> &chipsOf(const QModelIndex &index)
+{
+    const auto *model = static_cast<const EomRankingListModel *>(index.model());
+    return model->chipsAt(index.row());
+}
+
 } // namespace
 
 EomTableRowDelegate::EomTableRowDelegate(int width, QObject *parent)
@@ -58,13 +64,21 @@ QList<QRect> EomTableRowDelegate::columns(const QRect &area)
 
 QSize EomTableRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
+    return {_width, _height(index)};
+}
+
+int EomTableRowDelegate::_height(const QModelIndex &index) const
+{
+    if (_heights.size() != index.model()->rowCount())
+        _heights = QList<int>(index.model()->rowCount(), 0);
+    int &height = _heights[index.row()];
+    if (height > 0)
+        return height;
     const EmployeeMonthRankingRow &row = rowOf(index);
-    int height = cellsHeight();
+    height = cellsHeight() + 1;
     if (eomTableRowShowsChips(row))
-        height += platform::px(8)
-            + EomRowPainter::chipsHeight(eomFigureChips(row, viewL10n()), _width - 2 * padding())
-            + padding();
-    return {_width, height + 1};
+        height += platform::px(8) + EomRowPainter::chipsHeight(chipsOf(index), _width - 2 * padding()) + padding();
+    return height;
 }
 
 void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -78,15 +92,18 @@ void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QColor dark = AppColors::titleText();
     const int size = platform::pxFont(13);
     const int centre = Qt::AlignCenter;
-    EomRowPainter::paintText(*painter, cells.at(0), u"#"_s + QString::number(row.rank), size, QFont::Bold, dark, centre);
+    EomRowPainter::paintText(
+        *painter, cells.at(0), u"#"_s + QString::number(row.rank), size, QFont::Bold, dark, centre);
     EomRowPainter::paintText(
         *painter, cells.at(1), eomScoreText(row.score), size, QFont::ExtraBold, AppColors::primary(), centre);
-    EomRowPainter::paintText(*painter, cells.at(2), eomPointsCellText(row.pointsTotal), size, QFont::DemiBold, dark, centre);
+    EomRowPainter::paintText(
+        *painter, cells.at(2), eomPointsCellText(row.pointsTotal), size, QFont::DemiBold, dark, centre);
     EomRowPainter::paintText(
         *painter, cells.at(3), eomPercentText(row.attendanceRatePercent), size, QFont::DemiBold, dark, centre);
     EomRowPainter::paintText(
         *painter, cells.at(4), eomPercentText(row.onTimeRatePercent), size, QFont::DemiBold, dark, centre);
-    EomRowPainter::paintText(*painter, cells.at(5), eomWorkHoursText(row.workHours), size, QFont::DemiBold, dark, centre);
+    EomRowPainter::paintText(
+        *painter, cells.at(5), eomWorkHoursText(row.workHours), size, QFont::DemiBold, dark, centre);
     EomRowPainter::paintText(*painter, cells.at(6), eomTasksText(row, l10n), size, QFont::DemiBold, dark, centre);
 
     const QRect employee = cells.at(7);
@@ -100,12 +117,13 @@ void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         EomRowPainter::paintText(*painter, texts.adjusted(0, 0, 0, -texts.height() / 2 + platform::px(2)), row.fullName,
             size, QFont::Bold, dark, static_cast<int>(Qt::AlignRight | Qt::AlignBottom));
         EomRowPainter::paintText(*painter, texts.adjusted(0, texts.height() / 2 + platform::px(2), 0, 0), *row.jobTitle,
-            platform::pxFont(12), QFont::Normal, AppColors::bodyText(), static_cast<int>(Qt::AlignRight | Qt::AlignTop));
+            platform::pxFont(12), QFont::Normal, AppColors::bodyText(),
+            static_cast<int>(Qt::AlignRight | Qt::AlignTop));
     } else {
         EomRowPainter::paintText(*painter, texts, row.fullName, size, QFont::Bold, dark, align);
     }
     if (eomTableRowShowsChips(row))
-        EomRowPainter::paintChips(*painter, eomFigureChips(row, l10n),
+        EomRowPainter::paintChips(*painter, chipsOf(index),
             QRect(inner.left(), inner.top() + cellsHeight() + platform::px(8), inner.width(),
                 option.rect.bottom() - inner.top() - cellsHeight()));
     painter->setPen(AppColors::subtleBorder());

@@ -26,7 +26,11 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    [[nodiscard]] int _height(const QModelIndex &index) const;
+
     int _width;
+    // Row heights by row, measured once: the view asks for every row at each layout.
+    mutable QList<int> _heights;
 };
 
 } // namespace corvantile

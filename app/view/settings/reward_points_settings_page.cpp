@@ -154,8 +154,8 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
     auto *exampleBox = new QWidget(card);
     exampleBox->setObjectName(u"rewardExampleBox"_s);
     exampleBox->setAttribute(Qt::WA_StyledBackground);
-    exampleBox->setStyleSheet(u"#rewardExampleBox { background: rgba(255,255,255,40); border-radius: %1px; }"_s.arg(
-        platform::pxRadius(12)));
+    exampleBox->setStyleSheet(
+        u"#rewardExampleBox { background: rgba(255,255,255,40); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
     auto *exampleRow = new QHBoxLayout(exampleBox);
     exampleRow->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
     exampleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 18, exampleBox));
@@ -206,8 +206,8 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"rewardSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#rewardSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(
-        AuthInputField::fieldBorder().name()));
+    bar->setStyleSheet(
+        u"#rewardSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AuthInputField::fieldBorder().name()));
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
     QPushButton *save = AttendanceSettingsWidgets::busyButton(

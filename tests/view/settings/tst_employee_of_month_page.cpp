@@ -324,8 +324,8 @@ private:
 
     EmployeeOfMonthPage *_open()
     {
-        platform::detach(nullptr,
-            _window->navigator->push(routes::branchEmployeeOfMonth, QVariantMap {{u"branch_id"_s, _branch}}));
+        platform::detach(
+            nullptr, _window->navigator->push(routes::branchEmployeeOfMonth, QVariantMap {{u"branch_id"_s, _branch}}));
         auto *page = qobject_cast<EmployeeOfMonthPage *>(_window->navigator->currentPage());
         [&] {
             QVERIFY(page);
@@ -337,8 +337,8 @@ private:
 
     std::string _lastQuery() const
     {
-        const auto found = _server->lastRequest(
-            "GET", "/branches/" + _branch.toStdString() + "/employee-month-rankings");
+        const auto found
+            = _server->lastRequest("GET", "/branches/" + _branch.toStdString() + "/employee-month-rankings");
         return found ? found->query : std::string();
     }
 

@@ -116,8 +116,7 @@ private slots:
         QCOMPARE(shown->title, u"تم"_s);
         QCOMPARE(shown->message, u"تم حفظ إعدادات النقاط"_s);
         QCOMPARE(shown->position, platform::Snackbar::Position::Top);
-        QCOMPARE(QString::fromStdString(
-                     _server->lastRequestJson("PATCH", "/organizations/reward-points").dump()),
+        QCOMPARE(QString::fromStdString(_server->lastRequestJson("PATCH", "/organizations/reward-points").dump()),
             uR"({"reward_point_iqd_value":1500.0})"_s);
         _screenshot(u"reward_points_saved_ar.png"_s);
     }
