@@ -4,6 +4,7 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "routes.h"
 #include "rules/reward_point_price.h"
 
 #include "platform/controller_registry.h"
@@ -94,7 +95,8 @@ QCoro::Task<> RewardPointsSettingsController::save()
         if (!self)
             co_return;
         saving.set(false);
-        if (platform::Navigator *navigator = platform::Navigator::current())
+        platform::Navigator *navigator = platform::Navigator::current();
+        if (navigator && navigator->currentRoute() == routes::branchRewardPointsSettings)
             navigator->pop();
         co_return;
     } catch (...) {

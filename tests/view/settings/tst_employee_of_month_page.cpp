@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -227,6 +228,8 @@ private slots:
         auto *list = page->findChild<EomRankingListView *>();
         QCOMPARE(list != nullptr, restRows > 0);
         if (list) {
+            QAbstractItemModelTester tester(
+                list->rankingModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
             QCOMPARE(list->isTable(), podium);
             QCOMPARE(list->rankingModel()->rowCount(), restRows);
             QCOMPARE(list->rankingModel()->rowAt(0).fullName, u"موظف 2"_s);

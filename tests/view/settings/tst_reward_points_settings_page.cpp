@@ -49,7 +49,7 @@ private slots:
     void init()
     {
         _session = std::make_unique<testsupport::AppSession>(*_server);
-        _window = std::make_unique<testsupport::WindowFixture>(QSize(460, 900));
+        _window = std::make_unique<testsupport::WindowFixture>(QSize(1280, 800));
         _window->navigator->setRoutes(RouteTable::routes());
         platform::ControllerRegistry::instance().put(
             std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
