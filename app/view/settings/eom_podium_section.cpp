@@ -40,9 +40,9 @@ const Place kPlaces[3] = {
 class Pedestal final : public QWidget
 {
 public:
-    Pedestal(QColor colour, bool first, int height, QWidget *parent)
+    Pedestal(const QColor &colour, bool first, int height, QWidget *parent)
         : QWidget(parent)
-        , _colour(std::move(colour))
+        , _colour(colour)
         , _first(first)
     {
         setFixedHeight(height);

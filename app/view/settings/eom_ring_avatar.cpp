@@ -10,9 +10,9 @@
 
 namespace corvantile {
 
-EomRingAvatar::EomRingAvatar(const std::optional<QString> &profileImagePath, Look look, QWidget *parent)
+EomRingAvatar::EomRingAvatar(const std::optional<QString> &profileImagePath, const Look &look, QWidget *parent)
     : QWidget(parent)
-    , _look(std::move(look))
+    , _look(look)
 {
     const int ring = static_cast<int>(std::ceil(_look.ringWidth));
     setFixedSize(_look.diameter + 2 * ring, _look.diameter + 2 * ring);

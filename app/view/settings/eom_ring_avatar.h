@@ -25,7 +25,7 @@ public:
         QColor ground;
     };
 
-    EomRingAvatar(const std::optional<QString> &profileImagePath, Look look, QWidget *parent = nullptr);
+    EomRingAvatar(const std::optional<QString> &profileImagePath, const Look &look, QWidget *parent = nullptr);
     ~EomRingAvatar() override;
 
     [[nodiscard]] bool hasPhoto() const { return _photo != nullptr; }
