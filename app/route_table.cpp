@@ -74,6 +74,8 @@
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/settings/employee_of_month_page.h"
+#include "view/settings/reward_points_settings_page.h"
 #include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/employee_task_log_page.h"
@@ -219,7 +221,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchProcedureRules, placeholder),
         entry(routes::branchWorkSchedule, placeholder),
         entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),
-        entry(routes::branchRewardPointsSettings, placeholder),
+        entry(routes::branchRewardPointsSettings, pageOf<RewardPointsSettingsPage>),
         entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
             bind<ChangePasswordController, BindingMode::lazy>()),
         entry(routes::branchPersonalInfo, pageOf<PersonalInfoPage>, meProfile),
@@ -242,7 +244,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::tasksDailySummary, pageOf<DailyTasksSummaryPage>, std::make_shared<DailyTasksSummaryBinding>()),
         entry(routes::attendanceDailySummary, pageOf<DailyAttendanceSummaryPage>,
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
-        entry(routes::branchEmployeeOfMonth, placeholder),
+        entry(routes::branchEmployeeOfMonth, pageWithArgument<EmployeeOfMonthPage>),
     };
 }
 

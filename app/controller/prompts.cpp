@@ -150,6 +150,11 @@ QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, in
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickEmployeeOfMonthMonth(int, int, CivilDate)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<int>> Prompts::chooseRow(QString, QStringList, QString, bool)
 {
     co_return std::nullopt;

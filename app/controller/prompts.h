@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/civil_date.h"
 #include "model/branches/branch_item.h"
 #include "model/fingerprint/instant_fingerprint_assignment_row.h"
 #include "model/leaves/leave_detail_view_data.h"
@@ -106,6 +107,10 @@ public:
     // month (a year outside the list stays unless another is picked); nothing when cancelled. Not answered by
     // default: nothing.
     virtual QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear);
+    // The employee of the month's month picker: the years 2020 up to the organisation's current month, which it never
+    // passes; opened on year and month. Not answered by default: nothing.
+    virtual QCoro::Task<std::optional<MonthChoice>> pickEmployeeOfMonthMonth(
+        int year, int month, CivilDate organisationMonthStart);
     // A titled list of rows to choose one from, as a dialog or as a bottom sheet; the chosen row's index, nothing
     // when closed without a choice. Not answered by default: nothing.
     virtual QCoro::Task<std::optional<int>> chooseRow(

@@ -21,6 +21,7 @@
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "view/payroll/salary_summary_log_page.h"
+#include "view/settings/employee_of_month_month_picker.h"
 #include "view/tasks/task_visit_location_picker_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
@@ -369,6 +370,31 @@ QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year
             nav->closeOverlay(dialog);
     });
     const QVariant answer = co_await navigator->showDialog(dialog);
+    if (answer.metaType() != QMetaType::fromType<QPoint>())
+        co_return std::nullopt;
+    const QPoint pair = answer.toPoint();
+    co_return MonthChoice {pair.x(), pair.y()};
+}
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickEmployeeOfMonthMonth(
+    int year, int month, CivilDate organisationMonthStart)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *picker = new EmployeeOfMonthMonthPicker(year, month, organisationMonthStart);
+    QObject::connect(picker, &EmployeeOfMonthMonthPicker::confirmed, picker, [picker](int chosenYear, int chosenMonth) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(picker, QVariant::fromValue(QPoint(chosenYear, chosenMonth)));
+    });
+    QObject::connect(picker, &EmployeeOfMonthMonthPicker::cancelled, picker, [picker] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(picker);
+    });
+    platform::OverlayOptions options;
+    options.barrierDismissible = false;
+    options.barrierOpacity = 0.5;
+    const QVariant answer = co_await navigator->showDialog(picker, options);
     if (answer.metaType() != QMetaType::fromType<QPoint>())
         co_return std::nullopt;
     const QPoint pair = answer.toPoint();

@@ -21,6 +21,8 @@ public:
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
     QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear) override;
+    QCoro::Task<std::optional<MonthChoice>> pickEmployeeOfMonthMonth(
+        int year, int month, CivilDate organisationMonthStart) override;
     QCoro::Task<std::optional<int>> chooseRow(
         QString title, QStringList rows, QString cancelLabel, bool asSheet) override;
     QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;

@@ -48,11 +48,11 @@ constexpr std::array kMainBranchAdmins {
     MainBranchAdmin {"", "s.unnamed@rafidain-demo.iq", false, true},
 };
 
-// Check-ins and check-outs from the 1st of the previous month up to today, with a few days missed.
+// Check-ins and check-outs from the 1st of the month before the previous one up to today, with a few days missed.
 void seedHistory(DemoSeed &seed, const std::string &employeeId, const Json &branch, int seedNumber)
 {
     const std::string now = seed.clock.isoNow();
-    const std::string firstDay = firstOfPreviousMonth(seed.clock.orgDate());
+    const std::string firstDay = firstOfPreviousMonth(firstOfPreviousMonth(seed.clock.orgDate()));
     const WorkTimes times = effectiveWorkTimes(seed.db, Json {{"org_id", seed.orgId}});
     int offset = 0;
     while (seed.clock.orgDate(offset - 1) >= firstDay)
