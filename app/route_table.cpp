@@ -51,6 +51,8 @@
 #include "view/branch/daily_tasks_summary_page.h"
 #include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/add_edit_branch_page.h"
+#include "view/branches/branch_admin_actions_log_page.h"
+#include "view/branches/branch_admin_profile_page.h"
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
@@ -96,6 +98,16 @@ platform::PageBuilder financialProfilePage(const QString &)
     return [](const QVariant &argument) {
         const auto read = RouteArguments::financialProfile(argument);
         return new EmployeeFinancialProfilePage({read.employeeId, read.name, read.role, read.profileImageUrl});
+    };
+}
+
+platform::PageBuilder branchAdminProfilePage(const QString &)
+{
+    return [](const QVariant &argument) {
+        const QVariant admin = RouteArguments::branchAdmin(argument);
+        return new BranchAdminProfilePage(admin.metaType() == QMetaType::fromType<BranchAdminUser>()
+                ? admin.value<BranchAdminUser>()
+                : BranchAdminUser {});
     };
 }
 
@@ -184,8 +196,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdmins, pageOf<BranchAdminsPage>, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, pageOf<AddEditBranchAdminPage>,
             std::make_shared<AddBranchAdminBinding>()),
-        entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
-        entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
+        entry(routes::branchBranchAdminsProfile, branchAdminProfilePage, branchAdmins),
+        entry(routes::branchManagerActionsLog, pageOf<BranchAdminActionsLogPage>,
+            bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
