@@ -126,7 +126,9 @@ void seedPeople(DemoSeed &seed)
         if (role == roles::orgAdmin)
             seed.managerUserId = userId;
         if (role == roles::branchAdmin) {
-            seed.branchAdminUserId = userId;
+            // The first administrator of the file is the demo's one; the others are colleagues.
+            if (seed.branchAdminUserId.empty())
+                seed.branchAdminUserId = userId;
             db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, branchId});
         }
         if (!employee && role != roles::branchAdmin)
