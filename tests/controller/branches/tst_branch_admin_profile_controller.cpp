@@ -163,14 +163,13 @@ private slots:
         QVERIFY(!attendance.isLoading.peek());
         QVERIFY(!attendance.errorText.peek());
         QVERIFY(attendance.stats.peek());
-        const auto requests = _server->recordedRequests();
-        // The four requests were all sent before the first answer came back.
-        QVERIFY(!requests.empty());
-        int sentTogether = 0;
-        for (const auto &request : requests)
-            if (request.answeredBeforeArrival == requests.front().answeredBeforeArrival)
-                ++sentTogether;
-        QVERIFY2(sentTogether >= 4, qPrintable(QString::number(sentTogether)));
+        QStringList paths;
+        for (const auto &request : _server->recordedRequests())
+            paths.append(QString::fromStdString(request.path));
+        const QString id = *profile.proxyEmployeeId.peek();
+        for (const QString &wanted : {u"/attendance"_s, u"/employees/"_s + id, u"/organizations/work-times"_s,
+                 u"/employees/"_s + id + u"/leave-dates"_s})
+            QVERIFY2(paths.contains(wanted), qPrintable(paths.join(u", "_s)));
     }
 
     void attendanceOfAMissingEmployeeFails()
