@@ -107,7 +107,7 @@ QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
 
 QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAdminActionLogRow> &rows)
 {
-    auto *scroll = new QScrollArea(parent);
+    auto *scroll = new QScrollArea;
     scroll->setObjectName(u"actionsLogList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -136,8 +136,7 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
         _loadMoreIfNearEnd();
     });
     const QPointer<BranchAdminActionsLogController> controller = _controller;
-    new platform::PullToRefresh(scroll, [controller] { return reload(controller); }, scroll);
-    return scroll;
+    return new platform::PullToRefresh(scroll, [controller] { return reload(controller); }, parent);
 }
 
 void BranchAdminActionsLogBody::_loadMoreIfNearEnd()

@@ -81,11 +81,15 @@ BranchAdminAttendanceSection::BranchAdminAttendanceSection(BranchAdminAttendance
     column->addWidget(full, 0, Qt::AlignCenter);
     column->addStretch(1);
     setWidget(inner);
-    const QPointer<BranchAdminAttendanceController> guarded = _controller;
-    new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, this);
 }
 
 BranchAdminAttendanceSection::~BranchAdminAttendanceSection() = default;
+
+QWidget *BranchAdminAttendanceSection::withPullToRefresh(QWidget *parent)
+{
+    const QPointer<BranchAdminAttendanceController> guarded = _controller;
+    return new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, parent);
+}
 
 QWidget *BranchAdminAttendanceSection::_summaryCard(QWidget *parent)
 {

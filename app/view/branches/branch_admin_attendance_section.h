@@ -21,6 +21,9 @@ public:
         std::optional<QString> profileImageUrl, QWidget *parent = nullptr);
     ~BranchAdminAttendanceSection() override;
 
+    // The section inside a pull-to-refresh that reloads it.
+    [[nodiscard]] QWidget *withPullToRefresh(QWidget *parent);
+
     // The employee attendance log of the proxy employee, pushed as a page.
     void openFullLog();
 

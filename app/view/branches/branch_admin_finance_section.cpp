@@ -97,11 +97,15 @@ BranchAdminFinanceSection::BranchAdminFinanceSection(EmployeeFinancialProfileCon
     column->addWidget(_movements(inner));
     column->addStretch(1);
     setWidget(inner);
-    const QPointer<EmployeeFinancialProfileController> guarded = _controller;
-    new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, this);
 }
 
 BranchAdminFinanceSection::~BranchAdminFinanceSection() = default;
+
+QWidget *BranchAdminFinanceSection::withPullToRefresh(QWidget *parent)
+{
+    const QPointer<EmployeeFinancialProfileController> guarded = _controller;
+    return new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, parent);
+}
 
 QWidget *BranchAdminFinanceSection::_titleLine(QWidget *parent)
 {

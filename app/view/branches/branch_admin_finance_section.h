@@ -27,6 +27,9 @@ public:
         std::function<void()> onToggleExpanded, QWidget *parent = nullptr);
     ~BranchAdminFinanceSection() override;
 
+    // The section inside a pull-to-refresh that reloads it.
+    [[nodiscard]] QWidget *withPullToRefresh(QWidget *parent);
+
     void openSalaryLog(SalarySummaryTab tab);
     void openNewPayout();
 

@@ -208,12 +208,11 @@ QWidget *BranchAdminProfilePage::_financeTab(QWidget *parent)
                           u"الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن."_s, busy,
                           [this] { _repair(); }),
             parent);
-    return new BranchAdminFinanceSection(_finance, _controller->admin.get(), _financeExpanded,
-        [this] {
-            _financeExpanded = !_financeExpanded;
-            scheduleRebuild();
-        },
-        parent);
+    auto *section = new BranchAdminFinanceSection(_finance, _controller->admin.get(), _financeExpanded, [this] {
+        _financeExpanded = !_financeExpanded;
+        scheduleRebuild();
+    });
+    return section->withPullToRefresh(parent);
 }
 
 QWidget *BranchAdminProfilePage::_attendanceTab(QWidget *parent)
@@ -225,8 +224,9 @@ QWidget *BranchAdminProfilePage::_attendanceTab(QWidget *parent)
             parent);
     (void)_attendance->isLoading.get();
     const BranchAdminUser &admin = _controller->admin.get();
-    return new BranchAdminAttendanceSection(
-        _attendance, BranchAdminProfileController::displayName(admin), admin.profileImageUrl, parent);
+    auto *section = new BranchAdminAttendanceSection(
+        _attendance, BranchAdminProfileController::displayName(admin), admin.profileImageUrl);
+    return section->withPullToRefresh(parent);
 }
 
 void BranchAdminProfilePage::_repair()
