@@ -64,8 +64,8 @@ void insert(
                "entity_type, entity_id, entity_label, employee_number, employee_name, before_json, after_json, "
                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], actionKey(entry.action),
-            entityTypeKey(entry.entityType),
-            entry.entityId, entry.entityLabel, employee.is_null() ? Json() : employee["employee_number"],
+            entityTypeKey(entry.entityType), entry.entityId, entry.entityLabel,
+            employee.is_null() ? Json() : employee["employee_number"],
             employee.is_null() ? Json() : employee["full_name"], text(entry.before), text(entry.after), createdAt});
 }
 

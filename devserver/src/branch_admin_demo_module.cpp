@@ -21,8 +21,8 @@ std::optional<Json> proxyOfUser(Database &db, const Json &userId)
     return db.queryOne("SELECT * FROM employees WHERE user_id = ? AND is_branch_admin_proxy = 1", {userId});
 }
 
-void punch(DemoSeed &seed, const Json &proxy, const char *type, const std::string &workDate,
-    const std::string &day, const char *time)
+void punch(DemoSeed &seed, const Json &proxy, const char *type, const std::string &workDate, const std::string &day,
+    const char *time)
 {
     const std::string at = wire::isoFromOrgWall(day, time);
     if (at > seed.clock.isoNow())
@@ -94,7 +94,8 @@ void seedMonthFinance(DemoSeed &seed, const Json &proxy, double salary)
     const std::string second = addDays(first, 1) <= today ? addDays(first, 1) : today;
     insertPayout(seed, proxy, salary, previous, wire::isoFromOrgWall(second, "10:00"), false);
     insertPayout(seed, proxy, 100000, first, wire::isoFromOrgWall(today, "08:30"), true);
-    const std::string settlingPayout = insertPayout(seed, proxy, 250000, first, wire::isoFromOrgWall(today, "09:00"), false);
+    const std::string settlingPayout
+        = insertPayout(seed, proxy, 250000, first, wire::isoFromOrgWall(today, "09:00"), false);
     insertMovement(seed, "finance_bonuses", proxy, 50000, "مكافأة أداء", wire::isoFromOrgWall(first, "11:00"));
     insertMovement(seed, "finance_bonuses", proxy, 25000, "مكافأة عمل إضافي", wire::isoFromOrgWall(today, "07:30"));
     insertMovement(seed, "finance_deductions", proxy, 15000, "خصم تأخير", wire::isoFromOrgWall(first, "12:00"));
@@ -135,14 +136,15 @@ void seedActions(DemoSeed &seed, const Json &karrada, const Json &deputy)
         for (int i = 0; i < perDay; ++i, ++n) {
             const bool byDeputy = n % 3 == 2;
             const Json &actor = byDeputy ? deputy : karrada;
-            const std::string email = byDeputy && n % 2 == 0 ? std::string(kDeputyMixedCaseEmail)
-                                                             : actor["email"].get<std::string>();
+            const std::string email
+                = byDeputy && n % 2 == 0 ? std::string(kDeputyMixedCaseEmail) : actor["email"].get<std::string>();
             const auto &[action, type] = kKinds.at(static_cast<std::size_t>(n) % kKinds.size());
             const Json &employee = seed.employees.empty() || n % 4 == 3
                 ? Json()
                 : seed.employees[static_cast<std::size_t>(n) % seed.employees.size()];
             const std::string label = n % 5 == 4 ? std::string() : "عنصر " + std::to_string(n + 1);
-            const Json before = std::string(action) == "create" ? Json() : Json {{"title", "قبل"}, {"amount", n * 1000}};
+            const Json before
+                = std::string(action) == "create" ? Json() : Json {{"title", "قبل"}, {"amount", n * 1000}};
             const Json after = std::string(action) == "delete" ? Json() : Json {{"title", "بعد"}, {"amount", n * 1500}};
             const std::string at = wire::isoFromOrgWall(day, hhmm((8 + i) * 60 + (n * 7) % 60));
             if (at <= seed.clock.isoNow())

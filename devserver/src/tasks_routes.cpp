@@ -384,8 +384,7 @@ void patchTask(RequestContext &ctx)
         if (newDue && series)
             shiftSeriesDue(ctx.db, row, *newDue);
     });
-    recordTaskAction(
-        ctx, "task.update", row, ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {row["id"]}).value());
+    recordTaskAction(ctx, "task.update", row, ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {row["id"]}).value());
     ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
 }
 

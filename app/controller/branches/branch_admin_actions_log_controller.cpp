@@ -117,8 +117,8 @@ QCoro::Task<> BranchAdminActionsLogController::loadMore()
 QCoro::Task<> BranchAdminActionsLogController::_fetchUntilMatch()
 {
     QPointer self(this);
-    while (self && branchAdminEmailFilter.peek() && visibleItems().isEmpty() && hasMorePages()
-        && !isLoadingMore.peek() && !isLoading.peek()) {
+    while (self && branchAdminEmailFilter.peek() && visibleItems().isEmpty() && hasMorePages() && !isLoadingMore.peek()
+        && !isLoading.peek()) {
         const qint64 before = _page;
         co_await loadMore();
         if (!self || _page == before)
@@ -200,8 +200,8 @@ QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
 
 QString BranchAdminActionsLogController::actionTitle(const BranchAdminActionLogRow &row)
 {
-    const QString label = row.entityLabel && !row.entityLabel->trimmed().isEmpty() ? row.entityLabel->trimmed()
-                                                                                   : row.entityId;
+    const QString label
+        = row.entityLabel && !row.entityLabel->trimmed().isEmpty() ? row.entityLabel->trimmed() : row.entityId;
     return actionWord(row.action) + u' ' + entityWord(row.entityType) + u": "_s + label;
 }
 

@@ -18,8 +18,7 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-BranchAdminAttendanceController::BranchAdminAttendanceController(
-    QString employeeId, QString workStart, QObject *parent)
+BranchAdminAttendanceController::BranchAdminAttendanceController(QString employeeId, QString workStart, QObject *parent)
     : platform::Controller(parent)
     , _employeeId(employeeId.trimmed())
     , _workStart(workStart.trimmed())

@@ -120,7 +120,8 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
     column->setContentsMargins(px(16), 0, px(16), px(16));
     column->setSpacing(px(8));
     for (const BranchAdminActionLogRow &row : rows)
-        column->addWidget(new BranchAdminLogCard(row, [row] { openDetails(row); }, inner));
+        column->addWidget(new BranchAdminLogCard(
+            row, [row] { openDetails(row); }, inner));
     if (_controller->isLoadingMore.peek())
         column->addWidget(parts::busyRing(u"actionsLogMoreRing"_s, 24, inner), 0, Qt::AlignCenter);
     column->addStretch(1);
@@ -136,7 +137,8 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
         _loadMoreIfNearEnd();
     });
     const QPointer<BranchAdminActionsLogController> controller = _controller;
-    return new platform::PullToRefresh(scroll, [controller] { return reload(controller); }, parent);
+    return new platform::PullToRefresh(
+        scroll, [controller] { return reload(controller); }, parent);
 }
 
 void BranchAdminActionsLogBody::_loadMoreIfNearEnd()
@@ -184,8 +186,8 @@ void BranchAdminActionsLogBody::openDetails(const BranchAdminActionLogRow &row)
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(px(16), px(14), px(16), px(16));
     auto *head = new QHBoxLayout;
-    MyText *title = parts::text(BranchAdminActionsLogController::actionTitle(row), 15, AppColors::titleText(), sheet,
-        QFont::Bold);
+    MyText *title = parts::text(
+        BranchAdminActionsLogController::actionTitle(row), 15, AppColors::titleText(), sheet, QFont::Bold);
     title->setObjectName(u"actionDetailsTitle"_s);
     head->addWidget(title, 1);
     auto *close = new QToolButton(sheet);

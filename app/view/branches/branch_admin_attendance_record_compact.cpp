@@ -46,8 +46,9 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     : QFrame(parent)
 {
     setObjectName(u"attendanceRecordCompact"_s);
-    setStyleSheet(u"#attendanceRecordCompact { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }"_s
-                      .arg(platform::pxRadius(14)));
+    setStyleSheet(
+        u"#attendanceRecordCompact { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }"_s.arg(
+            platform::pxRadius(14)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(12), px(10), px(12), px(12));
     column->setSpacing(px(8));
@@ -63,7 +64,8 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     column->addLayout(top);
     auto *times = new QHBoxLayout;
     times->setSpacing(px(8));
-    times->addWidget(timeField(u"تسجيل الحضور"_s, checkIn, u"login"_s, AppColors::success(), u"checkInField"_s, this), 1);
+    times->addWidget(
+        timeField(u"تسجيل الحضور"_s, checkIn, u"login"_s, AppColors::success(), u"checkInField"_s, this), 1);
     times->addWidget(timeField(u"تسجيل الانصراف"_s, checkOut, u"timer"_s, color, u"checkOutField"_s, this), 1);
     column->addLayout(times);
 }

@@ -50,8 +50,8 @@ QWidget *miniCard(const QString &name, const QString &label, qint64 value, const
 
 } // namespace
 
-BranchAdminAttendanceSection::BranchAdminAttendanceSection(BranchAdminAttendanceController *controller, QString name,
-    std::optional<QString> profileImageUrl, QWidget *parent)
+BranchAdminAttendanceSection::BranchAdminAttendanceSection(
+    BranchAdminAttendanceController *controller, QString name, std::optional<QString> profileImageUrl, QWidget *parent)
     : QScrollArea(parent)
     , _controller(controller)
     , _name(std::move(name))
@@ -88,7 +88,8 @@ BranchAdminAttendanceSection::~BranchAdminAttendanceSection() = default;
 QWidget *BranchAdminAttendanceSection::withPullToRefresh(QWidget *parent)
 {
     const QPointer<BranchAdminAttendanceController> guarded = _controller;
-    return new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, parent);
+    return new platform::PullToRefresh(
+        this, [guarded] { return reload(guarded); }, parent);
 }
 
 QWidget *BranchAdminAttendanceSection::_summaryCard(QWidget *parent)
@@ -130,15 +131,15 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     column->setSpacing(px(10));
     auto *line = new QHBoxLayout;
     auto *rate = new QVBoxLayout;
-    MyText *percent = parts::text(
-        u"%1%"_s.arg(BranchAdminAttendanceController::ratePercent(stats.presentDays, stats.workDays)), 30, kRateBlue,
-        holder, QFont::Black);
+    MyText *percent
+        = parts::text(u"%1%"_s.arg(BranchAdminAttendanceController::ratePercent(stats.presentDays, stats.workDays)), 30,
+            kRateBlue, holder, QFont::Black);
     percent->setObjectName(u"attendanceRate"_s);
     rate->addWidget(percent);
     rate->addWidget(parts::text(u"نسبة الحضور أو الإجازة (شهري)"_s, 12, AppColors::bodyText(), holder));
     line->addLayout(rate, 1);
     MyText *ratio = parts::text(BranchAdminAttendanceController::rateText(stats.presentDays, stats.workDays), 13,
-        AppColors::secondaryText(), holder, QFont::Bold, 0, Qt::AlignLeft);
+        AppColors::secondaryText(), holder, QFont::Bold);
     ratio->setObjectName(u"attendanceRatio"_s);
     line->addWidget(ratio, 1, Qt::AlignBottom);
     column->addLayout(line);
@@ -147,12 +148,11 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     bar->setTextVisible(false);
     bar->setFixedHeight(px(8));
     bar->setRange(0, 1000);
-    bar->setValue(stats.workDays > 0
-            ? int(std::clamp(double(stats.presentDays) / double(stats.workDays), 0.0, 1.0) * 1000)
-            : 0);
-    bar->setStyleSheet(u"QProgressBar { background: #EEF2F7; border: none; border-radius: %1px; }"
-                       "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(
-                           QString::number(px(4)), kRateBlue.name()));
+    bar->setValue(
+        stats.workDays > 0 ? int(std::clamp(double(stats.presentDays) / double(stats.workDays), 0.0, 1.0) * 1000) : 0);
+    bar->setStyleSheet(
+        u"QProgressBar { background: #EEF2F7; border: none; border-radius: %1px; }"
+        "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(QString::number(px(4)), kRateBlue.name()));
     column->addWidget(bar);
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(8));
@@ -198,7 +198,8 @@ void BranchAdminAttendanceSection::openFullLog()
     subject.name = _name;
     subject.role = u"مدير فرع"_s;
     subject.profileImageUrl = _profileImageUrl;
-    (void)navigator->pushPage([subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceLogPage(subject); });
+    (void)navigator->pushPage(
+        [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceLogPage(subject); });
 }
 
 } // namespace corvantile

@@ -14,8 +14,8 @@ class BranchAdminFilterCard final : public QFrame
     Q_DISABLE_COPY_MOVE(BranchAdminFilterCard)
 
 public:
-    BranchAdminFilterCard(const QString &label, std::function<void()> onOpen, std::function<void()> onClear,
-        QWidget *parent = nullptr);
+    BranchAdminFilterCard(
+        const QString &label, std::function<void()> onOpen, std::function<void()> onClear, QWidget *parent = nullptr);
     ~BranchAdminFilterCard() override;
 
 protected:

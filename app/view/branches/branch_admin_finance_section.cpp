@@ -16,8 +16,8 @@
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,7 +104,8 @@ BranchAdminFinanceSection::~BranchAdminFinanceSection() = default;
 QWidget *BranchAdminFinanceSection::withPullToRefresh(QWidget *parent)
 {
     const QPointer<EmployeeFinancialProfileController> guarded = _controller;
-    return new platform::PullToRefresh(this, [guarded] { return reload(guarded); }, parent);
+    return new platform::PullToRefresh(
+        this, [guarded] { return reload(guarded); }, parent);
 }
 
 QWidget *BranchAdminFinanceSection::_titleLine(QWidget *parent)
@@ -113,9 +114,8 @@ QWidget *BranchAdminFinanceSection::_titleLine(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     const bool daily = _controller && _controller->isDaily();
-    line->addWidget(parts::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 12,
-                        AppColors::bodyText(), row),
-        1);
+    line->addWidget(
+        parts::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 12, AppColors::bodyText(), row), 1);
     QPushButton *log = parts::linkButton(u"salaryLogLink"_s, u"عرض السجل"_s, row);
     connect(log, &QPushButton::clicked, this, [this] { openSalaryLog(SalarySummaryTab::salaries); });
     line->addWidget(log);
@@ -158,9 +158,9 @@ QWidget *BranchAdminFinanceSection::_summaryCard(QWidget *parent)
     column->addWidget(summaryRow(u"financeBase"_s, daily ? u"أجر اليوميات (دخول وخروج)"_s : u"الراتب الاساسي"_s,
         f ? formatMoney(f->base) : kUnknown, AppColors::titleText(), false, box));
     if (daily)
-        column->addWidget(parts::text(
-            f ? QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salaryAmount) : kUnknown, 12,
-            AppColors::bodyText(), box));
+        column->addWidget(
+            parts::text(f ? QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salaryAmount) : kUnknown, 12,
+                AppColors::bodyText(), box));
     column->addWidget(summaryRow(u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, signedOrZero(f, false),
         AppColors::error(), false, box));
     column->addWidget(summaryRow(u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, signedOrZero(f, true),

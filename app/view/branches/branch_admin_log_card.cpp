@@ -54,8 +54,8 @@ BranchAdminLogCard::BranchAdminLogCard(
 
     auto *column = new QVBoxLayout;
     column->setSpacing(px(3));
-    MyText *title = parts::text(BranchAdminActionsLogController::actionTitle(row), 14, AppColors::titleText(), this,
-        QFont::Black);
+    MyText *title = parts::text(
+        BranchAdminActionsLogController::actionTitle(row), 14, AppColors::titleText(), this, QFont::Black);
     title->setObjectName(u"logTitle"_s);
     column->addWidget(title);
     MyText *actor = parts::text(actorLine(row), 12, kGreyLine, this, QFont::Bold);
@@ -66,8 +66,8 @@ BranchAdminLogCard::BranchAdminLogCard(
         shown->setObjectName(u"logEmployee"_s);
         column->addWidget(shown);
     }
-    MyText *time = parts::text(AppTimeFormat::dayMonthAndTime12hOrg(row.createdAt.toUTC()), 12, kGreyLine, this,
-        QFont::Bold);
+    MyText *time
+        = parts::text(AppTimeFormat::dayMonthAndTime12hOrg(row.createdAt.toUTC()), 12, kGreyLine, this, QFont::Bold);
     time->setObjectName(u"logTime"_s);
     column->addWidget(time);
     line->addLayout(column, 1);
@@ -80,8 +80,8 @@ BranchAdminLogCard::BranchAdminLogCard(
     menuButton->setIcon(QIcon(assetIcon(u"more_vert"_s, kGreyLine, px(20), devicePixelRatioF())));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(menuButton);
-    QAction *details = menu->addAction(
-        QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), u"تفاصيل"_s);
+    QAction *details
+        = menu->addAction(QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), u"تفاصيل"_s);
     details->setData(u"details"_s);
     connect(details, &QAction::triggered, this, &BranchAdminLogCard::openDetails);
     menuButton->setMenu(menu);

@@ -22,8 +22,7 @@ const QColor kGrey(0x64, 0x74, 0x8B);
 
 } // namespace
 
-BranchAdminPeriodTabs::BranchAdminPeriodTabs(
-    int selected, std::function<void(const QString &)> onTap, QWidget *parent)
+BranchAdminPeriodTabs::BranchAdminPeriodTabs(int selected, std::function<void(const QString &)> onTap, QWidget *parent)
     : QWidget(parent)
     , _selected(std::clamp(selected, 0, 2))
     , _position(_selected)
@@ -32,6 +31,7 @@ BranchAdminPeriodTabs::BranchAdminPeriodTabs(
 {
     setObjectName(u"periodTabs"_s);
     setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(px(44));
     _animation->setDuration(kChangeMs);
     _animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

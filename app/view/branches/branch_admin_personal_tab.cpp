@@ -9,9 +9,9 @@
 
 #include "platform/design_size.h"
 
-#include <QLabel>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -135,8 +135,8 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     });
     line->addWidget(toggle);
     column->addLayout(line);
-    MyText *note = parts::text(shown.attendanceEnabled ? u"مفعّل — يمكنه تسجيل حضوره لنفسه فقط"_s : u"غير مفعّل"_s, 13,
-        kLabel, box);
+    MyText *note = parts::text(
+        shown.attendanceEnabled ? u"مفعّل — يمكنه تسجيل حضوره لنفسه فقط"_s : u"غير مفعّل"_s, 13, kLabel, box);
     note->setObjectName(u"attendanceNote"_s);
     column->addWidget(note);
     return box;
@@ -159,8 +159,8 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     auto *button = new QPushButton(parent);
     button->setObjectName(u"faceCard"_s);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"#faceCard { background: white; border: none; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(16)));
+    button->setStyleSheet(
+        u"#faceCard { background: white; border: none; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(button);
     shadow->setBlurRadius(px(16));
     shadow->setOffset(0, px(3));
@@ -176,12 +176,13 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     squareLayout->addWidget(parts::icon(u"fingerprint"_s, accent, px(26), square), 0, Qt::AlignCenter);
     line->addWidget(square);
     auto *column = new QVBoxLayout;
-    MyText *title = parts::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, accent, button,
-        QFont::Bold);
+    MyText *title
+        = parts::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, accent, button, QFont::Bold);
     title->setObjectName(u"faceTitle"_s);
     column->addWidget(title);
-    column->addWidget(parts::text(
-        registered ? u"تم تسجيل بصمة المدير، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور مدير الفرع"_s, 12, kLabel, button));
+    column->addWidget(
+        parts::text(registered ? u"تم تسجيل بصمة المدير، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور مدير الفرع"_s, 12,
+            kLabel, button));
     line->addLayout(column, 1);
     line->addWidget(parts::icon(u"chevron_left"_s, AppColors::mutedText(), px(18), button));
     for (QWidget *child : button->findChildren<QWidget *>())

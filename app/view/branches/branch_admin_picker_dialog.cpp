@@ -79,8 +79,8 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
     setObjectName(u"branchAdminPickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchAdminPickerDialog { background: white; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(16)));
+    setStyleSheet(
+        u"#branchAdminPickerDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     setMaximumSize(px(520), px(560));
     setMinimumHeight(std::min(px(420), px(560)));
     auto *column = new QVBoxLayout(this);
@@ -169,15 +169,23 @@ void BranchAdminPickerDialog::_fillRows()
         _rowsLayout->addStretch(1);
         return;
     }
-    auto *all = new PickerRow(u"الكل"_s, u"عرض كل مدراء الفروع"_s, std::nullopt, u"group"_s,
-        [this] { _choose(BranchAdminFilterChoice {true, std::nullopt, QString()}); }, _rows);
+    auto *all = new PickerRow(
+        u"الكل"_s, u"عرض كل مدراء الفروع"_s, std::nullopt, u"group"_s,
+        [this] {
+            _choose(BranchAdminFilterChoice {true, std::nullopt, QString()});
+        },
+        _rows);
     all->setObjectName(u"pickerRowAll"_s);
     _rowsLayout->addWidget(all);
     int index = 0;
     for (const BranchAdminUser &admin : matching(_admins, _search->text())) {
         const QString title = rowTitle(admin);
-        auto *row = new PickerRow(title, rowSubtitle(admin), admin.profileImageUrl, u"admin_panel"_s,
-            [this, admin, title] { _choose(BranchAdminFilterChoice {false, admin.email, title}); }, _rows);
+        auto *row = new PickerRow(
+            title, rowSubtitle(admin), admin.profileImageUrl, u"admin_panel"_s,
+            [this, admin, title] {
+                _choose(BranchAdminFilterChoice {false, admin.email, title});
+            },
+            _rows);
         row->setObjectName(u"pickerRow_%1"_s.arg(index++));
         _rowsLayout->addWidget(row);
     }

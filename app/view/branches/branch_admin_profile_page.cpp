@@ -135,8 +135,8 @@ QWidget *BranchAdminProfilePage::_header(QWidget *parent)
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(px(14), px(14), px(14), px(14));
     line->setSpacing(px(14));
-    line->addWidget(parts::avatar(admin.profileImageUrl, 72, u"person"_s, AppColors::primary(),
-        AppColors::illustrationBg(), card));
+    line->addWidget(
+        parts::avatar(admin.profileImageUrl, 72, u"person"_s, AppColors::primary(), AppColors::illustrationBg(), card));
     auto *column = new QVBoxLayout;
     column->addStretch(1);
     MyText *name = parts::text(
@@ -167,9 +167,8 @@ QWidget *BranchAdminProfilePage::_tabBar(QWidget *parent)
     if (_controller->attendanceEnabled.get())
         tabs->addTab(u"سجل الحضور"_s);
     tabs->setCurrentIndex(std::min(_tab, tabs->count() - 1));
-    connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
-        QTimer::singleShot(0, this, [this, index] { showTab(index); });
-    });
+    connect(tabs, &QTabBar::currentChanged, this,
+        [this](int index) { QTimer::singleShot(0, this, [this, index] { showTab(index); }); });
     return tabs;
 }
 
@@ -204,9 +203,9 @@ QWidget *BranchAdminProfilePage::_financeTab(QWidget *parent)
 {
     const bool busy = _controller->isBusy.get();
     if (!_finance || _controller->proxyEmployeeId.get().value_or(QString()).isEmpty())
-        return padded(new BranchAdminRepairCard(u"تعذر فتح الإدارة المالية الآن"_s,
-                          u"الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن."_s, busy,
-                          [this] { _repair(); }),
+        return padded(
+            new BranchAdminRepairCard(u"تعذر فتح الإدارة المالية الآن"_s,
+                u"الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن."_s, busy, [this] { _repair(); }),
             parent);
     auto *section = new BranchAdminFinanceSection(_finance, _controller->admin.get(), _financeExpanded, [this] {
         _financeExpanded = !_financeExpanded;

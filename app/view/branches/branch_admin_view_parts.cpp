@@ -58,10 +58,10 @@ QPushButton *filledButton(const QString &name, const QString &shown, int height,
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(height));
     button->setFont(appFontFor(shown, platform::pxFont(15), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                          "padding: 0 %3px; } QPushButton:disabled { background: %4; }"_s.arg(
-                              AppColors::primary().name(), QString::number(platform::pxRadius(12)),
-                              QString::number(px(16)), AppColors::primaryDisabled().name()));
+    button->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+        "padding: 0 %3px; } QPushButton:disabled { background: %4; }"_s.arg(AppColors::primary().name(),
+            QString::number(platform::pxRadius(12)), QString::number(px(16)), AppColors::primaryDisabled().name()));
     return button;
 }
 
@@ -72,9 +72,8 @@ QPushButton *linkButton(const QString &name, const QString &shown, QWidget *pare
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(shown, platform::pxFont(13), QFont::Bold));
-    button->setStyleSheet(
-        u"QPushButton { border: none; color: %1; padding: 4px 6px; background: transparent; }"_s.arg(
-            AppColors::primary().name()));
+    button->setStyleSheet(u"QPushButton { border: none; color: %1; padding: 4px 6px; background: transparent; }"_s.arg(
+        AppColors::primary().name()));
     return button;
 }
 
@@ -96,9 +95,8 @@ QWidget *avatar(const std::optional<QString> &url, int size, const QString &fall
     CachedNetImage::Options options;
     options.progressSize = std::max(14, side / 5);
     options.cornerRadius = platform::pxRadius(size / 4);
-    options.errorElement = [iconName, iconColor, iconSize](QWidget *into) -> QWidget * {
-        return icon(iconName, iconColor, iconSize, into);
-    };
+    options.errorElement = [iconName, iconColor, iconSize](
+                               QWidget *into) -> QWidget * { return icon(iconName, iconColor, iconSize, into); };
     auto *image = new CachedNetImage(*address, QSize(side, side), options, holder);
     image->setObjectName(u"avatarImage"_s);
     layout->addWidget(image);

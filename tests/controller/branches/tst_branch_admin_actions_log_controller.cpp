@@ -47,8 +47,8 @@ public:
     QCoro::Task<std::optional<QDate>> pickDate(QDate, QDate, QDate) override { co_return date; }
 };
 
-BranchAdminActionLogRow row(const QString &action, const QString &type, std::optional<QString> label,
-    const QString &id = u"e-1"_s)
+BranchAdminActionLogRow row(
+    const QString &action, const QString &type, std::optional<QString> label, const QString &id = u"e-1"_s)
 {
     BranchAdminActionLogRow r;
     r.action = action;
@@ -96,9 +96,11 @@ private slots:
     {
         QTest::addColumn<BranchAdminActionLogRow>("entry");
         QTest::addColumn<QString>("title");
-        QTest::newRow("update of a task") << row(u"update"_s, u"tasks"_s, u" مهمة الجرد "_s) << u"تعديل مهمة: مهمة الجرد"_s;
+        QTest::newRow("update of a task")
+            << row(u"update"_s, u"tasks"_s, u" مهمة الجرد "_s) << u"تعديل مهمة: مهمة الجرد"_s;
         QTest::newRow("create of an employee") << row(u"create"_s, u"employees"_s, u"سارة"_s) << u"إضافة موظف: سارة"_s;
-        QTest::newRow("cancel of a payout") << row(u"cancel"_s, u"finance_payout"_s, u"علي"_s) << u"إلغاء صرف راتب: علي"_s;
+        QTest::newRow("cancel of a payout")
+            << row(u"cancel"_s, u"finance_payout"_s, u"علي"_s) << u"إلغاء صرف راتب: علي"_s;
         QTest::newRow("blank label gives the id")
             << row(u"delete"_s, u"employees"_s, u"  "_s, u"abc123"_s) << u"حذف موظف: abc123"_s;
         QTest::newRow("no label gives the id")

@@ -131,8 +131,9 @@ private slots:
         devserver::Database db(_server->dbPath().toStdString());
         const auto user = db.queryOne("SELECT org_id FROM users WHERE id = ?", {account.id.toStdString()}).value();
         const auto branch = db.queryOne("SELECT id FROM branches WHERE org_id = ? LIMIT 1", {user["org_id"]}).value();
-        db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, is_branch_admin_proxy, created_at) "
-                   "VALUES ('   ', ?, ?, ?, 'x', 1, '2026-01-01T00:00:00Z')",
+        db.execute(
+            "INSERT INTO employees (id, org_id, branch_id, user_id, full_name, is_branch_admin_proxy, created_at) "
+            "VALUES ('   ', ?, ?, ?, 'x', 1, '2026-01-01T00:00:00Z')",
             {user["org_id"], branch["id"], account.id.toStdString()});
         BranchAdminProfileController controller(account);
         awaitTask(controller.load());

@@ -69,7 +69,8 @@ private slots:
         app.api.signInAs(*_server, "org_admin");
         const BranchAdminUser deputy = demoAdmin(u"karrada.deputy@rafidain-demo.iq"_s);
         QVERIFY(!deputy.id.isEmpty());
-        (void)app.navigator->push(u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(deputy)}});
+        (void)app.navigator->push(
+            u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(deputy)}});
         QVERIFY(QTest::qWaitFor([&] { return app.find<QTabBar>(u"profileTabs"_s) != nullptr; }, 10'000));
         auto *page = qobject_cast<BranchAdminProfilePage *>(app.page());
         QVERIFY(page);
@@ -87,8 +88,9 @@ private slots:
         QVERIFY(!textOf(app.page(), u"financeBase"_s).startsWith(u"—"_s));
         testsupport::saveScreenshot(app.navigator->view(), u"branch_admin_profile_finance_%1.png"_s.arg(tag));
         // Collapsed stays collapsed across a reload.
-        app.find<QWidget>(u"financeExpandButton"_s)->metaObject()->invokeMethod(
-            app.find<QWidget>(u"financeExpandButton"_s), "click");
+        app.find<QWidget>(u"financeExpandButton"_s)
+            ->metaObject()
+            ->invokeMethod(app.find<QWidget>(u"financeExpandButton"_s), "click");
         platform::View::flushPendingRebuilds();
         QVERIFY(app.find<QWidget>(u"financeNet"_s) == nullptr);
         awaitTask(page->financeController()->load());
@@ -113,7 +115,8 @@ private slots:
         testsupport::WayInFixture app(_server->baseUrl());
         app.api.signInAs(*_server, "org_admin");
         const BranchAdminUser lost = demoAdmin(u"no.proxy@rafidain-demo.iq"_s);
-        (void)app.navigator->push(u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(lost)}});
+        (void)app.navigator->push(
+            u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(lost)}});
         QVERIFY(QTest::qWaitFor([&] { return app.find<QTabBar>(u"profileTabs"_s) != nullptr; }, 10'000));
         auto *page = qobject_cast<BranchAdminProfilePage *>(app.page());
         page->showTab(BranchAdminProfilePage::finance);
@@ -138,7 +141,8 @@ private slots:
         testsupport::WayInFixture app(_server->baseUrl(), locale);
         app.api.signInAs(*_server, "org_admin");
         (void)app.navigator->push(u"/branch/manager-actions-log"_s);
-        QVERIFY(QTest::qWaitFor([&] { return app.find<BranchAdminLogCard>(u"branchAdminLogCard"_s) != nullptr; }, 10'000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return app.find<BranchAdminLogCard>(u"branchAdminLogCard"_s) != nullptr; }, 10'000));
         const QString tag = localeTag(locale);
         QCOMPARE(textOf(app.page(), u"filterLabel"_s), u"الكل"_s);
         QVERIFY(app.find<QWidget>(u"filterClearButton"_s) == nullptr);
@@ -158,7 +162,12 @@ private slots:
             QVERIFY(card->findChild<MyText *>(u"logActor"_s)->text().startsWith(u"المدير: "_s));
         testsupport::saveScreenshot(app.navigator->view(), u"branch_admin_actions_log_filtered_%1.png"_s.arg(tag));
         cards.first()->openDetails();
-        QVERIFY(QTest::qWaitFor([&] { return app.navigator->isDialogOpen() || app.navigator->view()->findChild<QWidget *>(u"actionDetailsSheet"_s); }, 5'000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return app.navigator->isDialogOpen()
+                    || app.navigator->view()->findChild<QWidget *>(u"actionDetailsSheet"_s);
+            },
+            5'000));
         testsupport::saveScreenshot(app.navigator->view(), u"branch_admin_action_details_%1.png"_s.arg(tag));
     }
 
@@ -171,8 +180,8 @@ private slots:
                                          << u"الموظف: 1001 — محمد"_s;
         QTest::newRow("number alone") << std::optional<QString>(u"1001"_s) << std::optional<QString>(u" "_s)
                                       << u"الموظف: 1001"_s;
-        QTest::newRow("name without number") << std::optional<QString>() << std::optional<QString>(u"محمد"_s)
-                                             << QString();
+        QTest::newRow("name without number")
+            << std::optional<QString>() << std::optional<QString>(u"محمد"_s) << QString();
     }
     void logCardLines()
     {
