@@ -63,7 +63,7 @@ BranchAdminFilterCard::BranchAdminFilterCard(
         clear->setAutoRaise(true);
         clear->setCursor(Qt::PointingHandCursor);
         clear->setIcon(QIcon(assetIcon(u"close"_s, kMuted, px(16), devicePixelRatioF())));
-        connect(clear, &QToolButton::clicked, this, [onClear] { onClear(); });
+        connect(clear, &QToolButton::clicked, this, [clearAction = std::move(onClear)] { clearAction(); });
         line->addWidget(clear);
     }
     line->addWidget(parts::icon(u"chevron_left"_s, kMuted, px(18), this));

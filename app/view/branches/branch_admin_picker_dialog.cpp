@@ -32,8 +32,8 @@ const QColor kAvatarIcon(0x0E, 0xA5, 0xE9);
 class PickerRow final : public QFrame
 {
 public:
-    PickerRow(const QString &title, const QString &subtitle, std::optional<QString> image, const QString &iconName,
-        std::function<void()> onTap, QWidget *parent)
+    PickerRow(const QString &title, const QString &subtitle, const std::optional<QString> &image,
+        const QString &iconName, std::function<void()> onTap, QWidget *parent)
         : QFrame(parent)
         , _onTap(std::move(onTap))
     {

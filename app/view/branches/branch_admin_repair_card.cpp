@@ -32,9 +32,9 @@ BranchAdminRepairCard::BranchAdminRepairCard(
     QPushButton *button
         = parts::filledButton(u"repairButton"_s, busy ? u"جاري التهيئة..."_s : u"تهيئة سجل المدير"_s, 44, this);
     button->setEnabled(!busy);
-    connect(button, &QPushButton::clicked, this, [onRepair] {
-        if (onRepair)
-            onRepair();
+    connect(button, &QPushButton::clicked, this, [repair = std::move(onRepair)] {
+        if (repair)
+            repair();
     });
     column->addWidget(button);
 }

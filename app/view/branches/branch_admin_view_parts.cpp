@@ -85,18 +85,17 @@ QWidget *avatar(const std::optional<QString> &url, int size, const QString &fall
     holder->setFixedSize(side, side);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString iconName = fallbackIcon;
     const int iconSize = side / 2;
     const std::optional<QString> address = resolvedUploadUrl(url);
     if (!address || address->isEmpty()) {
-        layout->addWidget(icon(iconName, iconColor, iconSize, holder), 0, Qt::AlignCenter);
+        layout->addWidget(icon(fallbackIcon, iconColor, iconSize, holder), 0, Qt::AlignCenter);
         return holder;
     }
     CachedNetImage::Options options;
     options.progressSize = std::max(14, side / 5);
-    options.cornerRadius = platform::pxRadius(size / 4);
-    options.errorElement = [iconName, iconColor, iconSize](
-                               QWidget *into) -> QWidget * { return icon(iconName, iconColor, iconSize, into); };
+    options.cornerRadius = platform::pxRadius(size / 4.0);
+    options.errorElement = [fallbackIcon, iconColor, iconSize](
+                               QWidget *into) -> QWidget * { return icon(fallbackIcon, iconColor, iconSize, into); };
     auto *image = new CachedNetImage(*address, QSize(side, side), options, holder);
     image->setObjectName(u"avatarImage"_s);
     layout->addWidget(image);
