@@ -64,6 +64,10 @@
 #include "view/leaves/leave_log_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
 #include "view/leaves/leaves_page.h"
+#include "view/notifications/notifications_page.h"
+#include "view/notifications/send_alert_page.h"
+#include "view/notifications/send_alert_success_page.h"
+#include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -72,6 +76,9 @@
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/employee_task_log_page.h"
+#include "view/tasks/task_details_page.h"
+#include "view/tasks/task_history_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -127,12 +134,10 @@ platform::PageBuilder salaryPayoutPage(const QString &)
     };
 }
 
-platform::PageBuilder employeeTaskLogPage(const QString &route)
+// The route opens the log of the placeholder record, whatever it is given.
+platform::PageBuilder employeeTaskLogPage(const QString &)
 {
-    return [route](const QVariant &) {
-        const TaskHistoryEmployeeData employee = RouteArguments::placeholderTaskLogEmployee();
-        return new RoutePlaceholderPage(route, {employee.displayName, employee.jobTitle, employee.employeeId});
-    };
+    return [](const QVariant &) { return new EmployeeTaskLogPage(RouteArguments::placeholderTaskLogEmployee()); };
 }
 
 // A page that reads its route argument itself.
@@ -159,7 +164,7 @@ QStringList &placeholderNames()
 
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
 {
-    if ((page == &placeholder || page == &employeeTaskLogPage) && !placeholderNames().contains(name))
+    if (page == &placeholder && !placeholderNames().contains(name))
         placeholderNames().append(name);
     return platform::Route {name, page(name), std::move(binding)};
 }
@@ -203,12 +208,12 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),
-        entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
-        entry(routes::branchSendAlertSuccess, placeholder),
+        entry(routes::branchSendAlert, pageOf<SendAlertPage>, bind<SendAlertController, BindingMode::fresh>()),
+        entry(routes::branchSendAlertSuccess, pageOf<SendAlertSuccessPage>),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,
             bind<SalaryDeductionController, BindingMode::fresh>()),
         entry(routes::branchSalaryBonus, pageOf<SalaryBonusPage>, bind<SalaryBonusController, BindingMode::fresh>()),
-        entry(routes::branchTaskHistory, placeholder),
+        entry(routes::branchTaskHistory, pageWithArgument<TaskHistoryPage>),
         entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
         entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),
         entry(routes::branchInstantFingerprintLog, pageWithArgument<InstantFingerprintLogPage>),
@@ -227,12 +232,12 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
-        entry(routes::branchDeductionsLog, placeholder),
+        entry(routes::branchDeductionsLog, pageOf<DeductionsLogPage>),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
         entry(routes::branchProcedureRulesAdd, placeholder),
         entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
-        entry(routes::branchTaskDetails, placeholder),
-        entry(routes::notifications, placeholder, bind<NotificationsController, BindingMode::fresh>()),
+        entry(routes::branchTaskDetails, pageWithArgument<TaskDetailsPage>),
+        entry(routes::notifications, pageOf<NotificationsPage>, bind<NotificationsController, BindingMode::fresh>()),
         entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
         entry(routes::supportCenter, pageOf<SupportCenterPage>),
         entry(routes::faq, pageOf<FaqPage>),

@@ -183,4 +183,7 @@ QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
 void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int)
 { }
 
+void Prompts::showSendAlertSuccess()
+{ }
+
 } // namespace corvantile

@@ -1,9 +1,11 @@
 #include "crypto.h"
 #include "module.h"
 #include "tasks_routes.h"
+#include "tile_png.h"
 #include "wire.h"
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace devserver {
@@ -116,6 +118,71 @@ void seedTasks(DemoSeed &seed)
             seed.managerUserId, now});
 }
 
+// A proof picture under /uploads/ for a demo task completed with a photo.
+std::string writeDemoProof(const DemoSeed &seed)
+{
+    if (seed.uploadsDir.empty())
+        return {};
+    const std::string name = "task-" + crypto::newId() + ".png";
+    std::ofstream out(seed.uploadsDir / name, std::ios::binary | std::ios::trunc);
+    const std::string png = tilePng(2, 2, 1);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return out ? "/uploads/" + name : std::string();
+}
+
+// The first demo employee's own list: every status from yesterday to later this month, one completed late, one
+// with a note and a photo.
+void seedOwnTasks(DemoSeed &seed)
+{
+    if (seed.employees.empty())
+        return;
+    const Json &employee = seed.employees[0];
+    struct OwnTask
+    {
+        const char *title;
+        const char *description;
+        int dueDay;
+        const char *dueTime;
+        const char *status;
+        const char *completedTime; // on the due day, when completed
+        const char *note;
+        bool photo;
+        int deduction;
+    };
+    const OwnTask tasks[] = {
+        {"تسليم كشف المصروفات اليومية", "كشف مصروفات الأمس مع الإيصالات", -1, "12:00", "pending", nullptr, nullptr,
+            false, 15000},
+        {"تسوية حساب المورد الرئيسي", nullptr, -1, "10:00", "completed", "16:30",
+            "أُرسلت التسوية بعد الموعد بسبب تأخر كشف المورد", false, 0},
+        {"إيداع النقد في المصرف", "إيداع مبيعات الأمس في حساب الشركة", 0, "11:00", "completed", "10:15",
+            "تم الإيداع وهذا وصل المصرف", true, 0},
+        {"تدقيق فواتير المشتريات", "مراجعة فواتير الأسبوع قبل إرسالها للإدارة", 0, "17:00", "in_progress", nullptr,
+            nullptr, false, 0},
+        {"تحضير كشف الرواتب المبدئي", nullptr, 1, "13:00", "pending", nullptr, nullptr, false, 0},
+        {"مراجعة عقود الإيجار", "التأكد من تواريخ التجديد", 3, "12:00", "pending", nullptr, nullptr, false, 0},
+        {"إعداد ميزانية الربع القادم", "تقدير المصروفات والإيرادات لكل قسم", 12, "15:00", "pending", nullptr, nullptr,
+            false, 0},
+    };
+    const std::string now = seed.clock.isoNow();
+    for (const OwnTask &task : tasks) {
+        const std::string day = seed.clock.orgDate(task.dueDay);
+        const std::string due = wire::isoFromOrgWall(day, task.dueTime);
+        const std::string photo = task.photo ? writeDemoProof(seed) : std::string();
+        const auto completedAt
+            = task.completedTime ? SqlParam(wire::isoFromOrgWall(day, task.completedTime)) : SqlParam(nullptr);
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "deduction_amount, completed_at, completed_late, completion_note, completion_image_url, created_by, "
+            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'general', ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
+                task.description ? SqlParam(task.description) : SqlParam(nullptr), due, task.status,
+                double(task.deduction), completedAt,
+                task.completedTime && std::string(task.completedTime) > task.dueTime,
+                task.note ? SqlParam(task.note) : SqlParam(nullptr),
+                photo.empty() ? SqlParam(nullptr) : SqlParam(photo), seed.managerUserId, now});
+    }
+}
+
 // The main branch's board: more than two pages of 25, due from last month to next week (today on both sides of
 // the UTC date line of Baghdad's midnight), every status, a series of four and one of one, a pool task, and rows
 // whose answer leaves the assignee's name out as an older server did.
@@ -183,6 +250,45 @@ void seedBoardTasks(DemoSeed &seed)
     insert({"مهمة مفتوحة لأول من يستلمها", 0, "20:00", "pending"}, nullptr, true, nullptr);
 }
 
+// Completed tasks for the manager's task reading: one late with a reference deduction, one late without, and one
+// that an older server stored without its completion time.
+void seedCompletedReadingTasks(DemoSeed &seed)
+{
+    std::vector<Json> staff;
+    for (const Json &employee : seed.employees) {
+        if (employee["branch_id"] == Json(seed.mainBranchId))
+            staff.push_back(employee);
+    }
+    if (staff.size() < 2)
+        return;
+    struct ReadingTask
+    {
+        const char *title;
+        const char *description;
+        int dueDay;
+        double deduction;
+        bool late;
+        const char *completedTime; // none: no completion time
+    };
+    const ReadingTask tasks[] = {
+        {"تسليم تقرير الجرد السنوي", "تقرير الجرد مع صور الرفوف", -20, 2500.6, true, "15:00"},
+        {"تحديث قائمة الموردين", nullptr, -21, 0, true, "18:30"},
+        {"أرشفة فواتير الشهر الماضي", "أرشفة ورقية وإلكترونية", -22, 0, false, nullptr},
+    };
+    for (const ReadingTask &task : tasks) {
+        const std::string day = seed.clock.orgDate(task.dueDay);
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "deduction_amount, completed_at, completed_late, created_by, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'completed', 'general', ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, seed.mainBranchId, staff[1]["id"], task.title,
+                task.description ? SqlParam(task.description) : SqlParam(nullptr), wire::isoFromOrgWall(day, "12:00"),
+                task.deduction,
+                task.completedTime ? SqlParam(wire::isoFromOrgWall(day, task.completedTime)) : SqlParam(nullptr),
+                task.late, seed.managerUserId, wire::isoFromOrgWall(seed.clock.orgDate(task.dueDay - 3), "09:00")});
+    }
+}
+
 } // namespace
 
 Module tasksModule()
@@ -227,7 +333,9 @@ Module tasksModule()
     module.routes = tasksRoutes;
     module.seedDemo = [](DemoSeed &seed) {
         seedTasks(seed);
+        seedOwnTasks(seed);
         seedBoardTasks(seed);
+        seedCompletedReadingTasks(seed);
     };
     return module;
 }

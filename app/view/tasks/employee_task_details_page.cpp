@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "model/tasks/task_list_row.h"
-#include "rules/attendance_geofence.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -16,12 +15,15 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
+#include "widget/task_timeline_item.h"
+#include "widget/visit_task_stops_widget.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -93,29 +95,6 @@ QString wallTime(const QDateTime &instant)
 {
     const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
     return AppTimeFormat::time12h(QDateTime(wall.date().toQDate(), wall.time(), Qt::UTC), false);
-}
-
-QWidget *timelineItem(
-    const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(last ? u"timelineLast"_s : u"timelineItem"_s);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
-    layout->setSpacing(px(10));
-    auto *marker = new QLabel(u"●"_s, row);
-    marker->setStyleSheet(u"color: %1;"_s.arg(dot.name()));
-    marker->setAlignment(Qt::AlignTop);
-    layout->addWidget(marker);
-    auto *stack = new QVBoxLayout;
-    stack->setSpacing(px(2));
-    stack->addWidget(text(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row));
-    const QString line = date.isEmpty() ? value : date + u"  "_s + value;
-    auto *valueLabel = text(line, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
-    valueLabel->setObjectName(u"timelineValue"_s);
-    stack->addWidget(valueLabel);
-    layout->addLayout(stack, 1);
-    return row;
 }
 
 } // namespace
@@ -281,32 +260,15 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
 
 QWidget *EmployeeTaskDetailsPage::_buildVisitStops(const TaskListRow &task, bool completed, QWidget *parent)
 {
-    // A plain list of the stops with their check-in buttons, standing in for the shared stops view.
-    auto *stops = new QWidget(parent);
-    auto *column = new QVBoxLayout(stops);
-    column->setContentsMargins(0, 0, 0, 0);
-    const std::optional<double> lat = _controller->currentLat.get();
-    const std::optional<double> lng = _controller->currentLng.get();
-    const std::optional<QString> busyStop = _controller->checkInStopId.get();
-    column->addWidget(text(u"%1 / %2"_s.arg(task.visitLocationsDone).arg(task.visitLocationsTotal), 14, QFont::DemiBold,
-        AppColors::bodyText(), stops));
-    for (const VisitLocation &stop : task.effectiveVisitLocations()) {
-        const bool visited = task.visitedLocationIds.contains(stop.id);
-        const QString name = stop.label.value_or(stop.address.value_or(stop.id));
-        column->addWidget(text(name + u" — نطاق: "_s + QString::number(qRound(stop.radiusMeters)) + u" م"_s, 14,
-            QFont::DemiBold, visited ? AppColors::success() : AppColors::titleText(), stops));
-        if (visited || completed)
-            continue;
-        const bool inside = lat && lng && isGpsWithinBranchRadius(stop.lat, stop.lng, stop.radiusMeters, *lat, *lng);
-        auto *button = filledButton(inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s,
-            u"checkInStop_%1"_s.arg(stop.id), AppColors::primary(), stops);
-        button->setEnabled(inside && !busyStop);
-        button->setStyleSheet(button->styleSheet() + u"QPushButton:disabled { background: #CBD5E1; }"_s);
-        connect(button, &QPushButton::clicked, this,
-            [controller = _controller, stop] { platform::detach(controller, controller->visitCheckInStop(stop)); });
-        column->addWidget(button);
-    }
-    return stops;
+    VisitTaskStopsWidget::Options options;
+    if (!completed)
+        options.checkIn = [controller = _controller](const VisitLocation &stop) {
+            platform::detach(controller, controller->visitCheckInStop(stop));
+        };
+    options.busyStopId = _controller->checkInStopId.get();
+    options.currentLatitude = _controller->currentLat.get();
+    options.currentLongitude = _controller->currentLng.get();
+    return new VisitTaskStopsWidget(task, std::move(options), parent);
 }
 
 QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, const QString &status, QWidget *parent)
@@ -339,16 +301,16 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     timelineColumn->setSpacing(0);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     if (task.createdAt)
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s), wallDate(*task.createdAt),
-            wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
-    timelineColumn->addWidget(timelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s), wallDate(task.dueDate),
-        wallTime(task.dueDate), AppColors::primary(), false, timeline));
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s),
+            wallDate(*task.createdAt), wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
+    timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s),
+        wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
             task.completedAt ? wallDate(*task.completedAt) : QString(),
             task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
     else
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
             status == u"overdue"_s ? QColor(0xDC, 0x26, 0x26) : QColor(0xF9, 0x73, 0x16), true, timeline));
     column->addWidget(section(u"timelineSection"_s, l10n.pick(u"المخطط الزمني"_s, u"خشتەی کات"_s), timeline, side));
     column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));

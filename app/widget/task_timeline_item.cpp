@@ -1,0 +1,76 @@
+#include "widget/task_timeline_item.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *line(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setFont(appFontFor(value, pxFont(size), weight));
+    label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QWidget *taskTimelineItem(
+    const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(last ? u"timelineLast"_s : u"timelineItem"_s);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
+    layout->setSpacing(px(10));
+    // The dot, and under it the line that joins it to the next entry.
+    auto *marker = new QVBoxLayout;
+    marker->setContentsMargins(0, px(4), 0, 0);
+    marker->setSpacing(0);
+    auto *dotBox = new QFrame(row);
+    dotBox->setObjectName(u"timelineDot"_s);
+    dotBox->setFixedSize(px(9), px(9));
+    dotBox->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(dot.name()).arg(px(9) / 2.0));
+    marker->addWidget(dotBox, 0, Qt::AlignHCenter);
+    if (!last) {
+        auto *joint = new QFrame(row);
+        joint->setObjectName(u"timelineLine"_s);
+        joint->setFixedSize(std::max(1, px(1.5)), px(48));
+        joint->setStyleSheet(u"background: #E4E7EC;"_s);
+        marker->addWidget(joint, 0, Qt::AlignHCenter);
+    }
+    marker->addStretch(1);
+    layout->addLayout(marker);
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(px(2));
+    auto *title = line(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row);
+    title->setObjectName(u"timelineTitle"_s);
+    stack->addWidget(title);
+    const QString text = date.isEmpty() ? value : date + u"  "_s + value;
+    auto *valueLabel = line(text, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
+    valueLabel->setObjectName(u"timelineValue"_s);
+    stack->addWidget(valueLabel);
+    layout->addLayout(stack, 1);
+    return row;
+}
+
+} // namespace corvantile
