@@ -52,6 +52,8 @@
 #include "view/branch/daily_tasks_summary_page.h"
 #include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/add_edit_branch_page.h"
+#include "view/branches/branch_admin_actions_log_page.h"
+#include "view/branches/branch_admin_profile_page.h"
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
@@ -115,6 +117,16 @@ platform::PageBuilder financialManagementPage(const QString &)
     return [](const QVariant &argument) {
         return new FinancialManagementPage(FinancialManagementController::initialFilterFrom(
             RouteArguments::integer(argument, QStringLiteral("initial_filter"))));
+    };
+}
+
+platform::PageBuilder branchAdminProfilePage(const QString &)
+{
+    return [](const QVariant &argument) {
+        const QVariant admin = RouteArguments::branchAdmin(argument);
+        return new BranchAdminProfilePage(admin.metaType() == QMetaType::fromType<BranchAdminUser>()
+                ? admin.value<BranchAdminUser>()
+                : BranchAdminUser {});
     };
 }
 
@@ -201,8 +213,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdmins, pageOf<BranchAdminsPage>, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, pageOf<AddEditBranchAdminPage>,
             std::make_shared<AddBranchAdminBinding>()),
-        entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
-        entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
+        entry(routes::branchBranchAdminsProfile, branchAdminProfilePage, branchAdmins),
+        entry(routes::branchManagerActionsLog, pageOf<BranchAdminActionsLogPage>,
+            bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),

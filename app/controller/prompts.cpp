@@ -76,6 +76,12 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<BranchAdminFilterChoice>> Prompts::pickBranchAdminFilter(
+    QList<BranchAdminUser>, std::optional<QString>)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;

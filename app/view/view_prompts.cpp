@@ -9,6 +9,7 @@
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/branch_admin_picker_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/fingerprint/instant_fingerprint_success_page.h"
@@ -225,6 +226,15 @@ QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskSco
     if (!navigator)
         co_return std::nullopt;
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
+}
+
+QCoro::Task<std::optional<BranchAdminFilterChoice>> ViewPrompts::pickBranchAdminFilter(
+    QList<BranchAdminUser> admins, std::optional<QString> error)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await BranchAdminPickerDialog::show(*navigator, std::move(admins), std::move(error));
 }
 
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)

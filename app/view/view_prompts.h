@@ -38,6 +38,8 @@ public:
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
+    QCoro::Task<std::optional<BranchAdminFilterChoice>> pickBranchAdminFilter(
+        QList<BranchAdminUser> admins, std::optional<QString> error) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
     QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave() override;
     QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(std::optional<QString> branchIdOverride,
