@@ -63,6 +63,8 @@
 #include "view/leaves/leave_requests_inbox_page.h"
 #include "view/leaves/leaves_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/employee_rewards_deductions_page.h"
+#include "view/payroll/employee_salary_summary_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
@@ -174,8 +176,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>,
             std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
-        entry(routes::employeeSalarySummary, placeholder),
-        entry(routes::employeeBonusesDeductions, placeholder),
+        entry(routes::employeeSalarySummary, pageOf<EmployeeSalarySummaryPage>),
+        entry(routes::employeeBonusesDeductions, pageOf<EmployeeRewardsDeductionsPage>),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
