@@ -25,8 +25,8 @@ constexpr int kRounds = 60;
 std::string isoText(int index)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:00Z", 2025 + index % 2, 1 + index % 12, 1 + index % 28,
-        index % 24, index % 60);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:00Z", 2025 + (index / 12) % 2, 1 + index % 12,
+        1 + (index / 24) % 28, index % 24, index % 60);
     return text;
 }
 

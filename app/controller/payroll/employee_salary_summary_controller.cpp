@@ -20,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -175,25 +175,36 @@ double EmployeeSalarySummaryController::salaryAmount() const
 MonthSalaryFigures EmployeeSalarySummaryController::figures() const
 {
     const EmployeeSalarySummaryState &s = state.peek();
-    const CivilDate month = monthStart.peek();
     const double base = monthBaseSalary(salaryAmount(), s.salaryType, completeDays());
-    return computeMonthSalary(SalaryMonth(month.year, month.month), base, s.bonuses, s.deductions, s.payouts);
+    return computeMonthSalary(_month(), base, s.bonuses, s.deductions, s.payouts);
 }
 
 QList<FinanceMovement> EmployeeSalarySummaryController::monthMovements() const
 {
     const EmployeeSalarySummaryState &s = state.peek();
-    const CivilDate start = monthStart.peek();
-    const SalaryMonth month(start.year, start.month);
-    QList<FinanceMovement> merged;
+    const SalaryMonth &month = _month();
+    // The newest are picked by pointer; only those shown are copied.
+    std::vector<const FinanceMovement *> inMonth;
     for (const QList<FinanceMovement> *list : {&s.bonuses, &s.deductions})
-        std::copy_if(list->cbegin(), list->cend(), std::back_inserter(merged),
-            [&month](const FinanceMovement &m) { return month.containsMs(m.createdAtMs); });
-    const qsizetype shown = std::min(merged.size(), kMonthMovementCount);
-    std::partial_sort(merged.begin(), merged.begin() + shown, merged.end(),
-        [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
-    merged.resize(shown);
-    return merged;
+        for (const FinanceMovement &movement : *list)
+            if (month.containsMs(movement.createdAtMs))
+                inMonth.push_back(&movement);
+    const auto shown = static_cast<std::ptrdiff_t>(std::min(inMonth.size(), std::size_t(kMonthMovementCount)));
+    std::partial_sort(inMonth.begin(), inMonth.begin() + shown, inMonth.end(),
+        [](const FinanceMovement *a, const FinanceMovement *b) { return a->createdAtMs > b->createdAtMs; });
+    QList<FinanceMovement> newest;
+    newest.reserve(shown);
+    for (std::ptrdiff_t i = 0; i < shown; ++i)
+        newest.append(*inMonth[static_cast<std::size_t>(i)]);
+    return newest;
+}
+
+const SalaryMonth &EmployeeSalarySummaryController::_month() const
+{
+    const CivilDate start = monthStart.peek();
+    if (!_monthCache || _monthCache->year() != start.year || _monthCache->month() != start.month)
+        _monthCache.emplace(start.year, start.month);
+    return *_monthCache;
 }
 
 void EmployeeSalarySummaryController::openSalaryLog(SalarySummaryTab tab) const

@@ -77,7 +77,11 @@ public:
     platform::Observable<CivilDate> monthStart;
 
 private:
+    // The organisation month on show; its bounds are worked out once per month.
+    [[nodiscard]] const SalaryMonth &_month() const;
+
     quint64 _ticket = 0;
+    mutable std::optional<SalaryMonth> _monthCache;
 };
 
 } // namespace corvantile

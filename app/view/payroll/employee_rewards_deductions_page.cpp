@@ -8,6 +8,7 @@
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "widget/animated_choice_button.h"
+#include "widget/app_icon.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/finance_movement_reason.h"
@@ -156,12 +157,12 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     column->setSpacing(px(8));
     auto *row = new QHBoxLayout;
     QAbstractButton *back = CorvantileAppBar::leadingBack({}, band);
-    back->setObjectName(u"rewardsBackButton"_s);
-    back->setIcon(QIcon(assetIcon(u"chevron_right"_s, Qt::white, px(24), back->devicePixelRatioF())));
+    back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, Qt::white, 22));
     row->addWidget(back);
     row->addStretch(1);
     auto *pill = new QFrame(band);
     pill->setObjectName(u"rewardsKindPill"_s);
+    pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pill->setStyleSheet(
         u"#rewardsKindPill { background: rgba(255, 255, 255, 36); border-radius: %1px; }"_s.arg(px(14)));
     auto *pillRow = new QHBoxLayout(pill);
@@ -175,7 +176,7 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
         12, styled(Qt::white, QFont::Bold), pill);
     kind->setObjectName(u"rewardsKindWord"_s);
     pillRow->addWidget(kind);
-    row->addWidget(pill);
+    row->addWidget(pill, 0, Qt::AlignVCenter);
     column->addLayout(row);
     column->addWidget(new MyText(l10n.pick(u"مكافآتي وخصوماتي"_s, u"پاداشت و کەمکردنەوەکانم"_s), 22,
         styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));

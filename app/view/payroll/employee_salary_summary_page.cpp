@@ -81,7 +81,7 @@ QPushButton *linkButton(const QString &name, const QString &text, QWidget *paren
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
     button->setLayoutDirection(Qt::LeftToRight);
-    button->setIcon(QIcon(assetIcon(u"chevron_left"_s, AppColors::primary(), px(16), button->devicePixelRatioF())));
+    button->setIcon(QIcon(assetIcon(u"chevron_right"_s, AppColors::primary(), px(16), button->devicePixelRatioF())));
     button->setStyleSheet(
         u"QPushButton { border: none; color: %1; padding: 4px 6px; }"_s.arg(AppColors::primary().name()));
     return button;

@@ -387,7 +387,7 @@ void TestEmployeeRewardsDeductions::screenshots()
     testsupport::DevServerFixture demo(true);
     testsupport::WayInFixture app(demo.baseUrl(),
         language == u"ckb" ? QLocale(QLocale::CentralKurdish, QLocale::Iraq) : QLocale(QLocale::Arabic));
-    app.navigator->view()->resize(430, 900);
+    app.navigator->view()->resize(700, 1100);
     app.api.signInAs(demo, "employee");
     EmployeeRewardsDeductionsPage *page = _open(app);
     QVERIFY(page);

@@ -420,7 +420,7 @@ void TestEmployeeSalarySummary::screenshots()
     testsupport::DevServerFixture &server = scenario == u"monthly" ? *_demo : *_server;
     testsupport::WayInFixture app(server.baseUrl(),
         language == u"ckb" ? QLocale(QLocale::CentralKurdish, QLocale::Iraq) : QLocale(QLocale::Arabic));
-    app.navigator->view()->resize(430, 900);
+    app.navigator->view()->resize(700, 1100);
     app.api.signInAs(server, scenario == u"error" ? "org_admin" : "employee");
     std::optional<PayrollLedger> ledger;
     if (scenario == u"daily") {
