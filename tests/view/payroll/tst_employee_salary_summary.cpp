@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::orgWall;
@@ -62,7 +64,12 @@ public:
     QList<SalarySummaryLogRequest> opened;
 };
 
+// Puts the row's records into the ledger; the ids of the movements expected on screen, in order, into newest.
+using Arrange = std::function<void(PayrollLedger &ledger, QStringList &newest)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Arrange)
 
 // The employee's own salary summary against the stand-in: the month's figures by the one month rule, the month
 // arrows that fetch nothing, the own record and the failures.
@@ -122,7 +129,9 @@ EmployeeSalarySummaryPage *TestEmployeeSalarySummary::_open(testsupport::WayInFi
 
 void TestEmployeeSalarySummary::monthFigures_data()
 {
-    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<double>("salary");
+    QTest::addColumn<QString>("salaryType");
+    QTest::addColumn<Arrange>("arrange");
     QTest::addColumn<int>("monthShift");
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("deductions");
@@ -131,75 +140,73 @@ void TestEmployeeSalarySummary::monthFigures_data()
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<int>("cards");
-    QTest::newRow("a settled bonus counts")
-        << u"settledBonus"_s << 0 << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"+ 50,000 د.ع"_s << u"1,050,000 د.ع"_s
-        << u"1,050,000 د.ع"_s << u"0 د.ع"_s << 1;
+    QTest::newRow("a settled bonus counts") << 1e6 << u"monthly"_s << Arrange([](PayrollLedger &ledger, QStringList &) {
+        ledger.bonus(50000, may(2), ledger.payout(1050000, may(3), may(1, "00:00")));
+    }) << 0 << u"1,000,000 د.ع"_s << u"0 د.ع"_s
+                                            << u"+ 50,000 د.ع"_s << u"1,050,000 د.ع"_s << u"1,050,000 د.ع"_s
+                                            << u"0 د.ع"_s << 1;
     QTest::newRow("February's payout made in March counts in February")
-        << u"februaryPaidInMarch"_s << -3 << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s
-        << u"600,000 د.ع"_s << u"400,000 د.ع"_s << 0;
+        << 1e6 << u"monthly"_s << Arrange([](PayrollLedger &ledger, QStringList &) {
+               ledger.payout(600000, orgWall(QDate(2026, 3, 3)), orgWall(QDate(2026, 2, 1), "00:00"));
+           })
+        << -3 << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s << u"600,000 د.ع"_s
+        << u"400,000 د.ع"_s << 0;
     QTest::newRow("a deduction at 22:30 UTC on April's last day is May's")
-        << u"lateDeduction"_s << 0 << u"1,000,000 د.ع"_s << u"- 20,000 د.ع"_s << u"0 د.ع"_s << u"980,000 د.ع"_s
-        << u"0 د.ع"_s << u"980,000 د.ع"_s << 1;
+        << 1e6 << u"monthly"_s
+        << Arrange([](PayrollLedger &ledger, QStringList &) { ledger.deduction(20000, "2026-04-30T22:30:00.000Z"); })
+        << 0 << u"1,000,000 د.ع"_s << u"- 20,000 د.ع"_s << u"0 د.ع"_s << u"980,000 د.ع"_s << u"0 د.ع"_s
+        << u"980,000 د.ع"_s << 1;
     QTest::newRow("a daily wage of 25,000 with 18 complete days in March")
-        << u"daily"_s << -2 << u"450,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"450,000 د.ع"_s << u"0 د.ع"_s
-        << u"450,000 د.ع"_s << 0;
+        << 25000.0 << u"daily"_s << Arrange([](PayrollLedger &ledger, QStringList &) {
+               ledger.completeDays(2026, 3, 18);
+               ledger.completeDays(2026, 4, 10);
+           })
+        << -2 << u"450,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"450,000 د.ع"_s << u"0 د.ع"_s << u"450,000 د.ع"_s
+        << 0;
     QTest::newRow("a cancelled payout never counts")
-        << u"cancelledPayout"_s << 0 << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s
-        << u"0 د.ع"_s << u"1,000,000 د.ع"_s << 0;
+        << 1e6 << u"monthly"_s
+        << Arrange([](PayrollLedger &ledger, QStringList &) { ledger.payout(300000, may(4), may(1, "00:00"), true); })
+        << 0 << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s
+        << 0;
     QTest::newRow("deductions only: the bonuses read 0 without a sign")
-        << u"deductionsOnly"_s << 0 << u"1,000,000 د.ع"_s << u"- 15,000 د.ع"_s << u"0 د.ع"_s << u"985,000 د.ع"_s
-        << u"0 د.ع"_s << u"985,000 د.ع"_s << 1;
+        << 1e6 << u"monthly"_s << Arrange([](PayrollLedger &ledger, QStringList &) { ledger.deduction(15000, may(5)); })
+        << 0 << u"1,000,000 د.ع"_s << u"- 15,000 د.ع"_s << u"0 د.ع"_s << u"985,000 د.ع"_s << u"0 د.ع"_s
+        << u"985,000 د.ع"_s << 1;
     QTest::newRow("a negative net and remaining keep their minus")
-        << u"overDeducted"_s << 0 << u"100,000 د.ع"_s << u"- 150,000 د.ع"_s << u"0 د.ع"_s << u"- 50,000 د.ع"_s
-        << u"0 د.ع"_s << u"- 50,000 د.ع"_s << 1;
+        << 100000.0 << u"monthly"_s
+        << Arrange([](PayrollLedger &ledger, QStringList &) { ledger.deduction(150000, may(5)); }) << 0
+        << u"100,000 د.ع"_s << u"- 150,000 د.ع"_s << u"0 د.ع"_s << u"- 50,000 د.ع"_s << u"0 د.ع"_s << u"- 50,000 د.ع"_s
+        << 1;
+    // 1 to 8 May: a bonus at 09:00 and a deduction at 11:00 each day; April's do not show.
     QTest::newRow("the 12 newest movements")
-        << u"many"_s << 0 << u"1,000,000 د.ع"_s << u"- 28,000 د.ع"_s << u"+ 36,000 د.ع"_s << u"1,008,000 د.ع"_s
-        << u"0 د.ع"_s << u"1,008,000 د.ع"_s << 12;
+        << 1e6 << u"monthly"_s << Arrange([](PayrollLedger &ledger, QStringList &newest) {
+               for (int day = 1; day <= 8; ++day) {
+                   const std::string bonus = ledger.bonus(day <= 4 ? 4000 : 5000, may(day, "09:00"));
+                   const std::string deduction = ledger.deduction(day <= 4 ? 3000 : 4000, may(day, "11:00"));
+                   if (day > 2) {
+                       newest.prepend(QString::fromStdString(bonus));
+                       newest.prepend(QString::fromStdString(deduction));
+                   }
+               }
+               ledger.bonus(1000, orgWall(QDate(2026, 4, 30)));
+           })
+        << 0 << u"1,000,000 د.ع"_s << u"- 28,000 د.ع"_s << u"+ 36,000 د.ع"_s << u"1,008,000 د.ع"_s << u"0 د.ع"_s
+        << u"1,008,000 د.ع"_s << 12;
 }
 
 void TestEmployeeSalarySummary::monthFigures()
 {
-    QFETCH(QString, scenario);
+    QFETCH(double, salary);
+    QFETCH(QString, salaryType);
+    QFETCH(Arrange, arrange);
     QFETCH(int, monthShift);
     QFETCH(int, cards);
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "employee");
-    const std::string own = testsupport::signedInEmployeeId().toStdString();
-    const bool daily = scenario == u"daily";
-    PayrollLedger ledger(*_server, own,
-        scenario == u"overDeducted" ? 100000
-            : daily                 ? 25000
-                                    : 1000000,
-        daily ? "daily" : "monthly");
+    PayrollLedger ledger(
+        *_server, testsupport::signedInEmployeeId().toStdString(), salary, salaryType.toStdString().c_str());
     QStringList newest;
-    if (scenario == u"settledBonus") {
-        const std::string payout = ledger.payout(1050000, may(3), may(1, "00:00"));
-        ledger.bonus(50000, may(2), payout);
-    } else if (scenario == u"februaryPaidInMarch") {
-        ledger.payout(600000, orgWall(QDate(2026, 3, 3)), orgWall(QDate(2026, 2, 1), "00:00"));
-    } else if (scenario == u"lateDeduction") {
-        ledger.deduction(20000, "2026-04-30T22:30:00.000Z");
-    } else if (scenario == u"daily") {
-        ledger.completeDays(2026, 3, 18);
-        ledger.completeDays(2026, 4, 10);
-    } else if (scenario == u"cancelledPayout") {
-        ledger.payout(300000, may(4), may(1, "00:00"), true);
-    } else if (scenario == u"deductionsOnly") {
-        ledger.deduction(15000, may(5));
-    } else if (scenario == u"overDeducted") {
-        ledger.deduction(150000, may(5));
-    } else if (scenario == u"many") {
-        // 1 to 8 May: a bonus at 09:00 and a deduction at 11:00 each day; April's do not show.
-        for (int day = 1; day <= 8; ++day) {
-            const std::string bonus = ledger.bonus(day <= 4 ? 4000 : 5000, may(day, "09:00"));
-            const std::string deduction = ledger.deduction(day <= 4 ? 3000 : 4000, may(day, "11:00"));
-            if (day > 2) {
-                newest.prepend(QString::fromStdString(bonus));
-                newest.prepend(QString::fromStdString(deduction));
-            }
-        }
-        ledger.bonus(1000, orgWall(QDate(2026, 4, 30)));
-    }
+    arrange(ledger, newest);
     EmployeeSalarySummaryPage *page = _open(app);
     QVERIFY(page);
     QVERIFY2(!page->controller().state.peek().error, qPrintable(page->controller().state.peek().error.value_or(u""_s)));
@@ -220,7 +227,7 @@ void TestEmployeeSalarySummary::monthFigures()
             ids.append(card->movement().id);
         QCOMPARE(ids, newest);
     }
-    if (daily)
+    if (salaryType == u"daily")
         QCOMPARE(textOf(shown, u"summaryDailyLine"_s), u"18 يوم × 25,000 د.ع"_s);
     if (cards == 0)
         QVERIFY(shown->findChild<MyText *>(u"movementsEmpty"_s));
