@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace corvantile;
 using json::Json;
 using namespace Qt::StringLiterals;
@@ -80,22 +82,15 @@ void TestJsonReader::numberFieldsAcceptOnlyNumbers()
         QCOMPARE(json::number(obj, "radius", -1.0), expected);
         return;
     }
-    for (int reader = 0; reader < 4; ++reader) {
+    const QList<std::function<void()>> readers {
+        [&obj] { (void)json::number(obj, "radius"); },
+        [&obj] { (void)json::optNumber(obj, "radius"); },
+        [&obj] { (void)json::integer(obj, "radius"); },
+        [&obj] { (void)json::optInteger(obj, "radius"); },
+    };
+    for (const auto &read : readers) {
         try {
-            switch (reader) {
-            case 0:
-                (void)json::number(obj, "radius");
-                break;
-            case 1:
-                (void)json::optNumber(obj, "radius");
-                break;
-            case 2:
-                (void)json::integer(obj, "radius");
-                break;
-            default:
-                (void)json::optInteger(obj, "radius");
-                break;
-            }
+            read();
             QFAIL("a non-number was accepted");
         } catch (const ApiParseError &error) {
             QVERIFY2(error.message().contains(u"\"radius\""_s), qPrintable(error.message()));

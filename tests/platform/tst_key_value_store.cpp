@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -15,6 +17,15 @@
 
 using platform::KeyValueStore;
 using Json = nlohmann::ordered_json;
+// A kind of value: its typed setter and the getters that answer for it.
+struct ValueKind
+{
+    std::function<bool(KeyValueStore &, const QString &key, const Json &value)> put;
+    bool readsAsText = false;
+    bool readsAsFlag = false;
+    bool readsAsInteger = false;
+    bool readsAsNumber = false;
+};
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -114,6 +125,8 @@ Readings readAllKinds(const KeyValueStore &store, const QString &key)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ValueKind)
+
 class KeyValueStoreTest final : public QObject
 {
     Q_OBJECT
@@ -129,63 +142,70 @@ private Q_SLOTS:
 
     void valuesSurviveReopenWithTheirType_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ValueKind>("kind");
         QTest::addColumn<QByteArray>("value");
-        QTest::newRow("arabic string") << u"string"_s << QByteArray("\"مرحبا، كورفانتيل\"");
-        QTest::newRow("empty string") << u"string"_s << QByteArray("\"\"");
-        QTest::newRow("bool true") << u"bool"_s << QByteArray("true");
-        QTest::newRow("bool false") << u"bool"_s << QByteArray("false");
-        QTest::newRow("negative integer") << u"int"_s << QByteArray("-42");
-        QTest::newRow("largest integer") << u"int"_s << QByteArray("9223372036854775807");
-        QTest::newRow("milliseconds since epoch") << u"int"_s << QByteArray("1798761600123");
-        QTest::newRow("double with fraction") << u"double"_s << QByteArray("33.312805");
-        QTest::newRow("whole double stays double") << u"double"_s << QByteArray("3.0");
+        const ValueKind string {[](KeyValueStore &store, const QString &key, const Json &value) {
+                                    return store.putString(key, QString::fromStdString(value.get<std::string>()));
+                                },
+            true};
+        const ValueKind boolean {[](KeyValueStore &store, const QString &key, const Json &value) {
+                                     return store.putBool(key, value.get<bool>());
+                                 },
+            false, true};
+        // Integers read as doubles too, never the other way round.
+        const ValueKind integer {[](KeyValueStore &store, const QString &key, const Json &value) {
+                                     return store.putInt(key, value.get<qint64>());
+                                 },
+            false, false, true, true};
+        const ValueKind decimal {[](KeyValueStore &store, const QString &key, const Json &value) {
+                                     return store.putDouble(key, value.get<double>());
+                                 },
+            false, false, false, true};
+        const ValueKind json {
+            [](KeyValueStore &store, const QString &key, const Json &value) { return store.putJson(key, value); }};
+        QTest::newRow("arabic string") << string << QByteArray("\"مرحبا، كورفانتيل\"");
+        QTest::newRow("empty string") << string << QByteArray("\"\"");
+        QTest::newRow("bool true") << boolean << QByteArray("true");
+        QTest::newRow("bool false") << boolean << QByteArray("false");
+        QTest::newRow("negative integer") << integer << QByteArray("-42");
+        QTest::newRow("largest integer") << integer << QByteArray("9223372036854775807");
+        QTest::newRow("milliseconds since epoch") << integer << QByteArray("1798761600123");
+        QTest::newRow("double with fraction") << decimal << QByteArray("33.312805");
+        QTest::newRow("whole double stays double") << decimal << QByteArray("3.0");
         QTest::newRow("cached record list")
-            << u"json"_s
+            << json
             << QByteArray("[{\"id\":\"b2\",\"name\":\"فرع الكرادة\",\"radius\":150.0,\"is_main\":false},"
                           "{\"id\":\"b1\",\"name\":\"الفرع الرئيسي\",\"radius\":200,\"is_main\":true}]");
-        QTest::newRow("record with null field") << u"json"_s << QByteArray("{\"z\":1,\"a\":null}");
+        QTest::newRow("record with null field") << json << QByteArray("{\"z\":1,\"a\":null}");
     }
 
     void valuesSurviveReopenWithTheirType()
     {
-        QFETCH(QString, kind);
+        QFETCH(ValueKind, kind);
         QFETCH(QByteArray, value);
         const Json expected = Json::parse(value.toStdString());
         const QString path = _freshPath();
         const QString key = u"some_key"_s;
         {
             KeyValueStore store(path);
-            bool written = false;
-            if (kind == u"string")
-                written = store.putString(key, QString::fromStdString(expected.get<std::string>()));
-            else if (kind == u"bool")
-                written = store.putBool(key, expected.get<bool>());
-            else if (kind == u"int")
-                written = store.putInt(key, expected.get<qint64>());
-            else if (kind == u"double")
-                written = store.putDouble(key, expected.get<double>());
-            else
-                written = store.putJson(key, expected);
-            QVERIFY(written);
+            QVERIFY(kind.put(store, key, expected));
         }
 
         const KeyValueStore reopened(path);
         QVERIFY(reopened.contains(key));
         const Readings got = readAllKinds(reopened, key);
         QCOMPARE(got.json.value_or(Json()).dump(), expected.dump());
-        QCOMPARE(got.text.has_value(), kind == u"string");
-        QCOMPARE(got.flag.has_value(), kind == u"bool");
-        QCOMPARE(got.integer.has_value(), kind == u"int");
-        // Integers read as doubles too, never the other way round.
-        QCOMPARE(got.number.has_value(), kind == u"int" || kind == u"double");
-        if (kind == u"string")
+        QCOMPARE(got.text.has_value(), kind.readsAsText);
+        QCOMPARE(got.flag.has_value(), kind.readsAsFlag);
+        QCOMPARE(got.integer.has_value(), kind.readsAsInteger);
+        QCOMPARE(got.number.has_value(), kind.readsAsNumber);
+        if (got.text)
             QCOMPARE(*got.text, QString::fromStdString(expected.get<std::string>()));
-        if (kind == u"bool")
+        if (got.flag)
             QCOMPARE(*got.flag, expected.get<bool>());
-        if (kind == u"int")
+        if (got.integer)
             QCOMPARE(*got.integer, expected.get<qint64>());
-        if (kind == u"double")
+        if (got.number)
             QCOMPARE(*got.number, expected.get<double>());
     }
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,9 +37,13 @@ private:
     QStringList &_log;
 };
 
+// Starts one kind of worker on the query, owned by the object.
+using StartWorker = std::function<void(QObject *owner, platform::Observable<int> &query, std::function<void(int)>)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(StartWorker)
 
 class ObservableWorkersTest final : public QObject
 {
@@ -83,13 +88,21 @@ private Q_SLOTS:
 
     void workersReactPerMode_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StartWorker>("start");
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QList<int>>("expectedRuns");
 
-        const auto every = int(platform::Worker::Mode::EveryChange);
-        const auto debounce = int(platform::Worker::Mode::Debounce);
-        const auto interval = int(platform::Worker::Mode::Interval);
+        const StartWorker every = [](QObject *owner, platform::Observable<int> &query, std::function<void(int)> run) {
+            platform::ever(owner, query, std::move(run));
+        };
+        const StartWorker debounce
+            = [](QObject *owner, platform::Observable<int> &query, std::function<void(int)> run) {
+                  platform::debounce(owner, query, 350ms, std::move(run));
+              };
+        const StartWorker interval
+            = [](QObject *owner, platform::Observable<int> &query, std::function<void(int)> run) {
+                  platform::interval(owner, query, 350ms, std::move(run));
+              };
         QTest::newRow("every change runs at once with each value")
             << every << QList<Step> {{1, 0}, {2, 0}, {2, 0}, {3, 10}} << QList<int> {1, 2, 3};
         QTest::newRow("debounce waits for a 350 ms pause and takes the last value")
@@ -106,7 +119,7 @@ private Q_SLOTS:
 
     void workersReactPerMode()
     {
-        QFETCH(int, mode);
+        QFETCH(StartWorker, start);
         QFETCH(QList<Step>, steps);
         QFETCH(QList<int>, expectedRuns);
 
@@ -114,18 +127,7 @@ private Q_SLOTS:
         platform::Observable<int> query;
         QObject owner;
         QList<int> runs;
-        const auto record = [&runs](int value) { runs.append(value); };
-        switch (platform::Worker::Mode(mode)) {
-        case platform::Worker::Mode::EveryChange:
-            platform::ever(&owner, query, record);
-            break;
-        case platform::Worker::Mode::Debounce:
-            platform::debounce(&owner, query, 350ms, record);
-            break;
-        case platform::Worker::Mode::Interval:
-            platform::interval(&owner, query, 350ms, record);
-            break;
-        }
+        start(&owner, query, [&runs](int value) { runs.append(value); });
         for (const Step &step : steps) {
             query.set(step.value);
             time.advance(std::chrono::milliseconds(step.advanceMs));

@@ -13,6 +13,8 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 
+#include <functional>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::ApiTestEnvironment;
@@ -37,6 +39,10 @@ QString decodedTarget(const QByteArray &target)
 
 } // namespace
 
+// Sends one read of the branches service.
+using Call = std::function<void()>;
+Q_DECLARE_METATYPE(Call)
+
 // The workspace reads of the branches service: what they ask and how they read the stand-in's figures.
 class BranchWorkspaceReadsTest final : public QObject
 {
@@ -53,72 +59,56 @@ private Q_SLOTS:
 
     void requestsAskWhatTheCallerGave_data()
     {
-        QTest::addColumn<int>("call");
+        QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("dashboard date trimmed") << 0 << u"/branches/b1/dashboard-summary work_date=2026-03-01"_s;
-        QTest::newRow("dashboard blank date sends no query") << 1 << u"/branches/b1/dashboard-summary"_s;
-        QTest::newRow("salaries date trimmed")
-            << 2 << u"/branches/b1/dashboard-salaries-summary work_date=2026-03-01"_s;
-        QTest::newRow("tasks blank date") << 3 << u"/branches/b1/dashboard-tasks-summary"_s;
-        QTest::newRow("rankings with only a month") << 4 << u"/branches/b1/employee-month-rankings month=3"_s;
-        QTest::newRow("rankings without year and month") << 5 << u"/branches/b1/employee-month-rankings"_s;
-        QTest::newRow("presence always sends the date") << 6 << u"/branches/b1/employees-presence work_date="_s;
-        QTest::newRow("roster page 2, trimmed search, no date")
-            << 7 << u"/branches/b1/employees-roster page=2 limit=25 search=سارة علي"_s;
-        QTest::newRow("roster with date and blank search")
-            << 8 << u"/branches/b1/employees-roster page=1 limit=25 work_date=2026-03-01"_s;
-        QTest::newRow("board without query") << 9 << u"/branches/b1/daily-attendance-board"_s;
-        QTest::newRow("leave dates id trimmed, dates as given")
-            << 10 << u"/branches/b1/leave-dates-map work_date_from= 2026-03-01 work_date_to=2026-03-31"_s;
-        QTest::newRow("branch id is one encoded segment") << 11 << u"/branches/a%26b%2Fc/daily-attendance-board"_s;
+        const QString b1 = u"b1"_s;
+        QTest::newRow("dashboard date trimmed")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s)); })
+            << u"/branches/b1/dashboard-summary work_date=2026-03-01"_s;
+        QTest::newRow("dashboard blank date sends no query")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchBranchDashboardSummary(b1, u"   "_s)); })
+            << u"/branches/b1/dashboard-summary"_s;
+        QTest::newRow("salaries date trimmed") << Call([b1] {
+            (void)awaitTask(BranchesApiService().fetchBranchDashboardSalariesDueTodayMonthly(b1, u"2026-03-01 "_s));
+        }) << u"/branches/b1/dashboard-salaries-summary work_date=2026-03-01"_s;
+        QTest::newRow("tasks blank date")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchBranchDashboardTasksSummary(b1, {})); })
+            << u"/branches/b1/dashboard-tasks-summary"_s;
+        QTest::newRow("rankings with only a month")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchEmployeeMonthRankings(b1, std::nullopt, 3)); })
+            << u"/branches/b1/employee-month-rankings month=3"_s;
+        QTest::newRow("rankings without year and month")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchEmployeeMonthRankings(b1)); })
+            << u"/branches/b1/employee-month-rankings"_s;
+        QTest::newRow("presence always sends the date")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchBranchEmployeesPresence(b1, u"  "_s)); })
+            << u"/branches/b1/employees-presence work_date="_s;
+        QTest::newRow("roster page 2, trimmed search, no date") << Call([b1] {
+            (void)awaitTask(BranchesApiService().fetchBranchEmployeesRoster(b1, 2, u"  سارة علي "_s, u" "_s));
+        }) << u"/branches/b1/employees-roster page=2 limit=25 search=سارة علي"_s;
+        QTest::newRow("roster with date and blank search") << Call([b1] {
+            (void)awaitTask(BranchesApiService().fetchBranchEmployeesRoster(b1, 1, u"  "_s, u"2026-03-01"_s));
+        }) << u"/branches/b1/employees-roster page=1 limit=25 work_date=2026-03-01"_s;
+        QTest::newRow("board without query")
+            << Call([b1] { (void)awaitTask(BranchesApiService().fetchDailyAttendanceBoard(b1)); })
+            << u"/branches/b1/daily-attendance-board"_s;
+        QTest::newRow("leave dates id trimmed, dates as given") << Call([] {
+            (void)awaitTask(
+                BranchesApiService().fetchBranchLeaveDatesMap(u" b1 "_s, u" 2026-03-01"_s, u"2026-03-31"_s));
+        }) << u"/branches/b1/leave-dates-map work_date_from= 2026-03-01 work_date_to=2026-03-31"_s;
+        QTest::newRow("branch id is one encoded segment")
+            << Call([] { (void)awaitTask(BranchesApiService().fetchDailyAttendanceBoard(u"a&b/c"_s)); })
+            << u"/branches/a%26b%2Fc/daily-attendance-board"_s;
     }
 
     void requestsAskWhatTheCallerGave()
     {
-        QFETCH(int, call);
+        QFETCH(Call, call);
         QFETCH(QString, expected);
         ScriptedHttpPeer peer;
         ApiTestEnvironment env(peer.baseUrl());
         peer.setAnswer(jsonAnswer(200, "{}"));
-        const QString b1 = u"b1"_s;
-        switch (call) {
-        case 0:
-            (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"  2026-03-01 "_s));
-            break;
-        case 1:
-            (void)awaitTask(_service.fetchBranchDashboardSummary(b1, u"   "_s));
-            break;
-        case 2:
-            (void)awaitTask(_service.fetchBranchDashboardSalariesDueTodayMonthly(b1, u"2026-03-01 "_s));
-            break;
-        case 3:
-            (void)awaitTask(_service.fetchBranchDashboardTasksSummary(b1, {}));
-            break;
-        case 4:
-            (void)awaitTask(_service.fetchEmployeeMonthRankings(b1, std::nullopt, 3));
-            break;
-        case 5:
-            (void)awaitTask(_service.fetchEmployeeMonthRankings(b1));
-            break;
-        case 6:
-            (void)awaitTask(_service.fetchBranchEmployeesPresence(b1, u"  "_s));
-            break;
-        case 7:
-            (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 2, u"  سارة علي "_s, u" "_s));
-            break;
-        case 8:
-            (void)awaitTask(_service.fetchBranchEmployeesRoster(b1, 1, u"  "_s, u"2026-03-01"_s));
-            break;
-        case 9:
-            (void)awaitTask(_service.fetchDailyAttendanceBoard(b1));
-            break;
-        case 10:
-            (void)awaitTask(_service.fetchBranchLeaveDatesMap(u" b1 "_s, u" 2026-03-01"_s, u"2026-03-31"_s));
-            break;
-        case 11:
-            (void)awaitTask(_service.fetchDailyAttendanceBoard(u"a&b/c"_s));
-            break;
-        }
+        call();
         QCOMPARE(decodedTarget(peer.lastRequest().target), expected);
     }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -35,7 +36,12 @@ QDateTime monthStartUtc(int monthsFromNow)
     return OrganizationTimezone::wallToUtc(CivilDate::fromQDate(first), QTime(0, 0));
 }
 
+// Sends one request for the employee in use; it is expected to fail.
+using FailingCall = std::function<void(const FinanceApiService &, const QString &employeeId)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(FailingCall)
 
 class TestFinanceApiService final : public QObject
 {
@@ -275,35 +281,31 @@ void TestFinanceApiService::employeeDailyReportSplitsTheMonth()
 
 void TestFinanceApiService::failuresCarryTheServerMessage_data()
 {
-    QTest::addColumn<int>("operation");
+    QTest::addColumn<FailingCall>("call");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown employee") << 0 << u"الموظف غير موجود"_s;
-    QTest::newRow("amount of 0 is refused") << 1 << u"المبلغ يجب أن يكون أكبر من صفر"_s;
-    QTest::newRow("unknown payout") << 2 << u"الصرف غير موجود"_s;
-    QTest::newRow("blank payout id never leaves") << 3 << u"معرّف الصرف غير صالح"_s;
+    QTest::newRow("unknown employee") << FailingCall([](const FinanceApiService &finance, const QString &) {
+        awaitTask(finance.fetchBonusesPage(u"no-such-employee"_s, 10, 1));
+    }) << u"الموظف غير موجود"_s;
+    QTest::newRow("amount of 0 is refused") << FailingCall([](const FinanceApiService &finance, const QString &id) {
+        awaitTask(finance.createDeduction(id, {}, 0));
+    }) << u"المبلغ يجب أن يكون أكبر من صفر"_s;
+    QTest::newRow("unknown payout") << FailingCall([](const FinanceApiService &finance, const QString &) {
+        awaitTask(finance.cancelPayout(u"no such payout"_s, {}));
+    }) << u"الصرف غير موجود"_s;
+    QTest::newRow("blank payout id never leaves") << FailingCall([](const FinanceApiService &finance, const QString &) {
+        awaitTask(finance.updatePayout(u"   "_s, 10, {}, {}, {}));
+    }) << u"معرّف الصرف غير صالح"_s;
 }
 
 void TestFinanceApiService::failuresCarryTheServerMessage()
 {
-    QFETCH(int, operation);
+    QFETCH(FailingCall, call);
     QFETCH(QString, message);
     _useEmployee(u"1001"_s);
 
     try {
-        switch (operation) {
-        case 0:
-            awaitTask(_finance.fetchBonusesPage(u"no-such-employee"_s, 10, 1));
-            break;
-        case 1:
-            awaitTask(_finance.createDeduction(_employeeId, {}, 0));
-            break;
-        case 2:
-            awaitTask(_finance.cancelPayout(u"no such payout"_s, {}));
-            break;
-        default:
-            awaitTask(_finance.updatePayout(u"   "_s, 10, {}, {}, {}));
-        }
+        call(_finance, _employeeId);
         QFAIL("the operation should have failed");
     } catch (const ApiException &failure) {
         QCOMPARE(failure.message(), message);

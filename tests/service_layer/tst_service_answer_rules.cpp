@@ -28,7 +28,10 @@ using testsupport::ScriptedHttpPeer;
 
 namespace {
 
-using Operation = std::function<void()>;
+// Sends one request with blank input and answers the failure it gave (empty for none).
+using BlankAttempt = std::function<QString()>;
+// Sends one request and throws what the answer gave; the photo is a small JPEG on disk.
+using Send = std::function<void(const QString &photo)>;
 // Reads every page of one list and answers how many items it got.
 using ReadAll = std::function<qsizetype()>;
 
@@ -37,6 +40,8 @@ const QByteArray kTask = R"({"id": "t1", "title": "x", "status": "pending"})";
 } // namespace
 
 Q_DECLARE_METATYPE(ReadAll)
+Q_DECLARE_METATYPE(BlankAttempt)
+Q_DECLARE_METATYPE(Send)
 
 class TestServiceAnswerRules final : public QObject
 {
@@ -172,56 +177,44 @@ void TestServiceAnswerRules::deductionsLimitIsClamped()
 
 void TestServiceAnswerRules::blankIdsSendNothing_data()
 {
-    QTest::addColumn<int>("operation");
+    QTest::addColumn<BlankAttempt>("attempt");
     QTest::addColumn<QString>("failure");
 
-    QTest::newRow("delete bonus") << 0 << QString();
-    QTest::newRow("delete deduction") << 1 << QString();
-    QTest::newRow("bulk delete of blanks gives 0") << 2 << QString();
-    QTest::newRow("mark notification read") << 3 << QString();
-    QTest::newRow("cancel payout") << 4 << u"معرّف الصرف غير صالح"_s;
-    QTest::newRow("update task with nothing to send") << 5 << u"لا توجد حقول للتحديث"_s;
-    QTest::newRow("visit task without stops") << 6 << u"visitLocations required when kind is visit"_s;
-    QTest::newRow("recurring tasks without dates") << 7 << u"dueDates required"_s;
-}
-
-void TestServiceAnswerRules::blankIdsSendNothing()
-{
-    QFETCH(int, operation);
-    QFETCH(QString, failure);
-
-    QString message;
-    switch (operation) {
-    case 0:
-        message = failureOf(_finance.deleteBonus(u"   "_s));
-        break;
-    case 1:
-        message = failureOf(_finance.deleteDeduction({}));
-        break;
-    case 2:
-        QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" "_s, {}})), 0);
-        break;
-    case 3:
-        message = failureOf(_notifications.markNotificationRead(u"  "_s));
-        break;
-    case 4:
-        message = failureOf(_finance.cancelPayout(u"  "_s, u"x"_s));
-        break;
-    case 5: {
+    QTest::newRow("delete bonus") << BlankAttempt([] { return failureOf(FinanceApiService().deleteBonus(u"   "_s)); })
+                                  << QString();
+    QTest::newRow("delete deduction") << BlankAttempt([] { return failureOf(FinanceApiService().deleteDeduction({})); })
+                                      << QString();
+    QTest::newRow("bulk delete of blanks gives 0") << BlankAttempt([] {
+        const qint64 deleted = awaitTask(FinanceApiService().bulkDeleteDeductions({u" "_s, {}}));
+        return deleted == 0 ? QString() : u"deleted %1"_s.arg(deleted);
+    }) << QString();
+    QTest::newRow("mark notification read")
+        << BlankAttempt([] { return failureOf(NotificationsApiService().markNotificationRead(u"  "_s)); }) << QString();
+    QTest::newRow("cancel payout") << BlankAttempt([] {
+        return failureOf(FinanceApiService().cancelPayout(u"  "_s, u"x"_s));
+    }) << u"معرّف الصرف غير صالح"_s;
+    QTest::newRow("update task with nothing to send") << BlankAttempt([] {
         TaskUpdate update;
         update.title = u"   "_s;
         update.completionNote = u" "_s;
         update.status = QString();
-        message = failureOf(_tasks.updateTask(u"t1"_s, update));
-        break;
-    }
-    case 6:
-        message = failureOf(_tasks.createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
-        break;
-    default:
-        message = failureOf(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
-    }
-    QCOMPARE(message, failure);
+        return failureOf(TasksApiService().updateTask(u"t1"_s, update));
+    }) << u"لا توجد حقول للتحديث"_s;
+    QTest::newRow("visit task without stops") << BlankAttempt([] {
+        return failureOf(
+            TasksApiService().createTask(u"e"_s, u"زيارة"_s, {}, testsupport::workingMorning(), 0, u"visit"_s));
+    }) << u"visitLocations required when kind is visit"_s;
+    QTest::newRow("recurring tasks without dates") << BlankAttempt([] {
+        return failureOf(TasksApiService().createRecurringTasks(u"e"_s, u"x"_s, {}, {}, 0, u"general"_s));
+    }) << u"dueDates required"_s;
+}
+
+void TestServiceAnswerRules::blankIdsSendNothing()
+{
+    QFETCH(BlankAttempt, attempt);
+    QFETCH(QString, failure);
+
+    QCOMPARE(attempt(), failure);
     QCOMPARE(_peer->requests().size(), 0);
 }
 
@@ -249,32 +242,59 @@ void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText()
 
 void TestServiceAnswerRules::onlyStatus200Succeeds_data()
 {
-    QTest::addColumn<int>("operation");
+    QTest::addColumn<Send>("send");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("failure");
 
-    const QList<std::pair<const char *, QString>> only200 = {
-        {"fetchTask", u"فشل جلب المهمة"_s},
-        {"createTask", u"فشل إنشاء المهمة"_s},
-        {"createRecurringTasks", u"فشل إنشاء المهام المكررة"_s},
-        {"updateTask", u"فشل تحديث المهمة"_s},
-        {"deleteTask", u"فشل حذف المهمة"_s},
-        {"uploadTaskCompletionImage", u"فشل رفع الصورة"_s},
-        {"checkInVisitTaskWithFace", u"فشل تسجيل الوصول"_s},
-        {"createNotification", u"فشل إرسال الإشعار"_s},
+    const QDateTime due = testsupport::workingMorning();
+    const QList<std::tuple<const char *, Send, QString>> only200 = {
+        {"fetchTask", [](const QString &) { (void)awaitTask(TasksApiService().fetchTask(u"t1"_s)); },
+            u"فشل جلب المهمة"_s},
+        {"createTask",
+            [due](const QString &) {
+                (void)awaitTask(TasksApiService().createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s));
+            },
+            u"فشل إنشاء المهمة"_s},
+        {"createRecurringTasks",
+            [due](const QString &) {
+                (void)awaitTask(TasksApiService().createRecurringTasks(u"e"_s, u"x"_s, {}, {due}, 0, u"general"_s));
+            },
+            u"فشل إنشاء المهام المكررة"_s},
+        {"updateTask",
+            [](const QString &) {
+                TaskUpdate update;
+                update.status = u"completed"_s;
+                (void)awaitTask(TasksApiService().updateTask(u"t1"_s, update));
+            },
+            u"فشل تحديث المهمة"_s},
+        {"deleteTask", [](const QString &) { (void)awaitTask(TasksApiService().deleteTask(u"t1"_s)); },
+            u"فشل حذف المهمة"_s},
+        {"uploadTaskCompletionImage",
+            [](const QString &photo) { (void)awaitTask(TasksApiService().uploadTaskCompletionImage(photo, u"t1"_s)); },
+            u"فشل رفع الصورة"_s},
+        {"checkInVisitTaskWithFace",
+            [](const QString &) {
+                (void)awaitTask(TasksApiService().checkInVisitTaskWithFace(u"AAAA"_s, u"s1"_s, u"t1"_s, 33.3, 44.4));
+            },
+            u"فشل تسجيل الوصول"_s},
+        {"createNotification",
+            [](const QString &) { awaitTask(NotificationsApiService().createNotification(u"  تذكير  "_s, u"u1"_s)); },
+            u"فشل إرسال الإشعار"_s},
     };
-    for (int i = 0; i < only200.size(); ++i) {
-        QTest::addRow("%s: 201 fails", only200[i].first) << i << 201 << (only200[i].second + u" (201)"_s);
-        QTest::addRow("%s: 200 succeeds", only200[i].first) << i << 200 << QString();
+    for (const auto &[name, send, failure] : only200) {
+        QTest::addRow("%s: 201 fails", name) << send << 201 << (failure + u" (201)"_s);
+        QTest::addRow("%s: 200 succeeds", name) << send << 200 << QString();
     }
-    QTest::newRow("createPoolTask: 201 succeeds") << int(only200.size()) << 201 << QString();
+    QTest::newRow("createPoolTask: 201 succeeds") << Send([due](const QString &) {
+        (void)awaitTask(TasksApiService().createPoolTask(u"b1"_s, u"x"_s, {}, due, 0, u"none"_s));
+    }) << 201 << QString();
     QTest::newRow("fetchTasks: 204 fails to read, not by status")
-        << int(only200.size()) + 1 << 204 << u"<parse error>"_s;
+        << Send([](const QString &) { (void)awaitTask(TasksApiService().fetchTasks()); }) << 204 << u"<parse error>"_s;
 }
 
 void TestServiceAnswerRules::onlyStatus200Succeeds()
 {
-    QFETCH(int, operation);
+    QFETCH(Send, send);
     QFETCH(int, status);
     QFETCH(QString, failure);
 
@@ -286,43 +306,9 @@ void TestServiceAnswerRules::onlyStatus200Succeeds()
         file.write("\xFF\xD8\xFF\xD9");
     }
     _answer(status, status == 204 ? QByteArray() : R"({"id": "t1", "items": [], "completion_image_url": "/u/x.jpg"})");
-    const QDateTime due = testsupport::workingMorning();
-    TaskUpdate update;
-    update.status = u"completed"_s;
     QString message;
     try {
-        switch (operation) {
-        case 0:
-            (void)awaitTask(_tasks.fetchTask(u"t1"_s));
-            break;
-        case 1:
-            (void)awaitTask(_tasks.createTask(u"e"_s, u"x"_s, {}, due, 0, u"general"_s));
-            break;
-        case 2:
-            (void)awaitTask(_tasks.createRecurringTasks(u"e"_s, u"x"_s, {}, {due}, 0, u"general"_s));
-            break;
-        case 3:
-            (void)awaitTask(_tasks.updateTask(u"t1"_s, update));
-            break;
-        case 4:
-            (void)awaitTask(_tasks.deleteTask(u"t1"_s));
-            break;
-        case 5:
-            (void)awaitTask(_tasks.uploadTaskCompletionImage(photo, u"t1"_s));
-            break;
-        case 6:
-            (void)awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"s1"_s, u"t1"_s, 33.3, 44.4));
-            break;
-        case 7:
-            awaitTask(_notifications.createNotification(u"  تذكير  "_s, u"u1"_s));
-            break;
-        case 8:
-            (void)awaitTask(_tasks.createPoolTask(u"b1"_s, u"x"_s, {}, due, 0, u"none"_s));
-            break;
-        default:
-            (void)awaitTask(_tasks.fetchTasks());
-            break;
-        }
+        send(photo);
     } catch (const ApiParseError &) {
         message = u"<parse error>"_s;
     } catch (const ApiException &error) {
