@@ -94,7 +94,7 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
         if (own->isEmpty())
             throw std::runtime_error(
                 l10n.pick(u"معرّف الموظف غير صالح."_s, u"ناسنامەی فەرمانبەر دروست نییە"_s).toStdString());
-        const QString id = *own;
+        const QString &id = *own;
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(id);
         if (!self)
             co_return;
