@@ -72,6 +72,9 @@
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/employee_task_log_page.h"
+#include "view/tasks/task_details_page.h"
+#include "view/tasks/task_history_page.h"
 #include "view/view_prompts.h"
 
 #include <memory>
@@ -117,12 +120,10 @@ platform::PageBuilder salaryPayoutPage(const QString &)
     };
 }
 
-platform::PageBuilder employeeTaskLogPage(const QString &route)
+// The route opens the log of the placeholder record, whatever it is given.
+platform::PageBuilder employeeTaskLogPage(const QString &)
 {
-    return [route](const QVariant &) {
-        const TaskHistoryEmployeeData employee = RouteArguments::placeholderTaskLogEmployee();
-        return new RoutePlaceholderPage(route, {employee.displayName, employee.jobTitle, employee.employeeId});
-    };
+    return [](const QVariant &) { return new EmployeeTaskLogPage(RouteArguments::placeholderTaskLogEmployee()); };
 }
 
 // A page that reads its route argument itself.
@@ -149,7 +150,7 @@ QStringList &placeholderNames()
 
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
 {
-    if ((page == &placeholder || page == &employeeTaskLogPage) && !placeholderNames().contains(name))
+    if (page == &placeholder && !placeholderNames().contains(name))
         placeholderNames().append(name);
     return platform::Route {name, page(name), std::move(binding)};
 }
@@ -197,7 +198,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,
             bind<SalaryDeductionController, BindingMode::fresh>()),
         entry(routes::branchSalaryBonus, pageOf<SalaryBonusPage>, bind<SalaryBonusController, BindingMode::fresh>()),
-        entry(routes::branchTaskHistory, placeholder),
+        entry(routes::branchTaskHistory, pageWithArgument<TaskHistoryPage>),
         entry(routes::branchAttendanceLog, pageOf<AttendanceLogPage>),
         entry(routes::branchEmployeeAttendanceLog, pageWithArgument<EmployeeAttendanceLogRoutePage>),
         entry(routes::branchInstantFingerprintLog, pageWithArgument<InstantFingerprintLogPage>),
@@ -220,7 +221,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
         entry(routes::branchProcedureRulesAdd, placeholder),
         entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
-        entry(routes::branchTaskDetails, placeholder),
+        entry(routes::branchTaskDetails, pageWithArgument<TaskDetailsPage>),
         entry(routes::notifications, placeholder, bind<NotificationsController, BindingMode::fresh>()),
         entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
         entry(routes::supportCenter, pageOf<SupportCenterPage>),

@@ -112,10 +112,7 @@ RouteArguments::SalaryPayout RouteArguments::salaryPayout(const QVariant &argume
 
 TaskHistoryEmployeeData RouteArguments::placeholderTaskLogEmployee()
 {
-    TaskHistoryEmployeeData employee;
-    employee.displayName = kDash;
-    employee.jobTitle = kDash;
-    return employee;
+    return TaskHistoryEmployeeData::placeholder();
 }
 
 } // namespace corvantile

@@ -38,7 +38,7 @@ QLabel *text(const QString &text, double size, const QColor &colour, int weight,
     return label;
 }
 
-QWidget *completionRing(int percentRounded, double rate, QWidget *parent)
+QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const QString &caption)
 {
     auto *ring = new platform::CompletionRing(parent);
     ring->setObjectName(QStringLiteral("summaryRing"));
@@ -53,9 +53,10 @@ QWidget *completionRing(int percentRounded, double rate, QWidget *parent)
     percent->setObjectName(QStringLiteral("summaryRingPercent"));
     percent->setAlignment(Qt::AlignCenter);
     middle->addWidget(percent);
-    QLabel *caption = text(QStringLiteral("اليوم"), 12, AppColors::bodyText(), QFont::Medium, ring);
-    caption->setAlignment(Qt::AlignCenter);
-    middle->addWidget(caption);
+    QLabel *captionLabel = text(caption, 12, AppColors::bodyText(), QFont::Medium, ring);
+    captionLabel->setObjectName(QStringLiteral("summaryRingCaption"));
+    captionLabel->setAlignment(Qt::AlignCenter);
+    middle->addWidget(captionLabel);
     middle->addStretch();
     return ring;
 }

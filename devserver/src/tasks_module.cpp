@@ -183,6 +183,45 @@ void seedBoardTasks(DemoSeed &seed)
     insert({"مهمة مفتوحة لأول من يستلمها", 0, "20:00", "pending"}, nullptr, true, nullptr);
 }
 
+// Completed tasks for the manager's task reading: one late with a reference deduction, one late without, and one
+// that an older server stored without its completion time.
+void seedCompletedReadingTasks(DemoSeed &seed)
+{
+    std::vector<Json> staff;
+    for (const Json &employee : seed.employees) {
+        if (employee["branch_id"] == Json(seed.mainBranchId))
+            staff.push_back(employee);
+    }
+    if (staff.size() < 2)
+        return;
+    struct ReadingTask
+    {
+        const char *title;
+        const char *description;
+        int dueDay;
+        double deduction;
+        bool late;
+        const char *completedTime; // none: no completion time
+    };
+    const ReadingTask tasks[] = {
+        {"تسليم تقرير الجرد السنوي", "تقرير الجرد مع صور الرفوف", -20, 2500.6, true, "15:00"},
+        {"تحديث قائمة الموردين", nullptr, -21, 0, true, "18:30"},
+        {"أرشفة فواتير الشهر الماضي", "أرشفة ورقية وإلكترونية", -22, 0, false, nullptr},
+    };
+    for (const ReadingTask &task : tasks) {
+        const std::string day = seed.clock.orgDate(task.dueDay);
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "deduction_amount, completed_at, completed_late, created_by, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'completed', 'general', ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, seed.mainBranchId, staff[1]["id"], task.title,
+                task.description ? SqlParam(task.description) : SqlParam(nullptr), wire::isoFromOrgWall(day, "12:00"),
+                task.deduction,
+                task.completedTime ? SqlParam(wire::isoFromOrgWall(day, task.completedTime)) : SqlParam(nullptr),
+                task.late, seed.managerUserId, wire::isoFromOrgWall(seed.clock.orgDate(task.dueDay - 3), "09:00")});
+    }
+}
+
 } // namespace
 
 Module tasksModule()
@@ -228,6 +267,7 @@ Module tasksModule()
     module.seedDemo = [](DemoSeed &seed) {
         seedTasks(seed);
         seedBoardTasks(seed);
+        seedCompletedReadingTasks(seed);
     };
     return module;
 }

@@ -10,16 +10,19 @@
 #include "controller/leaves/leave_log_controller.h"
 #include "controller/payroll/new_salary_payout_controller.h"
 #include "controller/settings/locale_controller.h"
+#include "controller/tasks/employee_task_log_controller.h"
 #include "model/branches/branch_item.h"
 #include "route_table.h"
 #include "view/leaves/leave_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/route_placeholder_page.h"
+#include "view/tasks/employee_task_log_page.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
+#include "platform/view.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -188,9 +191,6 @@ private Q_SLOTS:
             << QStringList {u"5"_qs, u" علي "_qs};
         QTest::newRow("new payout without a map")
             << u"/branch/new-salary-payout"_qs << QVariant() << QStringList {QString(), u"null"_qs};
-        QTest::newRow("employee task log opens without an employee")
-            << u"/branch/employee-task-log"_qs << QVariant(QVariantMap {{u"employee_id"_qs, u"9"_qs}})
-            << QStringList {dash, dash, QString()};
     }
 
     void tableBuildersReadTheirArguments()
@@ -200,6 +200,20 @@ private Q_SLOTS:
         QFETCH(QStringList, details);
         (void)_navigator->push(route, argument);
         QCOMPARE(placeholderDetails(), details);
+    }
+
+    // The route builds the log of the placeholder record whatever it is given: nothing to load, nothing to add.
+    void employeeTaskLogRouteOpensThePlaceholderRecord()
+    {
+        (void)_navigator->push(u"/branch/employee-task-log"_qs, QVariantMap {{u"employee_id"_qs, u"9"_qs}});
+        auto *page = qobject_cast<corvantile::EmployeeTaskLogPage *>(_navigator->currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->controller()->employee(), corvantile::RouteArguments::placeholderTaskLogEmployee());
+        QCOMPARE(page->controller()->employee().displayName, u"—"_qs);
+        QVERIFY(!page->controller()->loading.peek());
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page->findChild<QWidget *>(u"logPlaceholder"_qs));
+        QVERIFY(!page->findChild<QWidget *>(u"addTaskButton"_qs));
     }
 
     void leaveLogReadsItsPersonFromTheArguments_data()

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -77,16 +78,36 @@ std::pair<QDate, QDate> LeaveLogController::window()
 
 void LeaveLogController::sortEntries(QList<LeaveLogEntry> &list, bool everybody)
 {
-    std::stable_sort(list.begin(), list.end(), [everybody](const LeaveLogEntry &a, const LeaveLogEntry &b) {
-        if (a.createdAt != b.createdAt)
-            return a.createdAt > b.createdAt;
-        return everybody && a.employeeName < b.employeeName;
+    // The instants are read once: comparing two QDateTime values converts both every time. An unreadable one
+    // sorts after every readable one, as QDateTime orders it.
+    struct Key
+    {
+        qint64 createdMs;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QDateTime &created = list.at(i).createdAt;
+        keys.push_back({created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&list, everybody](const Key &a, const Key &b) {
+        if (a.createdMs != b.createdMs)
+            return a.createdMs > b.createdMs;
+        return everybody && list.at(a.index).employeeName < list.at(b.index).employeeName;
     });
+    QList<LeaveLogEntry> sorted;
+    sorted.reserve(list.size());
+    for (const Key &key : keys)
+        sorted.append(std::move(list[key.index]));
+    list = std::move(sorted);
 }
 
 QList<LeaveLogEntry> LeaveLogController::filterEntries(
     const QList<LeaveLogEntry> &list, const std::optional<QDate> &day, LeaveLogStatusFilter status)
 {
+    if (!day && status == LeaveLogStatusFilter::all)
+        return list;
     QList<LeaveLogEntry> out;
     for (const LeaveLogEntry &entry : list) {
         if (day && !leaveLogEntryOverlapsDay(entry, *day))

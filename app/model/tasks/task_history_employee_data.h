@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -16,7 +17,19 @@ struct TaskHistoryEmployeeData
     std::optional<QString> branchId;
     std::optional<QString> profileImagePath;
 
+    // The record of the log opened without an employee: "—" as name and job title, nothing else.
+    [[nodiscard]] static TaskHistoryEmployeeData placeholder()
+    {
+        return {QStringLiteral("—"), QStringLiteral("—"), 0, {}, std::nullopt, std::nullopt};
+    }
+
+    // The log can load real tasks: the trimmed employee id is not empty.
+    [[nodiscard]] bool hasEmployeeApiContext() const { return !employeeId.trimmed().isEmpty(); }
+
     bool operator==(const TaskHistoryEmployeeData &) const = default;
 };
 
 } // namespace corvantile
+
+// The task log is pushed with its employee as the page argument.
+Q_DECLARE_METATYPE(corvantile::TaskHistoryEmployeeData)

@@ -16,6 +16,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
+#include "widget/task_timeline_item.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -93,29 +94,6 @@ QString wallTime(const QDateTime &instant)
 {
     const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
     return AppTimeFormat::time12h(QDateTime(wall.date().toQDate(), wall.time(), Qt::UTC), false);
-}
-
-QWidget *timelineItem(
-    const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(last ? u"timelineLast"_s : u"timelineItem"_s);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
-    layout->setSpacing(px(10));
-    auto *marker = new QLabel(u"●"_s, row);
-    marker->setStyleSheet(u"color: %1;"_s.arg(dot.name()));
-    marker->setAlignment(Qt::AlignTop);
-    layout->addWidget(marker);
-    auto *stack = new QVBoxLayout;
-    stack->setSpacing(px(2));
-    stack->addWidget(text(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row));
-    const QString line = date.isEmpty() ? value : date + u"  "_s + value;
-    auto *valueLabel = text(line, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
-    valueLabel->setObjectName(u"timelineValue"_s);
-    stack->addWidget(valueLabel);
-    layout->addLayout(stack, 1);
-    return row;
 }
 
 } // namespace
@@ -339,16 +317,16 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     timelineColumn->setSpacing(0);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     if (task.createdAt)
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s), wallDate(*task.createdAt),
-            wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
-    timelineColumn->addWidget(timelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s), wallDate(task.dueDate),
-        wallTime(task.dueDate), AppColors::primary(), false, timeline));
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s),
+            wallDate(*task.createdAt), wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
+    timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s),
+        wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
             task.completedAt ? wallDate(*task.completedAt) : QString(),
             task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
     else
-        timelineColumn->addWidget(timelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
+        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
             status == u"overdue"_s ? QColor(0xDC, 0x26, 0x26) : QColor(0xF9, 0x73, 0x16), true, timeline));
     column->addWidget(section(u"timelineSection"_s, l10n.pick(u"المخطط الزمني"_s, u"خشتەی کات"_s), timeline, side));
     column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));

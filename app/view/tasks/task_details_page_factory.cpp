@@ -1,6 +1,7 @@
 #include "view/tasks/task_details_page_factory.h"
 
-#include "view/route_placeholder_page.h"
+#include "model/tasks/task_list_row.h"
+#include "view/tasks/task_details_page.h"
 
 namespace corvantile {
 
@@ -11,13 +12,14 @@ QVariantMap taskDetailsArguments(const QString &taskId, const QString &assigneeN
     return {{u"task_id"_s, taskId}, {u"assigneeName"_s, assigneeName}};
 }
 
+QVariantMap taskDetailsArguments(const TaskListRow &task, const QString &assigneeName)
+{
+    return {{u"task"_s, QVariant::fromValue(task)}, {u"assigneeName"_s, assigneeName}};
+}
+
 platform::PageBuilder taskDetailsPage()
 {
-    return [](const QVariant &argument) -> QWidget * {
-        const QVariantMap map = argument.toMap();
-        return new RoutePlaceholderPage(
-            u"TaskDetailsPage"_s, {map.value(u"task_id"_s).toString(), map.value(u"assigneeName"_s).toString()});
-    };
+    return [](const QVariant &argument) -> QWidget * { return new TaskDetailsPage(argument); };
 }
 
 } // namespace corvantile

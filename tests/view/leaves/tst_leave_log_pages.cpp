@@ -227,6 +227,13 @@ private slots:
         for (const LeaveLogEntry &item : list)
             names.append(item.employeeName);
         QCOMPARE(names, (QStringList {u"باسم"_s, u"أحمد"_s, u"سامر"_s}));
+        // One person's log keeps ties in their order; an unreadable instant goes last.
+        QList<LeaveLogEntry> own {entry(u"approved"_s, u"ب"_s, QDateTime()), entry(u"approved"_s, u"ج"_s, same),
+            entry(u"approved"_s, u"أ"_s, same)};
+        LeaveLogController::sortEntries(own, false);
+        QCOMPARE((QStringList {own.at(0).employeeName, own.at(1).employeeName, own.at(2).employeeName}),
+            (QStringList {u"ج"_s, u"أ"_s, u"ب"_s}));
+        QCOMPARE(LeaveLogController::filterEntries(list, std::nullopt, LeaveLogStatusFilter::all), list);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 11), LeaveLogStatusFilter::rejected).size(), 1);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 12), LeaveLogStatusFilter::all).size(), 0);
     }

@@ -1,0 +1,178 @@
+#include "controller/tasks/task_details_controller.h"
+
+#include "core/display_message.h"
+#include "routes.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <cmath>
+#include <exception>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void showSnackbar(const QString &title, const QString &message, std::optional<QColor> background)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = title;
+    snackbar.message = message;
+    if (background) {
+        snackbar.background = background;
+        snackbar.textColor = QColor(Qt::white);
+    }
+    navigator->showSnackbar(snackbar);
+}
+
+} // namespace
+
+TaskDetailsController::TaskDetailsController(const QVariant &argument, QObject *parent)
+    : platform::Controller(parent)
+{
+    const QVariantMap map = argument.toMap();
+    const QVariant name = map.value(u"assigneeName"_s);
+    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
+        assigneeName.set(name.toString());
+    const QVariant row = map.value(u"task"_s);
+    if (row.userType() == qMetaTypeId<TaskListRow>()) {
+        TaskListRow given = row.value<TaskListRow>();
+        taskId.set(given.id);
+        task.update([&given](std::optional<TaskListRow> &shown) { shown = std::move(given); });
+    }
+    const QVariant id = map.value(u"task_id"_s);
+    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
+        taskId.set(id.toString());
+}
+
+TaskDetailsController::~TaskDetailsController() = default;
+
+void TaskDetailsController::start()
+{
+    if (taskId.peek().isEmpty()) {
+        errorText.set(u"بيانات المهمة غير صالحة"_s);
+        loading.set(false);
+        return;
+    }
+    platform::detach(this, refresh());
+}
+
+QCoro::Task<> TaskDetailsController::refresh()
+{
+    const QString id = taskId.peek();
+    if (id.isEmpty())
+        co_return;
+    const quint64 ticket = ++_generation;
+    if (task.peek())
+        refreshing.set(true);
+    else
+        loading.set(true);
+    errorText.set(std::nullopt);
+    QPointer self(this);
+    try {
+        TaskListRow row = co_await TasksApiService().fetchTask(id);
+        if (!self || ticket != _generation)
+            co_return;
+        std::optional<QString> image;
+        QString fetchedName;
+        const QString employeeId = row.employeeId.trimmed();
+        if (!employeeId.isEmpty()) {
+            try {
+                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
+                image = employee.profileImageUrl;
+                fetchedName = employee.fullName.trimmed();
+            } catch (...) {
+                image.reset();
+                fetchedName.clear();
+            }
+            if (!self || ticket != _generation)
+                co_return;
+        }
+        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+        assigneeImageUrl.set(image);
+        const QString current = assigneeName.peek().trimmed();
+        if ((current.isEmpty() || current == kGenericName) && !fetchedName.isEmpty())
+            assigneeName.set(fetchedName);
+    } catch (...) {
+        if (!self || ticket != _generation)
+            co_return;
+        errorText.set(displayMessage(std::current_exception()));
+    }
+    loading.set(false);
+    refreshing.set(false);
+}
+
+QCoro::Task<> TaskDetailsController::waiveDeduction()
+{
+    if (waiving.peek() || taskId.peek().isEmpty())
+        co_return;
+    waiving.set(true);
+    QPointer self(this);
+    TaskUpdate update;
+    update.deductionAmount = 0;
+    try {
+        TaskListRow row = co_await TasksApiService().updateTask(taskId.peek(), update);
+        if (!self)
+            co_return;
+        // The server's answer is newer than any load still running.
+        ++_generation;
+        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+        loading.set(false);
+        refreshing.set(false);
+        waiving.set(false);
+        showSnackbar(u"تم"_s, u"تم إلغاء الخصم المرجعي لهذه المهمة"_s, QColor(0x1B, 0x5E, 0x20));
+    } catch (...) {
+        if (!self)
+            co_return;
+        waiving.set(false);
+        showSnackbar(u"خطأ"_s, displayMessage(std::current_exception()), std::nullopt);
+    }
+}
+
+QCoro::Task<> TaskDetailsController::openEdit()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || !canEdit())
+        co_return;
+    QPointer self(this);
+    const QVariantMap arguments {{u"task_id"_s, taskId.peek()}};
+    const QVariant result = co_await navigator->push(routes::branchAddTask, arguments);
+    if (self && result.typeId() == QMetaType::Bool && result.toBool())
+        co_await self->refresh();
+}
+
+bool TaskDetailsController::canEdit() const
+{
+    const std::optional<TaskListRow> &shown = task.peek();
+    return shown && shown->status != u"completed"_s;
+}
+
+bool TaskDetailsController::showsDeduction() const
+{
+    const std::optional<TaskListRow> &shown = task.peek();
+    return shown && shown->deductionAmount > 0;
+}
+
+bool TaskDetailsController::canWaive() const
+{
+    const std::optional<TaskListRow> &shown = task.peek();
+    return showsDeduction() && shown->status == u"completed"_s && shown->completedLate;
+}
+
+QString TaskDetailsController::amountText(double amount)
+{
+    return QString::number(std::llround(amount));
+}
+
+} // namespace corvantile

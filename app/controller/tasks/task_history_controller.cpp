@@ -1,0 +1,122 @@
+#include "controller/tasks/task_history_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "core/display_message.h"
+#include "rules/task_period_summary.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+
+#include "platform/controller_registry.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString orDash(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? u"—"_s : trimmed;
+}
+
+} // namespace
+
+TaskHistoryController::TaskHistoryController(QVariant argument, QObject *parent)
+    : platform::Controller(parent)
+    , _argument(std::move(argument))
+{ }
+
+TaskHistoryController::~TaskHistoryController() = default;
+
+std::optional<QString> TaskHistoryController::resolveBranchId() const
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchHomeController>()) {
+        const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+        if (!id.isEmpty())
+            return id;
+    }
+    const QVariantMap map = _argument.toMap();
+    const QVariant given = map.contains(u"branch_id"_s) ? map.value(u"branch_id"_s) : map.value(u"branchId"_s);
+    if (given.typeId() == QMetaType::QString && !given.toString().trimmed().isEmpty())
+        return given.toString().trimmed();
+    return std::nullopt;
+}
+
+QCoro::Task<> TaskHistoryController::load()
+{
+    const quint64 ticket = ++_generation;
+    loading.set(true);
+    errorText.set(std::nullopt);
+    const std::optional<QString> branchId = resolveBranchId();
+    if (!branchId) {
+        loading.set(false);
+        errorText.set(u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
+        employees.set({});
+        co_return;
+    }
+    QPointer self(this);
+    try {
+        const EmployeesListResult staff = co_await EmployeesApiService().fetchAllEmployees(*branchId);
+        if (!self || ticket != _generation)
+            co_return;
+        const TasksListResult tasks = co_await TasksApiService().fetchAllTasks(*branchId);
+        if (!self || ticket != _generation)
+            co_return;
+        employees.set(buildRecords(staff.items, tasks.items, *branchId));
+    } catch (...) {
+        if (!self || ticket != _generation)
+            co_return;
+        errorText.set(displayMessage(std::current_exception()));
+        employees.set({});
+    }
+    loading.set(false);
+}
+
+QList<TaskHistoryEmployeeData> TaskHistoryController::filtered() const
+{
+    const QString query = searchText.peek().trimmed().toLower();
+    const QList<TaskHistoryEmployeeData> &all = employees.peek();
+    if (query.isEmpty())
+        return all;
+    QList<TaskHistoryEmployeeData> matches;
+    for (const TaskHistoryEmployeeData &record : all) {
+        if (record.displayName.toLower().contains(query) || record.jobTitle.toLower().contains(query))
+            matches.append(record);
+    }
+    return matches;
+}
+
+QList<TaskHistoryEmployeeData> TaskHistoryController::buildRecords(
+    const QList<EmployeeListRow> &employees, const QList<TaskListRow> &tasks, const QString &branchId)
+{
+    const QHash<QString, int> counts = openTaskCountsByEmployee(tasks);
+    QList<TaskHistoryEmployeeData> records;
+    records.reserve(employees.size());
+    for (const EmployeeListRow &employee : employees) {
+        TaskHistoryEmployeeData record;
+        record.displayName = orDash(employee.fullName);
+        record.jobTitle = orDash(employee.jobTitle);
+        record.openTasks = counts.value(employee.id.trimmed());
+        record.employeeId = employee.id;
+        record.branchId = branchId;
+        record.profileImagePath = employee.profileImageUrl;
+        records.append(std::move(record));
+    }
+    // QString's operator< compares UTF-16 code units: Latin, then Arabic, then the em dash.
+    std::stable_sort(
+        records.begin(), records.end(), [](const TaskHistoryEmployeeData &a, const TaskHistoryEmployeeData &b) {
+            return a.displayName < b.displayName;
+        });
+    return records;
+}
+
+} // namespace corvantile

@@ -1,0 +1,320 @@
+#include "view/tasks/employee_task_log_page.h"
+
+#include "controller/tasks/employee_task_log_controller.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "view/tasks/task_details_page_factory.h"
+#include "view/tasks/task_log_card_delegate.h"
+#include "view/tasks/task_log_list_model.h"
+#include "view/tasks/task_period_filter_tile.h"
+#include "view/tasks/task_reading_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/daily_summary_charts.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace corvantile {
+
+using platform::px;
+using taskreading::text;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *panel(const QString &name, QWidget *parent, QVBoxLayout **column)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(16)));
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
+    (*column)->setSpacing(px(12));
+    return box;
+}
+
+} // namespace
+
+EmployeeTaskLogPage::EmployeeTaskLogPage(TaskHistoryEmployeeData employee, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeTaskLogController(std::move(employee), this))
+    , _model(new TaskLogListModel(this))
+{
+    setObjectName(u"employeeTaskLogPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeTaskLogPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    _controller->start();
+}
+
+EmployeeTaskLogPage::~EmployeeTaskLogPage() = default;
+
+platform::PageBuilder EmployeeTaskLogPage::builder()
+{
+    return [](const QVariant &argument) -> QWidget * {
+        if (argument.userType() == qMetaTypeId<TaskHistoryEmployeeData>())
+            return new EmployeeTaskLogPage(argument.value<TaskHistoryEmployeeData>());
+        return new EmployeeTaskLogPage(TaskHistoryEmployeeData::placeholder());
+    };
+}
+
+void EmployeeTaskLogPage::build(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_buildTopBar(content));
+    const QList<TaskListRow> visible = _controller->visible();
+    // Read for the rebuild: the figures and the list follow the tasks, the period and the anchor.
+    (void)_controller->tasks.get();
+    (void)_controller->period.get();
+    (void)_controller->anchorDate.get();
+    _model->setRows(visible, _controller->employee().displayName, _controller->profileImageUrl.get());
+    auto *body = new QWidget(content);
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(px(20), px(16), px(20), px(16));
+    row->setSpacing(px(16));
+    row->addWidget(_buildTaskPeriodSummaryPanel(summarizeTaskPeriod(visible), body), 5);
+    row->addWidget(_buildTaskLogPanel(body), 7);
+    column->addWidget(body, 1);
+    _shownPeriod = _controller->period.peek();
+}
+
+QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
+{
+    const TaskHistoryEmployeeData &employee = _controller->employee();
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"taskLogBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"#taskLogBar { background: white; border-bottom: 1px solid #E8EEF3; }"_s);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(12), px(10), px(16), px(10));
+    row->setSpacing(px(12));
+    row->addWidget(CorvantileAppBar::leadingBack({}, bar));
+    row->addWidget(taskreading::personPicture(_controller->profileImageUrl.get(), 52, -1, bar));
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(px(2));
+    QLabel *name = text(employee.displayName, 17, QFont::ExtraBold, AppColors::appBarTitle(), bar);
+    name->setObjectName(u"logEmployeeName"_s);
+    stack->addWidget(name);
+    QLabel *job = text(employee.jobTitle, 13, QFont::Normal, AppColors::bodyText(), bar);
+    job->setObjectName(u"logJobTitle"_s);
+    stack->addWidget(job);
+    const QDate anchor = _controller->anchorDate.get().toQDate();
+    QLabel *anchorLine = text(u"مرجع الفترة: "_s + AppTimeFormat::ymdSlash(QDateTime(anchor, QTime(12, 0)), false), 12,
+        QFont::Normal, AppColors::mutedText(), bar);
+    anchorLine->setObjectName(u"anchorLine"_s);
+    stack->addWidget(anchorLine);
+    row->addLayout(stack, 1);
+    auto *calendar = new QToolButton(bar);
+    calendar->setObjectName(u"anchorCalendarButton"_s);
+    calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::primary(), px(20), 2.0)));
+    calendar->setFixedSize(px(40), px(40));
+    calendar->setStyleSheet(
+        u"QToolButton { background: white; border: 1px solid #E2E8F0; border-radius: %1px; }"_s.arg(px(10)));
+    connect(calendar, &QToolButton::clicked, this,
+        [controller = _controller] { platform::detach(controller, controller->pickAnchorDate()); });
+    row->addWidget(calendar);
+    return bar;
+}
+
+QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSummary &summary, QWidget *parent)
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *box = panel(u"summaryPanel"_s, parent, &column);
+    column->addWidget(text(u"ملخص الفترة"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    auto *scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *inner = new QWidget(scroll);
+    inner->setStyleSheet(u"background: transparent;"_s);
+    auto *stack = new QVBoxLayout(inner);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(px(14));
+    stack->addWidget(_buildTaskPeriodFilters(inner));
+    stack->addWidget(_buildSummaryCard(summary, inner));
+    QLabel *advice = text(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
+    advice->setObjectName(u"periodAdvice"_s);
+    stack->addWidget(advice);
+    if (summary.total > 0) {
+        stack->addWidget(text(u"توزيع المهام"_s, 14, QFont::Bold, AppColors::appBarTitle(), inner));
+        stack->addWidget(
+            dailysummary::distribution({{summary.completed, QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
+                                           {summary.inProgress, QColor(0x1D, 0x4E, 0xD8), u"قيد التنفيذ"_s},
+                                           {summary.overdue, QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
+                                           {summary.notStarted, QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}},
+                inner));
+    }
+    auto *cards = new QGridLayout;
+    cards->setSpacing(px(10));
+    QWidget *completed = taskreading::statCard(u"completedCard"_s, u"مكتملة"_s, QString::number(summary.completed),
+        QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), inner);
+    QWidget *progress = taskreading::statCard(u"inProgressCard"_s, u"قيد التنفيذ"_s,
+        QString::number(summary.inProgress), QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), inner);
+    QWidget *overdue = taskreading::statCard(u"overdueCard"_s, u"متأخرة"_s, QString::number(summary.overdue),
+        QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), inner);
+    cards->addWidget(completed, 0, 0);
+    cards->addWidget(progress, 0, 1);
+    cards->addWidget(overdue, 1, 0);
+    stack->addLayout(cards);
+    stack->addStretch(1);
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+    return box;
+}
+
+QWidget *EmployeeTaskLogPage::_buildTaskPeriodFilters(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"periodFilters"_s);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    column->addWidget(text(u"الفترة"_s, 13, QFont::Bold, AppColors::bodyText(), box));
+    auto *grid = new QGridLayout;
+    grid->setSpacing(px(8));
+    const TaskLogPeriod chosen = _controller->period.get();
+    constexpr std::array periods {
+        TaskLogPeriod::today, TaskLogPeriod::lastThreeDays, TaskLogPeriod::week, TaskLogPeriod::month};
+    for (int index = 0; index < int(periods.size()); ++index) {
+        const TaskLogPeriod period = periods.at(index);
+        auto *tile
+            = new TaskPeriodFilterTile(taskLogPeriodLabel(period), period == _shownPeriod, period == chosen, box);
+        tile->setObjectName(u"periodTile%1"_s.arg(index));
+        connect(tile, &QAbstractButton::clicked, this,
+            [controller = _controller, period] { controller->period.set(period); });
+        grid->addWidget(tile, index / 2, index % 2);
+    }
+    column->addLayout(grid);
+    return box;
+}
+
+QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary, QWidget *parent) const
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"summaryCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#summaryCard { background: #F8FAFC; border-radius: %1px; }"_s.arg(px(14)));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(px(12), px(12), px(12), px(12));
+    row->setSpacing(px(14));
+    row->addWidget(dailysummary::completionRing(
+        summary.percent(), summary.fraction(), card, taskLogPeriodLabel(_controller->period.peek())));
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(px(6));
+    stack->addStretch(1);
+    stack->addWidget(text(u"نسبة الإنجاز"_s, 15, QFont::Bold, AppColors::appBarTitle(), card));
+    QLabel *line = text(summary.completionLine(), 13, QFont::Medium, AppColors::bodyText(), card);
+    line->setObjectName(u"completionLine"_s);
+    stack->addWidget(line);
+    stack->addWidget(dailysummary::progressLine(summary.fraction(), card));
+    stack->addStretch(1);
+    row->addLayout(stack, 1);
+    return card;
+}
+
+QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *box = panel(u"taskLogPanel"_s, parent, &column);
+    column->addWidget(text(u"سجل المهام"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    column->addWidget(_buildTaskLogBody(box), 1);
+    if (_controller->employee().hasEmployeeApiContext()) {
+        auto *add = new QPushButton(u"إضافة مهمة"_s, box);
+        add->setObjectName(u"addTaskButton"_s);
+        add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(20), 2.0)));
+        add->setMinimumHeight(px(48));
+        add->setCursor(Qt::PointingHandCursor);
+        add->setFont(appFontFor(u"إضافة مهمة"_s, platform::pxFont(15), QFont::Bold));
+        add->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                           "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
+                               .arg(px(24))
+                               .arg(px(20)));
+        connect(add, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->openAddTask()); });
+        column->addWidget(add, 0, Qt::AlignLeft);
+    }
+    return box;
+}
+
+QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
+{
+    const auto centred = [parent](const QString &message, const QString &name) {
+        QLabel *label = text(message, 15, QFont::Normal, AppColors::bodyText(), parent);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    if (!_controller->employee().hasEmployeeApiContext())
+        return centred(u"لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام."_s, u"logPlaceholder"_s);
+    const bool loading = _controller->loading.get();
+    const std::optional<QString> error = _controller->errorText.get();
+    if (loading && _controller->tasks.peek().isEmpty()) {
+        auto *ring = new platform::ProgressRing(parent);
+        ring->setObjectName(u"logLoading"_s);
+        return ring;
+    }
+    if (error) {
+        auto *box = new QWidget(parent);
+        auto *column = new QVBoxLayout(box);
+        column->addStretch(1);
+        column->addWidget(centred(*error, u"logError"_s));
+        QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"logRetry"_s, box);
+        connect(retry, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->load()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+        column->addStretch(2);
+        return box;
+    }
+    auto *list = new QListView;
+    list->setObjectName(u"logList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setLayoutDirection(Qt::RightToLeft);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setModel(_model);
+    list->setItemDelegate(new TaskLogCardDelegate(*_model, list));
+    connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        platform::Navigator *navigator = platform::Navigator::current();
+        if (!navigator || index.row() >= _model->rows().size())
+            return;
+        const QVariantMap arguments
+            = taskDetailsArguments(_model->rows().at(index.row()), _controller->employee().displayName);
+        platform::detach(navigator, navigator->pushPage(taskDetailsPage(), arguments));
+    });
+    auto *stack = new QWidget(parent);
+    auto *column = new QVBoxLayout(stack);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (_model->rowCount() == 0)
+        column->addWidget(centred(u"لا توجد مهام في هذه الفترة"_s, u"logEmpty"_s));
+    column->addWidget(new platform::PullToRefresh(
+                          list, [controller = _controller]() { return controller->load(); }, stack),
+        1);
+    return stack;
+}
+
+} // namespace corvantile

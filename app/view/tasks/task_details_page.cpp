@@ -1,0 +1,286 @@
+#include "view/tasks/task_details_page.h"
+
+#include "controller/tasks/task_details_controller.h"
+#include "core/civil_date_time.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "model/tasks/task_list_row.h"
+#include "rules/task_status_rules.h"
+#include "utils/app_colors.h"
+#include "utils/app_time_format.h"
+#include "view/tasks/task_reading_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/task_completion_submission_block.h"
+#include "widget/task_timeline_item.h"
+#include "widget/visit_task_stops_widget.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using taskreading::text;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime wallInstant(const QDateTime &instant)
+{
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(instant);
+    return {wall.date().toQDate(), wall.time(), Qt::UTC};
+}
+
+QString wallDate(const QDateTime &instant)
+{
+    return AppTimeFormat::ymdSlash(wallInstant(instant), false);
+}
+
+QString wallTime(const QDateTime &instant)
+{
+    return AppTimeFormat::time12h(wallInstant(instant), false);
+}
+
+QString statusLabel(const TaskListRow &task)
+{
+    return taskStatusLabel(viewL10n().isCkb(), task.status);
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: #E8EEF3;"_s);
+    return line;
+}
+
+} // namespace
+
+TaskDetailsPage::TaskDetailsPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new TaskDetailsController(argument, this))
+{
+    setObjectName(u"taskDetailsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#taskDetailsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    _controller->start();
+}
+
+TaskDetailsPage::~TaskDetailsPage() = default;
+
+void TaskDetailsPage::build(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const std::optional<TaskListRow> &task = _controller->task.get();
+    const bool loading = _controller->loading.get();
+    const bool refreshing = _controller->refreshing.get();
+    const std::optional<QString> error = _controller->errorText.get();
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    if (_controller->canEdit()) {
+        auto *edit = new QToolButton;
+        edit->setObjectName(u"editTaskButton"_s);
+        edit->setToolTip(u"تعديل"_s);
+        edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::appBarTitle(), px(22), 2.0)));
+        edit->setAutoRaise(true);
+        connect(edit, &QToolButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->openEdit()); });
+        bar.actions = {edit};
+    }
+    column->addWidget(new CorvantileAppBar(u"تفاصيل المهمة"_s, std::move(bar), content));
+    if (refreshing) {
+        auto *progress = new QProgressBar(content);
+        progress->setObjectName(u"refreshingBar"_s);
+        progress->setRange(0, 0);
+        progress->setFixedHeight(px(2));
+        progress->setTextVisible(false);
+        column->addWidget(progress);
+    }
+    if (!task && loading) {
+        auto *ring = new platform::ProgressRing(content);
+        ring->setObjectName(u"detailsLoading"_s);
+        column->addWidget(ring, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!task) {
+        column->addStretch(1);
+        QLabel *message = text(error.value_or(QString()), 15, QFont::Normal, AppColors::bodyText(), content);
+        message->setObjectName(u"detailsError"_s);
+        message->setAlignment(Qt::AlignCenter);
+        column->addWidget(message);
+        QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"detailsRetry"_s, content);
+        connect(retry, &QPushButton::clicked, this,
+            [controller = _controller] { platform::detach(controller, controller->refresh()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        return;
+    }
+    column->addWidget(_buildTask(*task, content), 1);
+}
+
+QWidget *TaskDetailsPage::_buildChips(const TaskListRow &task, QWidget *parent) const
+{
+    const bool completed = task.status == u"completed"_s;
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(px(20), px(14), px(20), px(6));
+    layout->setSpacing(px(8));
+    QLabel *status = taskreading::chip(statusLabel(task), completed ? QColor(0x2E, 0x7D, 0x32) : AppColors::primary(),
+        completed ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xE9, 0xF4, 0xFF), row);
+    status->setObjectName(u"statusChip"_s);
+    layout->addWidget(status);
+    if (completed && task.completedLate)
+        layout->addWidget(taskreading::lateChip(row));
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *outer = new QVBoxLayout(box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(_buildChips(task, box));
+
+    auto *scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *body = new QWidget(scroll);
+    body->setStyleSheet(u"background: transparent;"_s);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(px(20), px(8), px(20), px(20));
+    column->setSpacing(px(12));
+    QLabel *title = text(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
+    title->setObjectName(u"taskTitle"_s);
+    column->addWidget(title);
+    column->addWidget(text(u"الوصف"_s, 14, QFont::Bold, QColor(0x66, 0x70, 0x85), body));
+    const QString description = task.description.value_or(QString()).trimmed();
+    QLabel *descriptionLabel
+        = text(description.isEmpty() ? u"لا يوجد وصف."_s : description, 15, QFont::Normal, AppColors::bodyText(), body);
+    descriptionLabel->setObjectName(u"taskDescription"_s);
+    column->addWidget(descriptionLabel);
+    if (QWidget *deduction = _buildDeduction(task, body))
+        column->addWidget(deduction);
+    if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty()) {
+        VisitTaskStopsWidget::Options stops;
+        stops.readOnly = true;
+        column->addWidget(new VisitTaskStopsWidget(task, stops, body));
+    }
+    column->addWidget(new TaskCompletionSubmissionBlock(task, body));
+    column->addWidget(divider(body));
+    column->addWidget(_buildAssignee(body));
+    column->addWidget(text(u"المخطط الزمني"_s, 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
+    column->addWidget(_buildTimeline(task, body));
+    column->addStretch(1);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    auto *footer = new QWidget(box);
+    auto *footerRow = new QVBoxLayout(footer);
+    footerRow->setContentsMargins(px(20), px(10), px(20), px(16));
+    QPushButton *done = taskreading::filledButton(u"حسناً"_s, u"okButton"_s, footer);
+    connect(done, &QPushButton::clicked, this, [this] {
+        if (platform::Navigator *navigator = platform::Navigator::current();
+            navigator && navigator->currentPage() == this)
+            navigator->pop();
+    });
+    footerRow->addWidget(done);
+    outer->addWidget(footer);
+    return box;
+}
+
+QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *parent)
+{
+    if (!_controller->showsDeduction())
+        return nullptr;
+    const QString amount = TaskDetailsController::amountText(task.deductionAmount);
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    QLabel *line
+        = text(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, QColor(0xDC, 0x26, 0x26), box);
+    line->setObjectName(u"deductionLine"_s);
+    column->addWidget(line);
+    if (!_controller->canWaive())
+        return box;
+    const bool waiving = _controller->waiving.get();
+    auto *waive = new QPushButton(waiving ? QString() : u"إلغاء الخصم المرجعي ("_s + amount + u")"_s, box);
+    waive->setObjectName(u"waiveButton"_s);
+    waive->setEnabled(!waiving);
+    waive->setMinimumHeight(px(44));
+    waive->setStyleSheet(
+        u"QPushButton { background: white; color: #DC2626; border: 1px solid #DC2626; "
+        "border-radius: %1px; } QPushButton:disabled { color: #94A3B8; border-color: #E2E8F0; }"_s.arg(px(12)));
+    if (waiving) {
+        auto *inside = new QHBoxLayout(waive);
+        auto *ring = new platform::ProgressRing(waive);
+        ring->setObjectName(u"waiveBusy"_s);
+        ring->setFixedSize(px(20), px(20));
+        inside->addWidget(ring, 0, Qt::AlignCenter);
+    }
+    connect(waive, &QPushButton::clicked, this,
+        [controller = _controller] { platform::detach(controller, controller->waiveDeduction()); });
+    column->addWidget(waive);
+    return box;
+}
+
+QWidget *TaskDetailsPage::_buildAssignee(QWidget *parent) const
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"assigneeCard"_s);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(0, px(4), 0, px(4));
+    row->setSpacing(px(12));
+    row->addWidget(taskreading::personPicture(_controller->assigneeImageUrl.get(), 48, 12, card));
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(px(2));
+    stack->addWidget(text(u"تنفّذ من قبل"_s, 13, QFont::Normal, QColor(0x94, 0xA3, 0xB8), card));
+    QLabel *name = text(_controller->assigneeName.get(), 16, QFont::Bold, AppColors::appBarTitle(), card);
+    name->setObjectName(u"assigneeName"_s);
+    stack->addWidget(name);
+    row->addLayout(stack, 1);
+    return card;
+}
+
+QWidget *TaskDetailsPage::_buildTimeline(const TaskListRow &task, QWidget *parent) const
+{
+    auto *timeline = new QWidget(parent);
+    timeline->setObjectName(u"timeline"_s);
+    auto *column = new QVBoxLayout(timeline);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (task.createdAt)
+        column->addWidget(taskTimelineItem(u"تم الإنشاء"_s, wallDate(*task.createdAt), wallTime(*task.createdAt),
+            QColor(0xD0, 0xD5, 0xDD), false, timeline));
+    column->addWidget(taskTimelineItem(
+        u"موعد الاستحقاق"_s, wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
+    const QString label = statusLabel(task);
+    if (task.status == u"completed"_s)
+        column->addWidget(taskTimelineItem(u"تم الإكمال"_s, task.completedAt ? wallDate(*task.completedAt) : QString(),
+            task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
+    else
+        column->addWidget(taskTimelineItem(u"الحالة الحالية"_s, {}, label, QColor(0xF9, 0x73, 0x16), true, timeline));
+    return timeline;
+}
+
+} // namespace corvantile

@@ -1,0 +1,63 @@
+#include "view/tasks/task_history_card_delegate.h"
+
+#include "utils/app_colors.h"
+#include "view/tasks/task_history_list_model.h"
+#include "view/tasks/task_reading_card_painter.h"
+#include "view/tasks/task_reading_pictures.h"
+
+#include "platform/design_size.h"
+
+#include <QPainter>
+
+namespace corvantile {
+
+using platform::px;
+
+TaskHistoryCardDelegate::TaskHistoryCardDelegate(TaskHistoryListModel &model, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , _model(model)
+{ }
+
+TaskHistoryCardDelegate::~TaskHistoryCardDelegate() = default;
+
+void TaskHistoryCardDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0, 0, 0, -px(kGap));
+    taskreading::paintCardFrame(*painter, card);
+    const double pad = px(12);
+    const double side = px(64);
+    const QRectF picture(card.right() - pad - side, card.center().y() - side / 2, side, side);
+    const QString url = index.data(TaskHistoryListModel::PictureUrlRole).toString();
+    taskreading::paintPicture(*painter, picture, px(12), _model.pictures().picture(url));
+
+    const int open = index.data(TaskHistoryListModel::OpenTasksRole).toInt();
+    const QString pill = index.data(TaskHistoryListModel::PillTextRole).toString();
+    const double pillTop = card.center().y() - px(13);
+    const double pillWidth = taskreading::pillWidth(pill);
+    if (open > 0)
+        taskreading::paintPillFromRight(
+            *painter, card.left() + pad + pillWidth, pillTop, pill, AppColors::primary(), QColor(0xE9, 0xF4, 0xFF));
+    else
+        taskreading::paintPillFromRight(*painter, card.left() + pad + pillWidth, pillTop, pill,
+            QColor(0x6B, 0x72, 0x80), Qt::white, QColor(0xE5, 0xE7, 0xEB));
+
+    const double textRight = picture.left() - px(12);
+    const double textLeft = card.left() + pad + pillWidth + px(12);
+    const QRectF nameBox(textLeft, card.top() + pad + px(6), textRight - textLeft, px(24));
+    taskreading::paintText(*painter, nameBox, index.data(Qt::DisplayRole).toString(), 15, QFont::Bold,
+        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    const QRectF titleBox(textLeft, nameBox.bottom() + px(4), textRight - textLeft, px(20));
+    taskreading::paintText(*painter, titleBox, index.data(TaskHistoryListModel::JobTitleRole).toString(), 13,
+        QFont::Normal, QColor(0x6B, 0x72, 0x80), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    painter->restore();
+}
+
+QSize TaskHistoryCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), px(kCardHeight + kGap)};
+}
+
+} // namespace corvantile

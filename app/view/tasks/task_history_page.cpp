@@ -1,0 +1,163 @@
+#include "view/tasks/task_history_page.h"
+
+#include "controller/tasks/task_history_controller.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/tasks/employee_task_log_page.h"
+#include "view/tasks/task_history_card_delegate.h"
+#include "view/tasks/task_history_list_model.h"
+#include "view/tasks/task_reading_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using platform::pxFont;
+using taskreading::text;
+
+using namespace Qt::StringLiterals;
+
+TaskHistoryPage::TaskHistoryPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new TaskHistoryController(argument, this))
+    , _model(new TaskHistoryListModel(this))
+{
+    setObjectName(u"taskHistoryPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#taskHistoryPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    QPointer controller(_controller);
+    QTimer::singleShot(0, _controller, [controller] {
+        if (controller)
+            platform::detach(controller, controller->load());
+    });
+}
+
+TaskHistoryPage::~TaskHistoryPage() = default;
+
+void TaskHistoryPage::build(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(u"سجل المهام"_s, std::move(bar), content));
+    auto *body = new QWidget(content);
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(px(20), px(16), px(20), 0);
+    inner->setSpacing(px(12));
+    inner->addWidget(_buildSearch(body));
+    _countLine = text(QString(), 14, QFont::Bold, AppColors::secondaryText(), body);
+    _countLine->setObjectName(u"employeesCount"_s);
+    inner->addWidget(_countLine);
+    inner->addWidget(_buildListBody(body), 1);
+    column->addWidget(body, 1);
+    _applyFilter();
+}
+
+QWidget *TaskHistoryPage::_buildSearch(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"searchBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#searchBox { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                           .arg(AuthInputField::fieldBorder().name())
+                           .arg(px(12)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(12), px(4), px(12), px(4));
+    auto *icon = new QLabel(box);
+    icon->setPixmap(assetIcon(u"search"_s, AppColors::mutedText(), px(20), 2.0));
+    row->addWidget(icon);
+    auto *field = new QLineEdit(_controller->searchText.peek(), box);
+    field->setObjectName(u"searchField"_s);
+    field->setPlaceholderText(u"بحث عن اسم موظف"_s);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setLayoutDirection(Qt::RightToLeft);
+    field->setFrame(false);
+    field->setFont(appFontFor(u"بحث"_s, pxFont(14)));
+    field->setMinimumHeight(px(40));
+    connect(field, &QLineEdit::textChanged, this, [this](const QString &typed) {
+        _controller->searchText.set(typed);
+        _applyFilter();
+    });
+    row->addWidget(field, 1);
+    return box;
+}
+
+QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
+{
+    const QList<TaskHistoryEmployeeData> &employees = _controller->employees.get();
+    const bool loading = _controller->loading.get();
+    const std::optional<QString> error = _controller->errorText.get();
+    if (loading && employees.isEmpty()) {
+        auto *ring = new platform::ProgressRing(parent);
+        ring->setObjectName(u"historyLoading"_s);
+        return ring;
+    }
+    if (error || employees.isEmpty()) {
+        auto *box = new QWidget(parent);
+        auto *column = new QVBoxLayout(box);
+        column->addStretch(1);
+        QLabel *message
+            = text(error.value_or(u"لا يوجد موظفون في هذا الفرع."_s), 15, QFont::Normal, AppColors::bodyText(), box);
+        message->setObjectName(error ? u"historyError"_s : u"historyEmpty"_s);
+        message->setAlignment(Qt::AlignCenter);
+        column->addWidget(message);
+        if (error) {
+            QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"historyRetry"_s, box);
+            connect(retry, &QPushButton::clicked, this,
+                [controller = _controller] { platform::detach(controller, controller->load()); });
+            column->addWidget(retry, 0, Qt::AlignHCenter);
+        }
+        column->addStretch(2);
+        return box;
+    }
+    auto *list = new QListView;
+    list->setObjectName(u"historyList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setLayoutDirection(Qt::RightToLeft);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setModel(_model);
+    list->setItemDelegate(new TaskHistoryCardDelegate(*_model, list));
+    connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        platform::Navigator *navigator = platform::Navigator::current();
+        if (!navigator || index.row() >= _model->rows().size())
+            return;
+        const QVariant record = QVariant::fromValue(_model->rows().at(index.row()));
+        platform::detach(navigator, navigator->pushPage(EmployeeTaskLogPage::builder(), record));
+    });
+    return new platform::PullToRefresh(
+        list, [controller = _controller]() { return controller->load(); }, parent);
+}
+
+void TaskHistoryPage::_applyFilter()
+{
+    const QList<TaskHistoryEmployeeData> shown = _controller->filtered();
+    _model->setRows(shown);
+    if (_countLine)
+        _countLine->setText(u"قائمة الموظفين ("_s + QString::number(shown.size()) + u")"_s);
+}
+
+} // namespace corvantile

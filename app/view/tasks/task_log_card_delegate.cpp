@@ -1,0 +1,101 @@
+#include "view/tasks/task_log_card_delegate.h"
+
+#include "utils/app_colors.h"
+#include "view/tasks/task_log_list_model.h"
+#include "view/tasks/task_reading_card_painter.h"
+#include "view/tasks/task_reading_pictures.h"
+#include "widget/asset_picture.h"
+
+#include "platform/design_size.h"
+
+#include <QPainter>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+TaskLogCardDelegate::TaskLogCardDelegate(TaskLogListModel &model, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , _model(model)
+{ }
+
+TaskLogCardDelegate::~TaskLogCardDelegate() = default;
+
+QColor TaskLogCardDelegate::statusColour(const QString &status)
+{
+    if (status == u"completed"_s)
+        return {0x2E, 0x7D, 0x32};
+    if (status == u"overdue"_s)
+        return {0xC6, 0x28, 0x28};
+    if (status == u"in_progress"_s)
+        return AppColors::primary();
+    return {0x64, 0x74, 0x8B};
+}
+
+QString TaskLogCardDelegate::statusIcon(const QString &status)
+{
+    if (status == u"completed"_s)
+        return u"check_circle"_s;
+    if (status == u"overdue"_s)
+        return u"warning_amber"_s;
+    if (status == u"in_progress"_s)
+        return u"play_circle"_s;
+    return u"bell"_s;
+}
+
+void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0, 0, 0, -px(kGap));
+    taskreading::paintCardFrame(*painter, card);
+    const double pad = px(14);
+    const QString status = index.data(TaskLogListModel::StatusRole).toString();
+    const QColor colour = statusColour(status);
+    QColor tint = colour;
+    tint.setAlphaF(0.12F);
+    double right = card.right() - pad;
+    const double top = card.top() + pad;
+    right -= taskreading::paintPillFromRight(
+        *painter, right, top, index.data(TaskLogListModel::StatusLabelRole).toString(), colour, tint);
+    if (index.data(TaskLogListModel::LateRole).toBool())
+        taskreading::paintPillFromRight(
+            *painter, right - px(8), top, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0));
+    const int icon = px(22);
+    painter->drawPixmap(
+        QRect(int(card.left() + pad), int(top), icon, icon), assetIcon(statusIcon(status), colour, icon, 2.0));
+
+    const QRectF titleBox(card.left() + pad, top + px(34), card.width() - 2 * pad, px(24));
+    taskreading::paintText(*painter, titleBox, index.data(Qt::DisplayRole).toString(), 15, QFont::Bold,
+        AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+
+    const double avatar = px(38);
+    const double bottom = card.bottom() - pad;
+    const QRectF picture(card.right() - pad - avatar, bottom - avatar, avatar, avatar);
+    taskreading::paintPicture(
+        *painter, picture, -1, _model.pictures().picture(index.data(TaskLogListModel::PictureUrlRole).toString()));
+    const double half = (card.width() - 2 * pad - avatar) / 2;
+    const QRectF executor(picture.left() - px(10) - half, bottom - avatar, half, avatar / 2);
+    const QColor grey(0x94, 0xA3, 0xB8);
+    taskreading::paintText(*painter, executor, u"تنفذ من قبل"_s, 11, QFont::Normal, grey,
+        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    taskreading::paintText(*painter, executor.translated(0, avatar / 2),
+        index.data(TaskLogListModel::ExecutorRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
+        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    const QRectF end(card.left() + pad, bottom - avatar, half - px(10), avatar / 2);
+    taskreading::paintText(
+        *painter, end, u"ينتهي عند"_s, 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    taskreading::paintText(*painter, end.translated(0, avatar / 2),
+        index.data(TaskLogListModel::EndTextRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    painter->restore();
+}
+
+QSize TaskLogCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), px(kCardHeight + kGap)};
+}
+
+} // namespace corvantile

@@ -1,0 +1,81 @@
+#include "view/tasks/task_log_list_model.h"
+
+#include "core/resolved_upload_url.h"
+#include "rules/task_status_rules.h"
+#include "utils/app_time_format.h"
+#include "view/tasks/task_reading_pictures.h"
+
+#include <utility>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+TaskLogListModel::TaskLogListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , _pictures(new TaskReadingPictures(this))
+{
+    connect(_pictures, &TaskReadingPictures::arrived, this, [this](const QString &url) {
+        if (url == _pictureUrl && !_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(_rows.size()) - 1), {PictureUrlRole});
+    });
+}
+
+TaskLogListModel::~TaskLogListModel() = default;
+
+void TaskLogListModel::setRows(
+    QList<TaskListRow> rows, QString executorName, const std::optional<QString> &executorImagePath)
+{
+    beginResetModel();
+    _rows = std::move(rows);
+    _statuses.clear();
+    _statuses.reserve(_rows.size());
+    for (const TaskListRow &row : std::as_const(_rows))
+        _statuses.append(taskEffectiveApiStatus(row.status, row.dueDate));
+    _executor = std::move(executorName);
+    _pictureUrl = resolvedUploadUrl(executorImagePath).value_or(QString());
+    endResetModel();
+}
+
+QString TaskLogListModel::statusLabel(const QString &effectiveStatus)
+{
+    if (effectiveStatus == u"completed"_s)
+        return u"مكتملة"_s;
+    if (effectiveStatus == u"overdue"_s)
+        return u"متأخرة"_s;
+    if (effectiveStatus == u"in_progress"_s)
+        return u"قيد التنفيذ"_s;
+    return u"لم تبدأ"_s;
+}
+
+int TaskLogListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_rows.size());
+}
+
+QVariant TaskLogListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= _rows.size())
+        return {};
+    const TaskListRow &row = _rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.title;
+    case StatusRole:
+        return _statuses.at(index.row());
+    case StatusLabelRole:
+        return statusLabel(_statuses.at(index.row()));
+    case LateRole:
+        return row.status == u"completed"_s && row.completedLate;
+    case EndTextRole:
+        return AppTimeFormat::dayMonthAndTime12hOrg(row.dueDate);
+    case ExecutorRole:
+        return _executor;
+    case PictureUrlRole:
+        return _pictureUrl;
+    default:
+        return {};
+    }
+}
+
+} // namespace corvantile

@@ -1,0 +1,109 @@
+#include "view/tasks/task_reading_parts.h"
+
+#include "core/resolved_upload_url.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/cached_net_image.h"
+
+#include "platform/design_size.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile::taskreading {
+
+using platform::px;
+using platform::pxFont;
+
+using namespace Qt::StringLiterals;
+
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setFont(appFontFor(value, pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent)
+{
+    auto *pill = new QLabel(label, parent);
+    pill->setFont(appFontFor(label, pxFont(12), QFont::Bold));
+    pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: %4px %5px;"_s
+                            .arg(colour.name(), background.name(QColor::HexArgb))
+                            .arg(px(10))
+                            .arg(px(4))
+                            .arg(px(10)));
+    pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return pill;
+}
+
+QLabel *lateChip(QWidget *parent)
+{
+    QLabel *late = chip(u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), parent);
+    late->setObjectName(u"lateChip"_s);
+    return late;
+}
+
+QWidget *personPicture(const std::optional<QString> &path, int side, int radius, QWidget *parent)
+{
+    const int size = px(side);
+    const auto icon = [size, radius](QWidget *into) -> QWidget * {
+        auto *label = new QLabel(into);
+        label->setObjectName(u"personIcon"_s);
+        label->setFixedSize(size, size);
+        label->setAlignment(Qt::AlignCenter);
+        label->setPixmap(assetIcon(u"person"_s, AppColors::mutedText(), size / 2, 2.0));
+        label->setStyleSheet(u"background: #F1F5F9; border-radius: %1px;"_s.arg(radius < 0 ? size / 2 : px(radius)));
+        return label;
+    };
+    const std::optional<QString> url = resolvedUploadUrl(path);
+    if (!url || url->isEmpty())
+        return icon(parent);
+    CachedNetImage::Options options;
+    options.circular = radius < 0;
+    options.cornerRadius = radius < 0 ? 0 : px(radius);
+    options.progressSize = 16;
+    options.errorElement = icon;
+    auto *image = new CachedNetImage(*url, QSize(size, size), options, parent);
+    image->setObjectName(u"personPhoto"_s);
+    return image;
+}
+
+QWidget *statCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &background, QWidget *parent)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    card->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, background.name()).arg(px(12)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(12), px(10), px(12), px(10));
+    column->setSpacing(px(4));
+    column->addWidget(text(label, 12, QFont::Medium, QColor(0x64, 0x74, 0x8B), card));
+    QLabel *number = text(value, 22, QFont::ExtraBold, colour, card);
+    number->setObjectName(u"statValue"_s);
+    column->addWidget(number);
+    return card;
+}
+
+QPushButton *filledButton(const QString &label, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(px(46));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(label, pxFont(15), QFont::Bold));
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                          "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
+                              .arg(px(12))
+                              .arg(px(20)));
+    return button;
+}
+
+} // namespace corvantile::taskreading

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace corvantile {
+
+// Small pieces of the manager's task reading pages (details, history, log). Texts are Arabic in both languages.
+namespace taskreading {
+
+// A label in the app font, leading-aligned and wrapping.
+[[nodiscard]] QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent);
+// A rounded chip: the label in its colour on its background.
+[[nodiscard]] QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent);
+// "تسليم متأخر" in #E65100 on #FFF3E0.
+[[nodiscard]] QLabel *lateChip(QWidget *parent);
+// The profile picture at the resolved upload URL, cover-fitted with its fade-in and a ring while it loads; the
+// person icon without a usable URL or when it fails. Round when radius is negative.
+[[nodiscard]] QWidget *personPicture(const std::optional<QString> &path, int side, int radius, QWidget *parent);
+// A rounded tile: the label small and grey above the value large and bold in its colour.
+[[nodiscard]] QWidget *statCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &background, QWidget *parent);
+// A filled primary button.
+[[nodiscard]] QPushButton *filledButton(const QString &label, const QString &name, QWidget *parent);
+
+} // namespace taskreading
+
+} // namespace corvantile

@@ -1,0 +1,214 @@
+// The task history of one branch with 500 employees and 20,000 tasks, load to list (both requests, the counts,
+// the sorted records), against the same two requests followed by a plain counting loop (goal: at most 1.3).
+// Then the task log's period switch over 5,000 tasks of one employee: filter and figures within one 16 ms frame.
+#include "controller/tasks/employee_task_log_controller.h"
+#include "controller/tasks/task_history_controller.h"
+#include "core/api_config.h"
+#include "core/token_storage.h"
+#include "rules/task_period_summary.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+
+#include "platform/key_value_store.h"
+
+#include "crypto.h"
+#include "database.h"
+#include "dev_server.h"
+#include "token.h"
+#include "wire.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+
+using namespace corvantile;
+
+namespace {
+
+constexpr int kEmployees = 500;
+constexpr int kTasks = 20000;
+constexpr int kLogTasks = 5000;
+constexpr int kRounds = 5;
+constexpr double kGoal = 1.3;
+constexpr double kFrameMs = 16;
+
+template <typename T> T run(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    std::exception_ptr error;
+    auto runner = [](QCoro::Task<T> inner, std::optional<T> &out, std::exception_ptr &failure,
+                      QEventLoop &waiting) -> QCoro::Task<> {
+        try {
+            out.emplace(co_await std::move(inner));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        waiting.quit();
+    };
+    auto running = runner(std::move(task), result, error, loop);
+    if (!result && !error)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+struct Branch
+{
+    std::string branchId;
+    std::string firstEmployeeId;
+    std::string token;
+};
+
+Branch seed(const std::string &dbPath, const devserver::ServerClock &clock)
+{
+    devserver::Database db(dbPath);
+    const auto manager = db.queryOne("SELECT id, org_id FROM users WHERE role = 'org_admin'").value();
+    const std::string orgId = manager["org_id"];
+    Branch branch {devserver::crypto::newId(), {}, {}};
+    db.transaction([&] {
+        const std::string now = clock.isoNow();
+        db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
+                   "VALUES (?, ?, 'فرع القياس', 33.3, 44.4, 150, ?)",
+            {branch.branchId, orgId, now});
+        std::vector<std::string> ids;
+        for (int i = 1; i <= kEmployees; ++i) {
+            ids.push_back(devserver::crypto::newId());
+            db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, job_title, salary, created_at) "
+                       "VALUES (?, ?, ?, ?, 'موظف مبيعات', 0, ?)",
+                {ids.back(), orgId, branch.branchId, "موظف رقم " + std::to_string(kEmployees - i), now});
+        }
+        branch.firstEmployeeId = ids.front();
+        const char *statuses[] = {"pending", "in_progress", "completed", "completed"};
+        for (int i = 0; i < kTasks; ++i) {
+            // A quarter of the tasks on the first employee, for its log.
+            const std::string &employee = i % 4 == 0 ? ids.front() : ids.at(std::size_t(i) % ids.size());
+            db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, due_date, status, created_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                {devserver::crypto::newTaskId(), orgId, branch.branchId, employee, "مهمة " + std::to_string(i),
+                    devserver::wire::isoFromOrgWall(clock.orgDate(i % 60 - 30), "12:00"), statuses[i % 4], now});
+        }
+    });
+    branch.token = devserver::TokenSigner(db, clock).sign(manager["id"], orgId, "org_admin", std::chrono::hours(1));
+    return branch;
+}
+
+// The same two requests, then counting in the plainest way.
+QCoro::Task<std::size_t> plainLoad(QString branchId)
+{
+    const EmployeesListResult staff = co_await EmployeesApiService().fetchAllEmployees(branchId);
+    const TasksListResult tasks = co_await TasksApiService().fetchAllTasks(branchId);
+    std::map<QString, int> counts;
+    for (const TaskListRow &task : tasks.items) {
+        if (task.status != QStringLiteral("completed"))
+            ++counts[task.employeeId.trimmed()];
+    }
+    co_return staff.items.size() + counts.size();
+}
+
+QCoro::Task<std::size_t> historyLoad(QString branchId)
+{
+    TaskHistoryController controller(QVariantMap {{QStringLiteral("branch_id"), branchId}});
+    co_await controller.load();
+    co_return std::size_t(controller.employees.peek().size());
+}
+
+double median(QList<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    devserver::ServerOptions options;
+    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    options.seedDemo = true;
+    options.passwordHashIterations = 1000;
+    devserver::DevServer server(options);
+    server.start();
+    const Branch branch = seed(options.dbPath, server.clock());
+
+    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    run([](QString token) -> QCoro::Task<bool> {
+        co_await TokenStorage::saveSession(token, QStringLiteral("bench"), QStringLiteral("org_admin"));
+        co_return true;
+    }(QString::fromStdString(branch.token)));
+    ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
+
+    const QString branchId = QString::fromStdString(branch.branchId);
+    if (run(historyLoad(branchId)) != std::size_t(kEmployees) || run(plainLoad(branchId)) < std::size_t(kEmployees)) {
+        std::fprintf(stderr, "unexpected history size\n");
+        return 1;
+    }
+    QList<double> historyMs;
+    QList<double> plainMs;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        (void)run(historyLoad(branchId));
+        historyMs.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        (void)run(plainLoad(branchId));
+        plainMs.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double ratio = median(historyMs) / median(plainMs);
+    std::printf("task history, %d employees and %d tasks: median %.1f ms\n", kEmployees, kTasks, median(historyMs));
+    std::printf("same requests and a plain counting loop:     median %.1f ms\n", median(plainMs));
+    std::printf("ratio %.3f (goal <= %.1f): %s\n", ratio, kGoal, ratio <= kGoal ? "within" : "OVER");
+
+    TaskHistoryEmployeeData employee;
+    employee.displayName = QStringLiteral("موظف");
+    employee.employeeId = QString::fromStdString(branch.firstEmployeeId);
+    employee.branchId = branchId;
+    EmployeeTaskLogController log(employee);
+    // The service joins at most 40 pages, so the log's 5,000 tasks are made here from the loaded ones.
+    run([](EmployeeTaskLogController &controller) -> QCoro::Task<bool> {
+        co_await controller.load();
+        co_return true;
+    }(log));
+    QList<TaskListRow> many = log.tasks.peek();
+    if (many.isEmpty()) {
+        std::fprintf(stderr, "the log loaded no tasks\n");
+        return 1;
+    }
+    for (qsizetype i = 0; many.size() < kLogTasks; ++i) {
+        TaskListRow copy = many.at(i);
+        copy.dueDate = copy.dueDate.addDays(i % 7);
+        many.append(copy);
+    }
+    log.tasks.update([&many](QList<TaskListRow> &rows) { rows = std::move(many); });
+    QList<double> switchMs;
+    for (int round = 0; round < 4 * kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        log.period.set(TaskLogPeriod(round % 4));
+        const QList<TaskListRow> visible = log.visible();
+        const TaskPeriodSummary summary = summarizeTaskPeriod(visible);
+        switchMs.append(double(timer.nsecsElapsed()) / 1e6);
+        if (summary.total != visible.size())
+            return 1;
+    }
+    const double worst = *std::max_element(switchMs.begin(), switchMs.end());
+    std::printf("log period switch over %d tasks: median %.2f ms, worst %.2f ms (frame %.0f ms): %s\n", kLogTasks,
+        median(switchMs), worst, kFrameMs, worst <= kFrameMs ? "within" : "OVER");
+    ApiConfig::setBaseUrlForTesting({});
+    server.stop();
+    return ratio <= kGoal && worst <= kFrameMs ? 0 : 2;
+}
