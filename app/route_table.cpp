@@ -62,6 +62,10 @@
 #include "view/leaves/leave_log_page.h"
 #include "view/leaves/leave_requests_inbox_page.h"
 #include "view/leaves/leaves_page.h"
+#include "view/notifications/notifications_page.h"
+#include "view/notifications/send_alert_page.h"
+#include "view/notifications/send_alert_success_page.h"
+#include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/employee_rewards_deductions_page.h"
 #include "view/payroll/employee_salary_summary_page.h"
@@ -193,8 +197,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
         entry(routes::branchAddTask, pageOf<AddTaskPage>, std::make_shared<AddTaskBinding>()),
-        entry(routes::branchSendAlert, placeholder, bind<SendAlertController, BindingMode::fresh>()),
-        entry(routes::branchSendAlertSuccess, placeholder),
+        entry(routes::branchSendAlert, pageOf<SendAlertPage>, bind<SendAlertController, BindingMode::fresh>()),
+        entry(routes::branchSendAlertSuccess, pageOf<SendAlertSuccessPage>),
         entry(routes::branchSalaryDeduction, pageOf<SalaryDeductionPage>,
             bind<SalaryDeductionController, BindingMode::fresh>()),
         entry(routes::branchSalaryBonus, pageOf<SalaryBonusPage>, bind<SalaryBonusController, BindingMode::fresh>()),
@@ -217,12 +221,12 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
         entry(routes::branchLeavesLog, leaveLogPage),
-        entry(routes::branchDeductionsLog, placeholder),
+        entry(routes::branchDeductionsLog, pageOf<DeductionsLogPage>),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
         entry(routes::branchProcedureRulesAdd, placeholder),
         entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
         entry(routes::branchTaskDetails, pageWithArgument<TaskDetailsPage>),
-        entry(routes::notifications, placeholder, bind<NotificationsController, BindingMode::fresh>()),
+        entry(routes::notifications, pageOf<NotificationsPage>, bind<NotificationsController, BindingMode::fresh>()),
         entry(routes::privacyPolicy, pageOf<PrivacyPolicyPage>),
         entry(routes::supportCenter, pageOf<SupportCenterPage>),
         entry(routes::faq, pageOf<FaqPage>),

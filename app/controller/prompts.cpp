@@ -177,4 +177,7 @@ QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
 void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int)
 { }
 
+void Prompts::showSendAlertSuccess()
+{ }
+
 } // namespace corvantile

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <qcoro/qcorotask.h>
 
@@ -43,7 +44,9 @@ struct TaskCompletionFormRequest
     std::function<QCoro::Task<TaskListRow>(std::optional<QString>, QString)> submit;
 };
 
-// The face check-in at one stop of a visit task; onSuccess runs after the server took it.
+// The face check-in at one stop of a visit task. freshPosition gives a quick fix (either part missing: none);
+// submit sends the Base64 photo with the position known at that moment and gives the success text, or throws with
+// the display message; onSuccess runs after the server took it.
 struct VisitFaceCaptureRequest
 {
     QString taskId;
@@ -51,6 +54,9 @@ struct VisitFaceCaptureRequest
     QString employeeName;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    std::function<QCoro::Task<std::pair<std::optional<double>, std::optional<double>>>()> freshPosition;
+    using Submit = std::function<QCoro::Task<QString>(QString, std::optional<double>, std::optional<double>)>;
+    Submit submit;
     std::function<QCoro::Task<>()> onSuccess;
 };
 
@@ -185,6 +191,8 @@ public:
     virtual QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request);
     // The success page of a sent instant-fingerprint batch, in place of the current page. Shows nothing by default.
     virtual void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes);
+    // The confirmation of sent alerts, pushed over the send page without a route name. Shows nothing by default.
+    virtual void showSendAlertSuccess();
 };
 
 } // namespace corvantile

@@ -16,6 +16,7 @@
 #include "view/leaves/leave_employee_picker.h"
 #include "view/leaves/leave_paid_question_sheet.h"
 #include "view/leaves/leave_rejection_sheet.h"
+#include "view/notifications/send_alert_success_page.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
@@ -477,6 +478,12 @@ void ViewPrompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult r
     (void)navigator->replacePage([result, durationMinutes](const QVariant &) {
         return new InstantFingerprintSuccessPage(result.created, result.notified, durationMinutes);
     });
+}
+
+void ViewPrompts::showSendAlertSuccess()
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        (void)navigator->pushPage([](const QVariant &) { return new SendAlertSuccessPage; });
 }
 
 } // namespace corvantile

@@ -56,6 +56,7 @@ public:
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
     QCoro::Task<QVariant> pickVisitStop() override;
     void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes) override;
+    void showSendAlertSuccess() override;
 };
 
 } // namespace corvantile

@@ -263,7 +263,7 @@ void EmployeePickerSheet::_applySearch()
         _employeeRows.at(i)->setVisible(match);
         any = any || match;
     }
-    _all->setVisible(any || _options.allRowWithNoResult);
+    _all->setVisible(_options.allRow && (any || _options.allRowWithNoResult));
     MyText::Style style = _message->style();
     delete _message;
     _message = new MyText(any ? QString() : _options.texts.noResult, 14, style, _messageBox);

@@ -49,6 +49,8 @@ public:
         Texts texts;
         // Whether the "all" row stays above the no-result line (else the line shows alone).
         bool allRowWithNoResult = false;
+        // Whether the "all" row shows at all.
+        bool allRow = true;
     };
 
     EmployeePickerSheet(EmployeePickerSource *source, Options options, QWidget *parent = nullptr);

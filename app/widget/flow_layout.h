@@ -5,7 +5,8 @@
 
 namespace corvantile {
 
-// Items side by side in the widget's reading direction, wrapping onto a new line when the width is used up.
+// Items side by side in the widget's reading direction, wrapping onto a new line when the width is used up;
+// setAlignment(Qt::AlignHCenter) centres every line.
 class FlowLayout final : public QLayout
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include "model/tasks/task_list_row.h"
 #include "utils/app_fonts.h"
 #include "widget/cached_net_image.h"
+#include "widget/network_image_preview_dialog.h"
+#include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 
@@ -77,9 +79,17 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
             box->setStyleSheet(u"background: #F2F4F7; color: #64748B;"_s);
             return box;
         };
-        auto *photo = new CachedNetImage(url, QSize(px(480), px(220)), options, this);
+        auto *tile = new TapTile(this);
+        tile->setObjectName(u"completionProofTile"_s);
+        tile->setCursor(Qt::PointingHandCursor);
+        auto *tileLayout = new QVBoxLayout(tile);
+        tileLayout->setContentsMargins(0, 0, 0, 0);
+        auto *photo = new CachedNetImage(url, QSize(px(480), px(220)), options, tile);
         photo->setObjectName(u"completionProofImage"_s);
-        column->addWidget(photo);
+        photo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tileLayout->addWidget(photo);
+        connect(tile, &TapTile::tapped, tile, [url] { showNetworkImagePreviewDialog(url); });
+        column->addWidget(tile);
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));

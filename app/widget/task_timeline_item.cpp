@@ -5,10 +5,13 @@
 
 #include "platform/design_size.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvantile {
 
@@ -39,11 +42,24 @@ QWidget *taskTimelineItem(
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, last ? 0 : px(10));
     layout->setSpacing(px(10));
-    auto *marker = new QLabel(u"●"_s, row);
-    marker->setObjectName(u"timelineDot"_s);
-    marker->setStyleSheet(u"color: %1;"_s.arg(dot.name()));
-    marker->setAlignment(Qt::AlignTop);
-    layout->addWidget(marker);
+    // The dot, and under it the line that joins it to the next entry.
+    auto *marker = new QVBoxLayout;
+    marker->setContentsMargins(0, px(4), 0, 0);
+    marker->setSpacing(0);
+    auto *dotBox = new QFrame(row);
+    dotBox->setObjectName(u"timelineDot"_s);
+    dotBox->setFixedSize(px(9), px(9));
+    dotBox->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(dot.name()).arg(px(9) / 2.0));
+    marker->addWidget(dotBox, 0, Qt::AlignHCenter);
+    if (!last) {
+        auto *joint = new QFrame(row);
+        joint->setObjectName(u"timelineLine"_s);
+        joint->setFixedSize(std::max(1, px(1.5)), px(48));
+        joint->setStyleSheet(u"background: #E4E7EC;"_s);
+        marker->addWidget(joint, 0, Qt::AlignHCenter);
+    }
+    marker->addStretch(1);
+    layout->addLayout(marker);
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
     auto *title = line(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row);

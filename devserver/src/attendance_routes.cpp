@@ -220,6 +220,24 @@ void deleteManualAttendance(RequestContext &ctx)
 
 } // namespace
 
+bool recordCheckInIfAbsent(
+    Database &db, const ServerClock &clock, const Json &employee, double lat, double lng, const std::string &userId)
+{
+    const std::string workDate = punchWorkDate(clock, effectiveWorkTimes(db, employee));
+    if (db.queryOne(
+            "SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = 'check_in' AND work_date = ?",
+            {employee["id"], workDate}))
+        return false;
+    const std::string now = clock.isoNow();
+    db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
+               "latitude, longitude, face_verified, source, created_by, created_at) "
+               "VALUES (?, ?, ?, ?, 'check_in', ?, ?, ?, ?, 0, 'mobile', ?, ?)",
+        {crypto::newId(), employee["org_id"], employee["branch_id"], employee["id"], now, workDate, lat, lng, userId,
+            now});
+    applyProcedureRulesToPunch(db, employee, "check_in", workDate, userId, now);
+    return true;
+}
+
 void attendanceRoutes(Router &router)
 {
     router.get(R"(/attendance)", listAttendance);

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -161,6 +163,34 @@ void seedOwnMonths(DemoSeed &seed, const Json &employee)
             daysAgo(seed.clock, 2), {});
 }
 
+// The deductions log's history: about 75 deductions two to seven months back, spread over staff the other demo
+// movements leave alone, the branch administrator's proxy record and two people of the second branch.
+void seedDeductionsHistory(DemoSeed &seed)
+{
+    static const char *const reasons[]
+        = {"تأخير صباحي", "غياب بدون إذن", "مخالفة الانضباط", "انصراف مبكر", "تأخير عن الاجتماع", "غياب نصف يوم"};
+    std::vector<std::string> people;
+    for (const std::size_t index : {4U, 5U, 6U, 8U, 10U}) {
+        if (index < seed.employees.size())
+            people.push_back(seed.employees[index]["id"].get<std::string>());
+    }
+    if (const auto proxy = seed.db.queryOne(
+            "SELECT id FROM employees WHERE org_id = ? AND is_branch_admin_proxy = 1 LIMIT 1", {seed.orgId}))
+        people.push_back((*proxy)["id"].get<std::string>());
+    if (people.empty())
+        return;
+    for (int i = 0; i < 75; ++i) {
+        const calendar::OrgMonth month = monthBefore(seed.clock, 2 + i % 6);
+        const int day = 1 + (i * 7) % 28;
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:%02d", 8 + i % 9, (i * 13) % 60);
+        seed.db.execute("INSERT INTO finance_deductions (id, org_id, employee_id, amount, reason, salary_payout_id, "
+                        "created_by, created_at) VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
+            {crypto::newId(), seed.orgId, people[std::size_t(i) % people.size()], 2500.0 + 500.0 * (i % 11),
+                reasons[i % 6], seed.managerUserId, wire::isoFromOrgWall(dayOf(month, day), time)});
+    }
+}
+
 void seedFinance(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -236,6 +266,7 @@ void seedFinance(DemoSeed &seed)
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});
     if (!seed.employees.empty())
         seedOwnMonths(seed, seed.employees[0]);
+    seedDeductionsHistory(seed);
     int monthlySeeded = 0;
     for (std::size_t i = 1; i < seed.employees.size() && monthlySeeded < 2; ++i) {
         if (seed.employees[i]["salary_type"] == "monthly" && seed.employees[i]["salary"].get<double>() > 0) {

@@ -1,9 +1,11 @@
 #include "crypto.h"
 #include "module.h"
 #include "tasks_routes.h"
+#include "tile_png.h"
 #include "wire.h"
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace devserver {
@@ -114,6 +116,71 @@ void seedTasks(DemoSeed &seed)
         {crypto::newTaskId(), seed.orgId, weekly["branch_id"], "ترتيب رفوف العرض",
             "إعادة ترتيب رفوف المدخل حسب العروض الجديدة", wire::isoFromOrgWall(seed.clock.orgDate(2), "18:00"),
             seed.managerUserId, now});
+}
+
+// A proof picture under /uploads/ for a demo task completed with a photo.
+std::string writeDemoProof(const DemoSeed &seed)
+{
+    if (seed.uploadsDir.empty())
+        return {};
+    const std::string name = "task-" + crypto::newId() + ".png";
+    std::ofstream out(seed.uploadsDir / name, std::ios::binary | std::ios::trunc);
+    const std::string png = tilePng(2, 2, 1);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return out ? "/uploads/" + name : std::string();
+}
+
+// The first demo employee's own list: every status from yesterday to later this month, one completed late, one
+// with a note and a photo.
+void seedOwnTasks(DemoSeed &seed)
+{
+    if (seed.employees.empty())
+        return;
+    const Json &employee = seed.employees[0];
+    struct OwnTask
+    {
+        const char *title;
+        const char *description;
+        int dueDay;
+        const char *dueTime;
+        const char *status;
+        const char *completedTime; // on the due day, when completed
+        const char *note;
+        bool photo;
+        int deduction;
+    };
+    const OwnTask tasks[] = {
+        {"تسليم كشف المصروفات اليومية", "كشف مصروفات الأمس مع الإيصالات", -1, "12:00", "pending", nullptr, nullptr,
+            false, 15000},
+        {"تسوية حساب المورد الرئيسي", nullptr, -1, "10:00", "completed", "16:30",
+            "أُرسلت التسوية بعد الموعد بسبب تأخر كشف المورد", false, 0},
+        {"إيداع النقد في المصرف", "إيداع مبيعات الأمس في حساب الشركة", 0, "11:00", "completed", "10:15",
+            "تم الإيداع وهذا وصل المصرف", true, 0},
+        {"تدقيق فواتير المشتريات", "مراجعة فواتير الأسبوع قبل إرسالها للإدارة", 0, "17:00", "in_progress", nullptr,
+            nullptr, false, 0},
+        {"تحضير كشف الرواتب المبدئي", nullptr, 1, "13:00", "pending", nullptr, nullptr, false, 0},
+        {"مراجعة عقود الإيجار", "التأكد من تواريخ التجديد", 3, "12:00", "pending", nullptr, nullptr, false, 0},
+        {"إعداد ميزانية الربع القادم", "تقدير المصروفات والإيرادات لكل قسم", 12, "15:00", "pending", nullptr, nullptr,
+            false, 0},
+    };
+    const std::string now = seed.clock.isoNow();
+    for (const OwnTask &task : tasks) {
+        const std::string day = seed.clock.orgDate(task.dueDay);
+        const std::string due = wire::isoFromOrgWall(day, task.dueTime);
+        const std::string photo = task.photo ? writeDemoProof(seed) : std::string();
+        const auto completedAt
+            = task.completedTime ? SqlParam(wire::isoFromOrgWall(day, task.completedTime)) : SqlParam(nullptr);
+        seed.db.execute(
+            "INSERT INTO tasks (id, org_id, branch_id, employee_id, title, description, due_date, status, kind, "
+            "deduction_amount, completed_at, completed_late, completion_note, completion_image_url, created_by, "
+            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'general', ?, ?, ?, ?, ?, ?, ?)",
+            {crypto::newTaskId(), seed.orgId, employee["branch_id"], employee["id"], task.title,
+                task.description ? SqlParam(task.description) : SqlParam(nullptr), due, task.status,
+                double(task.deduction), completedAt,
+                task.completedTime && std::string(task.completedTime) > task.dueTime,
+                task.note ? SqlParam(task.note) : SqlParam(nullptr),
+                photo.empty() ? SqlParam(nullptr) : SqlParam(photo), seed.managerUserId, now});
+    }
 }
 
 // The main branch's board: more than two pages of 25, due from last month to next week (today on both sides of
@@ -266,6 +333,7 @@ Module tasksModule()
     module.routes = tasksRoutes;
     module.seedDemo = [](DemoSeed &seed) {
         seedTasks(seed);
+        seedOwnTasks(seed);
         seedBoardTasks(seed);
         seedCompletedReadingTasks(seed);
     };

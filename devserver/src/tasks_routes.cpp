@@ -1,7 +1,9 @@
 #include "tasks_routes.h"
 
 #include "api_error.h"
+#include "attendance_routes.h"
 #include "crypto.h"
+#include "jpeg_check.h"
 #include "org_calendar.h"
 #include "router.h"
 #include "uploads.h"
@@ -299,6 +301,8 @@ void patchTask(RequestContext &ctx)
     if (const auto status = body.optText("status")) {
         if (*status != "pending" && *status != "in_progress" && *status != "completed")
             failValidation("حالة المهمة غير صالحة", {"body", "status"}, "enum");
+        if (row["status"] == Json("completed") && *status != "completed")
+            fail(409, "لا يمكن إعادة فتح مهمة مكتملة");
         changes.emplace_back("status", *status);
         if (*status == "completed") {
             const std::string now = ctx.server.clock.isoNow();
@@ -398,17 +402,22 @@ double distanceMeters(double lat1, double lng1, double lat2, double lng2)
     return 2 * kEarthRadius * std::asin(std::sqrt(a));
 }
 
-// The assignee arrives at a stop: inside its radius, with a face photo; the last stop completes the task.
+// The assignee arrives at a stop: inside its radius, with a face photo. The first arrival of the work day is also
+// the day's check-in. The stops never complete the task: the assignee or a manager does.
 void visitCheckIn(RequestContext &ctx)
 {
     const Json row = requireTask(ctx, ctx.param(1));
     if (row["employee_id"] != Json(ctx.user().employeeId) || ctx.user().employeeId.empty())
         failForbidden("تسجيل الوصول للموظف المكلف بالمهمة فقط");
+    if (row["status"] == Json("completed"))
+        fail(409, "المهمة مكتملة");
     const RequestBody &body = ctx.body();
     const std::string locationId = body.nonBlankText("location_id");
     const double lat = body.number("lat");
     const double lng = body.number("lng");
-    (void)body.nonBlankText("image_base64");
+    std::string photo;
+    if (!base64Decode(body.nonBlankText("image_base64"), photo) || !isWellFormedJpeg(photo))
+        fail(400, "صورة الوجه غير صالحة");
     const Json stops = parsedList(row["visit_locations"]);
     Json visited = parsedList(row["visited_location_ids"]);
     const auto stop = std::find_if(stops.begin(), stops.end(), [&](const Json &s) { return s["id"] == locationId; });
@@ -420,13 +429,17 @@ void visitCheckIn(RequestContext &ctx)
         > (*stop)["radius_meters"].get<double>())
         fail(422, "أنت خارج نطاق موقع الزيارة");
     visited.push_back(locationId);
-    const bool done = visited.size() >= stops.size();
-    const std::string now = ctx.server.clock.isoNow();
-    ctx.db.execute("UPDATE tasks SET visited_location_ids = ?, status = ?, completed_at = ?, completed_late = ? "
-                   "WHERE id = ?",
-        {visited.dump(), done ? "completed" : "in_progress", done ? SqlParam(now) : SqlParam(nullptr),
-            done && now > row["due_date"].get<std::string>(), row["id"]});
-    ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
+    bool attendance = false;
+    ctx.db.transaction([&] {
+        ctx.db.execute("UPDATE tasks SET visited_location_ids = ?, status = 'in_progress' WHERE id = ?",
+            {visited.dump(), row["id"]});
+        attendance = recordCheckInIfAbsent(
+            ctx.db, ctx.server.clock, ctx.requireEmployee(ctx.user().employeeId), lat, lng, ctx.user().userId);
+    });
+    Json answer = taskById(ctx.db, row["id"].get<std::string>());
+    answer["attendance_recorded"] = attendance;
+    answer["message"] = attendance ? "تم تسجيل الوصول إلى الموقع وتسجيل حضور اليوم" : "تم تسجيل الوصول إلى الموقع";
+    ctx.send(answer);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_images.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -186,15 +187,20 @@ void TestTasksApiService::visitCheckInNeedsThePosition()
     QVERIFY(visit.visitLocations[0].label->endsWith(QChar(0x2026)));
 
     _asEmployee();
-    const QString away = failureOf(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"a"_s, visit.id, 33.4, 44.5));
+    const QString face = QString::fromLatin1(QByteArray::fromStdString(testsupport::encodedImage("JPEG")).toBase64());
+    QCOMPARE(failureOf(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"a"_s, visit.id, 33.3001, 44.4001)),
+        u"صورة الوجه غير صالحة"_s);
+    const QString away = failureOf(_tasks.checkInVisitTaskWithFace(face, u"a"_s, visit.id, 33.4, 44.5));
     QCOMPARE(away, u"أنت خارج نطاق موقع الزيارة"_s);
-    const TaskListRow first = awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"a"_s, visit.id, 33.3001, 44.4001));
+    const TaskListRow first = awaitTask(_tasks.checkInVisitTaskWithFace(face, u"a"_s, visit.id, 33.3001, 44.4001));
     QCOMPARE(first.visitedLocationIds, QStringList {u"a"_s});
     QCOMPARE(first.nextUncheckedVisitStop()->id, u"b"_s);
     QCOMPARE(first.status, u"in_progress"_s);
-    const TaskListRow last = awaitTask(_tasks.checkInVisitTaskWithFace(u"AAAA"_s, u"b"_s, visit.id, 33.3100, 44.4100));
+    // The last stop leaves the task open: it is completed by a status change.
+    const TaskListRow last = awaitTask(_tasks.checkInVisitTaskWithFace(face, u"b"_s, visit.id, 33.3100, 44.4100));
     QVERIFY(last.visitStopsAllDone());
-    QCOMPARE(last.status, u"completed"_s);
+    QCOMPARE(last.status, u"in_progress"_s);
+    QVERIFY(!last.completedAt.has_value());
     _asManager();
 }
 

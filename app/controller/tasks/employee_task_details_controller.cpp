@@ -29,6 +29,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The position is resolved again at sending: a fresh quick fix, else the one the page held.
+QCoro::Task<QString> sendVisitCheckIn(
+    QString taskId, QString stopId, QString photo, std::optional<double> lat, std::optional<double> lng)
+{
+    GpsPair position;
+    try {
+        position = co_await resolveGpsForAttendanceSubmit(lat, lng);
+    } catch (...) {
+        position = {};
+    }
+    if (!position.isComplete())
+        throw std::runtime_error(u"لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق."_s.toStdString());
+    co_await TasksApiService().checkInVisitTaskWithFace(photo, stopId, taskId, *position.lat, *position.lng);
+    co_return u"تم تسجيل الوصول والحضور بنجاح"_s;
+}
+
 const QColor kSuccessGreen(0x38, 0x8E, 0x3C);
 
 QString errorTitle()
@@ -251,6 +267,19 @@ QCoro::Task<> EmployeeTaskDetailsController::visitCheckInStop(VisitLocation stop
     request.employeeName = name.isEmpty() ? genericName() : name;
     request.latitude = quick.lat;
     request.longitude = quick.lng;
+    request.freshPosition = []() -> QCoro::Task<std::pair<std::optional<double>, std::optional<double>>> {
+        GpsPair fresh;
+        try {
+            fresh = co_await tryGetGpsForAttendanceFast();
+        } catch (...) {
+            fresh = {};
+        }
+        co_return std::pair {fresh.lat, fresh.lng};
+    };
+    request.submit
+        = [id = request.taskId, stopId = stop.id](QString photo, std::optional<double> lat, std::optional<double> lng) {
+              return sendVisitCheckIn(id, stopId, std::move(photo), lat, lng);
+          };
     request.onSuccess = [self]() -> QCoro::Task<> {
         if (self)
             co_await self->_afterCheckIn();

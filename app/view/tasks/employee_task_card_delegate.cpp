@@ -1,5 +1,6 @@
 #include "view/tasks/employee_task_card_delegate.h"
 
+#include "core/network_image_cache.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "rules/employee_task_sections.h"
@@ -7,10 +8,16 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/tasks/employee_tasks_list_model.h"
+#include "widget/asset_picture.h"
 
 #include "platform/design_size.h"
+#include "platform/detach.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 
 namespace corvantile {
 
@@ -26,6 +33,21 @@ constexpr int kHeaderHeight = 48;
 constexpr int kCardHeight = 104;
 constexpr int kGap = 10;
 constexpr int kTile = 44;
+constexpr int kThumbnail = 52;
+constexpr int kProofRow = kThumbnail + 12;
+// Right to left painting with absolute edges: the painter of a right-to-left view would mirror plain ones.
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+
+bool hasProof(const QModelIndex &index)
+{
+    return !index.data(EmployeeTasksListModel::ProofNoteRole).toString().isEmpty();
+}
+
+void drawIcon(QPainter &painter, const QRectF &box, const QString &name, const QColor &colour)
+{
+    const QPixmap icon = assetIcon(name, colour, int(box.width()), painter.device()->devicePixelRatioF());
+    painter.drawPixmap(box.topLeft(), icon);
+}
 
 } // namespace
 
@@ -46,10 +68,77 @@ std::pair<QColor, QColor> EmployeeTaskCardDelegate::statusStyle(const QString &s
     return {QColor(0xF1, 0xF5, 0xF9), QColor(0x64, 0x74, 0x8B)};
 }
 
+QString EmployeeTaskCardDelegate::statusIcon(const QString &status)
+{
+    if (status == u"completed"_s)
+        return u"check_circle_filled"_s;
+    if (status == u"overdue"_s)
+        return u"warning_amber"_s;
+    if (status == u"in_progress"_s)
+        return u"play"_s;
+    return u"hourglass"_s;
+}
+
+QRect EmployeeTaskCardDelegate::thumbnailRect(const QRect &row)
+{
+    // The card's inner right edge, under the status tile's column.
+    const int right = row.right() - px(kSide) - px(14);
+    const int bottom = row.bottom() - px(kGap) - px(12);
+    return {right - px(kThumbnail) + 1, bottom - px(kThumbnail) + 1, px(kThumbnail), px(kThumbnail)};
+}
+
+bool EmployeeTaskCardDelegate::takeThumbnailTap(const QModelIndex &index)
+{
+    const bool tapped = _thumbnailTap.isValid() && _thumbnailTap == index;
+    _thumbnailTap = QPersistentModelIndex();
+    return tapped;
+}
+
+bool EmployeeTaskCardDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString url = index.data(EmployeeTasksListModel::ProofImageRole).toString();
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!url.isEmpty() && thumbnailRect(option.rect).contains(mouse->position().toPoint())) {
+            _thumbnailTap = index;
+            Q_EMIT thumbnailTapped(url);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+void EmployeeTaskCardDelegate::_load(const QString &url) const
+{
+    if (_loading.contains(url) || _failed.contains(url))
+        return;
+    _loading.insert(url);
+    QPointer self(const_cast<EmployeeTaskCardDelegate *>(this));
+    auto load = [](QPointer<EmployeeTaskCardDelegate> delegate, QString address) -> QCoro::Task<> {
+        QImage image;
+        try {
+            image = co_await NetworkImageCache::instance().load(address);
+        } catch (const std::exception &) {
+            image = QImage();
+        }
+        if (!delegate)
+            co_return;
+        delegate->_loading.remove(address);
+        if (image.isNull())
+            delegate->_failed.insert(address);
+        else
+            delegate->_thumbnails.insert(address, image);
+        if (auto *view = qobject_cast<QAbstractItemView *>(delegate->parent()))
+            view->viewport()->update();
+    };
+    platform::detach(this, load(self, url));
+}
 QSize EmployeeTaskCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const bool header = index.data(EmployeeTasksListModel::IsHeaderRole).toBool();
-    return {option.rect.width(), px(header ? kHeaderHeight : kCardHeight + kGap)};
+    if (index.data(EmployeeTasksListModel::IsHeaderRole).toBool())
+        return {option.rect.width(), px(kHeaderHeight)};
+    return {option.rect.width(), px(kCardHeight + kGap + (hasProof(index) ? kProofRow : 0))};
 }
 
 void EmployeeTaskCardDelegate::paint(
@@ -75,7 +164,7 @@ void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect
     const QString title = taskSectionTitle(l10n.isCkb(), index.data(EmployeeTasksListModel::SectionKeyRole).toString());
     painter->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     painter->setPen(AppColors::titleText());
-    painter->drawText(row.adjusted(0, 0, -px(12), 0), Qt::AlignRight | Qt::AlignVCenter, title);
+    painter->drawText(row.adjusted(0, 0, -px(12), 0), kRight, title);
     const QString count
         = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt()) + l10n.pick(u" مهام"_s, u" ئەرک"_s);
     const QFont countFont = appFontFor(count, pxFont(13), QFont::DemiBold);
@@ -102,11 +191,11 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
 
     const QRectF tile(inner.right() - px(kTile), inner.top(), px(kTile), px(kTile));
     painter->setPen(Qt::NoPen);
-    painter->setBrush(completed ? AppColors::successBackground() : AppColors::selectedBackground());
+    painter->setBrush(completed ? AppColors::successBackground() : QColor(0xEF, 0xF6, 0xFF));
     painter->drawRoundedRect(tile, px(12), px(12));
-    // The status mark: a dot in the tile's accent.
-    painter->setBrush(completed ? AppColors::success() : AppColors::primary());
-    painter->drawEllipse(tile.center(), px(6), px(6));
+    const double icon = px(24);
+    drawIcon(*painter, QRectF(tile.center().x() - icon / 2, tile.center().y() - icon / 2, icon, icon),
+        statusIcon(status), completed ? QColor(0x16, 0xA3, 0x4A) : AppColors::primary());
 
     const double textRight = tile.left() - px(12);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
@@ -126,14 +215,73 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
     painter->setFont(titleFont);
     painter->setPen(AppColors::titleText());
     const QRectF titleRect(inner.left(), pill.bottom() + px(6), textRight - inner.left(), px(26));
-    painter->drawText(titleRect, Qt::AlignRight | Qt::AlignVCenter,
-        QFontMetricsF(titleFont).elidedText(title, Qt::ElideLeft, titleRect.width()));
+    painter->drawText(titleRect, kRight, QFontMetricsF(titleFont).elidedText(title, Qt::ElideLeft, titleRect.width()));
 
     const QString due = index.data(EmployeeTasksListModel::DueLineRole).toString();
+    const QRectF dueRect(inner.left(), titleRect.bottom() + px(2), textRight - inner.left(), px(22));
+    const double calendar = px(14);
+    drawIcon(*painter, QRectF(dueRect.right() - calendar, dueRect.center().y() - calendar / 2, calendar, calendar),
+        u"calendar_today"_s, AppColors::primary());
     painter->setFont(appFontFor(due, pxFont(13), QFont::Medium));
     painter->setPen(AppColors::primary());
-    painter->drawText(QRectF(inner.left(), titleRect.bottom() + px(2), textRight - inner.left(), px(22)),
-        Qt::AlignRight | Qt::AlignVCenter, due);
+    painter->drawText(dueRect.adjusted(0, 0, -calendar - px(6), 0), kRight, due);
+
+    if (!hasProof(index))
+        return;
+    const QString note = index.data(EmployeeTasksListModel::ProofNoteRole).toString();
+    const QString url = index.data(EmployeeTasksListModel::ProofImageRole).toString();
+    const QRectF thumbnail = thumbnailRect(rect);
+    double noteRight = inner.right();
+    if (!url.isEmpty()) {
+        _paintThumbnail(painter, thumbnail, url);
+        noteRight = thumbnail.left() - px(10);
+    }
+    const QFont noteFont = appFontFor(note, pxFont(13), QFont::Normal);
+    painter->setFont(noteFont);
+    painter->setPen(AppColors::bodyText());
+    const QRectF noteRect(inner.left(), thumbnail.top(), noteRight - inner.left(), thumbnail.height());
+    // At most three lines; the last one elided.
+    const QFontMetricsF metrics(noteFont);
+    QString shown = note;
+    const int flags = int(kRight) | Qt::TextWordWrap;
+    if (metrics.boundingRect(noteRect, flags, note).height() > metrics.lineSpacing() * 3 + 1) {
+        while (shown.size() > 1
+            && metrics.boundingRect(noteRect, flags, shown + u"…"_s).height() > metrics.lineSpacing() * 3 + 1)
+            shown.chop(1);
+        shown += u"…"_s;
+    }
+    painter->drawText(noteRect, flags, shown);
+}
+
+void EmployeeTaskCardDelegate::_paintThumbnail(QPainter *painter, const QRectF &box, const QString &url) const
+{
+    QPainterPath clip;
+    clip.addRoundedRect(box, px(10), px(10));
+    painter->save();
+    painter->setClipPath(clip);
+    const auto image = _thumbnails.constFind(url);
+    if (image != _thumbnails.constEnd()) {
+        // Cover: the middle of the picture at the box's aspect.
+        const QSizeF size = QSizeF(image->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target(
+            box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
+        painter->drawImage(target, *image);
+    } else {
+        painter->fillRect(box, QColor(0xF1, 0xF5, 0xF9));
+        if (_failed.contains(url)) {
+            const double icon = px(22);
+            drawIcon(*painter, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
+                u"broken_image"_s, QColor(0x94, 0xA3, 0xB8));
+        } else {
+            // A small ring while it loads.
+            painter->setPen(QPen(AppColors::primary(), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawArc(
+                QRectF(box.center().x() - px(8), box.center().y() - px(8), px(16), px(16)), 90 * 16, 270 * 16);
+            _load(url);
+        }
+    }
+    painter->restore();
 }
 
 } // namespace corvantile

@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "model/tasks/task_list_row.h"
-#include "rules/attendance_geofence.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -17,12 +16,14 @@
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
+#include "widget/visit_task_stops_widget.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -259,32 +260,15 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
 
 QWidget *EmployeeTaskDetailsPage::_buildVisitStops(const TaskListRow &task, bool completed, QWidget *parent)
 {
-    // A plain list of the stops with their check-in buttons, standing in for the shared stops view.
-    auto *stops = new QWidget(parent);
-    auto *column = new QVBoxLayout(stops);
-    column->setContentsMargins(0, 0, 0, 0);
-    const std::optional<double> lat = _controller->currentLat.get();
-    const std::optional<double> lng = _controller->currentLng.get();
-    const std::optional<QString> busyStop = _controller->checkInStopId.get();
-    column->addWidget(text(u"%1 / %2"_s.arg(task.visitLocationsDone).arg(task.visitLocationsTotal), 14, QFont::DemiBold,
-        AppColors::bodyText(), stops));
-    for (const VisitLocation &stop : task.effectiveVisitLocations()) {
-        const bool visited = task.visitedLocationIds.contains(stop.id);
-        const QString name = stop.label.value_or(stop.address.value_or(stop.id));
-        column->addWidget(text(name + u" — نطاق: "_s + QString::number(qRound(stop.radiusMeters)) + u" م"_s, 14,
-            QFont::DemiBold, visited ? AppColors::success() : AppColors::titleText(), stops));
-        if (visited || completed)
-            continue;
-        const bool inside = lat && lng && isGpsWithinBranchRadius(stop.lat, stop.lng, stop.radiusMeters, *lat, *lng);
-        auto *button = filledButton(inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s,
-            u"checkInStop_%1"_s.arg(stop.id), AppColors::primary(), stops);
-        button->setEnabled(inside && !busyStop);
-        button->setStyleSheet(button->styleSheet() + u"QPushButton:disabled { background: #CBD5E1; }"_s);
-        connect(button, &QPushButton::clicked, this,
-            [controller = _controller, stop] { platform::detach(controller, controller->visitCheckInStop(stop)); });
-        column->addWidget(button);
-    }
-    return stops;
+    VisitTaskStopsWidget::Options options;
+    if (!completed)
+        options.checkIn = [controller = _controller](const VisitLocation &stop) {
+            platform::detach(controller, controller->visitCheckInStop(stop));
+        };
+    options.busyStopId = _controller->checkInStopId.get();
+    options.currentLatitude = _controller->currentLat.get();
+    options.currentLongitude = _controller->currentLng.get();
+    return new VisitTaskStopsWidget(task, std::move(options), parent);
 }
 
 QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, const QString &status, QWidget *parent)

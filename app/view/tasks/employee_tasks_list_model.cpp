@@ -1,11 +1,15 @@
 #include "view/tasks/employee_tasks_list_model.h"
 
+#include "core/resolved_upload_url.h"
 #include "rules/employee_task_sections.h"
 #include "utils/employee_task_due_line.h"
+#include "widget/task_completion_submission_block.h"
 
 #include <array>
 
 namespace corvantile {
+
+using namespace Qt::StringLiterals;
 
 EmployeeTasksListModel::EmployeeTasksListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -41,7 +45,12 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
     case TaskIndexRole:
         return entry.taskIndex;
     case DueLineRole:
-        return entry.dueLine;
+        // Worked out for the rows that are drawn only.
+        return entry.header ? QString() : employeeTaskDueLine(_centralKurdish, _tasks.at(entry.taskIndex));
+    case ProofNoteRole:
+        return entry.proofNote;
+    case ProofImageRole:
+        return entry.proofImage;
     case Qt::DisplayRole:
     case TitleRole:
         return entry.header ? entry.sectionKey : _tasks.at(entry.taskIndex).title;
@@ -55,6 +64,7 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
 void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate &anchor, bool centralKurdish)
 {
     beginResetModel();
+    _centralKurdish = centralKurdish;
     _tasks = std::move(tasks);
     _entries.clear();
     std::array<QList<int>, kEmployeeTaskSections.size()> bySection;
@@ -64,9 +74,19 @@ void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate 
         const QList<int> &members = bySection.at(std::size_t(section));
         if (members.isEmpty())
             continue;
-        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}});
-        for (const int i : members)
-            _entries.append({false, {}, 0, i, employeeTaskDueLine(centralKurdish, _tasks.at(i))});
+        _entries.append({true, employeeTaskSectionKey(section), int(members.size()), -1, {}, {}});
+        for (const int i : members) {
+            const TaskListRow &task = _tasks.at(i);
+            Entry card {false, {}, 0, i, {}, {}};
+            if (TaskCompletionSubmissionBlock::shouldShow(task)) {
+                card.proofImage = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
+                card.proofNote = task.completionNote.value_or(QString()).trimmed();
+                if (card.proofNote.isEmpty())
+                    card.proofNote
+                        = centralKurdish ? u"وێنە هاوپێچ کرا لەگەڵ تەواوکردن"_s : u"تم إرفاق صورة مع الإكمال"_s;
+            }
+            _entries.append(std::move(card));
+        }
     }
     endResetModel();
 }

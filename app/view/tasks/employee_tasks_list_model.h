@@ -24,6 +24,8 @@ public:
         StatusRole, // the raw status
         DueLineRole,
         TaskIndexRole, // index into tasks()
+        ProofNoteRole, // cards of completed tasks with proof: the trimmed note, or the photo-only line
+        ProofImageRole, // the resolved proof photo URL, "" without one
     };
 
     explicit EmployeeTasksListModel(QObject *parent = nullptr);
@@ -43,10 +45,12 @@ private:
         QString sectionKey;
         int count = 0;
         int taskIndex = -1;
-        QString dueLine;
+        QString proofNote;
+        QString proofImage;
     };
     QList<TaskListRow> _tasks;
     QList<Entry> _entries;
+    bool _centralKurdish = false;
 };
 
 } // namespace corvantile

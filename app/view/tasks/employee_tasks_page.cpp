@@ -7,19 +7,27 @@
 #include "utils/app_fonts.h"
 #include "view/tasks/employee_task_card_delegate.h"
 #include "view/tasks/employee_tasks_list_model.h"
+#include "view/tasks/employee_tasks_picker_source.h"
+#include "widget/asset_picture.h"
+#include "widget/employee_picker_sheet.h"
+#include "widget/network_image_preview_dialog.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvantile {
 
@@ -88,8 +96,10 @@ void EmployeeTasksPage::build(QWidget *content)
     column->addWidget(_buildChips(content));
     auto *stack = new QStackedWidget(content);
     stack->setObjectName(u"employeeTasksTabPages"_s);
+    // Narrowed once by the filters; each tab takes its period of it.
+    const QList<TaskListRow> kept = _controller->filteredTasks();
     for (int tab = 0; tab < int(kPeriods.size()); ++tab)
-        stack->addWidget(_buildTabBody(tab, stack));
+        stack->addWidget(_buildTabBody(tab, kept, stack));
     stack->setCurrentIndex(_tab);
     column->addWidget(stack, 1);
 }
@@ -155,6 +165,7 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *strip = new QWidget(parent);
+    strip->setObjectName(u"statusChips"_s);
     strip->setFixedHeight(px(48));
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(px(16), 0, px(16), 0);
@@ -162,23 +173,119 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     const QStringList labels {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s),
         l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
     const int selectedIndex = _controller->statusFilterIndex.get();
+    const int from = _shownStatusFilter.value_or(selectedIndex);
+    _shownStatusFilter = selectedIndex;
+    const bool slides = from != selectedIndex && from >= 0 && from < labels.size();
+    const auto chipStyle = [](bool selected, bool underlined) {
+        return u"color: %1; border: none; %2 padding: 6px 10px;"_s.arg(
+            selected ? AppColors::primary().name() : u"#64748B"_s,
+            underlined ? u"border-bottom: %1px solid %2;"_s.arg(px(2)).arg(AppColors::primary().name()) : QString());
+    };
+    QList<QPushButton *> chips;
     for (int index = 0; index < labels.size(); ++index) {
         const bool selected = index == selectedIndex;
         auto *chip = flatButton(labels.at(index), u"statusChip%1"_s.arg(index), strip);
         chip->setFont(appFontFor(labels.at(index), pxFont(14), selected ? QFont::Bold : QFont::Medium));
-        chip->setStyleSheet(selected ? u"color: %1; border: none; border-bottom: %2px solid %1; padding: 6px 10px;"_s
-                                           .arg(AppColors::primary().name())
-                                           .arg(px(2))
-                                     : u"color: #64748B; border: none; padding: 6px 10px;"_s);
+        chip->setStyleSheet(chipStyle(selected, selected && !slides));
         connect(chip, &QPushButton::clicked, this,
             [controller = _controller, index] { controller->setStatusFilter(index); });
         layout->addWidget(chip);
+        chips.append(chip);
     }
+    if (!_controller->isEmployeeRole())
+        layout->addWidget(_buildEmployeeChip(strip));
     layout->addStretch(1);
+    if (!slides || selectedIndex < 0 || selectedIndex >= chips.size())
+        return strip;
+
+    // The 2-unit underline slides from the chip selected before over 180 ms, then the chip carries it again.
+    auto *underline = new QFrame(strip);
+    underline->setObjectName(u"statusChipUnderline"_s);
+    underline->setStyleSheet(u"background: %1;"_s.arg(AppColors::primary().name()));
+    underline->hide();
+    auto *slide = new QVariantAnimation(underline);
+    slide->setObjectName(u"statusChipUnderlineSlide"_s);
+    slide->setDuration(kChipUnderlineMs);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
+    QPointer<QPushButton> source = chips.at(from);
+    QPointer<QPushButton> target = chips.at(selectedIndex);
+    connect(slide, &QVariantAnimation::valueChanged, underline, [underline, source, target](const QVariant &value) {
+        if (!source || !target)
+            return;
+        const double t = value.toDouble();
+        const double x = source->x() + (target->x() - source->x()) * t;
+        const double width = source->width() + (target->width() - source->width()) * t;
+        underline->setGeometry(qRound(x), target->geometry().bottom() + 1 - px(2), qRound(width), px(2));
+        underline->show();
+    });
+    connect(slide, &QVariantAnimation::finished, underline, [underline, target, chipStyle] {
+        underline->hide();
+        if (target)
+            target->setStyleSheet(chipStyle(true, true));
+    });
+    // The chips have their places once the strip is laid out.
+    QTimer::singleShot(0, slide, [slide] { slide->start(); });
     return strip;
 }
 
-QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
+QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool filtered = _controller->employeeFilterId.get().has_value();
+    auto *chip = new QWidget(parent);
+    chip->setObjectName(u"employeeChip"_s);
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(2));
+    const QString label = l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s);
+    auto *button = flatButton(label + u" ▾"_s, u"employeeChipButton"_s, chip);
+    const QColor personColour = filtered ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8);
+    button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
+    button->setIconSize(QSize(px(18), px(18)));
+    button->setStyleSheet(u"color: #64748B; border: none; padding: 6px 8px;"_s);
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _pickEmployee()); });
+    row->addWidget(button);
+    if (filtered) {
+        auto *clear = new QPushButton(chip);
+        clear->setObjectName(u"employeeChipClear"_s);
+        clear->setFlat(true);
+        clear->setCursor(Qt::PointingHandCursor);
+        clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
+        clear->setIconSize(QSize(px(14), px(14)));
+        clear->setStyleSheet(u"border: none; padding: 2px;"_s);
+        connect(clear, &QPushButton::clicked, this, [controller = _controller] { controller->clearEmployeeFilter(); });
+        row->addWidget(clear);
+    }
+    return chip;
+}
+
+QCoro::Task<> EmployeeTasksPage::_pickEmployee()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || !_controller || _controller->employees.get().isEmpty())
+        co_return;
+    QList<EmployeePickerOption> options;
+    for (const EmployeeTasksEmployeeOption &employee : _controller->employees.get())
+        options.append({employee.id, employee.name, employee.jobTitle, std::nullopt});
+    QPointer self(this);
+    auto *source = new EmployeeTasksPickerSource(std::move(options), this);
+    const AppLocalizations &l10n = viewL10n();
+    EmployeePickerSheet::Options sheet;
+    sheet.texts = {l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s), l10n.pick(u"إغلاق"_s, u"داخستن"_s),
+        l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), {}, {},
+        l10n.pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), {}, {}};
+    sheet.allRow = false;
+    const std::optional<EmployeePickerOption> picked = co_await EmployeePickerSheet::pick(*navigator, source, sheet);
+    if (!self)
+        co_return;
+    source->deleteLater();
+    if (picked && _controller)
+        _controller->setEmployeeFilter(picked->id);
+}
+
+QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *body = new QWidget(parent);
@@ -192,7 +299,8 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     auto *model = new EmployeeTasksListModel(list);
     list->setModel(model);
-    list->setItemDelegate(new EmployeeTaskCardDelegate(list));
+    auto *delegate = new EmployeeTaskCardDelegate(list);
+    list->setItemDelegate(delegate);
     _lists.append(list);
     new platform::PullToRefresh(
         list,
@@ -205,9 +313,13 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, QWidget *parent)
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->errorText.get();
     if (!loading && !error)
-        model->setTasks(_controller->filteredTasksForPeriod(kPeriods.at(std::size_t(tab))),
+        model->setTasks(filterEmployeeTasksForPeriod(kept, kPeriods.at(std::size_t(tab)), _controller->anchorDay.get()),
             _controller->anchorDay.get(), l10n.isCkb());
-    connect(list, &QListView::clicked, this, [controller = _controller, model](const QModelIndex &index) {
+    connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
+        [](const QString &url) { showNetworkImagePreviewDialog(url); });
+    connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {
+        if (delegate->takeThumbnailTap(index))
+            return;
         if (!controller || index.data(EmployeeTasksListModel::IsHeaderRole).toBool())
             return;
         const int taskIndex = index.data(EmployeeTasksListModel::TaskIndexRole).toInt();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/civil_date.h"
+#include "model/tasks/task_list_row.h"
 
 #include "platform/view.h"
 
 #include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
 
 class QListView;
 
@@ -21,6 +26,8 @@ class EmployeeTasksPage final : public platform::View
     Q_DISABLE_COPY_MOVE(EmployeeTasksPage)
 
 public:
+    static constexpr int kChipUnderlineMs = 180;
+
     explicit EmployeeTasksPage(QWidget *parent = nullptr);
     ~EmployeeTasksPage() override;
 
@@ -38,10 +45,15 @@ private:
     [[nodiscard]] QWidget *_buildHeader(QWidget *parent);
     [[nodiscard]] QWidget *_buildPeriodTabs(QWidget *parent);
     [[nodiscard]] QWidget *_buildChips(QWidget *parent);
-    [[nodiscard]] QWidget *_buildTabBody(int tab, QWidget *parent);
+    [[nodiscard]] QWidget *_buildEmployeeChip(QWidget *parent);
+    [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent);
+    // The picker over a copy of the directory; a chosen employee becomes the filter. Nothing while it is empty.
+    QCoro::Task<> _pickEmployee();
 
     QPointer<EmployeeTasksController> _controller;
     int _tab = 0;
+    // The status filter the chips showed at the last build, where the underline slides from.
+    std::optional<int> _shownStatusFilter;
     QList<QPointer<QListView>> _lists;
 };
 

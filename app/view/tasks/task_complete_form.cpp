@@ -31,6 +31,8 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
 {
     setObjectName(u"taskCompleteForm"_s);
     setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#taskCompleteForm { background: white; border-radius: %1px; }"_s.arg(px(16)));
     const AppLocalizations &l10n = viewL10n();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(20));

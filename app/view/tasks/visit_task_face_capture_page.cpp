@@ -3,8 +3,6 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "service_layer/attendance_gps.h"
-#include "service_layer/tasks_api_service.h"
 #include "widget/face_camera_capture_flow.h"
 
 #include "platform/detach.h"
@@ -22,19 +20,10 @@ namespace {
 const QString kSuccess = u"تم تسجيل الوصول والحضور بنجاح"_s;
 
 QCoro::Task<FaceCaptureSubmitResult> sendCheckIn(
-    QString taskId, QString locationId, std::optional<double> lat, std::optional<double> lng, QString photo)
+    VisitFaceCaptureRequest::Submit submit, QString photo, std::optional<double> lat, std::optional<double> lng)
 {
-    GpsPair position;
     try {
-        position = co_await resolveGpsForAttendanceSubmit(lat, lng);
-    } catch (...) {
-        position = {};
-    }
-    if (!position.isComplete())
-        co_return FaceCaptureSubmitResult::failure(u"لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق."_s);
-    try {
-        co_await TasksApiService().checkInVisitTaskWithFace(photo, locationId, taskId, *position.lat, *position.lng);
-        co_return FaceCaptureSubmitResult::success(kSuccess);
+        co_return FaceCaptureSubmitResult::success(co_await submit(std::move(photo), lat, lng));
     } catch (const std::exception &e) {
         co_return FaceCaptureSubmitResult::failure(displayMessage(e));
     }
@@ -63,8 +52,7 @@ VisitTaskFaceCapturePage::VisitTaskFaceCapturePage(VisitFaceCaptureRequest reque
     options.onSuccess = [onSuccess = _request.onSuccess] { return runOnSuccess(onSuccess); };
     // The flow lives inside this page; it sends the position held at that moment, refreshed in the background.
     options.onSubmit = [this](QString photo) {
-        return sendCheckIn(
-            _request.taskId, _request.locationId, _request.latitude, _request.longitude, std::move(photo));
+        return sendCheckIn(_request.submit, std::move(photo), _request.latitude, _request.longitude);
     };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -81,17 +69,14 @@ VisitTaskFaceCapturePage::~VisitTaskFaceCapturePage() = default;
 
 QCoro::Task<> VisitTaskFaceCapturePage::_refreshGpsInBackground()
 {
-    QPointer self(this);
-    GpsPair fresh;
-    try {
-        fresh = co_await tryGetGpsForAttendanceFast();
-    } catch (...) {
-        fresh = {};
-    }
-    if (!self || !fresh.isComplete())
+    if (!_request.freshPosition)
         co_return;
-    _request.latitude = fresh.lat;
-    _request.longitude = fresh.lng;
+    QPointer self(this);
+    const auto [lat, lng] = co_await _request.freshPosition();
+    if (!self || !lat || !lng)
+        co_return;
+    _request.latitude = lat;
+    _request.longitude = lng;
 }
 
 } // namespace corvantile

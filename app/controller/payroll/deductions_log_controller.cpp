@@ -1,0 +1,483 @@
+#include "controller/payroll/deductions_log_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "core/money_format.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/branch_admins_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/finance_api_service.h"
+#include "utils/salary_month_label.h"
+
+#include "platform/controller_registry.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+namespace {
+
+QString ymd(QDate day)
+{
+    return u"%1-%2-%3"_s.arg(day.year())
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+DeductionsDateRange between(QDate from, QDate to)
+{
+    return {ymd(from), ymd(to)};
+}
+
+} // namespace
+
+DeductionsLogController::DeductionsLogController(QObject *parent)
+    : platform::Controller(parent)
+    , _refDay(OrganizationTimezone::orgTodayDateOnly().toQDate())
+    , _refMonthStart(QDate(_refDay.year(), _refDay.month(), 1))
+{ }
+
+DeductionsLogController::~DeductionsLogController() = default;
+
+DeductionsDateRange DeductionsLogController::periodWindow(int index, QDate refDay, QDate refMonthStart)
+{
+    switch (index) {
+    case 0:
+        return between(refDay, refDay);
+    case 1:
+        return between(refDay.addDays(-2), refDay);
+    case 2:
+        return between(refDay.addDays(-6), refDay);
+    case kPeriodThisMonth:
+        return between(refMonthStart, QDate(refMonthStart.year(), refMonthStart.month(), refMonthStart.daysInMonth()));
+    default:
+        return {};
+    }
+}
+
+DeductionsDateRange DeductionsLogController::calendarWindow(const std::optional<DeductionsCalendarFilter> &filter)
+{
+    if (!filter)
+        return {};
+    if (filter->month && filter->day) {
+        const QDate day(filter->year, *filter->month, *filter->day);
+        return between(day, day);
+    }
+    if (filter->month) {
+        const QDate first(filter->year, *filter->month, 1);
+        return between(first, QDate(first.year(), first.month(), first.daysInMonth()));
+    }
+    return between(QDate(filter->year, 1, 1), QDate(filter->year, 12, 31));
+}
+
+bool DeductionsLogController::hasMoreAfter(const SalaryDeductionsPage &answer)
+{
+    if (answer.pages > 0)
+        return answer.page < answer.pages;
+    return answer.items.size() >= kPageSize;
+}
+
+QString DeductionsLogController::formatIqd(double amount)
+{
+    return formatMoney(amount);
+}
+
+QStringList DeductionsLogController::periodLabels(const AppLocalizations &l10n)
+{
+    return {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"آخر 3 أيام"_s, u"سێ ڕۆژی دوایی"_s),
+        l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), l10n.pick(u"هذا الشهر"_s, u"ئەم مانگەدا"_s),
+        l10n.pick(u"الكل"_s, u"هەموو"_s)};
+}
+
+QString DeductionsLogController::calendarFilterLabel(
+    const AppLocalizations &l10n, const std::optional<DeductionsCalendarFilter> &filter)
+{
+    if (!filter)
+        return {};
+    if (filter->month && filter->day)
+        return u"%1/%2/%3"_s.arg(*filter->day, 2, 10, QLatin1Char('0'))
+            .arg(*filter->month, 2, 10, QLatin1Char('0'))
+            .arg(filter->year);
+    if (filter->month)
+        return salaryMonthLabel(l10n, *filter->month) + u' ' + QString::number(filter->year);
+    return l10n.pick(u"سنة "_s, u"ساڵی "_s) + QString::number(filter->year);
+}
+
+QString DeductionsLogController::periodLabel(const AppLocalizations &l10n) const
+{
+    const std::optional<DeductionsCalendarFilter> &filter = calendar.get();
+    if (filter)
+        return calendarFilterLabel(l10n, filter);
+    return periodLabels(l10n).value(periodIndex.get());
+}
+
+QString DeductionsLogController::activeFilterLabel(const AppLocalizations &l10n) const
+{
+    QStringList parts;
+    const std::optional<DeductionsCalendarFilter> &filter = calendar.get();
+    if (filter)
+        parts.append(l10n.pick(u"نتائج: "_s, u"ئەنجامەکان: "_s) + calendarFilterLabel(l10n, filter));
+    else
+        parts.append(periodLabels(l10n).value(periodIndex.get()));
+    if (const std::optional<LeavePickedEmployee> &person = selectedEmployee.get())
+        parts.append(person->name);
+    return parts.join(u" · "_s);
+}
+
+DeductionsDateRange DeductionsLogController::apiDateRange() const
+{
+    if (calendar.peek())
+        return calendarWindow(calendar.peek());
+    return periodWindow(periodIndex.peek(), _refDay, _refMonthStart);
+}
+
+QString DeductionsLogController::nameFor(const QString &employeeId) const
+{
+    const QString name = namesById.peek().value(employeeId).trimmed();
+    return name.isEmpty() ? u"—"_s : name;
+}
+
+bool DeductionsLogController::allFilterItemsSelected() const
+{
+    return total.peek() > 0 && !_items.isEmpty() && selectedIds.peek().size() >= total.peek();
+}
+
+int DeductionsLogController::calendarMaxYear()
+{
+    return OrganizationTimezone::orgTodayDateOnly().year + 1;
+}
+
+int DeductionsLogController::calendarInitialYear() const
+{
+    return calendar.peek() ? calendar.peek()->year : _refDay.year();
+}
+
+bool DeductionsLogController::canLoadMore() const
+{
+    return hasMore.peek() && !loading.peek() && !loadingMore.peek() && !selectingAll.peek();
+}
+
+std::optional<QString> DeductionsLogController::_employeeId() const
+{
+    if (const std::optional<LeavePickedEmployee> &person = selectedEmployee.peek())
+        return person->id;
+    return std::nullopt;
+}
+
+std::optional<QString> DeductionsLogController::_branchId()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>())
+        return std::nullopt;
+    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QCoro::Task<> DeductionsLogController::refresh()
+{
+    QPointer self(this);
+    co_await loadDirectory();
+    if (!self)
+        co_return;
+    co_await loadFirstPage();
+}
+
+QCoro::Task<> DeductionsLogController::loadDirectory()
+{
+    QPointer self(this);
+    const quint64 generation = ++_directoryGeneration;
+    const std::optional<QString> branchId = _branchId();
+    const AppLocalizations &l10n = appL10n();
+    QList<EmployeeListRow> employees;
+    QList<BranchAdminUser> admins;
+    try {
+        employees = (co_await EmployeesApiService().fetchAllEmployees(branchId)).items;
+    } catch (const std::exception &) {
+        if (self && generation == _directoryGeneration) {
+            namesById.set({});
+            directory.set({});
+        }
+        co_return;
+    }
+    if (!self)
+        co_return;
+    try {
+        admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+    } catch (const std::exception &) {
+        admins.clear();
+    }
+    if (!self || generation != _directoryGeneration)
+        co_return;
+    QHash<QString, QString> names;
+    QList<LeavePickedEmployee> people;
+    for (const EmployeeListRow &row : std::as_const(employees)) {
+        const QString name = row.fullName.trimmed().isEmpty() ? u"—"_s : row.fullName;
+        const QString role = row.jobTitle.trimmed().isEmpty()
+            ? l10n.pick(u"موظف (دور افتراضي)"_s, u"فەرمانبەر (ڕۆڵی بنەڕەتی)"_s)
+            : row.jobTitle;
+        names.insert(row.id, name);
+        people.append(LeavePickedEmployee {row.id, name, role, row.profileImageUrl});
+    }
+    for (const BranchAdminUser &admin : std::as_const(admins)) {
+        const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();
+        if (proxy.isEmpty())
+            continue;
+        const QString fullName = admin.fullName.value_or(QString()).trimmed();
+        const QString name = fullName.isEmpty() ? admin.email : fullName;
+        names.insert(proxy, name);
+        people.append(
+            LeavePickedEmployee {proxy, name, l10n.pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s), admin.profileImageUrl});
+    }
+    QSet<QString> seen;
+    QList<LeavePickedEmployee> kept;
+    for (const LeavePickedEmployee &person : std::as_const(people)) {
+        const QString key = person.id.trimmed();
+        if (key.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        kept.append(person);
+    }
+    namesById.set(std::move(names));
+    directory.set(std::move(kept));
+}
+
+void DeductionsLogController::_setItems(QList<FinanceMovement> items)
+{
+    _items = std::move(items);
+    _itemIds.clear();
+    double sum = 0;
+    for (const FinanceMovement &item : std::as_const(_items)) {
+        _itemIds.insert(item.id);
+        sum += item.amount;
+    }
+    loadedAmount.set(sum);
+    Q_EMIT itemsReset();
+}
+
+void DeductionsLogController::_beginFirstPage()
+{
+    ++_generation;
+    loading.set(true);
+    error.set(std::nullopt);
+    loadingMore.set(false);
+    selectingAll.set(false);
+    _page = 1;
+    hasMore.set(true);
+    total.set(0);
+    _setItems({});
+}
+
+QCoro::Task<> DeductionsLogController::loadFirstPage()
+{
+    QPointer self(this);
+    _beginFirstPage();
+    const quint64 generation = _generation;
+    const DeductionsDateRange range = apiDateRange();
+    try {
+        SalaryDeductionsPage answer
+            = co_await FinanceApiService().getSalaryDeductionsPage(_employeeId(), kPageSize, 1, range.from, range.to);
+        if (!self || generation != _generation)
+            co_return;
+        _page = 1;
+        QList<FinanceMovement> items;
+        QSet<QString> ids;
+        for (FinanceMovement &item : answer.items) {
+            if (!ids.contains(item.id)) {
+                ids.insert(item.id);
+                items.append(std::move(item));
+            }
+        }
+        answer.items.clear();
+        hasMore.set(hasMoreAfter(SalaryDeductionsPage {items, answer.total, answer.page, answer.pages}));
+        total.set(answer.total);
+        _setItems(std::move(items));
+        loading.set(false);
+    } catch (const std::exception &failure) {
+        if (!self || generation != _generation)
+            co_return;
+        error.set(displayMessage(failure));
+        _setItems({});
+        loading.set(false);
+    }
+}
+
+void DeductionsLogController::_append(const SalaryDeductionsPage &answer, bool select)
+{
+    const int first = int(_items.size());
+    double sum = loadedAmount.peek();
+    QSet<QString> chosen = selectedIds.peek();
+    for (const FinanceMovement &item : answer.items) {
+        if (_itemIds.contains(item.id))
+            continue;
+        _itemIds.insert(item.id);
+        _items.append(item);
+        sum += item.amount;
+        const QString id = item.id.trimmed();
+        if (select && !id.isEmpty())
+            chosen.insert(id);
+    }
+    _page = int(answer.page);
+    hasMore.set(hasMoreAfter(answer));
+    loadedAmount.set(sum);
+    if (select)
+        selectedIds.set(std::move(chosen));
+    if (_items.size() > first)
+        Q_EMIT itemsAppended(first, int(_items.size()) - first);
+}
+
+QCoro::Task<> DeductionsLogController::loadNextPage()
+{
+    if (!canLoadMore())
+        co_return;
+    QPointer self(this);
+    const quint64 generation = _generation;
+    loadingMore.set(true);
+    const DeductionsDateRange range = apiDateRange();
+    try {
+        const SalaryDeductionsPage answer = co_await FinanceApiService().getSalaryDeductionsPage(
+            _employeeId(), kPageSize, _page + 1, range.from, range.to);
+        if (!self || generation != _generation)
+            co_return;
+        _append(answer, false);
+        loadingMore.set(false);
+    } catch (const std::exception &) {
+        if (!self || generation != _generation)
+            co_return;
+        loadingMore.set(false);
+        hasMore.set(false);
+    }
+}
+
+QCoro::Task<> DeductionsLogController::applyPeriodFilter(int index)
+{
+    periodIndex.set(index);
+    calendar.set(std::nullopt);
+    co_await loadFirstPage();
+}
+
+QCoro::Task<> DeductionsLogController::applyCalendarPick(std::optional<DeductionsCalendarFilter> pick)
+{
+    if (pick) {
+        _refDay = QDate(pick->year, pick->month.value_or(1), pick->day.value_or(1));
+        _refMonthStart = QDate(pick->year, pick->month.value_or(1), 1);
+    }
+    calendar.set(pick);
+    co_await loadFirstPage();
+}
+
+QCoro::Task<> DeductionsLogController::clearCalendarFilterAndReload()
+{
+    calendar.set(std::nullopt);
+    co_await loadFirstPage();
+}
+
+QCoro::Task<> DeductionsLogController::setEmployeeFilter(std::optional<LeavePickedEmployee> employee)
+{
+    selectedEmployee.set(std::move(employee));
+    co_await loadFirstPage();
+}
+
+void DeductionsLogController::toggleSelection(const QString &id)
+{
+    const QString key = id.trimmed();
+    if (key.isEmpty())
+        return;
+    selectedIds.update([&key](QSet<QString> &ids) {
+        if (!ids.remove(key))
+            ids.insert(key);
+    });
+}
+
+void DeductionsLogController::clearSelection()
+{
+    selectedIds.set({});
+}
+
+QCoro::Task<> DeductionsLogController::toggleSelectAll()
+{
+    if (selectingAll.peek() || loading.peek() || _items.isEmpty())
+        co_return;
+    if (allFilterItemsSelected()) {
+        clearSelection();
+        co_return;
+    }
+    QSet<QString> chosen = selectedIds.peek();
+    for (const FinanceMovement &item : std::as_const(_items)) {
+        const QString id = item.id.trimmed();
+        if (!id.isEmpty())
+            chosen.insert(id);
+    }
+    selectedIds.set(std::move(chosen));
+    if (!hasMore.peek())
+        co_return;
+    QPointer self(this);
+    const quint64 generation = _generation;
+    selectingAll.set(true);
+    const DeductionsDateRange range = apiDateRange();
+    try {
+        while (hasMore.peek()) {
+            const SalaryDeductionsPage answer = co_await FinanceApiService().getSalaryDeductionsPage(
+                _employeeId(), kPageSize, _page + 1, range.from, range.to);
+            if (!self || generation != _generation)
+                co_return;
+            _append(answer, true);
+        }
+    } catch (const std::exception &) {
+        // Stops quietly; what was selected stays selected.
+    }
+    if (self && generation == _generation)
+        selectingAll.set(false);
+}
+
+QCoro::Task<> DeductionsLogController::deleteSelected()
+{
+    const QStringList ids = selectedIds.peek().values();
+    if (ids.isEmpty() || deleting.peek())
+        co_return;
+    QPointer self(this);
+    const AppLocalizations &l10n = appL10n();
+    const QString count = QString::number(ids.size());
+    deleting.set(true);
+    const bool confirmed
+        = co_await Prompts::current().confirmDeletion(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
+            l10n.pick(
+                u"هل أنت متأكد من حذف "_s + count + u" خصم؟"_s, u"دڵنیایت لە سڕینەوەی "_s + count + u" کەمکردنەوە؟"_s),
+            l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"حذف"_s, u"سڕینەوە"_s));
+    if (!self)
+        co_return;
+    if (!confirmed) {
+        deleting.set(false);
+        co_return;
+    }
+    ++_generation;
+    loading.set(true);
+    qint64 deleted = 0;
+    try {
+        deleted = co_await FinanceApiService().bulkDeleteDeductions(ids);
+    } catch (const std::exception &failure) {
+        if (!self)
+            co_return;
+        loading.set(false);
+        deleting.set(false);
+        showAlert(l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), displayMessage(failure));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    selectedIds.set({});
+    co_await refresh();
+    if (!self)
+        co_return;
+    deleting.set(false);
+    showAlert(l10n.pick(u"تم"_s, u"تەواو"_s),
+        l10n.pick(
+            u"تم حذف "_s + QString::number(deleted) + u" خصم"_s, QString::number(deleted) + u" کەمکردنەوە سڕدران"_s));
+}
+
+} // namespace corvantile

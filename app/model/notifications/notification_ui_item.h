@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace corvantile {
+
+// One row of the notifications inbox as it is shown.
+struct NotificationUiItem
+{
+    QString id;
+    QString title;
+    QString body;
+    QString timeText;
+    // An icon of assets/icons, without ".svg".
+    QString icon;
+    QColor background;
+    QColor foreground;
+    bool isUnread = false;
+    // No recipient: a copy of a notification to everyone.
+    bool sentToEveryone = false;
+
+    // The same row, read.
+    [[nodiscard]] NotificationUiItem copyWith() const;
+    friend bool operator==(const NotificationUiItem &, const NotificationUiItem &) = default;
+};
+
+} // namespace corvantile

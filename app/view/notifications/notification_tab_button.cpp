@@ -1,0 +1,81 @@
+#include "view/notifications/notification_tab_button.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+QColor mixed(const QColor &from, const QColor &to, double t)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t),
+        static_cast<float>(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
+}
+
+} // namespace
+
+NotificationTabButton::NotificationTabButton(const QString &label, bool chosen, QWidget *parent)
+    : QAbstractButton(parent)
+    , _chosen(chosen)
+    , _fill(chosen ? 1.0 : 0.0)
+    , _animation(new QVariantAnimation(this))
+{
+    setText(label);
+    setCursor(Qt::PointingHandCursor);
+    _animation->setDuration(kChangeMs);
+    _animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _fill = value.toDouble();
+        update();
+    });
+}
+
+NotificationTabButton::~NotificationTabButton() = default;
+
+void NotificationTabButton::setChosen(bool chosen)
+{
+    if (chosen == _chosen)
+        return;
+    _chosen = chosen;
+    _animation->stop();
+    _animation->setStartValue(_fill);
+    _animation->setEndValue(chosen ? 1.0 : 0.0);
+    _animation->start();
+}
+
+QSize NotificationTabButton::sizeHint() const
+{
+    return {px(90), px(46)};
+}
+
+void NotificationTabButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor tint = AppColors::primary();
+    tint.setAlphaF(0.12F);
+    // The tint over white, so that the plain look stays white.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(box, px(12), px(12));
+    QColor shown = tint;
+    shown.setAlphaF(static_cast<float>(tint.alphaF() * _fill));
+    painter.setBrush(shown);
+    painter.drawRoundedRect(box, px(12), px(12));
+    painter.setPen(mixed(QColor(0x33, 0x41, 0x55), AppColors::primary(), _fill));
+    painter.setFont(appFontFor(text(), platform::pxFont(18), _fill >= 0.5 ? QFont::ExtraBold : QFont::Bold));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+} // namespace corvantile

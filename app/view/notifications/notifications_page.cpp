@@ -1,0 +1,222 @@
+#include "view/notifications/notifications_page.h"
+
+#include "controller/notifications/notifications_controller.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "utils/app_colors.h"
+#include "view/notifications/notification_card_delegate.h"
+#include "view/notifications/notification_list_model.h"
+#include "view/notifications/notification_tab_button.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+
+namespace {
+
+const QColor kBackground(0xF8, 0xFA, 0xFC);
+
+} // namespace
+
+NotificationsPage::NotificationsPage(QWidget *parent)
+    : QWidget(parent)
+    , _controller(platform::ControllerRegistry::instance().find<NotificationsController>())
+{
+    setObjectName(u"notificationsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#notificationsPage { background: %1; }"_s.arg(kBackground.name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_appBar());
+    if (!_controller)
+        return;
+    column->addWidget(_tabRow(this));
+    column->addWidget(_listArea(this), 1);
+    for (platform::ObservableBase *source : std::initializer_list<platform::ObservableBase *> {
+             &_controller->rows, &_controller->tabIndex, &_controller->loading, &_controller->loadingMore})
+        connect(source, &platform::ObservableBase::changed, this, &NotificationsPage::_syncList);
+    _syncList();
+}
+
+NotificationsPage::~NotificationsPage() = default;
+
+QString NotificationsPage::tabLabel(int index)
+{
+    const AppLocalizations &l10n = appL10n();
+    switch (index) {
+    case NotificationsController::kTabUnread:
+        return l10n.pick(u"غير مقروءة"_s, u"نەخوێندراو"_s);
+    case NotificationsController::kTabSystem:
+        return l10n.pick(u"النظام"_s, u"سیستەم"_s);
+    default:
+        return l10n.pick(u"الكل"_s, u"هەموو"_s);
+    }
+}
+
+QString NotificationsPage::emptyText()
+{
+    return appL10n().pick(u"لا توجد إشعارات في هذا التبويب"_s, u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s);
+}
+
+QWidget *NotificationsPage::_appBar()
+{
+    auto *leading = new QWidget(this);
+    auto *row = new QHBoxLayout(leading);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(4));
+    row->addWidget(CorvantileAppBar::leadingBack({}, leading));
+    auto *square = new QWidget(leading);
+    square->setObjectName(u"logoSquare"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(px(34), px(34));
+    square->setStyleSheet(
+        u"#logoSquare { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    auto *inside = new QVBoxLayout(square);
+    inside->setContentsMargins(px(5), px(5), px(5), px(5));
+    inside->addWidget(new AssetPicture(u":/assets/logo.svg"_s, square));
+    row->addWidget(square);
+    CorvantileAppBar::Options bar;
+    bar.leading = leading;
+    bar.leadingWidth = 96;
+    bar.backgroundColor = kBackground;
+    return new CorvantileAppBar(appL10n().pick(u"الاشعارات"_s, u"ئاگادارکردنەوەکان"_s), bar, this);
+}
+
+QWidget *NotificationsPage::_tabRow(QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(px(16), px(12), px(16), px(8));
+    row->setSpacing(px(8));
+    for (int index = NotificationsController::kTabAll; index <= NotificationsController::kTabSystem; ++index) {
+        auto *tab = new NotificationTabButton(tabLabel(index), _controller->tabIndex.peek() == index, strip);
+        tab->setObjectName(u"tab%1"_s.arg(index));
+        row->addWidget(tab, 1);
+        _tabs.append(tab);
+        connect(tab, &QAbstractButton::clicked, this,
+            [this, index] { platform::detach(_controller, _controller->setFilter(index)); });
+    }
+    connect(&_controller->tabIndex, &platform::ObservableBase::changed, strip, [this] {
+        for (int index = 0; index < _tabs.size(); ++index)
+            _tabs.at(index)->setChosen(index == _controller->tabIndex.peek());
+    });
+    return strip;
+}
+
+QWidget *NotificationsPage::_listArea(QWidget *parent)
+{
+    _model = new NotificationListModel(this);
+    _list = new QListView;
+    _list->setObjectName(u"notificationList"_s);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setStyleSheet(u"QListView { background: transparent; padding: %1px %2px 0 %2px; }"_s.arg(px(4)).arg(px(16)));
+    _list->viewport()->setAutoFillBackground(false);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setResizeMode(QListView::Adjust);
+    _list->setSelectionMode(QAbstractItemView::NoSelection);
+    _list->setFocusPolicy(Qt::NoFocus);
+    _list->setModel(_model);
+    _list->setItemDelegate(new NotificationCardDelegate(_list));
+    connect(_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const QString id = index.data(NotificationListModel::IdRole).toString();
+        if (!id.isEmpty())
+            platform::detach(_controller, _controller->markAsRead(id));
+    });
+    connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &NotificationsPage::_onScroll);
+
+    // The first load's ring and the empty text sit over the list, so that the list can always be pulled.
+    auto *ring = new platform::ProgressRing(_list->viewport());
+    ring->setObjectName(u"firstLoadRing"_s);
+    ring->setColor(AppColors::primary());
+    ring->setFixedSize(px(36), px(36));
+    _firstLoadRing = ring;
+    MyText::Style style;
+    style.color = AppColors::bodyText();
+    style.textAlign = Qt::AlignHCenter;
+    _empty = new MyText(emptyText(), 15, style, _list->viewport());
+    _empty->setObjectName(u"emptyText"_s);
+    _empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _firstLoadRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _list->viewport()->installEventFilter(this);
+
+    auto *refresh = new platform::PullToRefresh(
+        _list,
+        [controller = QPointer(_controller)]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->reloadFromApi();
+        },
+        parent);
+    refresh->setObjectName(u"notificationsRefresh"_s);
+    refresh->setColor(AppColors::primary());
+    return refresh;
+}
+
+void NotificationsPage::_syncList()
+{
+    const bool firstLoad = _controller->loading.peek() && _controller->rows.peek().isEmpty();
+    const QList<NotificationUiItem> shown = firstLoad ? QList<NotificationUiItem> {} : _controller->filteredItems();
+    _model->setItems(shown);
+    _model->setShowsIndicator(!shown.isEmpty() && _controller->loadingMore.peek());
+    if (_model->showsIndicator()) {
+        const QModelIndex last = _model->index(_model->rowCount() - 1);
+        if (!_list->indexWidget(last)) {
+            auto *holder = new QWidget;
+            auto *row = new QHBoxLayout(holder);
+            row->setContentsMargins(0, 0, 0, px(NotificationCardDelegate::kGapDesignHeight));
+            auto *ring = new platform::ProgressRing(holder);
+            ring->setObjectName(u"loadMoreRing"_s);
+            ring->setColor(AppColors::primary());
+            ring->setFixedSize(
+                px(NotificationCardDelegate::kIndicatorDesignSize), px(NotificationCardDelegate::kIndicatorDesignSize));
+            row->addWidget(ring, 0, Qt::AlignCenter);
+            _list->setIndexWidget(last, holder);
+        }
+    }
+    _firstLoadRing->setVisible(firstLoad);
+    _empty->setVisible(!firstLoad && shown.isEmpty());
+    _placeOverlays();
+}
+
+bool NotificationsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (_list && watched == _list->viewport() && event->type() == QEvent::Resize)
+        _placeOverlays();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NotificationsPage::_placeOverlays()
+{
+    const QRect area = _list->viewport()->rect();
+    _firstLoadRing->move(area.center() - _firstLoadRing->rect().center());
+    _empty->setFixedWidth(area.width());
+    _empty->move(0, (area.height() - _empty->heightForWidth(area.width())) / 2);
+}
+
+void NotificationsPage::_onScroll(int value)
+{
+    const QScrollBar *bar = _list->verticalScrollBar();
+    if (value >= bar->maximum() - kLoadMoreDistance)
+        platform::detach(_controller, _controller->loadMoreIfNeeded());
+}
+
+} // namespace corvantile

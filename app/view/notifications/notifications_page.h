@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QListView;
+
+namespace corvantile {
+
+class MyText;
+class NotificationListModel;
+class NotificationTabButton;
+class NotificationsController;
+
+// The signed-in user's notifications: the tabs all, unread and system, the cards of the chosen tab with further
+// pages loaded near the end of the list, pull to refresh, and a tap that marks a card read. A view over the
+// route's NotificationsController; the list keeps its place while pages are appended.
+class NotificationsPage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NotificationsPage)
+
+public:
+    // Unscaled distance from the end of the list at which the next page is asked for.
+    static constexpr int kLoadMoreDistance = 240;
+
+    explicit NotificationsPage(QWidget *parent = nullptr);
+    ~NotificationsPage() override;
+
+    [[nodiscard]] static QString tabLabel(int index);
+    [[nodiscard]] static QString emptyText();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    [[nodiscard]] QWidget *_appBar();
+    [[nodiscard]] QWidget *_tabRow(QWidget *parent);
+    [[nodiscard]] QWidget *_listArea(QWidget *parent);
+    void _syncList();
+    void _placeOverlays();
+    void _onScroll(int value);
+
+    NotificationsController *_controller = nullptr;
+    NotificationListModel *_model = nullptr;
+    QListView *_list = nullptr;
+    QWidget *_firstLoadRing = nullptr;
+    MyText *_empty = nullptr;
+    QList<NotificationTabButton *> _tabs;
+};
+
+} // namespace corvantile

@@ -1,0 +1,346 @@
+#include "view/notifications/send_alert_page.h"
+
+#include "controller/notifications/send_alert_controller.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/payroll/finance_entry_section.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/flow_layout.h"
+#include "widget/my_text.h"
+#include "widget/selectable_employee_list_model.h"
+#include "widget/selectable_employee_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+
+namespace {
+
+const QColor kPageBackground(0xF5, 0xF7, 0xFA);
+
+MyText *label(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    return new MyText(text, size, style, parent);
+}
+
+MyText *heading(const QString &text, QWidget *parent)
+{
+    return label(text, 17, AppColors::appBarTitle(), QFont::Bold, parent);
+}
+
+QString whiteBox(const QString &name)
+{
+    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
+        .arg(AuthInputField::fieldBorder().name())
+        .arg(px(14));
+}
+
+// A pill that puts its text into the message.
+class TemplateChip final : public QPushButton
+{
+public:
+    TemplateChip(const QString &text, QWidget *parent)
+        : QPushButton(text, parent)
+    {
+        setObjectName(u"templateChip"_s);
+        setCursor(Qt::PointingHandCursor);
+        setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
+        setStyleSheet(u"QPushButton { background: #E9F4FF; color: %1; border: none; border-radius: %2px;"
+                      " padding: %3px %4px; }"_s.arg(AppColors::primary().name())
+                          .arg(px(18))
+                          .arg(px(8))
+                          .arg(px(14)));
+    }
+};
+
+} // namespace
+
+SendAlertPage::SendAlertPage(QWidget *parent)
+    : QWidget(parent)
+    , _controller(platform::ControllerRegistry::instance().find<SendAlertController>())
+    , _listModel(new SelectableEmployeeListModel(this))
+{
+    setObjectName(u"sendAlertPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#sendAlertPage { background: %1; }"_s.arg(kPageBackground.name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    column->addWidget(new CorvantileAppBar(u"ارسال تنبيه"_s, bar, this));
+    if (!_controller)
+        return;
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"sendAlertScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(u"sendAlertBody"_s);
+    body->setStyleSheet(u"#sendAlertBody { background: transparent; }"_s);
+    auto *stack = new QVBoxLayout(body);
+    stack->setContentsMargins(px(16), px(16), px(16), 0);
+    stack->setSpacing(px(12));
+    stack->addWidget(_employeeSection(body));
+    stack->addSpacing(px(6));
+    stack->addWidget(heading(u"رسالة التنبيه"_s, body));
+    stack->addWidget(_messageField(body));
+    stack->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildQuickTemplates(content); }, body));
+    stack->addSpacing(px(110));
+    stack->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    column->addWidget(_bottomBar(this));
+
+    SelectableEmployeePicker &picker = _controller->picker;
+    for (platform::ObservableBase *source :
+        std::initializer_list<platform::ObservableBase *> {&picker.employees, &picker.searchQuery, &picker.selectedIds})
+        connect(source, &platform::ObservableBase::changed, this, &SendAlertPage::_syncList);
+    _syncList();
+}
+
+SendAlertPage::~SendAlertPage() = default;
+
+QString SendAlertPage::closedBoxText(bool selectAll, int selectedCount)
+{
+    if (selectAll)
+        return u"تم تحديد جميع الموظفين"_s;
+    if (selectedCount == 0)
+        return u"حدد الموظفين المعنيين"_s;
+    return u"تم تحديد %1 موظفين"_s.arg(selectedCount);
+}
+
+void SendAlertPage::_syncList()
+{
+    const SelectableEmployeePicker &picker = _controller->picker;
+    _listModel->setEmployees(picker.filteredEmployees());
+    _listModel->setSelectedIds(picker.selectedIds.peek());
+}
+
+QWidget *SendAlertPage::_employeeSection(QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    auto *top = new QHBoxLayout;
+    top->addWidget(heading(u"تحديد الموظف"_s, section), 1);
+    top->addWidget(new FinanceEntrySection([this](QWidget *row) { _buildSelectAllRow(row); }, section));
+    column->addLayout(top);
+    auto *box = new QWidget(section);
+    box->setObjectName(u"employeeBoxFrame"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(whiteBox(u"employeeBoxFrame"_s));
+    auto *inside = new QVBoxLayout(box);
+    inside->setContentsMargins(px(10), px(10), px(10), px(10));
+    inside->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildEmployeeBox(content); }, box));
+    column->addWidget(box);
+    return section;
+}
+
+void SendAlertPage::_buildSelectAllRow(QWidget *content)
+{
+    const bool all = _controller->picker.selectAll.get();
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(6));
+    auto *caption = label(all ? u"تم التحديد"_s : u"تحديد الكل"_s, 14,
+        all ? AppColors::primary() : AppColors::bodyText(), all ? QFont::Bold : QFont::Medium, content);
+    caption->setObjectName(u"selectAllLabel"_s);
+    row->addWidget(caption);
+    auto *box = new QCheckBox(content);
+    box->setObjectName(u"selectAllBox"_s);
+    box->setChecked(all);
+    connect(box, &QCheckBox::toggled, this, [this](bool on) { _controller->picker.toggleSelectAll(on); });
+    row->addWidget(box);
+}
+
+void SendAlertPage::_buildEmployeeBox(QWidget *content)
+{
+    SelectableEmployeePicker &picker = _controller->picker;
+    const bool all = picker.selectAll.get();
+    const bool open = picker.assigneesExpanded.get() && !all;
+    const int selected = static_cast<int>(picker.selectedIds.get().size());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    AuthInputField::Options options;
+    auto *searchIcon = new QLabel(content);
+    searchIcon->setAlignment(Qt::AlignCenter);
+    searchIcon->setPixmap(assetIcon(u"search"_s, AuthInputField::hintGrey(), px(20), content->devicePixelRatioF()));
+    options.prefix = searchIcon;
+    if (!open) {
+        options.readOnly = true;
+        if (!all)
+            options.onTap = [this] { _controller->picker.openAssigneesExpanded(); };
+        auto *summary = new AuthInputField(picker.searchController, closedBoxText(all, selected), options, content);
+        summary->setObjectName(u"employeeSummary"_s);
+        column->addWidget(summary);
+        return;
+    }
+    auto *close = new QToolButton(content);
+    close->setObjectName(u"closeListButton"_s);
+    close->setAutoRaise(true);
+    close->setIcon(QIcon(assetIcon(u"chevron_up"_s, AppColors::bodyText(), px(20), content->devicePixelRatioF())));
+    connect(close, &QToolButton::clicked, this, [this] { _controller->picker.toggleAssigneesExpanded(); });
+    options.suffix = close;
+    auto *search = new AuthInputField(picker.searchController, u"حدد الموظفين المعنيين"_s, options, content);
+    search->setObjectName(u"employeeSearch"_s);
+    column->addWidget(search);
+
+    auto *list = new QListView(content);
+    list->setObjectName(u"employeeList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setModel(_listModel);
+    auto *tile = new SelectableEmployeeTile(SelectableEmployeeTile::Options {.showActiveDot = true}, list);
+    list->setItemDelegate(tile);
+    connect(tile, &SelectableEmployeeTile::tapped, this,
+        [this](const QString &id) { _controller->picker.toggleEmployee(id); });
+    const int rowHeight = px(SelectableEmployeeTile::kTileDesignHeight + SelectableEmployeeTile::kGapDesignHeight);
+    const auto fit = [list, rowHeight, this] {
+        list->setFixedHeight(qMin(px(kListMaxDesignHeight), rowHeight * _listModel->rowCount()));
+    };
+    fit();
+    connect(_listModel, &QAbstractItemModel::modelReset, list, fit);
+    column->addWidget(list);
+}
+
+QWidget *SendAlertPage::_messageField(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"messageBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(whiteBox(u"messageBox"_s));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(12), px(8), px(12), px(8));
+    auto *input = new QPlainTextEdit(box);
+    input->setObjectName(u"messageField"_s);
+    input->setFrameShape(QFrame::NoFrame);
+    input->setLayoutDirection(Qt::RightToLeft);
+    QTextOption direction = input->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    input->document()->setDefaultTextOption(direction);
+    input->setPlaceholderText(u"ادخل رسالة التنبيه"_s);
+    input->setFont(appFontFor(u"ادخل رسالة التنبيه"_s, platform::pxFont(15)));
+    QPalette palette = input->palette();
+    palette.setColor(QPalette::Text, AppColors::appBarTitle());
+    palette.setColor(QPalette::PlaceholderText, AuthInputField::hintGrey());
+    palette.setColor(QPalette::Base, Qt::white);
+    input->setPalette(palette);
+    input->setStyleSheet(u"QPlainTextEdit { background: white; border: none; }"_s);
+    const QFontMetrics metrics(input->font());
+    const QMargins margins = input->contentsMargins();
+    input->setFixedHeight(metrics.lineSpacing() * kMessageLines
+        + 2 * static_cast<int>(input->document()->documentMargin()) + margins.top() + margins.bottom());
+    input->setPlainText(_controller->messageController.peek());
+    connect(input, &QPlainTextEdit::textChanged, this,
+        [this, input] { _controller->messageController.set(input->toPlainText()); });
+    // A template taken from the chips shows in the box.
+    connect(&_controller->messageController, &platform::ObservableBase::changed, input, [this, input] {
+        const QString text = _controller->messageController.peek();
+        if (input->toPlainText() != text)
+            input->setPlainText(text);
+    });
+    column->addWidget(input);
+    return box;
+}
+
+void SendAlertPage::_buildQuickTemplates(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    if (!_controller->messageText.get().trimmed().isEmpty())
+        return;
+    auto *title = heading(u"تنبيهات سريعة"_s, content);
+    title->setObjectName(u"quickTemplatesTitle"_s);
+    column->addWidget(title);
+    auto *chips = new QWidget(content);
+    chips->setObjectName(u"quickTemplates"_s);
+    auto *flow = new FlowLayout(px(8), px(8), chips);
+    flow->setAlignment(Qt::AlignHCenter);
+    for (const QString &text : SendAlertController::quickTemplates()) {
+        auto *chip = new TemplateChip(text, chips);
+        flow->addWidget(chip);
+        connect(chip, &QPushButton::clicked, this, [this, text] { _controller->applyQuickTemplate(text); });
+    }
+    column->addWidget(chips);
+}
+
+QWidget *SendAlertPage::_bottomBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"bottomSendBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"#bottomSendBar { background: %1; }"_s.arg(kPageBackground.name()));
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(px(16), px(10), px(16), px(14));
+    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildSendButton(content); }, bar));
+    return bar;
+}
+
+void SendAlertPage::_buildSendButton(QWidget *content)
+{
+    const bool sending = _controller->sending.get();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(content);
+    button->setObjectName(u"sendButton"_s);
+    button->setFixedHeight(px(56));
+    button->setEnabled(!sending);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+            .arg(px(14)));
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(px(16), 0, px(16), 0);
+    row->addStretch(1);
+    if (sending) {
+        auto *ring = new platform::ProgressRing(button);
+        ring->setColor(Qt::white);
+        ring->setFixedSize(px(22), px(22));
+        row->addWidget(ring);
+    } else {
+        auto *caption = label(u"ارسال تنبيه"_s, 18, Qt::white, QFont::Bold, button);
+        caption->setObjectName(u"sendCaption"_s);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(caption, 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+    column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->sendAlert()); });
+}
+
+} // namespace corvantile

@@ -1,0 +1,58 @@
+#include "view/payroll/deductions_log_model.h"
+
+namespace corvantile {
+
+DeductionsLogModel::DeductionsLogModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+DeductionsLogModel::~DeductionsLogModel() = default;
+
+void DeductionsLogModel::setMovements(QList<FinanceMovement> movements)
+{
+    beginResetModel();
+    _movements = std::move(movements);
+    endResetModel();
+}
+
+void DeductionsLogModel::append(const QList<FinanceMovement> &movements)
+{
+    if (movements.isEmpty())
+        return;
+    const int first = int(_movements.size());
+    beginInsertRows({}, first, first + int(movements.size()) - 1);
+    _movements.append(movements);
+    endInsertRows();
+}
+
+int DeductionsLogModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_movements.size());
+}
+
+QVariant DeductionsLogModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FinanceMovement &movement = _movements.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return movement.reason.value_or(QString());
+    case IdRole:
+        return movement.id;
+    case EmployeeIdRole:
+        return movement.employeeId;
+    case AmountRole:
+        return movement.amount;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DeductionsLogModel::roleNames() const
+{
+    return {{IdRole, "id"}, {EmployeeIdRole, "employeeId"}, {AmountRole, "amount"}};
+}
+
+} // namespace corvantile

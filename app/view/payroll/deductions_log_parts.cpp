@@ -1,0 +1,239 @@
+#include "view/payroll/deductions_log_parts.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/tap_tile.h"
+
+#include "platform/design_size.h"
+#include "platform/progress_ring.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile::deductions_log {
+
+using platform::px;
+
+namespace {
+
+QString rgba(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color.name(QColor::HexArgb);
+}
+
+QLabel *iconLabel(const QString &icon, const QColor &color, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(icon, color, px(size), parent->devicePixelRatioF()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(u"background: transparent;"_s);
+    return label;
+}
+
+QToolButton *clearButton(const QString &objectName, const QColor &color, std::function<void()> onClear, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(assetIcon(u"close"_s, color, px(16), parent->devicePixelRatioF())));
+    button->setIconSize(QSize(px(16), px(16)));
+    button->setMinimumSize(px(32), px(32));
+    QObject::connect(button, &QToolButton::clicked, parent, std::move(onClear));
+    return button;
+}
+
+} // namespace
+
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setWordWrap(true);
+    label->setFont(appFontFor(value, platform::pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name(QColor::HexArgb)));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget *filterCard(
+    const QString &title, const QString &subtitle, bool active, bool busy, std::function<void()> onTap, QWidget *parent)
+{
+    auto *card = new TapTile(parent);
+    card->setObjectName(u"deductionsFilterCard"_s);
+    card->setProperty("active", active);
+    card->setEnabled(bool(onTap));
+    card->setCursor(onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#deductionsFilterCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(active ? rgba(AppColors::primary(), 0.35) : u"#E8EDF3"_s)
+                            .arg(px(16)));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(px(12), px(10), px(12), px(10));
+    row->setSpacing(px(10));
+    auto *square = new QLabel(card);
+    square->setFixedSize(px(38), px(38));
+    square->setAlignment(Qt::AlignCenter);
+    square->setAttribute(Qt::WA_TransparentForMouseEvents);
+    square->setStyleSheet(
+        u"background: %1; border-radius: %2px;"_s.arg(active ? u"#E9F4FF"_s : u"#F1F5F9"_s).arg(px(10)));
+    square->setPixmap(
+        assetIcon(u"tune"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20), card->devicePixelRatioF()));
+    row->addWidget(square);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    QLabel *heading = text(title, 14, QFont::ExtraBold, AppColors::appBarTitle(), card);
+    heading->setObjectName(u"deductionsFilterTitle"_s);
+    texts->addWidget(heading);
+    QLabel *line = text(subtitle, 12, QFont::DemiBold, active ? AppColors::primary() : QColor(0x64, 0x74, 0x8B), card);
+    line->setObjectName(u"deductionsFilterSubtitle"_s);
+    line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
+    texts->addWidget(line);
+    row->addLayout(texts, 1);
+    if (busy) {
+        auto *ring = new platform::ProgressRing(card);
+        ring->setObjectName(u"deductionsFilterBusy"_s);
+        ring->setColor(AppColors::primary());
+        ring->setStrokeWidth(2);
+        ring->setFixedSize(px(18), px(18));
+        row->addWidget(ring);
+    } else {
+        row->addWidget(iconLabel(u"chevron_down"_s, AppColors::bodyText(), 20, card));
+    }
+    if (onTap)
+        QObject::connect(card, &TapTile::tapped, card, std::move(onTap));
+    return card;
+}
+
+QWidget *statTile(
+    const QString &objectName, const QString &label, const QString &value, const QColor &color, QWidget *parent)
+{
+    auto *tile = new QWidget(parent);
+    tile->setObjectName(objectName);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                            .arg(objectName, rgba(color, 0.06), rgba(color, 0.14))
+                            .arg(px(12)));
+    auto *column = new QVBoxLayout(tile);
+    column->setContentsMargins(px(10), px(8), px(10), px(8));
+    column->setSpacing(px(4));
+    QLabel *caption = text(label, 11, QFont::DemiBold, AppColors::bodyText(), tile);
+    caption->setObjectName(objectName + u"Label"_s);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    column->addWidget(caption);
+    QLabel *figure = text(value, 14, QFont::ExtraBold, color, tile);
+    figure->setObjectName(objectName + u"Value"_s);
+    figure->setWordWrap(false);
+    figure->setToolTip(value);
+    figure->setMinimumWidth(0);
+    figure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(figure);
+    return tile;
+}
+
+QWidget *insightsPanel(
+    qint64 count, const QString &amountLabel, const QString &totalText, const QString &periodText, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(u"deductionsInsightsPanel"_s);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        u"#deductionsInsightsPanel { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
+            px(16)));
+    auto *shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setBlurRadius(px(12));
+    shadow->setOffset(0, px(2));
+    shadow->setColor(QColor(15, 23, 42, 14));
+    panel->setGraphicsEffect(shadow);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(10));
+    QLabel *heading
+        = text(l10n.pick(u"ملخص الفترة"_s, u"پوختەی ماوە"_s), 14, QFont::ExtraBold, AppColors::appBarTitle(), panel);
+    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    column->addWidget(heading);
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(px(8));
+    tiles->addWidget(statTile(u"deductionsCountTile"_s, l10n.pick(u"عدد الخصومات"_s, u"ژمارەی کەمکردنەوەکان"_s),
+                         QString::number(count), AppColors::primary(), panel),
+        1);
+    tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, QColor(0xDC, 0x26, 0x26), panel), 1);
+    column->addLayout(tiles);
+    QLabel *period
+        = text(l10n.pick(u"الفترة: "_s, u"ماوە: "_s) + periodText, 11, QFont::DemiBold, AppColors::bodyText(), panel);
+    period->setObjectName(u"deductionsPeriodLine"_s);
+    period->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    period->setStyleSheet(u"QLabel { color: %1; background: #F1F5F9; border-radius: %2px; padding: %3px; }"_s
+                              .arg(AppColors::bodyText().name())
+                              .arg(px(10))
+                              .arg(px(8)));
+    column->addWidget(period);
+    return panel;
+}
+
+QWidget *filterDialogRow(const QString &objectName, const QString &icon, const QString &label, const QString &value,
+    bool active, std::function<void()> onTap, std::function<void()> onClear, QWidget *parent)
+{
+    auto *row = new TapTile(parent);
+    row->setObjectName(objectName);
+    row->setProperty("active", active);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(u"#%1 { background: #F8FAFC; border: 1px solid %2; border-radius: %3px; }"_s
+                           .arg(objectName, active ? rgba(AppColors::primary(), 0.35) : u"#EEF2F6"_s)
+                           .arg(px(14)));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(px(12), px(10), px(12), px(10));
+    line->setSpacing(px(10));
+    line->addWidget(iconLabel(icon, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), 20, row));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    texts->addWidget(text(label, 12, QFont::DemiBold, AppColors::bodyText(), row));
+    QLabel *shown = text(value, 14, QFont::ExtraBold, active ? AppColors::primary() : AppColors::appBarTitle(), row);
+    shown->setObjectName(objectName + u"Value"_s);
+    texts->addWidget(shown);
+    line->addLayout(texts, 1);
+    if (onClear)
+        line->addWidget(clearButton(objectName + u"Clear"_s, AppColors::bodyText(), std::move(onClear), row));
+    else
+        line->addWidget(iconLabel(u"chevron_down"_s, AppColors::bodyText(), 18, row));
+    QObject::connect(row, &TapTile::tapped, row, std::move(onTap));
+    return row;
+}
+
+QWidget *calendarPeriodChip(
+    const QString &label, std::function<void()> onTap, std::function<void()> onClear, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *chip = new TapTile(parent);
+    chip->setObjectName(u"deductionsCalendarChip"_s);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    chip->setStyleSheet(
+        u"#deductionsCalendarChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
+            .arg(px(18)));
+    auto *line = new QHBoxLayout(chip);
+    line->setContentsMargins(px(12), px(4), px(6), px(4));
+    line->setSpacing(px(8));
+    line->addWidget(iconLabel(u"calendar"_s, Qt::white, 16, chip));
+    QLabel *caption = text(label, 13, QFont::ExtraBold, Qt::white, chip);
+    caption->setObjectName(u"deductionsCalendarChipLabel"_s);
+    line->addWidget(caption, 1);
+    QToolButton *close
+        = clearButton(u"deductionsCalendarChipClear"_s, QColor(255, 255, 255, 235), std::move(onClear), chip);
+    close->setToolTip(l10n.pick(u"إزالة تصفية التقويم"_s, u"لابردنی فلتەری ڕۆژژمێر"_s));
+    line->addWidget(close);
+    QObject::connect(chip, &TapTile::tapped, chip, std::move(onTap));
+    return chip;
+}
+
+} // namespace corvantile::deductions_log

@@ -1,0 +1,551 @@
+#include "controller/branch/employee_home_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "controller/tasks/employee_task_details_controller.h"
+#include "routes.h"
+#include "rules/employee_task_actions.h"
+#include "rules/task_status_rules.h"
+#include "service_layer/attendance_gps.h"
+#include "service_layer/tasks_api_service.h"
+#include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/task_complete_form.h"
+#include "view/tasks/visit_task_face_capture_page.h"
+#include "widget/face_camera_capture_flow.h"
+#include "widget/task_completion_submission_block.h"
+
+#include "platform/clock.h"
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/snackbar_queue.h"
+
+#include "../way_in_fixture.h"
+#include "database.h"
+#include "support/await_task.h"
+#include "support/demo_session.h"
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+#include "support/fake_platform_services.h"
+#include "support/test_clock.h"
+#include "support/test_images.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+TaskListRow rowOf(const QString &status, const QDateTime &due, const QString &kind = u"general"_s)
+{
+    TaskListRow row;
+    row.id = u"t1"_s;
+    row.status = status;
+    row.dueDate = due;
+    row.kind = kind;
+    return row;
+}
+
+} // namespace
+
+// The employee's task details against the stand-in (pinned clock): opening, the actions, start, completion through
+// the real form and the visit check-in through the face page with the fake camera and location.
+class TestEmployeeTaskDetails final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    }
+    void init()
+    {
+        testsupport::TestClock::reset();
+        resetAttendanceGpsCacheForTesting();
+        _fakes = std::make_unique<testsupport::FakePlatformServices>();
+        _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
+        _app->navigator->view()->resize(1100, 900);
+    }
+    void cleanup()
+    {
+        _app.reset();
+        _fakes.reset();
+        _server->clearRecordedRequests();
+    }
+
+    void actions_data();
+    void actions();
+    void shouldShow_data();
+    void shouldShow();
+    void screenshots_data();
+    void screenshots();
+    void openedWithTaskOrTaskId_data();
+    void openedWithTaskOrTaskId();
+    void startSendsTheStatus();
+    void anotherEmployeesStartIsRefused();
+    void completion_data();
+    void completion();
+    void failedUploadKeepsTheForm();
+    void completedTaskShowsProofAndAcknowledges();
+    void visitCheckIn_data();
+    void visitCheckIn();
+    void visitCheckInRefreshesTheHome();
+
+private:
+    TaskListRow _task(const std::string &role, const QString &title);
+    EmployeeTaskDetailsPage *_open(const QVariantMap &argument);
+    QString _snack() const;
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::FakePlatformServices> _fakes;
+    std::unique_ptr<testsupport::WayInFixture> _app;
+};
+
+TaskListRow TestEmployeeTaskDetails::_task(const std::string &role, const QString &title)
+{
+    if (role == "delegate")
+        testsupport::signInToDemo(u"employee_number"_s, u"1003"_s, u"Staff#1003"_s);
+    else
+        _app->api.signInAs(*_server, role);
+    const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks());
+    for (const TaskListRow &row : all.items)
+        if (row.title == title)
+            return row;
+    return {};
+}
+
+EmployeeTaskDetailsPage *TestEmployeeTaskDetails::_open(const QVariantMap &argument)
+{
+    (void)_app->navigator->push(routes::employeeTaskDetails, argument);
+    auto *page = qobject_cast<EmployeeTaskDetailsPage *>(_app->page());
+    if (!page
+        || !QTest::qWaitFor(
+            [page] { return !page->controller()->loading.peek() && !page->controller()->refreshing.peek(); }, 10'000))
+        return nullptr;
+    (void)_app->page();
+    return page;
+}
+
+QString TestEmployeeTaskDetails::_snack() const
+{
+    const auto current = _app->navigator->snackbars().current();
+    return current ? current->title + u": "_s + current->message : QString();
+}
+
+void TestEmployeeTaskDetails::actions_data()
+{
+    const QDateTime now = platform::Clock::nowUtc();
+    QTest::addColumn<TaskListRow>("task");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<EmployeeTaskAction>("action");
+    QTest::newRow("pending: start") << rowOf(u"pending"_s, now.addDays(1)) << false << EmployeeTaskAction::start;
+    QTest::newRow("pending past due: complete")
+        << rowOf(u"pending"_s, now.addSecs(-60)) << false << EmployeeTaskAction::complete;
+    QTest::newRow("in progress: complete")
+        << rowOf(u"in_progress"_s, now.addDays(1)) << false << EmployeeTaskAction::complete;
+    QTest::newRow("completed: acknowledge")
+        << rowOf(u"completed"_s, now.addSecs(-60)) << false << EmployeeTaskAction::acknowledge;
+    QTest::newRow("unknown status: complete")
+        << rowOf(u"paused"_s, now.addDays(1)) << false << EmployeeTaskAction::complete;
+    QTest::newRow("busy wins") << rowOf(u"completed"_s, now) << true << EmployeeTaskAction::busy;
+    TaskListRow visit = rowOf(u"in_progress"_s, now.addSecs(-60), u"visit"_s);
+    VisitLocation first;
+    first.id = u"a"_s;
+    VisitLocation second;
+    second.id = u"b"_s;
+    visit.visitLocations = {first, second};
+    visit.visitedLocationIds = {u"a"_s};
+    QTest::newRow("visit with a stop left: hint, never completion")
+        << visit << false << EmployeeTaskAction::visitStopsPending;
+    visit.visitedLocationIds = {u"a"_s, u"b"_s};
+    QTest::newRow("visit with every stop: all visited") << visit << false << EmployeeTaskAction::visitStopsAllDone;
+    visit.visitLocations.clear();
+    visit.visitedLocationIds.clear();
+    QTest::newRow("visit without stops: complete") << visit << false << EmployeeTaskAction::complete;
+}
+
+void TestEmployeeTaskDetails::actions()
+{
+    QFETCH(TaskListRow, task);
+    QFETCH(bool, busy);
+    QFETCH(EmployeeTaskAction, action);
+    QCOMPARE(employeeTaskAction(task, busy), action);
+}
+
+void TestEmployeeTaskDetails::shouldShow_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("completed with a note") << u"completed"_s << u"done"_s << QString() << true;
+    QTest::newRow("completed with a photo") << u"completed"_s << QString() << u"/uploads/a.png"_s << true;
+    QTest::newRow("completed with blanks only") << u"completed"_s << u"   "_s << u" "_s << false;
+    QTest::newRow("completed with nothing") << u"completed"_s << QString() << QString() << false;
+    QTest::newRow("in progress with a note") << u"in_progress"_s << u"done"_s << QString() << false;
+    QTest::newRow("overdue with a photo") << u"overdue"_s << QString() << u"/uploads/a.png"_s << false;
+}
+
+void TestEmployeeTaskDetails::shouldShow()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, note);
+    QFETCH(QString, image);
+    QFETCH(bool, shown);
+    TaskListRow row = rowOf(status, platform::Clock::nowUtc());
+    if (!note.isNull())
+        row.completionNote = note;
+    if (!image.isNull())
+        row.completionImageUrl = image;
+    QCOMPARE(TaskCompletionSubmissionBlock::shouldShow(row), shown);
+    const TaskCompletionSubmissionBlock block(row);
+    QCOMPARE(block.findChild<QWidget *>(u"completionProofTile"_s) != nullptr, shown && !image.trimmed().isEmpty());
+}
+
+void TestEmployeeTaskDetails::screenshots_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::newRow("Arabic") << false;
+    QTest::newRow("Kurdish") << true;
+}
+
+// Pictures of a pending, an overdue, a completed and a visit task and of the completion form, for a person.
+void TestEmployeeTaskDetails::screenshots()
+{
+    QFETCH(bool, kurdish);
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    _app->navigator->view()->resize(1100, 900);
+    const QString language = kurdish ? u"ckb"_s : u"ar"_s;
+    const QList<std::pair<QString, QString>> shown {{u"pending"_s, u"تحضير كشف الرواتب المبدئي"_s},
+        {u"overdue"_s, u"تسليم كشف المصروفات اليومية"_s}, {u"completed"_s, u"إيداع النقد في المصرف"_s}};
+    for (const auto &[name, title] : shown) {
+        const TaskListRow row = _task("employee", title);
+        QVERIFY2(_open({{u"task"_s, QVariant::fromValue(row)}}), qPrintable(title));
+        testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_%1_%2.png"_s.arg(name, language));
+        if (name == u"overdue"_s) {
+            QTest::mouseClick(_app->find<QPushButton>(u"completeButton"_s), Qt::LeftButton);
+            QTRY_VERIFY(qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent()));
+            testsupport::saveScreenshot(
+                _app->navigator->view(), u"employee_task_completion_form_%1.png"_s.arg(language));
+            QVERIFY(_app->navigator->pop());
+        }
+    }
+    const TaskListRow visit = _task("delegate", u"جولة توزيع العينات"_s);
+    QVERIFY(_open({{u"task"_s, QVariant::fromValue(visit)}}));
+    testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_visit_%1.png"_s.arg(language));
+}
+
+void TestEmployeeTaskDetails::openedWithTaskOrTaskId_data()
+{
+    QTest::addColumn<bool>("withRow");
+    QTest::newRow("task only: shown at once, then refetched") << true;
+    QTest::newRow("task id only: the generic name replaced") << false;
+}
+
+void TestEmployeeTaskDetails::openedWithTaskOrTaskId()
+{
+    QFETCH(bool, withRow);
+    const TaskListRow row = _task("employee", u"تحضير كشف الرواتب المبدئي"_s);
+    QVERIFY(!row.id.isEmpty());
+    const QVariantMap argument = withRow ? QVariantMap {{u"task"_s, QVariant::fromValue(row)}}
+                                         : QVariantMap {{u"task_id"_s, row.id}, {u"assigneeName"_s, u"موظف"_s}};
+    (void)_app->navigator->push(routes::employeeTaskDetails, argument);
+    auto *page = qobject_cast<EmployeeTaskDetailsPage *>(_app->page());
+    QVERIFY(page);
+    EmployeeTaskDetailsController *c = page->controller();
+    QCOMPARE(c->task.peek().has_value(), withRow);
+    QCOMPARE(c->refreshing.peek(), withRow);
+    if (withRow)
+        QVERIFY(page->findChild<QProgressBar *>());
+    else
+        QVERIFY(c->loading.peek());
+    QTRY_VERIFY(!c->loading.peek() && !c->refreshing.peek());
+    QCOMPARE(c->task.peek()->id, row.id);
+    QCOMPARE(c->assigneeName.peek(), u"محمد علي الساعدي"_s);
+    (void)_app->page();
+    QVERIFY(page->findChild<QPushButton *>(u"startButton"_s));
+}
+
+void TestEmployeeTaskDetails::startSendsTheStatus()
+{
+    const TaskListRow row = _task("employee", u"إعداد ميزانية الربع القادم"_s);
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    _server->clearRecordedRequests();
+    QTest::mouseClick(page->findChild<QPushButton *>(u"startButton"_s), Qt::LeftButton);
+    QTRY_COMPARE(page->controller()->task.peek()->status, u"in_progress"_s);
+    const std::string path = "/tasks/" + row.id.toStdString();
+    QVERIFY(_server->lastRequestJson("PATCH", path) == nlohmann::ordered_json({{"status", "in_progress"}}));
+    QCOMPARE(_snack(), u"تم: تم تحديث حالة المهمة"_s);
+    QVERIFY(_app->find<QPushButton>(u"completeButton"_s));
+    QCOMPARE(_app->navigator->currentPage(), page);
+}
+
+void TestEmployeeTaskDetails::anotherEmployeesStartIsRefused()
+{
+    const TaskListRow row = _task("employee", u"تحضير كشف الرواتب المبدئي"_s);
+    testsupport::signInToDemo(u"employee_number"_s, u"1002"_s, u"Staff#1002"_s);
+    (void)_app->navigator->push(routes::employeeTaskDetails, QVariantMap {{u"task"_s, QVariant::fromValue(row)}});
+    auto *page = qobject_cast<EmployeeTaskDetailsPage *>(_app->page());
+    QVERIFY(page);
+    QTRY_VERIFY(!page->controller()->refreshing.peek());
+    (void)_app->page();
+    QTest::mouseClick(page->findChild<QPushButton *>(u"startButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(!page->controller()->statusBusy.peek() && _snack().startsWith(u"خطأ: "_s));
+    QCOMPARE(page->controller()->task.peek()->status, u"pending"_s);
+    _app->api.signInAs(*_server, "employee");
+    QCOMPARE(awaitTask(TasksApiService().fetchTask(row.id)).status, u"pending"_s);
+}
+
+void TestEmployeeTaskDetails::completion_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("photo");
+    QTest::addColumn<QString>("sentNote");
+    QTest::newRow("note and photo: uploaded first, then one PATCH")
+        << u"تدقيق فواتير المشتريات"_s << u"  تمت المراجعة  "_s << true << u"تمت المراجعة"_s;
+    QTest::newRow("blank note and nothing chosen: the status only")
+        << u"تسليم كشف المصروفات اليومية"_s << u"   "_s << false << QString();
+}
+
+void TestEmployeeTaskDetails::completion()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, note);
+    QFETCH(bool, photo);
+    QFETCH(QString, sentNote);
+    const TaskListRow row = _task("employee", title);
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    if (taskEffectiveApiStatus(row.status, row.dueDate) == u"overdue"_s)
+        QVERIFY(_app->find<QLabel>(u"overdueNote"_s));
+    QVariant result = u"not closed"_s;
+    connect(page->controller(), &EmployeeTaskDetailsController::closeRequested, this,
+        [&result](const QVariant &value) { result = value; });
+    _server->clearRecordedRequests();
+    QTest::mouseClick(page->findChild<QPushButton *>(u"completeButton"_s), Qt::LeftButton);
+    TaskCompleteForm *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent())));
+    form->findChild<QPlainTextEdit *>(u"completionNote"_s)->setPlainText(note);
+    const QString file = QDir(testsupport::artifactsDir()).filePath(u"proof.jpg"_s);
+    if (photo) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(testsupport::encodedImage("JPEG", 40, 30)));
+        out.close();
+        _fakes->fileDialogs->answerNextPick(file);
+        QTest::mouseClick(form->findChild<QPushButton *>(u"completionImageButton"_s), Qt::LeftButton);
+        QTRY_COMPARE(form->pickedImagePath(), file);
+    }
+    QTest::mouseClick(form->findChild<QPushButton *>(u"completionConfirm"_s), Qt::LeftButton);
+    QVERIFY(form->isSubmitting());
+    // While it sends, neither Escape nor a press outside closes it.
+    QVERIFY(!_app->navigator->pop());
+    QCOMPARE(_app->navigator->topOverlayContent(), form);
+    QTRY_COMPARE(result, QVariant(true));
+    QCOMPARE(_snack(), u"تم: تم تسجيل إكمال المهمة"_s);
+
+    const std::string path = "/tasks/" + row.id.toStdString();
+    std::vector<std::string> order;
+    for (const auto &request : _server->recordedRequests())
+        if (request.method != "GET")
+            order.push_back(request.method + " " + request.path);
+    nlohmann::ordered_json expected {{"status", "completed"}};
+    if (!sentNote.isNull())
+        expected["completion_note"] = sentNote.toStdString();
+    if (photo) {
+        QCOMPARE(order, (std::vector<std::string> {"POST " + path + "/completion-image", "PATCH " + path}));
+        const auto body = _server->lastRequestJson("PATCH", path);
+        QVERIFY(body["completion_image_url"].get<std::string>().starts_with("/uploads/"));
+        expected["completion_image_url"] = body["completion_image_url"];
+    } else {
+        QCOMPARE(order, (std::vector<std::string> {"PATCH " + path}));
+    }
+    const auto sent = _server->lastRequestJson("PATCH", path);
+    QVERIFY2(sent == expected, sent.dump().c_str());
+}
+
+void TestEmployeeTaskDetails::failedUploadKeepsTheForm()
+{
+    const TaskListRow pending = _task("employee", u"مراجعة عقود الإيجار"_s);
+    const TaskListRow row = awaitTask(TasksApiService().updateTaskStatus(pending.id));
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    QTest::mouseClick(page->findChild<QPushButton *>(u"completeButton"_s), Qt::LeftButton);
+    TaskCompleteForm *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent())));
+    // Not a picture: the stand-in refuses the upload.
+    const QString file = QDir(testsupport::artifactsDir()).filePath(u"not_a_picture.jpg"_s);
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("plain text");
+    out.close();
+    _fakes->fileDialogs->answerNextPick(file);
+    QTest::mouseClick(form->findChild<QPushButton *>(u"completionImageButton"_s), Qt::LeftButton);
+    QTRY_COMPARE(form->pickedImagePath(), file);
+    form->findChild<QPlainTextEdit *>(u"completionNote"_s)->setPlainText(u"ملاحظة"_s);
+    _server->clearRecordedRequests();
+    QTest::mouseClick(form->findChild<QPushButton *>(u"completionConfirm"_s), Qt::LeftButton);
+    QTRY_VERIFY(!form->isSubmitting());
+    QVERIFY(_snack().startsWith(u"خطأ: "_s));
+    QCOMPARE(_app->navigator->topOverlayContent(), form);
+    QCOMPARE(form->pickedImagePath(), file);
+    QCOMPARE(form->findChild<QPlainTextEdit *>(u"completionNote"_s)->toPlainText(), u"ملاحظة"_s);
+    QVERIFY(!_server->lastRequest("PATCH", "/tasks/" + row.id.toStdString()));
+}
+
+void TestEmployeeTaskDetails::completedTaskShowsProofAndAcknowledges()
+{
+    const TaskListRow row = _task("employee", u"إيداع النقد في المصرف"_s);
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    QVERIFY(_app->find<QWidget>(u"completionProofTile"_s));
+    QCOMPARE(_app->find<QLabel>(u"completionNoteText"_s)->text(), u"تم الإيداع وهذا وصل المصرف"_s);
+    QVERIFY(!_app->find<QPushButton>(u"startButton"_s) && !_app->find<QPushButton>(u"completeButton"_s));
+    // The timeline: every entry but the last joined to the next one.
+    const QWidget *last = _app->find<QWidget>(u"timelineLast"_s);
+    QVERIFY(last && !last->findChild<QWidget *>(u"timelineLine"_s));
+    QVERIFY(last->findChild<QLabel *>(u"timelineValue"_s)->text().contains(u"am"_s, Qt::CaseInsensitive)
+        || last->findChild<QLabel *>(u"timelineValue"_s)->text().contains(u"ص"_s));
+    for (const QWidget *item : page->findChildren<QWidget *>(u"timelineItem"_s))
+        QVERIFY(item->findChild<QWidget *>(u"timelineLine"_s));
+    QTRY_VERIFY(!_app->find<QWidget>(u"completionProofImage"_s)->isHidden());
+    QVariant result;
+    connect(page->controller(), &EmployeeTaskDetailsController::closeRequested, this,
+        [&result](const QVariant &value) { result = value; });
+    QTest::mouseClick(_app->find<QPushButton>(u"acknowledgeButton"_s), Qt::LeftButton);
+    QCOMPARE(result, QVariant(false));
+}
+
+void TestEmployeeTaskDetails::visitCheckIn_data()
+{
+    QTest::addColumn<bool>("position");
+    QTest::newRow("at the stop: checked in, task reloaded") << true;
+    QTest::newRow("no position at sending: the message") << false;
+}
+
+void TestEmployeeTaskDetails::visitCheckIn()
+{
+    QFETCH(bool, position);
+    TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
+    QVERIFY(!row.id.isEmpty());
+    const QList<VisitLocation> stops = row.effectiveVisitLocations();
+    QCOMPARE(stops.size(), 3);
+    // The first row visits the second stop, the second row tries the third.
+    const VisitLocation &second = stops.at(position ? 1 : 2);
+    if (position)
+        _fakes->location->setPosition(second.lat, second.lng);
+    else
+        _fakes->location->setReading(platform::LocationError::Kind::Timeout);
+    _fakes->camera->setPicture(QImage::fromData(QByteArray::fromStdString(testsupport::encodedImage("JPEG", 64, 48))));
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    QVERIFY(_app->find<QLabel>(u"visitStopsHint"_s));
+    if (position)
+        QTRY_VERIFY(page->controller()->currentLat.peek().has_value());
+    (void)_app->page();
+    QList<QPushButton *> buttons = page->findChildren<QPushButton *>(u"visitStopCheckIn"_s);
+    QCOMPARE(buttons.size(), stops.size() - row.visitedLocationIds.size());
+    QPushButton *target = nullptr;
+    for (QPushButton *button : buttons)
+        if (button->isEnabled())
+            target = button;
+    if (!position) {
+        // Without a position no stop can be checked in from the page; the face page still asks for one.
+        QVERIFY(!target);
+        platform::detach(page->controller(), page->controller()->visitCheckInStop(second));
+    } else {
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    VisitTaskFaceCapturePage *face = nullptr;
+    QTRY_VERIFY((face = qobject_cast<VisitTaskFaceCapturePage *>(_app->navigator->currentPage())));
+    QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::ready);
+    _server->clearRecordedRequests();
+    platform::View::flushPendingRebuilds();
+    QTest::mouseClick(face->findChild<QPushButton *>(u"faceCaptureButton"_s), Qt::LeftButton);
+    const std::string path = "/tasks/" + row.id.toStdString() + "/visit/checkin";
+    if (!position) {
+        QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::failed);
+        const QString shown = face->flow()->statusText.peek() + face->flow()->detailText.peek().value_or(QString());
+        QVERIFY2(shown.contains(u"لم يتم الحصول على موقع GPS"_s), qPrintable(shown));
+        QVERIFY(!_server->lastRequest("POST", path));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(face->flow()->phase.peek(), FaceCapturePhase::succeeded, 10'000);
+    const auto body = _server->lastRequestJson("POST", path);
+    QVERIFY(body["location_id"] == nlohmann::ordered_json(second.id.toStdString()));
+    QCOMPARE(body["lat"].get<double>(), second.lat);
+    QCOMPARE(body["lng"].get<double>(), second.lng);
+    QVERIFY(!body["image_base64"].get<std::string>().empty());
+    // The task came again before the success panel.
+    const auto requests = _server->recordedRequests();
+    const auto post = std::find_if(requests.begin(), requests.end(),
+        [&](const devserver::RecordedRequest &r) { return r.method == "POST" && r.path == path; });
+    QVERIFY(std::find_if(post, requests.end(), [&](const devserver::RecordedRequest &r) {
+        return r.method == "GET" && r.path == "/tasks/" + row.id.toStdString();
+    }) != requests.end());
+    QVERIFY(page->controller()->task.peek()->visitedLocationIds.contains(second.id));
+}
+
+// With the employee home under the details, a check-in reloads the task first, then the home's attendance, which
+// now holds the day's check-in that the visit recorded.
+void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
+{
+    const TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
+    QList<VisitLocation> open;
+    for (const VisitLocation &stop : row.effectiveVisitLocations())
+        if (!row.visitedLocationIds.contains(stop.id))
+            open.append(stop);
+    QVERIFY(!open.isEmpty());
+    {
+        devserver::Database db(_server->dbPath().toStdString());
+        db.execute("DELETE FROM attendance WHERE employee_id = ?", {row.employeeId.toStdString()});
+    }
+    _fakes->location->setPosition(open.first().lat, open.first().lng);
+    _fakes->camera->setPicture(QImage::fromData(QByteArray::fromStdString(testsupport::encodedImage("JPEG", 64, 48))));
+    (void)_app->navigator->replaceAll(routes::employeeHome);
+    auto &registry = platform::ControllerRegistry::instance();
+    QTRY_VERIFY(registry.isRegistered<EmployeeHomeController>());
+    auto *home = registry.find<EmployeeHomeController>();
+    QTRY_VERIFY_WITH_TIMEOUT(home->attendanceCardReady.peek(), 10'000);
+    QCOMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::awaitingCheckIn);
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(row)}});
+    QVERIFY(page);
+    QTRY_VERIFY(page->controller()->currentLat.peek().has_value());
+    _server->clearRecordedRequests();
+    platform::detach(page->controller(), page->controller()->visitCheckInStop(open.first()));
+    VisitTaskFaceCapturePage *face = nullptr;
+    QTRY_VERIFY((face = qobject_cast<VisitTaskFaceCapturePage *>(_app->navigator->currentPage())));
+    QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::ready);
+    platform::View::flushPendingRebuilds();
+    QTest::mouseClick(face->findChild<QPushButton *>(u"faceCaptureButton"_s), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(face->flow()->phase.peek(), FaceCapturePhase::succeeded, 10'000);
+    // A delegate checked in is on duty.
+    QTRY_COMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::delegateOnDuty);
+    const auto requests = _server->recordedRequests();
+    const auto at = [&requests](const std::string &method, const std::string &prefix) {
+        return std::find_if(requests.begin(), requests.end(), [&](const devserver::RecordedRequest &r) {
+            return r.method == method && r.path.starts_with(prefix);
+        }) - requests.begin();
+    };
+    const auto sent = at("POST", "/tasks/" + row.id.toStdString() + "/visit/checkin");
+    const auto reloaded = at("GET", "/tasks/" + row.id.toStdString());
+    const auto attendance = at("GET", "/attendance");
+    QVERIFY(sent < reloaded);
+    QVERIFY2(reloaded < attendance && attendance < qsizetype(requests.size()),
+        qPrintable(u"%1 %2 %3"_s.arg(sent).arg(reloaded).arg(attendance)));
+}
+
+QTEST_MAIN(TestEmployeeTaskDetails)
+#include "tst_employee_task_details.moc"

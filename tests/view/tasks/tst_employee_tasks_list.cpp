@@ -1,0 +1,205 @@
+#include "controller/tasks/employee_tasks_controller.h"
+#include "routes.h"
+#include "utils/app_colors.h"
+#include "view/tasks/employee_task_card_delegate.h"
+#include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/employee_tasks_list_model.h"
+#include "view/tasks/employee_tasks_page.h"
+#include "widget/employee_picker_sheet.h"
+#include "widget/tap_tile.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include "../way_in_fixture.h"
+#include "support/dev_server_fixture.h"
+#include "support/fake_platform_services.h"
+#include "support/test_clock.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+// The task list tab over its controller against the stand-in: the roles, the employee chip and picker, the chip
+// underline, the section headers and the proof thumbnails of completed tasks.
+class TestEmployeeTasksList final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    }
+    void init()
+    {
+        testsupport::TestClock::reset();
+        _fakes = std::make_unique<testsupport::FakePlatformServices>();
+        _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
+        _app->navigator->view()->resize(720, 900);
+    }
+    void cleanup()
+    {
+        _app.reset();
+        _fakes.reset();
+        _server->clearRecordedRequests();
+    }
+
+    // A manager gets the page title as name, the directory and the employee chip; a chosen employee narrows the
+    // list, and clearing the filter restores it without a reload.
+    void managerFiltersByEmployee()
+    {
+        EmployeeTasksPage *page = _open("org_admin");
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<EmployeeTasksController>();
+        QCOMPARE(c->displayName.peek(), u"إدارة المهام"_s);
+        QVERIFY(!c->employees.peek().isEmpty());
+        const int all = int(c->filteredTasks().size());
+        QVERIFY(all > 0);
+        const QString someone = c->tasks.peek().first().employeeId;
+        auto *chip = page->findChild<QPushButton *>(u"employeeChipButton"_s);
+        QVERIFY(chip);
+        QVERIFY(!page->findChild<QPushButton *>(u"employeeChipClear"_s));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        EmployeePickerSheet *sheet = nullptr;
+        QTRY_VERIFY((sheet = qobject_cast<EmployeePickerSheet *>(_app->navigator->topOverlayContent())));
+        QVERIFY(!sheet->allRow() || sheet->allRow()->isHidden());
+        sheet->searchField()->setText(u"  zzz-nobody  "_s);
+        QCOMPARE(sheet->messageText(), u"لا يوجد نتائج"_s);
+        sheet->searchField()->clear();
+        const auto rows = sheet->shownRows();
+        const auto target = std::find_if(rows.begin(), rows.end(),
+            [&someone](const TapTile *row) { return row->property("employeeId").toString() == someone; });
+        QVERIFY(target != rows.end());
+        QTest::mouseClick(*target, Qt::LeftButton);
+        QTRY_COMPARE(c->employeeFilterId.peek(), std::optional<QString>(someone));
+        QVERIFY(c->filteredTasks().size() < all);
+        for (const TaskListRow &row : c->filteredTasks())
+            QCOMPARE(row.employeeId, someone);
+        _server->clearRecordedRequests();
+        (void)_app->page();
+        QPushButton *clear = nullptr;
+        QTRY_VERIFY((clear = page->findChild<QPushButton *>(u"employeeChipClear"_s)));
+        testsupport::saveScreenshot(_app->navigator->view(), u"employee_tasks_manager_filtered_ar.png"_s);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(c->employeeFilterId.peek(), std::nullopt);
+        QCOMPARE(int(c->filteredTasks().size()), all);
+        QVERIFY(!_server->lastRequest("GET", "/tasks"));
+    }
+
+    void employeeHasNoEmployeeChip()
+    {
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        QCOMPARE(platform::ControllerRegistry::instance().find<EmployeeTasksController>()->displayName.peek(),
+            u"محمد علي الساعدي"_s);
+        QVERIFY(!page->findChild<QWidget *>(u"employeeChip"_s));
+    }
+
+    // The underline slides from the chip selected before to the new one over 180 ms; then the chip carries it.
+    void chipUnderlineSlides()
+    {
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        QVERIFY(page->findChild<QPushButton *>(u"statusChip0"_s)->styleSheet().contains(u"border-bottom"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"statusChipUnderline"_s));
+        QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip2"_s), Qt::LeftButton);
+        (void)_app->page();
+        QVariantAnimation *slide = page->findChild<QVariantAnimation *>(u"statusChipUnderlineSlide"_s);
+        QVERIFY(slide);
+        QCOMPARE(slide->duration(), 180);
+        auto *chip0 = page->findChild<QPushButton *>(u"statusChip0"_s);
+        auto *chip2 = page->findChild<QPushButton *>(u"statusChip2"_s);
+        QVERIFY(!chip2->styleSheet().contains(u"border-bottom"_s));
+        QTRY_VERIFY(slide->state() == QAbstractAnimation::Running);
+        slide->setCurrentTime(90);
+        const int midway = page->findChild<QWidget *>(u"statusChipUnderline"_s)->x();
+        QVERIFY2(midway > std::min(chip0->x(), chip2->x()) && midway < std::max(chip0->x(), chip2->x()),
+            qPrintable(QString::number(midway)));
+        slide->setCurrentTime(180);
+        QTRY_VERIFY(chip2->styleSheet().contains(u"border-bottom"_s));
+        QVERIFY(!chip0->styleSheet().contains(u"border-bottom"_s));
+    }
+
+    // A section header draws its title beside the bar, right to left, clear of the count pill.
+    void sectionHeaderDrawsItsTitle()
+    {
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        page->setCurrentTab(2);
+        (void)_app->page();
+        QListView *list = page->tabList(2);
+        QTRY_VERIFY(list && list->model()->rowCount() > 0);
+        const QModelIndex header = list->model()->index(0, 0);
+        QVERIFY(header.data(EmployeeTasksListModel::IsHeaderRole).toBool());
+        QImage image(600, 48, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            QStyleOptionViewItem option;
+            option.rect = image.rect();
+            option.direction = Qt::RightToLeft;
+            list->itemDelegate()->paint(&painter, option, header);
+        }
+        image.save(QDir(testsupport::artifactsDir()).filePath(u"employee_tasks_header_row.png"_s));
+        // Dark title ink in the right half, left of the bar.
+        int ink = 0;
+        for (int x = 300; x < 570; ++x)
+            for (int y = 0; y < 48; ++y)
+                ink += qGray(image.pixel(x, y)) < 120 ? 1 : 0;
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+        testsupport::saveScreenshot(_app->navigator->view(), u"employee_tasks_month_ar.png"_s);
+    }
+
+    // A completed task with a photo shows its thumbnail; a tap on it opens the preview, not the details.
+    void proofThumbnailOpensThePreview()
+    {
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        QListView *list = page->tabList(0);
+        QTRY_VERIFY(list && list->model()->rowCount() > 0);
+        QModelIndex proof;
+        QModelIndex noteOnly;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (!index.data(EmployeeTasksListModel::ProofImageRole).toString().isEmpty())
+                proof = index;
+        }
+        QVERIFY(proof.isValid());
+        QCOMPARE(proof.data(EmployeeTasksListModel::ProofNoteRole).toString(), u"تم الإيداع وهذا وصل المصرف"_s);
+        list->scrollTo(proof);
+        const QRect thumbnail = EmployeeTaskCardDelegate::thumbnailRect(list->visualRect(proof));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, thumbnail.center());
+        QTRY_VERIFY(_app->navigator->view()->findChild<QWidget *>(u"networkImagePreview"_s));
+        QTest::qWait(50);
+        QVERIFY(!qobject_cast<EmployeeTaskDetailsPage *>(_app->navigator->currentPage()));
+    }
+
+private:
+    EmployeeTasksPage *_open(const std::string &role)
+    {
+        _app->api.signInAs(*_server, role);
+        platform::ControllerRegistry::instance().put(std::make_unique<EmployeeTasksController>());
+        auto *c = platform::ControllerRegistry::instance().find<EmployeeTasksController>();
+        (void)_app->navigator->pushPage([](const QVariant &) -> QWidget * { return new EmployeeTasksPage; });
+        if (!QTest::qWaitFor([c] { return !c->loading.peek(); }, 10'000))
+            return nullptr;
+        return qobject_cast<EmployeeTasksPage *>(_app->page());
+    }
+
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::FakePlatformServices> _fakes;
+    std::unique_ptr<testsupport::WayInFixture> _app;
+};
+
+QTEST_MAIN(TestEmployeeTasksList)
+#include "tst_employee_tasks_list.moc"
