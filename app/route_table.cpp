@@ -70,6 +70,8 @@
 #include "view/notifications/send_alert_success_page.h"
 #include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/employee_rewards_deductions_page.h"
+#include "view/payroll/employee_salary_summary_page.h"
 #include "view/payroll/financial_management_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
@@ -203,8 +205,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>,
             std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
-        entry(routes::employeeSalarySummary, placeholder),
-        entry(routes::employeeBonusesDeductions, placeholder),
+        entry(routes::employeeSalarySummary, pageOf<EmployeeSalarySummaryPage>),
+        entry(routes::employeeBonusesDeductions, pageOf<EmployeeRewardsDeductionsPage>),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
