@@ -193,6 +193,7 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
         more->setObjectName(name + u"Menu"_s);
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));
         more->setAutoRaise(true);
+        more->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
         more->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(more);
         QAction *apply = menu->addAction(u"تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة"_s);
