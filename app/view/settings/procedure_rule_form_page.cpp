@@ -117,7 +117,7 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
     options.prefix = clock;
     options.suffix = affix(u"دقيقة"_s, parent);
     auto *field = new AuthInputField(_controller->minutesText, u"10"_s, options, parent);
-    field->setObjectName(u"minutesField"_s);
+    field->lineEdit()->setObjectName(u"minutesEdit"_s);
     list->addWidget(field);
 }
 
@@ -130,7 +130,7 @@ void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
     options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669,،]"_s);
     options.suffix = affix(u"د.ع"_s, parent);
     auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
-    field->setObjectName(u"amountField"_s);
+    field->lineEdit()->setObjectName(u"amountEdit"_s);
     field->setLayoutDirection(Qt::LeftToRight);
     list->addWidget(field);
 }
