@@ -59,7 +59,7 @@ QString weeklyWorkHoursLabel(double hours)
     const double rounded = std::round(hours * 10) / 10;
     const double whole = std::round(rounded);
     const QString number = std::abs(rounded - whole) < 0.0001 ? QString::number(static_cast<qint64>(whole))
-                                                               : QString::number(rounded, 'f', 1);
+                                                              : QString::number(rounded, 'f', 1);
     return number + u" ساعة"_s;
 }
 

@@ -101,8 +101,8 @@ QCoro::Task<> ProcedureRuleFormController::submit()
     }
     const std::optional<double> amount = parseAmountIqdStrict(amountText.peek());
     if (!amount) {
-        showAlert(kBadInput,
-            u"المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s, kLongNotice);
+        showAlert(kBadInput, u"المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s,
+            kLongNotice);
         co_return;
     }
     QPointer self(this);
@@ -113,7 +113,8 @@ QCoro::Task<> ProcedureRuleFormController::submit()
             co_await _api.patchRule(*_ruleId, std::nullopt, title, *minutes, *amount);
             done = u"تم حفظ التعديلات"_s;
         } else {
-            (void)co_await _api.createRule(_branchId, *minutes, isArrival() ? u"arrival"_s : u"departure"_s, title, *amount);
+            (void)co_await _api.createRule(
+                _branchId, *minutes, isArrival() ? u"arrival"_s : u"departure"_s, title, *amount);
             done = u"تم إنشاء القاعدة"_s;
         }
         if (self) {

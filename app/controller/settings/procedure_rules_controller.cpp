@@ -135,8 +135,7 @@ QCoro::Task<> ProcedureRulesController::editRule(ProcedureRuleRow row)
     if (_branchId.isEmpty())
         co_return;
     QVariantMap argument {{u"branch_id"_s, _branchId}, {u"kind"_s, row.kind}, {u"rule_id"_s, row.id},
-        {u"title"_s, row.title}, {u"delay_minutes"_s, row.delayMinutes},
-        {u"deduction_amount"_s, row.deductionAmount}};
+        {u"title"_s, row.title}, {u"delay_minutes"_s, row.delayMinutes}, {u"deduction_amount"_s, row.deductionAmount}};
     co_await _openForm(std::move(argument));
 }
 
@@ -156,8 +155,8 @@ QCoro::Task<> ProcedureRulesController::setEnabled(QString id, bool enabled)
 {
     bool previous = !enabled;
     for (const QList<ProcedureRuleRow> *rows : {&departureRules.peek(), &arrivalRules.peek()}) {
-        const auto found = std::find_if(
-            rows->cbegin(), rows->cend(), [&id](const ProcedureRuleRow &row) { return row.id == id; });
+        const auto found
+            = std::find_if(rows->cbegin(), rows->cend(), [&id](const ProcedureRuleRow &row) { return row.id == id; });
         if (found != rows->cend())
             previous = found->isEnabled;
     }
@@ -176,7 +175,8 @@ QCoro::Task<> ProcedureRulesController::setEnabled(QString id, bool enabled)
 QCoro::Task<> ProcedureRulesController::confirmDelete(ProcedureRuleRow row)
 {
     QPointer self(this);
-    const std::optional<bool> answer = co_await Prompts::current().askRuleDeletion(u"حذف القاعدة"_s, deleteMessage(row.title));
+    const std::optional<bool> answer
+        = co_await Prompts::current().askRuleDeletion(u"حذف القاعدة"_s, deleteMessage(row.title));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     try {

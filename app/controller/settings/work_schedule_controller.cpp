@@ -25,8 +25,7 @@ const QString kWarning = u"تنبيه"_s;
 
 WorkScheduleController::WorkScheduleController(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 WorkScheduleController::~WorkScheduleController() = default;
 

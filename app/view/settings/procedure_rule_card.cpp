@@ -73,8 +73,8 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     auto *top = new QHBoxLayout();
     top->setSpacing(px(8));
     if (selectionMode) {
-        QLabel *mark = icon(selected ? u"check_circle_filled"_s : u"circle"_s,
-            selected ? AppColors::primary() : kGreyLabel, 22, this);
+        QLabel *mark = icon(
+            selected ? u"check_circle_filled"_s : u"circle"_s, selected ? AppColors::primary() : kGreyLabel, 22, this);
         mark->setObjectName(u"selectionMark"_s);
         top->addWidget(mark);
     }

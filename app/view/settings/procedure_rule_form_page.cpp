@@ -79,7 +79,8 @@ void ProcedureRuleFormPage::build(QWidget *content)
     auto *list = new QVBoxLayout(body);
     list->setContentsMargins(px(16), px(14), px(16), px(24));
     list->setSpacing(px(8));
-    QLabel *kind = W::text(arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, u"#64748B"_s, body);
+    QLabel *kind
+        = W::text(arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, u"#64748B"_s, body);
     kind->setObjectName(u"kindText"_s);
     list->addWidget(kind);
     list->addWidget(fieldLabel(u"سبب الخصم"_s, body));
@@ -91,8 +92,8 @@ void ProcedureRuleFormPage::build(QWidget *content)
     _buildAmount(list, body);
     list->addSpacing(px(16));
     const bool editing = c.isEditing();
-    QPushButton *save = W::busyButton(
-        u"saveRuleButton"_s, editing ? u"حفظ التعديلات"_s : u"انشاء القاعدة"_s, c.saving.get(), body);
+    QPushButton *save
+        = W::busyButton(u"saveRuleButton"_s, editing ? u"حفظ التعديلات"_s : u"انشاء القاعدة"_s, c.saving.get(), body);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
     list->addWidget(save);
     list->addStretch(1);

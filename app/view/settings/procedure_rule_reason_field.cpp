@@ -44,8 +44,8 @@ ProcedureRuleReasonField::ProcedureRuleReasonField(
     _edit->setLayoutDirection(Qt::RightToLeft);
     _edit->setPlaceholderText(hint);
     _edit->setFont(reasonFont(value.peek().isEmpty() ? hint : value.peek()));
-    _edit->setStyleSheet(u"QPlainTextEdit { background: transparent; color: %1; }"_s.arg(
-        AppColors::appBarTitle().name()));
+    _edit->setStyleSheet(
+        u"QPlainTextEdit { background: transparent; color: %1; }"_s.arg(AppColors::appBarTitle().name()));
     QPalette palette = _edit->palette();
     palette.setColor(QPalette::PlaceholderText, hintColour);
     _edit->setPalette(palette);

@@ -20,8 +20,8 @@ public:
     static constexpr int kMaxLines = 15;
     static constexpr int kPadding = 14;
 
-    ProcedureRuleReasonField(platform::Observable<QString> &value, const QString &hint, const QColor &hintColour,
-        QWidget *parent = nullptr);
+    ProcedureRuleReasonField(
+        platform::Observable<QString> &value, const QString &hint, const QColor &hintColour, QWidget *parent = nullptr);
     ~ProcedureRuleReasonField() override;
 
     [[nodiscard]] QPlainTextEdit *editor() const { return _edit; }

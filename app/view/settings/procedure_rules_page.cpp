@@ -28,8 +28,8 @@ using W = AttendanceSettingsWidgets;
 
 namespace {
 
-QPushButton *barButton(const QString &name, const QString &icon, const QColor &colour, const QString &tip,
-    QWidget *parent)
+QPushButton *barButton(
+    const QString &name, const QString &icon, const QColor &colour, const QString &tip, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
@@ -86,8 +86,8 @@ void ProcedureRulesPage::build(QWidget *content)
         add->setFixedSize(px(56), px(56));
         add->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: %2px; font-size: %3px; "
                            "font-weight: 700; }"_s.arg(AppColors::primary().name())
-                .arg(px(16))
-                .arg(px(28)));
+                               .arg(px(16))
+                               .arg(px(28)));
         connect(add, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->openAdd()); });
         auto *row = new QHBoxLayout();
         row->setContentsMargins(px(16), px(8), px(16), px(16));

@@ -37,8 +37,8 @@ QLabel *iconLabel(const QString &icon, const QColor &colour, int size, QWidget *
 }
 
 // A tappable box: a caption with its icon, the time below.
-TapTile *timeBox(const QString &name, const QString &caption, const QString &icon, const QString &value,
-    bool enabled, QWidget *parent)
+TapTile *timeBox(const QString &name, const QString &caption, const QString &icon, const QString &value, bool enabled,
+    QWidget *parent)
 {
     auto *box = new TapTile(parent);
     box->setObjectName(name);
@@ -185,9 +185,8 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(8));
     auto *head = new QHBoxLayout();
-    head->addWidget(W::text(day.name, 15, 800,
-                        (day.enabled ? AppColors::titleText() : AppColors::mutedText()).name(), card),
-        1);
+    head->addWidget(
+        W::text(day.name, 15, 800, (day.enabled ? AppColors::titleText() : AppColors::mutedText()).name(), card), 1);
     if (day.enabled) {
         auto *more = new QToolButton(card);
         more->setObjectName(name + u"Menu"_s);

@@ -198,7 +198,8 @@ private slots:
         QVERIFY(!page->controller().departureRules.peek().first().isEnabled);
         QTRY_COMPARE(_snackbars.value(0), u"تنبيه | القاعدة غير موجودة"_s);
         QVERIFY(page->controller().departureRules.peek().first().isEnabled);
-        QCOMPARE(QString::fromStdString(_server->lastRequestJson("PATCH", "/procedure-rules/" + id.toStdString()).dump()),
+        QCOMPARE(
+            QString::fromStdString(_server->lastRequestJson("PATCH", "/procedure-rules/" + id.toStdString()).dump()),
             uR"({"is_enabled":false})"_s);
     }
 
@@ -284,7 +285,8 @@ private slots:
         QTRY_COMPARE(_answers.asked.size(), 1);
         QCOMPARE(_answers.asked.first(), u"حذف القاعدة | "_s + question);
         QCOMPARE(page->controller().departureRules.peek().size(), 1);
-        QVERIFY(!_server->lastRequest("DELETE", "/procedure-rules/" + page->controller().departureRules.peek().first().id.toStdString()));
+        QVERIFY(!_server->lastRequest(
+            "DELETE", "/procedure-rules/" + page->controller().departureRules.peek().first().id.toStdString()));
         _answers.answer = true;
         _click(page, u"deleteRuleButton"_s);
         QTRY_COMPARE(_snackbars.value(0), u"تم | تم حذف القاعدة"_s);
@@ -300,7 +302,8 @@ private slots:
         _screenshot(u"procedure_rules_delete_dialog_ar.png"_s);
         QVERIFY(_window->navigator->pop(false));
         QTRY_VERIFY(!_window->navigator->topOverlayContent());
-        QVERIFY(!_server->lastRequest("DELETE", "/procedure-rules/" + page->controller().departureRules.peek().first().id.toStdString()));
+        QVERIFY(!_server->lastRequest(
+            "DELETE", "/procedure-rules/" + page->controller().departureRules.peek().first().id.toStdString()));
     }
 
     // ---- the rule form
@@ -319,9 +322,12 @@ private slots:
         form->findChild<QPlainTextEdit *>(u"reasonEdit"_s)->setPlainText(u"  تأخر صباحي "_s);
         _click(form, u"saveRuleButton"_s);
         QTRY_COMPARE(_window->navigator->currentRoute(), routes::branchProcedureRules);
-        const QString id = page->controller().arrivalRules.peek().isEmpty() ? QString() : page->controller().arrivalRules.peek().first().id;
+        const QString id = page->controller().arrivalRules.peek().isEmpty()
+            ? QString()
+            : page->controller().arrivalRules.peek().first().id;
         QTRY_COMPARE(_titles(page->controller().arrivalRules.peek()), QStringList({u"تأخر صباحي"_s}));
-        QCOMPARE(QString::fromStdString(_server->lastRequestJson("PATCH", "/procedure-rules/" + id.toStdString()).dump()),
+        QCOMPARE(
+            QString::fromStdString(_server->lastRequestJson("PATCH", "/procedure-rules/" + id.toStdString()).dump()),
             uR"({"title":"تأخر صباحي","delay_minutes":15,"deduction_amount":2501.0})"_s);
         QVERIFY(!page->controller().arrivalRules.peek().first().isEnabled);
         QVERIFY(_snackbars.contains(u"تم | تم حفظ التعديلات"_s));
@@ -353,8 +359,10 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");
-        const QString minutesMessage = u"إدخال غير صحيح | مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90"_s;
-        const QString amountMessage = u"إدخال غير صحيح | المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s;
+        const QString minutesMessage
+            = u"إدخال غير صحيح | مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90"_s;
+        const QString amountMessage
+            = u"إدخال غير صحيح | المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s;
         QTest::newRow("no branch, even in edit mode, comes first")
             << QString() << QString() << u"0"_s << QString() << u"تنبيه | معرّف الفرع غير متوفر"_s;
         QTest::newRow("then a blank reason") << u"b"_s << u"  "_s << u"0"_s << QString() << u"تنبيه | أدخل سبب الخصم"_s;
@@ -405,7 +413,8 @@ private slots:
         field->editor()->setPlainText(u"سطر"_s);
         QCOMPARE(field->shownLines(), 1);
         const QString longLine = QString(u"كلمة "_s).repeated(200);
-        QVERIFY(ProcedureRuleReasonField::wrappedLineCount(longLine, 300) > ProcedureRuleReasonField::wrappedLineCount(longLine, 900));
+        QVERIFY(ProcedureRuleReasonField::wrappedLineCount(longLine, 300)
+            > ProcedureRuleReasonField::wrappedLineCount(longLine, 900));
         field->editor()->clear();
         QCOMPARE(field->shownLines(), 1);
         QCOMPARE(form->controller().reasonText.peek(), QString());

@@ -50,7 +50,8 @@ public:
     }
 };
 
-const char *kDemoWeek = R"({"default_work_start_time":"09:00","default_work_end_time":"17:00","working_weekdays":[1,2,3,4,6,7],"daily_work_times":[{"weekday":1,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":2,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":3,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":4,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":6,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":7,"work_start_time":"09:00","work_end_time":"17:00"}]})";
+const char *kDemoWeek
+    = R"({"default_work_start_time":"09:00","default_work_end_time":"17:00","working_weekdays":[1,2,3,4,6,7],"daily_work_times":[{"weekday":1,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":2,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":3,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":4,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":6,"work_start_time":"09:00","work_end_time":"17:00"},{"weekday":7,"work_start_time":"09:00","work_end_time":"17:00"}]})";
 
 } // namespace
 
@@ -167,7 +168,8 @@ private slots:
         QCOMPARE(QString::fromStdString(body["daily_work_times"][0].dump()),
             uR"({"weekday":1,"work_start_time":"9h","work_end_time":"17:00"})"_s);
         // The stand-in refuses it with its Arabic detail; the screen keeps what was set.
-        QVERIFY2(_snackbars.first().startsWith(u"تنبيه | وقت الدوام يجب أن يكون بصيغة HH:mm"_s), qPrintable(_snackbars.first()));
+        QVERIFY2(_snackbars.first().startsWith(u"تنبيه | وقت الدوام يجب أن يكون بصيغة HH:mm"_s),
+            qPrintable(_snackbars.first()));
         QCOMPARE(_label(page, u"day1StartValue"_s), u"9h"_s);
         QVERIFY(page->controller().canSave());
     }
