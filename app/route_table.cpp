@@ -76,7 +76,6 @@
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
-#include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/settings/employee_of_month_page.h"
 #include "view/settings/procedure_rule_form_page.h"
@@ -97,12 +96,6 @@ namespace corvantile {
 namespace {
 
 using PageFactory = platform::PageBuilder (*)(const QString &route);
-
-// Screens of later work open as a page that names the route and what the table read for it.
-platform::PageBuilder placeholder(const QString &route)
-{
-    return [route](const QVariant &) { return new RoutePlaceholderPage(route); };
-}
 
 platform::PageBuilder employeeTaskDetailsPage(const QString &)
 {
@@ -173,16 +166,8 @@ template <typename C, BindingMode mode> std::shared_ptr<platform::Binding> bind(
     return std::make_shared<ControllerBinding<C, mode>>();
 }
 
-QStringList &placeholderNames()
-{
-    static QStringList names;
-    return names;
-}
-
 platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<platform::Binding> binding = nullptr)
 {
-    if (page == &placeholder && !placeholderNames().contains(name))
-        placeholderNames().append(name);
     return platform::Route {name, page(name), std::move(binding)};
 }
 
@@ -264,13 +249,6 @@ QList<platform::Route> RouteTable::routes()
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
         entry(routes::branchEmployeeOfMonth, pageWithArgument<EmployeeOfMonthPage>),
     };
-}
-
-QStringList RouteTable::placeholderRoutes()
-{
-    if (placeholderNames().isEmpty())
-        static_cast<void>(routes());
-    return placeholderNames();
 }
 
 } // namespace corvantile

@@ -5,7 +5,6 @@
 #include "platform/route.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace corvantile {
 
@@ -18,8 +17,6 @@ public:
     static inline const QString &kInitialRoute = routes::splash;
 
     [[nodiscard]] static QList<platform::Route> routes();
-    // Routes whose screens are still to come: they open a page that names the route.
-    [[nodiscard]] static QStringList placeholderRoutes();
 };
 
 } // namespace corvantile

@@ -11,12 +11,12 @@
 #include "controller/payroll/new_salary_payout_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_task_log_controller.h"
+#include "core/api_config.h"
 #include "model/branches/branch_item.h"
 #include "route_table.h"
 #include "view/leaves/leave_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/new_salary_payout_page.h"
-#include "view/route_placeholder_page.h"
 #include "view/tasks/employee_task_log_page.h"
 
 #include "platform/controller_registry.h"
@@ -24,7 +24,6 @@
 #include "platform/navigator.h"
 #include "platform/view.h"
 
-#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,8 +65,8 @@ private:
     std::unique_ptr<platform::Navigator> _navigator;
     platform::ControllerRegistry &registry() { return platform::ControllerRegistry::instance(); }
 
-    // What the page on top was built from: a placeholder's details, or the arguments a real page read.
-    QStringList placeholderDetails() const
+    // The arguments the page on top read.
+    QStringList argumentsReadByTopPage() const
     {
         QWidget *current = _navigator->currentPage();
         if (auto *profile = qobject_cast<corvantile::EmployeeFinancialProfilePage *>(current)) {
@@ -76,8 +75,7 @@ private:
         }
         if (auto *payout = qobject_cast<corvantile::NewSalaryPayoutPage *>(current))
             return {payout->controller().employeeId(), payout->controller().name().value_or(u"null"_qs)};
-        auto *page = qobject_cast<corvantile::RoutePlaceholderPage *>(current);
-        return page ? page->details() : QStringList {u"not a placeholder"_qs};
+        return {u"a page that reads no arguments"_qs};
     }
 
 private Q_SLOTS:
@@ -85,6 +83,8 @@ private Q_SLOTS:
     {
         QVERIFY(_dir.isValid());
         platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_qs));
+        // Controllers that load on start reach nothing.
+        corvantile::ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_qs);
     }
 
     void init()
@@ -119,27 +119,28 @@ private Q_SLOTS:
     void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt_data()
     {
         QTest::addColumn<QString>("route");
-        // Routes with their own pages are tested in tests/view.
-        for (const QString &route : RouteTable::placeholderRoutes())
-            QTest::newRow(qPrintable(route)) << route;
+        for (const platform::Route &route : RouteTable::routes()) {
+            if (route.name != RouteTable::kInitialRoute)
+                QTest::newRow(qPrintable(route.name)) << route.name;
+        }
     }
 
     // Whatever a binding registers is started and either belongs to the route, and is closed and gone when the
-    // route is left, or outlives every route (a permanent hook); nothing registered before is touched.
+    // route is left, or outlives every route (a permanent hook); nothing registered before is touched. The pages
+    // are tested in tests/view: here every route opens a bare page, so only its binding runs.
     void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt()
     {
-        if (RouteTable::placeholderRoutes().isEmpty())
-            QSKIP("every route has its own page");
         QFETCH(QString, route);
+        QList<platform::Route> bare = RouteTable::routes();
+        for (platform::Route &entry : bare)
+            entry.page = [](const QVariant &) { return new QWidget; };
+        _navigator = std::make_unique<platform::Navigator>();
+        _navigator->setRoutes(bare);
+        (void)_navigator->push(RouteTable::kInitialRoute);
         const QList<QByteArray> before = registry().registeredTypes();
         auto opened = _navigator->push(route);
         QCOMPARE(_navigator->currentRoute(), route);
         const quint64 routeId = _navigator->currentRouteId();
-
-        auto *page = qobject_cast<corvantile::RoutePlaceholderPage *>(_navigator->currentPage());
-        QVERIFY(page);
-        QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(page->findChild<QLabel *>(u"routeName"_qs)->text(), route);
 
         QHash<QByteArray, QPointer<platform::Controller>> added;
         for (const QByteArray &type : registry().registeredTypes()) {
@@ -153,9 +154,9 @@ private Q_SLOTS:
         for (auto it = added.cbegin(); it != added.cend(); ++it)
             ownedByRoute.insert(it.key(), registry().routeOfType(it.key()) == routeId);
 
-        QTest::mouseClick(page->findChild<QWidget *>(u"backButton"_qs), Qt::LeftButton);
+        QVERIFY(_navigator->pop());
         QVERIFY(opened.isReady());
-        QCOMPARE(_navigator->currentRoute(), u"/splash"_qs);
+        QCOMPARE(_navigator->currentRoute(), RouteTable::kInitialRoute);
         for (const QByteArray &type : before)
             QVERIFY2(registry().registeredTypes().contains(type), type.constData());
         for (auto it = added.cbegin(); it != added.cend(); ++it) {
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QVariant, argument);
         QFETCH(QStringList, details);
         (void)_navigator->push(route, argument);
-        QCOMPARE(placeholderDetails(), details);
+        QCOMPARE(argumentsReadByTopPage(), details);
     }
 
     // The route builds the log of the placeholder record whatever it is given: nothing to load, nothing to add.
