@@ -26,6 +26,7 @@ Module employeeLeavesModule();
 Module branchAdminsModule();
 Module auditModule();
 Module demoRosterModule();
+Module employeeProfileDemoModule();
 
 std::vector<Module> serverModules()
 {
@@ -54,6 +55,7 @@ std::vector<Module> serverModules()
         branchAdminsModule(),
         auditModule(),
         demoRosterModule(),
+        employeeProfileDemoModule(),
     };
 }
 
