@@ -84,7 +84,11 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     texts->setSpacing(px(6));
     texts->addStretch(1);
     texts->addWidget(dailysummary::text(title, 15, AppColors::titleText(), QFont::ExtraBold, box));
-    QLabel *count = dailysummary::text(countLine, 13, QColor(0x66, 0x70, 0x85), QFont::DemiBold, box);
+    // The counts after the mark read left to right as one run ("2 / 13"), isolated from the Arabic around them.
+    QString shown = countLine;
+    if (const qsizetype mark = shown.indexOf(QChar(0x200E)); mark >= 0)
+        shown = shown.left(mark) + QChar(0x2066) + shown.mid(mark + 1) + QChar(0x2069);
+    QLabel *count = dailysummary::text(shown, 13, QColor(0x66, 0x70, 0x85), QFont::DemiBold, box);
     count->setObjectName(u"rateCountLine"_s);
     count->setWordWrap(true);
     texts->addWidget(count);

@@ -232,10 +232,14 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     QLabel *title = dailysummary::text(
         registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, colour, QFont::Bold, card);
     title->setObjectName(u"faceCardTitle"_s);
+    title->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
     texts->addWidget(title);
-    texts->addWidget(dailysummary::text(
+    QLabel *subtitle = dailysummary::text(
         registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s, 12,
-        QColor(0x94, 0xA3, 0xB8), QFont::Normal, card));
+        QColor(0x94, 0xA3, 0xB8), QFont::Normal, card);
+    subtitle->setStyleSheet(u"color: #94A3B8;"_s);
+    subtitle->setWordWrap(true);
+    texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(card);
     chevron->setPixmap(assetIcon(u"chevron_left"_s, QColor(0x94, 0xA3, 0xB8), px(18), chevron->devicePixelRatioF()));

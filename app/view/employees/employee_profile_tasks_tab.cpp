@@ -59,8 +59,9 @@ QLabel *chip(const QString &name, const QString &text, const QColor &foreground,
 {
     QLabel *label = dailysummary::text(text, 12, foreground, QFont::Bold, parent);
     label->setObjectName(name);
-    label->setStyleSheet(u"background: %1; border-radius: %2px; padding: 3px 10px;"_s.arg(background.name()).arg(
-        platform::pxRadius(10)));
+    label->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 3px 10px;"_s
+                             .arg(foreground.name(), background.name())
+                             .arg(platform::pxRadius(10)));
     return label;
 }
 
@@ -229,7 +230,9 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     column->addWidget(line);
     auto *lower = new QHBoxLayout;
     auto *who = new QVBoxLayout;
-    who->addWidget(dailysummary::text(u"تنفذ من قبل"_s, 11, kGrey, QFont::Normal, card));
+    QLabel *byCaption = dailysummary::text(u"تنفذ من قبل"_s, 11, kGrey, QFont::Normal, card);
+    byCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
+    who->addWidget(byCaption);
     auto *person = new QHBoxLayout;
     person->addWidget(new TaskAssigneeAvatar(employee.displayName, employee.profileImagePath, 16, card));
     person->addWidget(dailysummary::text(employee.displayName, 13, AppColors::titleText(), QFont::DemiBold, card), 1);
@@ -238,6 +241,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     auto *due = new QVBoxLayout;
     QLabel *dueCaption = dailysummary::text(u"ينتهي عند"_s, 11, kGrey, QFont::Normal, card);
     dueCaption->setAlignment(Qt::AlignLeft);
+    dueCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
     due->addWidget(dueCaption);
     QLabel *dueText
         = dailysummary::text(AppTimeFormat::dayMonthAndTime12hOrg(task.dueDate), 13, AppColors::titleText(), QFont::DemiBold, card);
@@ -245,6 +249,8 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     due->addWidget(dueText);
     lower->addLayout(due);
     column->addLayout(lower);
+    // A button sizes by its text, not by its layout.
+    card->setMinimumHeight(column->sizeHint().height());
     const TaskListRow row = task;
     connect(card, &QPushButton::clicked, this, [this, row] { openTask(row); });
     return card;

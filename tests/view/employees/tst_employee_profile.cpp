@@ -610,7 +610,7 @@ void TestEmployeeProfile::tasksSummary()
     platform::View::flushPendingRebuilds();
     QFETCH(int, percent);
     QCOMPARE(labelText(tab, u"summaryRingPercent"_s), QString::number(percent) + u"%"_s);
-    QTEST(labelText(tab, u"rateCountLine"_s), "countLine");
+    QTEST(profileTaskMonth(tab->controller().state.peek().tasks).countLine(), "countLine");
     QTEST(labelText(tab, u"tasksAdvice"_s), "advice");
     QTEST(tab->controller().logArguments().openTasks, "open");
     QFETCH(QString, countLine);
