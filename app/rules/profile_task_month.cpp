@@ -60,9 +60,8 @@ ProfileTaskMonth profileTaskMonth(const QList<TaskListRow> &tasks)
 
 int profileOpenTaskCount(const QList<TaskListRow> &tasks)
 {
-    return static_cast<int>(std::count_if(tasks.cbegin(), tasks.cend(), [](const TaskListRow &task) {
-        return taskEffectiveApiStatus(task.status, task.dueDate) != u"completed";
-    }));
+    return static_cast<int>(std::count_if(tasks.cbegin(), tasks.cend(),
+        [](const TaskListRow &task) { return taskEffectiveApiStatus(task.status, task.dueDate) != u"completed"; }));
 }
 
 } // namespace corvantile

@@ -59,8 +59,7 @@ EmployeeProfileAttendanceController::EmployeeProfileAttendanceController(
     EmployeeProfileAttendanceInputs inputs, QObject *parent)
     : QObject(parent)
     , _inputs(std::move(inputs))
-{
-}
+{ }
 
 EmployeeProfileAttendanceController::~EmployeeProfileAttendanceController() = default;
 

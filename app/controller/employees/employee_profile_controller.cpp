@@ -111,7 +111,8 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
     try {
         EmployeeUpdateRequest request;
         request.isActive = activate;
-        const EmployeeDetail updated = co_await EmployeesApiService().updateEmployee(branchId, _subject.employeeId, request);
+        const EmployeeDetail updated
+            = co_await EmployeesApiService().updateEmployee(branchId, _subject.employeeId, request);
         if (!self)
             co_return;
         _apply(updated);
@@ -167,8 +168,8 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
             record.employeeNumber, record.faceEnrollmentImageUrl.value_or(QString()), record.fullName);
         if (self) {
             if (result.ok || result.queuedOnServer)
-                showAlert(l10n.pick(u"تم"_s, u"تەواو"_s), aifacePushUserMessage(l10n, result),
-                    kTerminalSuccessDuration);
+                showAlert(
+                    l10n.pick(u"تم"_s, u"تەواو"_s), aifacePushUserMessage(l10n, result), kTerminalSuccessDuration);
             else
                 showAlert(warning, aifacePushUserMessage(l10n, result));
         }

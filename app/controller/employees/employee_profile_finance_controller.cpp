@@ -18,8 +18,7 @@ namespace corvantile {
 EmployeeProfileFinanceController::EmployeeProfileFinanceController(const QString &employeeId, QObject *parent)
     : QObject(parent)
     , _employeeId(employeeId.trimmed())
-{
-}
+{ }
 
 EmployeeProfileFinanceController::~EmployeeProfileFinanceController() = default;
 

@@ -11,8 +11,7 @@ namespace corvantile {
 EmployeeProfileTasksController::EmployeeProfileTasksController(TaskHistoryEmployeeData employee, QObject *parent)
     : QObject(parent)
     , _employee(std::move(employee))
-{
-}
+{ }
 
 EmployeeProfileTasksController::~EmployeeProfileTasksController() = default;
 

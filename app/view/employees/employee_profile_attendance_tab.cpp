@@ -54,7 +54,8 @@ void EmployeeProfileAttendanceTab::build(QWidget *content)
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(px(18), px(12), px(18), px(18));
     row->setSpacing(px(16));
-    row->addWidget(profileparts::summaryColumn(u"ملخص الحضور"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
+    row->addWidget(
+        profileparts::summaryColumn(u"ملخص الحضور"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
     row->addWidget(_recentColumn(content), 7);
 }
 
@@ -104,10 +105,9 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
     const auto count = [](qint64 value) { return static_cast<int>(value); };
     if (stats.workDays > 0) {
         column->addWidget(dailysummary::text(u"توزيع الأيام"_s, 13, kGrey, QFont::Bold, box));
-        QWidget *bar = dailysummary::distribution({{count(stats.onTimeDays), kGreen, u"حاضر"_s},
-                                                      {count(stats.lateDays), kOrange, u"متأخر"_s},
-                                                      {count(stats.absentDays), kRed, u"غائب"_s},
-                                                      {count(stats.leaveDays), kViolet, u"إجازة"_s}},
+        QWidget *bar = dailysummary::distribution(
+            {{count(stats.onTimeDays), kGreen, u"حاضر"_s}, {count(stats.lateDays), kOrange, u"متأخر"_s},
+                {count(stats.absentDays), kRed, u"غائب"_s}, {count(stats.leaveDays), kViolet, u"إجازة"_s}},
             box);
         bar->setObjectName(u"attendanceDistribution"_s);
         column->addWidget(bar);
@@ -153,7 +153,8 @@ QWidget *EmployeeProfileAttendanceTab::_recentColumn(QWidget *parent)
     if (s.loading) {
         items->addWidget(profileparts::spinner(u"attendanceRecentLoading"_s, 28, list));
     } else if (s.error || !s.stats) {
-        items->addWidget(profileparts::message(u"attendanceRecentError"_s, u"تعذّر تحميل سجل الحضور."_s, 14, kGrey, list));
+        items->addWidget(
+            profileparts::message(u"attendanceRecentError"_s, u"تعذّر تحميل سجل الحضور."_s, 14, kGrey, list));
     } else if (s.stats->rows.isEmpty()) {
         items->addWidget(
             profileparts::message(u"attendanceRecentEmpty"_s, u"لا توجد تسجيلات في هذا الشهر بعد"_s, 15, kGrey, list));
@@ -204,9 +205,8 @@ void EmployeeProfileAttendanceTab::openFullLog()
     const EmployeeProfileAttendanceInputs &in = _controller->inputs();
     const EmployeeAttendanceLogSubject subject {
         in.employeeId, in.name, in.jobTitle, in.createdAt, in.workStart, in.profileImageUrl};
-    const platform::PageBuilder builder = [subject](const QVariant &) -> QWidget * {
-        return new EmployeeAttendanceLogPage(subject);
-    };
+    const platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceLogPage(subject); };
     platform::detach(navigator, navigator->pushPage(builder));
 }
 

@@ -48,8 +48,8 @@ void summaryRow(QVBoxLayout *column, const QString &name, const QString &label, 
 {
     auto *row = new QHBoxLayout;
     row->addWidget(dailysummary::text(label, 14, QColor(0x66, 0x70, 0x85), QFont::Normal, nullptr), 1);
-    QLabel *shown = dailysummary::text(value, emphasised ? 16 : 14, colour, emphasised ? QFont::ExtraBold : QFont::Bold,
-        nullptr);
+    QLabel *shown
+        = dailysummary::text(value, emphasised ? 16 : 14, colour, emphasised ? QFont::ExtraBold : QFont::Bold, nullptr);
     shown->setObjectName(name);
     row->addWidget(shown);
     column->addLayout(row);
@@ -146,8 +146,8 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
         line->setObjectName(u"financeDailyLine"_s);
         column->addWidget(line);
     }
-    summaryRow(column, u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s,
-        formatSignedMoney(false, f.deductions), QColor(0xDC, 0x26, 0x26));
+    summaryRow(column, u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, formatSignedMoney(false, f.deductions),
+        QColor(0xDC, 0x26, 0x26));
     summaryRow(column, u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, formatSignedMoney(true, f.bonuses),
         QColor(0x16, 0xA3, 0x4A));
     column->addWidget(divider(box));
@@ -158,7 +158,8 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
     summaryRow(column, u"financeRemaining"_s, u"المتبقي (هذا الشهر)"_s,
         remaining ? formatMoneyKeepingMinus(*remaining) : kUnknown, kSlate);
     if (s.payoutsError) {
-        QLabel *failure = profileparts::message(u"financePayoutsError"_s, *s.payoutsError, 13, AppColors::errorText(), box);
+        QLabel *failure
+            = profileparts::message(u"financePayoutsError"_s, *s.payoutsError, 13, AppColors::errorText(), box);
         failure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         column->addWidget(failure);
     }
@@ -190,9 +191,9 @@ QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
     payout->setObjectName(u"newPayoutButton"_s);
     payout->setFixedHeight(px(46));
     payout->setFont(appFontFor(payoutText, platform::pxFont(14), QFont::Bold));
-    payout->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                              .arg(primary.name())
-                              .arg(platform::pxRadius(12)));
+    payout->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s.arg(primary.name())
+            .arg(platform::pxRadius(12)));
     connect(payout, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openNewPayout);
     column->addWidget(payout);
     return box;

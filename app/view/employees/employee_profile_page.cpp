@@ -129,10 +129,10 @@ void EmployeeProfilePage::_makeTabs(const EmployeeProfileState &s)
     _finance = new EmployeeProfileFinanceTab(
         EmployeeProfileFinanceTab::Subject {id, s.displayName, s.displayRole, record.profileImageUrl}, _tabs);
     _tabs->addWidget(_finance);
-    _attendance = new EmployeeProfileAttendanceTab(EmployeeProfileAttendanceInputs {id, s.displayName, s.displayRole,
-                                                       record.createdAt, record.effectiveWorkStartTime,
-                                                       record.profileImageUrl},
-        _tabs);
+    _attendance
+        = new EmployeeProfileAttendanceTab(EmployeeProfileAttendanceInputs {id, s.displayName, s.displayRole,
+                                               record.createdAt, record.effectiveWorkStartTime, record.profileImageUrl},
+            _tabs);
     _tabs->addWidget(_attendance);
     _tasksTab = new EmployeeProfileTasksTab(TaskHistoryEmployeeData {s.displayName, s.displayRole, 0, id,
                                                 _controller->subject().branchId, record.profileImageUrl},
@@ -163,8 +163,7 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));
     row->addWidget(CorvantileAppBar::leadingBack({}, bar));
-    QWidget *picture
-        = profileparts::avatar(s.record ? s.record->profileImageUrl : std::nullopt, px(44), px(22), bar);
+    QWidget *picture = profileparts::avatar(s.record ? s.record->profileImageUrl : std::nullopt, px(44), px(22), bar);
     picture->setObjectName(u"profileHeaderAvatar"_s);
     row->addWidget(picture);
     auto *texts = new QVBoxLayout;
@@ -177,7 +176,8 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
     texts->addWidget(role);
     row->addLayout(texts, 1);
     const qreal ratio = devicePixelRatioF();
-    QToolButton *alert = topButton(u"sendAlertButton"_s, assetIcon(u"notification_badge"_s, AppColors::primary(), px(22), ratio), bar);
+    QToolButton *alert
+        = topButton(u"sendAlertButton"_s, assetIcon(u"notification_badge"_s, AppColors::primary(), px(22), ratio), bar);
     connect(alert, &QToolButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             platform::detach(navigator, navigator->push(routes::branchSendAlert));
@@ -189,8 +189,8 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
         platform::Navigator *navigator = platform::Navigator::current();
         if (!navigator)
             return;
-        const QVariantMap arguments {{u"branch_id"_s, _controller->subject().branchId},
-            {u"employee_id"_s, _controller->subject().employeeId}};
+        const QVariantMap arguments {
+            {u"branch_id"_s, _controller->subject().branchId}, {u"employee_id"_s, _controller->subject().employeeId}};
         platform::detach(navigator, navigator->push(routes::branchInstantFingerprint, arguments));
     });
     row->addWidget(fingerprint);
@@ -213,9 +213,10 @@ QWidget *EmployeeProfilePage::_tabBar(QWidget *parent)
         tab->setCursor(Qt::PointingHandCursor);
         const bool selected = i == _tabIndex;
         tab->setFont(appFontFor(label, platform::pxFont(14), selected ? QFont::Bold : QFont::Medium));
-        tab->setStyleSheet(u"QPushButton { border: none; border-bottom: 2px solid %1; color: %2; padding: 10px 14px; }"_s
-                               .arg(selected ? AppColors::primary().name() : u"transparent"_s,
-                                   selected ? AppColors::primary().name() : AppColors::bodyText().name()));
+        tab->setStyleSheet(
+            u"QPushButton { border: none; border-bottom: 2px solid %1; color: %2; padding: 10px 14px; }"_s.arg(
+                selected ? AppColors::primary().name() : u"transparent"_s,
+                selected ? AppColors::primary().name() : AppColors::bodyText().name()));
         connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
         row->addWidget(tab);
     }
@@ -237,7 +238,7 @@ QWidget *EmployeeProfilePage::_body(QWidget *parent)
         retry->setObjectName(u"profileRetryButton"_s);
         retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
         retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                              "padding: 10px 22px; }"_s.arg(AppColors::primary().name())
+                             "padding: 10px 22px; }"_s.arg(AppColors::primary().name())
                                  .arg(platform::pxRadius(12)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);

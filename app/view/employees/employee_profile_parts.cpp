@@ -56,7 +56,8 @@ QWidget *columnHeader(
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(link, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { border: none; color: %1; padding: 2px 4px; }"_s.arg(AppColors::primary().name()));
+    button->setStyleSheet(
+        u"QPushButton { border: none; color: %1; padding: 2px 4px; }"_s.arg(AppColors::primary().name()));
     QObject::connect(button, &QPushButton::clicked, row, onTap);
     line->addWidget(button);
     auto *chevron = new QToolButton(row);
@@ -73,9 +74,10 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     box->setObjectName(u"rateBox"_s);
     QColor border = AppColors::primary();
     border.setAlphaF(0.25F);
-    box->setStyleSheet(u"#rateBox { border: 1px solid %1; border-radius: %2px; background: qlineargradient(x1: 1, y1: 0, "
-                       "x2: 0, y2: 1, stop: 0 #E3F2FD, stop: 1 white); }"_s.arg(border.name(QColor::HexArgb))
-                           .arg(platform::pxRadius(14)));
+    box->setStyleSheet(
+        u"#rateBox { border: 1px solid %1; border-radius: %2px; background: qlineargradient(x1: 1, y1: 0, "
+        "x2: 0, y2: 1, stop: 0 #E3F2FD, stop: 1 white); }"_s.arg(border.name(QColor::HexArgb))
+            .arg(platform::pxRadius(14)));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(12));
@@ -105,8 +107,8 @@ QWidget *miniCard(const QString &name, const QString &label, const QString &valu
     box->setObjectName(name);
     QColor edge = colour;
     edge.setAlphaF(0.2F);
-    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(
-        name, tint.name(), edge.name(QColor::HexArgb))
+    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                           .arg(name, tint.name(), edge.name(QColor::HexArgb))
                            .arg(platform::pxRadius(12)));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
@@ -153,8 +155,8 @@ QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidge
 {
     const auto placeholder = [size, radius](QWidget *into) -> QWidget * {
         auto *person = new QLabel(into);
-        person->setPixmap(assetIcon(
-            u"person"_s, AppColors::bodyText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
+        person->setPixmap(
+            assetIcon(u"person"_s, AppColors::bodyText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
         person->setAlignment(Qt::AlignCenter);
         person->setFixedSize(size, size);
         person->setStyleSheet(u"background: #E8EEF5; border-radius: %1px;"_s.arg(radius));

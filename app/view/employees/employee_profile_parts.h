@@ -23,16 +23,16 @@ namespace profileparts {
 [[nodiscard]] QWidget *columnHeader(
     const QString &title, const QString &link, const QString &linkName, std::function<void()> onTap, QWidget *parent);
 // The highlighted box: the ring with the percent and "شهري", the title, the count line and a thin bar.
-[[nodiscard]] QWidget *rateBox(int percent, double fraction, const QString &title, const QString &countLine,
-    QWidget *parent);
+[[nodiscard]] QWidget *rateBox(
+    int percent, double fraction, const QString &title, const QString &countLine, QWidget *parent);
 // A count card: the icon on a small tile, the label over the value in its colour, on the tint.
 [[nodiscard]] QWidget *miniCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
     const QColor &tint, const QString &icon, QWidget *parent);
 // A centred busy ring.
 [[nodiscard]] QWidget *spinner(const QString &name, int size, QWidget *parent);
 // A centred, wrapped message.
-[[nodiscard]] QLabel *message(const QString &name, const QString &text, double size, const QColor &colour,
-    QWidget *parent);
+[[nodiscard]] QLabel *message(
+    const QString &name, const QString &text, double size, const QColor &colour, QWidget *parent);
 // The avatar of the profile: the resolved picture (120 ms fade-in) or a #E8EEF5 box with a person icon.
 [[nodiscard]] QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidget *parent);
 

@@ -2,8 +2,8 @@
 
 #include "controller/employees/employee_profile_controller.h"
 #include "core/money_format.h"
-#include "l10n/view_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/employees/employee_profile_parts.h"
@@ -199,9 +199,9 @@ QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
     const bool active = s.record->isActive;
     QPushButton *button = active
         ? outlinedButton(u"accountButton"_s, u"تعليق الحساب"_s, u"pause"_s, QColor(0xB9, 0x1C, 0x1C),
-              QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), s.activationBusy, parent)
+            QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), s.activationBusy, parent)
         : outlinedButton(u"accountButton"_s, u"تفعيل الحساب"_s, u"play"_s, AppColors::primary(),
-              QColor(0xF0, 0xF9, 0xFF), QColor(0xBF, 0xDB, 0xFE), s.activationBusy, parent);
+            QColor(0xF0, 0xF9, 0xFF), QColor(0xBF, 0xDB, 0xFE), s.activationBusy, parent);
     connect(button, &QPushButton::clicked, this,
         [this, active] { platform::detach(this, _controller.setEmployeeActive(!active)); });
     return button;
@@ -229,14 +229,14 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    QLabel *title = dailysummary::text(
-        registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, colour, QFont::Bold, card);
+    QLabel *title
+        = dailysummary::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, colour, QFont::Bold, card);
     title->setObjectName(u"faceCardTitle"_s);
     title->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
     texts->addWidget(title);
-    QLabel *subtitle = dailysummary::text(
-        registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s, 12,
-        QColor(0x94, 0xA3, 0xB8), QFont::Normal, card);
+    QLabel *subtitle
+        = dailysummary::text(registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s,
+            12, QColor(0x94, 0xA3, 0xB8), QFont::Normal, card);
     subtitle->setStyleSheet(u"color: #94A3B8;"_s);
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
@@ -244,7 +244,8 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     auto *chevron = new QLabel(card);
     chevron->setPixmap(assetIcon(u"chevron_left"_s, QColor(0x94, 0xA3, 0xB8), px(18), chevron->devicePixelRatioF()));
     row->addWidget(chevron);
-    connect(card, &QPushButton::clicked, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
+    connect(
+        card, &QPushButton::clicked, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
     return card;
 }
 

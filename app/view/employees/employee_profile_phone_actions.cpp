@@ -68,10 +68,10 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     column->addWidget(heading);
     QPushButton *call = sheetRow(u"phoneCallRow"_s, u"اتصال"_s, u"phone"_s, content);
     QPushButton *copy = sheetRow(u"phoneCopyRow"_s, u"نسخ الرقم"_s, u"content_copy"_s, content);
-    QObject::connect(call, &QPushButton::clicked, content,
-        [navigator, content] { navigator->closeOverlay(content, u"call"_s); });
-    QObject::connect(copy, &QPushButton::clicked, content,
-        [navigator, content] { navigator->closeOverlay(content, u"copy"_s); });
+    QObject::connect(
+        call, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"call"_s); });
+    QObject::connect(
+        copy, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"copy"_s); });
     column->addWidget(call);
     column->addWidget(copy);
     const QVariant chosen = co_await navigator->showBottomSheet(content);

@@ -54,8 +54,8 @@ BadgeStyle badgeStyle(const QString &effectiveStatus)
     return {u"لم تبدأ"_s, kGrey, QColor(0xF8, 0xFA, 0xFC), u"bell"_s};
 }
 
-QLabel *chip(const QString &name, const QString &text, const QColor &foreground, const QColor &background,
-    QWidget *parent)
+QLabel *chip(
+    const QString &name, const QString &text, const QColor &foreground, const QColor &background, QWidget *parent)
 {
     QLabel *label = dailysummary::text(text, 12, foreground, QFont::Bold, parent);
     label->setObjectName(name);
@@ -82,7 +82,8 @@ void EmployeeProfileTasksTab::build(QWidget *content)
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(px(18), px(12), px(18), px(18));
     row->setSpacing(px(16));
-    row->addWidget(profileparts::summaryColumn(u"ملخص المهام"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
+    row->addWidget(
+        profileparts::summaryColumn(u"ملخص المهام"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
     row->addWidget(_recentColumn(content), 7);
 }
 
@@ -101,7 +102,7 @@ QWidget *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
         auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
         retry->setObjectName(u"tasksRetryButton"_s);
         retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                              "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
+                             "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
                                  .arg(platform::pxRadius(10)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
@@ -172,10 +173,11 @@ QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
     else if (s.error)
         items->addWidget(profileparts::message(u"tasksRecentError"_s, u"تعذّر تحميل المهام."_s, 14, kGrey, list));
     else if (s.tasks.isEmpty())
-        items->addWidget(
-            profileparts::message(u"tasksRecentEmpty"_s, u"لا توجد مهام لهذا الموظف"_s, 15, AppColors::bodyText(), list));
+        items->addWidget(profileparts::message(
+            u"tasksRecentEmpty"_s, u"لا توجد مهام لهذا الموظف"_s, 15, AppColors::bodyText(), list));
     else
-        for (const TaskListRow &task : s.tasks.first(std::min(s.tasks.size(), EmployeeProfileTasksController::kRecentCount)))
+        for (const TaskListRow &task :
+            s.tasks.first(std::min(s.tasks.size(), EmployeeProfileTasksController::kRecentCount)))
             items->addWidget(_taskCard(task, list));
     items->addStretch(1);
     scroll->setWidget(list);
@@ -199,8 +201,9 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     card->setObjectName(u"profileTaskCard"_s);
     card->setProperty("taskId", task.id);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(u"#profileTaskCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(16)));
+    card->setStyleSheet(
+        u"#profileTaskCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
+            platform::pxRadius(16)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -210,7 +213,8 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     chips->setSpacing(px(6));
     chips->addWidget(chip(u"taskStatusChip"_s, style.label, style.foreground, style.background, card));
     if (task.status == u"completed" && task.completedLate)
-        chips->addWidget(chip(u"taskLateChip"_s, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card));
+        chips->addWidget(
+            chip(u"taskLateChip"_s, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card));
     chips->addStretch(1);
     texts->addLayout(chips);
     QLabel *title = dailysummary::text(task.title, 15, AppColors::titleText(), QFont::Bold, card);
@@ -221,7 +225,8 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     tile->setFixedSize(px(40), px(40));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(style.icon, style.foreground, px(22), tile->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: white; border: 1px solid #EEF2F6; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
+    tile->setStyleSheet(
+        u"background: white; border: 1px solid #EEF2F6; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
     upper->addWidget(tile, 0, Qt::AlignTop);
     column->addLayout(upper);
     auto *line = new QFrame(card);
@@ -243,8 +248,8 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     dueCaption->setAlignment(Qt::AlignLeft);
     dueCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
     due->addWidget(dueCaption);
-    QLabel *dueText
-        = dailysummary::text(AppTimeFormat::dayMonthAndTime12hOrg(task.dueDate), 13, AppColors::titleText(), QFont::DemiBold, card);
+    QLabel *dueText = dailysummary::text(
+        AppTimeFormat::dayMonthAndTime12hOrg(task.dueDate), 13, AppColors::titleText(), QFont::DemiBold, card);
     dueText->setAlignment(Qt::AlignLeft);
     due->addWidget(dueText);
     lower->addLayout(due);

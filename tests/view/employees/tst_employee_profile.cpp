@@ -197,9 +197,8 @@ void TestEmployeeProfile::headerGoesFromTheRowToTheRecord()
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
     (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
-    (void)app.navigator->pushPage(employeeProfilePage(
-        EmployeeProfileArguments {QString::fromStdString(id), QString::fromStdString(branch), u"اسم من القائمة"_s,
-            u"وظيفة من القائمة"_s}));
+    (void)app.navigator->pushPage(employeeProfilePage(EmployeeProfileArguments {
+        QString::fromStdString(id), QString::fromStdString(branch), u"اسم من القائمة"_s, u"وظيفة من القائمة"_s}));
     auto *page = qobject_cast<EmployeeProfilePage *>(app.page());
     QVERIFY(page);
     QCOMPARE(labelText(page, u"profileName"_s), u"اسم من القائمة"_s);
@@ -242,8 +241,8 @@ void TestEmployeeProfile::suspendAsksAndSendsTheRecordsBranch()
     QFETCH(bool, confirm);
     PayrollLedger ledger(*_server, 500000, "monthly");
     devserver::Database db(_server->dbPath().toStdString());
-    const std::string branch = (*db.queryOne("SELECT branch_id FROM employees WHERE id = ?", {ledger.id}))["branch_id"]
-                                   .get<std::string>();
+    const std::string branch
+        = (*db.queryOne("SELECT branch_id FROM employees WHERE id = ?", {ledger.id}))["branch_id"].get<std::string>();
     db.execute("UPDATE employees SET is_active = 1 WHERE id = ?", {ledger.id});
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
@@ -346,8 +345,8 @@ void TestEmployeeProfile::terminalOutcome_data()
     QTest::newRow("A12 is no enrolment number")
         << u"UPDATE employees SET employee_number = 'A12' WHERE employee_number = '1001'"_s
         << u"تنبيه: رقم الموظف يجب أن يكون رقماً ليتطابق مع الجهاز (enrollid)"_s << 0;
-    QTest::newRow("no terminal configuration") << u"DELETE FROM fingerprint_terminals"_s
-                                               << u"تنبيه: لم يُضبط جهاز البصمة لهذا الفرع (IP وكلمة المرور)"_s << 0;
+    QTest::newRow("no terminal configuration")
+        << u"DELETE FROM fingerprint_terminals"_s << u"تنبيه: لم يُضبط جهاز البصمة لهذا الفرع (IP وكلمة المرور)"_s << 0;
     QTest::newRow("the device queued nothing")
         << u"UPDATE fingerprint_terminals SET is_active = 0"_s
         << u"تنبيه: تعذر الاتصال بجهاز البصمة. تأكد أن الهاتف والجهاز على نفس WiFi، وأن عنوان IP الجهاز محدّث في إعدادات جهاز البصمة للفرع."_s
@@ -360,7 +359,8 @@ void TestEmployeeProfile::terminalOutcome()
     QFETCH(QString, setup);
     QFETCH(QString, snackbar);
     QFETCH(int, queued);
-    testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    testsupport::DevServerFixture server(
+        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     devserver::Database db(server.dbPath().toStdString());
     if (!setup.isEmpty() && setup != u"service")
         db.execute(setup.toStdString());
@@ -405,8 +405,8 @@ void TestEmployeeProfile::personalRows_data()
     QTest::addColumn<QString>("salaryText");
     QTest::addColumn<QString>("typeText");
     QTest::addColumn<QString>("phoneText");
-    QTest::newRow("999.5 rounds up to 1,000") << 999.5 << u"monthly"_s << u" 0770 555 1234 "_s << u"1,000 د.ع"_s
-                                               << u"شهري"_s << u"0770 555 1234"_s;
+    QTest::newRow("999.5 rounds up to 1,000")
+        << 999.5 << u"monthly"_s << u" 0770 555 1234 "_s << u"1,000 د.ع"_s << u"شهري"_s << u"0770 555 1234"_s;
     QTest::newRow("0 and daily") << 0.0 << u"daily"_s << u""_s << u"0 د.ع"_s << u"يومي"_s << u"لا يوجد"_s;
 }
 
@@ -497,13 +497,14 @@ void TestEmployeeProfile::attendanceRequestedRange()
     testsupport::TestClock::set(QDateTime(QDate(2026, 6, 15), QTime(7, 0), Qt::UTC));
     PayrollLedger ledger(*_server, 500000, "monthly");
     devserver::Database(_server->dbPath().toStdString())
-        .execute("UPDATE employees SET work_start_time = ?, work_end_time = ?, uses_organization_default_work_times = 0 "
-                 "WHERE id = ?",
+        .execute(
+            "UPDATE employees SET work_start_time = ?, work_end_time = ?, uses_organization_default_work_times = 0 "
+            "WHERE id = ?",
             {start.toStdString(), end.toStdString(), ledger.id});
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    EmployeeProfileAttendanceController controller(EmployeeProfileAttendanceInputs {QString::fromStdString(ledger.id),
-        u"سارا"_s, u"محاسبة"_s, std::nullopt, u"09:00"_s, std::nullopt});
+    EmployeeProfileAttendanceController controller(EmployeeProfileAttendanceInputs {
+        QString::fromStdString(ledger.id), u"سارا"_s, u"محاسبة"_s, std::nullopt, u"09:00"_s, std::nullopt});
     _server->clearRecordedRequests();
     platform::detach(&controller, controller.load());
     QTRY_VERIFY(!controller.state.peek().loading);
@@ -513,9 +514,9 @@ void TestEmployeeProfile::attendanceRequestedRange()
     for (const devserver::RecordedRequest &request : _server->recordedRequests()) {
         const QUrlQuery query(QString::fromStdString(request.query));
         if (query.hasQueryItem(u"work_date_to"_s) || query.hasQueryItem(u"date_to"_s))
-            ranges << QString::fromStdString(request.path) + u" "_s
-                    + query.queryItemValue(u"work_date_from"_s) + query.queryItemValue(u"date_from"_s) + u".."_s
-                    + query.queryItemValue(u"work_date_to"_s) + query.queryItemValue(u"date_to"_s);
+            ranges << QString::fromStdString(request.path) + u" "_s + query.queryItemValue(u"work_date_from"_s)
+                    + query.queryItemValue(u"date_from"_s) + u".."_s + query.queryItemValue(u"work_date_to"_s)
+                    + query.queryItemValue(u"date_to"_s);
     }
     QVERIFY2(!ranges.isEmpty(), "no ranged request");
     QFETCH(QString, to);
@@ -566,17 +567,18 @@ void TestEmployeeProfile::tasksSummary_data()
     QTest::addColumn<int>("open");
     const QString lrm(QChar(0x200E));
     QTest::newRow("1 of 3 completed, none overdue")
-        << QStringList {u"completed@20"_s, u"pending@20"_s, u"in_progress@25"_s} << 33 << u"مكتملة "_s + lrm + u"1 / 3"_s
-        << u"ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري."_s << 2;
+        << QStringList {u"completed@20"_s, u"pending@20"_s, u"in_progress@25"_s} << 33
+        << u"مكتملة "_s + lrm + u"1 / 3"_s << u"ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري."_s << 2;
     QTest::newRow("1 of 3 completed, one in progress past due")
         << QStringList {u"completed@20"_s, u"pending@20"_s, u"in_progress@2"_s} << 33 << u"مكتملة "_s + lrm + u"1 / 3"_s
         << u"يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز."_s << 2;
     QTest::newRow("exactly 80 % with one overdue")
         << QStringList {u"completed@1"_s, u"completed@2"_s, u"completed@3"_s, u"completed@4"_s, u"pending@5"_s} << 80
-        << u"مكتملة "_s + lrm + u"4 / 5"_s << u"أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية."_s << 1;
-    QTest::newRow("50 % without overdue") << QStringList {u"completed@20"_s, u"pending@20"_s} << 50
-                                          << u"مكتملة "_s + lrm + u"1 / 2"_s
-                                          << u"تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها."_s << 1;
+        << u"مكتملة "_s + lrm + u"4 / 5"_s << u"أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية."_s
+        << 1;
+    QTest::newRow("50 % without overdue")
+        << QStringList {u"completed@20"_s, u"pending@20"_s} << 50 << u"مكتملة "_s + lrm + u"1 / 2"_s
+        << u"تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها."_s << 1;
     QTest::newRow("tasks only in other months count as open")
         << QStringList {u"pending@-20"_s, u"completed@-21"_s} << 0 << u"لا مهام مُستحقة هذا الشهر بعد"_s
         << u"لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن."_s << 1;
@@ -594,9 +596,9 @@ void TestEmployeeProfile::tasksSummary()
         const QDate due = day > 0 ? QDate(2026, 5, day) : QDate(2026, 4, -day);
         db.execute("INSERT INTO tasks (id, org_id, branch_id, employee_id, title, due_date, status, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {devserver::crypto::newId(), (*owner)["org_id"].get<std::string>(), (*owner)["branch_id"].get<std::string>(),
-                ledger.id, task.toStdString(),
-                orgWall(due, "12:00"), parts.at(0).toStdString(), may(1)});
+            {devserver::crypto::newId(), (*owner)["org_id"].get<std::string>(),
+                (*owner)["branch_id"].get<std::string>(), ledger.id, task.toStdString(), orgWall(due, "12:00"),
+                parts.at(0).toStdString(), may(1)});
     }
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
@@ -651,23 +653,21 @@ void TestEmployeeProfile::financeOneRule_data()
     QTest::addColumn<QString>("remaining");
     QTest::newRow("the example month") << u"example"_s << u"900,000 د.ع"_s << u"- 25,000 د.ع"_s << u"+ 50,000 د.ع"_s
                                        << u"925,000 د.ع"_s << u"500,000 د.ع"_s << u"425,000 د.ع"_s;
-    QTest::newRow("a settled bonus still counts") << u"settled"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
-                                                  << u"+ 50,000 د.ع"_s << u"1,050,000 د.ع"_s << u"1,050,000 د.ع"_s
-                                                  << u"0 د.ع"_s;
-    QTest::newRow("last month's pay made on the 2nd") << u"lastMonth"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
-                                                      << u"0 د.ع"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
-                                                      << u"1,000,000 د.ع"_s;
-    QTest::newRow("a cancelled payout pays nothing") << u"cancelled"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
-                                                     << u"0 د.ع"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
-                                                     << u"1,000,000 د.ع"_s;
+    QTest::newRow("a settled bonus still counts")
+        << u"settled"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"+ 50,000 د.ع"_s << u"1,050,000 د.ع"_s
+        << u"1,050,000 د.ع"_s << u"0 د.ع"_s;
+    QTest::newRow("last month's pay made on the 2nd")
+        << u"lastMonth"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s
+        << u"1,000,000 د.ع"_s;
+    QTest::newRow("a cancelled payout pays nothing") << u"cancelled"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s
+                                                     << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"1,000,000 د.ع"_s;
     QTest::newRow("22:30 UTC on the last day is this month")
-        << u"lateEvening"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"+ 10,000 د.ع"_s << u"1,010,000 د.ع"_s
-        << u"0 د.ع"_s << u"1,010,000 د.ع"_s;
-    QTest::newRow("3 days at 25,000") << u"daily"_s << u"75,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s
-                                      << u"75,000 د.ع"_s << u"0 د.ع"_s << u"75,000 د.ع"_s;
-    QTest::newRow("an overpaid month keeps its minus") << u"overpaid"_s << u"100,000 د.ع"_s << u"0 د.ع"_s
-                                                       << u"0 د.ع"_s << u"100,000 د.ع"_s << u"150,000 د.ع"_s
-                                                       << u"- 50,000 د.ع"_s;
+        << u"lateEvening"_s << u"1,000,000 د.ع"_s << u"0 د.ع"_s << u"+ 10,000 د.ع"_s << u"1,010,000 د.ع"_s << u"0 د.ع"_s
+        << u"1,010,000 د.ع"_s;
+    QTest::newRow("3 days at 25,000") << u"daily"_s << u"75,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"75,000 د.ع"_s
+                                      << u"0 د.ع"_s << u"75,000 د.ع"_s;
+    QTest::newRow("an overpaid month keeps its minus") << u"overpaid"_s << u"100,000 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s
+                                                       << u"100,000 د.ع"_s << u"150,000 د.ع"_s << u"- 50,000 د.ع"_s;
 }
 
 void TestEmployeeProfile::financeOneRule()
@@ -740,8 +740,8 @@ void TestEmployeeProfile::financeFailedPayoutsReadUnknown()
     QCOMPARE(labelText(tab, u"financeRemaining"_s), u"—"_s);
     QCOMPARE(labelText(tab, u"financeBase"_s), u"1,000,000 د.ع"_s);
     const QString message = labelText(tab, u"financePayoutsError"_s);
-    QVERIFY2(!message.isEmpty() && message != u"(missing)"_s && !message.startsWith(u"Exception"_s),
-        qPrintable(message));
+    QVERIFY2(
+        !message.isEmpty() && message != u"(missing)"_s && !message.startsWith(u"Exception"_s), qPrintable(message));
     QStringList shown;
     for (const FinanceMovementCard *card : tab->findChildren<FinanceMovementCard *>())
         shown << card->movement().id;
@@ -781,7 +781,8 @@ void TestEmployeeProfile::screenshots()
         if (i == 3)
             QTRY_VERIFY(!page->tasksTab()->controller().state.peek().loading);
         QTest::qWait(150);
-        testsupport::saveScreenshot(app.navigator->view(), u"employee_profile_%1_%2_tab%3.png"_s.arg(language, role).arg(i));
+        testsupport::saveScreenshot(
+            app.navigator->view(), u"employee_profile_%1_%2_tab%3.png"_s.arg(language, role).arg(i));
     }
 }
 
