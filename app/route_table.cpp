@@ -24,6 +24,7 @@
 #include "controller/leaves/leave_log_controller.h"
 #include "controller/notifications/notifications_controller.h"
 #include "controller/notifications/send_alert_controller.h"
+#include "controller/payroll/financial_management_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
 #include "view/account/change_password_page.h"
@@ -51,6 +52,8 @@
 #include "view/branch/daily_tasks_summary_page.h"
 #include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/add_edit_branch_page.h"
+#include "view/branches/branch_admin_actions_log_page.h"
+#include "view/branches/branch_admin_profile_page.h"
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/branches_page.h"
 #include "view/branches/home_placeholder_page.h"
@@ -67,11 +70,16 @@
 #include "view/notifications/send_alert_success_page.h"
 #include "view/payroll/deductions_log_page.h"
 #include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/employee_rewards_deductions_page.h"
+#include "view/payroll/employee_salary_summary_page.h"
+#include "view/payroll/financial_management_page.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_bonus_page.h"
 #include "view/payroll/salary_deduction_page.h"
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/settings/employee_of_month_page.h"
+#include "view/settings/reward_points_settings_page.h"
 #include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/employee_task_log_page.h"
@@ -103,6 +111,24 @@ platform::PageBuilder financialProfilePage(const QString &)
     return [](const QVariant &argument) {
         const auto read = RouteArguments::financialProfile(argument);
         return new EmployeeFinancialProfilePage({read.employeeId, read.name, read.role, read.profileImageUrl});
+    };
+}
+
+platform::PageBuilder financialManagementPage(const QString &)
+{
+    return [](const QVariant &argument) {
+        return new FinancialManagementPage(FinancialManagementController::initialFilterFrom(
+            RouteArguments::integer(argument, QStringLiteral("initial_filter"))));
+    };
+}
+
+platform::PageBuilder branchAdminProfilePage(const QString &)
+{
+    return [](const QVariant &argument) {
+        const QVariant admin = RouteArguments::branchAdmin(argument);
+        return new BranchAdminProfilePage(admin.metaType() == QMetaType::fromType<BranchAdminUser>()
+                ? admin.value<BranchAdminUser>()
+                : BranchAdminUser {});
     };
 }
 
@@ -179,8 +205,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::employeeInstantFingerprintVerify, pageOf<InstantFingerprintVerifyPage>,
             std::make_shared<InstantFingerprintVerifyBinding>()),
         entry(routes::employeeHome, pageOf<EmployeeHomePage>, std::make_shared<EmployeeHomeBinding>()),
-        entry(routes::employeeSalarySummary, placeholder),
-        entry(routes::employeeBonusesDeductions, placeholder),
+        entry(routes::employeeSalarySummary, pageOf<EmployeeSalarySummaryPage>),
+        entry(routes::employeeBonusesDeductions, pageOf<EmployeeRewardsDeductionsPage>),
         entry(routes::employeeMyAttendance, pageOf<EmployeeMyAttendancePage>),
         entry(routes::employeeTaskDetails, employeeTaskDetailsPage),
         entry(routes::branches, pageOf<BranchesPage>, bind<BranchesController, BindingMode::lazy>()),
@@ -189,8 +215,9 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchBranchAdmins, pageOf<BranchAdminsPage>, branchAdmins),
         entry(routes::branchBranchAdminsAddEdit, pageOf<AddEditBranchAdminPage>,
             std::make_shared<AddBranchAdminBinding>()),
-        entry(routes::branchBranchAdminsProfile, placeholder, branchAdmins),
-        entry(routes::branchManagerActionsLog, placeholder, bind<BranchAdminActionsLogController, BindingMode::lazy>()),
+        entry(routes::branchBranchAdminsProfile, branchAdminProfilePage, branchAdmins),
+        entry(routes::branchManagerActionsLog, pageOf<BranchAdminActionsLogPage>,
+            bind<BranchAdminActionsLogController, BindingMode::lazy>()),
         entry(routes::branchAddEmployee, pageOf<AddEmployeePage>, std::make_shared<AddEmployeeBinding>()),
         entry(routes::branchEmployeeAccountPermissions, pageOf<EmployeeAccountPermissionsPage>,
             std::make_shared<EmployeeAccountPermissionsBinding>()),
@@ -209,12 +236,12 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchProcedureRules, placeholder),
         entry(routes::branchWorkSchedule, placeholder),
         entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),
-        entry(routes::branchRewardPointsSettings, placeholder),
+        entry(routes::branchRewardPointsSettings, pageOf<RewardPointsSettingsPage>),
         entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
             bind<ChangePasswordController, BindingMode::lazy>()),
         entry(routes::branchPersonalInfo, pageOf<PersonalInfoPage>, meProfile),
         entry(routes::accountNotificationSettings, pageOf<NotificationSettingsPage>, meProfile),
-        entry(routes::branchFinancialManagement, placeholder),
+        entry(routes::branchFinancialManagement, financialManagementPage),
         entry(routes::branchEmployeeFinancialProfile, financialProfilePage),
         entry(routes::branchLeaves, pageOf<LeavesPage>),
         entry(routes::branchLeaveRequests, pageOf<LeaveRequestsInboxPage>),
@@ -232,7 +259,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::tasksDailySummary, pageOf<DailyTasksSummaryPage>, std::make_shared<DailyTasksSummaryBinding>()),
         entry(routes::attendanceDailySummary, pageOf<DailyAttendanceSummaryPage>,
             bind<DailyAttendanceSummaryController, BindingMode::ifAbsent>()),
-        entry(routes::branchEmployeeOfMonth, placeholder),
+        entry(routes::branchEmployeeOfMonth, pageWithArgument<EmployeeOfMonthPage>),
     };
 }
 

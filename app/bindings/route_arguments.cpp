@@ -48,6 +48,31 @@ std::optional<QString> RouteArguments::text(const QVariant &argument, const QStr
     }
 }
 
+std::optional<qint64> RouteArguments::integer(const QVariant &argument, const QString &key)
+{
+    const QVariantMap map = mapOf(argument);
+    const auto found = map.constFind(key);
+    if (found == map.cend() || !found->isValid() || found->isNull())
+        return std::nullopt;
+    switch (found->typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return found->toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double value = found->toDouble();
+        if (!std::isfinite(value) || std::trunc(value) != value || std::abs(value) > double(1LL << 53))
+            return std::nullopt;
+        return qint64(value);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<BranchItem> RouteArguments::branch(const QVariant &argument)
 {
     if (argument.metaType() != QMetaType::fromType<BranchItem>())

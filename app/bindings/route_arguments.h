@@ -48,6 +48,8 @@ public:
     };
 
     [[nodiscard]] static std::optional<QString> text(const QVariant &argument, const QString &key);
+    // The entry when it is a whole number (not a text of digits, not a fraction); none otherwise.
+    [[nodiscard]] static std::optional<qint64> integer(const QVariant &argument, const QString &key);
     [[nodiscard]] static std::optional<BranchItem> branch(const QVariant &argument);
     [[nodiscard]] static InstantFingerprintVerify instantFingerprintVerify(const QVariant &argument);
     // The "admin" entry as passed (a BranchAdminUser), or an invalid value meaning create.

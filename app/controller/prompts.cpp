@@ -76,6 +76,12 @@ QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(b
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<BranchAdminFilterChoice>> Prompts::pickBranchAdminFilter(
+    QList<BranchAdminUser>, std::optional<QString>)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QDate>> Prompts::pickDate(QDate, QDate, QDate)
 {
     co_return std::nullopt;
@@ -146,6 +152,11 @@ std::function<void()> Prompts::showBlockingProgress()
 }
 
 QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickMonth(int, int, int)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Prompts::MonthChoice>> Prompts::pickEmployeeOfMonthMonth(int, int, CivilDate)
 {
     co_return std::nullopt;
 }

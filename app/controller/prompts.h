@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/civil_date.h"
+#include "model/branches/branch_admin_user.h"
 #include "model/branches/branch_item.h"
 #include "model/fingerprint/instant_fingerprint_assignment_row.h"
 #include "model/leaves/leave_detail_view_data.h"
@@ -68,6 +70,14 @@ struct BranchMapPickerRequest
     double initialRadiusMeters = 100;
 };
 
+// The administrator picked in the action log's filter dialog, or "all".
+struct BranchAdminFilterChoice
+{
+    bool all = false;
+    std::optional<QString> email;
+    QString label;
+};
+
 // What controllers ask of the screen (dialogs, sheets, pickers, pushed pages) without building a widget. The
 // view layer answers by default (ViewPrompts); a test installs its own answers and restores the default.
 class Prompts
@@ -106,6 +116,10 @@ public:
     // month (a year outside the list stays unless another is picked); nothing when cancelled. Not answered by
     // default: nothing.
     virtual QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear);
+    // The employee of the month's month picker: the years 2020 up to the organisation's current month, which it never
+    // passes; opened on year and month. Not answered by default: nothing.
+    virtual QCoro::Task<std::optional<MonthChoice>> pickEmployeeOfMonthMonth(
+        int year, int month, CivilDate organisationMonthStart);
     // A titled list of rows to choose one from, as a dialog or as a bottom sheet; the chosen row's index, nothing
     // when closed without a choice. Not answered by default: nothing.
     virtual QCoro::Task<std::optional<int>> chooseRow(
@@ -142,6 +156,9 @@ public:
     // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
     // tasks applies to this task or to the whole series; none when cancelled or dismissed.
     virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);
+    // The action log's administrator picker over the list (or its failure); none when closed without a choice.
+    virtual QCoro::Task<std::optional<BranchAdminFilterChoice>> pickBranchAdminFilter(
+        QList<BranchAdminUser> admins, std::optional<QString> error);
     // The calendar: the day confirmed between first and last, or none.
     virtual QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
     // The roster's delete question; true only for "حذف".

@@ -9,6 +9,7 @@
 #include "view/auth/login_feedback_dialog.h"
 #include "view/branch/branch_picker_sheet.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branches/branch_admin_picker_dialog.h"
 #include "view/branches/branch_map_picker_page.h"
 #include "view/branches/delete_branch_sheet.h"
 #include "view/fingerprint/instant_fingerprint_success_page.h"
@@ -21,6 +22,7 @@
 #include "view/payroll/salary_bonus_confirm_page.h"
 #include "view/payroll/salary_deduction_confirm_page.h"
 #include "view/payroll/salary_summary_log_page.h"
+#include "view/settings/employee_of_month_month_picker.h"
 #include "view/tasks/task_visit_location_picker_page.h"
 #include "widget/app_dialog.h"
 #include "widget/employee_transfer_branch_sheet.h"
@@ -226,6 +228,15 @@ QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskSco
     co_return co_await RecurringTaskScopeDialog::ask(*navigator, isDelete, seriesCount);
 }
 
+QCoro::Task<std::optional<BranchAdminFilterChoice>> ViewPrompts::pickBranchAdminFilter(
+    QList<BranchAdminUser> admins, std::optional<QString> error)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    co_return co_await BranchAdminPickerDialog::show(*navigator, std::move(admins), std::move(error));
+}
+
 QCoro::Task<std::optional<QDate>> ViewPrompts::pickDate(QDate initial, QDate first, QDate last)
 {
     platform::Navigator *navigator = platform::Navigator::current();
@@ -375,6 +386,31 @@ QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickMonth(int year
     co_return MonthChoice {pair.x(), pair.y()};
 }
 
+QCoro::Task<std::optional<Prompts::MonthChoice>> ViewPrompts::pickEmployeeOfMonthMonth(
+    int year, int month, CivilDate organisationMonthStart)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return std::nullopt;
+    auto *picker = new EmployeeOfMonthMonthPicker(year, month, organisationMonthStart);
+    QObject::connect(picker, &EmployeeOfMonthMonthPicker::confirmed, picker, [picker](int chosenYear, int chosenMonth) {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(picker, QVariant::fromValue(QPoint(chosenYear, chosenMonth)));
+    });
+    QObject::connect(picker, &EmployeeOfMonthMonthPicker::cancelled, picker, [picker] {
+        if (platform::Navigator *nav = platform::Navigator::current())
+            nav->closeOverlay(picker);
+    });
+    platform::OverlayOptions options;
+    options.barrierDismissible = false;
+    options.barrierOpacity = 0.5;
+    const QVariant answer = co_await navigator->showDialog(picker, options);
+    if (answer.metaType() != QMetaType::fromType<QPoint>())
+        co_return std::nullopt;
+    const QPoint pair = answer.toPoint();
+    co_return MonthChoice {pair.x(), pair.y()};
+}
+
 QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
     QString title, QStringList rows, QString cancelLabel, bool asSheet)
 {
@@ -390,7 +426,9 @@ QCoro::Task<std::optional<int>> ViewPrompts::chooseRow(
         if (platform::Navigator *nav = platform::Navigator::current())
             nav->closeOverlay(chooser);
     });
-    const QVariant answer = co_await (asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser));
+    // Never one co_await over a ?: of two tasks: GCC 12 destroys the chosen temporary twice.
+    QCoro::Task<QVariant> shown = asSheet ? navigator->showBottomSheet(chooser) : navigator->showDialog(chooser);
+    const QVariant answer = co_await std::move(shown);
     if (answer.metaType() != QMetaType::fromType<int>())
         co_return std::nullopt;
     co_return answer.toInt();

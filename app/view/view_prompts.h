@@ -21,6 +21,8 @@ public:
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override;
     QCoro::Task<std::optional<MonthChoice>> pickMonth(int year, int month, int organisationYear) override;
+    QCoro::Task<std::optional<MonthChoice>> pickEmployeeOfMonthMonth(
+        int year, int month, CivilDate organisationMonthStart) override;
     QCoro::Task<std::optional<int>> chooseRow(
         QString title, QStringList rows, QString cancelLabel, bool asSheet) override;
     QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
@@ -36,6 +38,8 @@ public:
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;
+    QCoro::Task<std::optional<BranchAdminFilterChoice>> pickBranchAdminFilter(
+        QList<BranchAdminUser> admins, std::optional<QString> error) override;
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override;
     QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave() override;
     QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(std::optional<QString> branchIdOverride,

@@ -72,8 +72,12 @@ QList<MyText::Line> MyText::_lines(double width) const
         const bool last = _style.maxLines > 0 && lines.size() + 1 == _style.maxLines;
         const bool cut = last && line.textStart() + line.textLength() < text.size();
         QString shown = text.mid(line.textStart(), line.textLength());
-        if (cut && _style.overflow == Overflow::Ellipsis)
-            shown = metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+        if (cut && _style.overflow == Overflow::Ellipsis) {
+            // Cut at a line break, the next lines must not join this one.
+            const QString rest = shown.endsWith(QChar::LineSeparator) ? shown.trimmed() + QChar(0x2026)
+                                                                      : text.mid(line.textStart()).simplified();
+            shown = metrics.elidedText(rest, Qt::ElideRight, width);
+        }
         lines.append({shown.trimmed(), static_cast<double>(lines.size()) * lineHeight});
         if (last)
             break;

@@ -109,6 +109,8 @@ void seedPeople(DemoSeed &seed)
             [password = accountText(account, "password"), iterations = seed.passwordHashIterations] {
                 return crypto::hashPassword(password, iterations);
             }));
+    // Every fourth account has no registered face; the further branch administrators do not shift the pattern.
+    std::size_t furtherAdmins = 0;
     for (std::size_t i = 0; i < seed.accounts.size(); ++i) {
         const Json &account = seed.accounts[i];
         const std::string role = accountText(account, "role");
@@ -126,7 +128,11 @@ void seedPeople(DemoSeed &seed)
         if (role == roles::orgAdmin)
             seed.managerUserId = userId;
         if (role == roles::branchAdmin) {
-            seed.branchAdminUserId = userId;
+            // The first administrator of the file is the demo's one; the others are colleagues.
+            if (seed.branchAdminUserId.empty())
+                seed.branchAdminUserId = userId;
+            else
+                ++furtherAdmins;
             db.execute("INSERT INTO branch_admin_branches (user_id, branch_id) VALUES (?, ?)", {userId, branchId});
         }
         if (!employee && role != roles::branchAdmin)
@@ -145,7 +151,8 @@ void seedPeople(DemoSeed &seed)
             {employeeId, seed.orgId, branchId, userId, name, accountText(account, "job_title"),
                 number.empty() ? SqlParam(nullptr) : SqlParam(number), accountText(account, "phone"),
                 account.value("salary", 0.0), account.value("salary_type", std::string("monthly")),
-                account.value("is_delegate", false), !employee, !employee || i % 4 != 3, startDay, createdAt});
+                account.value("is_delegate", false), !employee, !employee || (i - furtherAdmins) % 4 != 3, startDay,
+                createdAt});
         if (employee)
             seed.employees.push_back(db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value());
     }

@@ -36,10 +36,11 @@ void seedAttendance(DemoSeed &seed)
         const double lng = branch["longitude"].get<double>() - 0.0001 * static_cast<double>(i % 2);
         const WorkTimes times = effectiveWorkTimes(seed.db, employee);
         const std::string now = seed.clock.isoNow();
-        // The main branch keeps a history from the 1st of the previous month, so both months have their absences.
+        // The main branch keeps a history from the 1st of the month before the previous one, so the last months
+        // have their absences and the employee of the month has history to step back to.
         int firstOffset = -20;
         if (employee["branch_id"] == Json(seed.mainBranchId)) {
-            const std::string firstDay = firstOfPreviousMonth(seed.clock.orgDate());
+            const std::string firstDay = firstOfPreviousMonth(firstOfPreviousMonth(seed.clock.orgDate()));
             while (seed.clock.orgDate(firstOffset - 1) >= firstDay)
                 --firstOffset;
         }

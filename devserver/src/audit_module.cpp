@@ -35,6 +35,26 @@ void migrate(Database &db)
     )sql");
 }
 
+// The log's keys: "employee.update" is stored as the action "update" of the entity type "employees".
+std::string actionKey(const std::string &action)
+{
+    const auto dot = action.find('.');
+    return dot == std::string::npos ? action : action.substr(dot + 1);
+}
+
+std::string entityTypeKey(const std::string &type)
+{
+    if (type == "employee")
+        return "employees";
+    if (type == "task")
+        return "tasks";
+    if (type == "payout")
+        return "finance_payout";
+    if (type == "leave")
+        return "leaves";
+    return type;
+}
+
 void insert(
     Database &db, const std::string &orgId, const Json &actor, const AuditEntry &entry, const std::string &createdAt)
 {
@@ -43,8 +63,9 @@ void insert(
     db.execute("INSERT INTO branch_admin_actions (id, org_id, actor_user_id, actor_email, actor_name, action, "
                "entity_type, entity_id, entity_label, employee_number, employee_name, before_json, after_json, "
                "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], entry.action, entry.entityType,
-            entry.entityId, entry.entityLabel, employee.is_null() ? Json() : employee["employee_number"],
+        {crypto::newId(), orgId, actor["id"], actor["email"], actor["full_name"], actionKey(entry.action),
+            entityTypeKey(entry.entityType), entry.entityId, entry.entityLabel,
+            employee.is_null() ? Json() : employee["employee_number"],
             employee.is_null() ? Json() : employee["full_name"], text(entry.before), text(entry.after), createdAt});
 }
 

@@ -277,6 +277,19 @@ Json attendanceProfile(Database &db, const Json &user)
     return out;
 }
 
+// The employee record that carries an administrator's attendance and pay, placed in his first branch.
+void createProxy(RequestContext &ctx, const Json &user)
+{
+    const auto branch = ctx.db.queryOne("SELECT b.id FROM branch_admin_branches l JOIN branches b ON b.id = "
+                                        "l.branch_id WHERE l.user_id = ? ORDER BY b.is_main DESC, b.name LIMIT 1",
+        {user["id"]});
+    if (!branch)
+        throw ApiError(422, "مدير الفرع غير مرتبط بأي فرع");
+    ctx.db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, is_branch_admin_proxy, "
+                   "created_at) VALUES (?, ?, ?, ?, ?, 1, ?)",
+        {crypto::newId(), user["org_id"], (*branch)["id"], user["id"], user["full_name"], ctx.server.clock.isoNow()});
+}
+
 void patchAttendanceProfile(RequestContext &ctx)
 {
     ctx.requireRole({roles::orgAdmin});
@@ -289,6 +302,8 @@ void patchAttendanceProfile(RequestContext &ctx)
             times[key] = body.json().at(key);
     ctx.db.transaction([&] {
         ctx.db.execute("UPDATE users SET attendance_enabled = ? WHERE id = ?", {enabled, user["id"]});
+        if (enabled && !proxyOf(ctx.db, user["id"]))
+            createProxy(ctx, user);
         if (const auto proxy = proxyOf(ctx.db, user["id"]); proxy && !times.empty())
             employees::applyFields(ctx.db, (*proxy)["id"].get<std::string>(), RequestBody(times));
     });

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace devserver {
@@ -47,11 +48,11 @@ constexpr std::array kMainBranchAdmins {
     MainBranchAdmin {"", "s.unnamed@rafidain-demo.iq", false, true},
 };
 
-// Check-ins and check-outs from the 1st of the previous month up to today, with a few days missed.
+// Check-ins and check-outs from the 1st of the month before the previous one up to today, with a few days missed.
 void seedHistory(DemoSeed &seed, const std::string &employeeId, const Json &branch, int seedNumber)
 {
     const std::string now = seed.clock.isoNow();
-    const std::string firstDay = firstOfPreviousMonth(seed.clock.orgDate());
+    const std::string firstDay = firstOfPreviousMonth(firstOfPreviousMonth(seed.clock.orgDate()));
     const WorkTimes times = effectiveWorkTimes(seed.db, Json {{"org_id", seed.orgId}});
     int offset = 0;
     while (seed.clock.orgDate(offset - 1) >= firstDay)
@@ -120,6 +121,26 @@ void seedLeaveDelegation(DemoSeed &seed)
     }
 }
 
+// The same calendar day a year earlier (29 February becomes the 28th), so that a first payout then falls due on it.
+std::string yearEarlier(const std::string &date)
+{
+    std::string day = date.substr(8, 2);
+    if (date.substr(5, 2) == "02" && day == "29")
+        day = "28";
+    return std::to_string(std::stoi(date.substr(0, 4)) - 1) + "-" + date.substr(5, 2) + "-" + day;
+}
+
+// Monthly salaries first paid on today's day of the month, on tomorrow's and on a 31st.
+void seedSalaryAnchors(DemoSeed &seed)
+{
+    const std::array anchors {std::pair {"2001", yearEarlier(seed.clock.orgDate())},
+        std::pair {"2003", yearEarlier(seed.clock.orgDate(1))},
+        std::pair {"2005", std::to_string(std::stoi(seed.clock.orgDate().substr(0, 4)) - 1) + "-01-31"}};
+    for (const auto &[number, date] : anchors)
+        seed.db.execute("UPDATE employees SET first_salary_payout_at = ? WHERE org_id = ? AND employee_number = ?",
+            {wire::isoFromOrgWall(date, "09:00"), seed.orgId, std::string(number)});
+}
+
 void seedRoster(DemoSeed &seed)
 {
     Database &db = seed.db;
@@ -159,6 +180,7 @@ void seedRoster(DemoSeed &seed)
     }
     seedMainBranchAdmins(seed, branch);
     seedLeaveDelegation(seed);
+    seedSalaryAnchors(seed);
 }
 
 } // namespace

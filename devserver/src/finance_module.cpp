@@ -109,6 +109,60 @@ void seedPartlyPaidMonth(DemoSeed &seed, const Json &employee)
     insertMovement("finance_deductions", 8000, "غياب نصف يوم", daysAgo(seed.clock, 0));
 }
 
+// The demo employee's own months: movements over several weeks, settled and unsettled, one a task caused, last
+// month's pay made this month and a payout cancelled.
+void seedOwnMonths(DemoSeed &seed, const Json &employee)
+{
+    Database &db = seed.db;
+    const calendar::OrgMonth last = monthBefore(seed.clock, 1);
+    const calendar::OrgMonth second = monthBefore(seed.clock, 2);
+    const auto insertPayout = [&](const calendar::OrgMonth &period, double amount, const char *note,
+                                  const std::string &createdAt, const char *cancelReason) {
+        const std::string id = crypto::newId();
+        db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, note, "
+                   "settled_bonus_ids, settled_deduction_ids, cancelled_at, cancel_reason, created_by, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, '[]', '[]', ?, ?, ?, ?)",
+            {id, seed.orgId, employee["id"], amount, period.startIso, wire::isoFromOrgWall(period.lastDate, "23:59"),
+                note, cancelReason ? SqlParam(createdAt) : SqlParam(nullptr),
+                cancelReason ? SqlParam(cancelReason) : SqlParam(nullptr), seed.managerUserId, createdAt});
+        return id;
+    };
+    const auto insertMovement = [&](const char *table, double amount, const std::string &reason, const std::string &at,
+                                    const std::string &payoutId) {
+        const std::string id = crypto::newId();
+        db.execute(std::string("INSERT INTO ") + table
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {id, seed.orgId, employee["id"], amount, reason, payoutId.empty() ? SqlParam(nullptr) : SqlParam(payoutId),
+                seed.managerUserId, at});
+        if (!payoutId.empty()) {
+            const std::string column
+                = std::string(table) == "finance_bonuses" ? "settled_bonus_ids" : "settled_deduction_ids";
+            db.execute("UPDATE salary_payouts SET " + column + " = json_insert(" + column + ", '$[#]', ?) WHERE id = ?",
+                {id, payoutId});
+        }
+    };
+    const double salary = employee["salary"].get<double>();
+    const std::string settledSecond
+        = insertPayout(second, salary, "راتب الشهر", wire::isoFromOrgWall(dayOf(second, 28), "11:00"), nullptr);
+    insertMovement("finance_bonuses", 25000, "مكافأة التزام بالمواعيد", wire::isoFromOrgWall(dayOf(second, 9), "10:30"),
+        settledSecond);
+    insertMovement(
+        "finance_deductions", 10000, "تأخير صباحي", wire::isoFromOrgWall(dayOf(second, 17), "08:50"), settledSecond);
+    (void)insertPayout(last, salary, "صرف الراتب", wire::isoFromOrgWall(dayOf(last, 26), "12:00"), "مبلغ غير صحيح");
+    insertMovement("finance_bonuses", 15000, "عمل إضافي مسائي", wire::isoFromOrgWall(dayOf(last, 5), "18:00"), {});
+    insertMovement("finance_deductions", 7500, "غياب نصف يوم", wire::isoFromOrgWall(dayOf(last, 19), "09:15"), {});
+    (void)insertPayout(last, salary - 7500, "راتب الشهر السابق", daysAgo(seed.clock, 0), nullptr);
+    insertMovement("finance_bonuses", 20000, "مكافأة خدمة العملاء", daysAgo(seed.clock, 8), {});
+    insertMovement("finance_deductions", 5000, "", daysAgo(seed.clock, 3), {});
+    insertMovement("finance_deductions", 6000, "تأخير عن الاجتماع", daysAgo(seed.clock, 1), {});
+    if (const auto task
+        = db.queryOne("SELECT id FROM tasks WHERE employee_id = ? ORDER BY created_at", {employee["id"]}))
+        insertMovement("finance_bonuses", 12000,
+            std::string("مكافأة إنجاز مهمة (معرّف المهمة: ") + (*task)["id"].get<std::string>() + ")",
+            daysAgo(seed.clock, 2), {});
+}
+
 // The deductions log's history: about 75 deductions two to seven months back, spread over staff the other demo
 // movements leave alone, the branch administrator's proxy record and two people of the second branch.
 void seedDeductionsHistory(DemoSeed &seed)
@@ -210,6 +264,8 @@ void seedFinance(DemoSeed &seed)
     if (!payoutId.empty())
         db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {settledBonuses.dump(), settledDeductions.dump(), payoutId});
+    if (!seed.employees.empty())
+        seedOwnMonths(seed, seed.employees[0]);
     seedDeductionsHistory(seed);
     int monthlySeeded = 0;
     for (std::size_t i = 1; i < seed.employees.size() && monthlySeeded < 2; ++i) {

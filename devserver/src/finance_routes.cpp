@@ -1,6 +1,7 @@
 #include "finance_routes.h"
 
 #include "api_error.h"
+#include "audit_log.h"
 #include "crypto.h"
 #include "org_calendar.h"
 #include "router.h"
@@ -29,6 +30,25 @@ Json movementJson(const Json &row)
 {
     return {{"id", row["id"]}, {"employee_id", row["employee_id"]}, {"amount", row["amount"]},
         {"created_at", row["created_at"]}, {"reason", row["reason"]}, {"salary_payout_id", row["salary_payout_id"]}};
+}
+
+// What the action log keeps of a payout, in this order.
+Json payoutAudit(const Json &row)
+{
+    Json out = Json::object();
+    for (const char *key : {"amount_paid", "period_start", "period_end", "note", "cancelled_at", "cancel_reason"})
+        out[key] = row.value(key, Json());
+    return out;
+}
+
+void recordPayoutAction(RequestContext &ctx, const char *action, const Json &before, const Json &after)
+{
+    const Json &row = after.is_null() ? before : after;
+    const auto employee = ctx.db.queryOne("SELECT * FROM employees WHERE id = ?", {row["employee_id"]});
+    const std::string label = employee ? (*employee)["full_name"].get<std::string>() : std::string();
+    recordBranchAdminAction(ctx,
+        {action, "payout", row["id"].get<std::string>(), label, employee ? *employee : Json(),
+            before.is_null() ? Json() : payoutAudit(before), after.is_null() ? Json() : payoutAudit(after)});
 }
 
 Json payoutJson(const Json &row)
@@ -241,7 +261,9 @@ void createPayout(RequestContext &ctx)
         ctx.db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {bonusIds.dump(), deductionIds.dump(), id});
     });
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id}).value()));
+    const Json created = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id}).value();
+    recordPayoutAction(ctx, "payout.create", Json(), created);
+    ctx.send(payoutJson(created));
 }
 
 Json requirePayout(RequestContext &ctx)
@@ -277,7 +299,9 @@ void patchPayout(RequestContext &ctx)
         failValidation("نهاية الفترة قبل بدايتها", {"body", "period_end"}, "value_error");
     ctx.db.execute("UPDATE salary_payouts SET amount_paid = ?, note = ?, period_start = ?, period_end = ? WHERE id = ?",
         {amount, note, periodStart, periodEnd, row["id"]});
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value()));
+    const Json updated = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value();
+    recordPayoutAction(ctx, "payout.update", row, updated);
+    ctx.send(payoutJson(updated));
 }
 
 void cancelPayout(RequestContext &ctx)
@@ -293,7 +317,9 @@ void cancelPayout(RequestContext &ctx)
             ctx.db.execute(std::string("UPDATE ") + table + " SET salary_payout_id = NULL WHERE salary_payout_id = ?",
                 {row["id"]});
     });
-    ctx.send(payoutJson(ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value()));
+    const Json cancelled = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value();
+    recordPayoutAction(ctx, "payout.cancel", row, cancelled);
+    ctx.send(payoutJson(cancelled));
 }
 
 calendar::OrgMonth requestedMonth(const RequestContext &ctx)
@@ -314,6 +340,7 @@ struct PersonMonth
     double baseSalary = 0;
     double bonuses = 0;
     double deductions = 0;
+    // What the month before paid, by period start.
     double previousPayout = 0;
     double paidInMonth = 0;
     std::map<std::string, int> dayStatus; // date -> bit 1 check-in, bit 2 check-out
@@ -325,7 +352,8 @@ struct PersonMonth
     {
         return employee["salary"].is_number() ? employee["salary"].get<double>() : 0;
     }
-    [[nodiscard]] double netRemaining() const { return std::max(0.0, baseSalary - deductions + bonuses - paidInMonth); }
+    // The rule's remaining: negative when the month was overpaid.
+    [[nodiscard]] double netRemaining() const { return baseSalary - deductions + bonuses - paidInMonth; }
 };
 
 PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgMonth &month)
@@ -355,7 +383,9 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
     };
     addMovements("finance_bonuses", person.bonuses, person.dayBonuses);
     addMovements("finance_deductions", person.deductions, person.dayDeductions);
-    std::string lastBefore;
+    const int previousYear = month.month == 1 ? month.year - 1 : month.year;
+    const int previousMonthNumber = month.month == 1 ? 12 : month.month - 1;
+    const std::optional<calendar::OrgMonth> previousMonth = calendar::orgMonth(previousYear, previousMonthNumber);
     for (const Json &row : db.query("SELECT * FROM salary_payouts WHERE employee_id = ? AND cancelled_at IS NULL "
                                     "ORDER BY created_at",
              {id})) {
@@ -364,10 +394,8 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
         if (month.contains(counted)) {
             person.paidInMonth += amount;
             person.dayPaid[dateOf(counted)] += amount;
-        } else if (const auto at = calendar::normalizedInstant(counted);
-                   at && *at < month.startIso && *at >= lastBefore) {
-            lastBefore = *at;
-            person.previousPayout = amount;
+        } else if (previousMonth && previousMonth->contains(counted)) {
+            person.previousPayout += amount;
         }
     }
     if (person.daily()) {

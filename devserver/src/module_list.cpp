@@ -27,6 +27,7 @@ Module branchAdminsModule();
 Module auditModule();
 Module demoRosterModule();
 Module employeeProfileDemoModule();
+Module branchAdminDemoModule();
 
 std::vector<Module> serverModules()
 {
@@ -56,6 +57,7 @@ std::vector<Module> serverModules()
         auditModule(),
         demoRosterModule(),
         employeeProfileDemoModule(),
+        branchAdminDemoModule(),
     };
 }
 

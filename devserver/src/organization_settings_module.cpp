@@ -125,6 +125,9 @@ Module organizationSettingsModule()
         db.addColumnIfMissing("organizations", "daily_work_times", "TEXT NOT NULL DEFAULT '[]'");
         db.addColumnIfMissing("organizations", "reward_point_iqd_value", "REAL");
     };
+    module.seedDemo = [](DemoSeed &seed) {
+        seed.db.execute("UPDATE organizations SET reward_point_iqd_value = 1000 WHERE id = ?", {seed.orgId});
+    };
     module.routes = [](Router &router) {
         router.get(
             R"(/organizations/work-times)", [](RequestContext &ctx) { ctx.send(workTimesJson(organizationRow(ctx))); });

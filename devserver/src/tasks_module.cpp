@@ -39,6 +39,11 @@ void seedTasks(DemoSeed &seed)
         {9, "متابعة عملاء الكرادة", "الاتصال بالعملاء المتأخرين بالدفع", -3, "14:00", "pending", "general"},
         {10, "زيارة فرع الموزع في الجادرية", nullptr, 1, "11:30", "pending", "visit"},
         {11, "إعداد كشف رواتب الفرع", nullptr, -4, "16:00", "completed", "general"},
+        // Older months, for the monthly rankings' history.
+        {0, "إقفال حسابات الشهر", nullptr, -38, "15:00", "completed", "general"},
+        {1, "تحديث قائمة أسعار الموردين", nullptr, -45, "13:00", "completed", "general"},
+        {2, "زيارة مخزن الموزع الرئيسي", nullptr, -52, "11:00", "completed", "general"},
+        {4, "ترتيب أرشيف الفواتير", nullptr, -60, "14:00", "pending", "general"},
     };
     const auto now = seed.clock.isoNow();
     for (const auto &task : tasks) {

@@ -2,6 +2,7 @@
 
 #include "api_error.h"
 #include "attendance_routes.h"
+#include "audit_log.h"
 #include "crypto.h"
 #include "jpeg_check.h"
 #include "org_calendar.h"
@@ -51,6 +52,27 @@ Json taskJson(Database &db, const Json &row)
         {"visited_location_ids", visited}, {"visit_locations_total", stops.size()},
         {"visit_locations_done", visited.size()}, {"recurring_series_id", row["recurring_series_id"]},
         {"recurring_series_count", seriesCount}};
+}
+
+// What the action log keeps of a task, in this order.
+Json taskAudit(const Json &row)
+{
+    Json out = Json::object();
+    for (const char *key : {"title", "status", "due_date", "deduction_amount"})
+        out[key] = row.value(key, Json());
+    return out;
+}
+
+void recordTaskAction(RequestContext &ctx, const char *action, const Json &before, const Json &after)
+{
+    const Json &row = after.is_null() ? before : after;
+    const auto employee = row["employee_id"].is_string()
+        ? ctx.db.queryOne("SELECT * FROM employees WHERE id = ?", {row["employee_id"]})
+        : std::nullopt;
+    recordBranchAdminAction(ctx,
+        {action, "task", row["id"].get<std::string>(), row.value("title", Json("")).get<std::string>(),
+            employee ? *employee : Json(), before.is_null() ? Json() : taskAudit(before),
+            after.is_null() ? Json() : taskAudit(after)});
 }
 
 Json taskById(Database &db, const std::string &id)
@@ -242,7 +264,9 @@ void createTask(RequestContext &ctx)
 {
     const AssignedTaskInput input = assignedTaskInput(ctx);
     const std::string dueDate = requiredInstant(ctx.body().json().value("due_date", Json()), "due_date");
-    ctx.send(taskById(ctx.db, insertAssignedTask(ctx, input, dueDate, nullptr)));
+    const std::string id = insertAssignedTask(ctx, input, dueDate, nullptr);
+    recordTaskAction(ctx, "task.create", Json(), ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {id}).value());
+    ctx.send(taskById(ctx.db, id));
 }
 
 void createRecurringTasks(RequestContext &ctx)
@@ -364,6 +388,7 @@ void patchTask(RequestContext &ctx)
         if (newDue && series)
             shiftSeriesDue(ctx.db, row, *newDue);
     });
+    recordTaskAction(ctx, "task.update", row, ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {row["id"]}).value());
     ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
 }
 
@@ -379,6 +404,7 @@ void deleteTask(RequestContext &ctx)
     const auto deleted = series
         ? ctx.db.execute("DELETE FROM tasks WHERE recurring_series_id = ?", {row["recurring_series_id"]})
         : ctx.db.execute("DELETE FROM tasks WHERE id = ?", {row["id"]});
+    recordTaskAction(ctx, "task.delete", row, Json());
     ctx.send({{"deleted_count", deleted}});
 }
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
         start(std::nullopt);
         // Each route with a Kurdish text that its page shows: its title once built, "گەڕانەوە" while a placeholder.
         const QList<std::pair<QString, QString>> opened {{u"/branches"_qs, u"لقەکان"_qs},
-            {u"/branch/branch-admins/profile"_qs, u"گەڕانەوە"_qs}, {u"/branch/leaves"_qs, u"مۆڵەتەکان"_qs},
+            {u"/branch/branch-admins/profile"_qs, u"ملف مدير الفرع"_qs}, {u"/branch/leaves"_qs, u"مۆڵەتەکان"_qs},
             {u"/signup/organization"_qs, u"دروستکردنی هەژماری دامەزراوە"_qs}};
         for (const auto &[route, text] : opened)
             (void)navigator().push(route);

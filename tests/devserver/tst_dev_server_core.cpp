@@ -305,8 +305,8 @@ private Q_SLOTS:
         const auto accounts = DevServerHttp::demoAccounts();
         COMPARE_JSON(seeded["organizations"], 1);
         COMPARE_JSON(seeded["branches"], 4);
-        // The main branch's four further administrators have no demo sign-in.
-        COMPARE_JSON(seeded["users"], accounts.size() + 4);
+        // The main branch's four further administrators and the one without a proxy employee have no demo sign-in.
+        COMPARE_JSON(seeded["users"], accounts.size() + 5);
         for (const auto &item : seeded.items())
             QVERIFY2(item.value().get<int>() > 0, item.key().c_str());
         {

@@ -30,7 +30,7 @@ private slots:
                 QCOMPARE(http.get("/tasks/" + match.captured(1).toStdString(), token).status, 200);
             }
         }
-        QCOMPARE(linked, 2);
+        QCOMPARE(linked, 3);
     }
 };
 

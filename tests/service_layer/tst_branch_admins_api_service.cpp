@@ -395,8 +395,9 @@ private slots:
         QCOMPARE(q(_server.lastRequest("GET", "/audit/branch-admin-actions")->query),
             u"period=today&date=%1&page=1&limit=30"_s.arg(today.toIsoDate()));
         QCOMPARE(page.pages, qint64(1));
-        const auto it = std::find_if(page.items.begin(), page.items.end(),
-            [&](const auto &row) { return row.action == u"employee.update" && row.entityId == staff.first().id; });
+        const auto it = std::find_if(page.items.begin(), page.items.end(), [&](const auto &row) {
+            return row.action == u"update" && row.entityType == u"employees" && row.entityId == staff.first().id;
+        });
         QVERIFY(it != page.items.end());
         QCOMPARE(it->actorEmail, q(testsupport::DevServerHttp::demoAccount("branch_admin")["email"]));
         QCOMPARE(it->employeeNumber, std::optional(staff.first().employeeNumber));

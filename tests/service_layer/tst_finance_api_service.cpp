@@ -245,8 +245,8 @@ void TestFinanceApiService::monthlyReportFollowsTheMonthRule()
     QCOMPARE(after->bonuses - before->bonuses, 50.0);
     QCOMPARE(after->deductions - before->deductions, 20.0);
     QCOMPARE(after->paidInMonth - before->paidInMonth, 500.0);
-    QCOMPARE(after->netRemaining,
-        std::max(0.0, after->baseSalary + after->bonuses - after->deductions - after->paidInMonth));
+    // The rule's remaining, negative when overpaid.
+    QCOMPARE(after->netRemaining, after->baseSalary + after->bonuses - after->deductions - after->paidInMonth);
     QCOMPARE(after->periodStart, QDate(today.year, today.month, 1).toString(Qt::ISODate));
 }
 

@@ -119,7 +119,14 @@ QString TestAccountSalaryCard::_cleanEmployee(QString *number)
         _signInAs(candidate);
         const QString id = testsupport::signedInEmployeeId();
         _asManager();
-        const auto report = awaitTask(finance.fetchEmployeeDailyFinancialReport(id, today.month, today.year));
+        auto report = awaitTask(finance.fetchEmployeeDailyFinancialReport(id, today.month, today.year));
+        if (report.summary.bonuses != 0 || report.summary.deductions != 0 || report.summary.paidInMonth != 0) {
+            // The demo gives some employees money of this month; the test wants a month without any.
+            devserver::Database db(_server->dbPath().toStdString());
+            for (const char *table : {"finance_bonuses", "finance_deductions", "salary_payouts"})
+                db.execute(std::string("DELETE FROM ") + table + " WHERE employee_id = ?", {id.toStdString()});
+            report = awaitTask(finance.fetchEmployeeDailyFinancialReport(id, today.month, today.year));
+        }
         if (report.summary.bonuses == 0 && report.summary.deductions == 0 && report.summary.paidInMonth == 0) {
             _used.append(candidate);
             *number = candidate;

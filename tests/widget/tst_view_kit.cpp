@@ -108,21 +108,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxLines");
         QTest::addColumn<bool>("ellipsis");
         QTest::addColumn<int>("expectedLines");
-        QTest::newRow("unlimited") << 0 << false << -1;
-        QTest::newRow("two lines, clipped") << 2 << false << 2;
-        QTest::newRow("one line with an ellipsis") << 1 << true << 1;
+        QTest::addColumn<bool>("shortLines");
+        QTest::newRow("unlimited") << 0 << false << -1 << false;
+        QTest::newRow("two lines, clipped") << 2 << false << 2 << false;
+        QTest::newRow("one line with an ellipsis") << 1 << true << 1 << false;
+        QTest::newRow("one of several short lines with an ellipsis") << 1 << true << 1 << true;
     }
     void maxLinesCutsWithAnEllipsis()
     {
         QFETCH(int, maxLines);
         QFETCH(bool, ellipsis);
         QFETCH(int, expectedLines);
+        QFETCH(bool, shortLines);
         corvantile::MyTextStyle style;
         style.maxLines = maxLines;
         style.overflow
             = ellipsis ? corvantile::MyTextStyle::Overflow::Ellipsis : corvantile::MyTextStyle::Overflow::Clip;
         const QString words = QStringLiteral("نص طويل يحتاج إلى عدة أسطر عند عرض ضيق جداً في الصفحة ");
-        MyText text(words.repeated(4), 14, style);
+        MyText text(shortLines ? QStringLiteral("سطر\nسطر آخر\nثالث") : words.repeated(4), 14, style);
         text.resize(160, 200);
         const QStringList lines = text.visibleLines();
         if (expectedLines < 0)
@@ -130,7 +133,10 @@ private Q_SLOTS:
         else
             QCOMPARE(lines.size(), expectedLines);
         QCOMPARE(lines.last().endsWith(QChar(0x2026)), ellipsis);
-        QCOMPARE(text.heightForWidth(160) > text.heightForWidth(2000), expectedLines != 1);
+        if (shortLines)
+            QCOMPARE(lines.first(), QStringLiteral("سطر") + QChar(0x2026));
+        else
+            QCOMPARE(text.heightForWidth(160) > text.heightForWidth(2000), expectedLines != 1);
     }
 
     void appBarWithBlankTitleKeepsLeadingActionsAndBottomLine()

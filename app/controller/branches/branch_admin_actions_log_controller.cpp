@@ -1,11 +1,221 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "service_layer/branch_admin_audit_api_service.h"
+#include "service_layer/branch_admins_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+
+#include <QPointer>
+#include <QTimer>
+
 namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString normalizedEmail(const QString &email)
+{
+    return email.trimmed().toLower();
+}
+
+QString actionWord(const QString &action)
+{
+    if (action == u"create"_s)
+        return u"إضافة"_s;
+    if (action == u"update"_s)
+        return u"تعديل"_s;
+    if (action == u"delete"_s)
+        return u"حذف"_s;
+    if (action == u"cancel"_s)
+        return u"إلغاء"_s;
+    return action;
+}
+
+QString entityWord(const QString &type)
+{
+    if (type == u"employees"_s)
+        return u"موظف"_s;
+    if (type == u"tasks"_s)
+        return u"مهمة"_s;
+    if (type == u"finance_payout"_s)
+        return u"صرف راتب"_s;
+    return type;
+}
+
+} // namespace
 
 BranchAdminActionsLogController::BranchAdminActionsLogController(QObject *parent)
     : platform::Controller(parent)
-{ }
+    , anchorDay(OrganizationTimezone::orgTodayDateOnly())
+{
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load(kToday)); });
+}
 
 BranchAdminActionsLogController::~BranchAdminActionsLogController() = default;
+
+QCoro::Task<> BranchAdminActionsLogController::load(QString period)
+{
+    QPointer self(this);
+    const quint64 generation = ++_generation;
+    lastActionsLogPeriod.set(period);
+    items.set({});
+    isLoading.set(true);
+    isLoadingMore.set(false);
+    errorText.set(std::nullopt);
+    _page = 0;
+    _pages = 0;
+    try {
+        const BranchAdminActionLogsPageResult result
+            = co_await BranchAdminAuditApiService().fetchManagerActions(anchorDay.peek(), 1, period);
+        if (!self || generation != _generation)
+            co_return;
+        _page = 1;
+        _pages = result.pages;
+        items.set(result.items);
+        isLoading.set(false);
+    } catch (...) {
+        if (!self || generation != _generation)
+            co_return;
+        errorText.set(displayMessage(std::current_exception()));
+        isLoading.set(false);
+        co_return;
+    }
+    co_await _fetchUntilMatch();
+}
+
+QCoro::Task<> BranchAdminActionsLogController::loadMore()
+{
+    if (isLoading.peek() || isLoadingMore.peek() || !hasMorePages())
+        co_return;
+    QPointer self(this);
+    const quint64 generation = _generation;
+    const qint64 next = _page + 1;
+    isLoadingMore.set(true);
+    try {
+        const BranchAdminActionLogsPageResult result = co_await BranchAdminAuditApiService().fetchManagerActions(
+            anchorDay.peek(), next, lastActionsLogPeriod.peek());
+        if (!self || generation != _generation)
+            co_return;
+        _page = next;
+        _pages = result.pages;
+        items.update([&result](QList<BranchAdminActionLogRow> &rows) { rows.append(result.items); });
+        isLoadingMore.set(false);
+    } catch (...) {
+        if (!self || generation != _generation)
+            co_return;
+        _pages = _page;
+        isLoadingMore.set(false);
+    }
+}
+
+QCoro::Task<> BranchAdminActionsLogController::_fetchUntilMatch()
+{
+    QPointer self(this);
+    while (self && branchAdminEmailFilter.peek() && visibleItems().isEmpty() && hasMorePages() && !isLoadingMore.peek()
+        && !isLoading.peek()) {
+        const qint64 before = _page;
+        co_await loadMore();
+        if (!self || _page == before)
+            co_return;
+    }
+}
+
+bool BranchAdminActionsLogController::_matches(const BranchAdminActionLogRow &row) const
+{
+    const std::optional<QString> &filter = branchAdminEmailFilter.peek();
+    const QString wanted = filter ? normalizedEmail(*filter) : QString();
+    return wanted.isEmpty() || normalizedEmail(row.actorEmail) == wanted;
+}
+
+QList<BranchAdminActionLogRow> BranchAdminActionsLogController::visibleItems() const
+{
+    QList<BranchAdminActionLogRow> shown;
+    for (const BranchAdminActionLogRow &row : items.peek())
+        if (_matches(row))
+            shown.append(row);
+    return shown;
+}
+
+void BranchAdminActionsLogController::setBranchAdminFilter(std::optional<QString> email, const QString &label)
+{
+    branchAdminEmailFilter.set(std::move(email));
+    branchAdminFilterLabel.set(label);
+    platform::detach(this, _fetchUntilMatch());
+}
+
+void BranchAdminActionsLogController::clearBranchAdminFilter()
+{
+    branchAdminEmailFilter.set(std::nullopt);
+    branchAdminFilterLabel.set(QString());
+}
+
+void BranchAdminActionsLogController::setAnchorDay(CivilDate day)
+{
+    anchorDay.set(day);
+}
+
+QCoro::Task<> BranchAdminActionsLogController::pickDate()
+{
+    QPointer self(this);
+    const std::optional<QDate> picked
+        = co_await Prompts::current().pickDate(anchorDay.peek().toQDate(), QDate(2023, 1, 1), QDate(2100, 1, 1));
+    if (!self || !picked)
+        co_return;
+    setAnchorDay(CivilDate::fromQDate(*picked));
+    co_await load(lastActionsLogPeriod.peek());
+}
+
+QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
+{
+    QPointer self(this);
+    std::optional<QString> branchId;
+    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
+    if (registry.isCreated<BranchHomeController>())
+        if (const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed(); !id.isEmpty())
+            branchId = id;
+    QList<BranchAdminUser> admins;
+    std::optional<QString> error;
+    try {
+        admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+    } catch (...) {
+        error = displayMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    const std::optional<BranchAdminFilterChoice> choice
+        = co_await Prompts::current().pickBranchAdminFilter(std::move(admins), std::move(error));
+    if (!self || !choice)
+        co_return;
+    if (choice->all)
+        clearBranchAdminFilter();
+    else
+        setBranchAdminFilter(choice->email, choice->label);
+}
+
+QString BranchAdminActionsLogController::actionTitle(const BranchAdminActionLogRow &row)
+{
+    const QString label
+        = row.entityLabel && !row.entityLabel->trimmed().isEmpty() ? row.entityLabel->trimmed() : row.entityId;
+    return actionWord(row.action) + u' ' + entityWord(row.entityType) + u": "_s + label;
+}
+
+QString BranchAdminActionsLogController::prettyJson(const json::Json &value)
+{
+    return QString::fromStdString(value.dump(2, ' ', false, json::Json::error_handler_t::replace));
+}
+
+QString BranchAdminActionsLogController::detailsJson(const BranchAdminActionLogRow &row)
+{
+    json::Json details = json::Json::object();
+    details["before"] = row.before.value_or(json::Json());
+    details["after"] = row.after.value_or(json::Json());
+    return prettyJson(details);
+}
 
 } // namespace corvantile

@@ -25,6 +25,8 @@ struct BranchAdminActionLogRow
     std::optional<json::Json> before; // an object, or none
     std::optional<json::Json> after;
 
+    friend bool operator==(const BranchAdminActionLogRow &, const BranchAdminActionLogRow &) = default;
+
     [[nodiscard]] static BranchAdminActionLogRow fromApi(const json::Json &obj);
 };
 

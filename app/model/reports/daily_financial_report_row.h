@@ -21,6 +21,8 @@ struct DailyFinancialReportRow
     std::optional<QString> notes;
 
     [[nodiscard]] static DailyFinancialReportRow fromJson(const json::Json &obj);
+
+    friend bool operator==(const DailyFinancialReportRow &, const DailyFinancialReportRow &) = default;
 };
 
 } // namespace corvantile

@@ -21,6 +21,8 @@ struct EmployeeDailyFinancialReport
 
     // A "summary" that is not an object gives the empty row; elements of "days" that are not objects are skipped.
     [[nodiscard]] static EmployeeDailyFinancialReport fromJson(const json::Json &obj);
+
+    friend bool operator==(const EmployeeDailyFinancialReport &, const EmployeeDailyFinancialReport &) = default;
 };
 
 } // namespace corvantile

@@ -26,6 +26,8 @@ struct EmployeeMonthlyReportRow
     std::optional<QString> profileImageUrl;
 
     [[nodiscard]] static EmployeeMonthlyReportRow fromJson(const json::Json &obj);
+
+    friend bool operator==(const EmployeeMonthlyReportRow &, const EmployeeMonthlyReportRow &) = default;
 };
 
 } // namespace corvantile

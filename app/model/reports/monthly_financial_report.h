@@ -16,6 +16,8 @@ struct MonthlyFinancialReport
 
     // Elements of "employees" that are not objects are skipped.
     [[nodiscard]] static MonthlyFinancialReport fromJson(const json::Json &obj);
+
+    friend bool operator==(const MonthlyFinancialReport &, const MonthlyFinancialReport &) = default;
 };
 
 } // namespace corvantile

@@ -1,14 +1,16 @@
 #include "view/account/faq_page.h"
 
 #include "utils/app_colors.h"
+#include "view/account/faq_accordion_tile.h"
 #include "widget/corvantile_app_bar.h"
 
-#include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
@@ -85,33 +87,11 @@ void FaqPage::build(QWidget *content)
     const QList<int> shown = filteredIndices(_query.get());
     const std::optional<int> expanded = _expanded.get();
     for (const int index : shown) {
-        const FaqItem &item = items()[index];
-        const bool open = expanded == index;
-        auto *tile = new QFrame(content);
-        tile->setObjectName(QStringLiteral("faqTile%1").arg(index));
-        tile->setProperty("expanded", open);
-        tile->setStyleSheet(
-            QStringLiteral("#faqTile%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
-                .arg(index)
-                .arg(AppColors::border().name()));
-        auto *column = new QVBoxLayout(tile);
-        auto *head = new QPushButton((open ? QStringLiteral("▴  ") : QStringLiteral("▾  ")) + item.question, tile);
-        head->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
-        head->setFlat(true);
-        head->setStyleSheet(QStringLiteral("QPushButton { text-align: right; border: none; font-size: 14px; "
-                                           "font-weight: 800; color: %1; padding: 6px; }")
-                                .arg(AppColors::titleText().name()));
-        connect(head, &QPushButton::clicked, this,
-            [this, index] { _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index)); });
-        column->addWidget(head);
-        if (open) {
-            auto *answer = new QLabel(item.answer, tile);
-            answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
-            answer->setWordWrap(true);
-            answer->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; padding: 0 6px 6px 6px;")
-                                      .arg(AppColors::bodyText().name()));
-            column->addWidget(answer);
-        }
+        auto *tile = new FaqAccordionTile(
+            items()[index], expanded == index,
+            [this, index] { _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index)); },
+            content);
+        tile->setObjectName(u"faqTile%1"_s.arg(index));
         list->addWidget(tile);
     }
     if (shown.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/account/faq_item.h"
+
 #include "platform/observable.h"
 #include "platform/view.h"
 
@@ -9,13 +11,6 @@
 #include <optional>
 
 namespace corvantile {
-
-// One question of the fixed help list and its answer.
-struct FaqItem
-{
-    QString question;
-    QString answer;
-};
 
 // The frequently asked questions in tiles that open one at a time, filtered by a search field (Arabic only).
 class FaqPage final : public platform::View

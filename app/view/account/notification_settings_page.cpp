@@ -4,17 +4,19 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
+#include "view/account/toggle_card.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/detach.h"
 
-#include <QCheckBox>
-#include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
@@ -28,36 +30,18 @@ NotificationSettingsPage::NotificationSettingsPage(QWidget *parent)
 
 NotificationSettingsPage::~NotificationSettingsPage() = default;
 
-QWidget *NotificationSettingsPage::_toggleCard(const QString &name, const QString &title, const QString &description,
-    bool value, bool enabled, std::function<void(bool)> onChanged, QWidget *parent)
+namespace {
+
+ToggleCard *toggleCard(const QString &name, const QString &title, const QString &description, bool value, bool enabled,
+    std::function<void(bool)> onChanged, QWidget *parent)
 {
-    auto *card = new QFrame(parent);
-    card->setObjectName(name + QStringLiteral("Card"));
-    card->setStyleSheet(QStringLiteral("#%1Card { background: white; border: 1px solid %2; border-radius: 14px; }")
-                            .arg(name)
-                            .arg(AppColors::cardBorder().name()));
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
-    auto *texts = new QVBoxLayout;
-    auto *titleLabel = new QLabel(title, card);
-    titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 800;").arg(AppColors::titleText().name()));
-    auto *descriptionLabel = new QLabel(description, card);
-    descriptionLabel->setWordWrap(true);
-    descriptionLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(AppColors::bodyText().name()));
-    texts->addWidget(titleLabel);
-    texts->addWidget(descriptionLabel);
-    auto *toggle = new QCheckBox(card);
-    toggle->setObjectName(name);
-    toggle->setChecked(value);
-    toggle->setEnabled(enabled);
-    connect(toggle, &QCheckBox::toggled, this, [onChanged = std::move(onChanged)](bool on) { onChanged(on); });
-    row->addLayout(texts, 1);
-    row->addWidget(toggle, 0, Qt::AlignVCenter);
+    auto *card = new ToggleCard(title, description, value, enabled, std::move(onChanged), parent);
+    card->setObjectName(name + u"Card"_s);
+    card->toggle()->setObjectName(name);
     return card;
 }
+
+} // namespace
 
 void NotificationSettingsPage::build(QWidget *content)
 {
@@ -105,7 +89,7 @@ void NotificationSettingsPage::build(QWidget *content)
             retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }
-    list->addWidget(_toggleCard(
+    list->addWidget(toggleCard(
         QStringLiteral("managerSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات المدير"), QStringLiteral("چالاککردنی ئاگاداریی بەڕێوەبەر")),
         l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
@@ -114,7 +98,7 @@ void NotificationSettingsPage::build(QWidget *content)
                            "تۆمار دەکات ئاگاداری دەگات.")),
         c.manager.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(on, std::nullopt)); }, content));
-    list->addWidget(_toggleCard(
+    list->addWidget(toggleCard(
         QStringLiteral("employeeSwitch"),
         l10n.pick(QStringLiteral("تفعيل إشعارات الموظف"), QStringLiteral("چالاککردنی ئاگاداریی کارمەند")),
         l10n.pick(

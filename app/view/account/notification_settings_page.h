@@ -2,10 +2,6 @@
 
 #include "platform/view.h"
 
-#include <QString>
-
-#include <functional>
-
 namespace corvantile {
 
 class NotificationSettingsController;
@@ -27,9 +23,6 @@ protected:
     void build(QWidget *content) override;
 
 private:
-    QWidget *_toggleCard(const QString &name, const QString &title, const QString &description, bool value,
-        bool enabled, std::function<void(bool)> onChanged, QWidget *parent);
-
     NotificationSettingsController *_controller;
 };
 

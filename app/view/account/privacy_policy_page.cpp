@@ -3,9 +3,12 @@
 #include "controller/account/privacy_policy_controller.h"
 #include "model/account/policy_section.h"
 #include "utils/app_colors.h"
+#include "view/account/policy_section_block.h"
+#include "view/account/top_policy_card.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -21,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -31,25 +36,6 @@ QLabel *text(const QString &value, const QString &style, QWidget *parent)
     label->setWordWrap(true);
     label->setStyleSheet(style);
     return label;
-}
-
-QWidget *sectionCard(const PolicySection &section, QWidget *parent)
-{
-    auto *card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("policySection"));
-    card->setStyleSheet(
-        QStringLiteral("#policySection { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(AppColors::sectionBorder().name()));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(text(section.number + QStringLiteral(". ") + section.title,
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 800;").arg(AppColors::titleText().name()), card));
-    if (!section.body.isEmpty())
-        column->addWidget(text(section.body, QStringLiteral("color: #475569; font-size: 13px;"), card));
-    for (const QString &bullet : section.bullets)
-        column->addWidget(text(QStringLiteral("•  ") + bullet,
-            QStringLiteral("color: %1; font-size: 13px;").arg(AppColors::secondaryText().name()), card));
-    return card;
 }
 
 } // namespace
@@ -241,15 +227,9 @@ void PrivacyPolicyPage::build(QWidget *content)
     const std::optional<QString> &error = c.error.get();
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
-        for (const QString &label : {QStringLiteral("إدارة الحساب"), QStringLiteral("خصوصية المعلومات")}) {
-            auto *top = text(label,
-                QStringLiteral("background: white; border: 1px solid %1; border-radius: 12px; "
-                               "padding: 14px; font-weight: 800; color: %2;")
-                    .arg(AppColors::sectionBorder().name(), AppColors::titleText().name()),
-                body);
-            top->setAlignment(Qt::AlignCenter);
-            cards->addWidget(top, 1);
-        }
+        cards->setSpacing(platform::px(10));
+        cards->addWidget(new TopPolicyCard(u"إدارة الحساب"_s, u"account_settings"_s, AppColors::primary(), body), 1);
+        cards->addWidget(new TopPolicyCard(u"خصوصية المعلومات"_s, u"security"_s, QColor(0x21, 0x96, 0xF3), body), 1);
         column->addLayout(cards);
     }
     if (loading) {
@@ -280,7 +260,7 @@ void PrivacyPolicyPage::build(QWidget *content)
             column->addWidget(none);
         }
         for (const PolicySection &section : sections)
-            column->addWidget(sectionCard(section, body));
+            column->addWidget(new PolicySectionBlock(section, body));
     }
     column->addStretch(1);
     scroll->setWidget(body);

@@ -3,6 +3,8 @@
 #include "utils/app_colors.h"
 
 #include "view/account/faq_page.h"
+#include "view/account/faq_row.h"
+#include "view/account/top_nav_tile.h"
 
 #include "platform/navigator.h"
 
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
@@ -45,25 +49,19 @@ void SupportCenterPage::build(QWidget *content)
     how->setStyleSheet(
         QStringLiteral("font-size: 20px; font-weight: 900; color: %1;").arg(AppColors::titleText().name()));
     list->addWidget(how);
-    const auto tile = [content](const QString &name, const QString &title, const QString &tint) {
-        auto *button = new QPushButton(title, content);
-        button->setObjectName(name);
-        button->setMinimumHeight(50);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: white; border: 1px solid %2; border-radius: 14px; "
-                           "text-align: right; padding: 0 14px; font-size: 14px; font-weight: 800; "
-                           "color: %3; border-right: 6px solid %1; }")
-                .arg(tint)
-                .arg(AppColors::subtleBorder().name(), AppColors::titleText().name()));
-        return button;
-    };
-    list->addWidget(
-        tile(QStringLiteral("supportMessagesTile"), QStringLiteral("رسائل الدعم"), AppColors::primary().name()));
-    QPushButton *faq = tile(QStringLiteral("faqTile"), QStringLiteral("الاسئلة الشائعة"), AppColors::success().name());
-    connect(faq, &QPushButton::clicked, this, [] {
-        if (platform::Navigator *navigator = platform::Navigator::current())
-            (void)navigator->push(routes::faq);
-    });
+    // Where the support messages should lead is not decided yet.
+    auto *messages = new TopNavTile(
+        u"رسائل الدعم"_s, u"help_outline"_s, AppColors::selectedBackground(), AppColors::primary(), [] {}, content);
+    messages->setObjectName(u"supportMessagesTile"_s);
+    list->addWidget(messages);
+    auto *faq = new TopNavTile(
+        u"الاسئلة الشائعة"_s, u"list_bulleted"_s, AppColors::successBackground(), AppColors::success(),
+        [] {
+            if (platform::Navigator *navigator = platform::Navigator::current())
+                (void)navigator->push(routes::faq);
+        },
+        content);
+    faq->setObjectName(u"faqTile"_s);
     list->addWidget(faq);
     auto *search = new QLineEdit(content);
     search->setObjectName(QStringLiteral("supportSearch"));
@@ -77,11 +75,9 @@ void SupportCenterPage::build(QWidget *content)
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
     for (const QString &question : FaqPage::filteredQuestions(_query.get())) {
-        auto *row = new QLabel(question, content);
-        row->setObjectName(QStringLiteral("supportQuestion"));
-        row->setStyleSheet(
-            QStringLiteral("background: white; border-radius: 12px; padding: 12px; font-weight: 700; color: %1;")
-                .arg(AppColors::titleText().name()));
+        auto *row = new FaqRow(
+            question, [] {}, content);
+        row->setObjectName(u"supportQuestion"_s);
         list->addWidget(row);
     }
     list->addStretch(1);

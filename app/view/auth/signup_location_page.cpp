@@ -1,7 +1,6 @@
 #include "view/auth/signup_location_page.h"
 
 #include "controller/auth/register_controller.h"
-#include "core/api_config.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -10,6 +9,7 @@
 #include "view/payroll/finance_entry_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/branch_map_preview.h"
 #include "widget/signup_setup_app_bar.h"
 #include "widget/tap_tile.h"
 
@@ -17,7 +17,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "platform/tile_map_view.h"
+#include "platform/web_mercator.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -26,6 +26,8 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
@@ -36,8 +38,6 @@ using platform::pxRadius;
 
 namespace {
 
-constexpr int kPreviewHeight = 200;
-constexpr double kPreviewZoom = 16;
 constexpr int kSliderSteps = 100; // 5 m each, 5..500
 
 QWidget *card(const QString &name, QWidget *card)
@@ -100,29 +100,18 @@ QWidget *selectLocationCard(const AppLocalizations &l10n, std::function<void()> 
 // The chosen point with its pin and geofence circle; it takes no input and follows the radius.
 QWidget *mapPreview(RegisterController &c, platform::LatLng point, QWidget *parent)
 {
-    auto *map = new platform::TileMapView(ApiConfig::tileUrlTemplate(), parent);
-    map->setObjectName(QStringLiteral("locationPreviewMap"));
-    map->setGestures({});
-    map->setFixedHeight(pxHeight(kPreviewHeight));
-    map->moveCamera(point, kPreviewZoom);
-    map->setMarkers({platform::MapMarker {point, assetIcon(QStringLiteral("location_pin"), AppColors::primary(), 36)}});
-    const auto circle = [map, point, &c] {
-        QColor fill = AppColors::primary();
-        fill.setAlpha(40);
-        map->setCircles({platform::MapCircle {point, c.branchRadiusMeters.peek(), fill, AppColors::primary(), 2}});
-    };
-    circle();
-    QObject::connect(&c.branchRadiusMeters, &platform::ObservableBase::changed, map, circle);
-    auto *locate = new QToolButton(map);
-    locate->setObjectName(QStringLiteral("previewPickerButton"));
+    auto *preview = new BranchMapPreview(point.latitude, point.longitude, c.branchRadiusMeters.peek(), parent);
+    QObject::connect(&c.branchRadiusMeters, &platform::ObservableBase::changed, preview,
+        [preview, point, &c] { preview->setGeofence(point.latitude, point.longitude, c.branchRadiusMeters.peek()); });
+    auto *locate = new QToolButton(preview);
+    locate->setObjectName(u"previewPickerButton"_s);
     locate->setCursor(Qt::PointingHandCursor);
     locate->setFixedSize(px(36), px(36));
-    locate->setIcon(QIcon(assetIcon(QStringLiteral("my_location"), AppColors::primary(), px(20))));
-    locate->setStyleSheet(
-        QStringLiteral("QToolButton { background: white; border: none; border-radius: %1px; }").arg(px(18)));
+    locate->setIcon(QIcon(assetIcon(u"my_location"_s, AppColors::primary(), px(20))));
+    locate->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(px(18)));
     locate->move(10, 10);
-    QObject::connect(locate, &QToolButton::clicked, map, [&c] { openPicker(c); });
-    return map;
+    QObject::connect(locate, &QToolButton::clicked, preview, [&c] { openPicker(c); });
+    return preview;
 }
 
 void addressLine(RegisterController &c, QWidget *content)

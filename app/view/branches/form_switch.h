@@ -5,7 +5,7 @@
 namespace corvantile {
 
 // A checkable on/off switch: a rounded track in the primary colour with the knob at the end when on, grey with
-// the knob at the start when off.
+// the knob at the start when off; greyed while disabled.
 class FormSwitch final : public QAbstractButton
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "view/payroll/employee_financial_profile_page.h"
 
 #include "controller/payroll/employee_financial_profile_controller.h"
+#include "core/civil_date_time.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
 #include "core/resolved_upload_url.h"
@@ -12,7 +13,7 @@
 #include "utils/report_content_width.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
-#include "view/route_placeholder_page.h"
+#include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
@@ -546,13 +547,11 @@ void EmployeeFinancialProfilePage::openMonthlyReport()
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator || _controller->employeeId().isEmpty())
         return;
-    // The report detail screen comes later; until then a plain page names the employee and the month.
-    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
-    const QStringList details {_controller->employeeId(), _request.name, _request.role,
-        QStringLiteral("%1/%2").arg(today.year).arg(today.month, 2, 10, QLatin1Char('0'))};
-    const platform::PageBuilder builder = [details](const QVariant &) -> QWidget * {
-        return new RoutePlaceholderPage(QStringLiteral("التقرير المالي الشهري"), details);
-    };
+    const CivilDateTime now = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
+    const EmployeeFinancialReportSubject subject {
+        _controller->employeeId(), _request.name, _request.role, now.year, now.month};
+    const platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeFinancialReportDetailPage(subject); };
     (void)navigator->pushPage(builder);
 }
 

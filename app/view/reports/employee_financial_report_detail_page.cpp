@@ -1,10 +1,50 @@
 #include "view/reports/employee_financial_report_detail_page.h"
 
+#include "controller/reports/employee_financial_report_detail_controller.h"
+#include "controller/reports/financial_report_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
+#include "service_layer/financial_report_export.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
+#include "utils/report_ui_typography.h"
+#include "view/reports/daily_financial_table_model.h"
+#include "view/reports/report_view_parts.h"
+#include "widget/corvantile_app_bar.h"
 
-#include <QWidget>
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+EmployeeFinancialReportDetailPage::EmployeeFinancialReportDetailPage(
+    EmployeeFinancialReportSubject subject, QWidget *parent)
+    : platform::View(parent)
+    , _subject(std::move(subject))
+    , _controller(new EmployeeFinancialReportDetailController(_subject.employeeId, _subject.year, _subject.month, this))
+{
+    setObjectName(u"employeeFinancialReportDetailPage"_s);
+    platform::detach(this, _controller->load());
+}
+
+EmployeeFinancialReportDetailPage::~EmployeeFinancialReportDetailPage() = default;
 
 double EmployeeFinancialReportDetailPage::contentMaxWidth(const QWidget *context)
 {
@@ -14,6 +54,218 @@ double EmployeeFinancialReportDetailPage::contentMaxWidth(const QWidget *context
 double EmployeeFinancialReportDetailPage::contentMaxWidthFor(double windowWidth)
 {
     return reportContentWidth(windowWidth, 0.94, 1180);
+}
+
+void EmployeeFinancialReportDetailPage::build(QWidget *content)
+{
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(_appBar(content));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"reportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(_body(scroll));
+    auto *pull = new platform::PullToRefresh(
+        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
+    page->addWidget(pull, 1);
+}
+
+QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    bar.actions.append(report_view::calendarButton(
+        !_controller->loading.get(), [this] { platform::detach(this, _controller->pickMonth()); }, parent));
+    if (_controller->report.get()) {
+        bar.actions.append(report_view::exportButton(
+            _controller->exporting.get(), true,
+            [this] {
+                const bool asSheet = window()->width() < 720;
+                platform::detach(this, _controller->showExportChooser(asSheet));
+            },
+            parent));
+    }
+    return new CorvantileAppBar(l10n.pick(u"التفاصيل الشهرية"_s, u"وردەکاری مانگانە"_s), bar, parent);
+}
+
+QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *body = new QWidget(parent);
+    body->setObjectName(u"reportBody"_s);
+    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (_controller->loading.get()) {
+        outer->addSpacing(int(px(120)));
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
+        ring->setObjectName(u"loadingRing"_s);
+        outer->addWidget(ring, 0, Qt::AlignHCenter);
+        outer->addStretch(1);
+        return body;
+    }
+    if (const std::optional<QString> &failed = _controller->error.get()) {
+        outer->addWidget(report_view::failure(
+            *failed, [this] { platform::detach(this, _controller->load()); }, body));
+        outer->addStretch(1);
+        return body;
+    }
+    const double width = contentMaxWidth(this);
+    const bool wide = width >= kWideFrom;
+    auto *column = new QWidget(body);
+    column->setObjectName(u"reportColumn"_s);
+    column->setFixedWidth(int(width));
+    auto *list = new QVBoxLayout(column);
+    list->setContentsMargins(int(px(16)), int(px(16)), int(px(16)), int(px(28)));
+    list->setSpacing(0);
+    list->addWidget(report_view::monthBar(
+        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
+        [this] { platform::detach(this, _controller->pickMonth()); },
+        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addSpacing(int(px(14)));
+    list->addWidget(_summary(width - 2 * px(16), column));
+    const std::optional<EmployeeDailyFinancialReport> &held = _controller->report.get();
+    if (held) {
+        list->addSpacing(int(px(14)));
+        list->addWidget(_metrics(wide, column));
+    }
+    list->addSpacing(int(px(16)));
+    if (held && !held->days.isEmpty()) {
+        list->addWidget(_days(column));
+    } else {
+        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        empty->setObjectName(u"emptyText"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setStyleSheet(u"font-size: 15px; color: %1; padding: 30px;"_s.arg(AppColors::bodyText().name()));
+        list->addWidget(empty);
+    }
+    list->addStretch(1);
+    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
+    return body;
+}
+
+QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const std::optional<EmployeeDailyFinancialReport> &held = _controller->report.peek();
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(u"reportSummary"_s);
+    panel->setStyleSheet(u"#reportSummary { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+        AppColors::sectionDivider().name()));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 14, 14, 14);
+    auto *head = new QHBoxLayout;
+    auto *names = new QVBoxLayout;
+    auto *name = new QLabel(_subject.name, panel);
+    name->setFont(appFontFor(_subject.name, 18, QFont::ExtraBold));
+    name->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
+    auto *role = new QLabel(_subject.role, panel);
+    role->setFont(appFontFor(_subject.role, 14));
+    role->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
+    names->addWidget(name);
+    names->addWidget(role);
+    head->addLayout(names, 1);
+    if (held) {
+        const QString period
+            = FinancialReportExport::_periodLine(l10n.isCkb(), held->summary.periodStart, held->summary.periodEnd);
+        if (!period.isEmpty()) {
+            auto *chip = new QLabel(period, panel);
+            chip->setObjectName(u"periodChip"_s);
+            chip->setStyleSheet(u"background: #E9F4FF; border-radius: 10px; padding: 4px 10px; font-size: 12px; "
+                                "font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
+            head->addWidget(chip, 0, Qt::AlignTop);
+        }
+    }
+    column->addLayout(head);
+    if (!held) {
+        auto *shown = new QLabel(
+            u"%1/%2"_s.arg(_controller->year.peek()).arg(_controller->month.peek(), 2, 10, QLatin1Char('0')), panel);
+        shown->setStyleSheet(u"border: none; color: %1;"_s.arg(AppColors::bodyText().name()));
+        column->addWidget(shown);
+        return panel;
+    }
+    auto *divider = new QFrame(panel);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(u"background: #EDF2F7; border: none;"_s);
+    column->addSpacing(8);
+    column->addWidget(divider);
+    const EmployeeMonthlyReportRow &summary = held->summary;
+    const QList<QWidget *> lines {
+        report_view::summaryLine(
+            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(summary.baseSalary), std::nullopt, false, panel),
+        report_view::summaryLine(
+            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(summary.bonuses), std::nullopt, false, panel),
+        report_view::summaryLine(
+            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(summary.deductions), std::nullopt, false, panel),
+        report_view::summaryLine(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+            formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), std::nullopt, true, panel),
+        report_view::summaryLine(l10n.pick(u"صرف مستحقات الشهر السابق (مرجع)"_s, u"پارەدانی مانگی پێشوو (سەرچاوە)"_s),
+            formatMoney(summary.previousPayout), std::nullopt, false, panel),
+        report_view::summaryLine(l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s),
+            formatMoney(summary.paidInMonth), std::nullopt, false, panel),
+        report_view::summaryLine(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(summary.netRemaining),
+            std::nullopt, true, panel),
+    };
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    const bool twoColumns = width - 28 >= kTwoColumnSummaryFrom;
+    const int firstColumn = int(lines.size() + 1) / 2;
+    for (int index = 0; index < lines.size(); ++index) {
+        lines.at(index)->setObjectName(u"summaryLine%1"_s.arg(index + 1));
+        if (twoColumns)
+            grid->addWidget(lines.at(index), index % firstColumn, index / firstColumn);
+        else
+            grid->addWidget(lines.at(index), index, 0);
+    }
+    column->addLayout(grid);
+    return panel;
+}
+
+QWidget *EmployeeFinancialReportDetailPage::_metrics(bool wide, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const EmployeeMonthlyReportRow &summary = _controller->report.peek()->summary;
+    auto *holder = new QWidget(parent);
+    holder->setObjectName(u"reportMetrics"_s);
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(int(px(wide ? 8 : 10)));
+    const QList<QWidget *> chips {
+        report_view::chip(
+            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
+        report_view::chip(
+            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(summary.bonuses), AppColors::success(), holder),
+        report_view::chip(
+            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(summary.deductions), AppColors::error(), holder),
+        report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+            formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), QColor(0x0F, 0x76, 0x6E), holder),
+        report_view::chip(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(summary.netRemaining),
+            AppColors::primary(), holder),
+    };
+    for (int index = 0; index < chips.size(); ++index) {
+        if (wide)
+            grid->addWidget(chips.at(index), 0, index);
+        else
+            grid->addWidget(chips.at(index), index / 2, index % 2);
+    }
+    for (int index = 0; index < grid->columnCount(); ++index)
+        grid->setColumnStretch(index, 1);
+    return holder;
+}
+
+QWidget *EmployeeFinancialReportDetailPage::_days(QWidget *parent)
+{
+    auto *model = new DailyFinancialTableModel(_controller->report.peek()->days);
+    QTableView *table = report_view::tableView(model, 48, parent);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(DailyFinancialTableModel::kColumns - 1, QHeaderView::Stretch);
+    return report_view::tableCard(table, parent);
 }
 
 } // namespace corvantile

@@ -5,21 +5,28 @@
 #include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvantile::report_view {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -123,6 +130,26 @@ QWidget *line(const QString &label, const QString &value, int verticalSpace, QWi
     return holder;
 }
 
+QWidget *summaryLine(
+    const QString &label, const QString &value, const std::optional<QColor> &colour, bool emphasised, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 4, 0, 4);
+    const int size = std::max(14, int(ReportUiTypography::tableHeading()));
+    auto *name = new QLabel(label, holder);
+    name->setWordWrap(true);
+    name->setFont(appFontFor(label, size));
+    name->setStyleSheet(u"color: %1; border: none;"_s.arg(ReportUiTypography::detailLabelColor().name()));
+    auto *shown = new QLabel(value, holder);
+    shown->setObjectName(u"lineValue"_s);
+    shown->setFont(appFontFor(value, size, emphasised ? QFont::ExtraBold : QFont::Bold));
+    shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.value_or(AppColors::appBarTitle()).name()));
+    row->addWidget(name, 1);
+    row->addWidget(shown);
+    return holder;
+}
+
 QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent)
 {
     const std::optional<QString> url = resolvedUploadUrl(storedPath);
@@ -182,6 +209,56 @@ QWidget *failure(const QString &message, const std::function<void()> &onRetry, Q
     column->addWidget(text);
     column->addWidget(retry, 0, Qt::AlignCenter);
     return holder;
+}
+
+QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)
+{
+    auto *table = new QTableView(parent);
+    table->setObjectName(u"reportTable"_s);
+    table->setLayoutDirection(Qt::RightToLeft);
+    table->setModel(model);
+    model->setParent(table);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setShowGrid(false);
+    table->setWordWrap(true);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->horizontalHeader()->setStyleSheet(
+        u"QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
+        "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }"_s.arg(int(ReportUiTypography::tableHeading()))
+            .arg(AppColors::appBarTitle().name())
+            .arg(AppColors::sectionDivider().name()));
+    table->setStyleSheet(
+        u"QTableView { font-size: %1px; font-weight: 600; }"_s.arg(int(ReportUiTypography::tableHeading())));
+    table->horizontalHeader()->setMinimumHeight(44);
+    table->horizontalHeader()->setDefaultSectionSize(130);
+    table->horizontalHeader()->setMinimumSectionSize(90);
+    table->horizontalHeader()->setStretchLastSection(false);
+    // Columns fitted to their contents look at the first rows only, so a long month stays cheap to lay out.
+    table->horizontalHeader()->setResizeContentsPrecision(100);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    table->setFixedHeight(44 + rowHeight * model->rowCount() + scrollBar + 4);
+    return table;
+}
+
+QWidget *tableCard(QTableView *table, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(u"reportTableBox"_s);
+    box->setStyleSheet(u"#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+        AppColors::sectionDivider().name()));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(12, 4, 12, 4);
+    table->setParent(box);
+    layout->addWidget(table);
+    return box;
 }
 
 QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent)

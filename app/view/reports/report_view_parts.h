@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemModel;
+class QTableView;
 class QWidget;
 
 namespace corvantile {
@@ -18,6 +20,10 @@ namespace report_view {
     const std::function<void(int)> &onShift, QWidget *parent);
 // A label filling the row from the right and its value in bold at the left end.
 [[nodiscard]] QWidget *line(const QString &label, const QString &value, int verticalSpace, QWidget *parent);
+// A line of a money summary: the label at the right, the value in its colour (the title colour without one) at the
+// left, weight 800 when emphasised.
+[[nodiscard]] QWidget *summaryLine(
+    const QString &label, const QString &value, const std::optional<QColor> &colour, bool emphasised, QWidget *parent);
 // A square photo with rounded corners; a person icon on #EAF0F7 without an address, a person icon when it fails.
 [[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
 // A white chip: the label over the value in the chip's colour.
@@ -27,6 +33,10 @@ namespace report_view {
 // The app bar's export button, or a small ring while an export runs.
 [[nodiscard]] QWidget *exportButton(
     bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent);
+// A report table in a white card: every row shown (the page scrolls), sideways scrolling when it is wider.
+[[nodiscard]] QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent);
+// The card around a report table.
+[[nodiscard]] QWidget *tableCard(QTableView *table, QWidget *parent);
 [[nodiscard]] QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent);
 
 } // namespace report_view

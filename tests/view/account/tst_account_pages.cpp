@@ -20,12 +20,13 @@
 #include "widget/window_fixture.h"
 #include <nlohmann/json.hpp>
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,9 +67,16 @@ private slots:
     {
         _session->signInAs("org_admin");
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QCheckBox *employee = page->findChild<QCheckBox *>(u"employeeSwitch"_s);
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QAbstractButton *employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         QVERIFY(employee->isChecked() && employee->isEnabled());
+        _designScreenshot(page, u"notification_settings_ar.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        _designScreenshot(page, u"notification_settings_ckb.png"_s);
+        awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
+        platform::View::flushPendingRebuilds();
+        employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         employee->click();
         QTRY_COMPARE(_snackbarMessage(), u"تم حفظ إعدادات الإشعارات"_s);
         const auto sent = _server->lastRequest("PATCH", "/auth/me/notification-settings");
@@ -83,14 +91,14 @@ private slots:
 
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         platform::View::flushPendingRebuilds();
-        QCheckBox *manager = page->findChild<QCheckBox *>(u"managerSwitch"_s);
+        QAbstractButton *manager = page->findChild<QAbstractButton *>(u"managerSwitch"_s);
         QVERIFY(manager->isChecked());
         manager->click();
         QTRY_VERIFY(!_snackbarMessage().contains(u"تم حفظ"_s));
         platform::View::flushPendingRebuilds();
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(page->findChild<QCheckBox *>(u"managerSwitch"_s)->isChecked());
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isChecked());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isChecked());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isChecked());
     }
 
     void failedLoadKeepsSwitchesDisabledUntilRetrySucceeds()
@@ -99,14 +107,14 @@ private slots:
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
-        QVERIFY(!page->findChild<QCheckBox *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(!page->findChild<QLabel *>(u"errorText"_s)->text().isEmpty());
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         page->findChild<QPushButton *>(u"retryButton"_s)->click();
         QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
     }
 
     void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
@@ -124,12 +132,12 @@ private slots:
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
         QTRY_VERIFY(!silentPeer.requests().isEmpty());
         QTest::qWait(50);
-        QVERIFY(!page->findChild<QCheckBox *>(u"employeeSwitch"_s));
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
 
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QVERIFY(registry.remove<MeProfileController>());
-        QTRY_VERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QCheckBox *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
+        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(_server->lastRequest("GET", "/auth/me"));
     }
 
@@ -361,10 +369,10 @@ private slots:
         platform::View::flushPendingRebuilds();
         QTRY_COMPARE(page->findChild<QLabel *>(u"policyTitle"_s)->text(), u"شروطنا"_s);
         QCOMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
-        _screenshot(page, u"privacy_policy_ar.png"_s);
+        _designScreenshot(page, u"privacy_policy_ar.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();
-        _screenshot(page, u"privacy_policy_ckb.png"_s);
+        _designScreenshot(page, u"privacy_policy_ckb.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }
 
@@ -406,6 +414,15 @@ private:
     {
         const auto current = _window->navigator->snackbars().current();
         return current ? current->message : QString();
+    }
+    // At the design size, where the scaled texts read as on the desktop; the page is rebuilt for it.
+    void _designScreenshot(QWidget *page, const QString &name)
+    {
+        QWidget *view = _window->navigator->view();
+        const QSize size = view->size();
+        view->resize(1280, 720);
+        const auto restore = qScopeGuard([view, size] { view->resize(size); });
+        _screenshot(page, name);
     }
     void _screenshot(QWidget *, const QString &name)
     {

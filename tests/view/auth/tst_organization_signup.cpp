@@ -3,9 +3,11 @@
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/signup_business_activity_label.h"
+#include "utils/map_tiles.h"
 #include "view/auth/organization_signup_page.h"
 #include "view/auth/signup_location_page.h"
 #include "view/auth/signup_success_page.h"
+#include "widget/branch_map_preview.h"
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
@@ -17,10 +19,13 @@
 #include "platform/manual_timers.h"
 #include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
+#include "platform/tile_map_view.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -722,16 +727,58 @@ private Q_SLOTS:
         QCOMPARE(answers.opened, 1);
         QCOMPARE(app.find<MyText>(u"locationAddressText"_s)->text(), u"33.31235, 44.36123"_s);
         QCOMPARE(app.find<MyText>(u"radiusPillText"_s)->text(), u"250m"_s);
+        auto *preview = app.find<BranchMapPreview>(u"branchMapPreview"_s);
+        QVERIFY(preview);
+        QCOMPARE(preview->latitude(), 33.312345678);
+        QCOMPARE(preview->longitude(), 44.361234567);
+        QCOMPARE(preview->radiusMeters(), 250.0);
+        QVERIFY(preview->findChild<QWidget *>(u"previewPickerButton"_s));
         auto *slider = app.find<QSlider>(u"radiusSlider"_s);
         slider->setValue(1);
         QCOMPARE(c.branchRadiusMeters.peek(), 5.0);
         QTRY_COMPARE(app.find<MyText>(u"radiusPillText"_s)->text(), u"5m"_s);
+        // The preview stays and only redraws its circle.
+        QCOMPARE(app.find<BranchMapPreview>(u"branchMapPreview"_s), preview);
+        QCOMPARE(preview->radiusMeters(), 5.0);
         QVERIFY(app.find<QWidget>(u"locationSummaryCard"_s));
         answers.result = pick(33.3, 44.4, QVariant(), u"بغداد، الكرادة"_s);
         click(app, u"editLocationButton"_s);
         QTRY_COMPARE(app.find<MyText>(u"locationAddressText"_s)->text(), u"بغداد، الكرادة"_s);
         QCOMPARE(answers.lastRequest.initialRadiusMeters, 5.0);
         QCOMPARE(answers.lastRequest.initialLatitude, std::optional<double>(33.312345678));
+    }
+
+    void theLocationPreviewNamesTheAppInItsTileRequests()
+    {
+        // Tiles of earlier tests would come from the caches without a request.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+        platform::TileMapView::dropDecodedTiles();
+        const std::size_t before = _server->recordedRequests().size();
+        WayInFixture app(_server->baseUrl());
+        AnswerMapPicker answers;
+        answers.result = pick(33.3152, 44.3661, 150, QVariant());
+        PromptsScope scope(&answers);
+        (void)app.navigator->push(u"/signup/organization"_s);
+        RegisterController &c = *wizard();
+        (void)app.navigator->push(u"/signup/location"_s);
+        platform::detach(nullptr, c.openBranchMapPicker());
+        QTRY_VERIFY(app.find<BranchMapPreview>(u"branchMapPreview"_s));
+        const std::string preview = mapTileUserAgent(kMapPreviewAppId).toStdString();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                bool named = false;
+                const auto requests = _server->recordedRequests();
+                for (std::size_t i = before; i < requests.size(); ++i) {
+                    const auto &request = requests[i];
+                    if (!request.path.starts_with("/tiles/"))
+                        continue;
+                    if (request.header("User-Agent") != preview)
+                        return false;
+                    named = true;
+                }
+                return named;
+            },
+            5000));
     }
 
     void screenshotsOfEveryStep_data()

@@ -264,8 +264,11 @@ private slots:
 
     void everybodyKeepsOverlapsAndNamesFailures()
     {
-        testsupport::DevServerFixture server(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        // Answers leave a little late, so that the loads overlap however busy the machine is.
+        testsupport::DevServerFixture server(true, [](devserver::ServerOptions &options) {
+            options.recordRequests = true;
+            options.answerDelayMs = 30;
+        });
         testsupport::WayInFixture app(server.baseUrl());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString branch

@@ -36,6 +36,19 @@ public:
                     "created_at) VALUES (?, ?, ?, 'سارا أحمد', 'محاسبة', ?, ?, ?)",
             {id, _org, _branch, salary, type, orgWall(QDate(2025, 1, 1))});
     }
+    // An employee that exists already (the signed-in one), with this salary and without movements, payouts or
+    // attendance.
+    PayrollLedger(const DevServerFixture &server, const std::string &existingId, double salary, const char *type)
+        : _db(server.dbPath().toStdString())
+    {
+        const auto row = _db.queryOne("SELECT org_id, branch_id FROM employees WHERE id = ?", {existingId});
+        _org = (*row)["org_id"].get<std::string>();
+        _branch = (*row)["branch_id"].get<std::string>();
+        id = existingId;
+        for (const char *table : {"finance_bonuses", "finance_deductions", "salary_payouts", "attendance"})
+            _db.execute(std::string("DELETE FROM ") + table + " WHERE employee_id = ?", {id});
+        _db.execute("UPDATE employees SET salary = ?, salary_type = ? WHERE id = ?", {salary, type, id});
+    }
     std::string payout(
         double amount, const std::string &created, const std::string &periodStart = {}, bool cancelled = false)
     {
@@ -47,13 +60,15 @@ public:
                 cancelled ? devserver::SqlParam(created) : devserver::SqlParam(nullptr), created});
         return payoutId;
     }
-    std::string bonus(double amount, const std::string &created, const std::string &payoutId = {})
+    std::string bonus(
+        double amount, const std::string &created, const std::string &payoutId = {}, const std::string &reason = "سبب")
     {
-        return _movement("finance_bonuses", amount, created, payoutId);
+        return _movement("finance_bonuses", amount, created, payoutId, reason);
     }
-    std::string deduction(double amount, const std::string &created, const std::string &payoutId = {})
+    std::string deduction(
+        double amount, const std::string &created, const std::string &payoutId = {}, const std::string &reason = "سبب")
     {
-        return _movement("finance_deductions", amount, created, payoutId);
+        return _movement("finance_deductions", amount, created, payoutId, reason);
     }
     // A check-in and a check-out on each of the first count days of the month.
     void completeDays(int year, int month, int count)
@@ -73,13 +88,14 @@ public:
     std::string id;
 
 private:
-    std::string _movement(const char *table, double amount, const std::string &created, const std::string &payoutId)
+    std::string _movement(const char *table, double amount, const std::string &created, const std::string &payoutId,
+        const std::string &reason)
     {
         const std::string movementId = devserver::crypto::newId();
         _db.execute(std::string("INSERT INTO ") + table
                 + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_at) VALUES (?, ?, ?, ?, "
-                  "'سبب', ?, ?)",
-            {movementId, _org, id, amount,
+                  "?, ?, ?)",
+            {movementId, _org, id, amount, reason,
                 payoutId.empty() ? devserver::SqlParam(nullptr) : devserver::SqlParam(payoutId), created});
         return movementId;
     }

@@ -1,0 +1,163 @@
+#include "controller/branches/branch_admin_profile_controller.h"
+
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "routes.h"
+#include "service_layer/branch_admins_api_service.h"
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> trimmedOrNone(const std::optional<QString> &text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    return text->trimmed();
+}
+
+QString trimmedOr(const std::optional<QString> &text, const QString &fallback)
+{
+    return trimmedOrNone(text).value_or(fallback);
+}
+
+} // namespace
+
+BranchAdminProfileController::BranchAdminProfileController(BranchAdminUser account, QObject *parent)
+    : platform::Controller(parent)
+    , admin(std::move(account))
+{ }
+
+BranchAdminProfileController::~BranchAdminProfileController() = default;
+
+QString BranchAdminProfileController::displayName(const BranchAdminUser &account)
+{
+    return trimmedOr(account.fullName, account.email);
+}
+
+void BranchAdminProfileController::_apply(const BranchAdminAttendanceProfile &profile)
+{
+    attendanceEnabled.set(profile.enabled);
+    faceRegistered.set(profile.faceRegistered);
+    proxyEmployeeId.set(trimmedOrNone(profile.proxyEmployeeId));
+    workStart.set(profile.effectiveWorkStartTime);
+    workEnd.set(profile.effectiveWorkEndTime);
+}
+
+QCoro::Task<> BranchAdminProfileController::load()
+{
+    QPointer self(this);
+    const quint64 generation = ++_loadGeneration;
+    isLoading.set(true);
+    const BranchAdminUser shown = admin.peek();
+    try {
+        const BranchAdminAttendanceProfile profile = co_await BranchAdminsApiService().fetchAttendanceProfile(shown.id);
+        if (!self || generation != _loadGeneration)
+            co_return;
+        _apply(profile);
+    } catch (...) {
+        if (!self || generation != _loadGeneration)
+            co_return;
+        attendanceEnabled.set(shown.attendanceEnabled);
+        faceRegistered.set(shown.attendanceFaceRegistered);
+        proxyEmployeeId.set(std::nullopt);
+        workStart.set(trimmedOr(shown.effectiveWorkStartTime, u"09:00"_s));
+        workEnd.set(trimmedOr(shown.effectiveWorkEndTime, u"17:00"_s));
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> BranchAdminProfileController::toggleAttendance(bool enabled)
+{
+    if (isBusy.peek())
+        co_return;
+    QPointer self(this);
+    isBusy.set(true);
+    std::optional<QString> failure;
+    try {
+        const BranchAdminAttendanceProfile profile
+            = co_await BranchAdminsApiService().setAttendanceEnabled(enabled, admin.peek().id);
+        if (!self)
+            co_return;
+        _apply(profile);
+    } catch (...) {
+        if (!self)
+            co_return;
+        failure = displayMessage(std::current_exception());
+    }
+    isBusy.set(false);
+    if (failure) {
+        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+        co_return;
+    }
+}
+
+QCoro::Task<> BranchAdminProfileController::repairProxyEmployee()
+{
+    if (isBusy.peek() || !attendanceEnabled.peek())
+        co_return;
+    QPointer self(this);
+    isBusy.set(true);
+    std::optional<QString> failure;
+    try {
+        const BranchAdminAttendanceProfile profile
+            = co_await BranchAdminsApiService().setAttendanceEnabled(true, admin.peek().id);
+        if (!self)
+            co_return;
+        _apply(profile);
+    } catch (...) {
+        if (!self)
+            co_return;
+        failure = displayMessage(std::current_exception());
+    }
+    isBusy.set(false);
+    if (failure) {
+        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+        co_return;
+    }
+    if (proxyEmployeeId.peek())
+        co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
+    else
+        co_await Prompts::current().showDialog(
+            Prompts::DialogKind::warning, u"تعذّرت التهيئة حالياً، جرّب مرة أخرى."_s, {});
+}
+
+QCoro::Task<> BranchAdminProfileController::editInfo()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    QPointer self(this);
+    const QVariant argument = QVariantMap {{u"admin"_s, QVariant::fromValue(admin.peek())}};
+    const QVariant result = co_await navigator->push(routes::branchBranchAdminsAddEdit, argument);
+    if (!self)
+        co_return;
+    if (result.metaType() == QMetaType::fromType<BranchAdminUser>()) {
+        admin.set(result.value<BranchAdminUser>());
+    } else {
+        const QString id = admin.peek().id;
+        try {
+            const QList<BranchAdminUser> all = co_await BranchAdminsApiService().fetchBranchAdmins();
+            if (!self)
+                co_return;
+            for (const BranchAdminUser &candidate : all)
+                if (candidate.id == id) {
+                    admin.set(candidate);
+                    break;
+                }
+        } catch (...) {
+            if (!self)
+                co_return;
+        }
+    }
+    co_await load();
+}
+
+} // namespace corvantile

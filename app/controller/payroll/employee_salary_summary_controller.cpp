@@ -1,0 +1,218 @@
+#include "controller/payroll/employee_salary_summary_controller.h"
+
+#include "controller/payroll/own_employee_record.h"
+#include "controller/prompts.h"
+#include "core/api_exception.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "model/employees/employee_detail.h"
+#include "rules/daily_wage_attendance.h"
+#include "service_layer/attendance_api_service.h"
+#include "service_layer/auth_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/finance_api_service.h"
+
+#include "platform/detach.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+namespace {
+
+QString messageOf(const std::exception &failure)
+{
+    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
+        return withoutExceptionPrefix(api->message());
+    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
+}
+
+std::optional<QString> trimmedLower(const std::optional<QString> &text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    return text->trimmed().toLower();
+}
+
+} // namespace
+
+EmployeeSalarySummaryController::EmployeeSalarySummaryController(QObject *parent)
+    : QObject(parent)
+{ }
+
+EmployeeSalarySummaryController::~EmployeeSalarySummaryController() = default;
+
+bool EmployeeSalarySummaryController::sessionIsEmployee(const MeProfile &profile)
+{
+    return isEmployeeSessionRole(profile.role) || !profile.employeeNumber.value_or(QString()).trimmed().isEmpty()
+        || !profile.employeeId.value_or(QString()).trimmed().isEmpty();
+}
+
+void EmployeeSalarySummaryController::start()
+{
+    const CivilDate today = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc()).date();
+    monthStart.set(CivilDate {today.year, today.month, 1});
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
+}
+
+QCoro::Task<> EmployeeSalarySummaryController::load()
+{
+    const quint64 ticket = ++_ticket;
+    QPointer self(this);
+    state.update([](EmployeeSalarySummaryState &s) {
+        s.loading = true;
+        s.error.reset();
+        s.salary.reset();
+        s.salaryType = u"monthly"_s;
+        s.attendanceRows.clear();
+    });
+    const AppLocalizations &l10n = appL10n();
+    try {
+        const MeProfile me = co_await AuthApiService().fetchMe();
+        if (!self)
+            co_return;
+        if (!sessionIsEmployee(me))
+            throw std::runtime_error(
+                l10n.pick(u"هذه الصفحة مخصّصة لحساب الموظف."_s, u"ئەم پەڕەیە تایبەتە بە هەژماری فەرمانبەر"_s)
+                    .toStdString());
+        const std::optional<QString> own = co_await findOwnEmployeeId(me);
+        if (!self)
+            co_return;
+        if (!own)
+            throw std::runtime_error(l10n.pick(u"لم يُعثر على ملف موظف مرتبط بحسابك."_s,
+                                             u"فایلەی فەرمانبەر پەیوەست بە هەژمارەکەت نەدۆزرایەوە"_s)
+                                         .toStdString());
+        if (own->isEmpty())
+            throw std::runtime_error(
+                l10n.pick(u"معرّف الموظف غير صالح."_s, u"ناسنامەی فەرمانبەر دروست نییە"_s).toStdString());
+        const QString &id = *own;
+        const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(id);
+        if (!self)
+            co_return;
+        const double salary = me.salary.value_or(employee.salary);
+        const QString type = trimmedLower(me.salaryType).value_or(employee.salaryType.trimmed().toLower());
+        QList<AttendanceListRow> rows;
+        if (type == u"daily") {
+            AttendanceFilter filter;
+            filter.employeeId = id;
+            rows = (co_await AttendanceApiService().fetchAllAttendance(filter)).items;
+            if (!self)
+                co_return;
+        }
+        // A list that cannot be read fails the load: zeros would read as real figures.
+        const FinanceApiService finance;
+        QList<FinanceMovement> bonuses = co_await finance.fetchAllBonusesForEmployee(id);
+        if (!self)
+            co_return;
+        QList<FinanceMovement> deductions = co_await finance.getAllSalaryDeductionsByPaging(id);
+        if (!self)
+            co_return;
+        QList<FinancePayoutRecord> payouts = co_await finance.fetchAllPayoutsForEmployee(id);
+        if (!self || ticket != _ticket)
+            co_return;
+        const QString jobTitle = me.jobTitle.value_or(QString()).trimmed();
+        state.update([&](EmployeeSalarySummaryState &s) {
+            s.loading = false;
+            s.error.reset();
+            s.me = me;
+            s.salary = salary;
+            s.salaryType = type;
+            s.attendanceRows = std::move(rows);
+            s.employeeId = id;
+            s.displayName = me.displayName();
+            s.jobTitle = jobTitle.isEmpty() ? u"—"_s : jobTitle;
+            s.bonuses = std::move(bonuses);
+            s.deductions = std::move(deductions);
+            s.payouts = std::move(payouts);
+        });
+    } catch (const std::exception &failure) {
+        if (!self || ticket != _ticket)
+            co_return;
+        EmployeeSalarySummaryState failed;
+        failed.loading = false;
+        failed.error = messageOf(failure);
+        state.update([&failed](EmployeeSalarySummaryState &s) { s = std::move(failed); });
+    }
+}
+
+void EmployeeSalarySummaryController::shiftMonth(int delta)
+{
+    const CivilDate current = monthStart.peek();
+    const int index = current.year * 12 + current.month - 1 + delta;
+    monthStart.set(CivilDate {index / 12, index % 12 + 1, 1});
+}
+
+bool EmployeeSalarySummaryController::isDaily() const
+{
+    return isDailySalaryType(state.peek().salaryType);
+}
+
+qint64 EmployeeSalarySummaryController::completeDays() const
+{
+    if (!isDaily())
+        return 0;
+    const CivilDate month = monthStart.peek();
+    return countCompleteAttendanceDaysInMonth(state.peek().attendanceRows, month.year, month.month);
+}
+
+double EmployeeSalarySummaryController::salaryAmount() const
+{
+    const EmployeeSalarySummaryState &s = state.peek();
+    if (s.me && s.me->salary)
+        return *s.me->salary;
+    return s.salary.value_or(0);
+}
+
+MonthSalaryFigures EmployeeSalarySummaryController::figures() const
+{
+    const EmployeeSalarySummaryState &s = state.peek();
+    const double base = monthBaseSalary(salaryAmount(), s.salaryType, completeDays());
+    return computeMonthSalary(_month(), base, s.bonuses, s.deductions, s.payouts);
+}
+
+QList<FinanceMovement> EmployeeSalarySummaryController::monthMovements() const
+{
+    const EmployeeSalarySummaryState &s = state.peek();
+    const SalaryMonth &month = _month();
+    // The newest are picked by pointer; only those shown are copied.
+    std::vector<const FinanceMovement *> inMonth;
+    for (const QList<FinanceMovement> *list : {&s.bonuses, &s.deductions})
+        for (const FinanceMovement &movement : *list)
+            if (month.containsMs(movement.createdAtMs))
+                inMonth.push_back(&movement);
+    const auto shown = static_cast<std::ptrdiff_t>(std::min(inMonth.size(), std::size_t(kMonthMovementCount)));
+    std::partial_sort(inMonth.begin(), inMonth.begin() + shown, inMonth.end(),
+        [](const FinanceMovement *a, const FinanceMovement *b) { return a->createdAtMs > b->createdAtMs; });
+    QList<FinanceMovement> newest;
+    newest.reserve(shown);
+    for (std::ptrdiff_t i = 0; i < shown; ++i)
+        newest.append(*inMonth[static_cast<std::size_t>(i)]);
+    return newest;
+}
+
+const SalaryMonth &EmployeeSalarySummaryController::_month() const
+{
+    const CivilDate start = monthStart.peek();
+    if (!_monthCache || _monthCache->year() != start.year || _monthCache->month() != start.month)
+        _monthCache.emplace(start.year, start.month);
+    return *_monthCache;
+}
+
+void EmployeeSalarySummaryController::openSalaryLog(SalarySummaryTab tab) const
+{
+    const EmployeeSalarySummaryState &s = state.peek();
+    if (s.employeeId.isEmpty())
+        return;
+    Prompts::current().openSalarySummaryLog(SalarySummaryLogRequest {s.employeeId, s.displayName, s.jobTitle, tab, {}});
+}
+
+} // namespace corvantile

@@ -1,0 +1,115 @@
+#include "controller/settings/employee_of_month_controller.h"
+
+#include "controller/prompts.h"
+#include "core/display_message.h"
+#include "core/organization_timezone.h"
+
+#include "platform/detach.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+EmployeeOfMonthController::EmployeeOfMonthController(QVariant argument, QObject *parent)
+    : QObject(parent)
+    , _argument(std::move(argument))
+{
+    const CivilDate current = organisationMonthStart();
+    year.set(current.year);
+    month.set(current.month);
+}
+
+EmployeeOfMonthController::~EmployeeOfMonthController() = default;
+
+std::optional<QString> EmployeeOfMonthController::branchIdFrom(const QVariant &argument)
+{
+    if (argument.typeId() != QMetaType::QVariantMap && argument.typeId() != QMetaType::QVariantHash)
+        return std::nullopt;
+    const QVariantMap map = argument.toMap();
+    QVariant value = map.value(u"branch_id"_s);
+    if (!value.isValid() || value.isNull())
+        value = map.value(u"branchId"_s);
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    const QString id = value.toString().trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+CivilDate EmployeeOfMonthController::organisationMonthStart()
+{
+    const CivilDateTime now = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
+    return {now.year, now.month, 1};
+}
+
+bool EmployeeOfMonthController::canGoNextMonth() const
+{
+    return CivilDate {year.get(), month.get(), 1} < organisationMonthStart();
+}
+
+QCoro::Task<> EmployeeOfMonthController::load()
+{
+    const std::optional<QString> branchId = branchIdFrom(_argument);
+    if (!branchId) {
+        error.set(kBranchIdMissing);
+        loading.set(false);
+        co_return;
+    }
+    const quint64 ticket = ++_loadTicket;
+    QPointer self(this);
+    loading.set(true);
+    error.set(std::nullopt);
+    const int shownYear = year.peek();
+    const int shownMonth = month.peek();
+    try {
+        BranchEmployeeMonthRankings answer
+            = co_await _branches.fetchEmployeeMonthRankings(*branchId, shownYear, shownMonth);
+        if (!self)
+            co_return;
+        // A later request of the same month may have finished first; the last to finish wins.
+        ranking.update([&answer](std::optional<BranchEmployeeMonthRankings> &shown) { shown = std::move(answer); });
+    } catch (...) {
+        if (!self)
+            co_return;
+        error.set(displayMessage(std::current_exception()));
+    }
+    if (ticket == _loadTicket)
+        loading.set(false);
+}
+
+void EmployeeOfMonthController::shiftMonth(int delta)
+{
+    int nextMonth = month.peek() + delta;
+    int nextYear = year.peek();
+    while (nextMonth < 1) {
+        nextMonth += 12;
+        --nextYear;
+    }
+    while (nextMonth > 12) {
+        nextMonth -= 12;
+        ++nextYear;
+    }
+    if (organisationMonthStart() < CivilDate {nextYear, nextMonth, 1})
+        return;
+    year.set(nextYear);
+    month.set(nextMonth);
+    platform::detach(this, load());
+}
+
+QCoro::Task<> EmployeeOfMonthController::pickMonth()
+{
+    QPointer self(this);
+    const CivilDate current = organisationMonthStart();
+    const std::optional<Prompts::MonthChoice> picked
+        = co_await Prompts::current().pickEmployeeOfMonthMonth(year.peek(), month.peek(), current);
+    if (!self || !picked)
+        co_return;
+    year.set(picked->year);
+    month.set(picked->month);
+    co_await load();
+}
+
+} // namespace corvantile

@@ -1,0 +1,109 @@
+#include "controller/settings/reward_points_settings_controller.h"
+
+#include "controller/account/me_profile_controller.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "routes.h"
+#include "rules/reward_point_price.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/snackbar.h"
+
+#include <QPointer>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void notifyTop(const QString &title, const QString &message)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::Snackbar snackbar;
+    snackbar.title = title;
+    snackbar.message = message;
+    snackbar.position = platform::Snackbar::Position::Top;
+    navigator->showSnackbar(snackbar);
+}
+
+QString attentionTitle()
+{
+    return appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
+}
+
+} // namespace
+
+RewardPointsSettingsController::RewardPointsSettingsController(QObject *parent)
+    : QObject(parent)
+{ }
+
+RewardPointsSettingsController::~RewardPointsSettingsController() = default;
+
+bool RewardPointsSettingsController::canEdit()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<MeProfileController>())
+        return false;
+    const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.peek();
+    return profile && (profile->role == u"org_admin"_s || profile->role == u"branch_admin"_s);
+}
+
+std::optional<QString> RewardPointsSettingsController::exampleLine() const
+{
+    return rewardPointExampleLine(valueText.peek());
+}
+
+QCoro::Task<> RewardPointsSettingsController::load()
+{
+    const quint64 ticket = ++_loadTicket;
+    QPointer self(this);
+    loading.set(true);
+    error.set(std::nullopt);
+    try {
+        const OrganizationRewardPoints points = co_await _api.fetchRewardPoints();
+        if (!self || ticket != _loadTicket)
+            co_return;
+        valueText.set(rewardPointFieldText(points.rewardPointIqdValue));
+    } catch (...) {
+        if (!self || ticket != _loadTicket)
+            co_return;
+        error.set(displayMessage(std::current_exception()));
+    }
+    loading.set(false);
+}
+
+QCoro::Task<> RewardPointsSettingsController::save()
+{
+    if (!canEdit() || saving.peek())
+        co_return;
+    const std::optional<double> price = readRewardPointPrice(valueText.peek());
+    if (!price) {
+        notifyTop(attentionTitle(), appL10n().pick(u"مقدار المكافأة غير صالح"_s, u"بڕی پاداشت دروست نییە"_s));
+        co_return;
+    }
+    QPointer self(this);
+    saving.set(true);
+    try {
+        (void)co_await _api.patchRewardPoints(*price);
+        notifyTop(appL10n().pick(u"تم"_s, u"تەواو"_s),
+            appL10n().pick(u"تم حفظ إعدادات النقاط"_s, u"ڕێکخستنی خاڵەکان پاشەکەوت کرا"_s));
+        if (!self)
+            co_return;
+        saving.set(false);
+        platform::Navigator *navigator = platform::Navigator::current();
+        if (navigator && navigator->currentRoute() == routes::branchRewardPointsSettings)
+            navigator->pop();
+        co_return;
+    } catch (...) {
+        notifyTop(attentionTitle(), displayMessage(std::current_exception()));
+    }
+    if (self)
+        saving.set(false);
+}
+
+} // namespace corvantile

@@ -1,0 +1,62 @@
+#include "rules/reward_point_price.h"
+
+#include "core/money_format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isWhole(double value)
+{
+    return std::isfinite(value) && std::floor(value) == value;
+}
+
+} // namespace
+
+std::optional<double> readRewardPointPrice(const QString &typed)
+{
+    static const QRegularExpression kDecimal(u"^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
+    QString text = typed;
+    text.remove(u',');
+    text = text.trimmed();
+    if (!kDecimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+QString formatRewardPointIqd(double amount)
+{
+    if (isWhole(amount))
+        return groupedWholeAmount(amount);
+    return QString::number(std::round(amount), 'f', 0);
+}
+
+std::optional<QString> rewardPointExampleLine(const QString &typed)
+{
+    const std::optional<double> price = readRewardPointPrice(typed);
+    if (!price)
+        return std::nullopt;
+    return u"10 نقاط = "_s + formatRewardPointIqd(*price * 10) + u" د.ع"_s;
+}
+
+QString rewardPointFieldText(std::optional<double> price)
+{
+    if (!price || !std::isfinite(*price) || *price <= 0)
+        return {};
+    if (isWhole(*price))
+        return QString::number(*price, 'f', 0);
+    return QString::number(*price, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace corvantile

@@ -1,0 +1,101 @@
+#include "utils/employee_of_month_format.h"
+
+#include "l10n/app_localizations.h"
+#include "model/branch/employee_month_ranking_row.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString wholeOrOneDigit(double value)
+{
+    if (std::round(value) == value)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+QString EomFigureChip::text() const
+{
+    return warn || label.isEmpty() ? value : label + u": "_s + value;
+}
+
+QString eomScoreText(double score)
+{
+    return QString::number(score, 'f', 1);
+}
+
+QString eomPointsText(double points)
+{
+    return points <= 0 ? u"0"_s : wholeOrOneDigit(points);
+}
+
+QString eomPointsCellText(double points)
+{
+    return wholeOrOneDigit(points);
+}
+
+QString eomPercentText(int percent)
+{
+    return QString::number(percent) + u'%';
+}
+
+QString eomWorkHoursText(double hours)
+{
+    QString text = QString::number(hours, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.'))
+        text += u".0"_s;
+    return text + u'h';
+}
+
+QString eomTasksText(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n)
+{
+    return QString::number(row.tasksCompleted) + l10n.pick(u" من "_s, u" لە "_s) + QString::number(row.tasksTotal)
+        + u" ("_s + QString::number(row.taskCompletionPercent) + u"%)"_s;
+}
+
+QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n)
+{
+    QList<EomFigureChip> chips {
+        {l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal)},
+        {l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), eomPercentText(row.attendanceRatePercent)},
+        {l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s), eomPercentText(row.onTimeRatePercent)},
+        {l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), eomWorkHoursText(row.workHours)},
+        {l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n)},
+    };
+    if (row.lateDays > 0)
+        chips.append({{}, l10n.pick(u"أيام تأخير: "_s, u"ڕۆژی دواکەوتن: "_s) + QString::number(row.lateDays), true});
+    if (row.absentDays > 0)
+        chips.append({{}, l10n.pick(u"أيام غياب: "_s, u"ڕۆژی غیاب: "_s) + QString::number(row.absentDays), true});
+    if (row.tasksOverdue > 0)
+        chips.append(
+            {{}, l10n.pick(u"مهام متأخرة: "_s, u"ئەرکی دواکەوتوو: "_s) + QString::number(row.tasksOverdue), true});
+    if (row.ifpTotal > 0 && row.ifpCompliancePercent)
+        chips.append({u"البصمة الفورية"_s,
+            QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s
+                + QString::number(*row.ifpCompliancePercent) + u"%)"_s});
+    if (row.ifpMissed > 0)
+        chips.append({{}, u"تجاهل "_s + QString::number(row.ifpMissed) + u" بصمة"_s, true});
+    return chips;
+}
+
+bool eomTableRowShowsChips(const EmployeeMonthRankingRow &row)
+{
+    return row.lateDays > 0 || row.absentDays > 0 || row.tasksOverdue > 0;
+}
+
+std::optional<qsizetype> eomPodiumRowIndex(qsizetype topCount, int place)
+{
+    if (place < 1 || place > 3 || place > topCount)
+        return std::nullopt;
+    return place - 1;
+}
+
+} // namespace corvantile

@@ -1,0 +1,68 @@
+#include "view/account/help_card_look.h"
+
+#include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile::helpcard {
+
+using platform::px;
+using platform::pxRadius;
+
+void applyLook(QWidget *card, double radius)
+{
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setLayoutDirection(Qt::RightToLeft);
+    // By class, so that a card keeps its look under any object name.
+    const QString type = QString::fromLatin1(card->metaObject()->className()).replace(u"::"_s, u"--"_s);
+    card->setStyleSheet(u".%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+                            .arg(type, AppColors::subtleBorder().name())
+                            .arg(pxRadius(radius)));
+}
+
+MyText *text(
+    const QString &value, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, int maxLines)
+{
+    MyText::Style style;
+    style.color = colour;
+    style.fontWeight = weight;
+    if (maxLines > 0) {
+        style.maxLines = maxLines;
+        style.overflow = MyText::Overflow::Ellipsis;
+    }
+    return new MyText(value, size, style, parent);
+}
+
+QWidget *iconBox(
+    const QString &icon, const QColor &tint, const QColor &iconColour, double side, double iconSize, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"helpIconBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setFixedSize(px(side), px(side));
+    box->setStyleSheet(
+        u"#helpIconBox { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(pxRadius(side / 4)));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(helpcard::icon(icon, iconColour, iconSize, box), 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget *icon(const QString &icon, const QColor &colour, double size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(icon + u"Icon"_s);
+    label->setPixmap(assetIcon(icon, colour, px(size), label->devicePixelRatioF()));
+    label->setFixedSize(px(size), px(size));
+    label->setProperty("iconColour", colour);
+    return label;
+}
+
+} // namespace corvantile::helpcard

@@ -1,0 +1,92 @@
+#include "view/branches/branch_admin_filter_card.h"
+
+#include "utils/app_colors.h"
+#include "view/branches/branch_admin_view_parts.h"
+#include "widget/asset_picture.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+namespace parts = branch_admin_parts;
+
+namespace {
+
+const QColor kShieldFill(0xE0, 0xF2, 0xFE);
+const QColor kShield(0x0E, 0xA5, 0xE9);
+const QColor kMuted(0x94, 0xA3, 0xB8);
+
+} // namespace
+
+BranchAdminFilterCard::BranchAdminFilterCard(
+    const QString &label, std::function<void()> onOpen, std::function<void()> onClear, QWidget *parent)
+    : QFrame(parent)
+    , _onOpen(std::move(onOpen))
+{
+    setObjectName(u"branchAdminFilterCard"_s);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    QColor hover = AppColors::primary();
+    hover.setAlphaF(0.06);
+    setStyleSheet(u"#branchAdminFilterCard { background: white; border: 1px solid %1; border-radius: %2px; }"
+                  "#branchAdminFilterCard:hover { background: %3; }"_s.arg(AppColors::cardBorder().name(),
+                      QString::number(platform::pxRadius(12)), hover.name(QColor::HexArgb)));
+    auto *line = new QHBoxLayout(this);
+    line->setContentsMargins(px(12), px(10), px(12), px(10));
+    line->setSpacing(px(10));
+    auto *square = parts::box(u"filterShield"_s, kShieldFill, kShieldFill, 10, this);
+    square->setFixedSize(px(34), px(34));
+    auto *squareLayout = new QVBoxLayout(square);
+    squareLayout->setContentsMargins(0, 0, 0, 0);
+    squareLayout->addWidget(parts::icon(u"admin_panel"_s, kShield, px(18), square), 0, Qt::AlignCenter);
+    line->addWidget(square);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(parts::text(u"مدير الفرع"_s, 12, AppColors::bodyText(), this));
+    MyText *shown = parts::text(label, 14, AppColors::titleText(), this, QFont::Bold, 1);
+    shown->setObjectName(u"filterLabel"_s);
+    column->addWidget(shown);
+    line->addLayout(column, 1);
+    if (onClear) {
+        auto *clear = new QToolButton(this);
+        clear->setObjectName(u"filterClearButton"_s);
+        clear->setAutoRaise(true);
+        clear->setCursor(Qt::PointingHandCursor);
+        clear->setIcon(QIcon(assetIcon(u"close"_s, kMuted, px(16), devicePixelRatioF())));
+        connect(clear, &QToolButton::clicked, this, [clearAction = std::move(onClear)] { clearAction(); });
+        line->addWidget(clear);
+    }
+    line->addWidget(parts::icon(u"chevron_left"_s, kMuted, px(18), this));
+}
+
+BranchAdminFilterCard::~BranchAdminFilterCard() = default;
+
+void BranchAdminFilterCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onOpen) {
+        _onOpen();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void BranchAdminFilterCard::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Space) && _onOpen) {
+        _onOpen();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace corvantile

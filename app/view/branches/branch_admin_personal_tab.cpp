@@ -1,0 +1,197 @@
+#include "view/branches/branch_admin_personal_tab.h"
+
+#include "rules/work_time_hhmm.h"
+#include "utils/app_colors.h"
+#include "utils/app_time_format.h"
+#include "view/branches/branch_admin_view_parts.h"
+#include "view/branches/form_switch.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+using namespace Qt::StringLiterals;
+namespace parts = branch_admin_parts;
+
+namespace {
+
+const QColor kLabel(0x64, 0x74, 0x8B);
+
+QString orDash(const std::optional<QString> &text)
+{
+    return text && !text->trimmed().isEmpty() ? text->trimmed() : u"-"_s;
+}
+
+QFrame *card(const QString &name, QWidget *parent)
+{
+    return parts::box(name, Qt::white, AppColors::cardBorder(), 16, parent);
+}
+
+// The label on the right, the value on the left, sharing the width.
+QWidget *dataRow(const QString &label, const QString &value, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, px(10));
+    line->setSpacing(px(8));
+    line->addWidget(parts::text(label, 14, kLabel, row), 1, Qt::AlignTop);
+    MyText *shown = parts::text(value, 14, AppColors::titleText(), row, QFont::Bold, 3, Qt::AlignLeft);
+    shown->setObjectName(u"dataRow_"_s + label);
+    line->addWidget(shown, 1, Qt::AlignTop);
+    return row;
+}
+
+} // namespace
+
+BranchAdminPersonalTab::BranchAdminPersonalTab(
+    const BranchAdminPersonalTabData &shown, Actions actions, QWidget *parent)
+    : QScrollArea(parent)
+    , _actions(std::move(actions))
+{
+    setObjectName(u"personalTab"_s);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget;
+    inner->setObjectName(u"personalTabInner"_s);
+    inner->setStyleSheet(u"#personalTabInner { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(px(16), px(14), px(16), px(20));
+    column->setSpacing(px(12));
+    auto *editRow = new QHBoxLayout;
+    QPushButton *edit = parts::filledButton(u"editInfoButton"_s, u"تعديل المعلومات"_s, 42, inner);
+    edit->setLayoutDirection(Qt::LeftToRight);
+    connect(edit, &QPushButton::clicked, this, [this] {
+        if (_actions.editInfo)
+            _actions.editInfo();
+    });
+    editRow->addStretch(1);
+    editRow->addWidget(edit);
+    column->addLayout(editRow);
+    column->addWidget(_infoCard(shown.admin, inner));
+    column->addWidget(_attendanceCard(shown, inner));
+    if (shown.attendanceEnabled) {
+        column->addWidget(_timesCard(shown, inner));
+        column->addWidget(_faceCard(shown.faceRegistered, inner));
+    }
+    column->addStretch(1);
+    setWidget(inner);
+}
+
+BranchAdminPersonalTab::~BranchAdminPersonalTab() = default;
+
+QString BranchAdminPersonalTab::fmtHhmm(const QString &text)
+{
+    const std::optional<QTime> time = timeOfDayFromHhmm(text);
+    return time ? AppTimeFormat::time12hFromTimeOfDay(*time) : text;
+}
+
+QString BranchAdminPersonalTab::fmtDate(const std::optional<QDateTime> &date)
+{
+    if (!date || !date->isValid())
+        return u"-"_s;
+    return date->date().toString(u"yyyy-MM-dd"_s);
+}
+
+QWidget *BranchAdminPersonalTab::_infoCard(const BranchAdminUser &admin, QWidget *parent)
+{
+    QFrame *box = card(u"personalInfoCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(14), px(14), px(4));
+    column->setSpacing(0);
+    column->addWidget(dataRow(u"الاسم"_s, orDash(admin.fullName), box));
+    column->addWidget(dataRow(u"البريد"_s, admin.email, box));
+    column->addWidget(dataRow(u"الهاتف"_s, orDash(admin.phone), box));
+    column->addWidget(dataRow(u"الدور"_s, u"مدير فرع"_s, box));
+    column->addWidget(dataRow(u"الحالة"_s, admin.isActive ? u"فعال"_s : u"معلق"_s, box));
+    column->addWidget(
+        dataRow(u"الفروع"_s, admin.branchNames.isEmpty() ? u"-"_s : admin.branchNames.join(u"، "_s), box));
+    column->addWidget(dataRow(u"تاريخ الإنشاء"_s, fmtDate(admin.createdAt), box));
+    return box;
+}
+
+QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabData &shown, QWidget *parent)
+{
+    QFrame *box = card(u"attendanceSwitchCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    auto *line = new QHBoxLayout;
+    line->addWidget(parts::text(u"تفعيل حضور مدير الفرع"_s, 15, AppColors::titleText(), box, QFont::Bold), 1);
+    auto *toggle = new FormSwitch(box);
+    toggle->setObjectName(u"attendanceSwitch"_s);
+    toggle->setChecked(shown.attendanceEnabled);
+    toggle->setEnabled(!shown.busy);
+    connect(toggle, &FormSwitch::toggled, this, [this](bool on) {
+        if (_actions.toggleAttendance)
+            _actions.toggleAttendance(on);
+    });
+    line->addWidget(toggle);
+    column->addLayout(line);
+    MyText *note = parts::text(
+        shown.attendanceEnabled ? u"مفعّل — يمكنه تسجيل حضوره لنفسه فقط"_s : u"غير مفعّل"_s, 13, kLabel, box);
+    note->setObjectName(u"attendanceNote"_s);
+    column->addWidget(note);
+    return box;
+}
+
+QWidget *BranchAdminPersonalTab::_timesCard(const BranchAdminPersonalTabData &shown, QWidget *parent)
+{
+    QFrame *box = card(u"workTimesCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(14), px(14), px(4));
+    column->addWidget(dataRow(u"وقت الحضور"_s, fmtHhmm(shown.workStart), box));
+    column->addWidget(dataRow(u"وقت الانصراف"_s, fmtHhmm(shown.workEnd), box));
+    return box;
+}
+
+QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
+{
+    const QColor accent = registered ? QColor(0x25, 0x63, 0xEB) : QColor(0xE6, 0x51, 0x00);
+    const QColor fill = registered ? QColor(0xE8, 0xF2, 0xFF) : QColor(0xFF, 0xEE, 0xE5);
+    auto *button = new QPushButton(parent);
+    button->setObjectName(u"faceCard"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        u"#faceCard { background: white; border: none; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    auto *shadow = new QGraphicsDropShadowEffect(button);
+    shadow->setBlurRadius(px(16));
+    shadow->setOffset(0, px(3));
+    shadow->setColor(QColor(0, 0, 0, 20));
+    button->setGraphicsEffect(shadow);
+    auto *line = new QHBoxLayout(button);
+    line->setContentsMargins(px(14), px(12), px(14), px(12));
+    line->setSpacing(px(12));
+    auto *square = parts::box(u"faceIconBox"_s, fill, fill, 12, button);
+    square->setFixedSize(px(48), px(48));
+    auto *squareLayout = new QVBoxLayout(square);
+    squareLayout->setContentsMargins(0, 0, 0, 0);
+    squareLayout->addWidget(parts::icon(u"fingerprint"_s, accent, px(26), square), 0, Qt::AlignCenter);
+    line->addWidget(square);
+    auto *column = new QVBoxLayout;
+    MyText *title
+        = parts::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, accent, button, QFont::Bold);
+    title->setObjectName(u"faceTitle"_s);
+    column->addWidget(title);
+    column->addWidget(
+        parts::text(registered ? u"تم تسجيل بصمة المدير، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور مدير الفرع"_s, 12,
+            kLabel, button));
+    line->addLayout(column, 1);
+    line->addWidget(parts::icon(u"chevron_left"_s, AppColors::mutedText(), px(18), button));
+    for (QWidget *child : button->findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (_actions.face)
+            _actions.face();
+    });
+    return button;
+}
+
+} // namespace corvantile

@@ -1,0 +1,468 @@
+#include "view/payroll/employee_rewards_deductions_page.h"
+
+#include "controller/payroll/employee_rewards_deductions_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "widget/animated_choice_button.h"
+#include "widget/app_icon.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/finance_movement_reason.h"
+#include "widget/finance_movement_settlement_chip.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+struct KindColours
+{
+    QColor accent;
+    QColor badge;
+};
+
+KindColours coloursOf(int segment)
+{
+    return segment == 1 ? KindColours {QColor(0xE1, 0x1D, 0x48), QColor(0xFF, 0xE4, 0xE6)}
+                        : KindColours {QColor(0x05, 0x96, 0x69), QColor(0xD1, 0xFA, 0xE5)};
+}
+
+MyTextStyle styled(const QColor &color, std::optional<QFont::Weight> weight = {},
+    std::optional<Qt::Alignment> align = {}, int maxLines = 0)
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    style.maxLines = maxLines;
+    if (maxLines > 0)
+        style.overflow = MyTextStyle::Overflow::Ellipsis;
+    return style;
+}
+
+void softShadow(QWidget *widget)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setBlurRadius(px(14));
+    shadow->setOffset(0, px(3));
+    shadow->setColor(QColor(15, 23, 42, 20));
+    widget->setGraphicsEffect(shadow);
+}
+
+QFrame *whiteBox(const QString &name, int radius, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, AppColors::border().name())
+            .arg(platform::pxRadius(radius)));
+    softShadow(box);
+    return box;
+}
+
+platform::ProgressRing *spinner(const QString &name, int size, QWidget *parent)
+{
+    auto *ring = new platform::ProgressRing(parent);
+    ring->setObjectName(name);
+    ring->setFixedSize(px(size), px(size));
+    return ring;
+}
+
+} // namespace
+
+EmployeeRewardsDeductionsPage::EmployeeRewardsDeductionsPage(QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeRewardsDeductionsController(this))
+{
+    setObjectName(u"employeeRewardsDeductionsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeRewardsDeductionsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    _controller->start();
+}
+
+EmployeeRewardsDeductionsPage::~EmployeeRewardsDeductionsPage() = default;
+
+void EmployeeRewardsDeductionsPage::build(QWidget *content)
+{
+    const EmployeeRewardsDeductionsState &s = _controller->state.get();
+    if (s.segment != _shownSegment) {
+        _previousSegment = _shownSegment;
+        _shownSegment = s.segment;
+        _segmentChanged.start();
+    }
+    if (s.rangeMode != _shownRange) {
+        _previousRange = _shownRange;
+        _shownRange = s.rangeMode;
+        _rangeChanged.start();
+    }
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The controls overlap the lower edge of the header by 18.
+    auto *top = new QWidget(content);
+    auto *stack = new QGridLayout(top);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(_header(top), 0, 0, 2, 1);
+    stack->setRowMinimumHeight(1, px(18));
+    stack->addWidget(_controls(top), 1, 0, 2, 1);
+    column->addWidget(top);
+    column->addWidget(_body(content), 1);
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool isBonus = _controller->state.peek().segment == 0;
+    const KindColours colours = coloursOf(_controller->state.peek().segment);
+    QColor accent = colours.accent;
+    accent.setAlphaF(0.85F);
+    auto *band = new QFrame(parent);
+    band->setObjectName(u"rewardsHeader"_s);
+    band->setStyleSheet(
+        u"#rewardsHeader { border-bottom-left-radius: %1px; border-bottom-right-radius: %1px; "
+        "background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 #0F172A, stop:0.5 %2, stop:1 #1E293B); }"_s
+            .arg(platform::pxRadius(28))
+            .arg(AppColors::css(accent)));
+    auto *column = new QVBoxLayout(band);
+    column->setContentsMargins(px(16), px(10), px(16), px(34));
+    column->setSpacing(px(8));
+    auto *row = new QHBoxLayout;
+    QAbstractButton *back = CorvantileAppBar::leadingBack({}, band);
+    back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, Qt::white, 22));
+    row->addWidget(back);
+    row->addStretch(1);
+    auto *pill = new QFrame(band);
+    pill->setObjectName(u"rewardsKindPill"_s);
+    pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pill->setStyleSheet(
+        u"#rewardsKindPill { background: rgba(255, 255, 255, 36); border-radius: %1px; }"_s.arg(px(14)));
+    auto *pillRow = new QHBoxLayout(pill);
+    pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
+    pillRow->setSpacing(px(6));
+    auto *pillIcon = new QLabel(pill);
+    pillIcon->setPixmap(
+        assetIcon(isBonus ? u"gift"_s : u"remove_circle"_s, colours.badge, px(16), pillIcon->devicePixelRatioF()));
+    pillRow->addWidget(pillIcon);
+    auto *kind = new MyText(isBonus ? l10n.pick(u"مكافآت"_s, u"پاداشت"_s) : l10n.pick(u"خصومات"_s, u"کەمکردنەوەکان"_s),
+        12, styled(Qt::white, QFont::Bold), pill);
+    kind->setObjectName(u"rewardsKindWord"_s);
+    pillRow->addWidget(kind);
+    row->addWidget(pill, 0, Qt::AlignVCenter);
+    column->addLayout(row);
+    column->addWidget(new MyText(l10n.pick(u"مكافآتي وخصوماتي"_s, u"پاداشت و کەمکردنەوەکانم"_s), 22,
+        styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));
+    QColor note(Qt::white);
+    note.setAlphaF(0.82F);
+    MyTextStyle noteStyle = styled(note, {}, Qt::AlignRight);
+    noteStyle.height = 1.35;
+    column->addWidget(new MyText(l10n.pick(u"سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط"_s,
+                                     u"تۆماری بڕ و هۆکارەکان بەپێی تۆمارکردنی بەڕێوەبەر — تەنها بۆ بینین"_s),
+        13, noteStyle, band));
+    return band;
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
+{
+    const EmployeeRewardsDeductionsState &s = _controller->state.peek();
+    auto *block = new QWidget(parent);
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(px(16), 0, px(16), px(8));
+    column->setSpacing(px(10));
+    column->addWidget(_rangeBar(block));
+    if (s.rangeMode == OwnFinanceRangeMode::day && s.pickedDay) {
+        auto *line = new MyText(viewL10n().pick(u"عرض يوم: "_s, u"پیشاندانی ڕۆژ: "_s)
+                + AppTimeFormat::ymdSlash(QDateTime(s.pickedDay->toQDate(), QTime(0, 0), Qt::UTC), false),
+            12, styled(AppColors::bodyText(), {}, Qt::AlignRight), block);
+        line->setObjectName(u"pickedDayLine"_s);
+        column->addWidget(line);
+    }
+    column->addWidget(_segmentControl(block));
+    if (!s.bootstrapping && !s.error)
+        column->addWidget(_summaryStrip(block));
+    return block;
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const OwnFinanceRangeMode mode = _controller->state.peek().rangeMode;
+    auto *bar = new QWidget(parent);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(px(10));
+    QFrame *tabs = whiteBox(u"rangeTabs"_s, 14, bar);
+    auto *tabRow = new QHBoxLayout(tabs);
+    tabRow->setContentsMargins(px(4), px(4), px(4), px(4));
+    tabRow->setSpacing(px(4));
+    const auto tab = [&](const QString &name, const QString &label, OwnFinanceRangeMode tabMode) {
+        AnimatedChoiceButton::Look look;
+        look.durationMs = 180;
+        const int elapsed = _rangeChanged.isValid() ? static_cast<int>(_rangeChanged.elapsed()) : look.durationMs;
+        auto *button = new AnimatedChoiceButton(label, look, _previousRange == tabMode, mode == tabMode, elapsed, tabs);
+        button->setObjectName(name);
+        connect(button, &QAbstractButton::clicked, this, [this, tabMode] { _controller->setRangeMode(tabMode); });
+        tabRow->addWidget(button, 1);
+    };
+    tab(u"rangeWeekTab"_s, l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), OwnFinanceRangeMode::week);
+    tab(u"rangeMonthTab"_s, l10n.pick(u"هذا الشهر"_s, u"ئەم مانگە"_s), OwnFinanceRangeMode::month);
+    row->addWidget(tabs, 1);
+    const bool dayMode = mode == OwnFinanceRangeMode::day;
+    auto *calendar = new QToolButton(bar);
+    calendar->setObjectName(u"calendarButton"_s);
+    calendar->setFixedSize(px(46), px(46));
+    calendar->setCursor(Qt::PointingHandCursor);
+    calendar->setToolTip(
+        dayMode ? l10n.pick(u"تغيير اليوم"_s, u"گۆڕینی ڕۆژ"_s) : l10n.pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    QColor tint = AppColors::primary();
+    tint.setAlphaF(0.12F);
+    calendar->setIconSize(QSize(px(22), px(22)));
+    calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, dayMode ? AppColors::primary() : QColor(0x64, 0x74, 0x8B),
+        px(22), calendar->devicePixelRatioF())));
+    calendar->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                                .arg(dayMode ? AppColors::css(tint) : u"white"_s, AppColors::border().name())
+                                .arg(platform::pxRadius(14)));
+    connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(this, _controller->pickCalendarDay()); });
+    row->addWidget(calendar);
+    return bar;
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_segmentControl(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const int segment = _controller->state.peek().segment;
+    QFrame *box = whiteBox(u"segmentControl"_s, 16, parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(4), px(4), px(4), px(4));
+    row->setSpacing(px(4));
+    const auto button = [&](const QString &name, const QString &label, const QString &icon, int index) {
+        AnimatedChoiceButton::Look look;
+        look.icon = icon;
+        look.fontSize = 14;
+        look.durationMs = 200;
+        const int elapsed = _segmentChanged.isValid() ? static_cast<int>(_segmentChanged.elapsed()) : look.durationMs;
+        auto *choice = new AnimatedChoiceButton(label, look, _previousSegment == index, segment == index, elapsed, box);
+        choice->setObjectName(name);
+        connect(choice, &QAbstractButton::clicked, this, [this, index] { _controller->setSegment(index); });
+        row->addWidget(choice, 1);
+    };
+    button(u"segmentBonuses"_s, l10n.pick(u"المكافآت"_s, u"پاداشتەکان"_s), u"verified"_s, 0);
+    button(u"segmentDeductions"_s, l10n.pick(u"الخصومات"_s, u"کەمکردنەوەکان"_s), u"remove_circle"_s, 1);
+    return box;
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const EmployeeRewardsDeductionsState &s = _controller->state.peek();
+    const bool isBonus = s.segment == 0;
+    const QColor ink = isBonus ? QColor(0x04, 0x78, 0x57) : QColor(0xBE, 0x12, 0x3C);
+    const QColor paper = isBonus ? QColor(0xEC, 0xFD, 0xF5) : QColor(0xFF, 0xF1, 0xF2);
+    QColor edge = ink;
+    edge.setAlphaF(0.2F);
+    auto *strip = new QFrame(parent);
+    strip->setObjectName(u"summaryStrip"_s);
+    strip->setStyleSheet(u"#summaryStrip { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                             .arg(paper.name(), AppColors::css(edge))
+                             .arg(platform::pxRadius(14)));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(px(14), px(10), px(14), px(10));
+    row->setSpacing(px(10));
+    auto *icon = new QLabel(strip);
+    icon->setPixmap(assetIcon(u"fact_check"_s, ink, px(22), icon->devicePixelRatioF()));
+    row->addWidget(icon);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(px(2));
+    auto *count = new MyText(l10n.pick(u"السجلات: "_s, u"تۆمارەکان: "_s) + QString::number(s.total), 13,
+        styled(AppColors::titleText(), QFont::ExtraBold), strip);
+    count->setObjectName(u"summaryCount"_s);
+    lines->addWidget(count);
+    auto *sum = new MyText(
+        l10n.pick(u"مجموع المبالغ المعروضة: "_s, u"کۆی بڕی پیشاندراو: "_s) + formatMoney(_controller->sumLoaded()), 12,
+        styled(QColor(0x47, 0x55, 0x69), QFont::DemiBold), strip);
+    sum->setObjectName(u"summarySum"_s);
+    lines->addWidget(sum);
+    row->addLayout(lines, 1);
+    return strip;
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const EmployeeRewardsDeductionsState &s = _controller->state.peek();
+    if (s.bootstrapping) {
+        auto *wrap = new QWidget(parent);
+        auto *centre = new QVBoxLayout(wrap);
+        centre->addWidget(spinner(u"bootstrapLoading"_s, 34, wrap), 0, Qt::AlignCenter);
+        return wrap;
+    }
+    if (s.error) {
+        auto *wrap = new QWidget(parent);
+        auto *centre = new QVBoxLayout(wrap);
+        centre->addStretch(1);
+        auto *message = new MyText(*s.error, 14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), wrap);
+        message->setObjectName(u"rewardsErrorText"_s);
+        centre->addWidget(message);
+        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        auto *retry = new QPushButton(retryText, wrap);
+        retry->setObjectName(u"rewardsRetryButton"_s);
+        retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
+        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                             "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
+                                 .arg(platform::pxRadius(10)));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->bootstrap()); });
+        centre->addWidget(retry, 0, Qt::AlignHCenter);
+        centre->addStretch(2);
+        return wrap;
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"rewardsList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#rewardsList, #rewardsListBody { background: transparent; }"_s);
+    auto *inner = new QWidget;
+    inner->setObjectName(u"rewardsListBody"_s);
+    auto *list = new QVBoxLayout(inner);
+    list->setContentsMargins(px(16), px(8), px(16), px(24));
+    list->setSpacing(px(10));
+    if (s.reloading) {
+        _scrollValue = 0;
+        list->addWidget(spinner(u"firstPageLoading"_s, 30, inner), 0, Qt::AlignHCenter);
+    } else if (!s.items.isEmpty()) {
+        for (const FinanceMovement &movement : s.items)
+            list->addWidget(_tile(movement, inner));
+        if (s.loadingMore)
+            list->addWidget(spinner(u"nextPageLoading"_s, 22, inner), 0, Qt::AlignHCenter);
+    } else {
+        const bool isBonus = s.segment == 0;
+        auto *icon = new QLabel(inner);
+        icon->setPixmap(assetIcon(
+            isBonus ? u"badge"_s : u"clipboard_list"_s, QColor(0xCB, 0xD5, 0xE1), px(64), icon->devicePixelRatioF()));
+        list->addSpacing(px(40));
+        list->addWidget(icon, 0, Qt::AlignHCenter);
+        auto *empty = new MyText((isBonus ? l10n.pick(u"لا توجد مكافآت "_s, u"هیچ پاداشتێک نییە "_s)
+                                          : l10n.pick(u"لا توجد خصومات "_s, u"هیچ کەمکردنەوەیەک نییە "_s))
+                + _emptyRangeHint(),
+            14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
+        empty->setObjectName(u"rewardsEmpty"_s);
+        list->addWidget(empty);
+    }
+    list->addStretch(1);
+    scroll->setWidget(inner);
+    _scroll = scroll;
+    const int keep = _scrollValue;
+    QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &EmployeeRewardsDeductionsPage::_onScrolled);
+    QPointer<EmployeeRewardsDeductionsController> controller(_controller);
+    return new platform::PullToRefresh(
+        scroll,
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadFirstPage();
+        },
+        parent);
+}
+
+QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const KindColours colours = coloursOf(_controller->state.peek().segment);
+    auto *tile = new QFrame(parent);
+    tile->setObjectName(u"movementTile"_s);
+    tile->setStyleSheet(u"#movementTile { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AppColors::border().name())
+                            .arg(platform::pxRadius(16)));
+    softShadow(tile);
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // Right to left: the accent bar along the right edge.
+    auto *bar = new QFrame(tile);
+    bar->setFixedWidth(px(5));
+    bar->setStyleSheet(
+        u"background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px;"_s.arg(colours.accent.name())
+            .arg(platform::pxRadius(16)));
+    row->addWidget(bar);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(px(12), px(12), px(14), px(12));
+    column->setSpacing(px(6));
+    auto *head = new QHBoxLayout;
+    const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
+    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? l10n.pick(u"مكافأة"_s, u"پاداشت"_s)
+                                                                         : l10n.pick(u"خصم"_s, u"کەمکردنەوە"_s);
+    auto *title = new MyText(reason.isEmpty() ? kindWord : reason, 15,
+        styled(AppColors::titleText(), QFont::ExtraBold, Qt::AlignRight, 3), tile);
+    title->setObjectName(u"tileTitle"_s);
+    head->addWidget(title, 1, Qt::AlignTop);
+    auto *badge = new QLabel(movement.formattedAmountSigned(), tile);
+    badge->setObjectName(u"tileAmount"_s);
+    badge->setFont(appFontFor(badge->text(), platform::pxFont(13), QFont::ExtraBold));
+    badge->setStyleSheet(u"#tileAmount { color: %1; background: %2; border-radius: %3px; padding: 4px 10px; }"_s
+                             .arg(colours.accent.name(), colours.badge.name())
+                             .arg(platform::pxRadius(10)));
+    head->addWidget(badge, 0, Qt::AlignTop);
+    column->addLayout(head);
+    if (movement.appliedInSalaryPayout())
+        column->addWidget(new FinanceMovementSettlementChip(movement, tile), 0, Qt::AlignRight);
+    auto *time = new MyText(
+        AppTimeFormat::dayMonthAndTime12hOrg(movement.createdAt), 12, styled(AppColors::mutedText()), tile);
+    time->setObjectName(u"tileTime"_s);
+    column->addWidget(time);
+    row->addLayout(column, 1);
+    return tile;
+}
+
+QString EmployeeRewardsDeductionsPage::_emptyRangeHint() const
+{
+    const AppLocalizations &l10n = viewL10n();
+    switch (_controller->state.peek().rangeMode) {
+    case OwnFinanceRangeMode::week:
+        return l10n.pick(u"في هذا الأسبوع"_s, u"لەم هەفتەیەدا"_s);
+    case OwnFinanceRangeMode::month:
+        return l10n.pick(u"في هذا الشهر"_s, u"لەم مانگەدا"_s);
+    case OwnFinanceRangeMode::day:
+        break;
+    }
+    return l10n.pick(u"في اليوم المحدّد"_s, u"لە ڕۆژی دیاریکراودا"_s);
+}
+
+void EmployeeRewardsDeductionsPage::_onScrolled(int value)
+{
+    _scrollValue = value;
+    if (!_scroll)
+        return;
+    const QScrollBar *bar = _scroll->verticalScrollBar();
+    if (bar->maximum() > 0 && value >= bar->maximum() - px(kNextPageDistance))
+        platform::detach(this, _controller->loadNextPage());
+}
+
+} // namespace corvantile

@@ -1,0 +1,340 @@
+#include "view/payroll/employee_salary_summary_page.h"
+
+#include "controller/payroll/employee_salary_summary_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/salary_month_label.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/finance_movement_card.h"
+#include "widget/my_text.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kNetBlue(0x1D, 0x4E, 0xD8);
+const QColor kSlate(0x33, 0x41, 0x55);
+const QColor kRowLabel(0x66, 0x70, 0x85);
+const QColor kErrorBackground(0xFE, 0xF2, 0xF2);
+const QColor kErrorBorder(0xFE, 0xCA, 0xCA);
+
+MyTextStyle styled(
+    const QColor &color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
+{
+    MyTextStyle style;
+    style.color = color;
+    style.fontWeight = weight;
+    style.textAlign = align;
+    return style;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
+    return line;
+}
+
+QWidget *summaryRow(const QString &name, const QString &label, const QString &value, const QColor &color,
+    bool emphasised, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, px(4), 0, px(4));
+    line->addWidget(new MyText(label, 15, styled(kRowLabel), row), 1);
+    auto *shown = new MyText(value, 15, styled(color, emphasised ? QFont::ExtraBold : QFont::Bold), row);
+    shown->setObjectName(name);
+    line->addWidget(shown);
+    return row;
+}
+
+QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
+    button->setLayoutDirection(Qt::LeftToRight);
+    button->setIcon(QIcon(assetIcon(u"chevron_right"_s, AppColors::primary(), px(16), button->devicePixelRatioF())));
+    button->setStyleSheet(
+        u"QPushButton { border: none; color: %1; padding: 4px 6px; }"_s.arg(AppColors::primary().name()));
+    return button;
+}
+
+QFrame *card(const QString &name, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
+                           .arg(name, AppColors::cardBorder().name())
+                           .arg(platform::pxRadius(14)));
+    return box;
+}
+
+} // namespace
+
+EmployeeSalarySummaryPage::EmployeeSalarySummaryPage(QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeSalarySummaryController(this))
+{
+    setObjectName(u"employeeSalarySummaryPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#employeeSalarySummaryPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    _controller->start();
+}
+
+EmployeeSalarySummaryPage::~EmployeeSalarySummaryPage() = default;
+
+QString EmployeeSalarySummaryPage::_summaryTitle() const
+{
+    const AppLocalizations &l10n = viewL10n();
+    return _controller->isDaily() ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
+                                  : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
+}
+
+QString EmployeeSalarySummaryPage::_monthLabel() const
+{
+    const CivilDate month = _controller->monthStart.peek();
+    return salaryMonthLabel(viewL10n(), std::clamp(month.month, 1, 12)) + u' ' + QString::number(month.year);
+}
+
+void EmployeeSalarySummaryPage::build(QWidget *content)
+{
+    (void)_controller->state.get();
+    (void)_controller->monthStart.get();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack({}, content);
+    column->addWidget(new CorvantileAppBar(viewL10n().pick(u"ملخص الراتب"_s, u"کورتەی مووچە"_s), bar, content));
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"salarySummaryScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#salarySummaryScroll, #salarySummaryBody { background: transparent; }"_s);
+    auto *body = new QWidget;
+    body->setObjectName(u"salarySummaryBody"_s);
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(px(16), px(12), px(16), px(24));
+    list->setSpacing(px(12));
+    _addLoadState(body, list);
+    list->addWidget(_titleRow(body));
+    list->addWidget(_monthRow(body));
+    list->addWidget(_summaryCard(body));
+    _addMovements(body, list);
+    list->addStretch(1);
+    scroll->setWidget(body);
+    QPointer<EmployeeSalarySummaryController> controller(_controller);
+    column->addWidget(new platform::PullToRefresh(
+                          scroll,
+                          [controller]() -> QCoro::Task<> {
+                              if (controller)
+                                  co_await controller->load();
+                          },
+                          content),
+        1);
+}
+
+void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list)
+{
+    const EmployeeSalarySummaryState &s = _controller->state.peek();
+    const AppLocalizations &l10n = viewL10n();
+    if (s.loading) {
+        auto *ring = new platform::ProgressRing(parent);
+        ring->setObjectName(u"summaryLoading"_s);
+        ring->setFixedSize(px(32), px(32));
+        list->addWidget(ring, 0, Qt::AlignHCenter);
+    }
+    if (!s.error)
+        return;
+    auto *box = new QFrame(parent);
+    box->setObjectName(u"summaryErrorCard"_s);
+    box->setStyleSheet(u"#summaryErrorCard { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                           .arg(kErrorBackground.name(), kErrorBorder.name())
+                           .arg(platform::pxRadius(12)));
+    auto *inner = new QVBoxLayout(box);
+    inner->setContentsMargins(px(14), px(12), px(14), px(12));
+    auto *message = new MyText(*s.error, 14, styled(AppColors::error(), QFont::DemiBold), box);
+    message->setObjectName(u"summaryErrorText"_s);
+    inner->addWidget(message);
+    const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+    auto *retry = new QPushButton(retryText, box);
+    retry->setObjectName(u"summaryRetryButton"_s);
+    retry->setCursor(Qt::PointingHandCursor);
+    retry->setFont(appFontFor(retryText, platform::pxFont(13), QFont::Bold));
+    retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                         "padding: 6px 14px; }"_s.arg(AppColors::error().name())
+                             .arg(platform::pxRadius(10)));
+    connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
+    inner->addWidget(retry, 0, Qt::AlignRight);
+    list->addWidget(box);
+    auto *note = new MyText(
+        l10n.pick(u"المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."_s,
+            u"بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە"_s),
+        12, styled(AppColors::bodyText()), parent);
+    note->setObjectName(u"summaryErrorNote"_s);
+    list->addWidget(note);
+}
+
+QWidget *EmployeeSalarySummaryPage::_titleRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *title = new MyText(_summaryTitle(), 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
+    title->setObjectName(u"summaryTitle"_s);
+    line->addWidget(title, 1);
+    QPushButton *log = linkButton(u"openSalaryLogButton"_s, viewL10n().pick(u"عرض السجل"_s, u"پیشاندانی تۆمار"_s), row);
+    connect(log, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::salaries); });
+    line->addWidget(log);
+    return row;
+}
+
+QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const auto arrow = [row](const QString &name, const QString &icon) {
+        auto *button = new QToolButton(row);
+        button->setObjectName(name);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIconSize(QSize(px(22), px(22)));
+        button->setIcon(QIcon(assetIcon(icon, AppColors::secondaryText(), px(22), button->devicePixelRatioF())));
+        return button;
+    };
+    // Right to left: the first is at the right-hand end.
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s);
+    connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
+    line->addWidget(next);
+    auto *label = new MyText(_monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
+    label->setObjectName(u"monthLabel"_s);
+    line->addWidget(label, 1);
+    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s);
+    connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
+    line->addWidget(previous);
+    return row;
+}
+
+QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    QFrame *box = card(u"summaryCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(10), px(14), px(12));
+    column->setSpacing(px(2));
+    auto *head = new QHBoxLayout;
+    auto *wallet = new QLabel(box);
+    wallet->setPixmap(assetIcon(u"credit_card"_s, AppColors::primary(), px(22), wallet->devicePixelRatioF()));
+    head->addWidget(wallet);
+    head->addWidget(new MyText(_summaryTitle(), 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
+    auto *toggle = new QToolButton(box);
+    toggle->setObjectName(u"summaryToggle"_s);
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::secondaryText(),
+        px(18), toggle->devicePixelRatioF())));
+    toggle->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; padding: %3px; }"_s
+                              .arg(AppColors::subtleBorder().name())
+                              .arg(px(15))
+                              .arg(px(6)));
+    connect(toggle, &QToolButton::clicked, this, [this] {
+        _summaryExpanded = !_summaryExpanded;
+        scheduleRebuild();
+    });
+    head->addWidget(toggle);
+    column->addLayout(head);
+    if (!_summaryExpanded)
+        return box;
+    const MonthSalaryFigures f = _controller->figures();
+    const bool daily = _controller->isDaily();
+    column->addWidget(divider(box));
+    column->addWidget(summaryRow(u"summaryBase"_s,
+        daily ? l10n.pick(u"أجر اليوميات (دخول وخروج)"_s, u"مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"_s)
+              : l10n.pick(u"الراتب الاساسي"_s, u"مووچەی بنەڕەتی"_s),
+        formatMoney(f.base), kSlate, false, box));
+    if (daily) {
+        auto *days = new MyText(
+            QString::number(_controller->completeDays()) + u" يوم × "_s + formatMoney(_controller->salaryAmount()), 12,
+            styled(AppColors::bodyText()), box);
+        days->setObjectName(u"summaryDailyLine"_s);
+        column->addWidget(days);
+    }
+    column->addWidget(summaryRow(u"summaryDeductions"_s, l10n.pick(u"اجمالي الخصومات"_s, u"کۆی کەمکردنەوەکان"_s),
+        formatSignedMoney(false, f.deductions), AppColors::error(), false, box));
+    column->addWidget(summaryRow(u"summaryBonuses"_s, l10n.pick(u"اجمالي المكافآت"_s, u"کۆی پاداشتەکان"_s),
+        formatSignedMoney(true, f.bonuses), AppColors::success(), false, box));
+    column->addWidget(divider(box));
+    column->addWidget(summaryRow(u"summaryNet"_s, l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s),
+        formatMoneyKeepingMinus(f.base - f.deductions + f.bonuses), kNetBlue, true, box));
+    column->addWidget(
+        summaryRow(u"summaryPaid"_s, l10n.pick(u"المدفوع"_s, u"پارەدراو"_s), formatMoney(f.paid), kSlate, false, box));
+    column->addWidget(summaryRow(u"summaryRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s),
+        formatMoneyKeepingMinus(f.remaining()), kSlate, false, box));
+    return box;
+}
+
+void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *head = new QWidget(parent);
+    auto *line = new QHBoxLayout(head);
+    line->setContentsMargins(0, px(4), 0, 0);
+    auto *title
+        = new MyText(l10n.pick(u"الخصومات والمكافآت ("_s, u"کەمکردنەوە و پاداشتەکان ("_s) + _monthLabel() + u")"_s, 16,
+            styled(AppColors::titleText(), QFont::ExtraBold), head);
+    title->setObjectName(u"movementsTitle"_s);
+    line->addWidget(title, 1);
+    QPushButton *all = linkButton(u"showAllMovementsButton"_s, l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s), head);
+    connect(all, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::deductions); });
+    line->addWidget(all);
+    list->addWidget(head);
+    const QList<FinanceMovement> movements = _controller->monthMovements();
+    if (movements.isEmpty()) {
+        auto *empty = new MyText(l10n.pick(u"لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر."_s,
+                                     u"هیچ کەمکردنەوە یان پاداشتێک لەم مانگەدا تۆمار نەکراوە"_s),
+            14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), parent);
+        empty->setObjectName(u"movementsEmpty"_s);
+        list->addWidget(empty);
+        return;
+    }
+    QPointer<EmployeeSalarySummaryController> controller(_controller);
+    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->load();
+    };
+    for (const FinanceMovement &movement : movements)
+        list->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, parent));
+}
+
+} // namespace corvantile

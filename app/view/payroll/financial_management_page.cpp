@@ -1,0 +1,306 @@
+#include "view/payroll/financial_management_page.h"
+
+#include "controller/payroll/financial_management_controller.h"
+#include "core/resolved_upload_url.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/payment_due_chip.h"
+#include "utils/report_content_width.h"
+#include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/payroll_card_delegate.h"
+#include "view/payroll/payroll_list_model.h"
+#include "view/reports/financial_report_page.h"
+#include "view/reports/report_view_parts.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/flow_layout.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+FinancialManagementPage::FinancialManagementPage(int initialFilter, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new FinancialManagementController(initialFilter, this))
+    , _model(new PayrollListModel(this))
+{
+    setObjectName(u"financialManagementPage"_s);
+    for (platform::ObservableBase *source :
+        std::initializer_list<platform::ObservableBase *> {&_controller->rows, &_controller->dailyDueById,
+            &_controller->dailyDueLoading, &_controller->filterIndex, &_controller->searchText})
+        connect(source, &platform::ObservableBase::changed, this, &FinancialManagementPage::_refreshCards);
+    platform::detach(this, _controller->load());
+}
+
+FinancialManagementPage::~FinancialManagementPage() = default;
+
+double FinancialManagementPage::contentMaxWidth(const QWidget *context)
+{
+    return contentMaxWidthFor(context->window()->width());
+}
+
+double FinancialManagementPage::contentMaxWidthFor(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.92, 1080);
+}
+
+int FinancialManagementPage::columnsFor(double windowWidth)
+{
+    return contentMaxWidthFor(windowWidth) >= kTwoColumnsFrom ? 2 : 1;
+}
+
+void FinancialManagementPage::build(QWidget *content)
+{
+    const AppLocalizations &l10n = viewL10n();
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), bar, content));
+    _list = nullptr;
+    _listArea = nullptr;
+    _noMatch = nullptr;
+    if (_controller->loading.get() || _controller->error.get()) {
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(u"financialManagementScroll"_s);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(_body(scroll));
+        page->addWidget(new platform::PullToRefresh(
+                            scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content),
+            1);
+        return;
+    }
+    page->addWidget(_listSection(content), 1);
+    _refreshCards();
+}
+
+QWidget *FinancialManagementPage::_body(QWidget *parent)
+{
+    auto *body = new QWidget(parent);
+    auto *column = new QVBoxLayout(body);
+    if (_controller->loading.peek()) {
+        column->addSpacing(int(px(120)));
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
+        ring->setObjectName(u"loadingRing"_s);
+        column->addWidget(ring, 0, Qt::AlignHCenter);
+    } else {
+        column->addWidget(report_view::failure(
+            _controller->error.peek().value_or(QString()), [this] { platform::detach(this, _controller->load()); },
+            body));
+    }
+    column->addStretch(1);
+    return body;
+}
+
+QWidget *FinancialManagementPage::_listSection(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const double width = contentMaxWidth(this);
+    auto *holder = new QWidget(parent);
+    auto *outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(0, int(px(12)), 0, 0);
+    auto *column = new QWidget(holder);
+    column->setObjectName(u"financialManagementColumn"_s);
+    column->setFixedWidth(int(width));
+    auto *stack = new QVBoxLayout(column);
+    stack->setContentsMargins(int(px(12)), 0, int(px(12)), 0);
+    stack->setSpacing(int(px(10)));
+    stack->addWidget(_header(column));
+    stack->addWidget(_reportEntry(column));
+
+    _list = new QListView(column);
+    _list->setObjectName(u"payrollList"_s);
+    _list->setViewMode(QListView::IconMode);
+    _list->setFlow(QListView::LeftToRight);
+    _list->setWrapping(true);
+    _list->setResizeMode(QListView::Adjust);
+    _list->setMovement(QListView::Static);
+    _list->setUniformItemSizes(true);
+    _list->setSelectionMode(QAbstractItemView::NoSelection);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setMouseTracking(true);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    _list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    _delegate = new PayrollCardDelegate(_list);
+    const int inner = int(width) - 2 * int(px(12)) - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    _delegate->setCellWidth(inner / columnsFor(window()->width()));
+    _list->setItemDelegate(_delegate);
+    _list->setModel(_model);
+    connect(_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const QString id = index.data(PayrollListModel::employeeIdRole).toString();
+        for (const EmployeeListRow &row : _controller->rows.peek())
+            if (row.id == id)
+                return openEmployeeProfile(row);
+    });
+    _noMatch = new QLabel(
+        l10n.pick(u"لا يوجد موظفون مطابقون للبحث."_s, u"هیچ فەرمانبەرێک لەگەڵ ئەم گەڕانە ناگونجێت"_s), column);
+    _noMatch->setObjectName(u"noMatchText"_s);
+    _noMatch->setAlignment(Qt::AlignCenter);
+    _noMatch->setStyleSheet(u"font-size: 15px; color: %1; padding: 40px;"_s.arg(AppColors::bodyText().name()));
+    _listArea = new platform::PullToRefresh(
+        _list, [this]() -> QCoro::Task<> { co_await _controller->load(); }, column);
+    stack->addWidget(_listArea, 1);
+    stack->addWidget(_noMatch);
+    stack->addStretch(0);
+    outer->addWidget(column, 1, Qt::AlignHCenter);
+    return holder;
+}
+
+QWidget *FinancialManagementPage::_header(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *header = new QWidget(parent);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(px(10)));
+    auto *search = new QLineEdit(header);
+    search->setObjectName(u"payrollSearch"_s);
+    search->setAlignment(Qt::AlignRight);
+    search->setPlaceholderText(l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s));
+    search->setClearButtonEnabled(true);
+    search->setText(_controller->searchText.peek());
+    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 12px; "
+                          "padding: 10px 12px; font-size: 15px; }"_s.arg(AppColors::border().name()));
+    connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->setSearch(text); });
+    column->addWidget(search);
+
+    auto *chips = new QWidget(header);
+    chips->setObjectName(u"payrollFilters"_s);
+    auto *flow = new FlowLayout(int(px(8)), int(px(8)), chips);
+    const QStringList labels = finMgmtFilterLabels(l10n);
+    const int selected = _controller->filterIndex.get();
+    for (int index = 0; index < labels.size(); ++index) {
+        auto *chip = new QPushButton(labels.at(index), chips);
+        chip->setObjectName(u"payrollFilter%1"_s.arg(index));
+        chip->setCheckable(true);
+        chip->setChecked(index == selected);
+        chip->setCursor(Qt::PointingHandCursor);
+        const bool on = index == selected;
+        chip->setStyleSheet(
+            u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 16px; "
+            "padding: 6px 14px; font-weight: 700; }"_s.arg(on ? AppColors::selectedBackground().name() : u"white"_s,
+                on ? AppColors::primary().name() : AppColors::secondaryText().name(),
+                on ? AppColors::primary().name() : AppColors::border().name()));
+        connect(chip, &QPushButton::clicked, this, [this, index] { _controller->setFilter(index); });
+        flow->addWidget(chip);
+    }
+    column->addWidget(chips);
+    return header;
+}
+
+QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *entry = new QPushButton(parent);
+    entry->setObjectName(u"financialReportEntry"_s);
+    entry->setCursor(Qt::PointingHandCursor);
+    entry->setStyleSheet(
+        u"#financialReportEntry { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+            AppColors::cardBorder().name()));
+    auto *row = new QHBoxLayout(entry);
+    row->setContentsMargins(int(px(14)), int(px(12)), int(px(14)), int(px(12)));
+    auto *icon = new QLabel(entry);
+    icon->setPixmap(QIcon(u":/assets/icons/fact_check.svg"_s).pixmap(int(px(26)), int(px(26))));
+    icon->setFixedSize(int(px(40)), int(px(40)));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(AppColors::selectedBackground().name()));
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), entry);
+    title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
+    auto *line = new QLabel(
+        l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s), entry);
+    line->setStyleSheet(u"font-size: 13px; color: %1;"_s.arg(AppColors::bodyText().name()));
+    texts->addWidget(title);
+    texts->addWidget(line);
+    auto *chevron = new QLabel(u"‹"_s, entry);
+    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+    row->addWidget(icon);
+    row->addLayout(texts, 1);
+    row->addWidget(chevron);
+    for (QLabel *label : entry->findChildren<QLabel *>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    entry->setMinimumHeight(row->sizeHint().height());
+    connect(entry, &QPushButton::clicked, this, &FinancialManagementPage::openFinancialReport);
+    return entry;
+}
+
+void FinancialManagementPage::_refreshCards()
+{
+    const AppLocalizations &l10n = viewL10n();
+    QList<PayrollCard> cards;
+    const QList<EmployeeListRow> shown = _controller->visibleRows();
+    cards.reserve(shown.size());
+    for (const EmployeeListRow &row : shown) {
+        const PaymentDueFacts facts = _controller->dueFacts(row);
+        PayrollCard card;
+        card.employeeId = row.id;
+        card.name = row.fullName;
+        card.jobTitle = row.jobTitle.isEmpty() ? u"—"_s : row.jobTitle;
+        card.photoUrl = resolvedUploadUrl(row.profileImageUrl);
+        card.chipText = finMgmtDueChipText(l10n, facts);
+        card.chip = paymentDueChipColours(facts);
+        card.nameFont = appFontFor(card.name, 15, QFont::ExtraBold);
+        card.jobTitleFont = appFontFor(card.jobTitle, 13);
+        card.chipFont = appFontFor(card.chipText, 12, QFont::Bold);
+        cards.append(std::move(card));
+    }
+    _model->setCards(std::move(cards));
+    if (_listArea && _noMatch) {
+        _listArea->setVisible(_model->rowCount() > 0);
+        _noMatch->setVisible(_model->rowCount() == 0);
+    }
+}
+
+void FinancialManagementPage::openEmployeeProfile(const EmployeeListRow &row)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    EmployeeFinancialProfileRequest request;
+    request.employeeId = row.id;
+    request.name = row.fullName;
+    request.role = row.jobTitle.isEmpty() ? u"—"_s : row.jobTitle;
+    request.profileImageUrl = row.profileImageUrl;
+    platform::PageBuilder builder
+        = [request](const QVariant &) -> QWidget * { return new EmployeeFinancialProfilePage(request); };
+    (void)navigator->pushPage(std::move(builder));
+}
+
+void FinancialManagementPage::openFinancialReport()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    platform::PageBuilder builder
+        = [](const QVariant &) -> QWidget * { return new FinancialReportPage(false, std::nullopt, std::nullopt, {}); };
+    (void)navigator->pushPage(std::move(builder));
+}
+
+} // namespace corvantile

@@ -1,0 +1,175 @@
+#include "view/payroll/payroll_card_delegate.h"
+
+#include "core/network_image_cache.h"
+#include "utils/app_colors.h"
+#include "view/payroll/payroll_list_model.h"
+
+#include "platform/detach.h"
+
+#include <QAbstractItemView>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kGap = 6;
+
+QColor photoBackground()
+{
+    return QColor(0xE8, 0xEE, 0xF5);
+}
+
+QColor jobTitleColour()
+{
+    return QColor(0x83, 0x91, 0xA2);
+}
+
+} // namespace
+
+PayrollCardDelegate::PayrollCardDelegate(QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , _view(view)
+{ }
+
+PayrollCardDelegate::~PayrollCardDelegate() = default;
+
+int PayrollCardDelegate::cellHeight()
+{
+    return 84 + 2 * kGap;
+}
+
+QSize PayrollCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {_cellWidth, cellHeight()};
+}
+
+void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PayrollListModel *>(index.model());
+    if (!model)
+        return;
+    const PayrollCard &card = model->card(index.row());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option.rect).adjusted(kGap, kGap, -kGap, -kGap);
+    QPainterPath outline;
+    outline.addRoundedRect(box, 14, 14);
+    painter->fillPath(outline, option.state & QStyle::State_MouseOver ? AppColors::selectedBackground() : Qt::white);
+    painter->setPen(QPen(AppColors::cardBorder(), 1));
+    painter->drawPath(outline);
+
+    const int pad = 12;
+    const int side = int(box.height()) - 2 * pad;
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const QRect inner = box.toRect().adjusted(pad, pad, -pad, -pad);
+    const QRect photo
+        = rtl ? QRect(inner.right() - side + 1, inner.top(), side, side) : QRect(inner.left(), inner.top(), side, side);
+    _paintPhoto(painter, photo, card.photoUrl);
+
+    const QFont &chipFont = card.chipFont;
+    const QFontMetrics chipMetrics(chipFont);
+    const int chipWidth = chipMetrics.horizontalAdvance(card.chipText) + 20;
+    const int chipHeight = chipMetrics.height() + 8;
+    const QRect chip = rtl
+        ? QRect(inner.left(), inner.center().y() - chipHeight / 2, chipWidth, chipHeight)
+        : QRect(inner.right() - chipWidth + 1, inner.center().y() - chipHeight / 2, chipWidth, chipHeight);
+    QPainterPath pill;
+    pill.addRoundedRect(QRectF(chip), chipHeight / 2.0, chipHeight / 2.0);
+    painter->fillPath(pill, card.chip.background);
+    painter->setPen(QPen(paymentDueChipBorder(), 1));
+    painter->drawPath(pill);
+    painter->setFont(chipFont);
+    painter->setPen(card.chip.text);
+    painter->drawText(chip, Qt::AlignCenter, card.chipText);
+
+    const int gap = 10;
+    QRect text = inner;
+    if (rtl)
+        text.setLeft(chip.right() + gap), text.setRight(photo.left() - gap);
+    else
+        text.setLeft(photo.right() + gap), text.setRight(chip.left() - gap);
+    const int align = int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    const QFont &nameFont = card.nameFont;
+    const QFont &jobFont = card.jobTitleFont;
+    const QFontMetrics nameMetrics(nameFont);
+    const QFontMetrics jobMetrics(jobFont);
+    const int nameHeight = nameMetrics.height();
+    const int jobHeight = jobMetrics.height();
+    const int top = text.center().y() - (nameHeight + jobHeight + 2) / 2;
+    painter->setFont(nameFont);
+    painter->setPen(AppColors::titleText());
+    painter->drawText(QRect(text.left(), top, text.width(), nameHeight), align,
+        nameMetrics.elidedText(card.name, Qt::ElideRight, text.width()));
+    painter->setFont(jobFont);
+    painter->setPen(jobTitleColour());
+    painter->drawText(QRect(text.left(), top + nameHeight + 2, text.width(), jobHeight), align,
+        jobMetrics.elidedText(card.jobTitle, Qt::ElideRight, text.width()));
+    painter->restore();
+}
+
+void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, const std::optional<QString> &url) const
+{
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(frame), 10, 10);
+    painter->fillPath(clip, photoBackground());
+    const Photo *photo = nullptr;
+    if (url) {
+        const auto found = _photos.constFind(*url);
+        if (found == _photos.cend())
+            _fetch(*url);
+        else if (!found->failed && !found->image.isNull())
+            photo = &*found;
+    }
+    const int icon = frame.width() * 11 / 20;
+    const QRect iconRect(frame.center().x() - icon / 2, frame.center().y() - icon / 2, icon, icon);
+    const double opacity = photo ? std::min(1.0, double(photo->shownFor.elapsed()) / kFadeInMs) : 0.0;
+    if (opacity < 1.0) {
+        if (_personIcon.size() != iconRect.size())
+            _personIcon = QIcon(u":/assets/icons/person.svg"_s).pixmap(iconRect.size());
+        painter->drawPixmap(iconRect, _personIcon);
+    }
+    if (!photo)
+        return;
+    painter->save();
+    painter->setClipPath(clip);
+    painter->setOpacity(opacity);
+    const QImage covered = photo->image.scaled(frame.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    painter->drawImage(frame, covered,
+        QRect((covered.width() - frame.width()) / 2, (covered.height() - frame.height()) / 2, frame.width(),
+            frame.height()));
+    painter->restore();
+    if (opacity < 1.0 && _view)
+        QTimer::singleShot(16, _view->viewport(), [view = QPointer(_view)] {
+            if (view)
+                view->viewport()->update();
+        });
+}
+
+void PayrollCardDelegate::_fetch(const QString &url) const
+{
+    _photos.insert(url, Photo {});
+    auto *self = const_cast<PayrollCardDelegate *>(this);
+    platform::detach(self, [](QPointer<PayrollCardDelegate> into, QString address) -> QCoro::Task<> {
+        Photo loaded;
+        try {
+            loaded.image = co_await NetworkImageCache::instance().load(address);
+        } catch (...) {
+            loaded.failed = true;
+        }
+        if (!into)
+            co_return;
+        loaded.shownFor.start();
+        into->_photos.insert(address, loaded);
+        if (into->_view)
+            into->_view->viewport()->update();
+    }(QPointer(self), url));
+}
+
+} // namespace corvantile

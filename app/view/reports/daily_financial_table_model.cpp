@@ -1,0 +1,84 @@
+#include "view/reports/daily_financial_table_model.h"
+
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+DailyFinancialTableModel::DailyFinancialTableModel(QList<DailyFinancialReportRow> days, QObject *parent)
+    : QAbstractTableModel(parent)
+    , _days(std::move(days))
+{
+    const AppLocalizations &l10n = viewL10n();
+    _headings = {l10n.pick(u"اليوم"_s, u"ڕۆژ"_s), l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
+        l10n.pick(u"الراتب"_s, u"موچە"_s), l10n.pick(u"المكافآت"_s, u"پاداشت"_s), l10n.pick(u"الخصومات"_s, u"لێبڕین"_s),
+        l10n.pick(u"مصروف"_s, u"پارەدراو"_s), l10n.pick(u"صافي اليوم"_s, u"پوختەی ڕۆژ"_s),
+        l10n.pick(u"ملاحظات"_s, u"تێبینی"_s)};
+}
+
+DailyFinancialTableModel::~DailyFinancialTableModel() = default;
+
+QString DailyFinancialTableModel::attendanceLabel(const QString &status)
+{
+    const AppLocalizations &l10n = viewL10n();
+    if (status == u"complete"_s)
+        return l10n.pick(u"حضور كامل"_s, u"ئامادەبوونی تەواو"_s);
+    if (status == u"partial"_s)
+        return l10n.pick(u"حضور جزئي"_s, u"ئامادەبوونی بەشێکی"_s);
+    return l10n.pick(u"غائب"_s, u"غیاب"_s);
+}
+
+int DailyFinancialTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_days.size());
+}
+
+int DailyFinancialTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant DailyFinancialTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= _days.size())
+        return {};
+    const DailyFinancialReportRow &day = _days.at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case 0:
+            return day.date;
+        case 1:
+            return attendanceLabel(day.attendanceStatus);
+        case 2:
+            return formatMoney(day.baseAmount);
+        case 3:
+            return formatMoney(day.bonuses);
+        case 4:
+            return formatMoney(day.deductions);
+        case 5:
+            return formatMoney(day.paid);
+        case 6:
+            return formatMoney(day.dayNet);
+        default:
+            return day.notes.value_or(QString());
+        }
+    }
+    if (role == Qt::ForegroundRole)
+        return AppColors::titleText();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+    return {};
+}
+
+QVariant DailyFinancialTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < _headings.size())
+        return _headings.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace corvantile

@@ -1,0 +1,293 @@
+#include "view/reports/financial_report_page.h"
+
+#include "controller/reports/financial_report_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "platform/progress_ring.h"
+#include "service_layer/financial_report_export.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/report_ui_typography.h"
+#include "view/reports/attendance_monthly_report_page.h"
+#include "view/reports/employee_financial_report_detail_page.h"
+#include "view/reports/monthly_financial_table_model.h"
+#include "view/reports/report_view_parts.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using platform::px;
+
+using namespace Qt::StringLiterals;
+
+FinancialReportPage::FinancialReportPage(
+    bool embedded, std::optional<int> year, std::optional<int> month, std::function<void()> onBack, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new FinancialReportController(year, month, this))
+    , _onBack(std::move(onBack))
+    , _embedded(embedded)
+{
+    setObjectName(u"financialReportPage"_s);
+    platform::detach(this, _controller->load());
+}
+
+FinancialReportPage::~FinancialReportPage() = default;
+
+bool FinancialReportPage::showsTableFor(double windowWidth)
+{
+    return AttendanceMonthlyReportPage::contentMaxWidthFor(windowWidth) >= kWideFrom;
+}
+
+void FinancialReportPage::build(QWidget *content)
+{
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(_appBar(content));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"reportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(_body(scroll));
+    auto *pull = new platform::PullToRefresh(
+        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
+    page->addWidget(pull, 1);
+}
+
+QWidget *FinancialReportPage::_appBar(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    CorvantileAppBar::Options bar;
+    if (_embedded)
+        bar.leading = CorvantileAppBar::leadingBack([this] {
+            if (_onBack)
+                _onBack();
+        });
+    else
+        bar.leading = CorvantileAppBar::leadingBack();
+    bar.actions.append(report_view::calendarButton(
+        true, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
+    const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
+    if (held && !held->rows.isEmpty()) {
+        bar.actions.append(report_view::exportButton(
+            _controller->exporting.get(), true,
+            [this] {
+                const bool asSheet = chooserIsSheetFor(window()->width());
+                platform::detach(this, _controller->showExportChooser(asSheet));
+            },
+            parent));
+    }
+    return new CorvantileAppBar(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), bar, parent);
+}
+
+QWidget *FinancialReportPage::_body(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *body = new QWidget(parent);
+    body->setObjectName(u"reportBody"_s);
+    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (_controller->loading.get()) {
+        outer->addSpacing(int(px(120)));
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
+        ring->setObjectName(u"loadingRing"_s);
+        outer->addWidget(ring, 0, Qt::AlignHCenter);
+        outer->addStretch(1);
+        return body;
+    }
+    if (const std::optional<QString> &failed = _controller->error.get()) {
+        outer->addWidget(report_view::failure(
+            *failed, [this] { platform::detach(this, _controller->load()); }, body));
+        outer->addStretch(1);
+        return body;
+    }
+    const double width = AttendanceMonthlyReportPage::contentMaxWidth(this);
+    const bool wide = width >= kWideFrom;
+    auto *column = new QWidget(body);
+    column->setObjectName(u"reportColumn"_s);
+    column->setFixedWidth(int(width));
+    auto *list = new QVBoxLayout(column);
+    list->setContentsMargins(int(px(24)), int(px(16)), int(px(24)), int(px(28)));
+    list->setSpacing(0);
+    list->addWidget(report_view::monthBar(
+        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
+        [this] { platform::detach(this, _controller->pickMonth()); },
+        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addSpacing(int(px(10)));
+    const QString noteText = l10n.pick(u"دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف"_s,
+        u"سووڕی موچە بەپێی یەکەم ڕۆژی دەستپێکردنی هەر فەرمانبەرێک"_s);
+    auto *note = new QLabel(noteText, column);
+    note->setObjectName(u"salaryCycleNote"_s);
+    note->setWordWrap(true);
+    note->setFont(appFontFor(noteText, 12));
+    note->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    list->addWidget(note);
+    list->addSpacing(int(px(14)));
+    const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
+    if (!held || held->rows.isEmpty()) {
+        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        empty->setObjectName(u"emptyText"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
+        list->addSpacing(40);
+        list->addWidget(empty);
+        list->addSpacing(40);
+    } else {
+        list->addWidget(_totals(wide, column));
+        list->addSpacing(int(px(16)));
+        if (wide) {
+            list->addWidget(_table(column));
+        } else {
+            for (const EmployeeMonthlyReportRow &row : held->rows) {
+                list->addWidget(_card(row, column));
+                list->addSpacing(int(px(10)));
+            }
+        }
+    }
+    list->addStretch(1);
+    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
+    return body;
+}
+
+QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const FinancialReportController::Totals sum = FinancialReportController::totals(_controller->report.peek()->rows);
+    auto *holder = new QWidget(parent);
+    holder->setObjectName(u"branchTotals"_s);
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(int(px(wide ? 8 : 10)));
+    const QList<QWidget *> chips {
+        report_view::chip(
+            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(sum.salary), AppColors::secondaryText(), holder),
+        report_view::chip(
+            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(sum.bonuses), AppColors::success(), holder),
+        report_view::chip(
+            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(sum.deductions), AppColors::error(), holder),
+        report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s), formatMoneyKeepingMinus(sum.netDue),
+            QColor(0x0F, 0x76, 0x6E), holder),
+        report_view::chip(
+            l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
+    };
+    for (int index = 0; index < chips.size(); ++index) {
+        if (wide)
+            grid->addWidget(chips.at(index), 0, index);
+        else
+            grid->addWidget(chips.at(index), index / 2, index % 2);
+    }
+    for (int index = 0; index < grid->columnCount(); ++index)
+        grid->setColumnStretch(index, 1);
+    return holder;
+}
+
+QWidget *FinancialReportPage::_table(QWidget *parent)
+{
+    auto *model = new MonthlyFinancialTableModel(_controller->report.peek()->rows);
+    QTableView *table = report_view::tableView(model, 56, parent);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(MonthlyFinancialTableModel::kColumns - 1, QHeaderView::Fixed);
+    table->horizontalHeader()->resizeSection(MonthlyFinancialTableModel::kColumns - 1, 40);
+    connect(table, &QTableView::clicked, this, [this, model](const QModelIndex &index) {
+        if (index.isValid())
+            openEmployeeDetail(model->row(index.row()));
+    });
+    return report_view::tableCard(table, parent);
+}
+
+QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *card = new QPushButton(parent);
+    card->setObjectName(u"reportCard"_s);
+    card->setCursor(Qt::PointingHandCursor);
+    card->setStyleSheet(u"#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
+                        "text-align: right; }"_s.arg(AppColors::sectionDivider().name()));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addWidget(report_view::photo(row.profileImageUrl, int(px(48)), int(px(10)), card));
+    auto *names = new QVBoxLayout;
+    auto *name = new QLabel(row.name, card);
+    name->setFont(appFontFor(row.name, 16, QFont::ExtraBold));
+    name->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    auto *role = new QLabel(row.role, card);
+    role->setFont(appFontFor(row.role, 13));
+    role->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    names->addWidget(name);
+    names->addWidget(role);
+    const QString period = FinancialReportExport::_periodLine(l10n.isCkb(), row.periodStart, row.periodEnd);
+    if (!period.isEmpty()) {
+        auto *cycle = new QLabel(period, card);
+        cycle->setObjectName(u"cardPeriod"_s);
+        cycle->setStyleSheet(u"font-size: 12px; font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
+        names->addWidget(cycle);
+    }
+    top->addLayout(names, 1);
+    auto *chevron = new QLabel(u"‹"_s, card);
+    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+    top->addWidget(chevron);
+    column->addLayout(top);
+    column->addSpacing(10);
+    auto *divider = new QFrame(card);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(u"background: #EDF2F7;"_s);
+    column->addWidget(divider);
+    column->addSpacing(6);
+    const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {
+        column->addWidget(report_view::summaryLine(label, value, colour, strong, card));
+    };
+    add(l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(row.baseSalary), std::nullopt, false);
+    add(l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(row.bonuses), AppColors::success(), false);
+    add(l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(row.deductions), AppColors::error(), false);
+    add(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+        formatMoneyKeepingMinus(FinancialReportController::netDue(row)), std::nullopt, true);
+    add(l10n.pick(u"صرف مستحقات الشهر السابق (مرجع)"_s, u"پارەدانی مانگی پێشوو (سەرچاوە)"_s),
+        formatMoney(row.previousPayout), std::nullopt, false);
+    add(l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s), formatMoney(row.paidInMonth),
+        std::nullopt, false);
+    add(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(row.netRemaining), AppColors::primary(), true);
+    for (QWidget *child : card->findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    card->setMinimumHeight(column->sizeHint().height());
+    const EmployeeMonthlyReportRow copy = row;
+    connect(card, &QPushButton::clicked, this, [this, copy] { openEmployeeDetail(copy); });
+    return card;
+}
+
+void FinancialReportPage::openEmployeeDetail(const EmployeeMonthlyReportRow &row)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    EmployeeFinancialReportSubject subject {
+        row.employeeId, row.name, row.role, _controller->year.peek(), _controller->month.peek()};
+    platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeFinancialReportDetailPage(subject); };
+    (void)navigator->pushPage(std::move(builder));
+}
+
+} // namespace corvantile

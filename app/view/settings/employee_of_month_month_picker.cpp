@@ -1,0 +1,234 @@
+#include "view/settings/employee_of_month_month_picker.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/salary_month_label.h"
+#include "view/settings/settings_icon_label.h"
+#include "widget/fade_scale_effect.h"
+
+#include "platform/design_size.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kNavy(0x1E, 0x3A, 0x5F);
+const QColor kGold(0xF5, 0x9E, 0x0B);
+
+QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(shown, parent);
+    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    return label;
+}
+
+QToolButton *yearStep(const QString &name, const QString &arrow, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(arrow);
+    button->setFixedSize(platform::px(40), platform::px(40));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QString monthLabel(const AppLocalizations &l10n, int year, int month)
+{
+    return l10n.pick(u"شهر "_s, u"مانگی "_s) + salaryMonthLabel(l10n, month) + u' ' + QString::number(year);
+}
+
+} // namespace
+
+EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
+    int year, int month, CivilDate organisationMonthStart, QWidget *parent)
+    : QWidget(parent)
+    , _state(year, month, organisationMonthStart)
+    , _transition(new FadeScaleEffect(kTransitionMs, 0.94, this))
+{
+    const AppLocalizations &l10n = viewL10n();
+    setObjectName(u"eomMonthPicker"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setAccessibleName(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#eomMonthPicker { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(22)));
+    setGraphicsEffect(_transition);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, platform::px(18));
+    column->setSpacing(platform::px(12));
+
+    auto *header = new QWidget(this);
+    header->setObjectName(u"eomPickerHeader"_s);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(
+        u"#eomPickerHeader { background: %1; border-top-left-radius: %2px; "
+        "border-top-right-radius: %2px; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(22))));
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
+    const QString title = l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s);
+    titleRow->addWidget(text(title, 18, QFont::Bold, Qt::white, header), 1);
+    auto *close = new QToolButton(header);
+    close->setObjectName(u"closeButton"_s);
+    close->setText(u"✕"_s);
+    close->setStyleSheet(u"QToolButton { color: white; background: transparent; border: none; font-size: %1px; }"_s.arg(
+        platform::pxFont(18)));
+    connect(close, &QToolButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
+    titleRow->addWidget(close);
+    headerColumn->addLayout(titleRow);
+    _preview = text({}, 14, QFont::Bold, Qt::white, header);
+    _preview->setObjectName(u"previewLabel"_s);
+    _preview->setStyleSheet(
+        u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
+            QString::number(platform::pxRadius(12)), QString::number(platform::px(4)),
+            QString::number(platform::px(12))));
+    headerColumn->addWidget(_preview, 0, Qt::AlignRight);
+    column->addWidget(header);
+
+    auto *stepper = new QWidget(this);
+    stepper->setObjectName(u"eomYearStepper"_s);
+    stepper->setAttribute(Qt::WA_StyledBackground);
+    stepper->setStyleSheet(
+        u"#eomYearStepper { background: #F1F5F9; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    auto *stepRow = new QHBoxLayout(stepper);
+    stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
+    _previousYear = yearStep(u"previousYearButton"_s, u"→"_s, stepper);
+    _nextYear = yearStep(u"nextYearButton"_s, u"←"_s, stepper);
+    connect(_previousYear, &QToolButton::clicked, this, [this] {
+        if (_state.shiftYear(-1))
+            _refresh();
+    });
+    connect(_nextYear, &QToolButton::clicked, this, [this] {
+        if (_state.shiftYear(+1))
+            _refresh();
+    });
+    auto *yearColumn = new QVBoxLayout;
+    yearColumn->setSpacing(0);
+    QLabel *yearCaption = text(l10n.pick(u"السنة"_s, u"ساڵ"_s), 12, QFont::Medium, AppColors::bodyText(), stepper);
+    yearCaption->setAlignment(Qt::AlignCenter);
+    yearColumn->addWidget(yearCaption);
+    _yearText = text({}, 26, QFont::ExtraBold, AppColors::titleText(), stepper);
+    _yearText->setObjectName(u"yearText"_s);
+    _yearText->setAlignment(Qt::AlignCenter);
+    yearColumn->addWidget(_yearText);
+    stepRow->addWidget(_previousYear);
+    stepRow->addLayout(yearColumn, 1);
+    stepRow->addWidget(_nextYear);
+    auto *padded = new QVBoxLayout;
+    padded->setContentsMargins(platform::px(16), 0, platform::px(16), 0);
+    padded->setSpacing(platform::px(10));
+    padded->addWidget(stepper);
+    padded->addWidget(text(l10n.pick(u"الشهر"_s, u"مانگ"_s), 14, QFont::Bold, AppColors::titleText(), this));
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(platform::px(8));
+    for (int m = 1; m <= 12; ++m) {
+        auto *chip = new QPushButton(salaryMonthLabel(l10n, m), this);
+        chip->setObjectName(u"monthChip"_s + QString::number(m));
+        chip->setFont(appFontFor(chip->text(), platform::pxFont(13), QFont::DemiBold));
+        chip->setMinimumHeight(platform::px(44));
+        connect(chip, &QPushButton::clicked, this, [this, m] {
+            if (_state.selectMonth(m))
+                _refresh();
+        });
+        grid->addWidget(chip, (m - 1) / 4, (m - 1) % 4);
+        _chips.append(chip);
+    }
+    padded->addLayout(grid);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(platform::px(10));
+    auto *cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    cancel->setObjectName(u"cancelButton"_s);
+    cancel->setFont(appFontFor(cancel->text(), platform::pxFont(15), QFont::Bold));
+    cancel->setMinimumHeight(platform::px(46));
+    cancel->setStyleSheet(
+        u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
+            kNavy.name(), AppColors::border().name(), QString::number(platform::pxRadius(12))));
+    connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
+    _confirmButton = new QPushButton(l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s), this);
+    _confirmButton->setObjectName(u"confirmButton"_s);
+    _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
+    _confirmButton->setMinimumHeight(platform::px(46));
+    _confirmButton->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+        "QPushButton:disabled { background: #CBD5E1; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(12))));
+    connect(_confirmButton, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::_confirm);
+    buttons->addWidget(cancel, 1);
+    buttons->addWidget(_confirmButton, 2);
+    padded->addSpacing(platform::px(4));
+    padded->addLayout(buttons);
+    column->addLayout(padded);
+    _refresh();
+}
+
+EmployeeOfMonthMonthPicker::~EmployeeOfMonthMonthPicker() = default;
+
+void EmployeeOfMonthMonthPicker::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_transitionStarted) {
+        _transitionStarted = true;
+        _transition->start();
+    }
+}
+
+void EmployeeOfMonthMonthPicker::_refresh()
+{
+    const AppLocalizations &l10n = viewL10n();
+    const QString preview = monthLabel(l10n, _state.year(), _state.month());
+    _preview->setText(preview);
+    _preview->setFont(appFontFor(preview, platform::pxFont(14), QFont::Bold));
+    _yearText->setText(QString::number(_state.year()));
+    const auto stepStyle = [](QToolButton *button, bool enabled) {
+        button->setEnabled(enabled);
+        button->setStyleSheet(u"QToolButton { color: %1; background: %2; border: none; border-radius: %3px; "
+                              "font-size: %4px; }"_s.arg(enabled ? AppColors::primary().name() : u"#CBD5E1"_s,
+                                  enabled ? u"white"_s : u"transparent"_s, QString::number(platform::pxRadius(10)),
+                                  QString::number(platform::pxFont(26))));
+    };
+    stepStyle(_previousYear, _state.canStepYearBack());
+    stepStyle(_nextYear, _state.canStepYearForward());
+    const int max = _state.maxMonthForYear(_state.year());
+    const QString radius = QString::number(platform::pxRadius(12));
+    for (qsizetype i = 0; i < _chips.size(); ++i) {
+        QPushButton *chip = _chips.at(i);
+        const int m = static_cast<int>(i) + 1;
+        const bool selected = m == _state.month();
+        const bool enabled = m <= max;
+        chip->setEnabled(enabled);
+        chip->setProperty("selected", selected);
+        if (selected)
+            chip->setStyleSheet(u"QPushButton { background: %1; color: white; border: 1.5px solid %1; "
+                                "border-radius: %2px; font-weight: 700; }"_s.arg(kNavy.name(), radius));
+        else if (enabled)
+            chip->setStyleSheet(u"QPushButton { background: white; color: #0F172A; border: 1px solid #E2E8F0; "
+                                "border-radius: %1px; }"_s.arg(radius));
+        else
+            chip->setStyleSheet(u"QPushButton { background: #F8FAFC; color: #94A3B8; border: 1px solid #F1F5F9; "
+                                "border-radius: %1px; }"_s.arg(radius));
+    }
+    _confirmButton->setEnabled(_state.canConfirm());
+}
+
+void EmployeeOfMonthMonthPicker::_confirm()
+{
+    const bool ok = _state.confirm();
+    _refresh();
+    if (ok)
+        Q_EMIT confirmed(_state.year(), _state.month());
+}
+
+} // namespace corvantile

@@ -1,0 +1,346 @@
+#include "view/settings/employee_of_month_page.h"
+
+#include "controller/settings/employee_of_month_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/report_content_width.h"
+#include "utils/salary_month_label.h"
+#include "view/settings/eom_champion_card.h"
+#include "view/settings/eom_podium_section.h"
+#include "view/settings/eom_ranking_list_view.h"
+#include "view/settings/eom_table_row_delegate.h"
+#include "view/settings/settings_icon_label.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kBackground(0xF4, 0xF6, 0xFA);
+const QColor kGold(0xF5, 0x9E, 0x0B);
+const QColor kNavy(0x1E, 0x3A, 0x5F);
+
+QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(shown, parent);
+    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    return label;
+}
+
+QToolButton *arrow(
+    const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setToolTip(tip);
+    button->setEnabled(enabled);
+    button->setFixedSize(platform::px(44), platform::px(44));
+    button->setStyleSheet(u"QToolButton { color: %1; background: transparent; border: none; font-size: %2px; }"_s.arg(
+        dimmed ? u"rgba(255,255,255,72)"_s : u"white"_s, QString::number(platform::pxFont(24))));
+    return button;
+}
+
+QString monthYearLabel(const AppLocalizations &l10n, int year, int month)
+{
+    return l10n.pick(u"شهر "_s, u"مانگی "_s) + salaryMonthLabel(l10n, month) + u' ' + QString::number(year);
+}
+
+} // namespace
+
+EmployeeOfMonthPage::EmployeeOfMonthPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeOfMonthController(argument, this))
+{
+    setObjectName(u"employeeOfMonthPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    EmployeeOfMonthController *controller = _controller;
+    _refresh = new platform::RefreshRunner([controller]() -> QCoro::Task<> { co_await controller->load(); }, this);
+    platform::detach(_controller, _controller->load());
+}
+
+EmployeeOfMonthPage::~EmployeeOfMonthPage() = default;
+
+double EmployeeOfMonthPage::contentMaxWidth(double windowWidth)
+{
+    return reportContentWidth(windowWidth, 0.92, 1120);
+}
+
+void EmployeeOfMonthPage::build(QWidget *content)
+{
+    EmployeeOfMonthController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(kBackground.name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    const bool loading = c.loading.get();
+    CorvantileAppBar::Options bar;
+    bar.backgroundColor = kBackground;
+    bar.leading = CorvantileAppBar::leadingBack();
+    auto *calendar = new QToolButton(content);
+    calendar->setObjectName(u"pickMonthAction"_s);
+    calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::titleText(), platform::px(26), devicePixelRatioF())));
+    calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
+    calendar->setToolTip(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
+    calendar->setEnabled(!loading);
+    calendar->setStyleSheet(
+        u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(platform::pxFont(20)));
+    connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
+    bar.actions = {calendar};
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), bar, content));
+
+    const double windowWidth = window() ? window()->width() : width();
+    const double contentWidth = contentMaxWidth(windowWidth);
+    const int columnWidth = static_cast<int>(std::min(contentWidth, windowWidth - 2.0 * platform::px(kSideInset)));
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"eomScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, #eomBody { background: %1; }"_s.arg(kBackground.name()));
+    auto *body = new QWidget(scroll);
+    body->setObjectName(u"eomBody"_s);
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(platform::px(kSideInset), platform::px(12), platform::px(kSideInset), platform::px(32));
+    auto *holder = new QWidget(body);
+    holder->setObjectName(u"eomColumn"_s);
+    holder->setFixedWidth(std::max(0, columnWidth));
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    outer->addWidget(holder, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
+
+    column->addWidget(_monthHeader(holder));
+    const std::optional<BranchEmployeeMonthRankings> &ranking = c.ranking.get();
+    const std::optional<QString> &error = c.error.get();
+    if (!loading && !error && ranking && !ranking->rows.isEmpty())
+        _buildRanked(column, holder, contentWidth, columnWidth);
+    else
+        column->addWidget(_stateView(holder));
+    scroll->setWidget(body);
+    auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
+    pull->setColor(kGold);
+    pull->setStrokeWidth(2.5);
+    page->addWidget(pull, 1);
+}
+
+QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
+{
+    EmployeeOfMonthController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    const bool loading = c.loading.get();
+    const bool canGoNext = c.canGoNextMonth();
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"eomMonthHeader"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#eomMonthHeader { background: %1; border-radius: %2px; }"_s.arg(
+        kNavy.name(), QString::number(platform::pxRadius(20))));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
+    column->setSpacing(platform::px(10));
+    auto *row = new QHBoxLayout;
+    QToolButton *previous = arrow(
+        u"previousMonthButton"_s, u"→"_s, l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s), !loading, false, card);
+    connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
+    row->addWidget(previous);
+
+    auto *middle = new QPushButton(card);
+    middle->setObjectName(u"monthLabelButton"_s);
+    middle->setEnabled(!loading);
+    middle->setFlat(true);
+    middle->setCursor(Qt::PointingHandCursor);
+    middle->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
+    auto *middleRow = new QHBoxLayout(middle);
+    middleRow->setContentsMargins(0, 0, 0, 0);
+    middleRow->addStretch(1);
+    middleRow->addWidget(settingsIconLabel(u"trophy"_s, kGold, 28, middle));
+    auto *labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    QLabel *month = text(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, QFont::ExtraBold, Qt::white, middle);
+    month->setObjectName(u"monthLabel"_s);
+    labels->addWidget(month);
+    labels->addWidget(
+        text(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s), 12,
+            QFont::Medium, QColor(255, 255, 255, 190), middle));
+    middleRow->addLayout(labels);
+    middleRow->addStretch(1);
+    middle->setMinimumHeight(platform::px(52));
+    connect(middle, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
+    row->addWidget(middle, 1);
+
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"←"_s, l10n.pick(u"الشهر التالي"_s, u"مانگی دواتر"_s),
+        !loading && canGoNext, !canGoNext, card);
+    connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
+    row->addWidget(next);
+    column->addLayout(row);
+
+    auto *caption = new QWidget(card);
+    caption->setObjectName(u"eomMonthCaption"_s);
+    caption->setAttribute(Qt::WA_StyledBackground);
+    caption->setStyleSheet(
+        u"#eomMonthCaption { background: rgba(255,255,255,26); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
+    auto *captionRow = new QHBoxLayout(caption);
+    captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
+    captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
+    captionRow->addWidget(
+        text(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s), 13,
+            QFont::Medium, Qt::white, caption),
+        1);
+    column->addWidget(caption);
+    return card;
+}
+
+QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
+{
+    EmployeeOfMonthController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    auto *state = new QWidget(parent);
+    auto *column = new QVBoxLayout(state);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (c.loading.get()) {
+        state->setObjectName(u"eomLoading"_s);
+        column->addSpacing(platform::px(80));
+        auto *ring = new platform::ProgressRing(state);
+        ring->setFixedSize(platform::px(36), platform::px(36));
+        ring->setColor(AppColors::primary());
+        column->addWidget(ring, 0, Qt::AlignHCenter);
+    } else if (const std::optional<QString> &error = c.error.get()) {
+        state->setObjectName(u"eomError"_s);
+        column->addSpacing(platform::px(40));
+        QLabel *message = text(*error, 15, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), state);
+        message->setObjectName(u"errorText"_s);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        column->addWidget(message);
+        column->addSpacing(platform::px(16));
+        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        auto *retry = new QPushButton(retryText, state);
+        retry->setObjectName(u"retryButton"_s);
+        retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
+        retry->setMinimumHeight(platform::px(44));
+        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                             "padding: 0 %3px; }"_s.arg(AppColors::primary().name(),
+                                 QString::number(platform::pxRadius(12)), QString::number(platform::px(22))));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+    } else {
+        state->setObjectName(u"eomEmpty"_s);
+        column->addSpacing(platform::px(48));
+        auto *circle = new QWidget(state);
+        circle->setObjectName(u"eomEmptyCircle"_s);
+        circle->setAttribute(Qt::WA_StyledBackground);
+        circle->setFixedSize(platform::px(84), platform::px(84));
+        circle->setStyleSheet(u"#eomEmptyCircle { background: #FEF3C7; border-radius: %1px; }"_s.arg(platform::px(42)));
+        auto *inCircle = new QVBoxLayout(circle);
+        inCircle->setContentsMargins(0, 0, 0, 0);
+        inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
+        column->addWidget(circle, 0, Qt::AlignHCenter);
+        column->addSpacing(platform::px(14));
+        QLabel *message
+            = text(l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s), 15,
+                QFont::Bold, AppColors::secondaryText(), state);
+        message->setObjectName(u"emptyText"_s);
+        message->setAlignment(Qt::AlignCenter);
+        column->addWidget(message);
+    }
+    return state;
+}
+
+void EmployeeOfMonthPage::_buildRanked(QVBoxLayout *column, QWidget *parent, double contentWidth, int columnWidth)
+{
+    const QList<EmployeeMonthRankingRow> &rows = _controller->ranking.get()->rows;
+    const bool wide = contentWidth >= kWideFrom;
+    column->addSpacing(platform::px(16));
+    if (wide) {
+        auto *podium = new EomPodiumSection(rows.mid(0, 3), parent);
+        podium->setFixedWidth(std::min(560, columnWidth));
+        column->addWidget(podium, 0, Qt::AlignHCenter);
+        column->addSpacing(platform::px(20));
+    }
+    column->addWidget(new EomChampionCard(rows.first(), contentWidth, columnWidth, parent));
+    if (rows.size() < 2)
+        return;
+    column->addSpacing(platform::px(24));
+    column->addWidget(_sectionTitle(viewL10n().pick(u"بقية الترتيب"_s, u"ڕیزبەندی دیکە"_s), parent));
+    column->addSpacing(platform::px(12));
+    if (wide)
+        column->addWidget(_tableCard(parent, columnWidth));
+    else
+        column->addWidget(new EomRankingListView(rows.mid(1), false, columnWidth, parent));
+}
+
+QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"eomTableCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#eomTableCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        AppColors::cardBorder().name(), QString::number(platform::pxRadius(16))));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    auto *header = new QWidget(card);
+    header->setObjectName(u"eomTableHeader"_s);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(u"#eomTableHeader { background: #F8FAFC; border-top-left-radius: %1px; "
+                          "border-top-right-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    auto *cells = new QHBoxLayout(header);
+    cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
+    cells->setSpacing(0);
+    const QStringList labels {u"#"_s, l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), l10n.pick(u"النقاط"_s, u"خاڵەکان"_s),
+        l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
+        l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), QString()};
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel *cell = text(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setMinimumWidth(0);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cells->addWidget(cell, EomTableRowDelegate::kFlex[i]);
+    }
+    column->addWidget(header);
+    column->addWidget(new EomRankingListView(_controller->ranking.get()->rows.mid(1), true, columnWidth - 2, card));
+    return card;
+}
+
+QWidget *EmployeeOfMonthPage::_sectionTitle(const QString &title, QWidget *parent) const
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(u"eomSectionTitle"_s);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(platform::px(8));
+    auto *bar = new QWidget(row);
+    bar->setFixedSize(platform::px(4), platform::px(20));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(kGold.name()));
+    layout->addWidget(bar);
+    layout->addWidget(text(title, 17, QFont::ExtraBold, AppColors::titleText(), row), 1);
+    return row;
+}
+
+} // namespace corvantile

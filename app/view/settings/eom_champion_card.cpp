@@ -1,0 +1,159 @@
+#include "view/settings/eom_champion_card.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/employee_of_month_format.h"
+#include "view/settings/eom_ring_avatar.h"
+
+#include "platform/design_size.h"
+#include "view/settings/settings_icon_label.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kAmber(0xF5, 0x9E, 0x0B);
+
+QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(shown, parent);
+    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    return label;
+}
+
+QWidget *tile(const QString &name, const QString &icon, const QString &label, const QString &value,
+    const QColor &colour, int width, double ratio, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    QColor ground = colour;
+    ground.setAlphaF(0.08F);
+    QColor edge = colour;
+    edge.setAlphaF(0.18F);
+    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(
+        name, ground.name(QColor::HexArgb), edge.name(QColor::HexArgb), QString::number(platform::pxRadius(14))));
+    box->setFixedSize(width, qRound(width / ratio));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
+    column->setSpacing(platform::px(4));
+    column->addWidget(settingsIconLabel(icon, colour, 22, box));
+    QLabel *caption = text(label, 12, QFont::DemiBold, AppColors::bodyText(), box);
+    column->addWidget(caption);
+    QLabel *figure = text(value, 16, QFont::ExtraBold, AppColors::titleText(), box);
+    figure->setObjectName(u"tileValue"_s);
+    figure->setWordWrap(true);
+    column->addWidget(figure);
+    column->addStretch(1);
+    return box;
+}
+
+} // namespace
+
+EomChampionCard::EomChampionCard(
+    const EmployeeMonthRankingRow &row, double contentWidth, int columnWidth, QWidget *parent)
+    : QWidget(parent)
+{
+    const bool wide = contentWidth >= kWideFrom;
+    const AppLocalizations &l10n = viewL10n();
+    setObjectName(u"eomChampionCard"_s);
+    setProperty("wide", wide);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#eomChampionCard { background: #FFFBEB; border: 1px solid #FCD34D; border-radius: %1px; }"_s.arg(
+        platform::pxRadius(22)));
+    auto *column = new QVBoxLayout(this);
+    const int pad = platform::px(wide ? 22 : 16);
+    column->setContentsMargins(pad, pad, pad, pad);
+    column->setSpacing(platform::px(14));
+
+    auto *head = new QHBoxLayout;
+    head->setSpacing(platform::px(16));
+    head->addWidget(new EomRingAvatar(row.profileImageUrl,
+        {platform::px(wide ? 176 : 144), 3.5, kAmber, QColor(0xD9, 0x77, 0x06), QColor(0xFE, 0xF3, 0xC7)}, this));
+    auto *who = new QVBoxLayout;
+    who->setSpacing(platform::px(6));
+    who->addStretch(1);
+    auto *title = new QHBoxLayout;
+    title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
+    title->addWidget(
+        text(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
+    title->addStretch(1);
+    who->addLayout(title);
+    QLabel *name = text(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
+    name->setObjectName(u"championName"_s);
+    name->setWordWrap(true);
+    who->addWidget(name);
+    if (row.jobTitle) {
+        QLabel *job = text(row.jobTitle->trimmed(), 15, QFont::Medium, AppColors::bodyText(), this);
+        job->setObjectName(u"championJobTitle"_s);
+        who->addWidget(job);
+    }
+    who->addStretch(1);
+    head->addLayout(who, 1);
+    auto *badge = new QWidget(this);
+    badge->setObjectName(u"championScoreBadge"_s);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(u"#championScoreBadge { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
+                         "y2:1, stop:0 #F59E0B, stop:1 #D97706); }"_s.arg(platform::pxRadius(18)));
+    auto *badgeColumn = new QVBoxLayout(badge);
+    badgeColumn->setContentsMargins(platform::px(18), platform::px(12), platform::px(18), platform::px(12));
+    QLabel *score = text(eomScoreText(row.score), 28, QFont::ExtraBold, Qt::white, badge);
+    score->setObjectName(u"championScore"_s);
+    score->setAlignment(Qt::AlignCenter);
+    badgeColumn->addWidget(score);
+    QLabel *scoreCaption = text(l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), 13, QFont::Bold, Qt::white, badge);
+    scoreCaption->setAlignment(Qt::AlignCenter);
+    badgeColumn->addWidget(scoreCaption);
+    head->addWidget(badge, 0, Qt::AlignVCenter);
+    column->addLayout(head);
+
+    column->addWidget(
+        text(l10n.pick(u"إحصائيات الأداء"_s, u"ئاماری کارکرد"_s), 16, QFont::ExtraBold, AppColors::titleText(), this));
+    struct Tile
+    {
+        QString name;
+        QString icon;
+        QString label;
+        QString value;
+        QColor colour;
+    };
+    const QList<Tile> tiles {
+        {u"tilePoints"_s, u"star"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
+            QColor(0x7C, 0x3A, 0xED)},
+        {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
+            eomPercentText(row.attendanceRatePercent), QColor(0x16, 0xA3, 0x4A)},
+        {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
+            eomPercentText(row.onTimeRatePercent), QColor(0x0E, 0xA5, 0xE9)},
+        {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s),
+            eomWorkHoursText(row.workHours), QColor(0x63, 0x66, 0xF1)},
+        {u"tileTasks"_s, u"task_alt"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
+            QColor(0xEA, 0x58, 0x0C)},
+    };
+    const int columns = wide ? 5 : 2;
+    const double ratio = wide ? 1.35 : 1.55;
+    const int gap = platform::px(8);
+    const int available = columnWidth - 2 * pad;
+    const int tileWidth = std::max(platform::px(90), (available - (columns - 1) * gap) / columns);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(gap);
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const Tile &t = tiles.at(i);
+        grid->addWidget(tile(t.name, t.icon, t.label, t.value, t.colour, tileWidth, ratio, this),
+            static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    }
+    column->addLayout(grid);
+}
+
+EomChampionCard::~EomChampionCard() = default;
+
+} // namespace corvantile

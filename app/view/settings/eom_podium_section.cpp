@@ -1,0 +1,146 @@
+#include "view/settings/eom_podium_section.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/employee_of_month_format.h"
+#include "view/settings/eom_ring_avatar.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Place
+{
+    int place;
+    int stretch;
+    int pedestal;
+    QColor colour;
+    int avatar;
+};
+
+const Place kPlaces[3] = {
+    {2, 1, 120, QColor(0x94, 0xA3, 0xB8), 108},
+    {1, 2, 156, QColor(0xF5, 0x9E, 0x0B), 144},
+    {3, 1, 100, QColor(0xD9, 0x77, 0x06), 108},
+};
+
+// The pedestal: top corners rounded, a vertical gradient of the place colour.
+class Pedestal final : public QWidget
+{
+public:
+    Pedestal(const QColor &colour, bool first, int height, QWidget *parent)
+        : QWidget(parent)
+        , _colour(colour)
+        , _first(first)
+    {
+        setFixedHeight(height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 0, height());
+        QColor top = _colour;
+        QColor bottom = _colour;
+        top.setAlphaF(_first ? 0.55F : 0.40F);
+        bottom.setAlphaF(_first ? 0.85F : 0.65F);
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, bottom);
+        const double radius = platform::pxRadius(14);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, radius), radius, radius);
+        painter.setClipRect(rect());
+        painter.fillPath(shape, fill);
+    }
+
+private:
+    QColor _colour;
+    bool _first;
+};
+
+QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(shown, parent);
+    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QWidget *slot(const EmployeeMonthRankingRow *row, const Place &place, QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    column->setObjectName(u"podiumPlace"_s + QString::number(place.place));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(platform::px(4), 0, platform::px(4), 0);
+    layout->setSpacing(platform::px(4));
+    if (!row) {
+        layout->addSpacing(platform::px(place.pedestal + 80));
+        column->setProperty("empty", true);
+        return column;
+    }
+    const bool first = place.place == 1;
+    auto *avatar = new EomRingAvatar(row->profileImageUrl,
+        {platform::px(place.avatar), first ? 3.5 : 2.5, place.colour, AppColors::primary(),
+            AppColors::selectedBackground()},
+        column);
+    layout->addWidget(avatar, 0, Qt::AlignHCenter);
+    QLabel *pill = text(u"#"_s + QString::number(place.place), 13, QFont::ExtraBold, Qt::white, column);
+    pill->setObjectName(u"placePill"_s);
+    pill->setStyleSheet(u"color: white; background: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
+        place.colour.name(), QString::number(platform::pxRadius(10)), QString::number(platform::px(2)),
+        QString::number(platform::px(10))));
+    layout->addWidget(pill, 0, Qt::AlignHCenter);
+    layout->addSpacing(-platform::px(6));
+    QLabel *name = text(row->fullName, first ? 28 : 24, QFont::Bold, AppColors::titleText(), column);
+    name->setObjectName(u"podiumName"_s);
+    name->setWordWrap(true);
+    name->setMaximumHeight(QFontMetrics(name->font()).lineSpacing() * 2 + 2);
+    layout->addWidget(name);
+    QLabel *score = text(eomScoreText(row->score), first ? 32 : 26, QFont::ExtraBold, place.colour, column);
+    score->setObjectName(u"podiumScore"_s);
+    layout->addWidget(score);
+    layout->addWidget(new Pedestal(place.colour, first, platform::px(place.pedestal), column));
+    return column;
+}
+
+} // namespace
+
+EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"eomPodium"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#eomPodium { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        AppColors::cardBorder().name(), QString::number(platform::pxRadius(20))));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), 0);
+    column->setSpacing(platform::px(12));
+    column->addWidget(
+        text(viewL10n().pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 18, QFont::ExtraBold, AppColors::titleText(), this));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    for (const Place &place : kPlaces) {
+        const std::optional<qsizetype> at = eomPodiumRowIndex(top.size(), place.place);
+        row->addWidget(slot(at ? &top.at(*at) : nullptr, place, this), place.stretch, Qt::AlignBottom);
+    }
+    column->addLayout(row);
+}
+
+EomPodiumSection::~EomPodiumSection() = default;
+
+} // namespace corvantile

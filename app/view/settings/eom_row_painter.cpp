@@ -1,0 +1,174 @@
+#include "view/settings/eom_row_painter.h"
+
+#include "utils/app_fonts.h"
+
+#include "platform/design_size.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <unordered_map>
+
+namespace corvantile {
+
+namespace {
+
+struct ChipBox
+{
+    qsizetype index = 0;
+    int width = 0;
+};
+
+int chipPadding()
+{
+    return platform::px(10);
+}
+
+int chipHeight()
+{
+    return platform::px(26);
+}
+
+int chipGap()
+{
+    return platform::px(6);
+}
+
+// Lines of chips, each line in reading order (right to left).
+QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
+{
+    QList<QList<ChipBox>> lines;
+    int used = 0;
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        const QString text = chips.at(i).text();
+        const int w
+            = std::min(width, QFontMetrics(EomRowPainter::chipFont(text)).horizontalAdvance(text) + 2 * chipPadding());
+        if (lines.isEmpty() || used + chipGap() + w > width) {
+            lines.append(QList<ChipBox>());
+            used = w;
+        } else {
+            used += chipGap() + w;
+        }
+        lines.last().append(ChipBox {i, w});
+    }
+    return lines;
+}
+
+} // namespace
+
+QFont EomRowPainter::chipFont(const QString &text)
+{
+    return textFont(text, platform::pxFont(12), QFont::DemiBold);
+}
+
+QFont EomRowPainter::textFont(const QString &text, int pixelSize, QFont::Weight weight)
+{
+    // Both faces draw digits and signs, so the words alone choose the face; a long list asks for few fonts.
+    struct Key
+    {
+        QString words;
+        QString family;
+        int pixelSize;
+        int weight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &key) const
+        {
+            return qHashMulti(0, key.words, key.family, key.pixelSize, key.weight);
+        }
+    };
+    static std::unordered_map<Key, QFont, KeyHash> cache;
+    QString words;
+    words.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isDigit() && c != u'.' && c != u'%' && c != u'/' && c != u'-')
+            words.append(c);
+    Key key {words, appFontFamily(), pixelSize, static_cast<int>(weight)};
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    if (cache.size() > 512)
+        cache.clear();
+    return cache.emplace(std::move(key), appFontFor(words, pixelSize, weight)).first->second;
+}
+
+int EomRowPainter::chipsHeight(const QList<EomFigureChip> &chips, int width)
+{
+    const auto lines = wrapChips(chips, width);
+    if (lines.isEmpty())
+        return 0;
+    return static_cast<int>(lines.size()) * chipHeight() + static_cast<int>(lines.size() - 1) * chipGap();
+}
+
+void EomRowPainter::paintChips(QPainter &painter, const QList<EomFigureChip> &chips, const QRect &area)
+{
+    const auto lines = wrapChips(chips, area.width());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    int y = area.top();
+    for (const QList<ChipBox> &line : lines) {
+        int lineWidth = 0;
+        for (const ChipBox &box : line)
+            lineWidth += box.width;
+        lineWidth += static_cast<int>(line.size() - 1) * chipGap();
+        // Right to left, the whole line against the left edge.
+        int right = area.left() + lineWidth;
+        for (const ChipBox &box : line) {
+            const EomFigureChip &chip = chips.at(box.index);
+            const QRect rect(right - box.width, y, box.width, chipHeight());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(chip.warn ? QColor(0xFF, 0xF1, 0xF2) : QColor(0xF8, 0xFA, 0xFC));
+            painter.drawRoundedRect(rect, platform::pxRadius(13), platform::pxRadius(13));
+            paintText(painter, rect.adjusted(chipPadding() / 2, 0, -chipPadding() / 2, 0), chip.text(),
+                platform::pxFont(12), QFont::DemiBold, chip.warn ? QColor(0xB4, 0x23, 0x18) : QColor(0x33, 0x41, 0x55),
+                Qt::AlignCenter);
+            right -= box.width + chipGap();
+        }
+        y += chipHeight() + chipGap();
+    }
+    painter.restore();
+}
+
+void EomRowPainter::paintAvatar(QPainter &painter, const QRect &square, const QImage &photo, int radius,
+    const QColor &personColour, const QColor &ground)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath shape;
+    if (radius <= 0)
+        shape.addEllipse(square);
+    else
+        shape.addRoundedRect(square, radius, radius);
+    painter.setClipPath(shape);
+    if (!photo.isNull()) {
+        const QSize cover = photo.size().scaled(square.size(), Qt::KeepAspectRatioByExpanding);
+        const QRect target(square.center().x() - cover.width() / 2 + 1, square.center().y() - cover.height() / 2 + 1,
+            cover.width(), cover.height());
+        painter.drawImage(target, photo);
+    } else {
+        painter.fillRect(square, ground);
+        const double side = square.width();
+        const QPointF centre = square.center();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(personColour);
+        painter.drawEllipse(QPointF(centre.x(), centre.y() - side * 0.1), side * 0.16, side * 0.16);
+        painter.drawEllipse(QRectF(centre.x() - side * 0.27, centre.y() + side * 0.12, side * 0.54, side * 0.4));
+    }
+    painter.restore();
+}
+
+void EomRowPainter::paintText(QPainter &painter, const QRect &area, const QString &text, int pixelSize,
+    QFont::Weight weight, const QColor &colour, int flags)
+{
+    const QFont font = textFont(text, pixelSize, weight);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
+    // Alignments here are on screen, not mirrored for right-to-left text.
+    painter.drawText(area, flags | Qt::AlignAbsolute, shown);
+}
+
+} // namespace corvantile

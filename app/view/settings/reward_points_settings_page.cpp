@@ -1,0 +1,220 @@
+#include "view/settings/reward_points_settings_page.h"
+
+#include "controller/settings/reward_points_settings_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "view/settings/settings_icon_label.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+#include "widget/corvantile_form_section_card.h"
+#include "widget/corvantile_info_banner.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kBackground(0xF5, 0xF7, 0xFA);
+const QColor kPointsAccent(0x7C, 0x3A, 0xED);
+
+QLabel *label(const QString &text, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->setFont(appFontFor(text, platform::pxFont(size), weight));
+    shown->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    shown->setWordWrap(true);
+    return shown;
+}
+
+QWidget *iconSquare(QWidget *parent)
+{
+    auto *square = new QWidget(parent);
+    square->setObjectName(u"rewardSectionIcon"_s);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(platform::px(40), platform::px(40));
+    square->setStyleSheet(u"#rewardSectionIcon { background: %1; border-radius: %2px; }"_s.arg(
+        AppColors::violetBackground().name(), QString::number(platform::pxRadius(12))));
+    auto *layout = new QVBoxLayout(square);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settingsIconLabel(u"payments"_s, kPointsAccent, 22, square), 0, Qt::AlignCenter);
+    return square;
+}
+
+} // namespace
+
+RewardPointsSettingsPage::RewardPointsSettingsPage(QWidget *parent)
+    : platform::View(parent)
+    , _controller(new RewardPointsSettingsController(this))
+{
+    setObjectName(u"rewardPointsSettingsPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    platform::detach(_controller, _controller->load());
+}
+
+RewardPointsSettingsPage::~RewardPointsSettingsPage() = default;
+
+void RewardPointsSettingsPage::build(QWidget *content)
+{
+    RewardPointsSettingsController &c = *_controller;
+    const AppLocalizations &l10n = viewL10n();
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(kBackground.name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.backgroundColor = kBackground;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s), bar, content));
+
+    if (c.loading.get()) {
+        page->addStretch(1);
+        page->addWidget(AttendanceSettingsWidgets::spinner(36, content), 0, Qt::AlignCenter);
+        page->addStretch(1);
+        return;
+    }
+    if (const std::optional<QString> &error = c.error.get()) {
+        page->addWidget(_errorState(*error, content), 1);
+        return;
+    }
+    const bool canEdit = RewardPointsSettingsController::canEdit();
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"rewardPointsScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, #rewardPointsBody { background: %1; }"_s.arg(kBackground.name()));
+    auto *body = new QWidget(scroll);
+    body->setObjectName(u"rewardPointsBody"_s);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), platform::px(24));
+    column->setSpacing(platform::px(14));
+    column->addWidget(_heroCard(body));
+    auto *info = new CorvantileInfoBanner(
+        l10n.pick(u"حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."_s,
+            u"نرخی هەر خاڵێک بە دینار دیاری بکە. کاتێک پاداشت بە خاڵ دەدرێت، بڕی پارە خۆکار حیساب دەکرێت."_s),
+        u"★"_s, CorvantileInfoBannerVariant::points, body);
+    info->setObjectName(u"pointsInfoBanner"_s);
+    column->addWidget(info);
+    if (!canEdit) {
+        auto *lock = new CorvantileInfoBanner(l10n.pick(u"تعديل سعر النقطة متاح لمدير المؤسسة فقط."_s,
+                                                  u"تەنها بەڕێوەبەری دامەزراوە دەتوانێت نرخی خاڵ بگۆڕێت."_s),
+            u"!"_s, CorvantileInfoBannerVariant::warning, body);
+        lock->setObjectName(u"lockBanner"_s);
+        column->addWidget(lock);
+    }
+    AuthInputField::Options field;
+    field.readOnly = !canEdit;
+    field.keyboardType = Qt::ImhFormattedNumbersOnly;
+    field.prefix = settingsIconLabel(u"sync"_s, kPointsAccent, 20, body);
+    const QString example = l10n.pick(u"مثال: 1000"_s, u"نموونە: 1000"_s);
+    auto *input = new AuthInputField(c.valueText, example, field, body);
+    input->lineEdit()->setObjectName(u"rewardPointValueField"_s);
+    column->addWidget(new CorvantileFormSectionCard(
+        input, l10n.pick(u"سعر النقطة (د.ع)"_s, u"نرخی خاڵ (د.ع)"_s), example, iconSquare(body), body));
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+    if (canEdit)
+        page->addWidget(_saveBar(content));
+}
+
+QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *card = new QWidget(parent);
+    card->setObjectName(u"rewardHeroCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#rewardHeroCard { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                        "stop:0 #7C3AED, stop:1 #A855F7); }"_s.arg(platform::pxRadius(20)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(platform::px(18), platform::px(18), platform::px(18), platform::px(18));
+    column->setSpacing(platform::px(6));
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(platform::px(10));
+    titleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 28, card));
+    const QString title = l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
+    titleRow->addWidget(label(title, 22, QFont::ExtraBold, Qt::white, card), 1);
+    column->addLayout(titleRow);
+    column->addWidget(label(title, 14, QFont::Medium, QColor(255, 255, 255, 210), card));
+
+    auto *exampleBox = new QWidget(card);
+    exampleBox->setObjectName(u"rewardExampleBox"_s);
+    exampleBox->setAttribute(Qt::WA_StyledBackground);
+    exampleBox->setStyleSheet(
+        u"#rewardExampleBox { background: rgba(255,255,255,40); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
+    auto *exampleRow = new QHBoxLayout(exampleBox);
+    exampleRow->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
+    exampleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 18, exampleBox));
+    QLabel *line = label({}, 15, QFont::Bold, Qt::white, exampleBox);
+    line->setObjectName(u"rewardExampleLine"_s);
+    exampleRow->addWidget(line, 1);
+    column->addWidget(exampleBox);
+
+    // Follows the typing without rebuilding the page, so the field keeps its focus. The line is Arabic in both
+    // languages and keeps the Arabic face.
+    const RewardPointsSettingsController *controller = _controller;
+    const auto follow = [controller, exampleBox, line] {
+        const std::optional<QString> example = controller->exampleLine();
+        exampleBox->setVisible(example.has_value());
+        line->setText(example.value_or(QString()));
+        line->setFont(appFontFor(line->text(), QLocale(QLocale::Arabic), platform::pxFont(15), QFont::Bold));
+    };
+    follow();
+    connect(&_controller->valueText, &platform::ObservableBase::changed, line, follow);
+    return card;
+}
+
+QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *state = new QWidget(parent);
+    state->setObjectName(u"rewardErrorState"_s);
+    auto *column = new QVBoxLayout(state);
+    column->setContentsMargins(platform::px(24), 0, platform::px(24), 0);
+    column->setSpacing(platform::px(12));
+    column->addStretch(1);
+    column->addWidget(settingsIconLabel(u"cloud_off"_s, AppColors::mutedText(), 48, state), 0, Qt::AlignHCenter);
+    QLabel *text = label(message, 15, QFont::DemiBold, AppColors::secondaryText(), state);
+    text->setObjectName(u"errorText"_s);
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    QPushButton *retry = AttendanceSettingsWidgets::busyButton(
+        u"retryButton"_s, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), false, state);
+    connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
+    column->addWidget(retry, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    return state;
+}
+
+QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"rewardSaveBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        u"#rewardSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AuthInputField::fieldBorder().name()));
+    auto *row = new QVBoxLayout(bar);
+    row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
+    QPushButton *save = AttendanceSettingsWidgets::busyButton(
+        u"saveButton"_s, l10n.pick(u"حفظ الإعدادات"_s, u"پاشەکەوتکردن"_s), _controller->saving.get(), bar);
+    connect(save, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->save()); });
+    row->addWidget(save);
+    return bar;
+}
+
+} // namespace corvantile
