@@ -60,8 +60,8 @@ QPushButton *outlinedButton(const QString &name, const QString &text, const QStr
     button->setEnabled(!busy);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                              .arg(background.name(), colour.name(), border.name())
+    button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; "
+                          "padding: 0 16px; }"_s.arg(background.name(), colour.name(), border.name())
                               .arg(platform::pxRadius(12)));
     if (busy) {
         auto *ring = new platform::ProgressRing(button);
@@ -244,6 +244,7 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     auto *chevron = new QLabel(card);
     chevron->setPixmap(assetIcon(u"chevron_left"_s, QColor(0x94, 0xA3, 0xB8), px(18), chevron->devicePixelRatioF()));
     row->addWidget(chevron);
+    card->setMinimumHeight(std::max(px(72), row->sizeHint().height()));
     connect(
         card, &QPushButton::clicked, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
     return card;
