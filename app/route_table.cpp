@@ -79,7 +79,10 @@
 #include "view/route_placeholder_page.h"
 #include "view/settings/branch_attendance_settings_page.h"
 #include "view/settings/employee_of_month_page.h"
+#include "view/settings/procedure_rule_form_page.h"
+#include "view/settings/procedure_rules_page.h"
 #include "view/settings/reward_points_settings_page.h"
+#include "view/settings/work_schedule_page.h"
 #include "view/tasks/add_task_page.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/employee_task_log_page.h"
@@ -233,8 +236,8 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchInstantFingerprintLog, pageWithArgument<InstantFingerprintLogPage>),
         entry(routes::branchInstantFingerprint, pageOf<InstantFingerprintPage>,
             bind<InstantFingerprintController, BindingMode::fresh>()),
-        entry(routes::branchProcedureRules, placeholder),
-        entry(routes::branchWorkSchedule, placeholder),
+        entry(routes::branchProcedureRules, pageWithArgument<ProcedureRulesPage>),
+        entry(routes::branchWorkSchedule, pageOf<WorkSchedulePage>),
         entry(routes::branchAttendanceSettings, pageWithArgument<BranchAttendanceSettingsPage>),
         entry(routes::branchRewardPointsSettings, pageOf<RewardPointsSettingsPage>),
         entry(routes::branchChangePassword, pageOf<ChangePasswordPage>,
@@ -248,7 +251,7 @@ QList<platform::Route> RouteTable::routes()
         entry(routes::branchLeavesLog, leaveLogPage),
         entry(routes::branchDeductionsLog, pageOf<DeductionsLogPage>),
         entry(routes::branchNewSalaryPayout, salaryPayoutPage),
-        entry(routes::branchProcedureRulesAdd, placeholder),
+        entry(routes::branchProcedureRulesAdd, pageWithArgument<ProcedureRuleFormPage>),
         entry(routes::branchEmployeeTaskLog, employeeTaskLogPage),
         entry(routes::branchTaskDetails, pageWithArgument<TaskDetailsPage>),
         entry(routes::notifications, pageOf<NotificationsPage>, bind<NotificationsController, BindingMode::fresh>()),

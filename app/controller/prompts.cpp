@@ -71,6 +71,11 @@ QCoro::Task<bool> Prompts::confirmInDialog(QString, QString, QString, DialogKind
     co_return false;
 }
 
+QCoro::Task<std::optional<bool>> Prompts::askRuleDeletion(QString, QString)
+{
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<RecurringTaskScope>> Prompts::pickRecurringTaskScope(bool, int)
 {
     co_return std::nullopt;

@@ -153,6 +153,9 @@ public:
     // in the colours of confirmKind; true only for the primary button (a press outside is a no).
     virtual QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind);
+    // The danger dialog before deleting procedure rules: true for "حذف", false for "إلغاء", none for a press
+    // outside.
+    virtual QCoro::Task<std::optional<bool>> askRuleDeletion(QString title, QString message);
     // The question whether an edit (isDelete false) or a deletion of a task of a recurring series of seriesCount
     // tasks applies to this task or to the whole series; none when cancelled or dismissed.
     virtual QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount);

@@ -220,6 +220,22 @@ QCoro::Task<bool> ViewPrompts::confirmInDialog(
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
+QCoro::Task<std::optional<bool>> ViewPrompts::askRuleDeletion(QString title, QString message)
+{
+    const auto close = [](bool result) {
+        if (auto *navigator = platform::Navigator::current())
+            navigator->pop(result);
+    };
+    QList<AppDialogAction> actions;
+    actions.append(AppDialogAction {u"إلغاء"_s, [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {u"حذف"_s, [close] { close(true); }, true, AppDialogKind::danger});
+    const QVariant answer
+        = co_await showAppDialog(AppDialogKind::danger, std::move(message), std::move(title), std::move(actions));
+    if (answer.metaType() != QMetaType::fromType<bool>())
+        co_return std::nullopt;
+    co_return answer.toBool();
+}
+
 QCoro::Task<std::optional<RecurringTaskScope>> ViewPrompts::pickRecurringTaskScope(bool isDelete, int seriesCount)
 {
     platform::Navigator *navigator = platform::Navigator::current();

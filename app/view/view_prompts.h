@@ -35,6 +35,7 @@ public:
     QCoro::Task<std::optional<TaskListRow>> completeTask(TaskCompletionFormRequest request) override;
     QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request) override;
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override;
+    QCoro::Task<std::optional<bool>> askRuleDeletion(QString title, QString message) override;
     QCoro::Task<bool> confirmInDialog(
         QString question, QString cancelLabel, QString confirmLabel, DialogKind confirmKind) override;
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int seriesCount) override;

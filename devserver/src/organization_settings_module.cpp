@@ -39,7 +39,7 @@ std::string requireTime(const RequestBody &body, const std::string &key)
 {
     const std::string time = body.text(key);
     if (!wire::isTimeOfDay(time))
-        failValidation(key + " must be HH:mm", {"body", key});
+        fail(422, "وقت الدوام يجب أن يكون بصيغة HH:mm (" + key + ")");
     return time;
 }
 

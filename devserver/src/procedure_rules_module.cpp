@@ -29,15 +29,15 @@ std::string requireKind(const std::string &kind)
 
 int requireMinutes(std::int64_t minutes)
 {
-    if (minutes < 0 || minutes > 24 * 60)
-        failValidation("delay_minutes must be between 0 and 1440", {"body", "delay_minutes"});
+    if (minutes < 1 || minutes > 24 * 60)
+        failValidation("delay_minutes must be between 1 and 1440", {"body", "delay_minutes"});
     return static_cast<int>(minutes);
 }
 
 double requireAmount(double amount)
 {
-    if (amount < 0)
-        failValidation("deduction_amount must not be negative", {"body", "deduction_amount"});
+    if (!(amount > 0))
+        failValidation("deduction_amount must be above 0", {"body", "deduction_amount"});
     return amount;
 }
 
@@ -112,17 +112,20 @@ void seedRules(DemoSeed &seed)
         const char *title;
         int minutes;
         double amount;
+        bool enabled;
     };
     const DemoRule rules[] = {
-        {"arrival", "تأخير ربع ساعة", 15, 5000},
-        {"arrival", "تأخير نصف ساعة", 30, 10000},
-        {"departure", "انصراف مبكر ربع ساعة", 15, 5000},
+        {"arrival", "تأخير ربع ساعة", 15, 5000, true},
+        {"arrival", "تأخير نصف ساعة", 30, 10000, true},
+        {"departure", "انصراف مبكر ربع ساعة", 15, 5000, true},
+        {"arrival", "تأخير ساعة", 60, 20000, false},
+        {"departure", "انصراف مبكر نصف ساعة", 30, 10000, true},
     };
     for (const auto &rule : rules) {
         seed.db.execute("INSERT INTO procedure_rules (id, org_id, branch_id, kind, title, delay_minutes, "
-                        "deduction_amount, is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
+                        "deduction_amount, is_enabled, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {crypto::newId(), seed.orgId, seed.mainBranchId, rule.kind, rule.title, rule.minutes, rule.amount,
-                seed.clock.isoNow()});
+                rule.enabled ? 1 : 0, seed.clock.isoNow()});
     }
     const std::string today = seed.clock.orgDate();
     for (const Json &employee : seed.db.query("SELECT * FROM employees WHERE branch_id = ?", {seed.mainBranchId})) {

@@ -128,6 +128,8 @@ private Q_SLOTS:
     // route is left, or outlives every route (a permanent hook); nothing registered before is touched.
     void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt()
     {
+        if (RouteTable::placeholderRoutes().isEmpty())
+            QSKIP("every route has its own page");
         QFETCH(QString, route);
         const QList<QByteArray> before = registry().registeredTypes();
         auto opened = _navigator->push(route);

@@ -18,7 +18,8 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-BranchAdminAttendanceController::BranchAdminAttendanceController(QString employeeId, QString workStart, QObject *parent)
+BranchAdminAttendanceController::BranchAdminAttendanceController(
+    const QString &employeeId, const QString &workStart, QObject *parent)
     : platform::Controller(parent)
     , _employeeId(employeeId.trimmed())
     , _workStart(workStart.trimmed())

@@ -21,7 +21,7 @@ class BranchAdminAttendanceController final : public platform::Controller
     Q_DISABLE_COPY_MOVE(BranchAdminAttendanceController)
 
 public:
-    BranchAdminAttendanceController(QString employeeId, QString workStart, QObject *parent = nullptr);
+    BranchAdminAttendanceController(const QString &employeeId, const QString &workStart, QObject *parent = nullptr);
     ~BranchAdminAttendanceController() override;
 
     platform::Observable<bool> isLoading {true};

@@ -65,7 +65,8 @@ void BranchAdminActionsLogPage::build(QWidget *content)
             platform::detach(guarded, guarded->pickDate());
     });
     // Read without subscribing: the segments keep their own selection (and animation) across loads.
-    const int selected = std::max<int>(0, BranchAdminPeriodTabs::kKeys.indexOf(ctl->lastActionsLogPeriod.peek()));
+    const int selected = static_cast<int>(
+        std::max<qsizetype>(0, BranchAdminPeriodTabs::kKeys.indexOf(ctl->lastActionsLogPeriod.peek())));
     auto *tabsRow = new QWidget(content);
     auto *tabsLayout = new QVBoxLayout(tabsRow);
     tabsLayout->setContentsMargins(px(16), 0, px(16), 0);

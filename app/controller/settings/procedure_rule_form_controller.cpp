@@ -1,0 +1,134 @@
+#include "controller/settings/procedure_rule_form_controller.h"
+
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "rules/procedure_rule_input.h"
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+
+#include <chrono>
+#include <cmath>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDone = u"تم"_s;
+const QString kWarning = u"تنبيه"_s;
+const QString kBadInput = u"إدخال غير صحيح"_s;
+constexpr std::chrono::milliseconds kLongNotice {5000};
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWholeNumberType(const QVariant &value)
+{
+    return value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
+}
+
+} // namespace
+
+ProcedureRuleFormController::ProcedureRuleFormController(const QVariant &argument, QObject *parent)
+    : QObject(parent)
+{
+    if (argument.typeId() != QMetaType::QVariantMap && argument.typeId() != QMetaType::QVariantHash)
+        return;
+    const QVariantMap map = argument.toMap();
+    const auto present = [&map](const QString &key) {
+        const QVariant value = map.value(key);
+        return value.isValid() && !value.isNull();
+    };
+    if (present(u"branch_id"_s))
+        _branchId = map.value(u"branch_id"_s).toString();
+    if (present(u"kind"_s) && !map.value(u"kind"_s).toString().isEmpty())
+        _kind = map.value(u"kind"_s).toString();
+    const QString ruleId = map.value(u"rule_id"_s).toString().trimmed();
+    if (ruleId.isEmpty())
+        return;
+    _ruleId = ruleId;
+    if (const QString title = map.value(u"title"_s).toString(); !title.isEmpty())
+        reasonText.set(title);
+    if (present(u"delay_minutes"_s)) {
+        const QVariant minutes = map.value(u"delay_minutes"_s);
+        if (isNumber(minutes))
+            minutesText.set(isWholeNumberType(minutes)
+                    ? QString::number(minutes.toLongLong())
+                    : QString::number(static_cast<qint64>(std::trunc(minutes.toDouble()))));
+        else
+            minutesText.set(minutes.toString());
+    }
+    if (const QVariant amount = map.value(u"deduction_amount"_s); isNumber(amount))
+        amountText.set(formatThousandsForInput(std::llround(amount.toDouble())));
+}
+
+ProcedureRuleFormController::~ProcedureRuleFormController() = default;
+
+QCoro::Task<> ProcedureRuleFormController::submit()
+{
+    if (saving.peek())
+        co_return;
+    if (_branchId.isEmpty()) {
+        showAlert(kWarning, u"معرّف الفرع غير متوفر"_s);
+        co_return;
+    }
+    const QString title = reasonText.peek().trimmed();
+    if (title.isEmpty()) {
+        showAlert(kWarning, u"أدخل سبب الخصم"_s);
+        co_return;
+    }
+    const std::optional<int> minutes = parseMinutesStrict(minutesText.peek());
+    if (!minutes) {
+        showAlert(kBadInput,
+            u"مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90"_s,
+            kLongNotice);
+        co_return;
+    }
+    const std::optional<double> amount = parseAmountIqdStrict(amountText.peek());
+    if (!amount) {
+        showAlert(kBadInput, u"المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s,
+            kLongNotice);
+        co_return;
+    }
+    QPointer self(this);
+    saving.set(true);
+    try {
+        QString done;
+        if (_ruleId) {
+            co_await _api.patchRule(*_ruleId, std::nullopt, title, *minutes, *amount);
+            done = u"تم حفظ التعديلات"_s;
+        } else {
+            (void)co_await _api.createRule(
+                _branchId, *minutes, isArrival() ? u"arrival"_s : u"departure"_s, title, *amount);
+            done = u"تم إنشاء القاعدة"_s;
+        }
+        if (self) {
+            saving.set(false);
+            if (platform::Navigator *navigator = platform::Navigator::current())
+                navigator->pop();
+        }
+        showAlert(kDone, done);
+        co_return;
+    } catch (...) {
+        showAlert(kWarning, displayMessage(std::current_exception()));
+    }
+    if (self)
+        saving.set(false);
+}
+
+} // namespace corvantile

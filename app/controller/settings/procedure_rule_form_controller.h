@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/observable.h"
+#include "service_layer/procedure_rules_api_service.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvantile {
+
+// Adds a procedure rule of a branch, or edits one ("rule_id" given); closes itself after a successful save.
+// Arguments: "branch_id", "kind", and in edit mode "rule_id", "title", "delay_minutes", "deduction_amount".
+class ProcedureRuleFormController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProcedureRuleFormController)
+
+public:
+    explicit ProcedureRuleFormController(const QVariant &argument, QObject *parent = nullptr);
+    ~ProcedureRuleFormController() override;
+
+    platform::Observable<bool> saving {false};
+    // The fields as typed; the page does not rebuild on them.
+    platform::Observable<QString> reasonText;
+    platform::Observable<QString> minutesText {QStringLiteral("10")};
+    platform::Observable<QString> amountText;
+
+    [[nodiscard]] bool isArrival() const { return _kind == u"arrival"; }
+    [[nodiscard]] bool isEditing() const { return _ruleId.has_value(); }
+    [[nodiscard]] const QString &branchId() const { return _branchId; }
+
+    QCoro::Task<> submit();
+
+private:
+    ProcedureRulesApiService _api;
+    QString _branchId;
+    QString _kind = QStringLiteral("departure");
+    std::optional<QString> _ruleId;
+};
+
+} // namespace corvantile

@@ -1,0 +1,87 @@
+#include "rules/procedure_rule_input.h"
+
+#include "core/money_format.h"
+
+#include <QRegularExpression>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kMaxAmount = 999'999'999;
+
+// Trimmed, Latin digits, without any blank.
+QString compact(const QString &text)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return toLatinDigits(text.trimmed()).remove(blanks);
+}
+
+bool asciiDigitsOnly(const QString &text)
+{
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    return digits.match(text).hasMatch();
+}
+
+} // namespace
+
+QString toLatinDigits(const QString &text)
+{
+    QString latin = text;
+    for (QChar &unit : latin) {
+        if (unit.unicode() >= 0x0660 && unit.unicode() <= 0x0669)
+            unit = QChar(u'0' + (unit.unicode() - 0x0660));
+    }
+    return latin;
+}
+
+std::optional<int> parseMinutesStrict(const QString &text)
+{
+    const QString digits = compact(text);
+    if (!asciiDigitsOnly(digits))
+        return std::nullopt;
+    bool ok = false;
+    const int minutes = digits.toInt(&ok, 10);
+    if (!ok || minutes < 1 || minutes > 1440)
+        return std::nullopt;
+    return minutes;
+}
+
+std::optional<double> parseAmountIqdStrict(const QString &text)
+{
+    QString grouped = compact(text);
+    grouped.replace(u'،', u',');
+    static const QRegularExpression digitsAndCommas(u"^[0-9,]+$"_s);
+    if (!digitsAndCommas.match(grouped).hasMatch() || grouped.startsWith(u',') || grouped.endsWith(u',')
+        || grouped.contains(u",,"_s))
+        return std::nullopt;
+    const QString digits = grouped.remove(u',');
+    if (!asciiDigitsOnly(digits))
+        return std::nullopt;
+    bool ok = false;
+    const double amount = digits.toDouble(&ok);
+    if (!ok || !(amount > 0) || amount > kMaxAmount)
+        return std::nullopt;
+    return amount;
+}
+
+QString formatThousandsForInput(qint64 value)
+{
+    const QString digits = QString::number(value).remove(u'-');
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += u',';
+        grouped += digits.at(i);
+    }
+    return grouped;
+}
+
+QString formatRuleAmountIqd(double amount)
+{
+    return groupedWholeAmount(amount) + u" د.ع"_s;
+}
+
+} // namespace corvantile

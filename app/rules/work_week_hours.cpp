@@ -1,0 +1,66 @@
+#include "rules/work_week_hours.h"
+
+#include "rules/employee_shift_times.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<int, 7> kRowWeekdays {7, 1, 2, 3, 4, 5, 6};
+
+} // namespace
+
+int workWeekRowWeekday(int row)
+{
+    return kRowWeekdays.at(static_cast<std::size_t>(std::clamp(row, 0, 6)));
+}
+
+QList<WorkWeekDay> initialWorkWeek()
+{
+    const std::array<QString, 7> names {
+        u"الأحد"_s, u"الاثنين"_s, u"الثلاثاء"_s, u"الاربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
+    QList<WorkWeekDay> days;
+    for (std::size_t row = 0; row < names.size(); ++row)
+        days.append(WorkWeekDay {names.at(row), u"09:00"_s, u"17:00"_s, row < 5});
+    return days;
+}
+
+QList<int> enabledWorkWeekdays(const QList<WorkWeekDay> &days)
+{
+    QList<int> weekdays;
+    for (int row = 0; row < days.size(); ++row) {
+        if (days.at(row).enabled)
+            weekdays.append(workWeekRowWeekday(row));
+    }
+    std::sort(weekdays.begin(), weekdays.end());
+    return weekdays;
+}
+
+double weeklyWorkHours(const QList<WorkWeekDay> &days)
+{
+    int minutes = 0;
+    for (const WorkWeekDay &day : days) {
+        if (day.enabled)
+            minutes += shiftDurationMinutes(day.start, day.end);
+    }
+    return minutes / 60.0;
+}
+
+QString weeklyWorkHoursLabel(double hours)
+{
+    if (!(hours > 0))
+        return u"—"_s;
+    const double rounded = std::round(hours * 10) / 10;
+    const double whole = std::round(rounded);
+    const QString number = std::abs(rounded - whole) < 0.0001 ? QString::number(static_cast<qint64>(whole))
+                                                              : QString::number(rounded, 'f', 1);
+    return number + u" ساعة"_s;
+}
+
+} // namespace corvantile

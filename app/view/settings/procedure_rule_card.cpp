@@ -1,0 +1,137 @@
+#include "view/settings/procedure_rule_card.h"
+
+#include "controller/settings/procedure_rules_controller.h"
+#include "rules/procedure_rule_input.h"
+#include "utils/app_colors.h"
+#include "view/branches/form_switch.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "widget/asset_picture.h"
+
+#include "platform/design_size.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+using W = AttendanceSettingsWidgets;
+
+namespace {
+
+const QColor kAmountRed(0xC6, 0x28, 0x28);
+const QColor kGrey(0x66, 0x70, 0x85);
+const QColor kGreyLabel(0x98, 0xA2, 0xB3);
+
+QLabel *icon(const QString &name, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(assetIcon(name, colour, px(size), parent->devicePixelRatioF()));
+    return label;
+}
+
+QPushButton *iconButton(
+    const QString &objectName, const QString &iconName, const QColor &colour, const QString &tip, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setToolTip(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(assetIcon(iconName, colour, px(20), parent->devicePixelRatioF())));
+    button->setIconSize(QSize(px(20), px(20)));
+    button->setFixedSize(px(36), px(36));
+    button->setFlat(true);
+    return button;
+}
+
+} // namespace
+
+ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selectionMode, bool selected, QWidget *parent)
+    : QWidget(parent)
+    , _hold(new QTimer(this))
+{
+    setObjectName(u"ruleCard_"_s + row.id);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#%1 { background: %2; border: %3px solid %4; border-radius: 14px; }"_s.arg(objectName(),
+        selected ? u"#EFF6FF"_s : u"white"_s, QString::number(selected ? 2 : 1),
+        selected ? AppColors::primary().name() : u"#E8EDF3"_s));
+    _hold->setSingleShot(true);
+    _hold->setInterval(kLongPressMs);
+    connect(_hold, &QTimer::timeout, this, [this] {
+        _held = true;
+        Q_EMIT longPressed();
+    });
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(px(12), px(10), px(12), px(12));
+    column->setSpacing(px(8));
+    auto *top = new QHBoxLayout();
+    top->setSpacing(px(8));
+    if (selectionMode) {
+        QLabel *mark = icon(
+            selected ? u"check_circle_filled"_s : u"circle"_s, selected ? AppColors::primary() : kGreyLabel, 22, this);
+        mark->setObjectName(u"selectionMark"_s);
+        top->addWidget(mark);
+    }
+    _switch = new FormSwitch(this);
+    _switch->setObjectName(u"ruleSwitch"_s);
+    _switch->setChecked(row.isEnabled);
+    _switch->setEnabled(!selectionMode);
+    connect(_switch, &FormSwitch::toggled, this, &ProcedureRuleCard::enabledChanged);
+    top->addWidget(_switch);
+    QLabel *label = W::text(ProcedureRulesController::cardLabel(row), 15, 800,
+        (row.isEnabled ? AppColors::bodyText() : kGreyLabel).name(), this);
+    label->setObjectName(u"ruleLabel"_s);
+    top->addWidget(label, 1);
+    if (!selectionMode) {
+        QPushButton *edit = iconButton(u"editRuleButton"_s, u"edit"_s, AppColors::primary(), u"تعديل"_s, this);
+        connect(edit, &QPushButton::clicked, this, &ProcedureRuleCard::editRequested);
+        top->addWidget(edit);
+        QPushButton *remove = iconButton(u"deleteRuleButton"_s, u"delete"_s, kAmountRed, u"حذف"_s, this);
+        connect(remove, &QPushButton::clicked, this, &ProcedureRuleCard::deleteRequested);
+        top->addWidget(remove);
+    }
+    column->addLayout(top);
+
+    auto *panel = new QWidget(this);
+    panel->setObjectName(u"amountPanel"_s);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(u"#amountPanel { background: #F8FAFC; border-radius: 10px; }"_s);
+    auto *line = new QHBoxLayout(panel);
+    line->setContentsMargins(px(10), px(8), px(10), px(8));
+    const QColor amountColour = row.isEnabled ? kAmountRed : kGrey;
+    line->addWidget(icon(u"credit_card"_s, amountColour, 18, panel));
+    line->addWidget(W::text(u"مبلغ الخصم الفوري"_s, 12, 600, AppColors::bodyText().name(), panel), 1);
+    QLabel *amount = W::text(formatRuleAmountIqd(row.deductionAmount), 14, 800, amountColour.name(), panel);
+    amount->setObjectName(u"ruleAmount"_s);
+    line->addWidget(amount);
+    column->addWidget(panel);
+}
+
+ProcedureRuleCard::~ProcedureRuleCard() = default;
+
+void ProcedureRuleCard::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        _held = false;
+        _hold->start();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ProcedureRuleCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && _hold->isActive()) {
+        _hold->stop();
+        if (!_held && rect().contains(event->position().toPoint()))
+            Q_EMIT tapped();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace corvantile

@@ -1,0 +1,139 @@
+#include "view/settings/procedure_rule_form_page.h"
+
+#include "controller/settings/procedure_rule_form_controller.h"
+#include "utils/app_colors.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "view/settings/procedure_rule_reason_field.h"
+#include "widget/allowed_characters_validator.h"
+#include "widget/asset_picture.h"
+#include "widget/auth_input_field.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+using W = AttendanceSettingsWidgets;
+
+namespace {
+
+const QColor kHint(0x98, 0xA2, 0xB3);
+
+QLabel *fieldLabel(const QString &text, QWidget *parent)
+{
+    return W::text(text, 14, 800, AppColors::bodyText().name(), parent);
+}
+
+QLabel *hintLine(const QString &text, QWidget *parent)
+{
+    QLabel *label = W::text(text, 12, 500, kHint.name(), parent);
+    label->setText(u"<div style=\"line-height:135%\">%1</div>"_s.arg(text.toHtmlEscaped()));
+    return label;
+}
+
+QLabel *affix(const QString &text, QWidget *parent)
+{
+    QLabel *label = W::text(text, 14, 700, AppColors::bodyText().name(), parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+ProcedureRuleFormPage::ProcedureRuleFormPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new ProcedureRuleFormController(argument, this))
+{
+    setObjectName(u"procedureRuleFormPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+}
+
+ProcedureRuleFormPage::~ProcedureRuleFormPage() = default;
+
+void ProcedureRuleFormPage::build(QWidget *content)
+{
+    ProcedureRuleFormController &c = *_controller;
+    const bool arrival = c.isArrival();
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    CorvantileAppBar::Options bar;
+    bar.leading = CorvantileAppBar::leadingBack();
+    page->addWidget(new CorvantileAppBar(c.isEditing() ? u"تعديل القاعدة"_s : u"اضافة قاعدة جديدة"_s, bar, content));
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(px(16), px(14), px(16), px(24));
+    list->setSpacing(px(8));
+    QLabel *kind
+        = W::text(arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, u"#64748B"_s, body);
+    kind->setObjectName(u"kindText"_s);
+    list->addWidget(kind);
+    list->addWidget(fieldLabel(u"سبب الخصم"_s, body));
+    list->addWidget(new ProcedureRuleReasonField(
+        c.reasonText, arrival ? u"مثال: تأخر الوصول"_s : u"مثال: مغادرة مبكرة"_s, kHint, body));
+    list->addSpacing(px(8));
+    _buildMinutes(list, body);
+    list->addSpacing(px(8));
+    _buildAmount(list, body);
+    list->addSpacing(px(16));
+    const bool editing = c.isEditing();
+    QPushButton *save
+        = W::busyButton(u"saveRuleButton"_s, editing ? u"حفظ التعديلات"_s : u"انشاء القاعدة"_s, c.saving.get(), body);
+    connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
+    list->addWidget(save);
+    list->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+}
+
+void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
+{
+    const bool arrival = _controller->isArrival();
+    list->addWidget(fieldLabel(arrival ? u"الحد الأدنى للتأخير"_s : u"الحد الأدنى للمغادرة المبكرة"_s, parent));
+    list->addWidget(hintLine(arrival ? u"عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم."_s
+                                     : u"الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي "
+                                       "(مغادرة قبل الوقت المعتمد)."_s,
+        parent));
+    AuthInputField::Options options;
+    options.keyboardType = Qt::ImhDigitsOnly;
+    options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669]"_s);
+    auto *clock = new QLabel(parent);
+    clock->setPixmap(assetIcon(u"clock"_s, kHint, px(20), parent->devicePixelRatioF()));
+    clock->setAlignment(Qt::AlignCenter);
+    options.prefix = clock;
+    options.suffix = affix(u"دقيقة"_s, parent);
+    auto *field = new AuthInputField(_controller->minutesText, u"10"_s, options, parent);
+    field->lineEdit()->setObjectName(u"minutesEdit"_s);
+    list->addWidget(field);
+}
+
+void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
+{
+    list->addWidget(fieldLabel(u"مقدار الخصم"_s, parent));
+    list->addWidget(hintLine(u"المبلغ بالدينار العراقي."_s, parent));
+    AuthInputField::Options options;
+    options.keyboardType = Qt::ImhDigitsOnly;
+    options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669,،]"_s);
+    options.suffix = affix(u"د.ع"_s, parent);
+    auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
+    field->lineEdit()->setObjectName(u"amountEdit"_s);
+    field->setLayoutDirection(Qt::LeftToRight);
+    list->addWidget(field);
+}
+
+} // namespace corvantile

@@ -1,0 +1,197 @@
+#include "view/settings/procedure_rules_page.h"
+
+#include "controller/settings/procedure_rules_controller.h"
+#include "utils/app_colors.h"
+#include "view/settings/attendance_settings_widgets.h"
+#include "view/settings/procedure_rule_card.h"
+#include "view/settings/procedure_rule_tab.h"
+#include "widget/asset_picture.h"
+#include "widget/corvantile_app_bar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvantile {
+
+using namespace Qt::StringLiterals;
+using platform::px;
+using W = AttendanceSettingsWidgets;
+
+namespace {
+
+QPushButton *barButton(
+    const QString &name, const QString &icon, const QColor &colour, const QString &tip, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(assetIcon(icon, colour, px(24), parent->devicePixelRatioF())));
+    button->setIconSize(QSize(px(24), px(24)));
+    button->setFixedSize(px(44), px(44));
+    return button;
+}
+
+} // namespace
+
+ProcedureRulesPage::ProcedureRulesPage(const QVariant &argument, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new ProcedureRulesController(argument, this))
+{
+    setObjectName(u"procedureRulesPage"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    _refresh = new platform::RefreshRunner([c = _controller] { return c->load(); }, this);
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->setPopGuard(this, [c = QPointer(_controller)] { return !c || c->mayPop(); });
+    _controller->start();
+}
+
+ProcedureRulesPage::~ProcedureRulesPage() = default;
+
+void ProcedureRulesPage::build(QWidget *content)
+{
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    _buildBar(page, content);
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"rulesScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(px(16), px(14), px(16), px(24));
+    list->setSpacing(px(10));
+    _buildBody(list, body);
+    scroll->setWidget(body);
+    page->addWidget(new platform::PullToRefresh(scroll, _refresh, content), 1);
+
+    if (!_controller->selectionMode.get()) {
+        auto *add = new QPushButton(u"+"_s, content);
+        add->setObjectName(u"addRuleButton"_s);
+        add->setCursor(Qt::PointingHandCursor);
+        add->setFixedSize(px(56), px(56));
+        add->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: %2px; font-size: %3px; "
+                           "font-weight: 700; }"_s.arg(AppColors::primary().name())
+                               .arg(px(16))
+                               .arg(px(28)));
+        connect(add, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->openAdd()); });
+        auto *row = new QHBoxLayout();
+        row->setContentsMargins(px(16), px(8), px(16), px(16));
+        row->addWidget(add);
+        row->addStretch(1);
+        page->addLayout(row);
+    }
+}
+
+void ProcedureRulesPage::_buildBar(QVBoxLayout *page, QWidget *content)
+{
+    ProcedureRulesController &c = *_controller;
+    CorvantileAppBar::Options bar;
+    QString title = u"قواعد الاجراءات"_s;
+    if (c.selectionMode.get()) {
+        title = QString::number(c.selectedIds.get().size()) + u" محدد"_s;
+        QPushButton *close
+            = barButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), u"إلغاء التحديد"_s, content);
+        connect(close, &QPushButton::clicked, this, [this] { _controller->exitSelectionMode(); });
+        bar.leading = close;
+        QPushButton *remove = barButton(
+            u"deleteSelectedButton"_s, u"delete_sweep"_s, QColor(0xB4, 0x23, 0x18), u"حذف المحدد"_s, content);
+        connect(remove, &QPushButton::clicked, this,
+            [this] { platform::detach(this, _controller->confirmDeleteSelected()); });
+        bar.actions.append(remove);
+    } else {
+        bar.leading = CorvantileAppBar::leadingBack();
+    }
+    auto *appBar = new CorvantileAppBar(title, bar, content);
+    appBar->setObjectName(u"rulesAppBar"_s);
+    page->addWidget(appBar);
+}
+
+void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
+{
+    ProcedureRulesController &c = *_controller;
+    if (c.loading.get()) {
+        list->addStretch(1);
+        list->addWidget(W::spinner(36, parent), 0, Qt::AlignCenter);
+        list->addStretch(1);
+        return;
+    }
+    if (const std::optional<QString> &error = c.error.get()) {
+        list->addStretch(1);
+        QLabel *text = W::text(*error, 14, 700, u"#B42318"_s, parent);
+        text->setObjectName(u"errorText"_s);
+        text->setAlignment(Qt::AlignCenter);
+        list->addWidget(text);
+        QPushButton *retry = W::busyButton(u"retryButton"_s, u"إعادة المحاولة"_s, false, parent);
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
+        list->addWidget(retry, 0, Qt::AlignCenter);
+        list->addStretch(1);
+        return;
+    }
+    _buildTabs(list, parent);
+    const QList<ProcedureRuleRow> &rules = c.shownRules();
+    if (rules.isEmpty()) {
+        list->addStretch(1);
+        QLabel *empty = W::text(u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s, 14, 600, u"#64748B"_s, parent);
+        empty->setObjectName(u"emptyText"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        list->addWidget(empty);
+        list->addStretch(1);
+        return;
+    }
+    const bool selecting = c.selectionMode.get();
+    const QStringList &selected = c.selectedIds.get();
+    for (const ProcedureRuleRow &row : rules) {
+        auto *card = new ProcedureRuleCard(row, selecting, selected.contains(row.id), parent);
+        const QString id = row.id;
+        connect(card, &ProcedureRuleCard::longPressed, this, [this, id] { _controller->onCardLongPress(id); });
+        connect(card, &ProcedureRuleCard::tapped, this, [this, id] { _controller->onCardTapSelect(id); });
+        connect(card, &ProcedureRuleCard::enabledChanged, this,
+            [this, id](bool on) { platform::detach(this, _controller->setEnabled(id, on)); });
+        connect(card, &ProcedureRuleCard::editRequested, this,
+            [this, row] { platform::detach(this, _controller->editRule(row)); });
+        connect(card, &ProcedureRuleCard::deleteRequested, this,
+            [this, row] { platform::detach(this, _controller->confirmDelete(row)); });
+        list->addWidget(card);
+    }
+    list->addStretch(1);
+}
+
+void ProcedureRulesPage::_buildTabs(QVBoxLayout *list, QWidget *parent)
+{
+    const bool arrival = _controller->arrivalTab.get();
+    const bool wasArrival = _tabsShownArrival;
+    _tabsShownArrival = arrival;
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(u"rulesTabs"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"#rulesTabs { background: white; border-radius: 12px; }"_s);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(px(4), px(4), px(4), px(4));
+    row->setSpacing(px(4));
+    auto *departure = new ProcedureRuleTab(u"المغادرة"_s, !arrival, wasArrival ? 0.0 : 1.0, bar);
+    departure->setObjectName(u"departureTab"_s);
+    connect(departure, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(false); });
+    auto *arrivalTab = new ProcedureRuleTab(u"الوصول"_s, arrival, wasArrival ? 1.0 : 0.0, bar);
+    arrivalTab->setObjectName(u"arrivalTab"_s);
+    connect(arrivalTab, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(true); });
+    row->addWidget(departure, 1);
+    row->addWidget(arrivalTab, 1);
+    list->addWidget(bar);
+}
+
+} // namespace corvantile
