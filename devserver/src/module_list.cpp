@@ -26,6 +26,7 @@ Module employeeLeavesModule();
 Module branchAdminsModule();
 Module auditModule();
 Module demoRosterModule();
+Module employeeProfileDemoModule();
 Module branchAdminDemoModule();
 
 std::vector<Module> serverModules()
@@ -55,6 +56,7 @@ std::vector<Module> serverModules()
         branchAdminsModule(),
         auditModule(),
         demoRosterModule(),
+        employeeProfileDemoModule(),
         branchAdminDemoModule(),
     };
 }

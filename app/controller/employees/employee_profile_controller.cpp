@@ -1,0 +1,183 @@
+#include "controller/employees/employee_profile_controller.h"
+
+#include "controller/branch/branch_home_controller.h"
+#include "controller/prompts.h"
+#include "controller/show_alert.h"
+#include "core/display_message.h"
+#include "core/token_storage.h"
+#include "core/user_roles.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "model/employees/employee_update_request.h"
+#include "routes.h"
+#include "service_layer/aiface_push_result.h"
+#include "service_layer/employees_api_service.h"
+
+#include "platform/controller_registry.h"
+#include "platform/delay.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+namespace {
+
+constexpr std::chrono::milliseconds kTerminalSuccessDuration {4000};
+
+} // namespace
+
+EmployeeProfileController::EmployeeProfileController(EmployeeProfileSubject subject, QObject *parent)
+    : QObject(parent)
+    , _subject(std::move(subject))
+{
+    state.update([this](EmployeeProfileState &s) {
+        s.displayName = _subject.name;
+        s.displayRole = _subject.jobTitle;
+    });
+}
+
+EmployeeProfileController::~EmployeeProfileController() = default;
+
+bool EmployeeProfileController::isManager()
+{
+    return roles::isManagerRole(TokenStorage::userRole().value_or(QString()));
+}
+
+void EmployeeProfileController::start()
+{
+    QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
+}
+
+void EmployeeProfileController::_apply(const EmployeeDetail &record)
+{
+    state.update([&record](EmployeeProfileState &s) {
+        s.record = record;
+        s.displayName = record.fullName;
+        s.displayRole = record.jobTitle;
+    });
+}
+
+QCoro::Task<> EmployeeProfileController::load()
+{
+    const quint64 ticket = ++_ticket;
+    QPointer self(this);
+    state.update([](EmployeeProfileState &s) {
+        s.loading = true;
+        s.error.reset();
+    });
+    try {
+        const EmployeeDetail record = co_await EmployeesApiService().fetchEmployee(_subject.employeeId);
+        if (!self || ticket != _ticket)
+            co_return;
+        state.update([&record](EmployeeProfileState &s) {
+            s.record = record;
+            s.displayName = record.fullName;
+            s.displayRole = record.jobTitle;
+            s.loading = false;
+            ++s.generation;
+        });
+    } catch (const std::exception &failure) {
+        if (!self || ticket != _ticket)
+            co_return;
+        const QString message = displayMessage(failure);
+        state.update([&message](EmployeeProfileState &s) {
+            s.error = message;
+            s.loading = false;
+        });
+    }
+}
+
+QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
+{
+    if (state.peek().activationBusy)
+        co_return;
+    QPointer self(this);
+    if (!activate) {
+        const bool confirmed = co_await Prompts::current().confirmEmployeeSuspension(state.peek().displayName);
+        if (!self || !confirmed)
+            co_return;
+    }
+    state.update([](EmployeeProfileState &s) { s.activationBusy = true; });
+    // The record's own branch: another one would move the employee too.
+    const std::optional<EmployeeDetail> &loaded = state.peek().record;
+    const QString recordBranch = loaded ? loaded->branchId.trimmed() : QString();
+    const QString branchId = recordBranch.isEmpty() ? _subject.branchId : recordBranch;
+    try {
+        EmployeeUpdateRequest request;
+        request.isActive = activate;
+        const EmployeeDetail updated
+            = co_await EmployeesApiService().updateEmployee(branchId, _subject.employeeId, request);
+        if (!self)
+            co_return;
+        _apply(updated);
+        QPointer<BranchHomeController> home;
+        if (platform::ControllerRegistry::instance().isRegistered<BranchHomeController>())
+            home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        if (home)
+            co_await home->refreshBranchDashboardData(true);
+        showAlert(u"تم"_s, activate ? u"تم تفعيل الموظف"_s : u"تم تعليق الموظف"_s);
+    } catch (const std::exception &failure) {
+        if (self)
+            showAlert(u"تنبيه"_s, displayMessage(failure));
+    }
+    if (self)
+        state.update([](EmployeeProfileState &s) { s.activationBusy = false; });
+}
+
+QCoro::Task<> EmployeeProfileController::editEmployee()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    QPointer self(this);
+    const QVariantMap arguments {{u"employee_id"_s, _subject.employeeId}, {u"branch_id"_s, _subject.branchId}};
+    const QVariant result = co_await navigator->push(routes::branchAddEmployee, arguments);
+    if (!self || result.metaType() != QMetaType::fromType<EmployeeDetail>())
+        co_return;
+    _apply(result.value<EmployeeDetail>());
+    if (!co_await platform::delay(*this, std::chrono::milliseconds(0)))
+        co_return;
+    co_await Prompts::current().showDialog(
+        Prompts::DialogKind::success, u"تم تحديث بيانات الموظف بنجاح."_s, u"تم بنجاح"_s);
+}
+
+QCoro::Task<> EmployeeProfileController::syncToTerminal()
+{
+    const EmployeeProfileState &now = state.peek();
+    if (!now.record || now.syncBusy)
+        co_return;
+    const AppLocalizations &l10n = appL10n();
+    const QString warning = l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
+    if (!now.record->faceEncodingSaved) {
+        showAlert(warning,
+            l10n.pick(u"سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"_s,
+                u"یەکەم جار پەنجەی ڕوو تۆمار بکە پێش هاوبەشکردن لەگەڵ ئامێر"_s));
+        co_return;
+    }
+    const EmployeeDetail record = *now.record;
+    QPointer self(this);
+    state.update([](EmployeeProfileState &s) { s.syncBusy = true; });
+    try {
+        const AifacePushResult result = co_await _terminal.pushEmployeeWithStoredFace(_subject.branchId,
+            record.employeeNumber, record.faceEnrollmentImageUrl.value_or(QString()), record.fullName);
+        if (self) {
+            if (result.ok || result.queuedOnServer)
+                showAlert(
+                    l10n.pick(u"تم"_s, u"تەواو"_s), aifacePushUserMessage(l10n, result), kTerminalSuccessDuration);
+            else
+                showAlert(warning, aifacePushUserMessage(l10n, result));
+        }
+    } catch (const std::exception &) {
+        // A failing server call ends the busy state only.
+    }
+    if (self)
+        state.update([](EmployeeProfileState &s) { s.syncBusy = false; });
+}
+
+} // namespace corvantile

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/payroll/finance_movement.h"
+#include "rules/month_salary_rule.h"
+
+#include "platform/observable.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvantile {
+
+struct EmployeeProfileFinanceState
+{
+    bool loading = true;
+    std::optional<QString> error;
+    QList<FinanceMovement> movements; // the newest bonuses and deductions, at most kMovementCount
+    QString salaryType = QStringLiteral("monthly");
+    double salary = 0;
+    qint64 completeDays = 0;
+    // The month salary rule for the organisation's current month; zero until a load has succeeded.
+    MonthSalaryFigures figures;
+    // Why the payouts could not be read; paid and remaining are then unknown, never 0.
+    std::optional<QString> payoutsError;
+};
+
+// The finance tab of the employee profile: this organisation month's pay on the month salary rule and the newest
+// movements. Only the latest load writes; a failed load keeps the figures of the last one.
+class EmployeeProfileFinanceController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeProfileFinanceController)
+
+public:
+    static constexpr qsizetype kMovementCount = 4;
+
+    explicit EmployeeProfileFinanceController(const QString &employeeId, QObject *parent = nullptr);
+    ~EmployeeProfileFinanceController() override;
+
+    // Trimmed; blank means no request is ever sent.
+    [[nodiscard]] const QString &employeeId() const { return _employeeId; }
+    [[nodiscard]] bool isDaily() const;
+    // base - deductions + bonuses.
+    [[nodiscard]] double net() const;
+    // net - paid; none while the payouts are unknown.
+    [[nodiscard]] std::optional<double> remaining() const;
+
+    [[nodiscard]] QCoro::Task<> load();
+
+    platform::Observable<EmployeeProfileFinanceState> state;
+
+private:
+    QString _employeeId;
+    quint64 _ticket = 0;
+};
+
+} // namespace corvantile

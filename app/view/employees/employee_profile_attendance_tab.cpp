@@ -1,0 +1,213 @@
+#include "view/employees/employee_profile_attendance_tab.h"
+
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/attendance/employee_attendance_log_page.h"
+#include "view/employees/employee_profile_parts.h"
+#include "widget/daily_summary_charts.h"
+#include "widget/employee_attendance_day_record_card.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kGreen(0x16, 0xA3, 0x4A);
+const QColor kOrange(0xE6, 0x51, 0x00);
+const QColor kRed(0xDC, 0x26, 0x26);
+const QColor kViolet(0x5E, 0x35, 0xB1);
+const QColor kGrey(0x64, 0x74, 0x8B);
+
+} // namespace
+
+EmployeeProfileAttendanceTab::EmployeeProfileAttendanceTab(EmployeeProfileAttendanceInputs inputs, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeProfileAttendanceController(std::move(inputs), this))
+{
+    setObjectName(u"profileAttendanceTab"_s);
+    platform::detach(this, _controller->load());
+}
+
+EmployeeProfileAttendanceTab::~EmployeeProfileAttendanceTab() = default;
+
+void EmployeeProfileAttendanceTab::build(QWidget *content)
+{
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(px(18), px(12), px(18), px(18));
+    row->setSpacing(px(16));
+    row->addWidget(
+        profileparts::summaryColumn(u"ملخص الحضور"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
+    row->addWidget(_recentColumn(content), 7);
+}
+
+QWidget *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
+{
+    const EmployeeProfileAttendanceState &s = _controller->state.get();
+    QFrame *box = profileparts::card(u"attendanceSummaryCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(14), px(14), px(14));
+    if (s.loading) {
+        column->addWidget(profileparts::spinner(u"attendanceSummaryLoading"_s, 28, box), 1);
+    } else if (s.error || !s.stats) {
+        column->addStretch(1);
+        column->addWidget(profileparts::message(
+            u"attendanceSummaryError"_s, s.error.value_or(QString()), 14, QColor(0xB4, 0x23, 0x18), box));
+        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        retry->setObjectName(u"attendanceRetryButton"_s);
+        retry->setFlat(true);
+        retry->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
+        column->addWidget(retry, 0, Qt::AlignCenter);
+        column->addStretch(1);
+    } else {
+        column->addWidget(_summaryLoaded(*s.stats, box));
+        column->addStretch(1);
+    }
+    return box;
+}
+
+QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttendanceStats &stats, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(12));
+    int percent = 0;
+    double fraction = 0;
+    QString countLine = u"لا أيام عمل في الفترة المعتمدة"_s;
+    if (stats.workDays > 0) {
+        const double ratio = static_cast<double>(stats.presentDays) / static_cast<double>(stats.workDays);
+        percent = static_cast<int>(std::round(ratio * 100.0));
+        fraction = std::clamp(ratio, 0.0, 1.0);
+        countLine = u"حضور أو إجازة "_s + QChar(0x200E) + QString::number(stats.presentDays) + u" / "_s
+            + QString::number(stats.workDays);
+    }
+    column->addWidget(profileparts::rateBox(percent, fraction, u"نسبة الحضور أو الإجازة"_s, countLine, box));
+    const auto count = [](qint64 value) { return static_cast<int>(value); };
+    if (stats.workDays > 0) {
+        column->addWidget(dailysummary::text(u"توزيع الأيام"_s, 13, kGrey, QFont::Bold, box));
+        QWidget *bar = dailysummary::distribution(
+            {{count(stats.onTimeDays), kGreen, u"حاضر"_s}, {count(stats.lateDays), kOrange, u"متأخر"_s},
+                {count(stats.absentDays), kRed, u"غائب"_s}, {count(stats.leaveDays), kViolet, u"إجازة"_s}},
+            box);
+        bar->setObjectName(u"attendanceDistribution"_s);
+        column->addWidget(bar);
+    }
+    auto *grid = new QGridLayout;
+    grid->setSpacing(px(8));
+    grid->addWidget(profileparts::miniCard(u"attendanceOnTime"_s, u"حاضر"_s, QString::number(stats.onTimeDays), kGreen,
+                        QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s, box),
+        0, 0);
+    grid->addWidget(profileparts::miniCard(u"attendanceLate"_s, u"متأخر"_s, QString::number(stats.lateDays), kOrange,
+                        QColor(0xFF, 0xF3, 0xE0), u"clock"_s, box),
+        0, 1);
+    grid->addWidget(profileparts::miniCard(u"attendanceAbsent"_s, u"غائب"_s, QString::number(stats.absentDays), kRed,
+                        QColor(0xFF, 0xEB, 0xEE), u"event_busy"_s, box),
+        1, 0);
+    grid->addWidget(profileparts::miniCard(u"attendanceLeave"_s, u"إجازة"_s, QString::number(stats.leaveDays), kViolet,
+                        QColor(0xF3, 0xE5, 0xF5), u"calendar_today"_s, box),
+        1, 1);
+    column->addLayout(grid);
+    return box;
+}
+
+QWidget *EmployeeProfileAttendanceTab::_recentColumn(QWidget *parent)
+{
+    const EmployeeProfileAttendanceState &s = _controller->state.get();
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(8));
+    layout->addWidget(profileparts::columnHeader(
+        u"تسجيل الحضور مؤخراً"_s, u"عرض السجل"_s, u"openAttendanceLogButton"_s, [this] { openFullLog(); }, column));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"attendanceRecentScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#attendanceRecentScroll, #attendanceRecentList { background: transparent; }"_s);
+    auto *list = new QWidget;
+    list->setObjectName(u"attendanceRecentList"_s);
+    auto *items = new QVBoxLayout(list);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(px(8));
+    if (s.loading) {
+        items->addWidget(profileparts::spinner(u"attendanceRecentLoading"_s, 28, list));
+    } else if (s.error || !s.stats) {
+        items->addWidget(
+            profileparts::message(u"attendanceRecentError"_s, u"تعذّر تحميل سجل الحضور."_s, 14, kGrey, list));
+    } else if (s.stats->rows.isEmpty()) {
+        items->addWidget(
+            profileparts::message(u"attendanceRecentEmpty"_s, u"لا توجد تسجيلات في هذا الشهر بعد"_s, 15, kGrey, list));
+    } else {
+        QPointer<EmployeeProfileAttendanceController> controller(_controller);
+        for (const EmployeeMonthAttendanceDayRow &row :
+            s.stats->rows.first(std::min(s.stats->rows.size(), EmployeeProfileAttendanceController::kRecentCount))) {
+            EmployeeAttendanceDayRecordCard::Data card;
+            card.dayLabel = row.dayLabel;
+            card.statusText = row.statusText;
+            card.statusColor = QColor(QRgb(row.statusColor));
+            card.checkInText = row.checkInText;
+            card.checkOutText = row.checkOutText;
+            card.busyKey = s.busyKey;
+            card.managerContext = _controller->managerDayContext(row);
+            if (card.managerContext) {
+                card.onAdd = [this, controller](const QString &day, const QString &type, const QString &time) {
+                    if (controller)
+                        platform::detach(this, controller->managerAdd(day, type, time));
+                };
+                card.onCancel = [this, controller](const QString &day, const QString &type) {
+                    if (controller)
+                        platform::detach(this, controller->managerCancel(day, type));
+                };
+            }
+            items->addWidget(new EmployeeAttendanceDayRecordCard(std::move(card), list));
+        }
+    }
+    items->addStretch(1);
+    scroll->setWidget(list);
+    QPointer<EmployeeProfileAttendanceController> controller(_controller);
+    layout->addWidget(new platform::PullToRefresh(
+                          scroll,
+                          [controller]() -> QCoro::Task<> {
+                              if (controller)
+                                  co_await controller->load();
+                          },
+                          column),
+        1);
+    return column;
+}
+
+void EmployeeProfileAttendanceTab::openFullLog()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        return;
+    const EmployeeProfileAttendanceInputs &in = _controller->inputs();
+    const EmployeeAttendanceLogSubject subject {
+        in.employeeId, in.name, in.jobTitle, in.createdAt, in.workStart, in.profileImageUrl};
+    const platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceLogPage(subject); };
+    platform::detach(navigator, navigator->pushPage(builder));
+}
+
+} // namespace corvantile

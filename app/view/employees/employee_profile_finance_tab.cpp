@@ -1,0 +1,290 @@
+#include "view/employees/employee_profile_finance_tab.h"
+
+#include "controller/employees/employee_profile_finance_controller.h"
+#include "core/money_format.h"
+#include "core/organization_timezone.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "model/payroll/salary_summary_log_request.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/employees/employee_profile_parts.h"
+#include "view/payroll/new_salary_payout_page.h"
+#include "view/payroll/salary_summary_log_page.h"
+#include "view/route_placeholder_page.h"
+#include "widget/asset_picture.h"
+#include "widget/daily_summary_charts.h"
+#include "widget/finance_movement_card.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kSlate(0x33, 0x41, 0x55);
+const QColor kGrey(0x64, 0x74, 0x8B);
+const QColor kNetBlue(0x1D, 0x4E, 0xD8);
+const QString kUnknown = u"—"_s;
+
+void summaryRow(QVBoxLayout *column, const QString &name, const QString &label, const QString &value,
+    const QColor &colour, bool emphasised = false)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(dailysummary::text(label, 14, QColor(0x66, 0x70, 0x85), QFont::Normal, nullptr), 1);
+    QLabel *shown
+        = dailysummary::text(value, emphasised ? 16 : 14, colour, emphasised ? QFont::ExtraBold : QFont::Bold, nullptr);
+    shown->setObjectName(name);
+    row->addWidget(shown);
+    column->addLayout(row);
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    return line;
+}
+
+} // namespace
+
+EmployeeProfileFinanceTab::EmployeeProfileFinanceTab(Subject subject, QWidget *parent)
+    : platform::View(parent)
+    , _subject(std::move(subject))
+    , _controller(new EmployeeProfileFinanceController(_subject.employeeId, this))
+{
+    setObjectName(u"profileFinanceTab"_s);
+    platform::detach(this, _controller->load());
+}
+
+EmployeeProfileFinanceTab::~EmployeeProfileFinanceTab() = default;
+
+void EmployeeProfileFinanceTab::setNames(const QString &name, const QString &role)
+{
+    _subject.name = name;
+    _subject.role = role;
+}
+
+void EmployeeProfileFinanceTab::build(QWidget *content)
+{
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(px(18), px(12), px(18), px(18));
+    row->setSpacing(px(16));
+    row->addWidget(_summaryColumn(content), 1);
+    row->addWidget(_movementsColumn(content), 1);
+}
+
+QWidget *EmployeeProfileFinanceTab::_summaryColumn(QWidget *parent)
+{
+    const bool daily = _controller->isDaily();
+    const QString title = daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s;
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(10));
+    layout->addWidget(profileparts::columnHeader(
+        title, u"عرض السجل"_s, u"openSalaryLogButton"_s, [this] { openSalaryLog(false); }, column));
+    layout->addWidget(_summaryCard(column));
+    layout->addWidget(_buttons(column));
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
+{
+    const EmployeeProfileFinanceState &s = _controller->state.get();
+    const bool daily = _controller->isDaily();
+    const MonthSalaryFigures &f = s.figures;
+    QFrame *box = profileparts::card(u"financeSummaryCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(8));
+    auto *head = new QHBoxLayout;
+    auto *wallet = new QLabel(box);
+    wallet->setPixmap(assetIcon(u"credit_card"_s, AppColors::primary(), px(22), wallet->devicePixelRatioF()));
+    head->addWidget(wallet);
+    QLabel *title = dailysummary::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 16,
+        AppColors::titleText(), QFont::ExtraBold, box);
+    title->setObjectName(u"financeSummaryTitle"_s);
+    head->addWidget(title, 1);
+    auto *toggle = new QToolButton(box);
+    toggle->setObjectName(u"financeSummaryToggle"_s);
+    toggle->setAutoRaise(true);
+    toggle->setIcon(QIcon(assetIcon(
+        _expanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(), px(18), toggle->devicePixelRatioF())));
+    connect(toggle, &QToolButton::clicked, this, [this] {
+        _expanded = !_expanded;
+        scheduleRebuild();
+    });
+    head->addWidget(toggle);
+    column->addLayout(head);
+    if (!_expanded)
+        return box;
+    column->addWidget(divider(box));
+    summaryRow(column, u"financeBase"_s, daily ? u"أجر اليوميات (دخول وخروج)"_s : u"الراتب الاساسي"_s,
+        formatMoney(f.base), kSlate);
+    if (daily) {
+        QLabel *line = dailysummary::text(
+            QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salary), 13, kGrey, QFont::Normal, box);
+        line->setObjectName(u"financeDailyLine"_s);
+        column->addWidget(line);
+    }
+    summaryRow(column, u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, formatSignedMoney(false, f.deductions),
+        QColor(0xDC, 0x26, 0x26));
+    summaryRow(column, u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, formatSignedMoney(true, f.bonuses),
+        QColor(0x16, 0xA3, 0x4A));
+    column->addWidget(divider(box));
+    summaryRow(column, u"financeNet"_s, u"المبلغ الصافي (هذا الشهر)"_s, formatMoneyKeepingMinus(_controller->net()),
+        kNetBlue, true);
+    const std::optional<double> remaining = _controller->remaining();
+    summaryRow(column, u"financePaid"_s, u"المدفوع (هذا الشهر)"_s, remaining ? formatMoney(f.paid) : kUnknown, kSlate);
+    summaryRow(column, u"financeRemaining"_s, u"المتبقي (هذا الشهر)"_s,
+        remaining ? formatMoneyKeepingMinus(*remaining) : kUnknown, kSlate);
+    if (s.payoutsError) {
+        QLabel *failure
+            = profileparts::message(u"financePayoutsError"_s, *s.payoutsError, 13, AppColors::errorText(), box);
+        failure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        column->addWidget(failure);
+    }
+    return box;
+}
+
+QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    const QColor primary = AppColors::primary();
+    const QString reportText = l10n.pick(u"عرض التقرير الشهري"_s, u"پیشاندانی ڕاپۆرتی مانگانە"_s);
+    auto *report = new QPushButton(reportText, box);
+    report->setObjectName(u"monthlyReportButton"_s);
+    report->setFixedHeight(px(46));
+    report->setFont(appFontFor(reportText, platform::pxFont(14), QFont::Bold));
+    report->setEnabled(!_controller->state.get().loading);
+    report->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"
+                          "QPushButton:disabled { color: %3; border-color: %3; }"_s.arg(primary.name())
+                              .arg(platform::pxRadius(12))
+                              .arg(AppColors::mutedText().name()));
+    connect(report, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openMonthlyReport);
+    column->addWidget(report);
+    const QString payoutText = l10n.pick(u"صرف راتب جديد"_s, u"پارەدانی موچەی نوێ"_s);
+    auto *payout = new QPushButton(payoutText, box);
+    payout->setObjectName(u"newPayoutButton"_s);
+    payout->setFixedHeight(px(46));
+    payout->setFont(appFontFor(payoutText, platform::pxFont(14), QFont::Bold));
+    payout->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s.arg(primary.name())
+            .arg(platform::pxRadius(12)));
+    connect(payout, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openNewPayout);
+    column->addWidget(payout);
+    return box;
+}
+
+QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
+{
+    const EmployeeProfileFinanceState &s = _controller->state.get();
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(8));
+    if (!s.loading && !s.error && !s.movements.isEmpty()) {
+        layout->addWidget(profileparts::columnHeader(
+            u"الخصومات والمكافآت"_s, u"عرض الكل"_s, u"showAllMovementsButton"_s, [this] { openSalaryLog(true); },
+            column));
+    } else {
+        layout->addWidget(dailysummary::text(u"الخصومات والمكافآت"_s, 15, AppColors::titleText(), QFont::Bold, column));
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"movementsScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#movementsScroll, #movementsList { background: transparent; }"_s);
+    auto *list = new QWidget;
+    list->setObjectName(u"movementsList"_s);
+    auto *items = new QVBoxLayout(list);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(px(8));
+    QPointer<EmployeeProfileFinanceController> controller(_controller);
+    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->load();
+    };
+    if (s.loading)
+        items->addWidget(profileparts::spinner(u"movementsLoading"_s, 28, list));
+    else if (s.error)
+        items->addWidget(profileparts::message(u"movementsError"_s, *s.error, 14, QColor(0xB4, 0x23, 0x18), list));
+    else if (s.movements.isEmpty())
+        items->addWidget(
+            profileparts::message(u"movementsEmpty"_s, u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, 14, kGrey, list));
+    else
+        for (const FinanceMovement &movement : s.movements)
+            items->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, list));
+    items->addStretch(1);
+    scroll->setWidget(list);
+    layout->addWidget(new platform::PullToRefresh(scroll, reload, column), 1);
+    return column;
+}
+
+void EmployeeProfileFinanceTab::openSalaryLog(bool movements)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || (movements && _controller->employeeId().isEmpty()))
+        return;
+    (void)SalarySummaryLogPage::open(*navigator,
+        SalarySummaryLogRequest {movements ? _controller->employeeId() : _subject.employeeId, _subject.name,
+            _subject.role, movements ? SalarySummaryTab::deductions : SalarySummaryTab::salaries,
+            _subject.profileImageUrl});
+}
+
+void EmployeeProfileFinanceTab::openNewPayout()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->employeeId().isEmpty())
+        return;
+    QPointer<EmployeeProfileFinanceController> controller(_controller);
+    platform::detach(this,
+        [](platform::Navigator &nav, QString id, QString name,
+            QPointer<EmployeeProfileFinanceController> into) -> QCoro::Task<> {
+            const QVariant result = co_await NewSalaryPayoutPage::open(nav, std::move(id), std::move(name));
+            if (into && result.typeId() == QMetaType::Bool && result.toBool())
+                co_await into->load();
+        }(*navigator, _controller->employeeId(), _subject.name, controller));
+}
+
+void EmployeeProfileFinanceTab::openMonthlyReport()
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || _controller->employeeId().isEmpty())
+        return;
+    // The monthly financial report detail is built elsewhere; until it lands a plain page names the employee and
+    // the month.
+    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
+    const QStringList details {_controller->employeeId(), _subject.name, _subject.role,
+        u"%1/%2"_s.arg(today.year).arg(today.month, 2, 10, QLatin1Char('0'))};
+    const platform::PageBuilder builder = [details](const QVariant &) -> QWidget * {
+        return new RoutePlaceholderPage(u"التقرير المالي الشهري"_s, details);
+    };
+    (void)navigator->pushPage(builder);
+}
+
+} // namespace corvantile

@@ -1,0 +1,176 @@
+#include "view/employees/employee_profile_parts.h"
+
+#include "core/resolved_upload_url.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
+#include "widget/cached_net_image.h"
+#include "widget/daily_summary_charts.h"
+
+#include "platform/design_size.h"
+#include "platform/progress_ring.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile::profileparts {
+
+using platform::px;
+
+QFrame *card(const QString &name, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }"_s.arg(name).arg(
+        platform::pxRadius(14)));
+    return box;
+}
+
+QWidget *summaryColumn(const QString &title, QFrame *card, QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(10));
+    layout->addWidget(dailysummary::text(title, 18, AppColors::titleText(), QFont::ExtraBold, column));
+    card->setParent(column);
+    layout->addWidget(card, 1);
+    return column;
+}
+
+QWidget *columnHeader(
+    const QString &title, const QString &link, const QString &linkName, std::function<void()> onTap, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(dailysummary::text(title, 15, AppColors::titleText(), QFont::Bold, row), 1);
+    auto *button = new QPushButton(link, row);
+    button->setObjectName(linkName);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(link, platform::pxFont(14), QFont::Bold));
+    button->setStyleSheet(
+        u"QPushButton { border: none; color: %1; padding: 2px 4px; }"_s.arg(AppColors::primary().name()));
+    QObject::connect(button, &QPushButton::clicked, row, onTap);
+    line->addWidget(button);
+    auto *chevron = new QToolButton(row);
+    chevron->setAutoRaise(true);
+    chevron->setIcon(QIcon(assetIcon(u"chevron_left"_s, AppColors::primary(), px(18), chevron->devicePixelRatioF())));
+    QObject::connect(chevron, &QToolButton::clicked, row, std::move(onTap));
+    line->addWidget(chevron);
+    return row;
+}
+
+QWidget *rateBox(int percent, double fraction, const QString &title, const QString &countLine, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(u"rateBox"_s);
+    QColor border = AppColors::primary();
+    border.setAlphaF(0.25F);
+    box->setStyleSheet(
+        u"#rateBox { border: 1px solid %1; border-radius: %2px; background: qlineargradient(x1: 1, y1: 0, "
+        "x2: 0, y2: 1, stop: 0 #E3F2FD, stop: 1 white); }"_s.arg(border.name(QColor::HexArgb))
+            .arg(platform::pxRadius(14)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(12), px(12), px(12), px(12));
+    row->setSpacing(px(12));
+    row->addWidget(dailysummary::completionRing(percent, fraction, box, u"شهري"_s));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(6));
+    texts->addStretch(1);
+    texts->addWidget(dailysummary::text(title, 15, AppColors::titleText(), QFont::ExtraBold, box));
+    // The counts after the mark read left to right as one run ("2 / 13"), isolated from the Arabic around them.
+    QString shown = countLine;
+    if (const qsizetype mark = shown.indexOf(QChar(0x200E)); mark >= 0)
+        shown = shown.left(mark) + QChar(0x2066) + shown.mid(mark + 1) + QChar(0x2069);
+    QLabel *count = dailysummary::text(shown, 13, QColor(0x66, 0x70, 0x85), QFont::DemiBold, box);
+    count->setObjectName(u"rateCountLine"_s);
+    count->setWordWrap(true);
+    texts->addWidget(count);
+    texts->addWidget(dailysummary::progressLine(fraction, box));
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    return box;
+}
+
+QWidget *miniCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &tint, const QString &icon, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    QColor edge = colour;
+    edge.setAlphaF(0.2F);
+    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                           .arg(name, tint.name(), edge.name(QColor::HexArgb))
+                           .arg(platform::pxRadius(12)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(px(10), px(8), px(10), px(8));
+    row->setSpacing(px(8));
+    auto *tile = new QLabel(box);
+    tile->setFixedSize(px(34), px(34));
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(assetIcon(icon, colour, px(18), tile->devicePixelRatioF()));
+    tile->setStyleSheet(u"background: rgba(255, 255, 255, 0.85); border-radius: %1px;"_s.arg(platform::pxRadius(9)));
+    row->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(dailysummary::text(label, 12, AppColors::bodyText(), QFont::DemiBold, box));
+    QLabel *shown = dailysummary::text(value, 18, colour, QFont::ExtraBold, box);
+    shown->setObjectName(name + u"Value"_s);
+    texts->addWidget(shown);
+    row->addLayout(texts, 1);
+    return box;
+}
+
+QWidget *spinner(const QString &name, int size, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, px(24), 0, px(24));
+    auto *ring = new platform::ProgressRing(holder);
+    ring->setObjectName(name);
+    ring->setFixedSize(px(size), px(size));
+    ring->setColor(AppColors::primary());
+    layout->addWidget(ring, 0, Qt::AlignCenter);
+    return holder;
+}
+
+QLabel *message(const QString &name, const QString &text, double size, const QColor &colour, QWidget *parent)
+{
+    QLabel *label = dailysummary::text(text, size, colour, QFont::Normal, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidget *parent)
+{
+    const auto placeholder = [size, radius](QWidget *into) -> QWidget * {
+        auto *person = new QLabel(into);
+        person->setPixmap(
+            assetIcon(u"person"_s, AppColors::bodyText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
+        person->setAlignment(Qt::AlignCenter);
+        person->setFixedSize(size, size);
+        person->setStyleSheet(u"background: #E8EEF5; border-radius: %1px;"_s.arg(radius));
+        return person;
+    };
+    const std::optional<QString> url = resolvedUploadUrl(path);
+    if (!url || url->isEmpty())
+        return placeholder(parent);
+    CachedNetImage::Options options;
+    options.circular = radius * 2 >= size;
+    options.cornerRadius = radius;
+    options.fadeInMs = 120;
+    options.errorElement = placeholder;
+    return new CachedNetImage(*url, QSize(size, size), options, parent);
+}
+
+} // namespace corvantile::profileparts

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace corvantile {
+
+// The small pieces the employee profile's tabs are drawn with. Arabic in both languages.
+namespace profileparts {
+
+// A white card with radius 14 and a light border.
+[[nodiscard]] QFrame *card(const QString &name, QWidget *parent);
+// The summary title above a card that fills the rest of the column; the card's layout is left to the caller.
+[[nodiscard]] QWidget *summaryColumn(const QString &title, QFrame *card, QWidget *parent);
+// A column's header: the title at the right, and at the left the link and a chevron that both call onTap.
+[[nodiscard]] QWidget *columnHeader(
+    const QString &title, const QString &link, const QString &linkName, std::function<void()> onTap, QWidget *parent);
+// The highlighted box: the ring with the percent and "شهري", the title, the count line and a thin bar.
+[[nodiscard]] QWidget *rateBox(
+    int percent, double fraction, const QString &title, const QString &countLine, QWidget *parent);
+// A count card: the icon on a small tile, the label over the value in its colour, on the tint.
+[[nodiscard]] QWidget *miniCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
+    const QColor &tint, const QString &icon, QWidget *parent);
+// A centred busy ring.
+[[nodiscard]] QWidget *spinner(const QString &name, int size, QWidget *parent);
+// A centred, wrapped message.
+[[nodiscard]] QLabel *message(
+    const QString &name, const QString &text, double size, const QColor &colour, QWidget *parent);
+// The avatar of the profile: the resolved picture (120 ms fade-in) or a #E8EEF5 box with a person icon.
+[[nodiscard]] QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidget *parent);
+
+} // namespace profileparts
+
+} // namespace corvantile

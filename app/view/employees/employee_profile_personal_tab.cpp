@@ -1,0 +1,265 @@
+#include "view/employees/employee_profile_personal_tab.h"
+
+#include "controller/employees/employee_profile_controller.h"
+#include "core/money_format.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "view/employees/employee_profile_parts.h"
+#include "view/employees/employee_profile_phone_actions.h"
+#include "widget/app_dialog.h"
+#include "widget/asset_picture.h"
+#include "widget/daily_summary_charts.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
+#include "platform/view_environment.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kRowLabel(0x7D, 0x8A, 0x99);
+
+void dataRow(QVBoxLayout *column, const QString &name, const QString &label, const QString &value,
+    const QColor &colour = AppColors::appBarTitle())
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(dailysummary::text(label, 14, kRowLabel, QFont::Normal, nullptr));
+    row->addStretch(1);
+    QLabel *shown = dailysummary::text(value, 14, colour, QFont::Bold, nullptr);
+    shown->setObjectName(name);
+    shown->setWordWrap(true);
+    shown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(shown);
+    column->addLayout(row);
+}
+
+QPushButton *outlinedButton(const QString &name, const QString &text, const QString &icon, const QColor &colour,
+    const QColor &background, const QColor &border, bool busy, QWidget *parent)
+{
+    auto *button = new QPushButton(busy ? QString() : text, parent);
+    button->setObjectName(name);
+    button->setFixedHeight(px(46));
+    button->setEnabled(!busy);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
+    button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; "
+                          "padding: 0 16px; }"_s.arg(background.name(), colour.name(), border.name())
+                              .arg(platform::pxRadius(12)));
+    if (busy) {
+        auto *ring = new platform::ProgressRing(button);
+        ring->setObjectName(name + u"Busy"_s);
+        ring->setColor(colour);
+        ring->setFixedSize(px(20), px(20));
+        auto *centre = new QHBoxLayout(button);
+        centre->addWidget(ring, 0, Qt::AlignCenter);
+    } else {
+        button->setIcon(QIcon(assetIcon(icon, colour, px(18), button->devicePixelRatioF())));
+    }
+    return button;
+}
+
+} // namespace
+
+EmployeeProfilePersonalTab::EmployeeProfilePersonalTab(EmployeeProfileController &controller, QWidget *parent)
+    : platform::View(parent)
+    , _controller(controller)
+{
+    setObjectName(u"profilePersonalTab"_s);
+}
+
+EmployeeProfilePersonalTab::~EmployeeProfilePersonalTab() = default;
+
+void EmployeeProfilePersonalTab::build(QWidget *content)
+{
+    auto *outerLayout = new QVBoxLayout(content);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"personalScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#personalScroll, #personalOuter { background: transparent; }"_s);
+    auto *outer = new QWidget;
+    outer->setObjectName(u"personalOuter"_s);
+    auto *centring = new QHBoxLayout(outer);
+    centring->setContentsMargins(0, px(16), 0, px(16));
+    auto *list = new QWidget(outer);
+    list->setMaximumWidth(std::max(px(320), platform::ViewEnvironment::instance().windowSize().width() / 2));
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(px(12), 0, px(12), 0);
+    column->setSpacing(px(12));
+    column->addWidget(_infoCard(list));
+    column->addWidget(_faceCard(list));
+    if (QWidget *sync = _syncButton(list))
+        column->addWidget(sync);
+    column->addStretch(1);
+    centring->addWidget(list, 1, Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setWidget(outer);
+    QPointer<EmployeeProfileController> controller(&_controller);
+    outerLayout->addWidget(new platform::PullToRefresh(
+        scroll,
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->load();
+        },
+        content));
+}
+
+QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
+{
+    const EmployeeProfileState &s = _controller.state.get();
+    const EmployeeDetail &record = *s.record;
+    QFrame *box = profileparts::card(u"personalInfoCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(16), px(14), px(16), px(14));
+    column->setSpacing(px(12));
+    auto *head = new QHBoxLayout;
+    head->setSpacing(px(10));
+    head->addWidget(profileparts::avatar(record.profileImageUrl, px(56), px(14), box));
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    QLabel *name = dailysummary::text(s.displayName, 16, AppColors::titleText(), QFont::Bold, box);
+    name->setObjectName(u"personalName"_s);
+    names->addWidget(name);
+    names->addWidget(dailysummary::text(s.displayRole, 13, AppColors::bodyText(), QFont::Normal, box));
+    head->addLayout(names, 1);
+    auto *edit = new QToolButton(box);
+    edit->setObjectName(u"editEmployeeButton"_s);
+    edit->setAutoRaise(true);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::primary(), px(20), edit->devicePixelRatioF())));
+    connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, _controller.editEmployee()); });
+    head->addWidget(edit);
+    auto *mark = new QLabel(box);
+    mark->setPixmap(assetIcon(u"delete"_s, QColor(0xC6, 0x28, 0x28), px(20), mark->devicePixelRatioF()));
+    head->addWidget(mark);
+    column->addLayout(head);
+    auto *line = new QFrame(box);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    column->addWidget(line);
+
+    const QString phone = record.phone.value_or(QString()).trimmed();
+    if (phone.isEmpty()) {
+        dataRow(column, u"phoneValue"_s, u"رقم الهاتف"_s, u"لا يوجد"_s);
+    } else {
+        auto *row = new QHBoxLayout;
+        row->addWidget(dailysummary::text(u"رقم الهاتف"_s, 14, kRowLabel, QFont::Normal, box));
+        row->addStretch(1);
+        auto *number = new QPushButton(phone, box);
+        number->setObjectName(u"phoneValue"_s);
+        number->setFlat(true);
+        number->setCursor(Qt::PointingHandCursor);
+        number->setToolTip(u"اضغط لاختيار اتصال أو نسخ الرقم"_s);
+        number->setFont(appFontFor(phone, platform::pxFont(14), QFont::Bold));
+        number->setIcon(QIcon(assetIcon(u"phone"_s, AppColors::primary(), px(16), number->devicePixelRatioF())));
+        number->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
+        QString dial = phone;
+        dial.remove(QRegularExpression(u"\\s"_s));
+        connect(number, &QPushButton::clicked, this,
+            [this, phone, dial] { platform::detach(this, showPhoneOptionsSheet(*this, phone, dial, phone)); });
+        row->addWidget(number);
+        column->addLayout(row);
+    }
+    dataRow(column, u"salaryValue"_s, u"الراتب"_s, formatMoney(record.salary));
+    dataRow(column, u"salaryTypeValue"_s, u"نوع الراتب"_s, record.salaryType == u"daily" ? u"يومي"_s : u"شهري"_s);
+    dataRow(column, u"statusValue"_s, u"الحالة"_s, record.isActive ? u"فعال"_s : u"معلق"_s,
+        record.isActive ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26));
+    if (QWidget *account = _accountButton(box))
+        column->addWidget(account);
+    const QString notes = record.notes.value_or(QString()).trimmed();
+    if (!notes.isEmpty())
+        dataRow(column, u"notesValue"_s, u"ملاحظات"_s, notes);
+    return box;
+}
+
+QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
+{
+    if (!EmployeeProfileController::isManager())
+        return nullptr;
+    const EmployeeProfileState &s = _controller.state.get();
+    const bool active = s.record->isActive;
+    QPushButton *button = active
+        ? outlinedButton(u"accountButton"_s, u"تعليق الحساب"_s, u"pause"_s, QColor(0xB9, 0x1C, 0x1C),
+            QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), s.activationBusy, parent)
+        : outlinedButton(u"accountButton"_s, u"تفعيل الحساب"_s, u"play"_s, AppColors::primary(),
+            QColor(0xF0, 0xF9, 0xFF), QColor(0xBF, 0xDB, 0xFE), s.activationBusy, parent);
+    connect(button, &QPushButton::clicked, this,
+        [this, active] { platform::detach(this, _controller.setEmployeeActive(!active)); });
+    return button;
+}
+
+QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
+{
+    const bool registered = _controller.state.get().record->faceEncodingSaved;
+    const QColor colour = registered ? AppColors::primary() : QColor(0xE6, 0x51, 0x00);
+    auto *card = new QPushButton(parent);
+    card->setObjectName(u"faceCard"_s);
+    card->setCursor(Qt::PointingHandCursor);
+    card->setMinimumHeight(px(72));
+    card->setStyleSheet(u"#faceCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
+        platform::pxRadius(14)));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(px(14), px(10), px(14), px(10));
+    row->setSpacing(px(10));
+    auto *tile = new QLabel(card);
+    tile->setFixedSize(px(44), px(44));
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(assetIcon(u"fingerprint"_s, colour, px(24), tile->devicePixelRatioF()));
+    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(registered ? u"#E8F2FF"_s : u"#FFEEE5"_s)
+                            .arg(platform::pxRadius(12)));
+    row->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(px(2));
+    QLabel *title
+        = dailysummary::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, colour, QFont::Bold, card);
+    title->setObjectName(u"faceCardTitle"_s);
+    title->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
+    texts->addWidget(title);
+    QLabel *subtitle
+        = dailysummary::text(registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s,
+            12, QColor(0x94, 0xA3, 0xB8), QFont::Normal, card);
+    subtitle->setStyleSheet(u"color: #94A3B8;"_s);
+    subtitle->setWordWrap(true);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+    auto *chevron = new QLabel(card);
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, QColor(0x94, 0xA3, 0xB8), px(18), chevron->devicePixelRatioF()));
+    row->addWidget(chevron);
+    card->setMinimumHeight(std::max(px(72), row->sizeHint().height()));
+    connect(
+        card, &QPushButton::clicked, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
+    return card;
+}
+
+QWidget *EmployeeProfilePersonalTab::_syncButton(QWidget *parent)
+{
+    const EmployeeProfileState &s = _controller.state.get();
+    if (!EmployeeProfileController::isManager() || !s.record->faceEncodingSaved)
+        return nullptr;
+    const QString label = viewL10n().pick(u"مزامنة مع جهاز البصمة"_s, u"هاوبەشکردن لەگەڵ ئامێری پەنجە"_s);
+    QPushButton *button = outlinedButton(u"syncTerminalButton"_s, label, u"sync"_s, AppColors::primary(),
+        QColor(Qt::white), AppColors::primary(), s.syncBusy, parent);
+    connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _controller.syncToTerminal()); });
+    return button;
+}
+
+} // namespace corvantile

@@ -1,0 +1,109 @@
+#include "view/employees/employee_profile_phone_actions.h"
+
+#include "controller/show_alert.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/phone_link.h"
+#include "widget/asset_picture.h"
+#include "widget/daily_summary_charts.h"
+
+#include "platform/delay.h"
+#include "platform/design_size.h"
+#include "platform/navigator.h"
+#include "platform/plugin_registry.h"
+#include "platform/url_launcher_service.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+constexpr std::chrono::milliseconds kDialAfterSheet {100};
+constexpr std::chrono::milliseconds kDialWait {40};
+
+QPushButton *sheetRow(const QString &name, const QString &text, const QString &icon, QWidget *parent)
+{
+    auto *row = new QPushButton(text, parent);
+    row->setObjectName(name);
+    row->setFlat(true);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
+    row->setIcon(QIcon(assetIcon(icon, AppColors::primary(), px(22), row->devicePixelRatioF())));
+    row->setIconSize(QSize(px(22), px(22)));
+    row->setStyleSheet(u"QPushButton { border: none; text-align: right; padding: 12px 16px; color: %1; }"_s.arg(
+        AppColors::titleText().name()));
+    return row;
+}
+
+} // namespace
+
+QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString dialNumber, QString title)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator)
+        co_return;
+    QPointer<QObject> alive(&owner);
+    auto *content = new QWidget;
+    content->setObjectName(u"phoneOptionsSheet"_s);
+    content->setLayoutDirection(Qt::RightToLeft);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, px(10), 0, px(16));
+    auto *handle = new QWidget(content);
+    handle->setFixedSize(px(40), px(4));
+    handle->setStyleSheet(u"background: #CBD5E1; border-radius: 2px;"_s);
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    QLabel *heading = dailysummary::text(title, 16, AppColors::titleText(), QFont::Bold, content);
+    heading->setContentsMargins(px(16), px(8), px(16), px(4));
+    column->addWidget(heading);
+    QPushButton *call = sheetRow(u"phoneCallRow"_s, u"اتصال"_s, u"phone"_s, content);
+    QPushButton *copy = sheetRow(u"phoneCopyRow"_s, u"نسخ الرقم"_s, u"content_copy"_s, content);
+    QObject::connect(
+        call, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"call"_s); });
+    QObject::connect(
+        copy, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"copy"_s); });
+    column->addWidget(call);
+    column->addWidget(copy);
+    const QVariant chosen = co_await navigator->showBottomSheet(content);
+    if (!alive)
+        co_return;
+    if (chosen.toString() == u"copy") {
+        copyPhoneNumber(copyText);
+        co_return;
+    }
+    if (chosen.toString() != u"call")
+        co_return;
+    if (!co_await platform::delay(owner, kDialAfterSheet))
+        co_return;
+    co_await openPhoneDialer(owner, dialNumber);
+}
+
+void copyPhoneNumber(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    showAlert(u"تم"_s, u"تم نسخ الرقم"_s);
+}
+
+QCoro::Task<> openPhoneDialer(QObject &owner, QString number)
+{
+    const std::optional<QString> link = telLinkForNumber(number);
+    if (!link)
+        co_return;
+    if (!co_await platform::delay(owner, kDialWait))
+        co_return;
+    const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>();
+    if (!launcher || !launcher->openUrl(QUrl(*link)))
+        showAlert(u"تنبيه"_s, u"تعذّر فتح تطبيق الاتصال"_s);
+}
+
+} // namespace corvantile

@@ -1,0 +1,278 @@
+#include "view/employees/employee_profile_tasks_tab.h"
+
+#include "rules/profile_task_month.h"
+#include "rules/task_status_rules.h"
+#include "utils/app_colors.h"
+#include "utils/app_fonts.h"
+#include "utils/app_time_format.h"
+#include "view/employees/employee_profile_parts.h"
+#include "view/tasks/employee_task_log_page.h"
+#include "view/tasks/task_details_page_factory.h"
+#include "widget/asset_picture.h"
+#include "widget/daily_summary_charts.h"
+#include "widget/task_assignee_avatar.h"
+
+#include "platform/design_size.h"
+#include "platform/detach.h"
+#include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+using platform::px;
+
+namespace {
+
+const QColor kGrey(0x64, 0x74, 0x8B);
+
+struct BadgeStyle
+{
+    QString label;
+    QColor foreground;
+    QColor background;
+    QString icon;
+};
+
+BadgeStyle badgeStyle(const QString &effectiveStatus)
+{
+    if (effectiveStatus == u"completed")
+        return {u"مكتملة"_s, QColor(0x2E, 0x7D, 0x32), QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s};
+    if (effectiveStatus == u"overdue")
+        return {u"متأخرة"_s, QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s};
+    if (effectiveStatus == u"in_progress")
+        return {u"قيد التنفيذ"_s, AppColors::primary(), QColor(0xEA, 0xF4, 0xFF), u"play_circle"_s};
+    return {u"لم تبدأ"_s, kGrey, QColor(0xF8, 0xFA, 0xFC), u"bell"_s};
+}
+
+QLabel *chip(
+    const QString &name, const QString &text, const QColor &foreground, const QColor &background, QWidget *parent)
+{
+    QLabel *label = dailysummary::text(text, 12, foreground, QFont::Bold, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 3px 10px;"_s
+                             .arg(foreground.name(), background.name())
+                             .arg(platform::pxRadius(10)));
+    return label;
+}
+
+} // namespace
+
+EmployeeProfileTasksTab::EmployeeProfileTasksTab(TaskHistoryEmployeeData employee, QWidget *parent)
+    : platform::View(parent)
+    , _controller(new EmployeeProfileTasksController(std::move(employee), this))
+{
+    setObjectName(u"profileTasksTab"_s);
+    platform::detach(this, _controller->load());
+}
+
+EmployeeProfileTasksTab::~EmployeeProfileTasksTab() = default;
+
+void EmployeeProfileTasksTab::build(QWidget *content)
+{
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(px(18), px(12), px(18), px(18));
+    row->setSpacing(px(16));
+    row->addWidget(
+        profileparts::summaryColumn(u"ملخص المهام"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
+    row->addWidget(_recentColumn(content), 7);
+}
+
+QWidget *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
+{
+    const EmployeeProfileTasksState &s = _controller->state.get();
+    QFrame *box = profileparts::card(u"tasksSummaryCard"_s, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(14), px(14), px(14));
+    if (s.loading) {
+        column->addWidget(profileparts::spinner(u"tasksSummaryLoading"_s, 28, box), 1);
+    } else if (s.error) {
+        column->addStretch(1);
+        column->addWidget(profileparts::message(u"tasksSummaryError"_s, *s.error, 14, AppColors::titleText(), box));
+        column->addSpacing(px(16));
+        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        retry->setObjectName(u"tasksRetryButton"_s);
+        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
+                             "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
+                                 .arg(platform::pxRadius(10)));
+        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
+        column->addWidget(retry, 0, Qt::AlignCenter);
+        column->addStretch(1);
+    } else {
+        column->addWidget(_summaryLoaded(profileTaskMonth(s.tasks), box));
+        column->addStretch(1);
+    }
+    return box;
+}
+
+QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
+    column->addWidget(
+        profileparts::rateBox(month.percent, month.fraction, u"نسبة إنجاز المهام"_s, month.countLine(), box));
+    QLabel *advice = dailysummary::text(month.advice(), 13, QColor(0x47, 0x54, 0x67), QFont::DemiBold, box);
+    advice->setObjectName(u"tasksAdvice"_s);
+    advice->setWordWrap(true);
+    column->addWidget(advice);
+    if (month.total > 0) {
+        column->addWidget(dailysummary::text(u"توزيع المهام"_s, 13, kGrey, QFont::Bold, box));
+        QWidget *bar = dailysummary::distribution({{month.completed, QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
+                                                      {month.inProgress, QColor(0x1D, 0x4E, 0xD8), u"قيد التنفيذ"_s},
+                                                      {month.overdue, QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
+                                                      {month.notStarted, QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}},
+            box);
+        bar->setObjectName(u"tasksDistribution"_s);
+        column->addWidget(bar);
+    }
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(px(5));
+    pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, u"مكتملة"_s, QString::number(month.completed),
+        QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), u"check_circle"_s, box));
+    pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, u"قيد التنفيذ"_s, QString::number(month.inProgress),
+        QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), u"inbox"_s, box));
+    column->addLayout(pair);
+    column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, u"متأخرة"_s, QString::number(month.overdue),
+        QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s, box));
+    return box;
+}
+
+QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
+{
+    const EmployeeProfileTasksState &s = _controller->state.get();
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(8));
+    layout->addWidget(profileparts::columnHeader(
+        u"أحدث المهام"_s, u"عرض السجل"_s, u"openTaskLogButton"_s, [this] { openFullLog(); }, column));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"tasksRecentScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#tasksRecentScroll, #tasksRecentList { background: transparent; }"_s);
+    auto *list = new QWidget;
+    list->setObjectName(u"tasksRecentList"_s);
+    auto *items = new QVBoxLayout(list);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(px(8));
+    if (s.loading)
+        items->addWidget(profileparts::spinner(u"tasksRecentLoading"_s, 28, list));
+    else if (s.error)
+        items->addWidget(profileparts::message(u"tasksRecentError"_s, u"تعذّر تحميل المهام."_s, 14, kGrey, list));
+    else if (s.tasks.isEmpty())
+        items->addWidget(profileparts::message(
+            u"tasksRecentEmpty"_s, u"لا توجد مهام لهذا الموظف"_s, 15, AppColors::bodyText(), list));
+    else
+        for (const TaskListRow &task :
+            s.tasks.first(std::min(s.tasks.size(), EmployeeProfileTasksController::kRecentCount)))
+            items->addWidget(_taskCard(task, list));
+    items->addStretch(1);
+    scroll->setWidget(list);
+    QPointer<EmployeeProfileTasksController> controller(_controller);
+    layout->addWidget(new platform::PullToRefresh(
+                          scroll,
+                          [controller]() -> QCoro::Task<> {
+                              if (controller)
+                                  co_await controller->load();
+                          },
+                          column),
+        1);
+    return column;
+}
+
+QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *parent)
+{
+    const TaskHistoryEmployeeData &employee = _controller->employee();
+    const BadgeStyle style = badgeStyle(taskEffectiveApiStatus(task.status, task.dueDate));
+    auto *card = new QPushButton(parent);
+    card->setObjectName(u"profileTaskCard"_s);
+    card->setProperty("taskId", task.id);
+    card->setCursor(Qt::PointingHandCursor);
+    card->setStyleSheet(
+        u"#profileTaskCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
+            platform::pxRadius(16)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(px(14), px(12), px(14), px(12));
+    column->setSpacing(px(8));
+    auto *upper = new QHBoxLayout;
+    auto *texts = new QVBoxLayout;
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(px(6));
+    chips->addWidget(chip(u"taskStatusChip"_s, style.label, style.foreground, style.background, card));
+    if (task.status == u"completed" && task.completedLate)
+        chips->addWidget(
+            chip(u"taskLateChip"_s, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card));
+    chips->addStretch(1);
+    texts->addLayout(chips);
+    QLabel *title = dailysummary::text(task.title, 15, AppColors::titleText(), QFont::Bold, card);
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    upper->addLayout(texts, 1);
+    auto *tile = new QLabel(card);
+    tile->setFixedSize(px(40), px(40));
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(assetIcon(style.icon, style.foreground, px(22), tile->devicePixelRatioF()));
+    tile->setStyleSheet(
+        u"background: white; border: 1px solid #EEF2F6; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
+    upper->addWidget(tile, 0, Qt::AlignTop);
+    column->addLayout(upper);
+    auto *line = new QFrame(card);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    column->addWidget(line);
+    auto *lower = new QHBoxLayout;
+    auto *who = new QVBoxLayout;
+    QLabel *byCaption = dailysummary::text(u"تنفذ من قبل"_s, 11, kGrey, QFont::Normal, card);
+    byCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
+    who->addWidget(byCaption);
+    auto *person = new QHBoxLayout;
+    person->addWidget(new TaskAssigneeAvatar(employee.displayName, employee.profileImagePath, 16, card));
+    person->addWidget(dailysummary::text(employee.displayName, 13, AppColors::titleText(), QFont::DemiBold, card), 1);
+    who->addLayout(person);
+    lower->addLayout(who, 1);
+    auto *due = new QVBoxLayout;
+    QLabel *dueCaption = dailysummary::text(u"ينتهي عند"_s, 11, kGrey, QFont::Normal, card);
+    dueCaption->setAlignment(Qt::AlignLeft);
+    dueCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
+    due->addWidget(dueCaption);
+    QLabel *dueText = dailysummary::text(
+        AppTimeFormat::dayMonthAndTime12hOrg(task.dueDate), 13, AppColors::titleText(), QFont::DemiBold, card);
+    dueText->setAlignment(Qt::AlignLeft);
+    due->addWidget(dueText);
+    lower->addLayout(due);
+    column->addLayout(lower);
+    // A button sizes by its text, not by its layout.
+    card->setMinimumHeight(column->sizeHint().height());
+    const TaskListRow row = task;
+    connect(card, &QPushButton::clicked, this, [this, row] { openTask(row); });
+    return card;
+}
+
+void EmployeeProfileTasksTab::openFullLog()
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        platform::detach(navigator,
+            navigator->pushPage(EmployeeTaskLogPage::builder(), QVariant::fromValue(_controller->logArguments())));
+}
+
+void EmployeeProfileTasksTab::openTask(const TaskListRow &task)
+{
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        platform::detach(navigator,
+            navigator->pushPage(taskDetailsPage(), taskDetailsArguments(task, _controller->employee().displayName)));
+}
+
+} // namespace corvantile
