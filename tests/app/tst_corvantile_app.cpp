@@ -4,13 +4,13 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "main.h"
-#include "view/route_placeholder_page.h"
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/manual_timers.h"
 #include "platform/navigator.h"
+#include "platform/view.h"
 #include "platform/view_environment.h"
 
 #include <QFontInfo>
@@ -39,7 +39,7 @@ private:
         auto *back = page->findChild<QPushButton *>(u"backButton"_qs);
         return back ? back->text() : QString();
     }
-    // Whether the page shows the text, as a MyText or on a button: a built page's title, a placeholder's way back.
+    // Whether the page shows the text, as a MyText or on its back button.
     static bool shows(QWidget *page, const QString &text)
     {
         for (const corvantile::MyText *shown : page->findChildren<corvantile::MyText *>()) {
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void languageSwitchRebuildsOpenPagesWithoutLosingThem()
     {
         start(std::nullopt);
-        // Each route with a Kurdish text that its page shows: its title once built, "گەڕانەوە" while a placeholder.
+        // Each route with a Kurdish text that its page shows.
         const QList<std::pair<QString, QString>> opened {{u"/branches"_qs, u"لقەکان"_qs},
             {u"/branch/branch-admins/profile"_qs, u"ملف مدير الفرع"_qs}, {u"/branch/leaves"_qs, u"مۆڵەتەکان"_qs},
             {u"/signup/organization"_qs, u"دروستکردنی هەژماری دامەزراوە"_qs}};

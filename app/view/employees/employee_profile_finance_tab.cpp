@@ -11,7 +11,7 @@
 #include "view/employees/employee_profile_parts.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
-#include "view/route_placeholder_page.h"
+#include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/finance_movement_card.h"
@@ -273,18 +273,7 @@ void EmployeeProfileFinanceTab::openNewPayout()
 
 void EmployeeProfileFinanceTab::openMonthlyReport()
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator || _controller->employeeId().isEmpty())
-        return;
-    // The monthly financial report detail is built elsewhere; until it lands a plain page names the employee and
-    // the month.
-    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
-    const QStringList details {_controller->employeeId(), _subject.name, _subject.role,
-        u"%1/%2"_s.arg(today.year).arg(today.month, 2, 10, QLatin1Char('0'))};
-    const platform::PageBuilder builder = [details](const QVariant &) -> QWidget * {
-        return new RoutePlaceholderPage(u"التقرير المالي الشهري"_s, details);
-    };
-    (void)navigator->pushPage(builder);
+    EmployeeFinancialReportDetailPage::openForCurrentMonth(_controller->employeeId(), _subject.name, _subject.role);
 }
 
 } // namespace corvantile

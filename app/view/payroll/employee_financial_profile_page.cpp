@@ -544,15 +544,7 @@ void EmployeeFinancialProfilePage::openNewPayout()
 
 void EmployeeFinancialProfilePage::openMonthlyReport()
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator || _controller->employeeId().isEmpty())
-        return;
-    const CivilDateTime now = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
-    const EmployeeFinancialReportSubject subject {
-        _controller->employeeId(), _request.name, _request.role, now.year, now.month};
-    const platform::PageBuilder builder
-        = [subject](const QVariant &) -> QWidget * { return new EmployeeFinancialReportDetailPage(subject); };
-    (void)navigator->pushPage(builder);
+    EmployeeFinancialReportDetailPage::openForCurrentMonth(_controller->employeeId(), _request.name, _request.role);
 }
 
 } // namespace corvantile

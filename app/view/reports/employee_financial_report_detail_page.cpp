@@ -3,6 +3,7 @@
 #include "controller/reports/employee_financial_report_detail_controller.h"
 #include "controller/reports/financial_report_controller.h"
 #include "core/money_format.h"
+#include "core/organization_timezone.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
@@ -17,6 +18,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 
 #include <QAbstractButton>
@@ -266,6 +268,19 @@ QWidget *EmployeeFinancialReportDetailPage::_days(QWidget *parent)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(DailyFinancialTableModel::kColumns - 1, QHeaderView::Stretch);
     return report_view::tableCard(table, parent);
+}
+
+void EmployeeFinancialReportDetailPage::openForCurrentMonth(
+    const QString &employeeId, const QString &name, const QString &role)
+{
+    platform::Navigator *navigator = platform::Navigator::current();
+    if (!navigator || employeeId.isEmpty())
+        return;
+    const CivilDateTime now = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
+    const EmployeeFinancialReportSubject subject {employeeId, name, role, now.year, now.month};
+    const platform::PageBuilder builder
+        = [subject](const QVariant &) -> QWidget * { return new EmployeeFinancialReportDetailPage(subject); };
+    (void)navigator->pushPage(builder);
 }
 
 } // namespace corvantile

@@ -33,6 +33,8 @@ public:
     static constexpr int kTwoColumnSummaryFrom = 560;
 
     explicit EmployeeFinancialReportDetailPage(EmployeeFinancialReportSubject subject, QWidget *parent = nullptr);
+    // Pushes the report of the organisation's current month for one person (nothing without an id).
+    static void openForCurrentMonth(const QString &employeeId, const QString &name, const QString &role);
     ~EmployeeFinancialReportDetailPage() override;
 
     // The window's width below 720, else min(0.94 * width, 1180).
