@@ -14,13 +14,15 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 CorvantileApp::CorvantileApp(QWidget *parent)
     : QWidget(parent)
     , _navigator(new platform::Navigator(this))
 {
-    setObjectName(QStringLiteral("corvantileApp"));
+    setObjectName(u"corvantileApp"_s);
     // Watches every paint until the first one; see eventFilter.
     qApp->installEventFilter(this);
     setLayoutDirection(Qt::RightToLeft);

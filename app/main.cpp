@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 Q_LOGGING_CATEGORY(lcStart, "corvantile.start")
@@ -28,11 +30,11 @@ void startApp(QMainWindow &window)
     // Starting it reads the stored language, so the first page is built in it.
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     // The root view registers the other weights after the first frame.
     loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 
-    window.setWindowTitle(QStringLiteral("كورفانتيل — المؤسسة"));
+    window.setWindowTitle(u"كورفانتيل — المؤسسة"_s);
     window.setLayoutDirection(Qt::RightToLeft);
     auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);

@@ -91,6 +91,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -113,8 +115,8 @@ platform::PageBuilder financialProfilePage(const QString &)
 platform::PageBuilder financialManagementPage(const QString &)
 {
     return [](const QVariant &argument) {
-        return new FinancialManagementPage(FinancialManagementController::initialFilterFrom(
-            RouteArguments::integer(argument, QStringLiteral("initial_filter"))));
+        return new FinancialManagementPage(
+            FinancialManagementController::initialFilterFrom(RouteArguments::integer(argument, u"initial_filter"_s)));
     };
 }
 

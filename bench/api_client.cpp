@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -33,7 +35,7 @@ namespace {
 int kRequests = 2000;
 constexpr int kRounds = 7;
 constexpr int kBranches = 5000;
-const QString kPath = QStringLiteral("/app/support-contact");
+const QString kPath = u"/app/support-contact"_s;
 
 double median(std::vector<double> values)
 {
@@ -165,9 +167,9 @@ int main(int argc, char **argv)
     if (argc > 1)
         kRequests = std::max(1, std::atoi(argv[1]));
     QTemporaryDir dir;
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
     devserver::ServerOptions options;
-    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
     devserver::DevServer server(options);
     server.start();
     ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));

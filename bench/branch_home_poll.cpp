@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -125,23 +127,21 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const int port = freePort();
     QProcess server;
-    server.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/corvantile_devserver"));
-    server.setArguments({QStringLiteral("--port"), QString::number(port), QStringLiteral("--db"),
-        dir.filePath(QStringLiteral("bench.db")), QStringLiteral("--seed-demo")});
+    server.setProgram(QCoreApplication::applicationDirPath() + u"/corvantile_devserver"_s);
+    server.setArguments({u"--port"_s, QString::number(port), u"--db"_s, dir.filePath(u"bench.db"_s), u"--seed-demo"_s});
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start();
     if (!server.waitForStarted())
         qFatal("the stand-in server did not start");
-    const QString baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QString baseUrl = u"http://127.0.0.1:%1"_s.arg(port);
     ApiConfig::setBaseUrlForTesting(baseUrl);
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
 
     // The seed hashes the demo passwords first: ask until the server answers.
     std::optional<AuthLoginResult> session;
     for (int attempt = 0; attempt < 120 && !session; ++attempt) {
         try {
-            session = wait(AuthApiService().login(
-                QStringLiteral("manager@rafidain-demo.iq"), std::nullopt, QStringLiteral("Manager#2026")));
+            session = wait(AuthApiService().login(u"manager@rafidain-demo.iq"_s, std::nullopt, u"Manager#2026"_s));
         } catch (...) { }
         if (!session) {
             QEventLoop pause;
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
     if (!session)
         qFatal("could not sign in to the stand-in server");
     [](AuthLoginResult s) -> QCoro::Task<> {
-        co_await TokenStorage::saveSession(s.accessToken, QStringLiteral("manager@rafidain-demo.iq"), s.role);
+        co_await TokenStorage::saveSession(s.accessToken, u"manager@rafidain-demo.iq"_s, s.role);
     }(*session);
     QCoreApplication::processEvents();
     const BranchesListResult branches = wait(BranchesApiService().fetchAllBranches());
@@ -165,7 +165,7 @@ int main(int argc, char **argv)
     navigator.view()->setLayoutDirection(Qt::RightToLeft);
     navigator.view()->resize(1280, 720);
     navigator.view()->show();
-    (void)navigator.push(QStringLiteral("/branch/home"), QVariant::fromValue(branches.items.first()));
+    (void)navigator.push(u"/branch/home"_s, QVariant::fromValue(branches.items.first()));
     auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
     int cycles = 0;
     QObject::connect(controller, &BranchHomeController::livePollCycleFinished, controller, [&cycles] { ++cycles; });

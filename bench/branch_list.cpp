@@ -20,6 +20,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kBranches = 2000;
@@ -47,7 +49,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     corvantile::loadAppFonts();
     QTemporaryDir dir;
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
     platform::KeyValueStore::defaultBox().putBool(corvantile::BranchesController::kTutorialDoneKey, true);
     auto &registry = platform::ControllerRegistry::instance();
     registry.put(std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
@@ -59,8 +61,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kBranches; ++i) {
         corvantile::BranchItem branch;
         branch.id = QString::number(i);
-        branch.name = QStringLiteral("فرع رقم %1").arg(i);
-        branch.address = QStringLiteral("بغداد، شارع %1، قرب الساحة").arg(i);
+        branch.name = u"فرع رقم %1"_s.arg(i);
+        branch.address = u"بغداد، شارع %1، قرب الساحة"_s.arg(i);
         branch.employees = i % 40;
         branch.active = i % 3 != 0;
         branches.append(branch);

@@ -40,6 +40,8 @@
 #include <optional>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -142,7 +144,7 @@ QCoro::Task<> plainTasks(QString id)
     const TasksListResult tasks = co_await TasksApiService().fetchAllTasks({}, id);
     volatile int completed = 0;
     for (const TaskListRow &task : tasks.items)
-        if (task.status == QStringLiteral("completed"))
+        if (task.status == u"completed"_s)
             completed = completed + 1;
 }
 
@@ -161,7 +163,7 @@ QCoro::Task<> plainAttendance(QString id, QString from, QString to)
     (void)co_await std::move(leaves);
     volatile int checkIns = employee.isDelegate ? 1 : 0;
     for (const AttendanceListRow &row : rows.items)
-        if (row.attendanceType == QStringLiteral("check_in"))
+        if (row.attendanceType == u"check_in"_s)
             checkIns = checkIns + 1;
 }
 
@@ -186,16 +188,15 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     devserver::ServerOptions options;
-    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
     options.seedDemo = true;
     options.passwordHashIterations = 1000;
     devserver::DevServer server(options);
     server.start();
     const Seeded seeded = seed(options.dbPath, server.clock());
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
-    run([](QString token) -> QCoro::Task<> {
-        co_await TokenStorage::saveSession(token, QStringLiteral("bench"), QStringLiteral("org_admin"));
-    }(QString::fromStdString(seeded.token)));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
+    run([](QString token) -> QCoro::Task<> { co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s); }(
+                              QString::fromStdString(seeded.token)));
     ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
     const QString id = QString::fromStdString(seeded.employeeId);
 
@@ -207,7 +208,7 @@ int main(int argc, char *argv[])
     };
     const auto tasks = [&id] {
         EmployeeProfileTasksController controller(
-            TaskHistoryEmployeeData {QStringLiteral("موظف"), QStringLiteral("محاسب"), 0, id, QString(), std::nullopt});
+            TaskHistoryEmployeeData {u"موظف"_s, u"محاسب"_s, 0, id, QString(), std::nullopt});
         run(controller.load());
         const ProfileTaskMonth month = profileTaskMonth(controller.state.peek().tasks);
         if (controller.state.peek().tasks.size() != kTasks || month.total == 0)
@@ -216,14 +217,14 @@ int main(int argc, char *argv[])
     QString from;
     QString to;
     const auto attendance = [&id, &from, &to] {
-        EmployeeProfileAttendanceController controller(EmployeeProfileAttendanceInputs {
-            id, QStringLiteral("موظف"), QStringLiteral("محاسب"), std::nullopt, QStringLiteral("09:00"), std::nullopt});
+        EmployeeProfileAttendanceController controller(
+            EmployeeProfileAttendanceInputs {id, u"موظف"_s, u"محاسب"_s, std::nullopt, u"09:00"_s, std::nullopt});
         run(controller.load());
         if (!controller.state.peek().stats)
             std::fprintf(stderr, "attendance tab failed\n");
         const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
         from = attendanceLogMonthFrom(today.year, today.month);
-        to = attendanceLogMonthTo(today.year, today.month, QStringLiteral("09:00"), QStringLiteral("17:00"));
+        to = attendanceLogMonthTo(today.year, today.month, u"09:00"_s, u"17:00"_s);
     };
     finance();
     tasks();

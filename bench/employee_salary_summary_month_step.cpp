@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -35,7 +37,7 @@ EmployeeSalarySummaryState ledger()
     EmployeeSalarySummaryState state;
     state.loading = false;
     state.salary = 1'000'000;
-    state.employeeId = QStringLiteral("e1");
+    state.employeeId = u"e1"_s;
     for (int i = 0; i < kMovementsPerKind; ++i) {
         json::Json bonus = {{"id", std::to_string(i)}, {"amount", 1000 + i}, {"created_at", isoText(i * 7)}};
         if (i % 3 == 0)

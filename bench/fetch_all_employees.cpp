@@ -26,6 +26,8 @@
 #include <exception>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -60,9 +62,8 @@ QCoro::Task<EmployeesListResult> barePages(QString branchId, int pageCount)
 {
     EmployeesListResult all;
     for (int page = 1; page <= pageCount; ++page) {
-        const ApiQuery query {{QStringLiteral("page"), QString::number(page)},
-            {QStringLiteral("limit"), QStringLiteral("100")}, {QStringLiteral("branch_id"), branchId}};
-        const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/employees"), true, query);
+        const ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, u"100"_s}, {u"branch_id"_s, branchId}};
+        const ApiResponse response = co_await CorvantileApiClient::get(u"/employees"_s, true, query);
         EmployeesListResult result = EmployeesListResult::fromApi(response.jsonObject());
         all.items.append(std::move(result.items));
         all.total = result.total;
@@ -113,16 +114,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     devserver::ServerOptions options;
-    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
     options.seedDemo = true;
     options.passwordHashIterations = 1000;
     devserver::DevServer server(options);
     server.start();
     const Staff staff = seedStaff(options.dbPath, server.clock());
 
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
     run([](QString token) -> QCoro::Task<bool> {
-        co_await TokenStorage::saveSession(token, QStringLiteral("bench"), QStringLiteral("org_admin"));
+        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
         co_return true;
     }(QString::fromStdString(staff.token)));
     ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kFrameBudgetMs = 16.0;
@@ -60,7 +62,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir dir;
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
 
     QMainWindow window;
     corvantile::startApp(window);

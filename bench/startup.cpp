@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 qint64 monotonicNanoseconds()
@@ -120,21 +122,21 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")) && !environment.contains(QStringLiteral("DISPLAY"))
-        && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString platformName = environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"));
+    if (!environment.contains(u"QT_QPA_PLATFORM"_s) && !environment.contains(u"DISPLAY"_s)
+        && !environment.contains(u"WAYLAND_DISPLAY"_s))
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QString platformName = environment.value(u"QT_QPA_PLATFORM"_s, u"default"_s);
     const QString program = QCoreApplication::applicationFilePath();
 
     // One unmeasured start of each warms the file cache.
-    measureOnce(program, QStringLiteral("--child-bare"), environment);
-    measureOnce(program, QStringLiteral("--child-client"), environment);
+    measureOnce(program, u"--child-bare"_s, environment);
+    measureOnce(program, u"--child-client"_s, environment);
 
     std::map<std::string, std::vector<double>> bare;
     std::map<std::string, std::vector<double>> client;
     for (int run = 0; run < runs; ++run) {
-        const auto bareMarks = measureOnce(program, QStringLiteral("--child-bare"), environment);
-        const auto clientMarks = measureOnce(program, QStringLiteral("--child-client"), environment);
+        const auto bareMarks = measureOnce(program, u"--child-bare"_s, environment);
+        const auto clientMarks = measureOnce(program, u"--child-client"_s, environment);
         if (bareMarks.empty() || clientMarks.empty()) {
             std::fprintf(stderr, "run %d: a child did not paint\n", run + 1);
             return 1;

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kEmployees = 5000;
@@ -44,8 +46,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kEmployees; ++i) {
         corvantile::TaskAssignee row;
         row.id = QString::number(i);
-        row.name = QStringLiteral("موظف رقم %1 الساعدي").arg(i);
-        row.subtitle = QStringLiteral("مندوب مبيعات");
+        row.name = u"موظف رقم %1 الساعدي"_s.arg(i);
+        row.subtitle = u"مندوب مبيعات"_s;
         row.initials = corvantile::initialsFromName(row.name);
         row.isActive = i % 4 != 0;
         rows.append(row);
@@ -76,7 +78,7 @@ int main(int argc, char *argv[])
     timer.restart();
     QList<corvantile::TaskAssignee> filtered;
     for (const corvantile::TaskAssignee &row : rows) {
-        if (row.name.toLower().contains(QStringLiteral("49")))
+        if (row.name.toLower().contains(u"49"_s))
             filtered.append(row);
     }
     model->setRows(filtered);

@@ -32,6 +32,8 @@
 #include <optional>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -112,7 +114,7 @@ QCoro::Task<std::size_t> plainLoad(QString branchId)
     const TasksListResult tasks = co_await TasksApiService().fetchAllTasks(branchId);
     std::map<QString, int> counts;
     for (const TaskListRow &task : tasks.items) {
-        if (task.status != QStringLiteral("completed"))
+        if (task.status != u"completed"_s)
             ++counts[task.employeeId.trimmed()];
     }
     co_return staff.items.size() + counts.size();
@@ -120,7 +122,7 @@ QCoro::Task<std::size_t> plainLoad(QString branchId)
 
 QCoro::Task<std::size_t> historyLoad(QString branchId)
 {
-    TaskHistoryController controller(QVariantMap {{QStringLiteral("branch_id"), branchId}});
+    TaskHistoryController controller(QVariantMap {{u"branch_id"_s, branchId}});
     co_await controller.load();
     co_return std::size_t(controller.employees.peek().size());
 }
@@ -138,16 +140,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     devserver::ServerOptions options;
-    options.dbPath = dir.filePath(QStringLiteral("bench.db")).toStdString();
+    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
     options.seedDemo = true;
     options.passwordHashIterations = 1000;
     devserver::DevServer server(options);
     server.start();
     const Branch branch = seed(options.dbPath, server.clock());
 
-    platform::KeyValueStore::openDefault(dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
     run([](QString token) -> QCoro::Task<bool> {
-        co_await TokenStorage::saveSession(token, QStringLiteral("bench"), QStringLiteral("org_admin"));
+        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
         co_return true;
     }(QString::fromStdString(branch.token)));
     ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
@@ -174,7 +176,7 @@ int main(int argc, char *argv[])
     std::printf("ratio %.3f (goal <= %.1f): %s\n", ratio, kGoal, ratio <= kGoal ? "within" : "OVER");
 
     TaskHistoryEmployeeData employee;
-    employee.displayName = QStringLiteral("موظف");
+    employee.displayName = u"موظف"_s;
     employee.employeeId = QString::fromStdString(branch.firstEmployeeId);
     employee.branchId = branchId;
     EmployeeTaskLogController log(employee);

@@ -34,6 +34,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 
 namespace {
@@ -79,7 +81,7 @@ void readWorkspaceRecords(const json::Json &value)
     refusesOrReads([&] { (void)BranchEmployeesPresenceResult::fromApi(value); });
     refusesOrReads([&] { (void)BranchEmployeesRosterResult::fromApi(value); });
     refusesOrReads([&] { (void)BranchDailyAttendanceBoardResult::fromApi(value); });
-    refusesOrReads([&] { (void)BranchLeaveDatesMap::fromApi(value).datesOf(QStringLiteral("a")); });
+    refusesOrReads([&] { (void)BranchLeaveDatesMap::fromApi(value).datesOf(u"a"_s); });
     refusesOrReads([&] { (void)OrganizationWorkTimes::fromApi(value).toJson().dump(); });
     refusesOrReads([&] { (void)OrganizationRewardPoints::fromApi(value).toJson().dump(); });
     refusesOrReads([&] { (void)ProcedureRuleRow::fromApi(value).toJson().dump(); });
@@ -114,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         response.body = bytes;
     }
     refusesOrReads([&] { (void)parseFastApiDetail(response.text()); });
-    refusesOrReads([&] { (void)response.failureMessage(QStringLiteral("فشل")); });
+    refusesOrReads([&] { (void)response.failureMessage(u"فشل"_s); });
     refusesOrReads([&] { (void)response.jsonObject(); });
 
     refusesOrReads([&] {
@@ -140,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         deep.statusCode = 400;
         deep.headers.insert("content-type", "application/json");
         deep.body = QByteArray::fromStdString("{\"detail\": " + nested + "}");
-        refusesOrReads([&] { (void)deep.failureMessage(QStringLiteral("فشل")); });
+        refusesOrReads([&] { (void)deep.failureMessage(u"فشل"_s); });
         refusesOrReads([&] { (void)deep.jsonObject(); });
     }
 

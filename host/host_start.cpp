@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 void prepareHostApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("corvantile"));
+    QApplication::setApplicationName(u"corvantile"_s);
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

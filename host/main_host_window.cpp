@@ -1,7 +1,9 @@
 #include "main_host_window.h"
 
+using namespace Qt::StringLiterals;
+
 MainHostWindow::MainHostWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("mainHostWindow"));
+    setObjectName(u"mainHostWindow"_s);
 }

@@ -14,6 +14,8 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcHost, "corvantile.host")
 
 using platform::PluginRegistry;
@@ -21,7 +23,7 @@ using platform::PluginRegistry;
 std::vector<NativeServiceRegistration> nativeServiceRegistrations()
 {
     return {
-        {QStringLiteral("FilePickerPlugin"),
+        {u"FilePickerPlugin"_s,
             [](PluginRegistry &registry) {
                 auto dialogs = std::make_shared<platform::QtFileDialogs>();
                 registry.put<platform::FilePickerService>(dialogs);
@@ -29,32 +31,32 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
             }},
         // There is no push provider to connect to on the desktop; the messaging plugin below registers the
         // state that says so.
-        {QStringLiteral("PushCorePlugin"),
+        {u"PushCorePlugin"_s,
             [](PluginRegistry &) { qCDebug(lcHost) << "PushCorePlugin: no push provider on this platform"; }},
-        {QStringLiteral("PushMessagingPlugin"),
+        {u"PushMessagingPlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::PushMessagingService>(std::make_shared<platform::UnavailablePushMessaging>());
             }},
-        {QStringLiteral("LocationPlugin"),
+        {u"LocationPlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
             }},
-        {QStringLiteral("ImageCacheDatabasePlugin"),
+        {u"ImageCacheDatabasePlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::ImageCacheService>(
                     std::make_shared<platform::DiskImageCache>(platform::DiskImageCache::defaultDirectory()));
             }},
-        {QStringLiteral("UrlLauncherPlugin"),
+        {u"UrlLauncherPlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::UrlLauncherService>(std::make_shared<platform::DesktopUrlLauncher>());
             }},
         // The face photo flows need a camera; it finds out on use whether the computer has one.
-        {QStringLiteral("CameraPlugin"),
+        {u"CameraPlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
             }},
         // Whether a secret service answers is found out when the session is loaded.
-        {QStringLiteral("SecretStorePlugin"),
+        {u"SecretStorePlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::SecretStoreService>(
                     std::make_shared<platform::QtKeychainSecretStore>(QCoreApplication::applicationName()));

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 Q_LOGGING_CATEGORY(lcCalendar, "corvantile.calendar")
@@ -34,11 +36,11 @@ CalendarDialogOptions normalised(CalendarDialogOptions options)
         options.initialDate = options.firstDate;
     options.initialDate = std::clamp(options.initialDate, options.firstDate, options.lastDate);
     if (options.helpText.isEmpty())
-        options.helpText = QStringLiteral("اختيار التاريخ");
+        options.helpText = u"اختيار التاريخ"_s;
     if (options.cancelText.isEmpty())
-        options.cancelText = QStringLiteral("إلغاء");
+        options.cancelText = u"إلغاء"_s;
     if (options.confirmText.isEmpty())
-        options.confirmText = QStringLiteral("حسنًا");
+        options.confirmText = u"حسنًا"_s;
     return options;
 }
 
@@ -55,42 +57,40 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
 {
     const QLocale locale = calendarLocale();
     const QString accent = _options.accent.name();
-    setObjectName(QStringLiteral("calendarDialog"));
+    setObjectName(u"calendarDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setLocale(locale);
     setAttribute(Qt::WA_StyledBackground);
     setMinimumHeight(440);
-    setStyleSheet(QStringLiteral(
-        "#calendarDialog { background: white; border-radius: 16px; }"
-        "#calendarHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
-        "#calendarHeader QLabel { color: white; background: transparent; }"
-        "#calendarHelpText { font-size: 12px; }"
-        "#calendarSelectedDate { font-size: 24px; font-weight: bold; }"
-        "#calendar QWidget#qt_calendar_navigationbar { background: white; }"
-        "#calendar QToolButton { color: #1E293B; background: transparent; font-weight: bold; padding: 4px; }"
-        "#calendar QAbstractItemView { background: white; color: #1E293B; selection-background-color: %1;"
-        " selection-color: white; outline: 0; }"
-        "#calendar QAbstractItemView:disabled { color: #CBD5E1; }"
-        "#calendarDialog QPushButton { color: %1; background: transparent; border: none; font-weight: bold;"
-        " padding: 8px 14px; }"
-        "#calendarDialog QPushButton:hover { background: %2; border-radius: 8px; }")
-                      .arg(accent,
-                          QColor(_options.accent.red(), _options.accent.green(), _options.accent.blue(), 28)
-                              .name(QColor::HexArgb)));
+    setStyleSheet(
+        u"#calendarDialog { background: white; border-radius: 16px; }"
+        u"#calendarHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
+        u"#calendarHeader QLabel { color: white; background: transparent; }"
+        u"#calendarHelpText { font-size: 12px; }"
+        u"#calendarSelectedDate { font-size: 24px; font-weight: bold; }"
+        u"#calendar QWidget#qt_calendar_navigationbar { background: white; }"
+        u"#calendar QToolButton { color: #1E293B; background: transparent; font-weight: bold; padding: 4px; }"
+        u"#calendar QAbstractItemView { background: white; color: #1E293B; selection-background-color: %1;"
+        u" selection-color: white; outline: 0; }"
+        u"#calendar QAbstractItemView:disabled { color: #CBD5E1; }"
+        u"#calendarDialog QPushButton { color: %1; background: transparent; border: none; font-weight: bold;"
+        u" padding: 8px 14px; }"
+        u"#calendarDialog QPushButton:hover { background: %2; border-radius: 8px; }"_s.arg(accent,
+            QColor(_options.accent.red(), _options.accent.green(), _options.accent.blue(), 28).name(QColor::HexArgb)));
 
     auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("calendarHeader"));
+    header->setObjectName(u"calendarHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 16, 24, 12);
-    _help->setObjectName(QStringLiteral("calendarHelpText"));
-    _selection->setObjectName(QStringLiteral("calendarSelectedDate"));
+    _help->setObjectName(u"calendarHelpText"_s);
+    _selection->setObjectName(u"calendarSelectedDate"_s);
     for (QLabel *label : {_help, _selection})
         label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     headerLayout->addWidget(_help);
     headerLayout->addWidget(_selection);
 
-    _calendar->setObjectName(QStringLiteral("calendar"));
+    _calendar->setObjectName(u"calendar"_s);
     _calendar->setLocale(locale);
     _calendar->setLayoutDirection(Qt::RightToLeft);
     _calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
@@ -106,13 +106,13 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
         _calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), days);
 
     // Plain arrows in place of the style's icons. Right to left, the previous month sits on the right.
-    if (auto *previous = _calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
+    if (auto *previous = _calendar->findChild<QToolButton *>(u"qt_calendar_prevmonth"_s))
         previous->setArrowType(Qt::RightArrow);
-    if (auto *next = _calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
+    if (auto *next = _calendar->findChild<QToolButton *>(u"qt_calendar_nextmonth"_s))
         next->setArrowType(Qt::LeftArrow);
 
-    _cancel->setObjectName(QStringLiteral("cancelButton"));
-    _confirm->setObjectName(QStringLiteral("confirmButton"));
+    _cancel->setObjectName(u"cancelButton"_s);
+    _confirm->setObjectName(u"confirmButton"_s);
     for (QPushButton *button : {_cancel, _confirm})
         button->setCursor(Qt::PointingHandCursor);
     auto *buttons = new QHBoxLayout;
@@ -181,7 +181,7 @@ void CalendarDialog::setSelectedDate(QDate date)
 
 void CalendarDialog::_showSelection()
 {
-    _selection->setText(calendarLocale().toString(selectedDate(), QStringLiteral("dddd، d MMMM")));
+    _selection->setText(calendarLocale().toString(selectedDate(), u"dddd، d MMMM"_s));
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 DiskImageCache::DiskImageCache(QString directory, qint64 maximumBytes)
@@ -18,7 +20,7 @@ DiskImageCache::DiskImageCache(QString directory, qint64 maximumBytes)
 
 QString DiskImageCache::defaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/images"_s;
 }
 
 QAbstractNetworkCache *DiskImageCache::createCache(QObject *parent) const

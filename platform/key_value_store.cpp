@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcStore, "corvantile.store")
 
 namespace platform {
@@ -71,7 +73,7 @@ KeyValueStore &KeyValueStore::openDefault(const QString &path)
 
 QString KeyValueStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/store.json"_s;
 }
 
 QString KeyValueStore::movedAsidePath() const
@@ -199,11 +201,11 @@ void KeyValueStore::_load()
     file.close();
     auto parsed = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (parsed.is_discarded()) {
-        _moveAside(QStringLiteral("not valid JSON"));
+        _moveAside(u"not valid JSON"_s);
         return;
     }
     if (!parsed.is_object()) {
-        _moveAside(QStringLiteral("not a JSON object"));
+        _moveAside(u"not a JSON object"_s);
         return;
     }
     _values = std::move(parsed);
@@ -211,10 +213,10 @@ void KeyValueStore::_load()
 
 void KeyValueStore::_moveAside(const QString &reason)
 {
-    const QString stamp = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = _path + QStringLiteral(".corrupt-") + stamp;
+    const QString stamp = Clock::nowUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    QString target = _path + u".corrupt-"_s + stamp;
     for (int attempt = 2; QFileInfo::exists(target); ++attempt)
-        target = _path + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(attempt);
+        target = _path + u".corrupt-"_s + stamp + u'-' + QString::number(attempt);
     if (QFile::rename(_path, target)) {
         _movedAsidePath = target;
         qCWarning(lcStore) << "store file" << _path << "is" << reason << "- moved it to" << target

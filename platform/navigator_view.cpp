@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 NavigatorView::NavigatorView(SnackbarQueue &snackbars, QWidget *parent)
@@ -19,9 +21,9 @@ NavigatorView::NavigatorView(SnackbarQueue &snackbars, QWidget *parent)
     , _pages(new QStackedWidget(this))
     , _snackbar(new SnackbarWidget(this))
 {
-    setObjectName(QStringLiteral("navigatorView"));
+    setObjectName(u"navigatorView"_s);
     setLayoutDirection(Qt::RightToLeft);
-    _pages->setObjectName(QStringLiteral("pageStack"));
+    _pages->setObjectName(u"pageStack"_s);
     connect(&_snackbars, &SnackbarQueue::currentChanged, this, &NavigatorView::_onSnackbarChanged);
     connect(_snackbar, &SnackbarWidget::actionPressed, &_snackbars, &SnackbarQueue::dismissCurrent);
 }

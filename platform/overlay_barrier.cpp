@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 OverlayBarrier::OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions &options, QWidget *parent)
@@ -16,7 +18,7 @@ OverlayBarrier::OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions
     , _content(content)
     , _options(options)
 {
-    setObjectName(kind == Kind::Dialog ? QStringLiteral("dialogBarrier") : QStringLiteral("bottomSheetBarrier"));
+    setObjectName(kind == Kind::Dialog ? u"dialogBarrier"_s : u"bottomSheetBarrier"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 ProgressRing::ProgressRing(QWidget *parent)
     : QWidget(parent)
     , _timer(new Timer(this))
 {
-    setObjectName(QStringLiteral("progressRing"));
+    setObjectName(u"progressRing"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(_timer, &Timer::timeout, this, [this] {
         _angle = (_angle + kTurnDegreesPerStep) % 360;

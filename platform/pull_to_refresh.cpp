@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 PullToRefresh::PullToRefresh(QAbstractScrollArea *list, RefreshAction onRefresh, QWidget *parent)
@@ -34,13 +36,13 @@ PullToRefresh::~PullToRefresh() = default;
 
 void PullToRefresh::_setUp()
 {
-    setObjectName(QStringLiteral("pullToRefresh"));
+    setObjectName(u"pullToRefresh"_s);
     setFocusPolicy(Qt::ClickFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
     _indicator = new ProgressRing(this);
-    _indicator->setObjectName(QStringLiteral("refreshIndicator"));
+    _indicator->setObjectName(u"refreshIndicator"_s);
     _indicator->setDiscColor(Qt::white);
     _indicator->resize(kIndicatorSize, kIndicatorSize);
     _indicator->hide();

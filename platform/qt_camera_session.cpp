@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,7 @@ QCameraFormat closestFormat(const QCameraDevice &device, QSize wanted)
 
 CameraError::Kind kindOf(QCamera::Error error, const QString &message)
 {
-    if (error == QCamera::CameraError && message.contains(QStringLiteral("permission"), Qt::CaseInsensitive))
+    if (error == QCamera::CameraError && message.contains(u"permission"_s, Qt::CaseInsensitive))
         return CameraError::Kind::PermissionDenied;
     return CameraError::Kind::Failed;
 }
@@ -131,7 +133,7 @@ QCoro::Task<> QtCameraSession::start()
     if (_camera->isActive())
         outcome.succeed();
     if (!outcome.done && !co_await qCoro(&outcome, &Outcome::finished, startLimit))
-        outcome.finish(CameraError::Kind::Failed, QStringLiteral("the camera did not start in time"));
+        outcome.finish(CameraError::Kind::Failed, u"the camera did not start in time"_s);
     if (outcome.failed)
         throw CameraError(outcome.errorKind, outcome.errorMessage.toStdString());
 }
@@ -155,7 +157,7 @@ QCoro::Task<QImage> QtCameraSession::captureStill()
     if (wanted == -1)
         throw CameraError(CameraError::Kind::Failed, _imageCapture->errorString().toStdString());
     if (!outcome.done && !co_await qCoro(&outcome, &Outcome::finished, captureLimit))
-        outcome.finish(CameraError::Kind::Failed, QStringLiteral("the camera took no picture in time"));
+        outcome.finish(CameraError::Kind::Failed, u"the camera took no picture in time"_s);
     if (outcome.failed)
         throw CameraError(outcome.errorKind, outcome.errorMessage.toStdString());
     if (outcome.image.isNull())

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -40,8 +42,8 @@ QStringList QtFileDialogs::nameFilters(const QList<FileFilter> &filters)
     for (const FileFilter &filter : filters) {
         QStringList patterns;
         for (const QString &extension : filter.extensions)
-            patterns.append(QStringLiteral("*.") + extension);
-        result.append(QStringLiteral("%1 (%2)").arg(filter.label, patterns.join(u' ')));
+            patterns.append(u"*."_s + extension);
+        result.append(u"%1 (%2)"_s.arg(filter.label, patterns.join(u' ')));
     }
     return result;
 }

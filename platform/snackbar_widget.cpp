@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -13,11 +15,7 @@ const QColor kDefaultBackground(30, 41, 59, 235);
 
 QString cssColor(const QColor &color)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
+    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
 }
 
 } // namespace
@@ -28,12 +26,12 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
     , _message(new QLabel(this))
     , _action(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("snackbar"));
+    setObjectName(u"snackbar"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     _applyColors(kDefaultBackground, Qt::white);
-    _title->setObjectName(QStringLiteral("snackbarTitle"));
-    _message->setObjectName(QStringLiteral("snackbarMessage"));
+    _title->setObjectName(u"snackbarTitle"_s);
+    _message->setObjectName(u"snackbarMessage"_s);
     QFont titleFont = _title->font();
     titleFont.setBold(true);
     _title->setFont(titleFont);
@@ -41,7 +39,7 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    _action->setObjectName(QStringLiteral("snackbarAction"));
+    _action->setObjectName(u"snackbarAction"_s);
     _action->setFlat(true);
     _action->setCursor(Qt::PointingHandCursor);
     _action->hide();
@@ -84,11 +82,10 @@ void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)
         return;
     _background = background;
     _text = text;
-    setStyleSheet(
-        QStringLiteral("#snackbar { background: %1; border-radius: 12px; }"
-                       "#snackbar QLabel { color: %2; background: transparent; }"
-                       "#snackbarAction { color: %2; background: transparent; border: none; font-weight: bold; }")
-            .arg(cssColor(background), cssColor(text)));
+    setStyleSheet(u"#snackbar { background: %1; border-radius: 12px; }"
+                  u"#snackbar QLabel { color: %2; background: transparent; }"
+                  u"#snackbarAction { color: %2; background: transparent; border: none; font-weight: bold; }"_s.arg(
+                      cssColor(background), cssColor(text)));
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcTileMap, "corvantile.map")
 
 namespace platform {
@@ -179,9 +181,9 @@ void TileMapView::_cameraMoved()
 QUrl TileMapView::tileUrl(int z, int x, int y) const
 {
     QString address = _urlTemplate;
-    address.replace(QStringLiteral("{z}"), QString::number(z));
-    address.replace(QStringLiteral("{x}"), QString::number(wrapColumn(x, z)));
-    address.replace(QStringLiteral("{y}"), QString::number(y));
+    address.replace(u"{z}"_s, QString::number(z));
+    address.replace(u"{x}"_s, QString::number(wrapColumn(x, z)));
+    address.replace(u"{y}"_s, QString::number(y));
     return QUrl(address);
 }
 
@@ -259,7 +261,7 @@ void TileMapView::_fetch(const Tile &tile)
     if (!_cacheReady) {
         _cacheReady = true;
         const QString directory = _cacheDirectory.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles")
+            ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/tiles"_s
             : _cacheDirectory;
         try {
             _network.setCache(DiskImageCache(directory, kDiskCacheBytes).createCache(&_network));

@@ -1,10 +1,12 @@
 #include "platform/unavailable_push_messaging.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 QString UnavailablePushMessaging::unavailableReason() const
 {
-    return QStringLiteral("push messaging is not available on this platform");
+    return u"push messaging is not available on this platform"_s;
 }
 
 QCoro::Task<> UnavailablePushMessaging::syncDevice(bool)

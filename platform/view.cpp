@@ -12,6 +12,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -50,7 +52,7 @@ void View::rebuild()
     _subscriptions.clear();
 
     auto *fresh = new QWidget(this);
-    fresh->setObjectName(QStringLiteral("viewContent"));
+    fresh->setObjectName(u"viewContent"_s);
     QList<const ObservableBase *> reads;
     {
         std::optional<ControllerRegistry::RouteScope> scope;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 AddEmployeeBinding::~AddEmployeeBinding() = default;
@@ -14,9 +16,9 @@ AddEmployeeBinding::~AddEmployeeBinding() = default;
 void AddEmployeeBinding::dependencies(const QVariant &argument)
 {
     AddEmployeeRoute route;
-    route.employeeId = RouteArguments::text(argument, QStringLiteral("employee_id"));
-    route.copyFromEmployeeId = RouteArguments::text(argument, QStringLiteral("copy_from_employee_id"));
-    route.branchId = RouteArguments::text(argument, QStringLiteral("branch_id"));
+    route.employeeId = RouteArguments::text(argument, u"employee_id"_s);
+    route.copyFromEmployeeId = RouteArguments::text(argument, u"copy_from_employee_id"_s);
+    route.branchId = RouteArguments::text(argument, u"branch_id"_s);
     platform::ControllerRegistry::instance().putFresh(std::make_unique<AddEmployeeController>(route));
 }
 

@@ -8,13 +8,15 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 DailyTasksSummaryBinding::~DailyTasksSummaryBinding() = default;
 
 void DailyTasksSummaryBinding::dependencies(const QVariant &argument)
 {
-    const QString branchId = argument.toMap().value(QStringLiteral("branch_id")).toString().trimmed();
+    const QString branchId = argument.toMap().value(u"branch_id"_s).toString().trimmed();
     platform::ControllerRegistry::instance().putFresh(std::make_unique<DailyTasksSummaryController>(
         branchId.isEmpty() ? std::nullopt : std::optional<QString>(branchId)));
 }

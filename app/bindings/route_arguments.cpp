@@ -8,11 +8,13 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kDash = QStringLiteral("—");
+const QString kDash = u"—"_s;
 
 QVariantMap mapOf(const QVariant &argument)
 {
@@ -39,7 +41,7 @@ std::optional<QString> RouteArguments::text(const QVariant &argument, const QStr
         return std::nullopt;
     switch (found->typeId()) {
     case QMetaType::Bool:
-        return found->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return found->toBool() ? u"true"_s : u"false"_s;
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(found->toDouble(), 'g', QLocale::FloatingPointShortest);
@@ -83,8 +85,8 @@ std::optional<BranchItem> RouteArguments::branch(const QVariant &argument)
 RouteArguments::InstantFingerprintVerify RouteArguments::instantFingerprintVerify(const QVariant &argument)
 {
     InstantFingerprintVerify read;
-    read.assignmentId = text(argument, QStringLiteral("assignment_id")).value_or(QString());
-    const QVariant seconds = mapOf(argument).value(QStringLiteral("remaining_seconds"));
+    read.assignmentId = text(argument, u"assignment_id"_s).value_or(QString());
+    const QVariant seconds = mapOf(argument).value(u"remaining_seconds"_s);
     switch (seconds.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -106,33 +108,31 @@ RouteArguments::InstantFingerprintVerify RouteArguments::instantFingerprintVerif
 
 QVariant RouteArguments::branchAdmin(const QVariant &argument)
 {
-    const QVariant admin = mapOf(argument).value(QStringLiteral("admin"));
+    const QVariant admin = mapOf(argument).value(u"admin"_s);
     return admin.isNull() ? QVariant() : admin;
 }
 
 RouteArguments::AccountPermissions RouteArguments::accountPermissions(const QVariant &argument)
 {
-    return AccountPermissions {
-        text(argument, QStringLiteral("branch_admin_user_id")), text(argument, QStringLiteral("employee_id"))};
+    return AccountPermissions {text(argument, u"branch_admin_user_id"_s), text(argument, u"employee_id"_s)};
 }
 
 RouteArguments::FinancialProfile RouteArguments::financialProfile(const QVariant &argument)
 {
-    return FinancialProfile {text(argument, QStringLiteral("employee_id")).value_or(QString()),
-        text(argument, QStringLiteral("name")).value_or(kDash), text(argument, QStringLiteral("role")).value_or(kDash),
-        text(argument, QStringLiteral("profile_image_url"))};
+    return FinancialProfile {text(argument, u"employee_id"_s).value_or(QString()),
+        text(argument, u"name"_s).value_or(kDash), text(argument, u"role"_s).value_or(kDash),
+        text(argument, u"profile_image_url"_s)};
 }
 
 RouteArguments::LeaveLog RouteArguments::leaveLog(const QVariant &argument)
 {
-    return LeaveLog {trimmedText(argument, QStringLiteral("employee_id")),
-        trimmedText(argument, QStringLiteral("name")), trimmedText(argument, QStringLiteral("role"))};
+    return LeaveLog {
+        trimmedText(argument, u"employee_id"_s), trimmedText(argument, u"name"_s), trimmedText(argument, u"role"_s)};
 }
 
 RouteArguments::SalaryPayout RouteArguments::salaryPayout(const QVariant &argument)
 {
-    return SalaryPayout {text(argument, QStringLiteral("employee_id")).value_or(QString()).trimmed(),
-        text(argument, QStringLiteral("name"))};
+    return SalaryPayout {text(argument, u"employee_id"_s).value_or(QString()).trimmed(), text(argument, u"name"_s)};
 }
 
 TaskHistoryEmployeeData RouteArguments::placeholderTaskLogEmployee()

@@ -6,11 +6,13 @@
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 void showAlert(const QString &message, std::chrono::milliseconds duration)
 {
-    showAlert(appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message, duration);
+    showAlert(appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message, duration);
 }
 
 void showAlert(const QString &title, const QString &message, std::chrono::milliseconds duration)

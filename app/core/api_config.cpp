@@ -2,6 +2,8 @@
 
 #include "core/build_config.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -37,8 +39,7 @@ void ApiConfig::setBaseUrlForTesting(const QString &url)
 QString ApiConfig::tileUrlTemplate()
 {
     const QString &override = state().baseUrlOverride;
-    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate)
-                              : override + QStringLiteral("/tiles/{z}/{x}/{y}.png");
+    return override.isEmpty() ? QString::fromUtf8(build::kTileUrlTemplate) : override + u"/tiles/{z}/{x}/{y}.png"_s;
 }
 
 QString ApiConfig::geocoderBaseUrl()

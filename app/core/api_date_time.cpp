@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -13,8 +15,8 @@ namespace {
 const QRegularExpression &pattern()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)"
-                       R"((?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));
+        uR"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)"
+        uR"((?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"_s);
     return re;
 }
 

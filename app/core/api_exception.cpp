@@ -1,5 +1,7 @@
 #include "core/api_exception.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 ApiException::ApiException(const QString &message)
@@ -9,7 +11,7 @@ ApiException::ApiException(const QString &message)
 
 QString ApiException::toString() const
 {
-    return QStringLiteral("Exception: ") + _message;
+    return u"Exception: "_s + _message;
 }
 
 } // namespace corvantile

@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -37,8 +39,7 @@ QString decodeStrict(QStringDecoder &decoder, const QByteArray &bytes, const QBy
 {
     QString result = decoder.decode(bytes);
     if (decoder.hasError())
-        throw ApiParseError(
-            QStringLiteral("استجابة غير صالحة من الخادم: نص غير صالح بترميز ") + QString::fromLatin1(charset));
+        throw ApiParseError(u"استجابة غير صالحة من الخادم: نص غير صالح بترميز "_s + QString::fromLatin1(charset));
     return result;
 }
 
@@ -69,8 +70,7 @@ QString ApiResponse::text() const
         return QString::fromLatin1(body);
     QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        throw ApiParseError(
-            QStringLiteral("استجابة غير صالحة من الخادم: ترميز غير معروف ") + QString::fromLatin1(charset));
+        throw ApiParseError(u"استجابة غير صالحة من الخادم: ترميز غير معروف "_s + QString::fromLatin1(charset));
     return decodeStrict(decoder, body, charset);
 }
 
@@ -101,7 +101,7 @@ QString ApiResponse::failureMessage(const QString &fallback) const
     }
     if (detail)
         return *detail;
-    return fallback + QStringLiteral(" (") + QString::number(statusCode) + QLatin1Char(')');
+    return fallback + u" ("_s + QString::number(statusCode) + QLatin1Char(')');
 }
 
 void ApiResponse::requireSuccess(const QString &fallback, SuccessStatus accepted) const

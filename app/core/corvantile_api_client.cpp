@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcApiClient, "corvantile.api", QtWarningMsg)
 
 namespace corvantile {
@@ -126,7 +128,7 @@ std::optional<QString> parseFastApiDetail(const QString &body)
 QString pathSegment(const QString &id)
 {
     if (id.isEmpty())
-        throw ApiException(QStringLiteral("معرّف فارغ: لا يمكن إرسال الطلب"));
+        throw ApiException(u"معرّف فارغ: لا يمكن إرسال الطلب"_s);
     return QString::fromLatin1(id.toUtf8().toPercentEncoding());
 }
 
@@ -215,14 +217,14 @@ QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QStrin
     const QString fileName = QFileInfo(filePath).fileName();
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
-        throw ApiTransportError(QStringLiteral("تعذّرت قراءة الملف: ") + fileName);
+        throw ApiTransportError(u"تعذّرت قراءة الملف: "_s + fileName);
 
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader(QByteArrayLiteral("Content-Disposition"),
         QByteArrayLiteral("form-data; name=\"file\"; filename=\"") + quotedFileName(fileName) + '"');
     part.setRawHeader(QByteArrayLiteral("Content-Type"),
-        _mediaTypeForProfileImagePath(filePath).value_or(QStringLiteral("image/jpeg")).toLatin1());
+        _mediaTypeForProfileImagePath(filePath).value_or(u"image/jpeg"_s).toLatin1());
     part.setBodyDevice(file.get());
     file.release()->setParent(multipart.get());
     multipart->append(part);
@@ -255,7 +257,7 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
 
     if (!(co_await replyEnded(*rawReply)).toBool()) {
         (void)reply.release();
-        throw ApiTransportError(QStringLiteral("Operation canceled"));
+        throw ApiTransportError(u"Operation canceled"_s);
     }
     timer.stop();
 
@@ -285,12 +287,12 @@ QCoro::Task<> CorvantileApiClient::_maybeHandleUnauthorized(const ApiResponse &r
 std::optional<QString> CorvantileApiClient::_mediaTypeForProfileImagePath(const QString &filePath)
 {
     const QString lower = filePath.toLower();
-    if (lower.endsWith(QStringLiteral(".png")))
-        return QStringLiteral("image/png");
-    if (lower.endsWith(QStringLiteral(".webp")))
-        return QStringLiteral("image/webp");
-    if (lower.endsWith(QStringLiteral(".jpg")) || lower.endsWith(QStringLiteral(".jpeg")))
-        return QStringLiteral("image/jpeg");
+    if (lower.endsWith(u".png"_s))
+        return u"image/png"_s;
+    if (lower.endsWith(u".webp"_s))
+        return u"image/webp"_s;
+    if (lower.endsWith(u".jpg"_s) || lower.endsWith(u".jpeg"_s))
+        return u"image/jpeg"_s;
     return std::nullopt;
 }
 

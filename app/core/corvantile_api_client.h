@@ -30,11 +30,13 @@ class QNetworkReply;
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Query parameters in the order they are written; form-encoded (UTF-8, a blank as "+").
 using ApiQuery = QList<std::pair<QString, QString>>;
 using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
-inline const QString kTimeoutMessage = QStringLiteral("انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
+inline const QString kTimeoutMessage = u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s;
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);

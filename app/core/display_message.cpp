@@ -2,11 +2,13 @@
 
 #include "core/api_exception.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString withoutExceptionPrefix(QString text)
 {
-    static const QString prefix = QStringLiteral("Exception: ");
+    static const QString prefix = u"Exception: "_s;
     if (const qsizetype at = text.indexOf(prefix); at >= 0)
         text.remove(at, prefix.size());
     return text;

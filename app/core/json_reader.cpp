@@ -3,13 +3,15 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::json {
 
 namespace {
 
 const QString &invalidAnswer()
 {
-    static const QString text = QStringLiteral("استجابة غير صالحة من الخادم");
+    static const QString text = u"استجابة غير صالحة من الخادم"_s;
     return text;
 }
 
@@ -78,29 +80,29 @@ void throwTypeError(std::string_view key, const char *expected)
     const std::string_view kind(expected);
     QString what;
     if (kind == "number")
-        what = QStringLiteral("يجب أن يكون رقماً");
+        what = u"يجب أن يكون رقماً"_s;
     else if (kind == "list")
-        what = QStringLiteral("يجب أن يكون قائمة");
+        what = u"يجب أن يكون قائمة"_s;
     else if (kind == "boolean")
-        what = QStringLiteral("يجب أن يكون قيمة منطقية");
+        what = u"يجب أن يكون قيمة منطقية"_s;
     else if (kind == "object")
-        what = QStringLiteral("يجب أن يكون كائناً");
+        what = u"يجب أن يكون كائناً"_s;
     else if (kind == "element-object")
-        what = QStringLiteral("يجب أن تكون عناصره كائنات");
+        what = u"يجب أن تكون عناصره كائنات"_s;
     else
-        what = QStringLiteral("خارج المدى المقبول");
-    throw ApiParseError(invalidAnswer() + QStringLiteral(": الحقل \"") + name + QStringLiteral("\" ") + what);
+        what = u"خارج المدى المقبول"_s;
+    throw ApiParseError(invalidAnswer() + u": الحقل \""_s + name + u"\" "_s + what);
 }
 
 Json parse(std::string_view utf8)
 {
     // Copying, printing and comparing a value recurse once per level: a hostile nesting must not reach them.
     if (tooDeep(utf8))
-        throw ApiParseError(invalidAnswer() + QStringLiteral(": تداخل أعمق من المسموح"));
+        throw ApiParseError(invalidAnswer() + u": تداخل أعمق من المسموح"_s);
     try {
         return Json::parse(utf8.begin(), utf8.end());
     } catch (const Json::exception &error) {
-        throw ApiParseError(invalidAnswer() + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        throw ApiParseError(invalidAnswer() + u": "_s + QString::fromUtf8(error.what()));
     }
 }
 
@@ -121,7 +123,7 @@ Json parseObject(std::string_view utf8)
 void requireObject(const Json &value)
 {
     if (!value.is_object())
-        throw ApiParseError(invalidAnswer() + QStringLiteral(": المتوقع كائن JSON"));
+        throw ApiParseError(invalidAnswer() + u": المتوقع كائن JSON"_s);
 }
 
 const Json *find(const Json &obj, std::string_view key)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString groupedWholeAmount(double amount)
@@ -23,7 +25,7 @@ QString groupedWholeAmount(double amount)
 
 namespace {
 
-const QString kDinarSuffix = QStringLiteral(" د.ع");
+const QString kDinarSuffix = u" د.ع"_s;
 
 } // namespace
 
@@ -39,19 +41,19 @@ QString formatSignedMoney(bool positive, double amount)
 {
     if (amount == 0)
         return formatMoney(0);
-    return (positive && amount > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + formatMoney(amount);
+    return (positive && amount > 0 ? u"+ "_s : u"- "_s) + formatMoney(amount);
 }
 
 QString formatMoneyKeepingMinus(double amount)
 {
     const bool negative = groupedWholeAmount(amount).startsWith(u'-');
-    return negative ? QStringLiteral("- ") + formatMoney(amount) : formatMoney(amount);
+    return negative ? u"- "_s + formatMoney(amount) : formatMoney(amount);
 }
 
 QString formatSalaryAmount(std::optional<double> amount)
 {
     if (!amount)
-        return QStringLiteral("—");
+        return u"—"_s;
     return groupedWholeAmount(*amount);
 }
 

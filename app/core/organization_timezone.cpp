@@ -2,15 +2,17 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
 QString isoOf(const QDateTime &utc, int microseconds)
 {
-    QString text = utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    QString text = utc.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
     if (microseconds != 0)
-        text += QStringLiteral("%1").arg(microseconds, 3, 10, QLatin1Char('0'));
+        text += u"%1"_s.arg(microseconds, 3, 10, QLatin1Char('0'));
     return text + QLatin1Char('Z');
 }
 

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 Q_LOGGING_CATEGORY(lcSession, "corvantile.session")
@@ -36,13 +38,13 @@ TokenPlace &place()
 void keepTokenInBox(const QString &detail)
 {
     place() = {};
-    qCInfo(lcSession).noquote()
-        << QStringLiteral("no secret store answered (%1); the access token stays in the local store").arg(detail);
+    qCInfo(lcSession).noquote() << u"no secret store answered (%1); the access token stays in the local store"_s.arg(
+        detail);
 }
 
 const QString &storeFailure()
 {
-    static const QString text = QStringLiteral("تعذّر حفظ بيانات الجلسة على الجهاز");
+    static const QString text = u"تعذّر حفظ بيانات الجلسة على الجهاز"_s;
     return text;
 }
 
@@ -67,7 +69,7 @@ QCoro::Task<> TokenStorage::load()
     place() = {};
     auto secrets = platform::PluginRegistry::instance().find<SecretStoreService>();
     if (!secrets) {
-        keepTokenInBox(QStringLiteral("none on this system"));
+        keepTokenInBox(u"none on this system"_s);
         co_return;
     }
     const SecretStoreService::Answer found = co_await secrets->read(kAccessTokenKey);

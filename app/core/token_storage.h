@@ -10,6 +10,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The signed-in session. The access token lives in the system's secret store, with a copy in memory that every
 // request reads; where no secret store answers it stays in the key-value store's default box, as the other four
 // session keys always do. Read the token through accessToken(), never from the box.
@@ -18,11 +20,11 @@ class TokenStorage final
 public:
     TokenStorage() = delete;
 
-    static inline const QString kAccessTokenKey = QStringLiteral("corvantile_access_token");
-    static inline const QString kUserRoleKey = QStringLiteral("corvantile_user_role");
-    static inline const QString kUserEmailKey = QStringLiteral("corvantile_user_email");
-    static inline const QString kUserIdKey = QStringLiteral("corvantile_user_id");
-    static inline const QString kOrgIdKey = QStringLiteral("corvantile_org_id");
+    static inline const QString kAccessTokenKey = u"corvantile_access_token"_s;
+    static inline const QString kUserRoleKey = u"corvantile_user_role"_s;
+    static inline const QString kUserEmailKey = u"corvantile_user_email"_s;
+    static inline const QString kUserIdKey = u"corvantile_user_id"_s;
+    static inline const QString kOrgIdKey = u"corvantile_org_id"_s;
 
     // Reads the token from the secret store once at start-up, before anything asks for it, and moves a token left
     // in the box into the secret store. Without a secret store that answers, the token is read from the box.

@@ -4,6 +4,8 @@
 
 namespace corvantile::roles {
 
+using namespace Qt::StringLiterals;
+
 // The roles the server gives a signed-in user ("role" of the profile and of the sign-in answer).
 inline constexpr QStringView orgAdmin = u"org_admin";
 inline constexpr QStringView branchAdmin = u"branch_admin";
@@ -41,11 +43,11 @@ inline constexpr QStringView appAdmin = u"app_admin";
 [[nodiscard]] inline QString label(const QString &role)
 {
     if (isOrgAdmin(role))
-        return QStringLiteral("مدير المؤسسة");
+        return u"مدير المؤسسة"_s;
     if (isBranchAdmin(role))
-        return QStringLiteral("مدير الفرع");
+        return u"مدير الفرع"_s;
     if (isEmployee(role))
-        return QStringLiteral("موظف");
+        return u"موظف"_s;
     return role;
 }
 

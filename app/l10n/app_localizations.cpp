@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 bool AppLocalizations::isCkb() const
@@ -29,10 +31,9 @@ const AppLocalizations &lookupAppLocalizations(const QLocale &locale)
     default:
         break;
     }
-    throw std::invalid_argument(QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\". "
-                                               "This is likely a fault in the generated localisation code; please "
-                                               "report it with a small program that reproduces it.")
-                                    .arg(locale.name())
+    throw std::invalid_argument(u"AppLocalizations.delegate failed to load unsupported locale \"%1\". "
+                                u"This is likely a fault in the generated localisation code; please "
+                                u"report it with a small program that reproduces it."_s.arg(locale.name())
                                     .toStdString());
 }
 

@@ -1,197 +1,197 @@
 #include "l10n/app_localizations_ar.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString AppLocalizationsAr::addEmpSalaryMonthly() const
 {
-    return QStringLiteral("شهري");
+    return u"شهري"_s;
 }
 
 QString AppLocalizationsAr::addEmpSalaryDaily() const
 {
-    return QStringLiteral("يومي");
+    return u"يومي"_s;
 }
 
 QString AppLocalizationsAr::addEmpSalaryMonthlyAmount() const
 {
-    return QStringLiteral("مقدار الراتب الشهري");
+    return u"مقدار الراتب الشهري"_s;
 }
 
 QString AppLocalizationsAr::addEmpSalaryDailyAmount() const
 {
-    return QStringLiteral("مقدار الأجر اليومي");
+    return u"مقدار الأجر اليومي"_s;
 }
 
 QString AppLocalizationsAr::addEmpFirstPayoutDate() const
 {
-    return QStringLiteral("تاريخ اول صرف");
+    return u"تاريخ اول صرف"_s;
 }
 
 QString AppLocalizationsAr::addEmpFirstPayoutHint() const
 {
-    return QStringLiteral("اضغط لاختيار التاريخ");
+    return u"اضغط لاختيار التاريخ"_s;
 }
 
 QString AppLocalizationsAr::addEmpArrivalTime() const
 {
-    return QStringLiteral("وقت الوصول");
+    return u"وقت الوصول"_s;
 }
 
 QString AppLocalizationsAr::addEmpDepartureTime() const
 {
-    return QStringLiteral("وقت المغادرة");
+    return u"وقت المغادرة"_s;
 }
 
 QString AppLocalizationsAr::addEmpOrgTimesHint() const
 {
-    return QStringLiteral(
-        "إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام");
+    return u"إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"_s;
 }
 
 QString AppLocalizationsAr::addEmpAutoIfpDeductionRuleEmpty() const
 {
-    return QStringLiteral("فارغ — عند انتهاء المهلة: (خصم الحضور/الدقيقة × مدة الاستجابة) دفعة واحدة.");
+    return u"فارغ — عند انتهاء المهلة: (خصم الحضور/الدقيقة × مدة الاستجابة) دفعة واحدة."_s;
 }
 
 QString AppLocalizationsAr::addEmpAutoIfpDeductionRuleZero() const
 {
-    return QStringLiteral("0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة.");
+    return u"0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة."_s;
 }
 
 QString AppLocalizationsAr::addEmpAutoIfpDeductionRuleFixed() const
 {
-    return QStringLiteral("مبلغ محدد — يُخصم هذا المبلغ مرة واحدة عند انتهاء المهلة.");
+    return u"مبلغ محدد — يُخصم هذا المبلغ مرة واحدة عند انتهاء المهلة."_s;
 }
 
 QString AppLocalizationsAr::ifpHeroTitle() const
 {
-    return QStringLiteral("طلب تحقق فوري من الموظفين");
+    return u"طلب تحقق فوري من الموظفين"_s;
 }
 
 QString AppLocalizationsAr::ifpHeroSubtitle() const
 {
-    return QStringLiteral(
-        "يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.");
+    return u"يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات."_s;
 }
 
 QString AppLocalizationsAr::ifpEmployeesLabel() const
 {
-    return QStringLiteral("الموظفون");
+    return u"الموظفون"_s;
 }
 
 QString AppLocalizationsAr::ifpEmployeesHint() const
 {
-    return QStringLiteral("اختر موظفاً واحداً أو أكثر، أو كل الموظفين");
+    return u"اختر موظفاً واحداً أو أكثر، أو كل الموظفين"_s;
 }
 
 QString AppLocalizationsAr::ifpDurationLabel() const
 {
-    return QStringLiteral("مدة الاستجابة");
+    return u"مدة الاستجابة"_s;
 }
 
 QString AppLocalizationsAr::ifpDurationHint() const
 {
-    return QStringLiteral("من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)");
+    return u"من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)"_s;
 }
 
 QString AppLocalizationsAr::ifpDeductionLabel() const
 {
-    return QStringLiteral("مبلغ الخصم (اختياري)");
+    return u"مبلغ الخصم (اختياري)"_s;
 }
 
 QString AppLocalizationsAr::ifpDeductionFieldHint() const
 {
-    return QStringLiteral("مثال: 5000");
+    return u"مثال: 5000"_s;
 }
 
 QString AppLocalizationsAr::ifpDeductionHint() const
 {
-    return QStringLiteral("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف");
+    return u"إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف"_s;
 }
 
 QString AppLocalizationsAr::ifpSubmit() const
 {
-    return QStringLiteral("إرسال البصمة الفورية");
+    return u"إرسال البصمة الفورية"_s;
 }
 
 QString AppLocalizationsAr::ifpSending() const
 {
-    return QStringLiteral("جاري الإرسال…");
+    return u"جاري الإرسال…"_s;
 }
 
 QString AppLocalizationsAr::ifpLogButton() const
 {
-    return QStringLiteral("سجل البصمة الفورية");
+    return u"سجل البصمة الفورية"_s;
 }
 
 QString AppLocalizationsAr::ifpLogSummaryTitle() const
 {
-    return QStringLiteral("نسبة المسجّلين");
+    return u"نسبة المسجّلين"_s;
 }
 
 QString AppLocalizationsAr::ifpLogSummarySubtitle() const
 {
-    return QStringLiteral("من إجمالي طلبات هذا اليوم");
+    return u"من إجمالي طلبات هذا اليوم"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatCompleted() const
 {
-    return QStringLiteral("مسجّل");
+    return u"مسجّل"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatusCompleted() const
 {
-    return QStringLiteral("مسجّل");
+    return u"مسجّل"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatMissed() const
 {
-    return QStringLiteral("لم يسجّل");
+    return u"لم يسجّل"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatusMissed() const
 {
-    return QStringLiteral("لم يسجّل");
+    return u"لم يسجّل"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatPending() const
 {
-    return QStringLiteral("قيد الانتظار");
+    return u"قيد الانتظار"_s;
 }
 
 QString AppLocalizationsAr::ifpLogStatusPending() const
 {
-    return QStringLiteral("قيد الانتظار");
+    return u"قيد الانتظار"_s;
 }
 
 QString AppLocalizationsAr::ifpLogDuration(int minutes) const
 {
-    return QStringLiteral("المدة: ") + QString::number(minutes) + QStringLiteral(" د");
+    return u"المدة: "_s + QString::number(minutes) + u" د"_s;
 }
 
 QString AppLocalizationsAr::sendAlertPickEmployeesHint() const
 {
-    return QStringLiteral("حدد الموظفين المعنيين");
+    return u"حدد الموظفين المعنيين"_s;
 }
 
 QString AppLocalizationsAr::sendAlertSelectAll() const
 {
-    return QStringLiteral("تحديد الكل");
+    return u"تحديد الكل"_s;
 }
 
 QString AppLocalizationsAr::sendAlertSelected() const
 {
-    return QStringLiteral("تم التحديد");
+    return u"تم التحديد"_s;
 }
 
 QString AppLocalizationsAr::sendAlertAllEmployeesSelected() const
 {
-    return QStringLiteral("تم تحديد جميع الموظفين");
+    return u"تم تحديد جميع الموظفين"_s;
 }
 
 QString AppLocalizationsAr::sendAlertSelectedCount(int count) const
 {
-    return QStringLiteral("تم تحديد ") + QString::number(count) + QStringLiteral(" موظفين");
+    return u"تم تحديد "_s + QString::number(count) + u" موظفين"_s;
 }
 
 } // namespace corvantile

@@ -2,68 +2,70 @@
 
 #include "l10n/app_localizations_ar.h"
 
+using namespace Qt::StringLiterals;
+
 // The instant-fingerprint and send-alert texts are Arabic in the Kurdish interface too.
 namespace corvantile {
 
 QString AppLocalizationsCkb::addEmpSalaryMonthly() const
 {
-    return QStringLiteral("مانگانە");
+    return u"مانگانە"_s;
 }
 
 QString AppLocalizationsCkb::addEmpSalaryDaily() const
 {
-    return QStringLiteral("ڕۆژانە");
+    return u"ڕۆژانە"_s;
 }
 
 QString AppLocalizationsCkb::addEmpSalaryMonthlyAmount() const
 {
-    return QStringLiteral("بڕی مووچەی مانگانە");
+    return u"بڕی مووچەی مانگانە"_s;
 }
 
 QString AppLocalizationsCkb::addEmpSalaryDailyAmount() const
 {
-    return QStringLiteral("بڕی کرێی ڕۆژانە");
+    return u"بڕی کرێی ڕۆژانە"_s;
 }
 
 QString AppLocalizationsCkb::addEmpFirstPayoutDate() const
 {
-    return QStringLiteral("بەرواری یەکەم پارەدان");
+    return u"بەرواری یەکەم پارەدان"_s;
 }
 
 QString AppLocalizationsCkb::addEmpFirstPayoutHint() const
 {
-    return QStringLiteral("کرتە بکە بۆ هەڵبژاردنی بەروار");
+    return u"کرتە بکە بۆ هەڵبژاردنی بەروار"_s;
 }
 
 QString AppLocalizationsCkb::addEmpArrivalTime() const
 {
-    return QStringLiteral("کاتی هاتن");
+    return u"کاتی هاتن"_s;
 }
 
 QString AppLocalizationsCkb::addEmpDepartureTime() const
 {
-    return QStringLiteral("کاتی چوونەدەرەوە");
+    return u"کاتی چوونەدەرەوە"_s;
 }
 
 QString AppLocalizationsCkb::addEmpOrgTimesHint() const
 {
-    return QStringLiteral("ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت "
-                          "پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت");
+    return u"ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت "
+           u"پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت"_s;
 }
 
 QString AppLocalizationsCkb::addEmpAutoIfpDeductionRuleEmpty() const
 {
-    return QStringLiteral("بەتاڵ — کاتێک ماوەکە تەواو دەبێت: (کەمکردنەوەی حضور/خولەک × ماوەی وەڵام) یەکجار.");
+    return u"بەتاڵ — کاتێک ماوەکە تەواو دەبێت: (کەمکردنەوەی حضور/خولەک × ماوەی وەڵام) یەکجار."_s;
 }
 
 QString AppLocalizationsCkb::addEmpAutoIfpDeductionRuleZero() const
 {
-    return QStringLiteral("0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت.");
+    return u"0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت."_s;
 }
 
 QString AppLocalizationsCkb::addEmpAutoIfpDeductionRuleFixed() const
 {
-    return QStringLiteral("بڕی دیاریکراو — ئەو بڕە یەکجار لێدەدرێت کاتێک ماوەکە تەواو دەبێت.");
+    return u"بڕی دیاریکراو — ئەو بڕە یەکجار لێدەدرێت کاتێک ماوەکە تەواو دەبێت."_s;
 }
 
 QString AppLocalizationsCkb::ifpHeroTitle() const

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -11,15 +13,15 @@ namespace {
 const QHash<QString, QString> &kurdishLabels()
 {
     static const QHash<QString, QString> labels {
-        {QStringLiteral("تجارة تجزئة"), QStringLiteral("بازرگانی فرۆشتنی کۆتایی (خردەفرۆشی)")},
-        {QStringLiteral("تجارة جملة"), QStringLiteral("بازرگانی بە کۆمەڵ (کۆڵەک)")},
-        {QStringLiteral("خدمات"), QStringLiteral("خزمەتگوزاری")},
-        {QStringLiteral("صناعة"), QStringLiteral("پیشەسازی")},
-        {QStringLiteral("تقنية ومعلومات"), QStringLiteral("تەکنەلۆجیا و زانیاری")},
-        {QStringLiteral("تعليم وتدريب"), QStringLiteral("فێرکردن و ڕاهێنان")},
-        {QStringLiteral("صحة ورعاية"), QStringLiteral("تەندروستی و چاودێری")},
-        {QStringLiteral("مقاولات"), QStringLiteral("پڕۆژەسازی")},
-        {QStringLiteral("أخرى"), QStringLiteral("تر")},
+        {u"تجارة تجزئة"_s, u"بازرگانی فرۆشتنی کۆتایی (خردەفرۆشی)"_s},
+        {u"تجارة جملة"_s, u"بازرگانی بە کۆمەڵ (کۆڵەک)"_s},
+        {u"خدمات"_s, u"خزمەتگوزاری"_s},
+        {u"صناعة"_s, u"پیشەسازی"_s},
+        {u"تقنية ومعلومات"_s, u"تەکنەلۆجیا و زانیاری"_s},
+        {u"تعليم وتدريب"_s, u"فێرکردن و ڕاهێنان"_s},
+        {u"صحة ورعاية"_s, u"تەندروستی و چاودێری"_s},
+        {u"مقاولات"_s, u"پڕۆژەسازی"_s},
+        {u"أخرى"_s, u"تر"_s},
     };
     return labels;
 }
@@ -28,9 +30,8 @@ const QHash<QString, QString> &kurdishLabels()
 
 const QStringList &signupBusinessActivityKeys()
 {
-    static const QStringList keys {QStringLiteral("تجارة تجزئة"), QStringLiteral("تجارة جملة"), QStringLiteral("خدمات"),
-        QStringLiteral("صناعة"), QStringLiteral("تقنية ومعلومات"), QStringLiteral("تعليم وتدريب"),
-        QStringLiteral("صحة ورعاية"), QStringLiteral("مقاولات"), QStringLiteral("أخرى")};
+    static const QStringList keys {u"تجارة تجزئة"_s, u"تجارة جملة"_s, u"خدمات"_s, u"صناعة"_s, u"تقنية ومعلومات"_s,
+        u"تعليم وتدريب"_s, u"صحة ورعاية"_s, u"مقاولات"_s, u"أخرى"_s};
     return keys;
 }
 

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 bool installToolkitArabicTexts()
@@ -14,7 +16,7 @@ bool installToolkitArabicTexts()
         return true;
     auto *translator = new QTranslator(QCoreApplication::instance());
     const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QStringLiteral("qtbase_ar"), directory)) {
+    if (!translator->load(u"qtbase_ar"_s, directory)) {
         qWarning() << "installToolkitArabicTexts: no qtbase_ar in" << directory;
         delete translator;
         return false;

@@ -3,14 +3,16 @@
 #include "core/api_date_time.h"
 #include "core/organization_timezone.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
 [[noreturn]] void throwUnreadable(std::string_view key, const QString &text)
 {
-    throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم: تاريخ غير مقروء في \"")
-        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + QStringLiteral("\": ") + text);
+    throw ApiParseError(u"استجابة غير صالحة من الخادم: تاريخ غير مقروء في \""_s
+        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + u"\": "_s + text);
 }
 
 QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)

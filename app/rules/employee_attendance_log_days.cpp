@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString checkIn = QStringLiteral("check_in");
-const QString checkOut = QStringLiteral("check_out");
+const QString checkIn = u"check_in"_s;
+const QString checkOut = u"check_out"_s;
 
 AttendanceCalendarKind kindOfDay(
     const AttendanceLogInputs &in, const CivilDate &day, const QHash<CivilDate, QList<AttendanceListRow>> &byDay)
@@ -103,13 +105,13 @@ QList<AttendanceLogDay> filterAttendanceLogDays(
         const QString &status = day.row.statusText;
         switch (filter) {
         case AttendanceLogFilter::present:
-            return status == QStringLiteral("على الوقت");
+            return status == u"على الوقت"_s;
         case AttendanceLogFilter::absent:
-            return status == QStringLiteral("غائب") || status == QStringLiteral("لا تسجيل دخول");
+            return status == u"غائب"_s || status == u"لا تسجيل دخول"_s;
         case AttendanceLogFilter::late:
-            return status == QStringLiteral("وصول متأخر") || status == QStringLiteral("لم يُسجَّل انصراف");
+            return status == u"وصول متأخر"_s || status == u"لم يُسجَّل انصراف"_s;
         case AttendanceLogFilter::leave:
-            return status == QStringLiteral("إجازة");
+            return status == u"إجازة"_s;
         case AttendanceLogFilter::noFace:
             return noFaceDays.contains(day.row.date);
         case AttendanceLogFilter::all:
@@ -126,11 +128,11 @@ QString attendanceLogEmptyFilterMessage(AttendanceLogFilter filter)
 {
     switch (filter) {
     case AttendanceLogFilter::leave:
-        return QStringLiteral("لا توجد أيام مجاز مسجّلة في هذا الشهر.");
+        return u"لا توجد أيام مجاز مسجّلة في هذا الشهر."_s;
     case AttendanceLogFilter::noFace:
-        return QStringLiteral("لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.");
+        return u"لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر."_s;
     default:
-        return QStringLiteral("لا توجد عناصر مطابقة للتصفية.");
+        return u"لا توجد عناصر مطابقة للتصفية."_s;
     }
 }
 
@@ -148,16 +150,14 @@ QString attendanceLogMonthTo(int year, int month, const QString &workStart, cons
 
 QString attendanceLogMonthTitle(int year, int month)
 {
-    static const std::array<QString, 12> names {QStringLiteral("يناير"), QStringLiteral("فبراير"),
-        QStringLiteral("مارس"), QStringLiteral("أبريل"), QStringLiteral("مايو"), QStringLiteral("يونيو"),
-        QStringLiteral("يوليو"), QStringLiteral("أغسطس"), QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"),
-        QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
+    static const std::array<QString, 12> names {u"يناير"_s, u"فبراير"_s, u"مارس"_s, u"أبريل"_s, u"مايو"_s, u"يونيو"_s,
+        u"يوليو"_s, u"أغسطس"_s, u"سبتمبر"_s, u"أكتوبر"_s, u"نوفمبر"_s, u"ديسمبر"_s};
     return names.at(std::clamp(month, 1, 12) - 1) + QLatin1Char(' ') + QString::number(year);
 }
 
 QString attendanceLogCounterText(qint64 count)
 {
-    return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(count, 2, 10, QLatin1Char('0'));
 }
 
 MonthGridShape monthGridShape(int year, int month)

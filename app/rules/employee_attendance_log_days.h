@@ -15,6 +15,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 struct AttendanceListRow;
 
 // The kind of one day in the month calendar of an employee's log.
@@ -51,8 +53,8 @@ struct AttendanceLogInputs
     CivilDate today;
     int year = 1970;
     int month = 1;
-    QString workStart = QStringLiteral("09:00");
-    QString workEnd = QStringLiteral("17:00");
+    QString workStart = u"09:00"_s;
+    QString workEnd = u"17:00"_s;
     QSet<int> organizationWeekdays;
     QSet<int> employeeWeekdays;
 };

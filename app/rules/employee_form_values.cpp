@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -78,7 +80,7 @@ bool isValidFlexibleWorkHoursInput(bool flexibleWorkHours, const QString &hoursT
 
 std::optional<QDate> firstPaymentWallFromText(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{4})/(\d{2})/(\d{2})$)"));
+    static const QRegularExpression pattern(uR"(^(\d{4})/(\d{2})/(\d{2})$)"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -108,8 +110,7 @@ QString formatFirstPaymentField(const std::optional<QDateTime> &instant)
 
 QString formDateText(QDate date)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(date.year())
+    return u"%1/%2/%3"_s.arg(date.year())
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
@@ -170,7 +171,7 @@ bool isRefusedPhone(const QString &phone)
     for (const QChar c : trimmed)
         if (c >= u'0' && c <= u'9')
             digits.append(c);
-    return !(digits.size() == 11 && digits.startsWith(QStringLiteral("07")));
+    return !(digits.size() == 11 && digits.startsWith(u"07"_s));
 }
 
 } // namespace corvantile

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 double sanitizeGeofenceRadius(double radiusMeters)
@@ -15,7 +17,7 @@ double sanitizeGeofenceRadius(double radiusMeters)
 
 QString coordinatesText(double latitude, double longitude)
 {
-    return QString::number(latitude, 'f', 5) + QStringLiteral(", ") + QString::number(longitude, 'f', 5);
+    return QString::number(latitude, 'f', 5) + u", "_s + QString::number(longitude, 'f', 5);
 }
 
 } // namespace corvantile

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QList<LeavePickedEmployee> buildLeaveDirectory(
@@ -14,8 +16,8 @@ QList<LeavePickedEmployee> buildLeaveDirectory(
             continue;
         const QString name = row.fullName.trimmed();
         const QString title = row.jobTitle.trimmed();
-        listed.append({row.id, name.isEmpty() ? QStringLiteral("—") : name,
-            title.isEmpty() ? labels.defaultEmployeeRole : title, row.profileImageUrl});
+        listed.append({row.id, name.isEmpty() ? u"—"_s : name, title.isEmpty() ? labels.defaultEmployeeRole : title,
+            row.profileImageUrl});
     }
     for (const BranchAdminUser &admin : admins) {
         const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();

@@ -1,5 +1,7 @@
 #include "rules/leave_request_decision.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 bool isDailyLeaveKind(const QString &kind)
@@ -28,12 +30,11 @@ QString leaveRequestDateLine(const LeaveRequestRow &request)
         const QString start = request.startTime.value_or(QString());
         if (start.isEmpty())
             return request.startDate;
-        return request.startDate + QStringLiteral(" · ") + start + QStringLiteral(" – ")
-            + request.endTime.value_or(QString());
+        return request.startDate + u" · "_s + start + u" – "_s + request.endTime.value_or(QString());
     }
     if (request.startDate == request.endDate)
         return request.startDate;
-    return request.startDate + QStringLiteral(" — ") + request.endDate;
+    return request.startDate + u" — "_s + request.endDate;
 }
 
 } // namespace corvantile

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -21,7 +23,7 @@ bool allowsCheckOut(const ManagerDayAttendanceContext &context)
 
 std::optional<int> minutesOfLabel(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(AM|PM)\\s*(\\d{1,2}):(\\d{2})$"));
+    static const QRegularExpression pattern(u"^(AM|PM)\\s*(\\d{1,2}):(\\d{2})$"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -59,7 +61,7 @@ bool ManagerDayAttendanceContext::hasAnyMenuAction() const
 bool managerLogHasRecordedTime(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed != QStringLiteral("—") && trimmed != QStringLiteral("لا يوجد");
+    return !trimmed.isEmpty() && trimmed != u"—"_s && trimmed != u"لا يوجد"_s;
 }
 
 ManagerDayAttendanceContext managerDayContextFromLogDay(const QString &checkInText, const QString &checkOutText,
@@ -93,7 +95,7 @@ QString attendanceDayTotalLabel(const QString &checkInText, const QString &check
     int difference = *out - *in;
     if (difference < 0)
         difference += 24 * 60;
-    return QStringLiteral("اجمالي: %1 س، %2 د").arg(difference / 60).arg(difference % 60);
+    return u"اجمالي: %1 س، %2 د"_s.arg(difference / 60).arg(difference % 60);
 }
 
 } // namespace corvantile

@@ -1,5 +1,7 @@
 #include "rules/timed_leave_evaluation.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -34,35 +36,28 @@ TimedLeaveEvaluation evaluateTimedLeave(bool kurdish, QTime leaveStart, QTime le
         if (end <= start)
             end += kDayMinutes;
     }
-    const QString attendanceHintAr = QStringLiteral("يُعالَج الحضور حسب سياسة الإجازات الزمنية.");
-    const QString attendanceHintCkb = QStringLiteral("هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت");
+    const QString attendanceHintAr = u"يُعالَج الحضور حسب سياسة الإجازات الزمنية."_s;
+    const QString attendanceHintCkb = u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
     if (end <= start)
-        return evaluation(kurdish, 0, QStringLiteral("وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."),
-            QStringLiteral("کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"), QStringLiteral("لم يتم التنفيذ."),
-            QStringLiteral("جێبەجێ نەکرا"));
+        return evaluation(kurdish, 0, u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s,
+            u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s, u"لم يتم التنفيذ."_s, u"جێبەجێ نەکرا"_s);
     if (start >= shiftEnd)
-        return evaluation(kurdish, 0,
-            QStringLiteral("وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."),
-            QStringLiteral("کاتی مۆڵەت دوای کۆتایی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"),
-            QStringLiteral("عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته."),
-            QStringLiteral("کاتی مۆڵەت بگۆڕە بۆ ناو دەوام یان تا کۆتایی"));
+        return evaluation(kurdish, 0, u"وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
+            u"کاتی مۆڵەت دوای کۆتایی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
+            u"عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته."_s, u"کاتی مۆڵەت بگۆڕە بۆ ناو دەوام یان تا کۆتایی"_s);
     if (end <= shiftStart)
-        return evaluation(kurdish, 0,
-            QStringLiteral("وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."),
-            QStringLiteral("کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"),
-            QStringLiteral("عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."),
-            QStringLiteral("کاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"));
+        return evaluation(kurdish, 0, u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
+            u"کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
+            u"عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s, u"کاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"_s);
     if (end >= shiftEnd)
-        return evaluation(kurdish, 1, QStringLiteral("إجازة حتى نهاية الدوام: بصمة واحدة فقط."),
-            QStringLiteral("مۆڵەت تا کۆتایی دەوام: تەنها یەک پەنجە"),
-            QStringLiteral("لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام."),
-            QStringLiteral("هیچ کەمکردنەوەیەک بۆ ماوەی دوای مۆڵەت ناژمێردرێت چونکە کۆتایی دەوامە"));
+        return evaluation(kurdish, 1, u"إجازة حتى نهاية الدوام: بصمة واحدة فقط."_s,
+            u"مۆڵەت تا کۆتایی دەوام: تەنها یەک پەنجە"_s, u"لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام."_s,
+            u"هیچ کەمکردنەوەیەک بۆ ماوەی دوای مۆڵەت ناژمێردرێت چونکە کۆتایی دەوامە"_s);
     if (start <= shiftStart)
-        return evaluation(kurdish, 1, QStringLiteral("إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."),
-            QStringLiteral("مۆڵەت لە دەستپێکی دەوام: یەک پەنجە (هاتن دوای مۆڵەت)"), attendanceHintAr,
-            attendanceHintCkb);
-    return evaluation(kurdish, 2, QStringLiteral("إجازة أثناء الدوام: بصمتين (خروج/دخول)."),
-        QStringLiteral("مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"), attendanceHintAr, attendanceHintCkb);
+        return evaluation(kurdish, 1, u"إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."_s,
+            u"مۆڵەت لە دەستپێکی دەوام: یەک پەنجە (هاتن دوای مۆڵەت)"_s, attendanceHintAr, attendanceHintCkb);
+    return evaluation(kurdish, 2, u"إجازة أثناء الدوام: بصمتين (خروج/دخول)."_s,
+        u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s, attendanceHintAr, attendanceHintCkb);
 }
 
 } // namespace corvantile

@@ -5,12 +5,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One row of the organisation's working week; the times stay as the server sent them until a time is picked.
 struct WorkWeekDay
 {
     QString name;
-    QString start = QStringLiteral("09:00");
-    QString end = QStringLiteral("17:00");
+    QString start = u"09:00"_s;
+    QString end = u"17:00"_s;
     bool enabled = false;
 };
 

@@ -2,18 +2,20 @@
 
 #include "core/corvantile_api_client.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kPath = QStringLiteral("/app/privacy-policy");
+const QString kPath = u"/app/privacy-policy"_s;
 
 } // namespace
 
 QCoro::Task<PrivacyPolicy> AppLegalApiService::fetchPrivacyPolicy() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(kPath, false);
-    response.requireSuccess(QStringLiteral("فشل جلب شروط الخصوصية"));
+    response.requireSuccess(u"فشل جلب شروط الخصوصية"_s);
     co_return PrivacyPolicy::fromApi(response.jsonObject());
 }
 
@@ -21,14 +23,14 @@ QCoro::Task<PrivacyPolicy> AppLegalApiService::upsertPrivacyPolicy(QString title
 {
     json::Json request = {{"title", title.toStdString()}, {"body", body.toStdString()}};
     const ApiResponse response = co_await CorvantileApiClient::putJson(kPath, std::move(request));
-    response.requireSuccess(QStringLiteral("فشل حفظ شروط الخصوصية"));
+    response.requireSuccess(u"فشل حفظ شروط الخصوصية"_s);
     co_return PrivacyPolicy::fromApi(response.jsonObject());
 }
 
 QCoro::Task<> AppLegalApiService::deletePrivacyPolicy() const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kPath);
-    response.requireSuccess(QStringLiteral("فشل حذف شروط الخصوصية"));
+    response.requireSuccess(u"فشل حذف شروط الخصوصية"_s);
 }
 
 } // namespace corvantile

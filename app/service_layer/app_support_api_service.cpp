@@ -2,12 +2,14 @@
 
 #include "core/corvantile_api_client.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QCoro::Task<AppSupportContact> AppSupportApiService::fetchSupportContact() const
 {
-    const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/app/support-contact"), false);
-    response.requireSuccess(QStringLiteral("فشل جلب رقم دعم التطبيق"));
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/app/support-contact"_s, false);
+    response.requireSuccess(u"فشل جلب رقم دعم التطبيق"_s);
     co_return AppSupportContact::fromApi(response.jsonObject());
 }
 

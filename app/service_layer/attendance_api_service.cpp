@@ -3,12 +3,14 @@
 #include "core/corvantile_api_client.h"
 #include "service_layer/page_loop.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kAttendancePath = QStringLiteral("/attendance");
-const QString kManualPath = QStringLiteral("/attendance/manager-manual");
+const QString kAttendancePath = u"/attendance"_s;
+const QString kManualPath = u"/attendance/manager-manual"_s;
 
 std::string utf8(const QString &text)
 {
@@ -20,19 +22,19 @@ std::string utf8(const QString &text)
 QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAttendance(
     qint64 limit, qint64 page, AttendanceFilter filter) const
 {
-    ApiQuery query {{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
+    ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(limit)}};
     if (!filter.branchId.isEmpty())
-        query.append({QStringLiteral("branch_id"), filter.branchId});
+        query.append({u"branch_id"_s, filter.branchId});
     if (!filter.employeeId.isEmpty())
-        query.append({QStringLiteral("employee_id"), filter.employeeId});
+        query.append({u"employee_id"_s, filter.employeeId});
     if (!filter.attendanceType.isEmpty())
-        query.append({QStringLiteral("attendance_type"), filter.attendanceType});
+        query.append({u"attendance_type"_s, filter.attendanceType});
     if (const QString from = filter.workDateFrom.trimmed(); !from.isEmpty())
-        query.append({QStringLiteral("work_date_from"), from});
+        query.append({u"work_date_from"_s, from});
     if (const QString to = filter.workDateTo.trimmed(); !to.isEmpty())
-        query.append({QStringLiteral("work_date_to"), to});
+        query.append({u"work_date_to"_s, to});
     const ApiResponse response = co_await CorvantileApiClient::get(kAttendancePath, true, query);
-    response.requireSuccess(QStringLiteral("فشل جلب سجلات الحضور"));
+    response.requireSuccess(u"فشل جلب سجلات الحضور"_s);
     co_return AttendanceListResult::fromApi(response.jsonObject(), page);
 }
 
@@ -59,7 +61,7 @@ QCoro::Task<> AttendanceApiService::createAttendance(QString attendanceType, QSt
     if (const QString photo = faceImageBase64.trimmed(); !photo.isEmpty())
         body["image_base64"] = utf8(photo);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kAttendancePath, body, true);
-    response.requireSuccess(QStringLiteral("فشل تسجيل الحضور"));
+    response.requireSuccess(u"فشل تسجيل الحضور"_s);
 }
 
 QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(
@@ -72,17 +74,17 @@ QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(
     if (const QString date = workDate.trimmed(); !date.isEmpty())
         body["work_date"] = utf8(date);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kManualPath, body, true);
-    response.requireSuccess(QStringLiteral("فشل إضافة السجل"));
+    response.requireSuccess(u"فشل إضافة السجل"_s);
 }
 
 QCoro::Task<> AttendanceApiService::managerManualDeleteAttendance(
     QString attendanceType, QString employeeId, QString workDate) const
 {
-    ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("attendance_type"), attendanceType}};
+    ApiQuery query {{u"employee_id"_s, employeeId}, {u"attendance_type"_s, attendanceType}};
     if (const QString date = workDate.trimmed(); !date.isEmpty())
-        query.append({QStringLiteral("work_date"), date});
+        query.append({u"work_date"_s, date});
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kManualPath, query);
-    response.requireSuccess(QStringLiteral("فشل إلغاء السجل"));
+    response.requireSuccess(u"فشل إلغاء السجل"_s);
 }
 
 } // namespace corvantile

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -20,12 +22,12 @@ QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
 
 QString monthSlash(int year, int month)
 {
-    return QString::number(year) + QLatin1Char('/') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    return QString::number(year) + QLatin1Char('/') + u"%1"_s.arg(month, 2, 10, QLatin1Char('0'));
 }
 
 struct Headings
 {
-    QString employee = QStringLiteral("الموظف");
+    QString employee = u"الموظف"_s;
     QString rate, leave, absent, late, onTime, present, work, day, status, checkIn, checkOut;
 
     explicit Headings(bool k)
@@ -45,7 +47,7 @@ struct Headings
 
 QString rateLine(const Headings &h, const EmployeeMonthAttendanceStats &stats)
 {
-    return h.rate + QStringLiteral(": ")
+    return h.rate + u": "_s
         + AttendanceReportExport::rateText(AttendanceReportExport::ratePercent(stats.presentDays, stats.workDays));
 }
 
@@ -53,17 +55,13 @@ QString rateLine(const Headings &h, const EmployeeMonthAttendanceStats &stats)
 
 QString AttendanceReportExport::summaryFileName(int year, int month, const QString &extension)
 {
-    return QStringLiteral("attendance_summary_%1_%2.%3").arg(year).arg(month).arg(extension);
+    return u"attendance_summary_%1_%2.%3"_s.arg(year).arg(month).arg(extension);
 }
 
 QString AttendanceReportExport::detailFileName(
     const QString &displayName, int year, int month, const QString &extension)
 {
-    return QStringLiteral("attendance_detail_%1_%2_%3.%4")
-        .arg(safeName(displayName))
-        .arg(year)
-        .arg(month)
-        .arg(extension);
+    return u"attendance_detail_%1_%2_%3.%4"_s.arg(safeName(displayName)).arg(year).arg(month).arg(extension);
 }
 
 QString AttendanceReportExport::safeName(const QString &displayName)
@@ -104,8 +102,8 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
         ReportTablePdf pdf;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون")
-            + QStringLiteral(" — ") + monthSlash(year, month);
+        const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون") + u" — "_s
+            + monthSlash(year, month);
         pdf.lines = {{title, 16, true, 12}};
         const Headings h(kurdish);
         pdf.headings = {h.rate, h.leave, h.absent, h.late, h.onTime, h.present, h.work, h.employee};
@@ -114,7 +112,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
             pdf.rows.append({rateText(row.ratePercent), QString::number(row.leaveDays), QString::number(row.absentDays),
                 QString::number(row.lateDays), QString::number(row.onTimeDays), QString::number(row.presentDays),
                 QString::number(row.workDays), row.name});
-        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, u"pdf"_s));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -127,12 +125,12 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         const Headings h(kurdish);
-        ReportWorkbook book(QStringLiteral("التقرير"));
+        ReportWorkbook book(u"التقرير"_s);
         book.appendRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
                 row.leaveDays, rateText(row.ratePercent)});
-        QString path = ReportFiles::pathFor(summaryFileName(year, month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(summaryFileName(year, month, u"xlsx"_s));
         book.writeTo(path);
         return path;
     };
@@ -147,13 +145,13 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
         ReportTablePdf pdf;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         const Headings h(kurdish);
-        const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون")
-            + QStringLiteral(" — ") + displayName + QStringLiteral(" — ") + monthSlash(year, month);
+        const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون") + u" — "_s
+            + displayName + u" — "_s + monthSlash(year, month);
         pdf.lines = {{title, 14, true, 8}, {rateLine(h, stats), 10, false, 12}};
         pdf.headings = {h.checkOut, h.checkIn, h.status, h.day};
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             pdf.rows.append({day.checkOutText, day.checkInText, day.statusText, day.dayLabel});
-        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, u"pdf"_s));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -166,12 +164,12 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         const Headings h(kurdish);
-        ReportWorkbook book(QStringLiteral("التقرير"));
+        ReportWorkbook book(u"التقرير"_s);
         book.appendRow({displayName, rateLine(h, stats)});
         book.appendRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
-        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, u"xlsx"_s));
         book.writeTo(path);
         return path;
     };

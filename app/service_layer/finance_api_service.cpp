@@ -6,13 +6,15 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kBonusPath = QStringLiteral("/finance/bonus");
-const QString kDeductionsPath = QStringLiteral("/finance/deductions");
-const QString kPayoutsPath = QStringLiteral("/finance/payouts");
+const QString kBonusPath = u"/finance/bonus"_s;
+const QString kDeductionsPath = u"/finance/deductions"_s;
+const QString kPayoutsPath = u"/finance/payouts"_s;
 
 std::string utf8(const QString &text)
 {
@@ -22,9 +24,9 @@ std::string utf8(const QString &text)
 void addCreatedRange(ApiQuery &query, const std::optional<QString> &from, const std::optional<QString> &to)
 {
     if (from && !from->trimmed().isEmpty())
-        query.append({QStringLiteral("created_from"), from->trimmed()});
+        query.append({u"created_from"_s, from->trimmed()});
     if (to && !to->trimmed().isEmpty())
-        query.append({QStringLiteral("created_to"), to->trimmed()});
+        query.append({u"created_to"_s, to->trimmed()});
 }
 
 json::Json movementBody(const QString &employeeId, const QString &reason, double amount)
@@ -50,11 +52,11 @@ json::Json idList(const QStringList &ids)
 QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QString employeeId, qint64 limit,
     qint64 page, std::optional<QString> createdFrom, std::optional<QString> createdTo) const
 {
-    ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("page"), QString::number(page)},
-        {QStringLiteral("limit"), QString::number(limit)}};
+    ApiQuery query {
+        {u"employee_id"_s, employeeId}, {u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(limit)}};
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kBonusPath, true, query);
-    response.requireSuccess(QStringLiteral("فشل تحميل السجل"));
+    response.requireSuccess(u"فشل تحميل السجل"_s);
     co_return PaginatedFinanceMovements::fromJson(response.jsonObject(), FinanceMovementKind::bonus, page);
 }
 
@@ -69,13 +71,12 @@ QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std
 {
     const qint64 clampedLimit = std::clamp<qint64>(limit, 1, 100);
     const qint64 clampedPage = std::max<qint64>(page, 1);
-    ApiQuery query {{QStringLiteral("page"), QString::number(clampedPage)},
-        {QStringLiteral("limit"), QString::number(clampedLimit)}};
+    ApiQuery query {{u"page"_s, QString::number(clampedPage)}, {u"limit"_s, QString::number(clampedLimit)}};
     if (employeeId && !employeeId->trimmed().isEmpty())
-        query.append({QStringLiteral("employee_id"), employeeId->trimmed()});
+        query.append({u"employee_id"_s, employeeId->trimmed()});
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kDeductionsPath, true, query);
-    response.requireSuccess(QStringLiteral("فشل تحميل الخصومات"));
+    response.requireSuccess(u"فشل تحميل الخصومات"_s);
     co_return SalaryDeductionsPage::fromJson(response.jsonObject(), FinanceMovementKind::deduction, clampedPage);
 }
 
@@ -89,14 +90,14 @@ QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason,
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kBonusPath, movementBody(employeeId, reason, amount), true);
-    response.requireSuccess(QStringLiteral("فشل تسجيل المكافأة"));
+    response.requireSuccess(u"فشل تسجيل المكافأة"_s);
 }
 
 QCoro::Task<> FinanceApiService::createDeduction(QString employeeId, QString reason, double amount) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kDeductionsPath, movementBody(employeeId, reason, amount), true);
-    response.requireSuccess(QStringLiteral("فشل تسجيل الخصم"));
+    response.requireSuccess(u"فشل تسجيل الخصم"_s);
 }
 
 QCoro::Task<> FinanceApiService::deleteBonus(QString id) const
@@ -105,7 +106,7 @@ QCoro::Task<> FinanceApiService::deleteBonus(QString id) const
     if (trimmed.isEmpty())
         co_return;
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kBonusPath + u'/' + pathSegment(trimmed));
-    response.requireSuccess(QStringLiteral("فشل حذف المكافأة"));
+    response.requireSuccess(u"فشل حذف المكافأة"_s);
 }
 
 QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
@@ -115,7 +116,7 @@ QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
         co_return;
     const ApiResponse response
         = co_await CorvantileApiClient::deleteRequest(kDeductionsPath + u'/' + pathSegment(trimmed));
-    response.requireSuccess(QStringLiteral("فشل حذف الخصم"));
+    response.requireSuccess(u"فشل حذف الخصم"_s);
 }
 
 QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) const
@@ -130,8 +131,8 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
     json::Json body = json::Json::object();
     body["ids"] = idList(kept);
     const ApiResponse response
-        = co_await CorvantileApiClient::postJson(kDeductionsPath + QStringLiteral("/bulk-delete"), body, true);
-    response.requireSuccess(QStringLiteral("فشل حذف الخصومات"));
+        = co_await CorvantileApiClient::postJson(kDeductionsPath + u"/bulk-delete"_s, body, true);
+    response.requireSuccess(u"فشل حذف الخصومات"_s);
     bool ok = false;
     const qint64 deleted = json::text(response.jsonObject(), "deleted").toLongLong(&ok);
     co_return ok ? deleted : 0;
@@ -139,10 +140,9 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
 
 QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employeeId, qint64 page) const
 {
-    const ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("page"), QString::number(page)},
-        {QStringLiteral("limit"), QStringLiteral("100")}};
+    const ApiQuery query {{u"employee_id"_s, employeeId}, {u"page"_s, QString::number(page)}, {u"limit"_s, u"100"_s}};
     const ApiResponse response = co_await CorvantileApiClient::get(kPayoutsPath, true, query);
-    response.requireSuccess(QStringLiteral("فشل تحميل المدفوعات"));
+    response.requireSuccess(u"فشل تحميل المدفوعات"_s);
     co_return PaginatedPayouts::fromJson(response.jsonObject());
 }
 
@@ -168,7 +168,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employe
     if (!settledDeductionIds.isEmpty())
         body["settled_deduction_ids"] = idList(settledDeductionIds);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kPayoutsPath, body, true);
-    response.requireSuccess(QStringLiteral("فشل تسجيل الصرف"));
+    response.requireSuccess(u"فشل تسجيل الصرف"_s);
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
@@ -177,7 +177,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutI
 {
     const QString id = payoutId.trimmed();
     if (id.isEmpty())
-        throw ApiException(QStringLiteral("معرّف الصرف غير صالح"));
+        throw ApiException(u"معرّف الصرف غير صالح"_s);
     json::Json body = json::Json::object();
     body["amount_paid"] = amountPaid;
     if (note) {
@@ -189,7 +189,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutI
     if (periodEnd)
         body["period_end"] = utf8(OrganizationTimezone::instantToApiIso(*periodEnd));
     const ApiResponse response = co_await CorvantileApiClient::patchJson(kPayoutsPath + u'/' + pathSegment(id), body);
-    response.requireSuccess(QStringLiteral("فشل تعديل الصرف"));
+    response.requireSuccess(u"فشل تعديل الصرف"_s);
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
@@ -197,36 +197,34 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::cancelPayout(QString payoutI
 {
     const QString id = payoutId.trimmed();
     if (id.isEmpty())
-        throw ApiException(QStringLiteral("معرّف الصرف غير صالح"));
+        throw ApiException(u"معرّف الصرف غير صالح"_s);
     json::Json body = json::Json::object();
     if (reason && !reason->trimmed().isEmpty())
         body["reason"] = utf8(reason->trimmed());
-    const ApiResponse response = co_await CorvantileApiClient::postJson(
-        kPayoutsPath + u'/' + pathSegment(id) + QStringLiteral("/cancel"), body, true);
-    response.requireSuccess(QStringLiteral("فشل إلغاء الصرف"));
+    const ApiResponse response
+        = co_await CorvantileApiClient::postJson(kPayoutsPath + u'/' + pathSegment(id) + u"/cancel"_s, body, true);
+    response.requireSuccess(u"فشل إلغاء الصرف"_s);
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
 QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialReport(
     std::optional<QString> branchId, int month, int year) const
 {
-    ApiQuery query {{QStringLiteral("year"), QString::number(year)}, {QStringLiteral("month"), QString::number(month)}};
+    ApiQuery query {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}};
     if (branchId && !branchId->trimmed().isEmpty())
-        query.append({QStringLiteral("branch_id"), branchId->trimmed()});
-    const ApiResponse response
-        = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/monthly-summary"), true, query);
-    response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
+        query.append({u"branch_id"_s, branchId->trimmed()});
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/finance/reports/monthly-summary"_s, true, query);
+    response.requireSuccess(u"فشل تحميل التقرير"_s);
     co_return MonthlyFinancialReport::fromJson(response.jsonObject());
 }
 
 QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyFinancialReport(
     QString employeeId, int month, int year) const
 {
-    const ApiQuery query {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("year"), QString::number(year)},
-        {QStringLiteral("month"), QString::number(month)}};
-    const ApiResponse response
-        = co_await CorvantileApiClient::get(QStringLiteral("/finance/reports/employee-daily"), true, query);
-    response.requireSuccess(QStringLiteral("فشل تحميل التقرير"));
+    const ApiQuery query {
+        {u"employee_id"_s, employeeId}, {u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}};
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/finance/reports/employee-daily"_s, true, query);
+    response.requireSuccess(u"فشل تحميل التقرير"_s);
     co_return EmployeeDailyFinancialReport::fromJson(response.jsonObject());
 }
 

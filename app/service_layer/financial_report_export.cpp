@@ -15,6 +15,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -42,13 +44,13 @@ QByteArray readFont(const QString &path)
 
 QString twoDigits(qint64 value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(value, 2, 10, QLatin1Char('0'));
 }
 
 struct Headings
 {
-    QString employee = QStringLiteral("الموظف");
-    QString cycle = QStringLiteral("دورة الراتب");
+    QString employee = u"الموظف"_s;
+    QString cycle = u"دورة الراتب"_s;
     QString salary, bonuses, deductions, previous, paidMonth, remaining, day, attendance, paidDay, dayNet, notes;
 
     explicit Headings(bool k)
@@ -70,7 +72,7 @@ struct Headings
 
 QString FinancialReportExport::summaryFileName(qint64 year, qint64 month, const QString &extension)
 {
-    return QStringLiteral("financial_summary_%1_%2.%3").arg(year).arg(month).arg(extension);
+    return u"financial_summary_%1_%2.%3"_s.arg(year).arg(month).arg(extension);
 }
 
 QString FinancialReportExport::detailFileName(
@@ -84,23 +86,23 @@ QString FinancialReportExport::detailFileName(
         if (!kept)
             character = u'_';
     }
-    return QStringLiteral("financial_detail_%1_%2_%3.%4").arg(safe).arg(year).arg(month).arg(extension);
+    return u"financial_detail_%1_%2_%3.%4"_s.arg(safe).arg(year).arg(month).arg(extension);
 }
 
 QString FinancialReportExport::suggestedName(const QString &path)
 {
     const QString last = path.section(QLatin1Char('/'), -1);
-    return last.isEmpty() ? QStringLiteral("export") : last;
+    return last.isEmpty() ? u"export"_s : last;
 }
 
 QByteArray FinancialReportExport::_cairoFont()
 {
-    return readFont(QStringLiteral(":/fonts/Cairo-400.ttf"));
+    return readFont(u":/fonts/Cairo-400.ttf"_s);
 }
 
 QByteArray FinancialReportExport::_cairoBoldFont()
 {
-    return readFont(QStringLiteral(":/fonts/Cairo-700.ttf"));
+    return readFont(u":/fonts/Cairo-700.ttf"_s);
 }
 
 QString FinancialReportExport::_money(double amount)
@@ -118,14 +120,14 @@ QString FinancialReportExport::_fmtPeriod(const QString &start, const QString &e
     const QString to = end.isEmpty() ? QString() : side(end);
     if (from.isEmpty() || to.isEmpty())
         return {};
-    return from + QStringLiteral(" — ") + to;
+    return from + u" — "_s + to;
 }
 
 QString FinancialReportExport::_attLabel(bool kurdish, const QString &status)
 {
-    if (status == QStringLiteral("complete"))
+    if (status == u"complete"_s)
         return pick(kurdish, u"حضور كامل", u"ئامادەبوونی تەواو");
-    if (status == QStringLiteral("partial"))
+    if (status == u"partial"_s)
         return pick(kurdish, u"حضور جزئي", u"ئامادەبوونی بەشێکی");
     return pick(kurdish, u"غائب", u"غیاب");
 }
@@ -138,8 +140,7 @@ QString FinancialReportExport::_periodLine(bool kurdish, const QString &start, c
     QString to = end;
     from.replace(QLatin1Char('-'), QLatin1Char('/'));
     to.replace(QLatin1Char('-'), QLatin1Char('/'));
-    return kurdish ? QStringLiteral("لە ") + from + QStringLiteral(" بۆ ") + to
-                   : QStringLiteral("من ") + from + QStringLiteral(" إلى ") + to;
+    return kurdish ? u"لە "_s + from + u" بۆ "_s + to : u"من "_s + from + u" إلى "_s + to;
 }
 
 QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
@@ -150,7 +151,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
         ReportTablePdf pdf;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + QStringLiteral(" — ")
+        const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + u" — "_s
             + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
         pdf.lines = {{title, 16, true, 12}};
         const Headings h(kurdish);
@@ -160,7 +161,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
             pdf.rows.append({_money(row.baseSalary), _money(row.bonuses), _money(row.deductions),
                 _money(row.previousPayout), _money(row.paidInMonth), _money(row.netRemaining),
                 _fmtPeriod(row.periodStart, row.periodEnd), row.name});
-        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, u"pdf"_s));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -173,13 +174,13 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         const Headings h(kurdish);
-        ReportWorkbook book(QStringLiteral("التقرير"));
+        ReportWorkbook book(u"التقرير"_s);
         book.appendRow({h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
         for (const EmployeeMonthlyReportRow &row : report.rows)
             book.appendRow({row.name, _fmtPeriod(row.periodStart, row.periodEnd), wholeAmount(row.baseSalary),
                 wholeAmount(row.bonuses), wholeAmount(row.deductions), wholeAmount(row.previousPayout),
                 wholeAmount(row.paidInMonth), wholeAmount(row.netRemaining)});
-        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, u"xlsx"_s));
         book.writeTo(path);
         return path;
     };
@@ -195,13 +196,12 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         const Headings h(kurdish);
         const EmployeeMonthlyReportRow &sum = report.summary;
-        const QString title = report.name + QStringLiteral(" — ") + QString::number(report.year) + QLatin1Char('/')
-            + twoDigits(report.month);
+        const QString title
+            = report.name + u" — "_s + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
         const QString period = _periodLine(kurdish, sum.periodStart, sum.periodEnd);
-        const QString totals = h.salary + QStringLiteral(": ") + _money(sum.baseSalary) + QStringLiteral(" | ")
-            + h.bonuses + QStringLiteral(": ") + _money(sum.bonuses) + QStringLiteral(" | ") + h.deductions
-            + QStringLiteral(": ") + _money(sum.deductions) + QStringLiteral(" | ") + h.remaining + QStringLiteral(": ")
-            + _money(sum.netRemaining);
+        const QString totals = h.salary + u": "_s + _money(sum.baseSalary) + u" | "_s + h.bonuses + u": "_s
+            + _money(sum.bonuses) + u" | "_s + h.deductions + u": "_s + _money(sum.deductions) + u" | "_s + h.remaining
+            + u": "_s + _money(sum.netRemaining);
         if (period.isEmpty())
             pdf.lines = {{title, 14, true, 8 + 6}, {totals, 9, false, 12}};
         else
@@ -213,8 +213,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
             pdf.rows.append(
                 {day.notes.value_or(QString()), _money(day.dayNet), _money(day.paid), _money(day.deductions),
                     _money(day.bonuses), _money(day.baseAmount), _attLabel(kurdish, day.attendanceStatus), day.date});
-        QString path
-            = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, QStringLiteral("pdf")));
+        QString path = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, u"pdf"_s));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
     };
@@ -227,14 +226,13 @@ QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         const Headings h(kurdish);
-        ReportWorkbook book(QStringLiteral("التفاصيل"));
+        ReportWorkbook book(u"التفاصيل"_s);
         book.appendRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
         for (const DailyFinancialReportRow &day : report.days)
             book.appendRow({day.date, _attLabel(kurdish, day.attendanceStatus), wholeAmount(day.baseAmount),
                 wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),
                 day.notes.value_or(QString())});
-        QString path = ReportFiles::pathFor(
-            detailFileName(report.employeeId, report.year, report.month, QStringLiteral("xlsx")));
+        QString path = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, u"xlsx"_s));
         book.writeTo(path);
         return path;
     };

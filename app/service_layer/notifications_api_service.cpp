@@ -2,21 +2,22 @@
 
 #include "core/corvantile_api_client.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QCoro::Task<NotificationsListResult> NotificationsApiService::fetchNotifications(qint64 page) const
 {
-    const ApiQuery query {
-        {QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QStringLiteral("25")}};
-    const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/notifications"), true, query);
-    response.requireSuccess(QStringLiteral("فشل جلب الإشعارات"));
+    const ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, u"25"_s}};
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/notifications"_s, true, query);
+    response.requireSuccess(u"فشل جلب الإشعارات"_s);
     co_return NotificationsListResult::fromApi(response.jsonObject(), page);
 }
 
 QCoro::Task<qint64> NotificationsApiService::fetchUnreadNotificationsCount() const
 {
-    const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/notifications/unread-count"), true);
-    response.requireSuccess(QStringLiteral("فشل جلب عدد الإشعارات"));
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/notifications/unread-count"_s, true);
+    response.requireSuccess(u"فشل جلب عدد الإشعارات"_s);
     co_return json::integer(response.jsonObject(), "count");
 }
 
@@ -26,8 +27,8 @@ QCoro::Task<> NotificationsApiService::markNotificationRead(QString id) const
     if (trimmed.isEmpty())
         co_return;
     const ApiResponse response = co_await CorvantileApiClient::postJson(
-        QStringLiteral("/notifications/") + pathSegment(trimmed) + QStringLiteral("/read"), json::Json::object(), true);
-    response.requireSuccess(QStringLiteral("فشل تعليم الإشعار كمقروء"));
+        u"/notifications/"_s + pathSegment(trimmed) + u"/read"_s, json::Json::object(), true);
+    response.requireSuccess(u"فشل تعليم الإشعار كمقروء"_s);
 }
 
 QCoro::Task<> NotificationsApiService::createNotification(QString message, QString recipientUserId) const
@@ -37,8 +38,8 @@ QCoro::Task<> NotificationsApiService::createNotification(QString message, QStri
     body["body"] = message.trimmed().toStdString();
     if (!recipientUserId.isEmpty())
         body["recipient_user_id"] = recipientUserId.toStdString();
-    const ApiResponse response = co_await CorvantileApiClient::postJson(QStringLiteral("/notifications"), body, true);
-    response.requireSuccess(QStringLiteral("فشل إرسال الإشعار"), SuccessStatus::Only200);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/notifications"_s, body, true);
+    response.requireSuccess(u"فشل إرسال الإشعار"_s, SuccessStatus::Only200);
 }
 
 } // namespace corvantile

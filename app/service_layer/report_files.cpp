@@ -9,13 +9,15 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString ReportFiles::directory()
 {
     // QTemporaryDir makes the folder with mode 0700 under a random name; it goes when the program ends.
     static const std::unique_ptr<QTemporaryDir> folder = [] {
-        auto made = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/corvantile-reports-XXXXXX"));
+        auto made = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/corvantile-reports-XXXXXX"_s);
         if (made->isValid() && !platform::makeOwnerOnlyFolder(made->path()))
             made->remove();
         return made;

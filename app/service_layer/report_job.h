@@ -12,6 +12,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Runs a report writer on the thread pool, so a long file never stalls the interface, and gives its result; a
 // failure of the writer is thrown again here as std::runtime_error.
 template <class Job> QCoro::Task<QString> runReportJob(Job job)
@@ -22,7 +24,7 @@ template <class Job> QCoro::Task<QString> runReportJob(Job job)
         } catch (const std::exception &error) {
             return std::pair<QString, QString>(QString(), QString::fromUtf8(error.what()));
         } catch (...) {
-            return std::pair<QString, QString>(QString(), QStringLiteral("the report failed"));
+            return std::pair<QString, QString>(QString(), u"the report failed"_s);
         }
     });
     const std::pair<QString, QString> outcome = co_await running;

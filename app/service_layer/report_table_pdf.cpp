@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -63,7 +65,7 @@ QTextCharFormat charFormat(const QString &text, double pointSize, bool bold, boo
 {
     // Cairo is the reports' face; a text that Cairo cannot draw whole (Kurdish letters) goes to Noto Kufi Arabic.
     const QFont chosen = appFontFor(text, QLocale(QLocale::Arabic), 16);
-    if (chosen.family() == QStringLiteral("Noto Kufi Arabic"))
+    if (chosen.family() == u"Noto Kufi Arabic"_s)
         *needsKufi = true;
     QTextCharFormat format;
     format.setFontFamilies({chosen.family()});
@@ -73,7 +75,7 @@ QTextCharFormat charFormat(const QString &text, double pointSize, bool bold, boo
 }
 
 // A text without right-to-left letters (an amount such as -2,500) keeps its own order, at the right edge too.
-QTextBlockFormat rightToLeftBlock(double gapAfter = 0, const QString &text = QStringLiteral("ا"))
+QTextBlockFormat rightToLeftBlock(double gapAfter = 0, const QString &text = u"ا"_s)
 {
     QTextBlockFormat block;
     block.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
@@ -95,7 +97,7 @@ QByteArray ReportTablePdf::render() const
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setCreator(QStringLiteral("Corvantile"));
+    writer.setCreator(u"Corvantile"_s);
     const QPageLayout page(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
     if (!writer.setPageLayout(page))
@@ -148,8 +150,8 @@ QByteArray ReportTablePdf::render() const
             fill(column < cells.size() ? cells.at(column) : QString(), cellPointSize, false);
     }
     if (needsKufi) {
-        registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-400.ttf"));
-        registered.addResource(QStringLiteral(":/fonts/NotoKufiArabic-700.ttf"));
+        registered.addResource(u":/fonts/NotoKufiArabic-400.ttf"_s);
+        registered.addResource(u":/fonts/NotoKufiArabic-700.ttf"_s);
     }
     // The layout is made only now, once for the whole content, not again after every cell.
     document.documentLayout()->setPaintDevice(&writer);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 void ReportWorkbook::writeTo(const QString &path) const
@@ -16,8 +18,8 @@ void ReportWorkbook::writeTo(const QString &path) const
     const QFileInfo target(path);
     // The encoder writes its own file at close; it goes under a hidden name beside the target and is then
     // renamed over it.
-    const QString partial = target.absolutePath() + QStringLiteral("/.")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".partial");
+    const QString partial
+        = target.absolutePath() + u"/."_s + QUuid::createUuid().toString(QUuid::WithoutBraces) + u".partial"_s;
     const QByteArray partialName = QFile::encodeName(partial);
     QByteArray scratch = QFile::encodeName(target.absolutePath());
     lxw_workbook_options options {};

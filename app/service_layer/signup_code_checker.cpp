@@ -4,14 +4,16 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SignupCodeChecker::~SignupCodeChecker() = default;
 
 QString SignupCodeChecker::unavailableMessage()
 {
-    return appL10n().pick(QStringLiteral("التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز"),
-        QStringLiteral("پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات"));
+    return appL10n().pick(u"التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز"_s,
+        u"پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات"_s);
 }
 
 QCoro::Task<> SignupCodeChecker::sendCode(QString email)

@@ -7,6 +7,8 @@
 #include "rules/task_status_rules.h"
 #include "service_layer/page_loop.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -18,13 +20,13 @@ std::string utf8(const QString &text)
 
 QString taskPath(const QString &taskId)
 {
-    return QStringLiteral("/tasks/") + pathSegment(taskId);
+    return u"/tasks/"_s + pathSegment(taskId);
 }
 
 ApiQuery scopeQuery(const QString &scope)
 {
     if (scope == u"series")
-        return {{QStringLiteral("scope"), QStringLiteral("series")}};
+        return {{u"scope"_s, u"series"_s}};
     return {};
 }
 
@@ -39,7 +41,7 @@ json::Json stopsJson(const QList<VisitLocation> &stops)
 void requireStopsForVisit(const QString &kind, const QList<VisitLocation> &stops)
 {
     if (kind == u"visit" && stops.isEmpty())
-        throw ApiException(QStringLiteral("visitLocations required when kind is visit"));
+        throw ApiException(u"visitLocations required when kind is visit"_s);
 }
 
 void addDescriptionAndStops(
@@ -61,13 +63,13 @@ QString taskStatusLabelAr(const QString &status)
 QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
     QString branchId, QString employeeId, qint64 limit, qint64 page) const
 {
-    ApiQuery query {{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("limit"), QString::number(limit)}};
+    ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(limit)}};
     if (!branchId.isEmpty())
-        query.append({QStringLiteral("branch_id"), branchId});
+        query.append({u"branch_id"_s, branchId});
     if (!employeeId.isEmpty())
-        query.append({QStringLiteral("employee_id"), employeeId});
-    const ApiResponse response = co_await CorvantileApiClient::get(QStringLiteral("/tasks"), true, query);
-    response.requireSuccess(QStringLiteral("فشل جلب المهام"));
+        query.append({u"employee_id"_s, employeeId});
+    const ApiResponse response = co_await CorvantileApiClient::get(u"/tasks"_s, true, query);
+    response.requireSuccess(u"فشل جلب المهام"_s);
     co_return TasksListResult::fromApi(response.jsonObject());
 }
 
@@ -83,7 +85,7 @@ QCoro::Task<TasksListResult> TasksApiService::fetchAllTasks(QString branchId, QS
 QCoro::Task<TaskListRow> TasksApiService::fetchTask(QString taskId) const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(taskPath(taskId), true);
-    response.requireSuccess(QStringLiteral("فشل جلب المهمة"), SuccessStatus::Only200);
+    response.requireSuccess(u"فشل جلب المهمة"_s, SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -99,8 +101,8 @@ QCoro::Task<TaskListRow> TasksApiService::createTask(QString employeeId, QString
     body["deduction_amount"] = deductionAmount;
     body["kind"] = utf8(kind);
     addDescriptionAndStops(body, description, kind, visitLocations);
-    const ApiResponse response = co_await CorvantileApiClient::postJson(QStringLiteral("/tasks"), body, true);
-    response.requireSuccess(QStringLiteral("فشل إنشاء المهمة"), SuccessStatus::Only200);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks"_s, body, true);
+    response.requireSuccess(u"فشل إنشاء المهمة"_s, SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -110,7 +112,7 @@ QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString em
 {
     requireStopsForVisit(kind, visitLocations);
     if (dueDates.isEmpty())
-        throw ApiException(QStringLiteral("dueDates required"));
+        throw ApiException(u"dueDates required"_s);
     json::Json dates = json::Json::array();
     for (const QDateTime &due : std::as_const(dueDates))
         dates.push_back(utf8(OrganizationTimezone::instantToApiIso(due)));
@@ -121,8 +123,8 @@ QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString em
     body["deduction_amount"] = deductionAmount;
     body["kind"] = utf8(kind);
     addDescriptionAndStops(body, description, kind, visitLocations);
-    const ApiResponse response = co_await CorvantileApiClient::postJson(QStringLiteral("/tasks/recurring"), body, true);
-    response.requireSuccess(QStringLiteral("فشل إنشاء المهام المكررة"), SuccessStatus::Only200);
+    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks/recurring"_s, body, true);
+    response.requireSuccess(u"فشل إنشاء المهام المكررة"_s, SuccessStatus::Only200);
     const json::Json answer = response.jsonObject();
     QList<TaskListRow> tasks;
     if (const json::Json *items = json::find(answer, "items"); items && items->is_array()) {
@@ -150,8 +152,8 @@ QCoro::Task<TaskListRow> TasksApiService::createPoolTask(QString branchId, QStri
         body["reward_amount_iqd"] = *rewardAmountIqd;
     if (rewardMode == u"points" && rewardPoints)
         body["reward_points"] = *rewardPoints;
-    const ApiResponse response = co_await CorvantileApiClient::postJson(QStringLiteral("/tasks/pool"), body, true);
-    response.requireSuccess(QStringLiteral("فشل إنشاء المهمة"));
+    const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks/pool"_s, body, true);
+    response.requireSuccess(u"فشل إنشاء المهمة"_s);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -180,24 +182,24 @@ QCoro::Task<TaskListRow> TasksApiService::updateTask(QString taskId, TaskUpdate 
             body["kind"] = utf8(*update.kind);
     }
     if (body.empty())
-        throw ApiException(QStringLiteral("لا توجد حقول للتحديث"));
+        throw ApiException(u"لا توجد حقول للتحديث"_s);
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(taskPath(taskId), body, scopeQuery(update.scope));
-    response.requireSuccess(QStringLiteral("فشل تحديث المهمة"), SuccessStatus::Only200);
+    response.requireSuccess(u"فشل تحديث المهمة"_s, SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
 QCoro::Task<TaskListRow> TasksApiService::updateTaskStatus(QString taskId) const
 {
     TaskUpdate update;
-    update.status = QStringLiteral("in_progress");
+    update.status = u"in_progress"_s;
     co_return co_await updateTask(taskId, update);
 }
 
 QCoro::Task<qint64> TasksApiService::deleteTask(QString taskId, QString scope) const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(taskPath(taskId), scopeQuery(scope));
-    response.requireSuccess(QStringLiteral("فشل حذف المهمة"), SuccessStatus::Only200);
+    response.requireSuccess(u"فشل حذف المهمة"_s, SuccessStatus::Only200);
     try {
         const json::Json answer = response.jsonObject();
         const json::Json *count = json::find(answer, "deleted_count");
@@ -211,12 +213,12 @@ QCoro::Task<qint64> TasksApiService::deleteTask(QString taskId, QString scope) c
 
 QCoro::Task<QString> TasksApiService::uploadTaskCompletionImage(QString localFilePath, QString taskId) const
 {
-    const ApiResponse response = co_await CorvantileApiClient::postMultipart(
-        taskPath(taskId) + QStringLiteral("/completion-image"), localFilePath);
-    response.requireSuccess(QStringLiteral("فشل رفع الصورة"), SuccessStatus::Only200);
+    const ApiResponse response
+        = co_await CorvantileApiClient::postMultipart(taskPath(taskId) + u"/completion-image"_s, localFilePath);
+    response.requireSuccess(u"فشل رفع الصورة"_s, SuccessStatus::Only200);
     const QString url = json::text(response.jsonObject(), "completion_image_url").trimmed();
     if (url.isEmpty())
-        throw ApiException(QStringLiteral("استجابة غير صالحة من الخادم"));
+        throw ApiException(u"استجابة غير صالحة من الخادم"_s);
     co_return url;
 }
 
@@ -229,8 +231,8 @@ QCoro::Task<TaskListRow> TasksApiService::checkInVisitTaskWithFace(
     body["lng"] = longitude;
     body["image_base64"] = utf8(faceImageBase64);
     const ApiResponse response
-        = co_await CorvantileApiClient::postJson(taskPath(taskId) + QStringLiteral("/visit/checkin"), body, true);
-    response.requireSuccess(QStringLiteral("فشل تسجيل الوصول"), SuccessStatus::Only200);
+        = co_await CorvantileApiClient::postJson(taskPath(taskId) + u"/visit/checkin"_s, body, true);
+    response.requireSuccess(u"فشل تسجيل الوصول"_s, SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 

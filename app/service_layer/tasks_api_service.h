@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The fields of a task change; only the given ones are sent. Scope "series" changes the whole recurring series.
 struct TaskUpdate
 {
@@ -26,7 +28,7 @@ struct TaskUpdate
     std::optional<QDateTime> dueDate;
     std::optional<QString> kind;
     std::optional<QList<VisitLocation>> visitLocations;
-    QString scope = QStringLiteral("single");
+    QString scope = u"single"_s;
 };
 
 // The label of a task status in the current interface language (despite the name), for code without a view.
@@ -57,7 +59,7 @@ public:
     // Marks the task as started.
     [[nodiscard]] QCoro::Task<TaskListRow> updateTaskStatus(QString taskId) const;
     // The number of tasks deleted (1 when the answer does not say).
-    [[nodiscard]] QCoro::Task<qint64> deleteTask(QString taskId, QString scope = QStringLiteral("single")) const;
+    [[nodiscard]] QCoro::Task<qint64> deleteTask(QString taskId, QString scope = u"single"_s) const;
     // The stored image URL.
     [[nodiscard]] QCoro::Task<QString> uploadTaskCompletionImage(QString localFilePath, QString taskId) const;
     [[nodiscard]] QCoro::Task<TaskListRow> checkInVisitTaskWithFace(

@@ -5,6 +5,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The palette of the interface.
 class AppColors final
 {
@@ -51,11 +53,7 @@ public:
     // A colour as a style sheet value, alpha included.
     [[nodiscard]] static QString css(const QColor &color)
     {
-        return QStringLiteral("rgba(%1, %2, %3, %4)")
-            .arg(color.red())
-            .arg(color.green())
-            .arg(color.blue())
-            .arg(color.alpha());
+        return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
     }
 };
 

@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -30,12 +32,12 @@ Face otherFace(Face face)
 
 QString familyOf(Face face)
 {
-    return face == Face::cairo ? QStringLiteral("cairo") : QStringLiteral("Noto Kufi Arabic");
+    return face == Face::cairo ? u"cairo"_s : u"Noto Kufi Arabic"_s;
 }
 
 QString fileOf(Face face, int weight)
 {
-    return QStringLiteral(":/fonts/%1-%2.ttf").arg(face == Face::cairo ? u"Cairo" : u"NotoKufiArabic").arg(weight);
+    return u":/fonts/%1-%2.ttf"_s.arg(face == Face::cairo ? u"Cairo" : u"NotoKufiArabic").arg(weight);
 }
 
 // Every weight of a face has the same characters; each face is read on its first use.

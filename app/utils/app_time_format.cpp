@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr QChar kNarrowNoBreakSpace(0x202F);
 
 QString AppTimeFormat::_two(int number)
 {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
 
 QString AppTimeFormat::_clock12h(int hour, int minute)
@@ -28,7 +30,7 @@ QString AppTimeFormat::time12h(const QDateTime &instant, bool useLocal)
     if (!instant.isValid())
         return {};
     const QTime time = (useLocal ? instant.toLocalTime() : instant).time();
-    const QString mark = time.hour() < 12 ? QStringLiteral("ص") : QStringLiteral("م");
+    const QString mark = time.hour() < 12 ? u"ص"_s : u"م"_s;
     return _clock12h(time.hour(), time.minute()) + kNarrowNoBreakSpace + mark;
 }
 
@@ -66,7 +68,7 @@ QString AppTimeFormat::ymdDotTime12h(const QDateTime &instant)
 {
     if (!instant.isValid())
         return {};
-    return ymdSlash(instant) + QStringLiteral(" · ") + time12h(instant);
+    return ymdSlash(instant) + u" · "_s + time12h(instant);
 }
 
 QString AppTimeFormat::dayMonthAndTime12hOrg(const QDateTime &instant)

@@ -4,6 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "utils/support_chat_link.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 std::optional<QString> validatePhoneRequired(const QString &text)
@@ -11,11 +13,9 @@ std::optional<QString> validatePhoneRequired(const QString &text)
     const AppLocalizations &l10n = appL10n();
     const QString digits = supportContactDigits(text);
     if (digits.size() != 11)
-        return l10n.pick(
-            QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم"), QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت"));
-    if (!digits.startsWith(QStringLiteral("07")))
-        return l10n.pick(
-            QStringLiteral("رقم الهاتف يجب أن يبدأ بـ 07"), QStringLiteral("ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"));
+        return l10n.pick(u"رقم الهاتف يجب أن يكون 11 رقم"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت"_s);
+    if (!digits.startsWith(u"07"_s))
+        return l10n.pick(u"رقم الهاتف يجب أن يبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"_s);
     return std::nullopt;
 }
 

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::salary_log_labels {
 
 QString chipLabel(int chip)
 {
     static const std::array<QString, SalaryLogPeriod::kChipCount> labels
-        = {QStringLiteral("اليوم"), QStringLiteral("اخر 3 ايام"), QStringLiteral("هذا الاسبوع"),
-            QStringLiteral("هذا الشهر"), QStringLiteral("الكل")};
+        = {u"اليوم"_s, u"اخر 3 ايام"_s, u"هذا الاسبوع"_s, u"هذا الشهر"_s, u"الكل"_s};
     return labels.at(static_cast<std::size_t>(std::clamp(chip, 0, SalaryLogPeriod::kChipCount - 1)));
 }
 
@@ -41,7 +42,7 @@ QString calendarFilter(const SalaryLogPeriod &period)
     if (!pick)
         return {};
     if (!pick->month)
-        return QStringLiteral("سنة ") + QString::number(pick->year);
+        return u"سنة "_s + QString::number(pick->year);
     if (!pick->day)
         return monthYear(pick->year, *pick->month);
     return dayMonthYear(CivilDate {pick->year, *pick->month, *pick->day});
@@ -53,7 +54,7 @@ QString periodSubtitle(const SalaryLogPeriod &period)
         return calendarFilter(period);
     switch (period.chip()) {
     case SalaryLogPeriod::allChip:
-        return QStringLiteral("كل الفترات");
+        return u"كل الفترات"_s;
     case SalaryLogPeriod::todayChip:
         return refDay(period);
     default:
@@ -64,19 +65,18 @@ QString periodSubtitle(const SalaryLogPeriod &period)
 QString activeChip(const SalaryLogPeriod &period)
 {
     if (period.calendar())
-        return QStringLiteral("نتائج: ") + calendarFilter(period);
+        return u"نتائج: "_s + calendarFilter(period);
     return chipLabel(period.chip());
 }
 
 QString emptyHint(const SalaryLogPeriod &period)
 {
     if (period.calendar())
-        return QStringLiteral("لا توجد مكافآت أو خصومات ضمن ") + calendarFilter(period) + QLatin1Char('.');
+        return u"لا توجد مكافآت أو خصومات ضمن "_s + calendarFilter(period) + QLatin1Char('.');
     if (period.chip() == SalaryLogPeriod::allChip)
-        return QStringLiteral("لا توجد مكافآت أو خصومات في فلتر «الكل».");
+        return u"لا توجد مكافآت أو خصومات في فلتر «الكل»."_s;
     const QString when = period.chip() == SalaryLogPeriod::todayChip ? refDay(period) : refMonth(period);
-    return QStringLiteral("لا توجد مكافآت أو خصومات ضمن ") + when + QStringLiteral(" وفلتر «")
-        + chipLabel(period.chip()) + QStringLiteral("».");
+    return u"لا توجد مكافآت أو خصومات ضمن "_s + when + u" وفلتر «"_s + chipLabel(period.chip()) + u"»."_s;
 }
 
 } // namespace corvantile::salary_log_labels

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 void notice(const QString &message)
 {
     if (auto *navigator = platform::Navigator::current())
-        navigator->showSnackbar(QStringLiteral("تنبيه"), message);
+        navigator->showSnackbar(u"تنبيه"_s, message);
 }
 
 QString given(const std::optional<QString> &text)
@@ -39,15 +41,14 @@ QString supportContactDigits(const QString &text)
 QString normalizeDigitsForWhatsAppMe(const QString &digits)
 {
     QString number = digits;
-    while (number.startsWith(QStringLiteral("9640")) && number.size() > 4)
-        number = QStringLiteral("964") + number.mid(4);
-    if (number.startsWith(QStringLiteral("964")) || number.startsWith(QStringLiteral("966"))
-        || number.startsWith(QStringLiteral("971")))
+    while (number.startsWith(u"9640"_s) && number.size() > 4)
+        number = u"964"_s + number.mid(4);
+    if (number.startsWith(u"964"_s) || number.startsWith(u"966"_s) || number.startsWith(u"971"_s))
         return number;
-    if (number.size() == 11 && number.startsWith(QStringLiteral("07")))
-        return QStringLiteral("964") + number.mid(1);
+    if (number.size() == 11 && number.startsWith(u"07"_s))
+        return u"964"_s + number.mid(1);
     if (number.size() == 10 && number.startsWith(QLatin1Char('7')))
-        return QStringLiteral("964") + number;
+        return u"964"_s + number;
     return number;
 }
 
@@ -57,21 +58,21 @@ void openSupportWhatsApp(
     const QString chosen = given(whatsapp).isEmpty() ? given(phone) : given(whatsapp);
     const QString number = normalizeDigitsForWhatsAppMe(supportContactDigits(chosen));
     if (number.isEmpty()) {
-        notice(QStringLiteral("لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم."));
+        notice(u"لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم."_s);
         return;
     }
     QUrl link;
-    link.setScheme(QStringLiteral("https"));
+    link.setScheme(u"https"_s);
     link.setHost(QString::fromUtf8(build::kChatHost));
     link.setPath(QLatin1Char('/') + number);
     if (const QString text = given(message); !text.isEmpty()) {
         QUrlQuery query;
-        query.addQueryItem(QStringLiteral("text"), text);
+        query.addQueryItem(u"text"_s, text);
         link.setQuery(query);
     }
     const auto launcher = platform::PluginRegistry::instance().require<platform::UrlLauncherService>();
     if (!launcher->openUrl(link))
-        notice(QStringLiteral("تعذر فتح واتساب."));
+        notice(u"تعذر فتح واتساب."_s);
 }
 
 } // namespace corvantile

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -26,7 +28,7 @@ QLabel *infoRow(
     auto *caption = new QLabel(label);
     auto *text = new QLabel(value);
     text->setObjectName(valueName);
-    text->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(valueColor.name()));
+    text->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(valueColor.name()));
     row->addWidget(caption);
     row->addStretch(1);
     row->addWidget(text);
@@ -43,7 +45,7 @@ AccountSalaryCard::AccountSalaryCard(
     , _onTap(std::move(onTap))
     , _controller(controller)
 {
-    setObjectName(QStringLiteral("accountSalaryCard"));
+    setObjectName(u"accountSalaryCard"_s);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
@@ -59,10 +61,9 @@ void AccountSalaryCard::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
     auto *frame = new QFrame(content);
-    frame->setObjectName(QStringLiteral("salaryCardFrame"));
-    frame->setStyleSheet(QStringLiteral("#salaryCardFrame { background: white; border: 1px solid %1; "
-                                        "border-radius: 12px; }")
-                             .arg(AppColors::cardBorder().name()));
+    frame->setObjectName(u"salaryCardFrame"_s);
+    frame->setStyleSheet(u"#salaryCardFrame { background: white; border: 1px solid %1; "
+                         u"border-radius: 12px; }"_s.arg(AppColors::cardBorder().name()));
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -71,10 +72,9 @@ void AccountSalaryCard::build(QWidget *content)
     auto *titleRow = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20));
-    auto *title
-        = new QLabel(l10n.pick(QStringLiteral("ملخص الراتب (من السجل)"), QStringLiteral("کورتەی مووچە (لە تۆمار)")));
-    title->setObjectName(QStringLiteral("salaryCardTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    auto *title = new QLabel(l10n.pick(u"ملخص الراتب (من السجل)"_s, u"کورتەی مووچە (لە تۆمار)"_s));
+    title->setObjectName(u"salaryCardTitle"_s);
+    title->setStyleSheet(u"font-weight: 700;"_s);
     auto *chevron = new QLabel;
     chevron->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
     titleRow->addWidget(icon);
@@ -83,25 +83,24 @@ void AccountSalaryCard::build(QWidget *content)
     titleRow->addWidget(chevron);
     layout->addLayout(titleRow);
 
-    infoRow(layout, l10n.pick(QStringLiteral("الراتب الأساسي"), QStringLiteral("مووچەی بنەڕەتی")),
-        formatSalaryAmount(_profile().salary), AppColors::appBarTitle(), QStringLiteral("baseSalaryValue"));
+    infoRow(layout, l10n.pick(u"الراتب الأساسي"_s, u"مووچەی بنەڕەتی"_s), formatSalaryAmount(_profile().salary),
+        AppColors::appBarTitle(), u"baseSalaryValue"_s);
 
     static const std::optional<QString> noFailure;
     const std::optional<QString> &failure = _controller ? _controller->error() : noFailure;
-    QString due = QStringLiteral("—");
+    QString due = u"—"_s;
     if (_controller && _controller->isLoading())
-        due = QStringLiteral("...");
+        due = u"..."_s;
     else if (_controller && !failure && _controller->dueAmount())
         due = formatSalaryAmount(_controller->dueAmount());
-    infoRow(layout, l10n.pick(QStringLiteral("الراتب المستحق"), QStringLiteral("مووچەی پێویست")), due,
-        AppColors::primary(), QStringLiteral("dueSalaryValue"));
+    infoRow(layout, l10n.pick(u"الراتب المستحق"_s, u"مووچەی پێویست"_s), due, AppColors::primary(), u"dueSalaryValue"_s);
 
     if (failure) {
         auto *message = new QLabel(*failure);
-        message->setObjectName(QStringLiteral("salaryCardError"));
+        message->setObjectName(u"salaryCardError"_s);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        message->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::errorText().name()));
+        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::errorText().name()));
         layout->addWidget(message);
     }
 }

@@ -10,19 +10,21 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString appDialogKindName(AppDialogKind kind)
 {
     switch (kind) {
     case AppDialogKind::info:
-        return QStringLiteral("AppDialogKind.info");
+        return u"AppDialogKind.info"_s;
     case AppDialogKind::warning:
-        return QStringLiteral("AppDialogKind.warning");
+        return u"AppDialogKind.warning"_s;
     case AppDialogKind::success:
-        return QStringLiteral("AppDialogKind.success");
+        return u"AppDialogKind.success"_s;
     case AppDialogKind::danger:
-        return QStringLiteral("AppDialogKind.danger");
+        return u"AppDialogKind.danger"_s;
     }
     return {};
 }
@@ -92,9 +94,9 @@ QCoro::Task<QVariant> showAppDialog(AppDialogKind kind, QString message, QString
 QCoro::Task<> showMobileBiometricEnrollmentDialog()
 {
     co_await showAppDialog(AppDialogKind::info,
-        QStringLiteral("تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك "
-                       "تسجيل الحضور والانصراف اليومي."),
-        QStringLiteral("تسجيل بصمة الحضور"));
+        u"تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك "
+        u"تسجيل الحضور والانصراف اليومي."_s,
+        u"تسجيل بصمة الحضور"_s);
 }
 
 } // namespace corvantile

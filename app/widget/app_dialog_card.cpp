@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -29,16 +31,16 @@ QFont buttonFont(const QString &label, QFont::Weight weight)
 QWidget *iconBox(AppDialogKind kind, double side, double radius, double iconSize, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("appDialogIconBox"));
+    box->setObjectName(u"appDialogIconBox"_s);
     box->setAttribute(Qt::WA_StyledBackground);
     box->setFixedSize(px(side), px(side));
-    box->setStyleSheet(QStringLiteral("#appDialogIconBox { background: %1; border-radius: %2px; }")
-                           .arg(appDialogKindBackground(kind).name())
-                           .arg(pxRadius(radius)));
+    box->setStyleSheet(
+        u"#appDialogIconBox { background: %1; border-radius: %2px; }"_s.arg(appDialogKindBackground(kind).name())
+            .arg(pxRadius(radius)));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(appDialogKindGlyph(kind), px(iconSize), appDialogKindForeground(kind), box);
-    icon->setObjectName(QStringLiteral("appDialogIcon"));
+    icon->setObjectName(u"appDialogIcon"_s);
     layout->addWidget(icon, 0, Qt::AlignCenter);
     return box;
 }
@@ -51,13 +53,13 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     , _kind(kind)
     , _hasTitle(!title.trimmed().isEmpty())
 {
-    setObjectName(QStringLiteral("appDialogCard"));
+    setObjectName(u"appDialogCard"_s);
     setProperty("kind", appDialogKindName(kind));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appDialogCard { background: white; border: 1px solid %2; border-radius: %1px; }")
-                      .arg(pxRadius(20))
-                      .arg(AppColors::cardBorder().name()));
+    setStyleSheet(
+        u"#appDialogCard { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(pxRadius(20))
+            .arg(AppColors::cardBorder().name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
     shadow->setOffset(0, 10);
@@ -77,7 +79,7 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     messageStyle.fontWeight = _hasTitle ? QFont::DemiBold : QFont::Bold;
     messageStyle.textAlign = _hasTitle ? Qt::AlignRight : Qt::AlignHCenter;
     auto *messageText = new MyText(message, _hasTitle ? 14 : 16, messageStyle, this);
-    messageText->setObjectName(QStringLiteral("appDialogMessage"));
+    messageText->setObjectName(u"appDialogMessage"_s);
     column->addWidget(messageText);
     column->addSpacing(pxHeight(22));
     column->addWidget(_buttons(actions, std::move(closeWithoutValue)));
@@ -86,7 +88,7 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
 QWidget *AppDialogCard::_header(const QString &title)
 {
     auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("appDialogHeader"));
+    header->setObjectName(u"appDialogHeader"_s);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     if (!_hasTitle) {
@@ -100,7 +102,7 @@ QWidget *AppDialogCard::_header(const QString &title)
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignRight;
     auto *titleText = new MyText(title, 18, titleStyle, header);
-    titleText->setObjectName(QStringLiteral("appDialogTitle"));
+    titleText->setObjectName(u"appDialogTitle"_s);
     row->addWidget(titleText, 1, Qt::AlignVCenter);
     return header;
 }
@@ -108,21 +110,20 @@ QWidget *AppDialogCard::_header(const QString &title)
 QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::function<void()> closeWithoutValue)
 {
     auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("appDialogButtons"));
+    bar->setObjectName(u"appDialogButtons"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(10));
 
     if (actions.isEmpty()) {
-        auto *ok = new QPushButton(QStringLiteral("حسناً"), bar);
-        ok->setObjectName(QStringLiteral("appDialogOkButton"));
+        auto *ok = new QPushButton(u"حسناً"_s, bar);
+        ok->setObjectName(u"appDialogOkButton"_s);
         ok->setFont(buttonFont(ok->text(), QFont::Bold));
         ok->setFixedHeight(pxHeight(48));
         ok->setCursor(Qt::PointingHandCursor);
-        ok->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-                .arg(AppColors::primary().name())
-                .arg(pxRadius(14)));
+        ok->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                              .arg(AppColors::primary().name())
+                              .arg(pxRadius(14)));
         connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
             if (closeWithoutValue)
                 closeWithoutValue();
@@ -136,22 +137,22 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         const AppDialogAction &action = actions[i];
         const AppDialogKind kind = action.kind.value_or(_kind);
         auto *button = new QPushButton(action.label, bar);
-        button->setObjectName(QStringLiteral("appDialogAction%1").arg(i));
+        button->setObjectName(u"appDialogAction%1"_s.arg(i));
         button->setProperty("primary", action.primary);
         button->setProperty("kind", appDialogKindName(kind));
         button->setCursor(Qt::PointingHandCursor);
         const int padY = pxHeight(14);
         if (action.primary) {
             button->setFont(buttonFont(action.label, QFont::Bold));
-            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                                 "border-radius: %2px; padding: %3px 8px; }")
-                                      .arg(appDialogKindForeground(kind).name())
-                                      .arg(pxRadius(14))
-                                      .arg(padY));
+            button->setStyleSheet(
+                u"QPushButton { background: %1; color: white; border: none; "
+                u"border-radius: %2px; padding: %3px 8px; }"_s.arg(appDialogKindForeground(kind).name())
+                    .arg(pxRadius(14))
+                    .arg(padY));
         } else {
             button->setFont(buttonFont(action.label, QFont::DemiBold));
-            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %5; "
-                                                 "border-radius: %3px; padding: %4px 8px; }")
+            button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %5; "
+                                  u"border-radius: %3px; padding: %4px 8px; }"_s
                                       .arg(appDialogKindBackground(kind).name(), appDialogKindForeground(kind).name())
                                       .arg(pxRadius(14))
                                       .arg(padY)

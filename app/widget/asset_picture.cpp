@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -41,7 +43,7 @@ QPixmap renderIcon(const QByteArray &svg, const QColor &color, int size, qreal r
 
 QPixmap assetIcon(const QString &name, const QColor &color, int size, qreal devicePixelRatio)
 {
-    return renderIcon(readAsset(QStringLiteral(":/assets/icons/%1.svg").arg(name)), color, size, devicePixelRatio);
+    return renderIcon(readAsset(u":/assets/icons/%1.svg"_s.arg(name)), color, size, devicePixelRatio);
 }
 
 AssetPicture::AssetPicture(QString path, QWidget *parent)
@@ -60,7 +62,7 @@ AssetPicture::AssetPicture(QString path, QWidget *parent)
         _loaded = true;
         _aspect = double(_raster.width()) / _raster.height();
     }
-    setObjectName(QStringLiteral("assetPicture"));
+    setObjectName(u"assetPicture"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -77,8 +79,7 @@ void AssetPicture::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (!_loaded) {
         const int side = qMin(width(), height()) / 2;
-        const QPixmap icon
-            = assetIcon(QStringLiteral("broken_image"), AppColors::primaryLight(), side, devicePixelRatioF());
+        const QPixmap icon = assetIcon(u"broken_image"_s, AppColors::primaryLight(), side, devicePixelRatioF());
         painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2), icon);
         return;
     }

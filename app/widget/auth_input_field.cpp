@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 AuthInputField::AuthInputField(
@@ -22,13 +24,12 @@ AuthInputField::AuthInputField(
     const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
     _textPixelSize = qMax(1, qRound(scale.sp(15)));
     _hintPixelSize = qMax(1, qRound(scale.sp(14)));
-    setObjectName(QStringLiteral("authInputField"));
+    setObjectName(u"authInputField"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     // The password character only takes when it comes from the field's own sheet, not the line edit's.
-    setStyleSheet(QStringLiteral("#authInputField { background: white; border: 1px solid %1; border-radius: %2px; } "
-                                 "QLineEdit { lineedit-password-character: 8226; }")
-                      .arg(fieldBorder().name())
+    setStyleSheet(u"#authInputField { background: white; border: 1px solid %1; border-radius: %2px; } "
+                  u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(fieldBorder().name())
                       .arg(qRound(scale.r(14))));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.04)));
@@ -46,7 +47,7 @@ AuthInputField::AuthInputField(
     }
 
     _edit = new QLineEdit(this);
-    _edit->setObjectName(QStringLiteral("authInputEdit"));
+    _edit->setObjectName(u"authInputEdit"_s);
     _edit->setFrame(false);
     _edit->setLayoutDirection(Qt::RightToLeft);
     _edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -55,7 +56,7 @@ AuthInputField::AuthInputField(
     const int padY = qRound(scale.h(16));
     _edit->setTextMargins(options.prefix ? 0 : padX, padY, options.suffix ? 0 : padX, padY);
     // Colours go through the palette: a style sheet colour would also replace the hint's.
-    _edit->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    _edit->setStyleSheet(u"background: transparent; border: none;"_s);
     QPalette palette = _edit->palette();
     palette.setColor(QPalette::Text, AppColors::bodyText());
     palette.setColor(QPalette::PlaceholderText, hintGrey());

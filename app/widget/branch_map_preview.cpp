@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -32,8 +34,8 @@ BranchMapPreview::BranchMapPreview(double latitude, double longitude, double rad
     , _longitude(longitude)
     , _radius(radiusMeters)
 {
-    setObjectName(QStringLiteral("branchMapPreview"));
-    _map->setObjectName(QStringLiteral("branchMapPreviewMap"));
+    setObjectName(u"branchMapPreview"_s);
+    _map->setObjectName(u"branchMapPreviewMap"_s);
     _map->setGestures({});
     _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     _map->setRotation(0);

@@ -12,6 +12,8 @@
 
 #include <qcoro/qcorotask.h>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 CachedNetImage::CachedNetImage(QString url, QSize size, Options options, QWidget *parent)
@@ -20,7 +22,7 @@ CachedNetImage::CachedNetImage(QString url, QSize size, Options options, QWidget
     , _size(size)
     , _options(std::move(options))
 {
-    setObjectName(QStringLiteral("cachedNetImage"));
+    setObjectName(u"cachedNetImage"_s);
     setFixedSize(_size);
     _start();
 }

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -21,13 +23,13 @@ using platform::px;
 CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("corvantileAppBar"));
+    setObjectName(u"corvantileAppBar"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#corvantileAppBar { background: %1; }")
-                      .arg(options.backgroundColor.value_or(Qt::white).name(QColor::HexArgb)));
+    setStyleSheet(u"#corvantileAppBar { background: %1; }"_s.arg(
+        options.backgroundColor.value_or(Qt::white).name(QColor::HexArgb)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -57,17 +59,17 @@ CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidge
         style.maxLines = 1;
         style.overflow = MyText::Overflow::Ellipsis;
         auto *titleText = new MyText(title, options.titleSize, style, toolbar);
-        titleText->setObjectName(QStringLiteral("appBarTitle"));
+        titleText->setObjectName(u"appBarTitle"_s);
         titleText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         grid->addWidget(titleText, 0, 0, 1, 3, Qt::AlignCenter);
     }
     column->addWidget(toolbar);
 
     auto *line = new QWidget(this);
-    line->setObjectName(QStringLiteral("appBarBottomLine"));
+    line->setObjectName(u"appBarBottomLine"_s);
     line->setFixedHeight(1);
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AuthInputField::fieldBorder().name()));
+    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
     column->addWidget(line);
 }
 
@@ -79,7 +81,7 @@ QSize CorvantileAppBar::sizeHint() const
 QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("backButton"));
+    button->setObjectName(u"backButton"_s);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, QColor(0, 0, 0, qRound(255 * 0.87)), 22));

@@ -8,20 +8,21 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 CorvantileFormSectionCard::CorvantileFormSectionCard(
     QWidget *content, const QString &title, const std::optional<QString> &subtitle, QWidget *leading, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("corvantileFormSectionCard"));
+    setObjectName(u"corvantileFormSectionCard"_s);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(this);
-    card->setObjectName(QStringLiteral("sectionCardFrame"));
-    card->setStyleSheet(
-        QStringLiteral("#sectionCardFrame { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(AppColors::sectionBorder().name()));
+    card->setObjectName(u"sectionCardFrame"_s);
+    card->setStyleSheet(u"#sectionCardFrame { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+        AppColors::sectionBorder().name()));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 10));
     shadow->setOffset(0, 4);
@@ -42,7 +43,7 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.color = AppColors::appBarTitle();
     auto *titleText = new MyText(title, 16, titleStyle, card);
-    titleText->setObjectName(QStringLiteral("sectionTitle"));
+    titleText->setObjectName(u"sectionTitle"_s);
     texts->addWidget(titleText);
     if (subtitle) {
         texts->addSpacing(4);
@@ -51,16 +52,16 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
         subtitleStyle.color = AppColors::bodyText();
         subtitleStyle.height = 1.35;
         auto *subtitleText = new MyText(*subtitle, 13, subtitleStyle, card);
-        subtitleText->setObjectName(QStringLiteral("sectionSubtitle"));
+        subtitleText->setObjectName(u"sectionSubtitle"_s);
         texts->addWidget(subtitleText);
     }
     header->addLayout(texts, 1);
     column->addLayout(header);
     column->addSpacing(12);
     auto *divider = new QFrame(card);
-    divider->setObjectName(QStringLiteral("sectionDivider"));
+    divider->setObjectName(u"sectionDivider"_s);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(AppColors::sectionDivider().name()));
+    divider->setStyleSheet(u"background: %1; border: none;"_s.arg(AppColors::sectionDivider().name()));
     column->addWidget(divider);
     column->addSpacing(12);
     if (content) {

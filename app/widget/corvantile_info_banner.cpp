@@ -7,17 +7,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString corvantileInfoBannerVariantName(CorvantileInfoBannerVariant variant)
 {
     switch (variant) {
     case CorvantileInfoBannerVariant::info:
-        return QStringLiteral("CorvantileInfoBannerVariant.info");
+        return u"CorvantileInfoBannerVariant.info"_s;
     case CorvantileInfoBannerVariant::points:
-        return QStringLiteral("CorvantileInfoBannerVariant.points");
+        return u"CorvantileInfoBannerVariant.points"_s;
     case CorvantileInfoBannerVariant::warning:
-        return QStringLiteral("CorvantileInfoBannerVariant.warning");
+        return u"CorvantileInfoBannerVariant.warning"_s;
     }
     return {};
 }
@@ -39,28 +41,27 @@ CorvantileInfoBanner::CorvantileInfoBanner(
     const QString &text, const QString &icon, CorvantileInfoBannerVariant variant, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("corvantileInfoBanner"));
+    setObjectName(u"corvantileInfoBanner"_s);
     const Colors colors = colorsOf(variant);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("bannerFrame"));
-    frame->setStyleSheet(QStringLiteral("#bannerFrame { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                             .arg(colors.background.name(), colors.border.name()));
+    frame->setObjectName(u"bannerFrame"_s);
+    frame->setStyleSheet(u"#bannerFrame { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
+        colors.background.name(), colors.border.name()));
     outer->addWidget(frame);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(10);
     auto *glyph = new QLabel(icon, frame);
-    glyph->setObjectName(QStringLiteral("bannerIcon"));
-    glyph->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; background: transparent;").arg(colors.icon.name()));
+    glyph->setObjectName(u"bannerIcon"_s);
+    glyph->setStyleSheet(u"color: %1; font-size: 20px; background: transparent;"_s.arg(colors.icon.name()));
     MyText::Style style;
     style.fontWeight = QFont::DemiBold;
     style.color = AppColors::bodyText();
     style.height = 1.4;
     auto *body = new MyText(text, 13, style, frame);
-    body->setObjectName(QStringLiteral("bannerText"));
+    body->setObjectName(u"bannerText"_s);
     row->addWidget(glyph, 0, Qt::AlignTop);
     row->addWidget(body, 1, Qt::AlignTop);
 }

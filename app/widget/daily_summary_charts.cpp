@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::dailysummary {
 
 using platform::px;
@@ -41,7 +43,7 @@ QLabel *text(const QString &text, double size, const QColor &colour, int weight,
 QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const QString &caption)
 {
     auto *ring = new platform::CompletionRing(parent);
-    ring->setObjectName(QStringLiteral("summaryRing"));
+    ring->setObjectName(u"summaryRing"_s);
     ring->setDiameter(px(112));
     ring->setStrokeWidth(px(10));
     ring->setColours(AppColors::primary(), AppColors::border());
@@ -50,11 +52,11 @@ QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const 
     middle->setSpacing(0);
     middle->addStretch();
     QLabel *percent = text(QString::number(percentRounded) + QLatin1Char('%'), 22, AppColors::primary(), 800, ring);
-    percent->setObjectName(QStringLiteral("summaryRingPercent"));
+    percent->setObjectName(u"summaryRingPercent"_s);
     percent->setAlignment(Qt::AlignCenter);
     middle->addWidget(percent);
     QLabel *captionLabel = text(caption, 12, AppColors::bodyText(), QFont::Medium, ring);
-    captionLabel->setObjectName(QStringLiteral("summaryRingCaption"));
+    captionLabel->setObjectName(u"summaryRingCaption"_s);
     captionLabel->setAlignment(Qt::AlignCenter);
     middle->addWidget(captionLabel);
     middle->addStretch();
@@ -64,13 +66,13 @@ QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const 
 QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("summaryDistribution"));
+    box->setObjectName(u"summaryDistribution"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     const QList<DailySummaryCount> kept = keptSegments(counts);
     auto *bar = new platform::DistributionBar(box);
-    bar->setObjectName(QStringLiteral("summaryDistributionBar"));
+    bar->setObjectName(u"summaryDistributionBar"_s);
     bar->setBarHeight(px(10));
     platform::ChartSections sections;
     for (const DailySummaryCount &count : kept)
@@ -80,7 +82,7 @@ QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
     if (kept.isEmpty())
         return box;
     auto *legend = new QWidget(box);
-    legend->setObjectName(QStringLiteral("summaryLegend"));
+    legend->setObjectName(u"summaryLegend"_s);
     auto *flow = new FlowLayout(px(14), px(6), legend);
     for (const DailySummaryCount &count : kept) {
         auto *entry = new QWidget(legend);
@@ -89,11 +91,11 @@ QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
         line->setSpacing(px(6));
         auto *dot = new QWidget(entry);
         dot->setFixedSize(px(8), px(8));
-        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(count.colour.name()).arg(px(4)));
+        dot->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(count.colour.name()).arg(px(4)));
         line->addWidget(dot);
         QLabel *label = text(count.label + QLatin1Char(' ') + kLeftToRightMark + QString::number(count.count), 12,
             QColor(0x64, 0x74, 0x8B), QFont::Medium, entry);
-        label->setObjectName(QStringLiteral("summaryLegendEntry"));
+        label->setObjectName(u"summaryLegendEntry"_s);
         line->addWidget(label);
         flow->addWidget(entry);
     }
@@ -104,7 +106,7 @@ QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
 platform::BarChart *statusBarChart(const QList<DailySummaryCount> &counts, QWidget *parent)
 {
     auto *chart = new platform::BarChart(parent);
-    chart->setObjectName(QStringLiteral("summaryBarChart"));
+    chart->setObjectName(u"summaryBarChart"_s);
     platform::BarChart::Style style;
     style.barWidth = px(18);
     style.topRadius = px(8);
@@ -126,10 +128,9 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
     QWidget *parent, const QString &icon, const QColor &iconColour)
 {
     auto *tile = new QWidget(parent);
-    tile->setObjectName(QStringLiteral("summaryTile"));
+    tile->setObjectName(u"summaryTile"_s);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        QStringLiteral("#summaryTile { background: %1; border-radius: %2px; }").arg(background.name()).arg(px(14)));
+    tile->setStyleSheet(u"#summaryTile { background: %1; border-radius: %2px; }"_s.arg(background.name()).arg(px(14)));
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));
@@ -137,17 +138,17 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
         auto *disc = new QLabel(tile);
         disc->setFixedSize(px(34), px(34));
         disc->setAlignment(Qt::AlignCenter);
-        disc->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(px(17)));
+        disc->setStyleSheet(u"background: white; border-radius: %1px;"_s.arg(px(17)));
         disc->setPixmap(assetIcon(icon, iconColour, px(18), tile->devicePixelRatioF()));
         row->addWidget(disc);
     }
     auto *column = new QVBoxLayout;
     column->setSpacing(px(2));
     QLabel *number = text(value, 20, colour, 800, tile);
-    number->setObjectName(QStringLiteral("summaryTileValue"));
+    number->setObjectName(u"summaryTileValue"_s);
     column->addWidget(number);
     QLabel *caption = text(label, 12, AppColors::bodyText(), QFont::Medium, tile);
-    caption->setObjectName(QStringLiteral("summaryTileLabel"));
+    caption->setObjectName(u"summaryTileLabel"_s);
     column->addWidget(caption);
     row->addLayout(column, 1);
     return tile;
@@ -156,7 +157,7 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
 QWidget *progressLine(double rate, QWidget *parent)
 {
     auto *bar = new platform::DistributionBar(parent);
-    bar->setObjectName(QStringLiteral("summaryProgress"));
+    bar->setObjectName(u"summaryProgress"_s);
     bar->setBarHeight(px(6));
     const double filled = std::clamp(rate, 0.0, 1.0);
     bar->setSections({{filled, AppColors::primary()}, {1.0 - filled, AppColors::border()}});

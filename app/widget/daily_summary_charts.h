@@ -26,13 +26,15 @@ struct DailySummaryCount
 // The charts of the daily attendance and daily tasks summaries, Arabic in both languages.
 namespace dailysummary {
 
+using namespace Qt::StringLiterals;
+
 inline constexpr QChar kLeftToRightMark = QChar(0x200E);
 
 // The statuses a distribution shows: those above 0, in order.
 [[nodiscard]] QList<DailySummaryCount> keptSegments(const QList<DailySummaryCount> &counts);
 // A 112-unit ring filled to rate with the percentage and the caption in its middle.
 [[nodiscard]] QWidget *completionRing(
-    int percentRounded, double rate, QWidget *parent, const QString &caption = QStringLiteral("اليوم"));
+    int percentRounded, double rate, QWidget *parent, const QString &caption = u"اليوم"_s);
 // A 10-high rounded bar split by the kept counts with a wrapping legend ("label", a blank, U+200E, count) under
 // it; a plain grey bar alone when none is kept.
 [[nodiscard]] QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -17,12 +19,11 @@ using platform::px;
 DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("deductionSampleCard"));
+    setObjectName(u"deductionSampleCard"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#deductionSampleCard { background: white; border-radius: %1px; border: 1px solid "
-                                 "%2; }")
-                      .arg(px(14))
+    setStyleSheet(u"#deductionSampleCard { background: white; border-radius: %1px; border: 1px solid "
+                  u"%2; }"_s.arg(px(14))
                       .arg(AppColors::cardBorder().name()));
     const QColor accent = isBonus ? AppColors::success() : AppColors::error();
     const QColor chipColour = isBonus ? QColor(0xEA, 0xF8, 0xEF) : QColor(0xFD, 0xEC, 0xEC);
@@ -32,41 +33,39 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     column->setSpacing(px(6));
     auto *top = new QHBoxLayout;
     auto *chip = new QWidget(this);
-    chip->setObjectName(QStringLiteral("kindChip"));
+    chip->setObjectName(u"kindChip"_s);
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        QStringLiteral("#kindChip { background: %1; border-radius: %2px; }").arg(chipColour.name()).arg(px(8)));
+    chip->setStyleSheet(u"#kindChip { background: %1; border-radius: %2px; }"_s.arg(chipColour.name()).arg(px(8)));
     auto *chipRow = new QHBoxLayout(chip);
     chipRow->setContentsMargins(px(8), px(3), px(8), px(3));
     chipRow->setSpacing(px(4));
     auto *icon = new QLabel(chip);
-    icon->setPixmap(assetIcon(
-        isBonus ? QStringLiteral("add_circle") : QStringLiteral("remove_circle"), accent, px(14), devicePixelRatioF()));
+    icon->setPixmap(assetIcon(isBonus ? u"add_circle"_s : u"remove_circle"_s, accent, px(14), devicePixelRatioF()));
     chipRow->addWidget(icon);
     MyText::Style kindStyle;
     kindStyle.color = accent;
     kindStyle.fontWeight = QFont::Bold;
-    chipRow->addWidget(new MyText(isBonus ? QStringLiteral("مكافأة") : QStringLiteral("خصم"), 12, kindStyle, chip));
+    chipRow->addWidget(new MyText(isBonus ? u"مكافأة"_s : u"خصم"_s, 12, kindStyle, chip));
     top->addWidget(chip);
     MyText::Style dateStyle;
     dateStyle.color = QColor(0x98, 0xA2, 0xB3);
-    top->addWidget(new MyText(QStringLiteral("2026/3/01 · 10:30 AM"), 12, dateStyle, this), 1);
+    top->addWidget(new MyText(u"2026/3/01 · 10:30 AM"_s, 12, dateStyle, this), 1);
     column->addLayout(top);
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    column->addWidget(new MyText(QStringLiteral("مكافأة الأداء"), 18, titleStyle, this));
+    column->addWidget(new MyText(u"مكافأة الأداء"_s, 18, titleStyle, this));
     MyText::Style amountStyle;
     amountStyle.color = accent;
     amountStyle.fontWeight = QFont::ExtraBold;
-    auto *amount = new MyText(QStringLiteral("+ 25,000 د.ع"), 20 / 1.2, amountStyle, this);
-    amount->setObjectName(QStringLiteral("sampleAmount"));
+    auto *amount = new MyText(u"+ 25,000 د.ع"_s, 20 / 1.2, amountStyle, this);
+    amount->setObjectName(u"sampleAmount"_s);
     column->addWidget(amount);
     row->addLayout(column, 1);
     auto *tools = new QVBoxLayout;
     tools->setSpacing(px(12));
     const QColor grey(0x7A, 0x88, 0x9A);
-    for (const QString &name : {QStringLiteral("edit"), QStringLiteral("delete")}) {
+    for (const QString &name : {u"edit"_s, u"delete"_s}) {
         auto *tool = new QLabel(this);
         tool->setPixmap(assetIcon(name, grey, px(20), devicePixelRatioF()));
         tools->addWidget(tool);

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -30,9 +32,9 @@ QWidget *timeBlock(const QString &name, const QString &glyph, const QString &tit
 {
     auto *block = new QFrame(parent);
     block->setObjectName(name);
-    block->setStyleSheet(QStringLiteral("#%1 { background: #FAFCFF; border: 1px solid #EEF2F7; border-radius: %2px; }")
-                             .arg(name)
-                             .arg(platform::pxRadius(10)));
+    block->setStyleSheet(
+        u"#%1 { background: #FAFCFF; border: 1px solid #EEF2F7; border-radius: %2px; }"_s.arg(name).arg(
+            platform::pxRadius(10)));
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     column->setSpacing(platform::px(4));
@@ -42,7 +44,7 @@ QWidget *timeBlock(const QString &name, const QString &glyph, const QString &tit
     head->addWidget(new MyText(title, 11, styled(kGrey), block), 1);
     column->addLayout(head);
     auto *valueText = new MyText(value, 13, styled({}, QFont::Bold), block);
-    valueText->setObjectName(name + QStringLiteral("Value"));
+    valueText->setObjectName(name + u"Value"_s);
     column->addWidget(valueText);
     return block;
 }
@@ -52,10 +54,9 @@ QWidget *timeBlock(const QString &name, const QString &glyph, const QString &tit
 EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWidget *parent)
     : QFrame(parent)
 {
-    setObjectName(QStringLiteral("dayRecordCard"));
-    setStyleSheet(
-        QStringLiteral("#dayRecordCard { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }")
-            .arg(platform::pxRadius(14)));
+    setObjectName(u"dayRecordCard"_s);
+    setStyleSheet(u"#dayRecordCard { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }"_s.arg(
+        platform::pxRadius(14)));
     setLayoutDirection(Qt::RightToLeft);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));
@@ -65,15 +66,15 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
     auto *titles = new QVBoxLayout;
     titles->setSpacing(platform::px(2));
     auto *day = new MyText(card.dayLabel, 13, styled({}, QFont::Bold), this);
-    day->setObjectName(QStringLiteral("dayLabel"));
+    day->setObjectName(u"dayLabel"_s);
     auto *status = new MyText(card.statusText, 12, styled(card.statusColor), this);
-    status->setObjectName(QStringLiteral("dayStatus"));
+    status->setObjectName(u"dayStatus"_s);
     titles->addWidget(day);
     titles->addWidget(status);
     top->addLayout(titles, 1);
     auto *total = new MyText(attendanceDayTotalLabel(card.checkInText, card.checkOutText, card.noTotalText), 11,
         styled(kGrey, {}, Qt::AlignLeft), this);
-    total->setObjectName(QStringLiteral("dayTotal"));
+    total->setObjectName(u"dayTotal"_s);
     top->addWidget(total);
     if (card.managerContext && card.onAdd && card.onCancel) {
         const QString dayYmd = card.managerContext->dayYmd;
@@ -88,12 +89,10 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
 
     auto *times = new QHBoxLayout;
     times->setSpacing(platform::px(10));
-    times->addWidget(timeBlock(QStringLiteral("checkInBlock"), QStringLiteral("⇥"), card.checkInTitle, card.checkInText,
-                         AppColors::success(), this),
-        1);
-    times->addWidget(timeBlock(QStringLiteral("checkOutBlock"), QStringLiteral("⇤"), card.checkOutTitle,
-                         card.checkOutText, card.statusColor, this),
-        1);
+    times->addWidget(
+        timeBlock(u"checkInBlock"_s, u"⇥"_s, card.checkInTitle, card.checkInText, AppColors::success(), this), 1);
+    times->addWidget(
+        timeBlock(u"checkOutBlock"_s, u"⇤"_s, card.checkOutTitle, card.checkOutText, card.statusColor, this), 1);
     column->addLayout(times);
 }
 

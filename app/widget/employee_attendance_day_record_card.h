@@ -13,6 +13,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The card of one attendance day: day and status, the day's total, check-in and check-out blocks and, for a
 // manager (context and both callbacks given), the correction menu.
 class EmployeeAttendanceDayRecordCard final : public QFrame
@@ -31,9 +33,9 @@ public:
         QColor statusColor;
         QString checkInText;
         QString checkOutText;
-        QString checkInTitle = QStringLiteral("تسجيل الحضور");
-        QString checkOutTitle = QStringLiteral("تسجيل الانصراف");
-        QString noTotalText = QStringLiteral("اجمالي: لا يوجد");
+        QString checkInTitle = u"تسجيل الحضور"_s;
+        QString checkOutTitle = u"تسجيل الانصراف"_s;
+        QString noTotalText = u"اجمالي: لا يوجد"_s;
         std::optional<ManagerDayAttendanceContext> managerContext;
         std::optional<QString> busyKey;
         AddCallback onAdd;

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QTextOption>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 FaceCameraPreview::FaceCameraPreview(QString hint, QColor guideColour, QWidget *parent)
@@ -15,7 +17,7 @@ FaceCameraPreview::FaceCameraPreview(QString hint, QColor guideColour, QWidget *
     , _hint(std::move(hint))
     , _guideColour(guideColour)
 {
-    setObjectName(QStringLiteral("facePreview"));
+    setObjectName(u"facePreview"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

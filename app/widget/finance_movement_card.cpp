@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -36,17 +38,16 @@ struct KindLook
 KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {QStringLiteral("مكافأة"), AppColors::success(), QColor(0xEA, 0xF8, 0xEF), QStringLiteral("add_circle")};
-    return {QStringLiteral("خصم"), AppColors::error(), QColor(0xFD, 0xEC, 0xEC), QStringLiteral("remove_circle")};
+        return {u"مكافأة"_s, AppColors::success(), QColor(0xEA, 0xF8, 0xEF), u"add_circle"_s};
+    return {u"خصم"_s, AppColors::error(), QColor(0xFD, 0xEC, 0xEC), u"remove_circle"_s};
 }
 
 QWidget *kindChip(const KindLook &look, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
-    chip->setObjectName(QStringLiteral("kindChip"));
+    chip->setObjectName(u"kindChip"_s);
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        QStringLiteral("#kindChip { background: %1; border-radius: %2px; }").arg(look.chip.name()).arg(px(8)));
+    chip->setStyleSheet(u"#kindChip { background: %1; border-radius: %2px; }"_s.arg(look.chip.name()).arg(px(8)));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(px(8), px(3), px(8), px(3));
     row->setSpacing(px(4));
@@ -57,7 +58,7 @@ QWidget *kindChip(const KindLook &look, QWidget *parent)
     style.color = look.accent;
     style.fontWeight = QFont::Bold;
     auto *word = new MyText(look.word, 12, style, chip);
-    word->setObjectName(QStringLiteral("movementKind"));
+    word->setObjectName(u"movementKind"_s);
     row->addWidget(word);
     return chip;
 }
@@ -71,12 +72,12 @@ void menuRow(
     action->setText(text);
     action->setEnabled(enabled);
     auto *row = new TapTile(menu);
-    row->setObjectName(QStringLiteral("movementMenu_") + value);
+    row->setObjectName(u"movementMenu_"_s + value);
     row->setFixedHeight(48);
     row->setMinimumWidth(px(150));
     row->setEnabled(enabled);
     row->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    row->setStyleSheet(QStringLiteral("TapTile:hover { background: #F2F4F7; }"));
+    row->setStyleSheet(u"TapTile:hover { background: #F2F4F7; }"_s);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), 0, px(14), 0);
     line->setSpacing(px(10));
@@ -103,12 +104,11 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     , _movement(std::move(movement))
     , _onChanged(std::move(onChanged))
 {
-    setObjectName(QStringLiteral("financeMovementCard"));
+    setObjectName(u"financeMovementCard"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
-                                 "%2; }")
-                      .arg(px(14))
+    setStyleSheet(u"#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
+                  u"%2; }"_s.arg(px(14))
                       .arg(AppColors::cardBorder().name()));
     const KindLook look = lookOf(_movement.kind);
     const FinanceMovementReasonSplit split = splitFinanceMovementReasonAndTaskId(_movement.reason);
@@ -125,7 +125,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
         style.maxLines = 1;
         style.overflow = MyText::Overflow::Ellipsis;
         auto *line = new MyText(name, 13, style, this);
-        line->setObjectName(QStringLiteral("movementEmployeeName"));
+        line->setObjectName(u"movementEmployeeName"_s);
         column->addWidget(line);
     }
 
@@ -137,7 +137,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     timeStyle.maxLines = 1;
     timeStyle.overflow = MyText::Overflow::Ellipsis;
     auto *time = new MyText(AppTimeFormat::dayMonthAndTime12hOrg(_movement.createdAt), 12, timeStyle, this);
-    time->setObjectName(QStringLiteral("movementTime"));
+    time->setObjectName(u"movementTime"_s);
     top->addWidget(time, 1);
     column->addLayout(top);
 
@@ -148,14 +148,13 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     titleStyle.maxLines = 2;
     titleStyle.overflow = MyText::Overflow::Ellipsis;
     auto *title = new MyText(split.reason.isEmpty() ? look.word : split.reason, 16, titleStyle, this);
-    title->setObjectName(QStringLiteral("movementTitle"));
+    title->setObjectName(u"movementTitle"_s);
     titleRow->addWidget(title, 1);
     auto *menuButton = new QToolButton(this);
-    menuButton->setObjectName(QStringLiteral("movementMenuButton"));
+    menuButton->setObjectName(u"movementMenuButton"_s);
     menuButton->setAutoRaise(true);
     menuButton->setCursor(Qt::PointingHandCursor);
-    menuButton->setIcon(
-        QIcon(assetIcon(QStringLiteral("more_vert"), AppColors::bodyText(), px(20), devicePixelRatioF())));
+    menuButton->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), devicePixelRatioF())));
     menuButton->setIconSize(QSize(px(20), px(20)));
     connect(menuButton, &QToolButton::clicked, this, [this] { (void)openMenu(); });
     titleRow->addWidget(menuButton, 0, Qt::AlignTop);
@@ -165,7 +164,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     amountStyle.color = look.accent;
     amountStyle.fontWeight = QFont::ExtraBold;
     auto *amount = new MyText(_movement.formattedAmountSigned(), 18, amountStyle, this);
-    amount->setObjectName(QStringLiteral("movementAmount"));
+    amount->setObjectName(u"movementAmount"_s);
     column->addWidget(amount);
     column->addWidget(new FinanceMovementSettlementChip(_movement, this), 0, Qt::AlignLeading);
 }
@@ -178,28 +177,27 @@ QMenu *FinanceMovementCard::openMenu()
         _menu->deleteLater();
     auto *menu = new QMenu(this);
     _menu = menu;
-    menu->setObjectName(QStringLiteral("movementMenu"));
+    menu->setObjectName(u"movementMenu"_s);
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: white; }"));
+    menu->setStyleSheet(u"QMenu { background: white; }"_s);
     const bool linked = _taskId.has_value();
-    menuRow(menu, QStringLiteral("open_in_new"), QStringLiteral("عرض"),
-        linked ? AppColors::appBarTitle() : QColor(0x98, 0xA2, 0xB3), QStringLiteral("view"), linked);
-    menuRow(menu, QStringLiteral("delete"), QStringLiteral("حذف"), QColor(0xB4, 0x23, 0x18), QStringLiteral("delete"),
-        true);
+    menuRow(menu, u"open_in_new"_s, u"عرض"_s, linked ? AppColors::appBarTitle() : QColor(0x98, 0xA2, 0xB3), u"view"_s,
+        linked);
+    menuRow(menu, u"delete"_s, u"حذف"_s, QColor(0xB4, 0x23, 0x18), u"delete"_s, true);
     for (QAction *action : menu->actions())
         connect(action, &QAction::triggered, this, [this, value = action->data().toString()] { choose(value); });
-    const auto *button = findChild<QToolButton *>(QStringLiteral("movementMenuButton"));
+    const auto *button = findChild<QToolButton *>(u"movementMenuButton"_s);
     menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : mapToGlobal(QPoint()));
     return menu;
 }
 
 void FinanceMovementCard::choose(const QString &value)
 {
-    if (value == QStringLiteral("view")) {
+    if (value == u"view"_s) {
         if (_taskId)
             FinanceMovementActions::openTask(*_taskId);
-    } else if (value == QStringLiteral("delete")) {
+    } else if (value == u"delete"_s) {
         platform::detach(nullptr, FinanceMovementActions::remove(_movement, _onChanged));
     }
 }

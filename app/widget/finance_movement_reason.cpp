@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 FinanceMovementReasonSplit splitFinanceMovementReasonAndTaskId(const std::optional<QString> &reason)
@@ -10,8 +12,7 @@ FinanceMovementReasonSplit splitFinanceMovementReasonAndTaskId(const std::option
     if (text.isEmpty())
         return {std::nullopt, QString()};
     // "." stops at a line break: a reason of two lines does not match.
-    static const QRegularExpression suffix(
-        QStringLiteral("^\\s*(.*?)\\s*\\(معرّف المهمة:\\s*([a-fA-F0-9]{24})\\s*\\)\\s*$"));
+    static const QRegularExpression suffix(u"^\\s*(.*?)\\s*\\(معرّف المهمة:\\s*([a-fA-F0-9]{24})\\s*\\)\\s*$"_s);
     const QRegularExpressionMatch match = suffix.match(text);
     if (!match.hasMatch())
         return {std::nullopt, text};

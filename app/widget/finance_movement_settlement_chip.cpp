@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -15,14 +17,14 @@ using platform::px;
 FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMovement &movement, QWidget *parent)
     : QWidget(parent)
     , _settled(movement.appliedInSalaryPayout())
-    , _text(_settled ? QStringLiteral("مُطبَّق في صرف الراتب") : QStringLiteral("لم يُطبَّق في صرف بعد"))
+    , _text(_settled ? u"مُطبَّق في صرف الراتب"_s : u"لم يُطبَّق في صرف بعد"_s)
 {
-    setObjectName(QStringLiteral("settlementChip"));
+    setObjectName(u"settlementChip"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#settlementChip { background: %1; border-radius: %2px; }")
-                      .arg(_settled ? QStringLiteral("#E9F4FF") : QStringLiteral("#F2F4F7"))
-                      .arg(px(8)));
+    setStyleSheet(
+        u"#settlementChip { background: %1; border-radius: %2px; }"_s.arg(_settled ? u"#E9F4FF"_s : u"#F2F4F7"_s)
+            .arg(px(8)));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(8), px(3), px(8), px(3));
@@ -30,8 +32,8 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
     const QColor colour = _settled ? QColor(0x1D, 0x4E, 0xD8) : QColor(0x66, 0x70, 0x85);
     if (_settled) {
         auto *icon = new QLabel(this);
-        icon->setObjectName(QStringLiteral("settlementIcon"));
-        icon->setPixmap(assetIcon(QStringLiteral("check_circle"), colour, px(13), devicePixelRatioF()));
+        icon->setObjectName(u"settlementIcon"_s);
+        icon->setPixmap(assetIcon(u"check_circle"_s, colour, px(13), devicePixelRatioF()));
         row->addWidget(icon);
     }
     MyText::Style style;
@@ -39,7 +41,7 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
     style.fontWeight = _settled ? QFont::Bold : QFont::Medium;
     style.maxLines = 1;
     auto *label = new MyText(_text, 10, style, this);
-    label->setObjectName(QStringLiteral("settlementText"));
+    label->setObjectName(u"settlementText"_s);
     row->addWidget(label);
 }
 

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -50,7 +52,7 @@ QPixmap iconPixmap(const char *svg, const QString &color, int size)
 QLabel *sectionTitle(const QString &text)
 {
     auto *label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
+    label->setStyleSheet(u"font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
     return label;
 }
 
@@ -73,16 +75,16 @@ GranularDatePickerLook GranularDatePickerLook::shared(const AppLocalizations &l1
 {
     GranularDatePickerLook look;
     look.kurdish = l10n.isCkb();
-    look.confirmText = l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە"));
-    look.clearText = l10n.pick(QStringLiteral("إلغاء التصفية"), QStringLiteral("هەڵوەشاندنەوەی فلتەر"));
+    look.confirmText = l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
+    look.clearText = l10n.pick(u"إلغاء التصفية"_s, u"هەڵوەشاندنەوەی فلتەر"_s);
     return look;
 }
 
 GranularDatePickerLook GranularDatePickerLook::salaryLog()
 {
     GranularDatePickerLook look;
-    look.confirmText = QStringLiteral("تطبيق");
-    look.clearText = QStringLiteral("إزالة التصفية");
+    look.confirmText = u"تطبيق"_s;
+    look.clearText = u"إزالة التصفية"_s;
     look.monthColumns = 4;
     look.monthCellAspect = 2.2;
     look.dayCellAspect = 1.1;
@@ -106,11 +108,11 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
     , _kurdish(_look.kurdish)
     , _root(new QVBoxLayout(this))
 {
-    setObjectName(QStringLiteral("granularDatePicker"));
+    setObjectName(u"granularDatePicker"_s);
     setLayoutDirection(Qt::RightToLeft);
     setMaximumWidth(kMaxDesignWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#granularDatePicker, #pickerBodyContent { background: white; }"));
+    setStyleSheet(u"#granularDatePicker, #pickerBodyContent { background: white; }"_s);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     _shownMonth = _state.month();
@@ -167,7 +169,7 @@ void GranularDatePickerDialog::_build()
     clearLayout(_root);
     _root->addWidget(_header());
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("pickerBody"));
+    scroll->setObjectName(u"pickerBody"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(_body());
@@ -180,17 +182,17 @@ void GranularDatePickerDialog::_build()
 QWidget *GranularDatePickerDialog::_header()
 {
     auto *band = new QWidget;
-    band->setObjectName(QStringLiteral("pickerHeader"));
+    band->setObjectName(u"pickerHeader"_s);
     band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#pickerHeader { background: %1; } QLabel { color: white; }").arg(kPrimary));
+    band->setStyleSheet(u"#pickerHeader { background: %1; } QLabel { color: white; }"_s.arg(kPrimary));
     auto *row = new QHBoxLayout(band);
     auto *icon = new QLabel;
-    icon->setPixmap(iconPixmap(kCalendarIcon, QStringLiteral("white"), 24));
+    icon->setPixmap(iconPixmap(kCalendarIcon, u"white"_s, 24));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(_t(u"تحديد التاريخ", u"دیاریکردنی ڕێکەوت"));
-    title->setObjectName(QStringLiteral("pickerTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    title->setObjectName(u"pickerTitle"_s);
+    title->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
     auto *hint = new QLabel(_t(u"السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.",
         u"تەنها ساڵ = هەموو ساڵەکە. مانگ یان ڕۆژ زیاد بکە بۆ تەسککردن."));
     hint->setWordWrap(true);
@@ -198,9 +200,9 @@ QWidget *GranularDatePickerDialog::_header()
     texts->addWidget(hint);
     row->addLayout(texts, 1);
     auto *close = new QPushButton;
-    close->setObjectName(QStringLiteral("closeButton"));
+    close->setObjectName(u"closeButton"_s);
     close->setFlat(true);
-    close->setIcon(QIcon(iconPixmap(kCloseIcon, QStringLiteral("white"), 20)));
+    close->setIcon(QIcon(iconPixmap(kCloseIcon, u"white"_s, 20)));
     connect(close, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(close, 0, Qt::AlignTop);
     return band;
@@ -222,11 +224,10 @@ QPushButton *GranularDatePickerDialog::_chip(
                 .name();
         };
         const QColor white(Qt::white);
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                                           " border-radius: 8px; padding: 4px; font-weight: %4; }")
-                                .arg(blend(white, AppColors::primary()), blend(AppColors::bodyText(), white),
-                                    blend(QColor(kChipBorder), AppColors::primary()),
-                                    t > 0.5 ? QStringLiteral("bold") : QStringLiteral("normal")));
+        chip->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                            u" border-radius: 8px; padding: 4px; font-weight: %4; }"_s.arg(
+                                blend(white, AppColors::primary()), blend(AppColors::bodyText(), white),
+                                blend(QColor(kChipBorder), AppColors::primary()), t > 0.5 ? u"bold"_s : u"normal"_s));
     };
     paint(wasSelected ? 1.0 : 0.0);
     if (selected == wasSelected)
@@ -244,24 +245,23 @@ QPushButton *GranularDatePickerDialog::_chip(
 QWidget *GranularDatePickerDialog::_body()
 {
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("pickerBodyContent"));
+    body->setObjectName(u"pickerBodyContent"_s);
     auto *column = new QVBoxLayout(body);
     column->setSpacing(10);
 
     auto *previewBox = new QWidget;
-    previewBox->setObjectName(QStringLiteral("previewBox"));
+    previewBox->setObjectName(u"previewBox"_s);
     previewBox->setAttribute(Qt::WA_StyledBackground);
     previewBox->setStyleSheet(
-        QStringLiteral("#previewBox { border: 1px solid %1; border-radius: 10px; background: %2; }")
-            .arg(kChipBorder)
+        u"#previewBox { border: 1px solid %1; border-radius: 10px; background: %2; }"_s.arg(kChipBorder)
             .arg(AppColors::pageBackground().name()));
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
     auto *preview = new QLabel(_state.previewLabel(_kurdish, _look.paddedPreviewDay));
-    preview->setObjectName(QStringLiteral("previewLabel"));
+    preview->setObjectName(u"previewLabel"_s);
     preview->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold; font-size: %2px;").arg(kPrimary).arg(_look.previewFontSize));
+        u"color: %1; font-weight: bold; font-size: %2px;"_s.arg(kPrimary).arg(_look.previewFontSize));
     previewRow->addWidget(rangeIcon);
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
@@ -269,16 +269,16 @@ QWidget *GranularDatePickerDialog::_body()
     column->addWidget(sectionTitle(_t(u"السنة", u"ساڵ")));
     auto *yearRow = new QHBoxLayout;
     // In a right-to-left row the first widget sits on the right: back one year there.
-    auto *back = new QPushButton(QStringLiteral("›"));
-    back->setObjectName(QStringLiteral("previousYearButton"));
+    auto *back = new QPushButton(u"›"_s);
+    back->setObjectName(u"previousYearButton"_s);
     back->setEnabled(_state.canShiftBack());
     connect(back, &QPushButton::clicked, this, [this] { _shiftYear(-1); });
     auto *year = new QLabel(QString::number(_state.year()));
-    year->setObjectName(QStringLiteral("yearLabel"));
+    year->setObjectName(u"yearLabel"_s);
     year->setAlignment(Qt::AlignCenter);
-    year->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(_look.yearFontSize));
-    auto *forward = new QPushButton(QStringLiteral("‹"));
-    forward->setObjectName(QStringLiteral("nextYearButton"));
+    year->setStyleSheet(u"font-size: %1px; font-weight: bold;"_s.arg(_look.yearFontSize));
+    auto *forward = new QPushButton(u"‹"_s);
+    forward->setObjectName(u"nextYearButton"_s);
     forward->setEnabled(_state.canShiftForward());
     connect(forward, &QPushButton::clicked, this, [this] { _shiftYear(1); });
     yearRow->addWidget(back);
@@ -288,7 +288,7 @@ QWidget *GranularDatePickerDialog::_body()
 
     const QString allPeriods = _t(u"كل الفترات", u"هەموو ماوەکان");
     column->addWidget(sectionTitle(_t(u"الشهر", u"مانگ")));
-    auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, QStringLiteral("allMonthsChip"));
+    auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, u"allMonthsChip"_s);
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
     column->addWidget(allMonths);
     auto *months = new QGridLayout;
@@ -296,7 +296,7 @@ QWidget *GranularDatePickerDialog::_body()
     const int monthHeight = _cellHeight(columns, _look.monthCellAspect);
     for (int m = 1; m <= 12; ++m) {
         auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m, _shownMonth == m,
-            QStringLiteral("monthChip_%1").arg(m));
+            u"monthChip_%1"_s.arg(m));
         chip->setFixedHeight(monthHeight);
         connect(chip, &QPushButton::clicked, this, [this, m] { _setMonth(m); });
         months->addWidget(chip, (m - 1) / columns, (m - 1) % columns);
@@ -305,14 +305,14 @@ QWidget *GranularDatePickerDialog::_body()
 
     if (_state.month()) {
         column->addWidget(sectionTitle(_t(u"اليوم", u"ڕۆژ")));
-        auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, QStringLiteral("allDaysChip"));
+        auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, u"allDaysChip"_s);
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
         column->addWidget(allDays);
         auto *days = new QGridLayout;
         const int dayHeight = _cellHeight(7, _look.dayCellAspect);
         for (int d = 1; d <= _state.daysInMonth(); ++d) {
-            auto *chip = _chip(QString::number(d), _state.day() == d, _shownMonth && _shownDay == d,
-                QStringLiteral("dayChip_%1").arg(d));
+            auto *chip
+                = _chip(QString::number(d), _state.day() == d, _shownMonth && _shownDay == d, u"dayChip_%1"_s.arg(d));
             chip->setFixedHeight(dayHeight);
             connect(chip, &QPushButton::clicked, this, [this, d] { _setDay(d); });
             days->addWidget(chip, (d - 1) / 7, (d - 1) % 7);
@@ -328,18 +328,17 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     auto *confirm = new QPushButton(_look.confirmText);
-    confirm->setObjectName(QStringLiteral("confirmButton"));
-    confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                          " border-radius: 8px; padding: 8px; }")
-                               .arg(kPrimary));
+    confirm->setObjectName(u"confirmButton"_s);
+    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
+                           u" border-radius: 8px; padding: 8px; }"_s.arg(kPrimary));
     connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);
     column->addWidget(confirm);
     auto *row = new QHBoxLayout;
     auto *clear = new QPushButton(_look.clearText);
-    clear->setObjectName(QStringLiteral("clearFilterButton"));
+    clear->setObjectName(u"clearFilterButton"_s);
     connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
     auto *cancel = new QPushButton(_t(u"إلغاء", u"هەڵوەشاندنەوە"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setObjectName(u"cancelButton"_s);
     connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(clear);
     row->addWidget(cancel);

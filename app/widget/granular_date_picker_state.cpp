@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 GranularDatePickerState::GranularDatePickerState(
@@ -73,10 +75,10 @@ QString GranularDatePickerState::previewLabel(bool kurdish, bool paddedDay) cons
 {
     const QString year = QString::number(_year);
     if (!_month)
-        return (kurdish ? QStringLiteral("ساڵی ") : QStringLiteral("سنة ")) + year;
+        return (kurdish ? u"ساڵی "_s : u"سنة "_s) + year;
     const QString name = monthName(*_month, kurdish);
     if (_day)
-        return QStringLiteral("%1 %2 %3").arg(*_day, paddedDay ? 2 : 1, 10, QLatin1Char('0')).arg(name, year);
+        return u"%1 %2 %3"_s.arg(*_day, paddedDay ? 2 : 1, 10, QLatin1Char('0')).arg(name, year);
     return name + QLatin1Char(' ') + year;
 }
 

@@ -20,6 +20,8 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -40,13 +42,12 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     , _selectedCode(LocaleController::find().languageCode())
     , _l10n(&viewL10n())
 {
-    setObjectName(QStringLiteral("languagePickerSheet"));
+    setObjectName(u"languagePickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     const int radius = pxRadius(20);
-    setStyleSheet(QStringLiteral("#languagePickerSheet { background: white; border-top-left-radius: %1px; "
-                                 "border-top-right-radius: %1px; }")
-                      .arg(radius));
+    setStyleSheet(u"#languagePickerSheet { background: white; border-top-left-radius: %1px; "
+                  u"border-top-right-radius: %1px; }"_s.arg(radius));
 
     auto *column = new QVBoxLayout(this);
     const int padX = px(16);
@@ -56,13 +57,12 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title
-        = new MyText(_l10n->pick(QStringLiteral("اختر اللغة"), QStringLiteral("زمان هەڵبژێرە")), 18, titleStyle, this);
-    title->setObjectName(QStringLiteral("languageSheetTitle"));
+    auto *title = new MyText(_l10n->pick(u"اختر اللغة"_s, u"زمان هەڵبژێرە"_s), 18, titleStyle, this);
+    title->setObjectName(u"languageSheetTitle"_s);
     column->addWidget(title);
     column->addSpacing(pxHeight(4));
-    column->addWidget(_tile(QStringLiteral("العربية"), QStringLiteral("ar"), LocaleController::arabic()));
-    column->addWidget(_tile(QStringLiteral("کوردی (سۆرانی)"), QStringLiteral("ckb"), LocaleController::kurdish()));
+    column->addWidget(_tile(u"العربية"_s, u"ar"_s, LocaleController::arabic()));
+    column->addWidget(_tile(u"کوردی (سۆرانی)"_s, u"ckb"_s, LocaleController::kurdish()));
 }
 
 QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, const QLocale &locale)
@@ -70,10 +70,10 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     const bool selected = code == _selectedCode;
     auto *tile = new TapTile(this);
     connect(tile, &TapTile::tapped, this, [this, locale] { _apply(locale); });
-    tile->setObjectName(QStringLiteral("languageTile_%1").arg(code));
+    tile->setObjectName(u"languageTile_%1"_s.arg(code));
     tile->setProperty("selected", selected);
     tile->setStyleSheet(
-        QStringLiteral("#languageTile_%1 { background: %2; border-radius: %3px; }")
+        u"#languageTile_%1 { background: %2; border-radius: %3px; }"_s
             .arg(code, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name())
             .arg(pxRadius(14)));
     auto *row = new QHBoxLayout(tile);
@@ -82,12 +82,12 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     labelStyle.fontWeight = QFont::Bold;
     labelStyle.textAlign = Qt::AlignRight;
     auto *text = new MyText(label, 16, labelStyle, tile);
-    text->setObjectName(QStringLiteral("languageTileLabel"));
+    text->setObjectName(u"languageTileLabel"_s);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(text, 1);
     if (selected) {
         auto *check = new AppIcon(AppIcon::Glyph::CheckCircle, scale().sp(22), QColor(0x25, 0x63, 0xEB), tile);
-        check->setObjectName(QStringLiteral("languageTileCheck"));
+        check->setObjectName(u"languageTileCheck"_s);
         check->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(check, 0, Qt::AlignVCenter);
     }
@@ -125,7 +125,7 @@ QCoro::Task<> LanguagePickerSheet::_apply(QLocale locale)
     if (!navigator)
         co_return;
     platform::Snackbar snackbar;
-    snackbar.message = wasKurdish ? QStringLiteral("زمان گۆڕدرا") : QStringLiteral("تم تغيير اللغة");
+    snackbar.message = wasKurdish ? u"زمان گۆڕدرا"_s : u"تم تغيير اللغة"_s;
     snackbar.duration = std::chrono::seconds(2);
     snackbar.margin = 16;
     navigator->showSnackbar(snackbar);

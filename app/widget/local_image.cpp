@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 LocalImage::LocalImage(
@@ -16,7 +18,7 @@ LocalImage::LocalImage(
     , _radius(cornerRadius)
     , _fallback(fallbackBackground)
 {
-    setObjectName(QStringLiteral("localImage"));
+    setObjectName(u"localImage"_s);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     _image = reader.read();
@@ -41,8 +43,7 @@ void LocalImage::paintEvent(QPaintEvent *)
     if (_image.isNull()) {
         painter.fillRect(rect(), _fallback);
         const int side = std::max(16, std::min(width(), height()) / 3);
-        const QPixmap icon
-            = assetIcon(QStringLiteral("broken_image"), AppColors::mutedText(), side, devicePixelRatioF());
+        const QPixmap icon = assetIcon(u"broken_image"_s, AppColors::mutedText(), side, devicePixelRatioF());
         painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0), icon);
         return;
     }

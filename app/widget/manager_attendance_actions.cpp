@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -29,22 +31,22 @@ QString menuText(MenuAction action)
 {
     switch (action) {
     case MenuAction::addIn:
-        return QStringLiteral("إضافة حضور");
+        return u"إضافة حضور"_s;
     case MenuAction::cancelIn:
-        return QStringLiteral("إلغاء حضور");
+        return u"إلغاء حضور"_s;
     case MenuAction::addOut:
-        return QStringLiteral("إضافة انصراف");
+        return u"إضافة انصراف"_s;
     case MenuAction::cancelOut:
         break;
     }
-    return QStringLiteral("إلغاء انصراف");
+    return u"إلغاء انصراف"_s;
 }
 
 QCoro::Task<> runAction(
     MenuAction action, ManagerDayAttendanceContext context, ManagerAddCallback onAdd, ManagerCancelCallback onCancel)
 {
     const bool checkIn = action == MenuAction::addIn || action == MenuAction::cancelIn;
-    const QString type = checkIn ? QStringLiteral("check_in") : QStringLiteral("check_out");
+    const QString type = checkIn ? u"check_in"_s : u"check_out"_s;
     if (action == MenuAction::addIn || action == MenuAction::addOut) {
         const QString proposed = checkIn ? context.workStart : context.workEnd;
         const std::optional<QString> time
@@ -64,19 +66,18 @@ void openMenu(QToolButton *button, const ManagerDayAttendanceContext &context, c
         {MenuAction::cancelIn, context.canCancelCheckIn()}, {MenuAction::addOut, context.canAddCheckOut()},
         {MenuAction::cancelOut, context.canCancelCheckOut()}};
     auto *menu = new QMenu(button->window());
-    menu->setObjectName(QStringLiteral("managerAttendanceMenu"));
+    menu->setObjectName(u"managerAttendanceMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyleSheet(
-        QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 14px;"
-                       " padding: 6px 0; } QMenu::item { min-height: 48px; padding: 0 18px;"
-                       " color: %2; } QMenu::item:selected { background: %3; }")
-            .arg(AppColors::border().name(), AppColors::titleText().name(), AppColors::subtleBorder().name()));
+    menu->setStyleSheet(u"QMenu { background: white; border: 1px solid %1; border-radius: 14px;"
+                        u" padding: 6px 0; } QMenu::item { min-height: 48px; padding: 0 18px;"
+                        u" color: %2; } QMenu::item:selected { background: %3; }"_s.arg(AppColors::border().name(),
+                            AppColors::titleText().name(), AppColors::subtleBorder().name()));
     for (const auto &[action, allowed] : entries) {
         if (!allowed)
             continue;
         const bool add = action == MenuAction::addIn || action == MenuAction::addOut;
-        QAction *item = menu->addAction((add ? QStringLiteral("⊕  ") : QStringLiteral("⊖  ")) + menuText(action));
+        QAction *item = menu->addAction((add ? u"⊕  "_s : u"⊖  "_s) + menuText(action));
         item->setObjectName(menuText(action));
         item->setData(int(action));
         const MenuAction chosen = action;
@@ -107,13 +108,13 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     const int side = platform::px(36);
     if (!context.hasAnyMenuAction()) {
         auto *empty = new QWidget(parent);
-        empty->setObjectName(QStringLiteral("managerMenuEmpty"));
+        empty->setObjectName(u"managerMenuEmpty"_s);
         empty->setFixedSize(side, side);
         return empty;
     }
     if (busyKey && busyKey->startsWith(context.dayYmd)) {
         auto *cell = new QWidget(parent);
-        cell->setObjectName(QStringLiteral("managerMenuBusy"));
+        cell->setObjectName(u"managerMenuBusy"_s);
         cell->setFixedSize(side, side);
         auto *ring = new platform::ProgressRing(cell);
         ring->setColor(AppColors::primary());
@@ -123,13 +124,12 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
         return cell;
     }
     auto *button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("managerMenuButton"));
+    button->setObjectName(u"managerMenuButton"_s);
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
-    button->setText(QStringLiteral("⋮"));
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %2; border: none; border-radius: %1px;"
-                                         " color: #475467; font-size: 18px; font-weight: 800; }")
-                              .arg(platform::pxRadius(10))
+    button->setText(u"⋮"_s);
+    button->setStyleSheet(u"QToolButton { background: %2; border: none; border-radius: %1px;"
+                          u" color: #475467; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
                               .arg(AppColors::subtleBorder().name()));
     QObject::connect(button, &QToolButton::clicked, button,
         [button, context, onAdd, onCancel] { openMenu(button, context, onAdd, onCancel); });
@@ -145,62 +145,60 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     auto selected = std::make_shared<QTime>(timeOfDayFromHhmm(proposedHhmm).value_or(QTime(9, 0)));
 
     auto *card = new QWidget;
-    card->setObjectName(QStringLiteral("managerAddDialog"));
+    card->setObjectName(u"managerAddDialog"_s);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setLayoutDirection(Qt::RightToLeft);
     card->setStyleSheet(
-        QStringLiteral(
-            "#managerAddDialog { background: white; border: 1px solid %2; border-radius: 20px; }"
-            "#managerAddTitle { color: %3; font-size: 18px; font-weight: 800; }"
-            "#managerAddMessage { color: %4; font-size: 14px; }"
-            "#managerAddTimeField { background: %5; border: none; border-radius: 14px; text-align: right; }"
-            "#managerAddTimeCaption { color: %4; font-size: 12px; }"
-            "#managerAddTime { color: %3; font-size: 20px; font-weight: 800; }"
-            "#managerAddConfirm { background: %1; color: white; border: none; border-radius: 12px; padding: 10px;"
-            " font-weight: 700; }"
-            "#managerAddCancel { background: white; color: %3; border: 1px solid %6; border-radius: 12px;"
-            " padding: 10px; font-weight: 700; }")
-            .arg(AppColors::primary().name())
+        u"#managerAddDialog { background: white; border: 1px solid %2; border-radius: 20px; }"
+        u"#managerAddTitle { color: %3; font-size: 18px; font-weight: 800; }"
+        u"#managerAddMessage { color: %4; font-size: 14px; }"
+        u"#managerAddTimeField { background: %5; border: none; border-radius: 14px; text-align: right; }"
+        u"#managerAddTimeCaption { color: %4; font-size: 12px; }"
+        u"#managerAddTime { color: %3; font-size: 20px; font-weight: 800; }"
+        u"#managerAddConfirm { background: %1; color: white; border: none; border-radius: 12px; padding: 10px;"
+        u" font-weight: 700; }"
+        u"#managerAddCancel { background: white; color: %3; border: 1px solid %6; border-radius: 12px;"
+        u" padding: 10px; font-weight: 700; }"_s.arg(AppColors::primary().name())
             .arg(AppColors::cardBorder().name(), AppColors::titleText().name(), AppColors::bodyText().name(),
                 AppColors::pageBackground().name(), AppColors::border().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(22, 20, 22, 20);
     column->setSpacing(12);
     auto *titleLabel = new QLabel(title, card);
-    titleLabel->setObjectName(QStringLiteral("managerAddTitle"));
-    auto *message = new QLabel(QStringLiteral("تأكيد إضافة سجل لـ ") + employeeName, card);
-    message->setObjectName(QStringLiteral("managerAddMessage"));
+    titleLabel->setObjectName(u"managerAddTitle"_s);
+    auto *message = new QLabel(u"تأكيد إضافة سجل لـ "_s + employeeName, card);
+    message->setObjectName(u"managerAddMessage"_s);
     message->setWordWrap(true);
     column->addWidget(titleLabel);
     column->addWidget(message);
 
     auto *field = new QPushButton(card);
-    field->setObjectName(QStringLiteral("managerAddTimeField"));
+    field->setObjectName(u"managerAddTimeField"_s);
     field->setCursor(Qt::PointingHandCursor);
     field->setMinimumHeight(68);
     auto *fieldRow = new QHBoxLayout(field);
     fieldRow->setContentsMargins(14, 8, 14, 8);
-    auto *clock = new QLabel(QStringLiteral("◷"), field);
-    clock->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(AppColors::primary().name()));
+    auto *clock = new QLabel(u"◷"_s, field);
+    clock->setStyleSheet(u"color: %1; font-size: 20px;"_s.arg(AppColors::primary().name()));
     auto *texts = new QVBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("وقت التسجيل"), field);
-    caption->setObjectName(QStringLiteral("managerAddTimeCaption"));
+    auto *caption = new QLabel(u"وقت التسجيل"_s, field);
+    caption->setObjectName(u"managerAddTimeCaption"_s);
     auto *time = new QLabel(hhmmFromTimeOfDay(*selected), field);
-    time->setObjectName(QStringLiteral("managerAddTime"));
+    time->setObjectName(u"managerAddTime"_s);
     texts->addWidget(caption);
     texts->addWidget(time);
-    auto *edit = new QLabel(QStringLiteral("✎"), field);
-    edit->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(AppColors::bodyText().name()));
+    auto *edit = new QLabel(u"✎"_s, field);
+    edit->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(AppColors::bodyText().name()));
     fieldRow->addWidget(clock);
     fieldRow->addLayout(texts, 1);
     fieldRow->addWidget(edit);
     column->addWidget(field);
 
     auto *buttons = new QHBoxLayout;
-    auto *confirm = new QPushButton(QStringLiteral("إضافة"), card);
-    confirm->setObjectName(QStringLiteral("managerAddConfirm"));
-    auto *cancel = new QPushButton(QStringLiteral("إلغاء"), card);
-    cancel->setObjectName(QStringLiteral("managerAddCancel"));
+    auto *confirm = new QPushButton(u"إضافة"_s, card);
+    confirm->setObjectName(u"managerAddConfirm"_s);
+    auto *cancel = new QPushButton(u"إلغاء"_s, card);
+    cancel->setObjectName(u"managerAddCancel"_s);
     for (QPushButton *button : {confirm, cancel}) {
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button, 1);
@@ -240,10 +238,9 @@ QCoro::Task<bool> showManagerCancelRecordDialog(QString title, QString employeeN
             navigator->pop(result);
     };
     QList<AppDialogAction> actions;
-    actions.append(
-        AppDialogAction {QStringLiteral("تأكيد الإلغاء"), [close] { close(true); }, true, AppDialogKind::danger});
-    actions.append(AppDialogAction {QStringLiteral("إلغاء"), [close] { close(false); }, false, std::nullopt});
-    const QString message = QStringLiteral("هل تريد إلغاء سجل ") + employeeName + QStringLiteral(" لهذا اليوم؟");
+    actions.append(AppDialogAction {u"تأكيد الإلغاء"_s, [close] { close(true); }, true, AppDialogKind::danger});
+    actions.append(AppDialogAction {u"إلغاء"_s, [close] { close(false); }, false, std::nullopt});
+    const QString message = u"هل تريد إلغاء سجل "_s + employeeName + u" لهذا اليوم؟"_s;
     const QVariant answer = co_await showAppDialog(AppDialogKind::warning, message, title, std::move(actions));
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }

@@ -7,13 +7,15 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 MapGeofencePinMarker::MapGeofencePinMarker(double size, QWidget *parent)
     : QWidget(parent)
     , _size(size)
 {
-    setObjectName(QStringLiteral("mapGeofencePinMarker"));
+    setObjectName(u"mapGeofencePinMarker"_s);
     const int side = int(std::ceil(size));
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);

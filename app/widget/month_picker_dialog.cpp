@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, QWidget *parent)
@@ -18,21 +20,20 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     , _month(month)
 {
     const AppLocalizations &l10n = appL10n();
-    setObjectName(QStringLiteral("monthPickerDialog"));
+    setObjectName(u"monthPickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(QStringLiteral("#monthPickerDialog { background: white; border-radius: 16px; }"));
+    setStyleSheet(u"#monthPickerDialog { background: white; border-radius: 16px; }"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(12);
-    auto *title = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە")), this);
-    title->setObjectName(QStringLiteral("monthPickerTitle"));
+    auto *title = new QLabel(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s), this);
+    title->setObjectName(u"monthPickerTitle"_s);
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    title->setStyleSheet(
-        QStringLiteral("font-size: 18px; font-weight: 800; color: %1;").arg(AppColors::titleText().name()));
+    title->setStyleSheet(u"font-size: 18px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
 
     auto *years = new QComboBox(this);
-    years->setObjectName(QStringLiteral("yearList"));
+    years->setObjectName(u"yearList"_s);
     for (int candidate = organisationYear - 2; candidate <= organisationYear + 2; ++candidate)
         years->addItem(QString::number(candidate), candidate);
     years->setCurrentIndex(years->findData(year));
@@ -40,7 +41,7 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     column->addWidget(years);
 
     auto *months = new QComboBox(this);
-    months->setObjectName(QStringLiteral("monthList"));
+    months->setObjectName(u"monthList"_s);
     for (int candidate = 1; candidate <= 12; ++candidate)
         months->addItem(QString::number(candidate), candidate);
     months->setCurrentIndex(months->findData(month));
@@ -50,14 +51,13 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
-    auto *confirm = new QPushButton(l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە")), this);
-    confirm->setObjectName(QStringLiteral("confirmButton"));
-    confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
-                                          "padding: 6px 18px; font-weight: 700; }")
-                               .arg(AppColors::primary().name()));
+    auto *confirm = new QPushButton(l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s), this);
+    confirm->setObjectName(u"confirmButton"_s);
+    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
+                           u"padding: 6px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
     connect(cancel, &QPushButton::clicked, this, &MonthPickerDialog::cancelled);
     connect(confirm, &QPushButton::clicked, this, [this] { Q_EMIT confirmed(_year, _month); });
     buttons->addWidget(cancel);

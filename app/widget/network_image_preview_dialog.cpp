@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -32,10 +34,10 @@ public:
         : QGraphicsView(scene, parent)
         , _minimumScale(minimumScale)
     {
-        setObjectName(QStringLiteral("previewViewer"));
+        setObjectName(u"previewViewer"_s);
         setDragMode(QGraphicsView::ScrollHandDrag);
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(QStringLiteral("background: transparent;"));
+        setStyleSheet(u"background: transparent;"_s);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -72,7 +74,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     surface->setObjectName(preview.name);
     if (preview.boxed) {
         surface->setAttribute(Qt::WA_StyledBackground);
-        surface->setStyleSheet(QStringLiteral("#%1 { background: black; }").arg(preview.name));
+        surface->setStyleSheet(u"#%1 { background: black; }"_s.arg(preview.name));
     }
     surface->setFixedSize(area);
     auto *layout = new QVBoxLayout(surface);
@@ -86,17 +88,17 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     options.errorElement = [broken = preview.brokenImageIcon](QWidget *parent) -> QWidget * {
         if (broken) {
             auto *icon = new QLabel(parent);
-            icon->setObjectName(QStringLiteral("previewBroken"));
+            icon->setObjectName(u"previewBroken"_s);
             icon->setAlignment(Qt::AlignCenter);
-            icon->setStyleSheet(QStringLiteral("background: transparent;"));
-            icon->setPixmap(assetIcon(QStringLiteral("broken_image"), QColor(255, 255, 255, 138), platform::px(56),
-                parent->devicePixelRatioF()));
+            icon->setStyleSheet(u"background: transparent;"_s);
+            icon->setPixmap(assetIcon(
+                u"broken_image"_s, QColor(255, 255, 255, 138), platform::px(56), parent->devicePixelRatioF()));
             return icon;
         }
-        auto *text = new QLabel(QStringLiteral("تعذر عرض الصورة"), parent);
-        text->setObjectName(QStringLiteral("previewError"));
+        auto *text = new QLabel(u"تعذر عرض الصورة"_s, parent);
+        text->setObjectName(u"previewError"_s);
         text->setStyleSheet(
-            QStringLiteral("color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"));
+            u"color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"_s);
         return text;
     };
     const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
@@ -109,7 +111,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     } else {
         image = new CachedNetImage(url, imageSize, options);
     }
-    image->setObjectName(QStringLiteral("previewImage"));
+    image->setObjectName(u"previewImage"_s);
     image->setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsProxyWidget *proxy = scene->addWidget(image);
     scene->setSceneRect(
@@ -117,13 +119,12 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     layout->addWidget(new ZoomView(scene, preview.minimumScale, surface));
 
     auto *close = new QToolButton(surface);
-    close->setObjectName(QStringLiteral("previewClose"));
-    close->setText(QStringLiteral("✕"));
-    close->setToolTip(QStringLiteral("إغلاق"));
+    close->setObjectName(u"previewClose"_s);
+    close->setText(u"✕"_s);
+    close->setToolTip(u"إغلاق"_s);
     close->setFixedSize(40, 40);
-    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
-                                        "border-radius: 20px; }")
-                             .arg(preview.closeBackground.red())
+    close->setStyleSheet(u"QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
+                         u"border-radius: 20px; }"_s.arg(preview.closeBackground.red())
                              .arg(preview.closeBackground.green())
                              .arg(preview.closeBackground.blue())
                              .arg(preview.closeBackground.alphaF()));

@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // How the full-window picture viewer sits over the window. The defaults are the plain preview's.
 struct NetworkImagePreviewOptions
 {
@@ -25,7 +27,7 @@ struct NetworkImagePreviewOptions
     // A failed picture shows the broken-picture mark instead of the text.
     bool brokenImageIcon = false;
     // Object name of the viewer's surface.
-    QString name = QStringLiteral("networkImagePreview");
+    QString name = u"networkImagePreview"_s;
     // A picture file on disk, shown instead of the URL when not blank.
     QString localPath;
     // A black box at most the window wide (less the dialog inset) and 0.78 of it high, closed by a press outside,

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -29,13 +31,13 @@ PageDots::PageDots(int count, int current, int previous, QWidget *parent)
     , _current(current)
     , _previous(previous)
 {
-    setObjectName(QStringLiteral("pageDots"));
+    setObjectName(u"pageDots"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (previous == current)
         return;
     _progress = 0;
     _animation = new QVariantAnimation(this);
-    _animation->setObjectName(QStringLiteral("pageDotsAnimation"));
+    _animation->setObjectName(u"pageDotsAnimation"_s);
     _animation->setDuration(kAnimationMs);
     _animation->setStartValue(0.0);
     _animation->setEndValue(1.0);

@@ -7,40 +7,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 RowChooser::RowChooser(
     const QString &title, const QStringList &rows, const QString &cancelLabel, bool asSheet, QWidget *parent)
     : QFrame(parent)
 {
-    setObjectName(QStringLiteral("rowChooser"));
+    setObjectName(u"rowChooser"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(asSheet ? QStringLiteral("#rowChooser { background: white; border-top-left-radius: 18px; "
-                                           "border-top-right-radius: 18px; }")
-                          : QStringLiteral("#rowChooser { background: white; border-radius: 16px; }"));
+    setStyleSheet(asSheet ? u"#rowChooser { background: white; border-top-left-radius: 18px; "
+                            u"border-top-right-radius: 18px; }"_s
+                          : u"#rowChooser { background: white; border-radius: 16px; }"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, asSheet ? 20 : 10);
     column->setSpacing(4);
     auto *heading = new QLabel(title, this);
-    heading->setObjectName(QStringLiteral("chooserTitle"));
+    heading->setObjectName(u"chooserTitle"_s);
     heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    heading->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::appBarTitle().name()));
+    heading->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::appBarTitle().name()));
     column->addWidget(heading);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         auto *row = new QPushButton(this);
-        row->setObjectName(QStringLiteral("chooserRow%1").arg(index));
+        row->setObjectName(u"chooserRow%1"_s.arg(index));
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(48);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
         auto *label = new QLabel(rows.at(index), row);
-        label->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::appBarTitle().name()));
+        label->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::appBarTitle().name()));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *chevron = new QLabel(QStringLiteral("‹"), row);
-        chevron->setStyleSheet(
-            QStringLiteral("font-size: 22px; font-weight: 700; color: %1;").arg(AppColors::primary().name()));
+        auto *chevron = new QLabel(u"‹"_s, row);
+        chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1);
         line->addWidget(chevron);
@@ -49,7 +49,7 @@ RowChooser::RowChooser(
     }
     if (!asSheet) {
         auto *cancel = new QPushButton(cancelLabel, this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
+        cancel->setObjectName(u"cancelButton"_s);
         cancel->setFlat(true);
         column->addWidget(cancel, 0, Qt::AlignLeft);
         connect(cancel, &QPushButton::clicked, this, &RowChooser::cancelled);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -24,7 +26,7 @@ QWidget *filled(const QColor &color, int radius, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(color.name()).arg(radius));
+    box->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(color.name()).arg(radius));
     return box;
 }
 
@@ -36,12 +38,12 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
 {
     const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
     const AppLocalizations &l10n = viewL10n();
-    setObjectName(QStringLiteral("signupSetupAppBar"));
+    setObjectName(u"signupSetupAppBar"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#signupSetupAppBar { background: %1; }").arg(backgroundColor.name(QColor::HexArgb)));
+    setStyleSheet(u"#signupSetupAppBar { background: %1; }"_s.arg(backgroundColor.name(QColor::HexArgb)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -56,17 +58,16 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     MyText::Style counterStyle;
     counterStyle.fontWeight = QFont::DemiBold;
     counterStyle.textAlign = Qt::AlignHCenter;
-    auto *counter = new MyText(QStringLiteral("%1/%2").arg(_step).arg(kStepCount), 15, counterStyle, toolbar);
-    counter->setObjectName(QStringLiteral("stepCounter"));
+    auto *counter = new MyText(u"%1/%2"_s.arg(_step).arg(kStepCount), 15, counterStyle, toolbar);
+    counter->setObjectName(u"stepCounter"_s);
     counter->setFixedWidth(qRound(scale.w(56)));
     grid->addWidget(counter, 0, 2, Qt::AlignTrailing | Qt::AlignVCenter);
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::DemiBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(
-        l10n.pick(QStringLiteral("اعداد الحساب"), QStringLiteral("ڕێکخستنی هەژمار")), 20, titleStyle, toolbar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
+    auto *title = new MyText(l10n.pick(u"اعداد الحساب"_s, u"ڕێکخستنی هەژمار"_s), 20, titleStyle, toolbar);
+    title->setObjectName(u"appBarTitle"_s);
     grid->addWidget(title, 0, 0, 1, 3, Qt::AlignCenter);
     column->addWidget(toolbar);
 
@@ -80,7 +81,7 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     for (int i = 0; i < kStepCount; ++i) {
         auto *segment = filled(i < _step ? AppColors::primary() : AuthInputField::fieldBorder(),
             qMin(qRound(scale.r(4)), thickness / 2), track);
-        segment->setObjectName(QStringLiteral("stepSegment%1").arg(i));
+        segment->setObjectName(u"stepSegment%1"_s.arg(i));
         segment->setFixedHeight(thickness);
         segments->addWidget(segment, 1, Qt::AlignBottom);
     }

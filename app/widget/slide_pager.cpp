@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SlidePager::SlidePager(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("slidePager"));
+    setObjectName(u"slidePager"_s);
 }
 
 SlidePager::~SlidePager() = default;
@@ -34,7 +36,7 @@ QVariantAnimation *SlidePager::animateTo(int index, int durationMs, const QEasin
         _animation->stop();
     else {
         _animation = new QVariantAnimation(this);
-        _animation->setObjectName(QStringLiteral("slidePagerAnimation"));
+        _animation->setObjectName(u"slidePagerAnimation"_s);
         connect(_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setPosition(value.toDouble()); });
     }

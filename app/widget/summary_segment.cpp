@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -27,7 +29,7 @@ SummarySegment::SummarySegment(QString label, const QColor &unselectedText, QWid
     , _unselectedText(unselectedText)
     , _animation(new QVariantAnimation(this))
 {
-    setObjectName(QStringLiteral("summarySegment"));
+    setObjectName(u"summarySegment"_s);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _animation->setDuration(kAnimationMs);

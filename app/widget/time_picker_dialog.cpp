@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -27,7 +29,7 @@ public:
 protected:
     [[nodiscard]] QString textFromValue(int value) const override
     {
-        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+        return u"%1"_s.arg(value, 2, 10, QLatin1Char('0'));
     }
 };
 
@@ -53,7 +55,7 @@ QWidget *withSteps(QSpinBox *field)
     layout->setSpacing(2);
     const auto step = [field](Qt::ArrowType arrow, int by) {
         auto *button = new QToolButton;
-        button->setObjectName(field->objectName() + (by > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
+        button->setObjectName(field->objectName() + (by > 0 ? u"Up"_s : u"Down"_s));
         button->setArrowType(arrow);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -73,50 +75,49 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
     : QWidget(parent)
     , _l10n(l10n)
     , _display(new QLabel)
-    , _hour(clockField(1, 12, QStringLiteral("hourField")))
-    , _minute(clockField(0, 59, QStringLiteral("minuteField")))
+    , _hour(clockField(1, 12, u"hourField"_s))
+    , _minute(clockField(0, 59, u"minuteField"_s))
     , _morning(new QPushButton(dayMark(QTime(0, 0), l10n)))
     , _evening(new QPushButton(dayMark(QTime(12, 0), l10n)))
-    , _cancel(new QPushButton(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("پاشگەزبوونەوە"))))
-    , _confirm(new QPushButton(l10n.pick(QStringLiteral("حسنًا"), QStringLiteral("باشە"))))
+    , _cancel(new QPushButton(l10n.pick(u"إلغاء"_s, u"پاشگەزبوونەوە"_s)))
+    , _confirm(new QPushButton(l10n.pick(u"حسنًا"_s, u"باشە"_s)))
 {
     const QString tint = QColor(accent.red(), accent.green(), accent.blue(), 28).name(QColor::HexArgb);
-    setObjectName(QStringLiteral("timePickerDialog"));
+    setObjectName(u"timePickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setMinimumWidth(330);
-    setStyleSheet(QStringLiteral(
-        "#timePickerDialog { background: white; border-radius: 16px; }"
-        "#timePickerHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
-        "#timePickerHeader QLabel { color: white; background: transparent; }"
-        "#timePickerHelpText { font-size: 12px; }"
-        "#timePickerSelection { font-size: 28px; font-weight: bold; }"
-        "QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
-        " border-radius: 10px; padding: 6px; }"
-        "#colon { font-size: 26px; font-weight: bold; color: %3; }"
-        "#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: #475467; background: %5;"
-        " border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
-        "#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
-        "#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
-        " padding: 8px 14px; }"
-        "#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }")
-                      .arg(accent.name(), tint)
-                      .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(),
-                          AppColors::pageBackground().name(), AppColors::border().name()));
+    setStyleSheet(
+        u"#timePickerDialog { background: white; border-radius: 16px; }"
+        u"#timePickerHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
+        u"#timePickerHeader QLabel { color: white; background: transparent; }"
+        u"#timePickerHelpText { font-size: 12px; }"
+        u"#timePickerSelection { font-size: 28px; font-weight: bold; }"
+        u"QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
+        u" border-radius: 10px; padding: 6px; }"
+        u"#colon { font-size: 26px; font-weight: bold; color: %3; }"
+        u"#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: #475467; background: %5;"
+        u" border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
+        u"#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
+        u"#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
+        u" padding: 8px 14px; }"
+        u"#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }"_s.arg(accent.name(), tint)
+            .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(), AppColors::pageBackground().name(),
+                AppColors::border().name()));
 
     auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("timePickerHeader"));
+    header->setObjectName(u"timePickerHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 16, 24, 12);
-    auto *help = new QLabel(l10n.pick(QStringLiteral("اختر الوقت"), QStringLiteral("کات هەڵبژێرە")));
-    help->setObjectName(QStringLiteral("timePickerHelpText"));
-    _display->setObjectName(QStringLiteral("timePickerSelection"));
+    auto *help = new QLabel(l10n.pick(u"اختر الوقت"_s, u"کات هەڵبژێرە"_s));
+    help->setObjectName(u"timePickerHelpText"_s);
+    _display->setObjectName(u"timePickerSelection"_s);
     headerLayout->addWidget(help);
     headerLayout->addWidget(_display);
 
-    auto *colon = new QLabel(QStringLiteral(":"));
-    colon->setObjectName(QStringLiteral("colon"));
+    auto *colon = new QLabel(u":"_s);
+    colon->setObjectName(u"colon"_s);
     auto *clock = new QHBoxLayout;
     clock->setContentsMargins(24, 8, 24, 0);
     clock->setSpacing(8);
@@ -129,8 +130,8 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
     digitsRow->addWidget(colon);
     digitsRow->addWidget(withSteps(_minute));
     auto *marks = new QVBoxLayout;
-    _morning->setObjectName(QStringLiteral("morningMark"));
-    _evening->setObjectName(QStringLiteral("eveningMark"));
+    _morning->setObjectName(u"morningMark"_s);
+    _evening->setObjectName(u"eveningMark"_s);
     auto *markGroup = new QButtonGroup(this);
     for (QPushButton *mark : {_morning, _evening}) {
         mark->setCheckable(true);
@@ -143,8 +144,8 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
     clock->addLayout(marks);
     clock->addStretch(1);
 
-    _cancel->setObjectName(QStringLiteral("cancelButton"));
-    _confirm->setObjectName(QStringLiteral("confirmButton"));
+    _cancel->setObjectName(u"cancelButton"_s);
+    _confirm->setObjectName(u"confirmButton"_s);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 4, 12, 12);
     buttons->addStretch(1);
@@ -213,8 +214,8 @@ void TimePickerDialog::setSelectedTime(QTime time)
 QString TimePickerDialog::dayMark(QTime time, const AppLocalizations &l10n)
 {
     if (time.hour() < 12)
-        return l10n.pick(QStringLiteral("ص"), QStringLiteral("ب.ن"));
-    return l10n.pick(QStringLiteral("م"), QStringLiteral("د.ن"));
+        return l10n.pick(u"ص"_s, u"ب.ن"_s);
+    return l10n.pick(u"م"_s, u"د.ن"_s);
 }
 
 QString TimePickerDialog::label(QTime time, const AppLocalizations &l10n)
@@ -222,7 +223,7 @@ QString TimePickerDialog::label(QTime time, const AppLocalizations &l10n)
     if (!time.isValid())
         return {};
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QStringLiteral("%1:%2 %3").arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(dayMark(time, l10n));
+    return u"%1:%2 %3"_s.arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(dayMark(time, l10n));
 }
 
 void TimePickerDialog::_showSelection()

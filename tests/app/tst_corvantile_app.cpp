@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class CorvantileAppTest final : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ private:
     platform::Navigator &navigator() const { return _window->findChild<corvantile::CorvantileApp *>()->navigator(); }
     static QString backText(QWidget *page)
     {
-        auto *back = page->findChild<QPushButton *>(u"backButton"_qs);
+        auto *back = page->findChild<QPushButton *>(u"backButton"_s);
         return back ? back->text() : QString();
     }
     // Whether the page shows the text, as a MyText or on its back button.
@@ -51,11 +53,11 @@ private:
 
     void start(const std::optional<QString> &storedLanguage)
     {
-        auto &store = platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_qs));
+        auto &store = platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
         if (storedLanguage)
-            store.putString(u"app_locale"_qs, *storedLanguage);
+            store.putString(u"app_locale"_s, *storedLanguage);
         else
-            store.remove(u"app_locale"_qs);
+            store.remove(u"app_locale"_s);
         _window = std::make_unique<QMainWindow>();
         corvantile::startApp(*_window);
         QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
@@ -84,11 +86,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tagline");
         QTest::addColumn<QString>("face");
         QTest::newRow("first start is Arabic")
-            << std::optional<QString>() << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs << u"Cairo"_qs;
-        QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_qs) << u"ckb"_qs
-                                        << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs << u"Noto Kufi Arabic"_qs;
+            << std::optional<QString>() << u"ar"_s << u"إدارة، كفاءة، نجاح"_s << u"Cairo"_s;
+        QTest::newRow("stored Kurdish") << std::optional<QString>(u"ckb"_s) << u"ckb"_s
+                                        << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s << u"Noto Kufi Arabic"_s;
         QTest::newRow("damaged value is Arabic")
-            << std::optional<QString>(u"xx"_qs) << u"ar"_qs << u"إدارة، كفاءة، نجاح"_qs << u"Cairo"_qs;
+            << std::optional<QString>(u"xx"_s) << u"ar"_s << u"إدارة، كفاءة، نجاح"_s << u"Cairo"_s;
     }
 
     void startsAtSplashRightToLeftInTheStoredLanguage()
@@ -98,12 +100,12 @@ private Q_SLOTS:
         QFETCH(QString, tagline);
         QFETCH(QString, face);
         start(stored);
-        QCOMPARE(_window->windowTitle(), u"كورفانتيل — المؤسسة"_qs);
-        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs}));
+        QCOMPARE(_window->windowTitle(), u"كورفانتيل — المؤسسة"_s);
+        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_s}));
         QCOMPARE(platform::ViewEnvironment::instance().locale().bcp47Name(), language);
         QCOMPARE(corvantile::LocaleController::find().languageCode(), language);
         QCOMPARE(navigator().currentPage()->layoutDirection(), Qt::RightToLeft);
-        auto *shown = navigator().currentPage()->findChild<corvantile::MyText *>(u"splashTagline"_qs);
+        auto *shown = navigator().currentPage()->findChild<corvantile::MyText *>(u"splashTagline"_s);
         QVERIFY(shown);
         QCOMPARE(shown->text(), tagline);
         // The language's face draws the page, the window's own font included.
@@ -116,9 +118,9 @@ private Q_SLOTS:
     {
         start(std::nullopt);
         // Each route with a Kurdish text that its page shows.
-        const QList<std::pair<QString, QString>> opened {{u"/branches"_qs, u"لقەکان"_qs},
-            {u"/branch/branch-admins/profile"_qs, u"ملف مدير الفرع"_qs}, {u"/branch/leaves"_qs, u"مۆڵەتەکان"_qs},
-            {u"/signup/organization"_qs, u"دروستکردنی هەژماری دامەزراوە"_qs}};
+        const QList<std::pair<QString, QString>> opened {{u"/branches"_s, u"لقەکان"_s},
+            {u"/branch/branch-admins/profile"_s, u"ملف مدير الفرع"_s}, {u"/branch/leaves"_s, u"مۆڵەتەکان"_s},
+            {u"/signup/organization"_s, u"دروستکردنی هەژماری دامەزراوە"_s}};
         for (const auto &[route, text] : opened)
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
@@ -131,21 +133,21 @@ private Q_SLOTS:
 
         QVERIFY(corvantile::appL10n().isCkb());
         QCOMPARE(navigator().pages(), pages);
-        QCOMPARE(navigator().currentRoute(), u"/signup/organization"_qs);
+        QCOMPARE(navigator().currentRoute(), u"/signup/organization"_s);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
         QVERIFY(!admins->isClosed());
         for (int index = 0; index < pages.size(); ++index)
             QCOMPARE(qobject_cast<platform::View *>(pages.at(index))->buildCount(), builds.at(index) + 1);
-        QCOMPARE(pages.at(0)->findChild<corvantile::MyText *>(u"splashTagline"_qs)->text(),
-            u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs);
+        QCOMPARE(pages.at(0)->findChild<corvantile::MyText *>(u"splashTagline"_s)->text(),
+            u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s);
         for (int index = 1; index < pages.size(); ++index)
             QVERIFY2(shows(pages.at(index), opened.at(index - 1).second), qPrintable(opened.at(index - 1).first));
-        QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_qs), std::optional<QString>(u"ckb"_qs));
+        QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_s), std::optional<QString>(u"ckb"_s));
 
         // The table is made again in the new language and still opens routes.
-        (void)navigator().push(u"/branch/add-task"_qs);
+        (void)navigator().push(u"/branch/add-task"_s);
         platform::View::flushPendingRebuilds();
-        QVERIFY(shows(navigator().currentPage(), u"زیادکردنی ئەرک"_qs));
+        QVERIFY(shows(navigator().currentPage(), u"زیادکردنی ئەرک"_s));
     }
 
     void windowSizeScalesTheViews_data()
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QFETCH(double, heightOf720);
         QFETCH(double, widthOf1280);
         start(std::nullopt);
-        (void)navigator().push(u"/branches"_qs);
+        (void)navigator().push(u"/branches"_s);
         auto *page = qobject_cast<platform::View *>(navigator().currentPage());
         const int builds = page->buildCount();
         // The navigator's area is the window's central area.
@@ -175,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(navigator().view()->size(), size);
         QCOMPARE(scale.h(720), heightOf720);
         QCOMPARE(scale.w(1280), widthOf1280);
-        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_qs, u"/branches"_qs}));
+        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_s, u"/branches"_s}));
         if (size != QSize(1280, 720))
             QVERIFY(page->buildCount() > builds);
     }

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::RouteTable;
 
 namespace {
@@ -71,20 +73,20 @@ private:
         QWidget *current = _navigator->currentPage();
         if (auto *profile = qobject_cast<corvantile::EmployeeFinancialProfilePage *>(current)) {
             const corvantile::EmployeeFinancialProfileRequest &read = profile->request();
-            return {read.employeeId, read.name, read.role, read.profileImageUrl.value_or(u"null"_qs)};
+            return {read.employeeId, read.name, read.role, read.profileImageUrl.value_or(u"null"_s)};
         }
         if (auto *payout = qobject_cast<corvantile::NewSalaryPayoutPage *>(current))
-            return {payout->controller().employeeId(), payout->controller().name().value_or(u"null"_qs)};
-        return {u"a page that reads no arguments"_qs};
+            return {payout->controller().employeeId(), payout->controller().name().value_or(u"null"_s)};
+        return {u"a page that reads no arguments"_s};
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(_dir.isValid());
-        platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_qs));
+        platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
         // Controllers that load on start reach nothing.
-        corvantile::ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_qs);
+        corvantile::ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
     }
 
     void init()
@@ -94,7 +96,7 @@ private Q_SLOTS:
             std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _navigator = std::make_unique<platform::Navigator>();
         _navigator->setRoutes(RouteTable::routes());
-        (void)_navigator->push(u"/splash"_qs);
+        (void)_navigator->push(u"/splash"_s);
     }
 
     void cleanup()
@@ -112,8 +114,8 @@ private Q_SLOTS:
             QVERIFY2(!names.contains(route.name), qPrintable(route.name));
             names.insert(route.name);
         }
-        QCOMPARE(RouteTable::kInitialRoute, u"/splash"_qs);
-        QCOMPARE(routes.constFirst().name, u"/splash"_qs);
+        QCOMPARE(RouteTable::kInitialRoute, u"/splash"_s);
+        QCOMPARE(routes.constFirst().name, u"/splash"_s);
     }
 
     void everyRouteOpensAndWhatItsBindingRegistersEndsWithIt_data()
@@ -176,24 +178,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<QStringList>("details");
-        const QString dash = u"—"_qs;
+        const QString dash = u"—"_s;
         QTest::newRow("financial profile with only a numeric employee id")
-            << u"/branch/employee-financial-profile"_qs << QVariant(QVariantMap {{u"employee_id"_qs, 7}})
-            << QStringList {u"7"_qs, dash, dash, u"null"_qs};
-        QTest::newRow("financial profile without a map")
-            << u"/branch/employee-financial-profile"_qs << QVariant(u"7"_qs)
-            << QStringList {QString(), dash, dash, u"null"_qs};
+            << u"/branch/employee-financial-profile"_s << QVariant(QVariantMap {{u"employee_id"_s, 7}})
+            << QStringList {u"7"_s, dash, dash, u"null"_s};
+        QTest::newRow("financial profile without a map") << u"/branch/employee-financial-profile"_s << QVariant(u"7"_s)
+                                                         << QStringList {QString(), dash, dash, u"null"_s};
         QTest::newRow("financial profile keeps blanks")
-            << u"/branch/employee-financial-profile"_qs
-            << QVariant(QVariantMap {{u"employee_id"_qs, u" e1 "_qs}, {u"name"_qs, u"سارا"_qs},
-                   {u"role"_qs, u"employee"_qs}, {u"profile_image_url"_qs, u"/u/1.jpg"_qs}})
-            << QStringList {u" e1 "_qs, u"سارا"_qs, u"employee"_qs, u"/u/1.jpg"_qs};
+            << u"/branch/employee-financial-profile"_s
+            << QVariant(QVariantMap {{u"employee_id"_s, u" e1 "_s}, {u"name"_s, u"سارا"_s}, {u"role"_s, u"employee"_s},
+                   {u"profile_image_url"_s, u"/u/1.jpg"_s}})
+            << QStringList {u" e1 "_s, u"سارا"_s, u"employee"_s, u"/u/1.jpg"_s};
         QTest::newRow("new payout trims the id, not the name")
-            << u"/branch/new-salary-payout"_qs
-            << QVariant(QVariantMap {{u"employee_id"_qs, u" 5 "_qs}, {u"name"_qs, u" علي "_qs}})
-            << QStringList {u"5"_qs, u" علي "_qs};
+            << u"/branch/new-salary-payout"_s
+            << QVariant(QVariantMap {{u"employee_id"_s, u" 5 "_s}, {u"name"_s, u" علي "_s}})
+            << QStringList {u"5"_s, u" علي "_s};
         QTest::newRow("new payout without a map")
-            << u"/branch/new-salary-payout"_qs << QVariant() << QStringList {QString(), u"null"_qs};
+            << u"/branch/new-salary-payout"_s << QVariant() << QStringList {QString(), u"null"_s};
     }
 
     void tableBuildersReadTheirArguments()
@@ -208,15 +209,15 @@ private Q_SLOTS:
     // The route builds the log of the placeholder record whatever it is given: nothing to load, nothing to add.
     void employeeTaskLogRouteOpensThePlaceholderRecord()
     {
-        (void)_navigator->push(u"/branch/employee-task-log"_qs, QVariantMap {{u"employee_id"_qs, u"9"_qs}});
+        (void)_navigator->push(u"/branch/employee-task-log"_s, QVariantMap {{u"employee_id"_s, u"9"_s}});
         auto *page = qobject_cast<corvantile::EmployeeTaskLogPage *>(_navigator->currentPage());
         QVERIFY(page);
         QCOMPARE(page->controller()->employee(), corvantile::RouteArguments::placeholderTaskLogEmployee());
-        QCOMPARE(page->controller()->employee().displayName, u"—"_qs);
+        QCOMPARE(page->controller()->employee().displayName, u"—"_s);
         QVERIFY(!page->controller()->loading.peek());
         platform::View::flushPendingRebuilds();
-        QVERIFY(page->findChild<QWidget *>(u"logPlaceholder"_qs));
-        QVERIFY(!page->findChild<QWidget *>(u"addTaskButton"_qs));
+        QVERIFY(page->findChild<QWidget *>(u"logPlaceholder"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"addTaskButton"_s));
     }
 
     void leaveLogReadsItsPersonFromTheArguments_data()
@@ -224,24 +225,23 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<QStringList>("person");
         QTest::newRow("a blank employee id opens the log for everybody")
-            << QVariant(QVariantMap {{u"employee_id"_qs, u"   "_qs}, {u"name"_qs, u"أحمد"_qs}}) << QStringList();
+            << QVariant(QVariantMap {{u"employee_id"_s, u"   "_s}, {u"name"_s, u"أحمد"_s}}) << QStringList();
         QTest::newRow("an id without a name opens the log for everybody")
-            << QVariant(QVariantMap {{u"employee_id"_qs, u"12"_qs}}) << QStringList();
+            << QVariant(QVariantMap {{u"employee_id"_s, u"12"_s}}) << QStringList();
         QTest::newRow("trims what it reads, a missing role reads a dash")
-            << QVariant(
-                   QVariantMap {{u"employee_id"_qs, u" 12 "_qs}, {u"name"_qs, u" أحمد "_qs}, {u"role"_qs, QVariant()}})
-            << QStringList {u"12"_qs, u"أحمد"_qs, u"—"_qs};
+            << QVariant(QVariantMap {{u"employee_id"_s, u" 12 "_s}, {u"name"_s, u" أحمد "_s}, {u"role"_s, QVariant()}})
+            << QStringList {u"12"_s, u"أحمد"_s, u"—"_s};
         QTest::newRow("a numeric id and a role")
-            << QVariant(QVariantMap {{u"employee_id"_qs, 7}, {u"name"_qs, u"سارا"_qs}, {u"role"_qs, u" محاسبة "_qs}})
-            << QStringList {u"7"_qs, u"سارا"_qs, u"محاسبة"_qs};
-        QTest::newRow("without a map") << QVariant(u"12"_qs) << QStringList();
+            << QVariant(QVariantMap {{u"employee_id"_s, 7}, {u"name"_s, u"سارا"_s}, {u"role"_s, u" محاسبة "_s}})
+            << QStringList {u"7"_s, u"سارا"_s, u"محاسبة"_s};
+        QTest::newRow("without a map") << QVariant(u"12"_s) << QStringList();
     }
 
     void leaveLogReadsItsPersonFromTheArguments()
     {
         QFETCH(QVariant, argument);
         QFETCH(QStringList, person);
-        (void)_navigator->push(u"/branch/leaves-log"_qs, argument);
+        (void)_navigator->push(u"/branch/leaves-log"_s, argument);
         auto *page = qobject_cast<corvantile::LeaveLogPage *>(_navigator->currentPage());
         QVERIFY(page);
         const std::optional<corvantile::LeavePickedEmployee> picked = page->controller().selectedEmployee.peek();
@@ -253,13 +253,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<QString>("assignmentId");
         QTest::addColumn<int>("remainingSeconds");
-        QTest::newRow("numbers") << QVariant(QVariantMap {{u"assignment_id"_qs, 42}, {u"remaining_seconds"_qs, 90.9}})
-                                 << u"42"_qs << 90;
+        QTest::newRow("numbers") << QVariant(QVariantMap {{u"assignment_id"_s, 42}, {u"remaining_seconds"_s, 90.9}})
+                                 << u"42"_s << 90;
         QTest::newRow("no argument") << QVariant() << QString() << 0;
         QTest::newRow("seconds given as text count as none")
-            << QVariant(QVariantMap {{u"assignment_id"_qs, u"a-1"_qs}, {u"remaining_seconds"_qs, u"30"_qs}})
-            << u"a-1"_qs << 0;
-        QTest::newRow("not a map") << QVariant(QStringList {u"a"_qs}) << QString() << 0;
+            << QVariant(QVariantMap {{u"assignment_id"_s, u"a-1"_s}, {u"remaining_seconds"_s, u"30"_s}}) << u"a-1"_s
+            << 0;
+        QTest::newRow("not a map") << QVariant(QStringList {u"a"_s}) << QString() << 0;
     }
 
     void instantFingerprintVerifyReadsIdAndWholeSeconds()
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QFETCH(QVariant, argument);
         QFETCH(QString, assignmentId);
         QFETCH(int, remainingSeconds);
-        (void)_navigator->push(u"/employee/instant-fingerprint-verify"_qs, argument);
+        (void)_navigator->push(u"/employee/instant-fingerprint-verify"_s, argument);
         auto *controller = registry().find<corvantile::InstantFingerprintVerifyController>();
         QCOMPARE(controller->assignmentId(), assignmentId);
         QCOMPARE(controller->remainingSeconds(), remainingSeconds);
@@ -275,12 +275,12 @@ private Q_SLOTS:
 
     void accountPermissionsReadBothIdsAndUseTheBranchAdminsController()
     {
-        (void)_navigator->push(u"/branch/branch-admins"_qs);
+        (void)_navigator->push(u"/branch/branch-admins"_s);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
         (void)_navigator->push(
-            u"/branch/employee-account-permissions"_qs, QVariantMap {{u"branch_admin_user_id"_qs, u"u-3"_qs}});
+            u"/branch/employee-account-permissions"_s, QVariantMap {{u"branch_admin_user_id"_s, u"u-3"_s}});
         auto *permissions = registry().find<corvantile::EmployeeAccountPermissionsController>();
-        QCOMPARE(permissions->branchAdminUserId(), std::optional<QString>(u"u-3"_qs));
+        QCOMPARE(permissions->branchAdminUserId(), std::optional<QString>(u"u-3"_s));
         QCOMPARE(permissions->employeeId(), std::optional<QString>());
         QCOMPARE(permissions->branchAdmins(), admins);
 
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(!admins->isClosed());
 
         // Opened on its own, the permissions route brings its own administrators controller and takes it along.
-        (void)_navigator->replaceAll(u"/branch/employee-account-permissions"_qs, u"not a map"_qs);
+        (void)_navigator->replaceAll(u"/branch/employee-account-permissions"_s, u"not a map"_s);
         permissions = registry().find<corvantile::EmployeeAccountPermissionsController>();
         QVERIFY(permissions->branchAdmins() && permissions->branchAdmins() != admins);
         QCOMPARE(permissions->employeeId(), std::optional<QString>());
@@ -299,28 +299,28 @@ private Q_SLOTS:
     void branchAdminFormEditsTheAdministratorOfTheArgument()
     {
         corvantile::BranchAdminUser record;
-        record.id = u"u-7"_qs;
+        record.id = u"u-7"_s;
         const QVariant admin = QVariant::fromValue(record);
-        (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs, QVariantMap {{u"admin"_qs, admin}});
+        (void)_navigator->push(u"/branch/branch-admins/add-edit"_s, QVariantMap {{u"admin"_s, admin}});
         auto *form = registry().find<corvantile::AddBranchAdminController>();
         QVERIFY(form->isEditing());
-        QCOMPARE(form->admin().value<corvantile::BranchAdminUser>().id, u"u-7"_qs);
+        QCOMPARE(form->admin().value<corvantile::BranchAdminUser>().id, u"u-7"_s);
         QVERIFY(form->branchAdmins());
         _navigator->pop();
-        (void)_navigator->push(u"/branch/branch-admins/add-edit"_qs);
+        (void)_navigator->push(u"/branch/branch-admins/add-edit"_s);
         QVERIFY(!registry().find<corvantile::AddBranchAdminController>()->isEditing());
     }
 
     void branchHomeForASecondBranchReplacesTheFirstWorkspace()
     {
-        (void)_navigator->push(u"/branch/home"_qs, QVariant::fromValue(branch(u"b1"_qs, u"الرئيسي"_qs)));
+        (void)_navigator->push(u"/branch/home"_s, QVariant::fromValue(branch(u"b1"_s, u"الرئيسي"_s)));
         auto *first = registry().find<corvantile::BranchHomeController>();
         auto *firstProfile = registry().find<corvantile::MeProfileController>();
         QSignalSpy firstClosed(first, &platform::Controller::closed);
-        (void)_navigator->push(u"/branch/home"_qs, QVariant::fromValue(branch(u"b2"_qs, u"الكرخ"_qs)));
+        (void)_navigator->push(u"/branch/home"_s, QVariant::fromValue(branch(u"b2"_s, u"الكرخ"_s)));
         QCOMPARE(firstClosed.count(), 1);
         auto *second = registry().find<corvantile::BranchHomeController>();
-        QCOMPARE(second->initialBranch().id, u"b2"_qs);
+        QCOMPARE(second->initialBranch().id, u"b2"_s);
         QVERIFY(second->isStarted());
         QVERIFY(firstProfile->isClosed());
         QVERIFY(registry().find<corvantile::MeProfileController>() != firstProfile);
@@ -330,37 +330,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("argument");
         QTest::newRow("none") << QVariant();
-        QTest::newRow("a map with a branch id") << QVariant(QVariantMap {{u"branch_id"_qs, u"b1"_qs}});
+        QTest::newRow("a map with a branch id") << QVariant(QVariantMap {{u"branch_id"_s, u"b1"_s}});
     }
 
     void branchHomeWithoutABranchRegistersNothing()
     {
         QFETCH(QVariant, argument);
-        (void)_navigator->push(u"/employee/home"_qs);
+        (void)_navigator->push(u"/employee/home"_s);
         auto *profile = registry().find<corvantile::MeProfileController>();
-        (void)_navigator->push(u"/branch/home"_qs, argument);
+        (void)_navigator->push(u"/branch/home"_s, argument);
         QVERIFY(!registry().isRegistered<corvantile::BranchHomeController>());
         QCOMPARE(registry().find<corvantile::MeProfileController>(), profile);
     }
 
     void branchFormEditsABranchAndServesAgainWhileRegistered()
     {
-        (void)_navigator->push(u"/branch/add-edit"_qs, QVariant::fromValue(branch(u"b7"_qs, u"المنصور"_qs)));
+        (void)_navigator->push(u"/branch/add-edit"_s, QVariant::fromValue(branch(u"b7"_s, u"المنصور"_s)));
         auto *form = registry().find<corvantile::AddEditBranchController>();
         QVERIFY(form->isEditing());
-        QCOMPARE(form->branch()->id, u"b7"_qs);
-        (void)_navigator->push(u"/branch/add-edit"_qs);
+        QCOMPARE(form->branch()->id, u"b7"_s);
+        (void)_navigator->push(u"/branch/add-edit"_s);
         QCOMPARE(registry().find<corvantile::AddEditBranchController>(), form);
-        (void)_navigator->popUntil(u"/splash"_qs);
-        (void)_navigator->push(u"/branch/add-edit"_qs, QVariantMap {{u"branch_id"_qs, u"b7"_qs}});
+        (void)_navigator->popUntil(u"/splash"_s);
+        (void)_navigator->push(u"/branch/add-edit"_s, QVariantMap {{u"branch_id"_s, u"b7"_s}});
         QVERIFY(!registry().find<corvantile::AddEditBranchController>()->isEditing());
     }
 
     void dailyAttendanceSummaryReusesARegisteredController()
     {
-        (void)_navigator->push(u"/attendance/daily-summary"_qs);
+        (void)_navigator->push(u"/attendance/daily-summary"_s);
         auto *summary = registry().find<corvantile::DailyAttendanceSummaryController>();
-        (void)_navigator->push(u"/attendance/daily-summary"_qs);
+        (void)_navigator->push(u"/attendance/daily-summary"_s);
         QCOMPARE(registry().find<corvantile::DailyAttendanceSummaryController>(), summary);
         _navigator->pop();
         QVERIFY(!summary->isClosed());
@@ -371,14 +371,14 @@ private Q_SLOTS:
     void accountPagesReloadARegisteredProfileRightAfterTheBinding_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::newRow("personal information") << u"/branch/personal-info"_qs;
-        QTest::newRow("notification settings") << u"/account/notification-settings"_qs;
+        QTest::newRow("personal information") << u"/branch/personal-info"_s;
+        QTest::newRow("notification settings") << u"/account/notification-settings"_s;
     }
 
     void accountPagesReloadARegisteredProfileRightAfterTheBinding()
     {
         QFETCH(QString, route);
-        (void)_navigator->push(u"/employee/home"_qs);
+        (void)_navigator->push(u"/employee/home"_s);
         auto *profile = registry().find<corvantile::MeProfileController>();
         QCOMPARE(profile->loadCount(), 1);
         (void)_navigator->push(route);
@@ -392,12 +392,12 @@ private Q_SLOTS:
 
     void accountPageWithoutAProfileRegistersOneThatLoadsOnce()
     {
-        (void)_navigator->push(u"/account/notification-settings"_qs);
+        (void)_navigator->push(u"/account/notification-settings"_s);
         QVERIFY(!registry().isCreated<corvantile::MeProfileController>());
         auto *profile = registry().find<corvantile::MeProfileController>();
         QCoreApplication::processEvents();
         QCOMPARE(profile->loadCount(), 1);
-        (void)_navigator->push(u"/branch/personal-info"_qs);
+        (void)_navigator->push(u"/branch/personal-info"_s);
         QCoreApplication::processEvents();
         QCOMPARE(profile->loadCount(), 2);
     }
@@ -405,17 +405,17 @@ private Q_SLOTS:
     void signOutReplacesTheStackAndKeepsOnlyTheLanguage()
     {
         auto *language = registry().find<corvantile::LocaleController>();
-        (void)_navigator->push(u"/branch/home"_qs, QVariant::fromValue(branch(u"b1"_qs, u"الرئيسي"_qs)));
+        (void)_navigator->push(u"/branch/home"_s, QVariant::fromValue(branch(u"b1"_s, u"الرئيسي"_s)));
         (void)registry().find<corvantile::MeProfileController>();
-        (void)_navigator->push(u"/branch/branch-admins"_qs);
-        (void)_navigator->push(u"/branch/employee-account-permissions"_qs);
+        (void)_navigator->push(u"/branch/branch-admins"_s);
+        (void)_navigator->push(u"/branch/employee-account-permissions"_s);
         (void)registry().find<corvantile::EmployeeAccountPermissionsController>();
-        (void)_navigator->push(u"/attendance/daily-summary"_qs);
+        (void)_navigator->push(u"/attendance/daily-summary"_s);
         QCOMPARE(registry().registeredTypes().size(), 6);
 
-        (void)_navigator->replaceAll(u"/login"_qs);
-        QCOMPARE(_navigator->pageRoutes(), QStringList({u"/login"_qs}));
-        QCOMPARE(registry().registeredTypes(), typesOf({u"LoginController"_qs}));
+        (void)_navigator->replaceAll(u"/login"_s);
+        QCOMPARE(_navigator->pageRoutes(), QStringList({u"/login"_s}));
+        QCOMPARE(registry().registeredTypes(), typesOf({u"LoginController"_s}));
         QCOMPARE(registry().find<corvantile::LocaleController>(), language);
         QVERIFY(!language->isClosed());
     }

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using testsupport::ScriptedHttpPeer;
 
@@ -31,10 +33,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("401 deep in the workspace")
-            << QStringList {u"/branches"_qs, u"/branch/task-history"_qs} << 401 << QStringList {u"/login"_qs};
-        QTest::newRow("401 on the sign-in page") << QStringList {u"/login"_qs} << 401 << QStringList {u"/login"_qs};
-        QTest::newRow("403 leaves the stack alone") << QStringList {u"/branches"_qs, u"/branch/task-history"_qs} << 403
-                                                    << QStringList {u"/branches"_qs, u"/branch/task-history"_qs};
+            << QStringList {u"/branches"_s, u"/branch/task-history"_s} << 401 << QStringList {u"/login"_s};
+        QTest::newRow("401 on the sign-in page") << QStringList {u"/login"_s} << 401 << QStringList {u"/login"_s};
+        QTest::newRow("403 leaves the stack alone") << QStringList {u"/branches"_s, u"/branch/task-history"_s} << 403
+                                                    << QStringList {u"/branches"_s, u"/branch/task-history"_s};
     }
     void refusedSessionReplacesTheStackWithSignIn()
     {
@@ -42,7 +44,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, after);
         QTemporaryDir dir;
-        platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_qs));
+        platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
         platform::ManualTimers time; // the splash stays until replaced
         ScriptedHttpPeer peer;
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
@@ -55,10 +57,10 @@ private Q_SLOTS:
                 (void)navigator.push(route);
             QCOMPARE(navigator.pageRoutes(), stack);
             const quint64 before = navigator.currentRouteId();
-            QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_qs, u"e"_qs, u"org_admin"_qs));
+            QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_s, u"e"_s, u"org_admin"_s));
             peer.setAnswer({status, {{"Content-Type", "application/json"}}, R"({"detail":"x"})", false, 0});
 
-            (void)testsupport::awaitTask(CorvantileApiClient::get(u"/auth/me"_qs, true));
+            (void)testsupport::awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
             QCOMPARE(navigator.pageRoutes(), after);
             QCOMPARE(TokenStorage::accessToken().has_value(), status != 401);
             if (stack == after)
@@ -66,8 +68,8 @@ private Q_SLOTS:
         }
         // Without the root view nothing is left to navigate.
         peer.setAnswer({401, {{"Content-Type", "application/json"}}, R"({"detail":"x"})", false, 0});
-        QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_qs, u"e"_qs, u"org_admin"_qs));
-        (void)testsupport::awaitTask(CorvantileApiClient::get(u"/auth/me"_qs, true));
+        QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_s, u"e"_s, u"org_admin"_s));
+        (void)testsupport::awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
         QVERIFY(!TokenStorage::accessToken());
         CorvantileApiClient::closeIdleConnections();
         ApiConfig::setBaseUrlForTesting({});

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
@@ -303,8 +305,7 @@ private Q_SLOTS:
         QCOMPARE(reply.status, status);
         if (status == 422) {
             const std::string message = reply.json["detail"][0]["msg"].get<std::string>();
-            QVERIFY2(
-                QString::fromStdString(message).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))),
+            QVERIFY2(QString::fromStdString(message).contains(QRegularExpression(u"[\\x{0600}-\\x{06FF}]"_s)),
                 message.c_str());
             COMPARE_JSON(_http.get("/auth/register-organization/check-email?email=" + email).json["available"], true);
         }

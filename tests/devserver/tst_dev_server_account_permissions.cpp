@@ -6,6 +6,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
@@ -32,9 +34,8 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("type");
-        QTest::newRow("own branch employee made administrator")
-            << QStringLiteral("1008") << QStringLiteral("branch_admin");
-        QTest::newRow("employee of another branch") << QStringLiteral("1001") << QStringLiteral("employee");
+        QTest::newRow("own branch employee made administrator") << u"1008"_s << u"branch_admin"_s;
+        QTest::newRow("employee of another branch") << u"1001"_s << u"employee"_s;
     }
     void branchAdministratorCannotChangeTheTypeOrOtherBranches()
     {

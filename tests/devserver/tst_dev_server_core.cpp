@@ -19,6 +19,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
@@ -140,10 +142,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("today");
         QTest::addColumn<QString>("yesterday");
-        QTest::newRow("Friday 23:50 in Baghdad")
-            << QStringLiteral("2026-12-25T20:50:00Z") << QStringLiteral("2026-12-25") << QStringLiteral("2026-12-24");
-        QTest::newRow("Saturday 00:10 in Baghdad")
-            << QStringLiteral("2026-12-25T21:10:00Z") << QStringLiteral("2026-12-26") << QStringLiteral("2026-12-25");
+        QTest::newRow("Friday 23:50 in Baghdad") << u"2026-12-25T20:50:00Z"_s << u"2026-12-25"_s << u"2026-12-24"_s;
+        QTest::newRow("Saturday 00:10 in Baghdad") << u"2026-12-25T21:10:00Z"_s << u"2026-12-26"_s << u"2026-12-25"_s;
     }
 
     void clockRunsOnFromItsStartAndNamesTheOrganisationDay()
@@ -208,7 +208,7 @@ private Q_SLOTS:
             QTemporaryDir otherDir;
             const bool own = tokenKind == QLatin1String("expired");
             devserver::Database db(
-                own ? _server.dbPath().toStdString() : otherDir.filePath(QStringLiteral("other.db")).toStdString());
+                own ? _server.dbPath().toStdString() : otherDir.filePath(u"other.db"_s).toStdString());
             token = devserver::TokenSigner(db, _server.clock())
                         .sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(), "org_admin",
                             std::chrono::seconds(own ? -5 : 3600));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         devserver::ServerOptions options;
-        options.dbPath = dir.filePath(QStringLiteral("seed.db")).toStdString();
+        options.dbPath = dir.filePath(u"seed.db"_s).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
         options.clock = testsupport::TestClock::serverSource();
@@ -326,7 +326,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         devserver::ServerOptions options;
-        options.dbPath = dir.filePath(QStringLiteral("log.db")).toStdString();
+        options.dbPath = dir.filePath(u"log.db"_s).toStdString();
         options.seedDemo = true;
         options.passwordHashIterations = 1000;
         options.clock = testsupport::TestClock::serverSource();

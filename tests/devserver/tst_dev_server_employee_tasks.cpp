@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 using Json = nlohmann::ordered_json;
 
@@ -90,8 +92,7 @@ private slots:
             withProof += task["completion_note"].is_string() && task["completion_image_url"].is_string() ? 1 : 0;
             late += task["completed_late"] == Json(true) ? 1 : 0;
         }
-        QCOMPARE(statuses,
-            (QSet<QString> {QStringLiteral("pending"), QStringLiteral("in_progress"), QStringLiteral("completed")}));
+        QCOMPARE(statuses, (QSet<QString> {u"pending"_s, u"in_progress"_s, u"completed"_s}));
         QCOMPARE(withProof, 1);
         QCOMPARE(late, 1);
     }

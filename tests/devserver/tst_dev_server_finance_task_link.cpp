@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 
 // Movements that a task caused quote that task's id of 24 hex digits, and the quoted task exists.
@@ -18,7 +20,7 @@ private slots:
         testsupport::DevServerFixture server;
         const DevServerHttp http(server);
         const std::string token = http.signInAs("org_admin");
-        const QRegularExpression suffix(QStringLiteral("\\(معرّف المهمة:\\s*([a-f0-9]{24})\\s*\\)$"));
+        const QRegularExpression suffix(u"\\(معرّف المهمة:\\s*([a-f0-9]{24})\\s*\\)$"_s);
         int linked = 0;
         devserver::Database db(server.dbPath().toStdString());
         for (const std::string table : {"finance_bonuses", "finance_deductions"}) {

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerFixture;
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
@@ -188,51 +190,51 @@ private Q_SLOTS:
         const std::string html = "<html><script>alert(document.cookie)</script></html>";
         QTest::newRow("a sign-in field nested 100,000 deep")
             << postRaw("/auth/login", R"({"email": )" + nested("[", "", "]", 100000) + R"(, "password": "x"})") << 422
-            << u"متداخل بأكثر من 64 مستوى"_qs;
+            << u"متداخل بأكثر من 64 مستوى"_s;
         QTest::newRow("objects nested 65 deep in a profile change")
             << patchMe(Json::parse(R"({"notes": )" + nested(R"({"a": )", "1", "}", 65) + "}")) << 422
-            << u"متداخل بأكثر من 64 مستوى"_qs;
+            << u"متداخل بأكثر من 64 مستوى"_s;
         QTest::newRow("a branch name of 201 characters")
-            << newBranch(repeated("ب", 201)) << 422 << u"الحقل \"name\" أطول من 200 حرف"_qs;
+            << newBranch(repeated("ب", 201)) << 422 << u"الحقل \"name\" أطول من 200 حرف"_s;
         QTest::newRow("a branch name of 2 MB")
-            << newBranch(repeated("x", 2 * 1024 * 1024)) << 422 << u"الحقل \"name\" أطول من 200 حرف"_qs;
+            << newBranch(repeated("x", 2 * 1024 * 1024)) << 422 << u"الحقل \"name\" أطول من 200 حرف"_s;
         QTest::newRow("notes of 2,001 characters")
-            << patchMe({{"notes", repeated("م", 2001)}}) << 422 << u"الحقل \"notes\" أطول من 2000 حرف"_qs;
-        QTest::newRow("a bonus of 1e308") << bonus("1e308") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_qs;
+            << patchMe({{"notes", repeated("م", 2001)}}) << 422 << u"الحقل \"notes\" أطول من 2000 حرف"_s;
+        QTest::newRow("a bonus of 1e308") << bonus("1e308") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_s;
         QTest::newRow("a bonus of 2^70") << bonus("1180591620717411303424") << 422
-                                         << u"قيمة الحقل \"amount\" خارج المدى"_qs;
-        QTest::newRow("a bonus past the double range") << bonus("1e400") << 422 << u"جسم الطلب ليس JSON صالحاً"_qs;
+                                         << u"قيمة الحقل \"amount\" خارج المدى"_s;
+        QTest::newRow("a bonus past the double range") << bonus("1e400") << 422 << u"جسم الطلب ليس JSON صالحاً"_s;
         QTest::newRow("a bonus just over 10^12")
-            << bonus("1000000000000.5") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_qs;
+            << bonus("1000000000000.5") << 422 << u"قيمة الحقل \"amount\" خارج المدى"_s;
         QTest::newRow("a branch name of zero-width spaces")
-            << newBranch("\u200b\u200c\u200d") << 422 << u"الحقل \"name\" لا يمكن أن يتكون من أحرف غير مرئية"_qs;
+            << newBranch("\u200b\u200c\u200d") << 422 << u"الحقل \"name\" لا يمكن أن يتكون من أحرف غير مرئية"_s;
         QTest::newRow("a full name of non-breaking and zero-width spaces")
             << patchMe({{"full_name", " \u00a0\u200b\u202f\ufeff "}}) << 422
-            << u"الحقل \"full_name\" لا يمكن أن يتكون من أحرف غير مرئية"_qs;
+            << u"الحقل \"full_name\" لا يمكن أن يتكون من أحرف غير مرئية"_s;
         QTest::newRow("a search for %") << search("%25") << 200 << QString();
         QTest::newRow("a search for _") << search("_") << 200 << QString();
         QTest::newRow("a search for \\%") << search("%5C%25") << 200 << QString();
         QTest::newRow("a PNG signature followed by HTML")
             << profileImage([html] { return std::string("\x89PNG\r\n\x1a\n", 8) + html; }) << 422
-            << u"الملف ليس صورة مدعومة"_qs;
+            << u"الملف ليس صورة مدعومة"_s;
         QTest::newRow("a whole PNG with HTML after its end")
             << profileImage([html] { return testsupport::encodedImage("PNG") + html; }) << 422
-            << u"الملف ليس صورة مدعومة"_qs;
+            << u"الملف ليس صورة مدعومة"_s;
         QTest::newRow("a whole JPEG with HTML after its end")
             << profileImage([html] { return testsupport::encodedImage("JPEG") + html; }) << 422
-            << u"الملف ليس صورة مدعومة"_qs;
+            << u"الملف ليس صورة مدعومة"_s;
         QTest::newRow("a PNG with a broken chunk checksum") << profileImage([] {
             std::string png = testsupport::encodedImage("PNG");
             png[20] = static_cast<char>(png[20] ^ 0x01); // inside IHDR
             return png;
-        }) << 422 << u"الملف ليس صورة مدعومة"_qs;
+        }) << 422 << u"الملف ليس صورة مدعومة"_s;
         QTest::newRow("a JPEG cut before its end") << profileImage([] {
             const std::string jpeg = testsupport::encodedImage("JPEG");
             return jpeg.substr(0, jpeg.size() - 2);
-        }) << 422 << u"الملف ليس صورة مدعومة"_qs;
+        }) << 422 << u"الملف ليس صورة مدعومة"_s;
         // Last: it blocks sign-ins from this address for the rest of the run.
         QTest::newRow("a sixth wrong password")
-            << Send(sixthWrongPassword) << 429 << u"محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_qs;
+            << Send(sixthWrongPassword) << 429 << u"محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_s;
     }
 
     void aHostileRequestIsRefusedAndStoresNothing()
@@ -294,8 +296,8 @@ private Q_SLOTS:
         const auto served = client.Get(firstUrl.c_str());
         QVERIFY(served);
         QCOMPARE(served->status, 200);
-        QCOMPARE(QString::fromStdString(served->get_header_value("Content-Type")), u"image/png"_qs);
-        QCOMPARE(QString::fromStdString(served->get_header_value("X-Content-Type-Options")), u"nosniff"_qs);
+        QCOMPARE(QString::fromStdString(served->get_header_value("Content-Type")), u"image/png"_s);
+        QCOMPARE(QString::fromStdString(served->get_header_value("X-Content-Type-Options")), u"nosniff"_s);
         QVERIFY(served->body == png);
 
         const HttpReply second = upload("/employees/" + _demo.employeeId + "/profile-image");
@@ -325,7 +327,7 @@ private Q_SLOTS:
 
         // A database and uploads folder left readable by an older run are narrowed on the next start.
         QTemporaryDir dir;
-        const std::string path = dir.filePath(u"older.db"_qs).toStdString();
+        const std::string path = dir.filePath(u"older.db"_s).toStdString();
         {
             devserver::ServerOptions options;
             options.dbPath = path;

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
@@ -76,10 +78,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
-        QTest::newRow("a tile of Baghdad") << u"/tiles/15/20432/13108.png"_qs << 200;
-        QTest::newRow("the world tile") << u"/tiles/0/0/0.png"_qs << 200;
-        QTest::newRow("x outside the zoom level") << u"/tiles/2/4/0.png"_qs << 404;
-        QTest::newRow("zoom too deep") << u"/tiles/25/0/0.png"_qs << 404;
+        QTest::newRow("a tile of Baghdad") << u"/tiles/15/20432/13108.png"_s << 200;
+        QTest::newRow("the world tile") << u"/tiles/0/0/0.png"_s << 200;
+        QTest::newRow("x outside the zoom level") << u"/tiles/2/4/0.png"_s << 404;
+        QTest::newRow("zoom too deep") << u"/tiles/25/0/0.png"_s << 404;
     }
 
     void tilesArePlainPngs()
@@ -90,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(reply.status, status);
         if (status != 200)
             return;
-        QCOMPARE(QString::fromStdString(reply.contentType), u"image/png"_qs);
+        QCOMPARE(QString::fromStdString(reply.contentType), u"image/png"_s);
         const QImage tile = QImage::fromData(QByteArray::fromStdString(reply.body), "PNG");
         QCOMPARE(tile.size(), QSize(256, 256));
     }
@@ -101,11 +103,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("displayName");
         QTest::newRow("next to Tahrir square")
-            << u"lat=33.3131&lon=44.4001"_qs << 200 << u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_qs;
-        QTest::newRow("in Erbil") << u"lat=36.19&lon=44.01"_qs << 200
-                                  << u"قلعة أربيل، أربيل، إقليم كوردستان، العراق"_qs;
-        QTest::newRow("latitude out of range") << u"lat=95&lon=44.0"_qs << 400 << QString();
-        QTest::newRow("longitude not a number") << u"lat=33.3&lon=east"_qs << 400 << QString();
+            << u"lat=33.3131&lon=44.4001"_s << 200 << u"ساحة التحرير، الباب الشرقي، بغداد، العراق"_s;
+        QTest::newRow("in Erbil") << u"lat=36.19&lon=44.01"_s << 200 << u"قلعة أربيل، أربيل، إقليم كوردستان، العراق"_s;
+        QTest::newRow("latitude out of range") << u"lat=95&lon=44.0"_s << 400 << QString();
+        QTest::newRow("longitude not a number") << u"lat=33.3&lon=east"_s << 400 << QString();
     }
 
     void reverseNamesTheNearestPlace()
@@ -215,9 +216,9 @@ private Q_SLOTS:
         };
         // A Monday of the default week with its 09:00 to 17:00 shift: 40 minutes late, 20 minutes early.
         QCOMPARE(punch("check_in", "09:40"), 201);
-        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_qs}));
+        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_s}));
         QCOMPARE(punch("check_out", "16:40"), 201);
-        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_qs, u"انصراف مبكر ربع ساعة 5000"_qs}));
+        QCOMPARE(deductions(), QStringList({u"تأخير نصف ساعة 10000"_s, u"انصراف مبكر ربع ساعة 5000"_s}));
     }
 
     void aManualCheckOutOfAnOvernightShiftFallsOnTheNextDay()

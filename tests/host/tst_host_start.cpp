@@ -21,17 +21,19 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList pluginOrder = {
-    QStringLiteral("FilePickerPlugin"),
-    QStringLiteral("PushCorePlugin"),
-    QStringLiteral("PushMessagingPlugin"),
-    QStringLiteral("LocationPlugin"),
-    QStringLiteral("ImageCacheDatabasePlugin"),
-    QStringLiteral("UrlLauncherPlugin"),
-    QStringLiteral("CameraPlugin"),
-    QStringLiteral("SecretStorePlugin"),
+    u"FilePickerPlugin"_s,
+    u"PushCorePlugin"_s,
+    u"PushMessagingPlugin"_s,
+    u"LocationPlugin"_s,
+    u"ImageCacheDatabasePlugin"_s,
+    u"UrlLauncherPlugin"_s,
+    u"CameraPlugin"_s,
+    u"SecretStorePlugin"_s,
 };
 
 // Warnings logged while it lives.
@@ -89,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(allServicesFound(registry));
         QVERIFY(!registry.find<platform::PushMessagingService>()->isAvailable());
         QCOMPARE(registry.find<platform::PushMessagingService>()->unavailableReason(),
-            QStringLiteral("push messaging is not available on this platform"));
+            u"push messaging is not available on this platform"_s);
         QVERIFY(QDir(registry.find<platform::ImageCacheService>()->directory()).exists());
         // The file picker and the save dialog come from the one plugin.
         QCOMPARE(dynamic_cast<void *>(registry.find<platform::FilePickerService>().get()),
@@ -101,11 +103,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("failing");
         QTest::addColumn<bool>("standardError");
         QTest::addColumn<QString>("expectedLine");
-        QTest::newRow("first fails") << 0 << true << QStringLiteral("registering FilePickerPlugin failed: boom");
-        QTest::newRow("middle fails") << 3 << true << QStringLiteral("registering LocationPlugin failed: boom");
-        QTest::newRow("last fails") << 7 << true << QStringLiteral("registering SecretStorePlugin failed: boom");
-        QTest::newRow("throws a non-standard value")
-            << 4 << false << QStringLiteral("registering ImageCacheDatabasePlugin failed");
+        QTest::newRow("first fails") << 0 << true << u"registering FilePickerPlugin failed: boom"_s;
+        QTest::newRow("middle fails") << 3 << true << u"registering LocationPlugin failed: boom"_s;
+        QTest::newRow("last fails") << 7 << true << u"registering SecretStorePlugin failed: boom"_s;
+        QTest::newRow("throws a non-standard value") << 4 << false << u"registering ImageCacheDatabasePlugin failed"_s;
     }
 
     void failingRegistrationIsLoggedByNameAndTheNextStillRuns()
@@ -141,12 +142,12 @@ private Q_SLOTS:
     void showsRightToLeftWindowAndQuitsWhenItCloses()
     {
         prepareHostApplication();
-        QCOMPARE(QApplication::applicationName(), QStringLiteral("corvantile"));
+        QCOMPARE(QApplication::applicationName(), u"corvantile"_s);
         MainHostWindow window;
         startHost(window);
         QVERIFY(allServicesFound(platform::PluginRegistry::instance()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("كورفانتيل — المؤسسة"));
+        QCOMPARE(window.windowTitle(), u"كورفانتيل — المؤسسة"_s);
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
 
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);

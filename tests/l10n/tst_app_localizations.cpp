@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::AppLocalizations;
 using corvantile::lookupAppLocalizations;
 
@@ -22,11 +24,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("kurdish");
-        QTest::newRow("ar") << QStringLiteral("ar") << false;
-        QTest::newRow("ar with a country") << QStringLiteral("ar_IQ") << false;
-        QTest::newRow("ckb") << QStringLiteral("ckb") << true;
-        QTest::newRow("ckb with a country") << QStringLiteral("ckb_IQ") << true;
-        QTest::newRow("ckb with script and country") << QStringLiteral("ckb-Arab-IQ") << true;
+        QTest::newRow("ar") << u"ar"_s << false;
+        QTest::newRow("ar with a country") << u"ar_IQ"_s << false;
+        QTest::newRow("ckb") << u"ckb"_s << true;
+        QTest::newRow("ckb with a country") << u"ckb_IQ"_s << true;
+        QTest::newRow("ckb with script and country") << u"ckb-Arab-IQ"_s << true;
     }
     void lookupByLanguageCode()
     {
@@ -36,16 +38,15 @@ private Q_SLOTS:
         QCOMPARE(l10n.isCkb(), kurdish);
         QCOMPARE(dynamic_cast<const corvantile::AppLocalizationsCkb *>(&l10n) != nullptr, kurdish);
         QCOMPARE(dynamic_cast<const corvantile::AppLocalizationsAr *>(&l10n) != nullptr, !kurdish);
-        QCOMPARE(l10n.pick(QStringLiteral("عربي"), QStringLiteral("کوردی")),
-            kurdish ? QStringLiteral("کوردی") : QStringLiteral("عربي"));
+        QCOMPARE(l10n.pick(u"عربي"_s, u"کوردی"_s), kurdish ? u"کوردی"_s : u"عربي"_s);
     }
 
     void unsupportedLanguageThrowsWithTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("english") << QStringLiteral("en_US");
-        QTest::newRow("northern kurdish is another language") << QStringLiteral("ku_TR");
-        QTest::newRow("C locale") << QStringLiteral("C");
+        QTest::newRow("english") << u"en_US"_s;
+        QTest::newRow("northern kurdish is another language") << u"ku_TR"_s;
+        QTest::newRow("C locale") << u"C"_s;
     }
     void unsupportedLanguageThrowsWithTheLocale()
     {
@@ -55,8 +56,8 @@ private Q_SLOTS:
             QFAIL("no error for an unsupported locale");
         } catch (const std::invalid_argument &error) {
             const QString message = QString::fromStdString(error.what());
-            QVERIFY2(message.startsWith(QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"")
-                         + QLocale(locale).name() + QStringLiteral("\". ")),
+            QVERIFY2(message.startsWith(u"AppLocalizations.delegate failed to load unsupported locale \""_s
+                         + QLocale(locale).name() + u"\". "_s),
                 qPrintable(message));
         }
     }
@@ -67,36 +68,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("arabic");
         QTest::addColumn<QString>("kurdish");
         QTest::newRow("add-employee key has its own Kurdish text")
-            << Key(&AppLocalizations::addEmpSalaryDaily) << QStringLiteral("يومي") << QStringLiteral("ڕۆژانە");
-        QTest::newRow("long add-employee hint")
-            << Key(&AppLocalizations::addEmpAutoIfpDeductionRuleZero)
-            << QStringLiteral("0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة.")
-            << QStringLiteral("0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت.");
-        QTest::newRow("departure time") << Key(&AppLocalizations::addEmpDepartureTime) << QStringLiteral("وقت المغادرة")
-                                        << QStringLiteral("کاتی چوونەدەرەوە");
+            << Key(&AppLocalizations::addEmpSalaryDaily) << u"يومي"_s << u"ڕۆژانە"_s;
+        QTest::newRow("long add-employee hint") << Key(&AppLocalizations::addEmpAutoIfpDeductionRuleZero)
+                                                << u"0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة."_s
+                                                << u"0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت."_s;
+        QTest::newRow("departure time") << Key(&AppLocalizations::addEmpDepartureTime) << u"وقت المغادرة"_s
+                                        << u"کاتی چوونەدەرەوە"_s;
         QTest::newRow("instant-fingerprint key is Arabic in Kurdish too")
-            << Key(&AppLocalizations::ifpSending) << QStringLiteral("جاري الإرسال…") << QStringLiteral("جاري الإرسال…");
+            << Key(&AppLocalizations::ifpSending) << u"جاري الإرسال…"_s << u"جاري الإرسال…"_s;
         QTest::newRow("two keys share a text")
-            << Key(&AppLocalizations::ifpLogStatusMissed) << QStringLiteral("لم يسجّل") << QStringLiteral("لم يسجّل");
+            << Key(&AppLocalizations::ifpLogStatusMissed) << u"لم يسجّل"_s << u"لم يسجّل"_s;
         QTest::newRow("send-alert key is Arabic in Kurdish too")
-            << Key(&AppLocalizations::sendAlertAllEmployeesSelected) << QStringLiteral("تم تحديد جميع الموظفين")
-            << QStringLiteral("تم تحديد جميع الموظفين");
+            << Key(&AppLocalizations::sendAlertAllEmployeesSelected) << u"تم تحديد جميع الموظفين"_s
+            << u"تم تحديد جميع الموظفين"_s;
         QTest::newRow("duration of 15 minutes") << Key([](const AppLocalizations &l) { return l.ifpLogDuration(15); })
-                                                << QStringLiteral("المدة: 15 د") << QStringLiteral("المدة: 15 د");
+                                                << u"المدة: 15 د"_s << u"المدة: 15 د"_s;
         QTest::newRow("3 employees selected")
-            << Key([](const AppLocalizations &l) { return l.sendAlertSelectedCount(3); })
-            << QStringLiteral("تم تحديد 3 موظفين") << QStringLiteral("تم تحديد 3 موظفين");
+            << Key([](const AppLocalizations &l) { return l.sendAlertSelectedCount(3); }) << u"تم تحديد 3 موظفين"_s
+            << u"تم تحديد 3 موظفين"_s;
         QTest::newRow("large counts are not grouped")
             << Key([](const AppLocalizations &l) { return l.sendAlertSelectedCount(12345); })
-            << QStringLiteral("تم تحديد 12345 موظفين") << QStringLiteral("تم تحديد 12345 موظفين");
+            << u"تم تحديد 12345 موظفين"_s << u"تم تحديد 12345 موظفين"_s;
     }
     void keyTexts()
     {
         QFETCH(Key, key);
         QFETCH(QString, arabic);
         QFETCH(QString, kurdish);
-        QCOMPARE(key(lookupAppLocalizations(QLocale(QStringLiteral("ar")))), arabic);
-        QCOMPARE(key(lookupAppLocalizations(QLocale(QStringLiteral("ckb")))), kurdish);
+        QCOMPARE(key(lookupAppLocalizations(QLocale(u"ar"_s))), arabic);
+        QCOMPARE(key(lookupAppLocalizations(QLocale(u"ckb"_s))), kurdish);
     }
 };
 

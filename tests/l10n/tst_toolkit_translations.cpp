@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class ToolkitTranslationsTest final : public QObject
 {
     Q_OBJECT
@@ -13,7 +15,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QDialogButtonBox before(QDialogButtonBox::Ok);
-        QCOMPARE(before.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(before.button(QDialogButtonBox::Ok)->text(), u"OK"_s);
         QVERIFY(corvantile::installToolkitArabicTexts());
         QVERIFY(corvantile::installToolkitArabicTexts());
     }
@@ -22,9 +24,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDialogButtonBox::StandardButton>("button");
         QTest::addColumn<QString>("arabic");
-        QTest::newRow("ok") << QDialogButtonBox::Ok << QStringLiteral("حسنًا");
-        QTest::newRow("yes") << QDialogButtonBox::Yes << QStringLiteral("&نعم");
-        QTest::newRow("no") << QDialogButtonBox::No << QStringLiteral("&لا");
+        QTest::newRow("ok") << QDialogButtonBox::Ok << u"حسنًا"_s;
+        QTest::newRow("yes") << QDialogButtonBox::Yes << u"&نعم"_s;
+        QTest::newRow("no") << QDialogButtonBox::No << u"&لا"_s;
     }
     void standardButtonsSpeakArabic()
     {

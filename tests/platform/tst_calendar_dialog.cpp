@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(std::optional<QDate>)
 
 namespace {
@@ -34,10 +36,10 @@ private:
     std::unique_ptr<platform::Navigator> makeNavigator()
     {
         auto navigator = std::make_unique<platform::Navigator>();
-        navigator->setRoutes({{u"/branch/home"_qs, [](const QVariant &) { return new QLabel(u"home"_qs); }, nullptr}});
+        navigator->setRoutes({{u"/branch/home"_s, [](const QVariant &) { return new QLabel(u"home"_s); }, nullptr}});
         navigator->view()->resize(1280, 720);
         navigator->view()->show();
-        (void)navigator->push(u"/branch/home"_qs);
+        (void)navigator->push(u"/branch/home"_s);
         return navigator;
     }
 
@@ -84,15 +86,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<std::optional<QDate>>("expected");
-        QTest::newRow("confirm after picking a day") << u"confirm"_qs << std::optional(QDate(2024, 6, 20));
-        QTest::newRow("confirm the initial day") << u"confirm-initial"_qs << std::optional(QDate(2024, 6, 12));
-        QTest::newRow("a day activated") << u"activate"_qs << std::optional(QDate(2024, 7, 1));
-        QTest::newRow("a test answering through the navigator") << u"pop"_qs << std::optional(QDate(2025, 2, 3));
-        QTest::newRow("cancel") << u"cancel"_qs << std::optional<QDate>();
-        QTest::newRow("press outside") << u"outside"_qs << std::optional<QDate>();
-        QTest::newRow("escape") << u"escape"_qs << std::optional<QDate>();
-        QTest::newRow("an answer outside the range") << u"pop-outside"_qs << std::optional<QDate>();
-        QTest::newRow("an answer that is no day") << u"pop-text"_qs << std::optional<QDate>();
+        QTest::newRow("confirm after picking a day") << u"confirm"_s << std::optional(QDate(2024, 6, 20));
+        QTest::newRow("confirm the initial day") << u"confirm-initial"_s << std::optional(QDate(2024, 6, 12));
+        QTest::newRow("a day activated") << u"activate"_s << std::optional(QDate(2024, 7, 1));
+        QTest::newRow("a test answering through the navigator") << u"pop"_s << std::optional(QDate(2025, 2, 3));
+        QTest::newRow("cancel") << u"cancel"_s << std::optional<QDate>();
+        QTest::newRow("press outside") << u"outside"_s << std::optional<QDate>();
+        QTest::newRow("escape") << u"escape"_s << std::optional<QDate>();
+        QTest::newRow("an answer outside the range") << u"pop-outside"_s << std::optional<QDate>();
+        QTest::newRow("an answer that is no day") << u"pop-text"_s << std::optional<QDate>();
     }
 
     void answersTheConfirmedDayOrNothing()
@@ -106,38 +108,38 @@ private Q_SLOTS:
         auto *dialog = qobject_cast<platform::CalendarDialog *>(opened.at(0).at(0).value<QWidget *>());
         QVERIFY(dialog);
         QVERIFY(navigator->isDialogOpen());
-        auto *confirm = dialog->findChild<QPushButton *>(u"confirmButton"_qs);
-        if (how == u"confirm"_qs) {
+        auto *confirm = dialog->findChild<QPushButton *>(u"confirmButton"_s);
+        if (how == u"confirm"_s) {
             dialog->setSelectedDate(QDate(2024, 6, 20));
             QTest::mouseClick(confirm, Qt::LeftButton);
-        } else if (how == u"confirm-initial"_qs) {
+        } else if (how == u"confirm-initial"_s) {
             QTest::mouseClick(confirm, Qt::LeftButton);
-        } else if (how == u"activate"_qs) {
+        } else if (how == u"activate"_s) {
             Q_EMIT dialog->calendar()->activated(QDate(2024, 7, 1));
-        } else if (how == u"pop"_qs) {
+        } else if (how == u"pop"_s) {
             navigator->pop(QDate(2025, 2, 3));
-        } else if (how == u"cancel"_qs) {
-            QTest::mouseClick(dialog->findChild<QPushButton *>(u"cancelButton"_qs), Qt::LeftButton);
-        } else if (how == u"outside"_qs) {
+        } else if (how == u"cancel"_s) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"cancelButton"_s), Qt::LeftButton);
+        } else if (how == u"outside"_s) {
             QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
-        } else if (how == u"escape"_qs) {
+        } else if (how == u"escape"_s) {
             QTest::keyClick(dialog->parentWidget(), Qt::Key_Escape);
-        } else if (how == u"pop-outside"_qs) {
+        } else if (how == u"pop-outside"_s) {
             navigator->pop(QDate(2027, 1, 1));
         } else {
-            navigator->pop(u"2024-06-20"_qs);
+            navigator->pop(u"2024-06-20"_s);
         }
         QVERIFY(answer.isReady());
         QCOMPARE(QCoro::waitFor(answer), expected);
         QVERIFY(!navigator->isDialogOpen());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branch/home"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branch/home"_s}));
     }
 
     void writesArabicRightToLeftInBothLanguages_data()
     {
         QTest::addColumn<QString>("interface");
-        QTest::newRow("arabic") << u"ar"_qs;
-        QTest::newRow("central kurdish") << u"ckb"_qs;
+        QTest::newRow("arabic") << u"ar"_s;
+        QTest::newRow("central kurdish") << u"ckb"_s;
     }
 
     void writesArabicRightToLeftInBothLanguages()
@@ -152,20 +154,20 @@ private Q_SLOTS:
         QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(dialog->calendar()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(dialog->calendar()->locale().language(), QLocale::Arabic);
-        QCOMPARE(dialog->findChild<QLabel *>(u"calendarHelpText"_qs)->text(), u"اختيار التاريخ"_qs);
-        QCOMPARE(dialog->findChild<QPushButton *>(u"cancelButton"_qs)->text(), u"إلغاء"_qs);
-        QCOMPARE(dialog->findChild<QPushButton *>(u"confirmButton"_qs)->text(), u"حسنًا"_qs);
-        QCOMPARE(dialog->findChild<QLabel *>(u"calendarSelectedDate"_qs)->text(),
-            arabic.dayName(3) + u"، "_qs + arabic.toString(12) + u" "_qs + arabic.monthName(6));
-        auto *month = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_monthbutton"_qs);
+        QCOMPARE(dialog->findChild<QLabel *>(u"calendarHelpText"_s)->text(), u"اختيار التاريخ"_s);
+        QCOMPARE(dialog->findChild<QPushButton *>(u"cancelButton"_s)->text(), u"إلغاء"_s);
+        QCOMPARE(dialog->findChild<QPushButton *>(u"confirmButton"_s)->text(), u"حسنًا"_s);
+        QCOMPARE(dialog->findChild<QLabel *>(u"calendarSelectedDate"_s)->text(),
+            arabic.dayName(3) + u"، "_s + arabic.toString(12) + u" "_s + arabic.monthName(6));
+        auto *month = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_monthbutton"_s);
         QVERIFY(month);
         QCOMPARE(month->text(), arabic.standaloneMonthName(6));
-        auto *previous = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_prevmonth"_qs);
-        auto *next = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_nextmonth"_qs);
+        auto *previous = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_prevmonth"_s);
+        auto *next = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_nextmonth"_s);
         QVERIFY(previous->mapTo(dialog, QPoint()).x() > next->mapTo(dialog, QPoint()).x());
 
         QVERIFY(navigator->view()->grab().save(
-            QDir(testsupport::artifactsDir()).filePath(u"calendar_dialog_"_qs + interface + u".png"_qs)));
+            QDir(testsupport::artifactsDir()).filePath(u"calendar_dialog_"_s + interface + u".png"_s)));
         navigator->pop();
         QCOMPARE(QCoro::waitFor(answer), std::optional<QDate>());
     }
@@ -173,12 +175,12 @@ private Q_SLOTS:
     void callerTextsReplaceTheStandardOnes()
     {
         auto options = anchorRange(QDate(2024, 6, 12));
-        options.helpText = u"اختر تاريخاً (يُعرض الشهر كاملاً)"_qs;
-        options.cancelText = u"إلغاء"_qs;
-        options.confirmText = u"اختيار"_qs;
+        options.helpText = u"اختر تاريخاً (يُعرض الشهر كاملاً)"_s;
+        options.cancelText = u"إلغاء"_s;
+        options.confirmText = u"اختيار"_s;
         platform::CalendarDialog dialog(options);
-        QCOMPARE(dialog.findChild<QLabel *>(u"calendarHelpText"_qs)->text(), options.helpText);
-        QCOMPARE(dialog.findChild<QPushButton *>(u"confirmButton"_qs)->text(), u"اختيار"_qs);
+        QCOMPARE(dialog.findChild<QLabel *>(u"calendarHelpText"_s)->text(), options.helpText);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"confirmButton"_s)->text(), u"اختيار"_s);
     }
 
     void lastDayBeforeTheFirstLeavesOneDay()

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kRed(0xDC, 0x26, 0x26);
@@ -171,19 +173,19 @@ private Q_SLOTS:
     {
         QWidget page;
         page.setLayoutDirection(Qt::RightToLeft);
-        page.setStyleSheet(u"background: white;"_qs);
+        page.setStyleSheet(u"background: white;"_s);
         auto *layout = new QVBoxLayout(&page);
         auto *row = new QHBoxLayout();
         auto *donut = new platform::DonutChart(&page);
         donut->setSections({{2, kRed}, {3, kBlue}, {5, kGreen}});
         auto *hole = new QVBoxLayout(donut);
-        hole->addWidget(new QLabel(u"5"_qs, donut), 0, Qt::AlignCenter);
+        hole->addWidget(new QLabel(u"5"_s, donut), 0, Qt::AlignCenter);
         auto *single = new platform::DonutChart(&page);
         single->setSections({{1, QColor(0xE2, 0xE8, 0xF0)}});
         auto *ring = new platform::CompletionRing(&page);
         ring->setFraction(0.62);
         auto *ringText = new QVBoxLayout(ring);
-        ringText->addWidget(new QLabel(u"62%"_qs, ring), 0, Qt::AlignCenter);
+        ringText->addWidget(new QLabel(u"62%"_s, ring), 0, Qt::AlignCenter);
         row->addWidget(donut);
         row->addWidget(single);
         row->addWidget(ring);
@@ -194,14 +196,14 @@ private Q_SLOTS:
         auto *chart = new platform::BarChart(&page);
         chart->setMinimumHeight(150);
         chart->setBars({{3, kGreen}, {0, kBlue}, {2, kRed}, {1, kGrey}},
-            {u"مكتملة"_qs, u"قيد التنفيذ"_qs, u"متأخرة"_qs, u"لم تبدأ"_qs});
+            {u"مكتملة"_s, u"قيد التنفيذ"_s, u"متأخرة"_s, u"لم تبدأ"_s});
         chart->changeAnimation()->setCurrentTime(700);
         layout->addWidget(chart);
         page.resize(520, 420);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QImage shot = page.grab().toImage();
-        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_charts.png"_qs));
+        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_charts.png"_s));
         // The right half of the donut's top holds the first section's colour.
         const QPoint firstSection = donut->mapTo(&page, donut->rect().center() + QPoint(10, -60));
         QCOMPARE(shot.pixelColor(firstSection), kRed);

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -32,8 +34,8 @@ public:
     [[nodiscard]] QString label() const { return _name + QLatin1Char('#') + QString::number(_serial); }
 
 protected:
-    void onInit() override { lifeLog().append(label() + QStringLiteral(":init")); }
-    void onClose() override { lifeLog().append(label() + QStringLiteral(":close")); }
+    void onInit() override { lifeLog().append(label() + u":init"_s); }
+    void onClose() override { lifeLog().append(label() + u":close"_s); }
 
 private:
     QString _name;
@@ -46,7 +48,7 @@ class ProfileController final : public LoggingController
 
 public:
     ProfileController()
-        : LoggingController(QStringLiteral("profile"))
+        : LoggingController(u"profile"_s)
     { }
 };
 
@@ -56,7 +58,7 @@ class LocaleLikeController final : public LoggingController
 
 public:
     LocaleLikeController()
-        : LoggingController(QStringLiteral("locale"))
+        : LoggingController(u"locale"_s)
     { }
 };
 
@@ -67,7 +69,7 @@ class PollingController final : public LoggingController
 
 public:
     explicit PollingController(platform::Observable<int> &watched)
-        : LoggingController(QStringLiteral("poll"))
+        : LoggingController(u"poll"_s)
         , _watched(watched)
     { }
     int polls = 0;
@@ -112,7 +114,7 @@ private Q_SLOTS:
     {
         platform::ControllerRegistry::RouteScope route(1);
         auto *first = registry().put(std::make_unique<ProfileController>());
-        QCOMPARE(lifeLog(), QStringList({first->label() + u":init"_qs}));
+        QCOMPARE(lifeLog(), QStringList({first->label() + u":init"_s}));
 
         auto second = std::make_unique<ProfileController>();
         QPointer<ProfileController> dropped = second.get();
@@ -130,8 +132,8 @@ private Q_SLOTS:
         QPointer<ProfileController> old = first;
         auto *second = registry().putFresh(std::make_unique<ProfileController>());
         QVERIFY(second != first);
-        QCOMPARE(lifeLog(),
-            QStringList({firstLabel + u":init"_qs, firstLabel + u":close"_qs, second->label() + u":init"_qs}));
+        QCOMPARE(
+            lifeLog(), QStringList({firstLabel + u":init"_s, firstLabel + u":close"_s, second->label() + u":init"_s}));
         QVERIFY(old->isClosed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
@@ -153,7 +155,7 @@ private Q_SLOTS:
             made = registry().find<ProfileController>();
         }
         QVERIFY(made);
-        QCOMPARE(lifeLog(), QStringList({made->label() + u":init"_qs}));
+        QCOMPARE(lifeLog(), QStringList({made->label() + u":init"_s}));
         QCOMPARE(registry().routeOf<ProfileController>(), quint64(7));
         QCOMPARE(registry().find<ProfileController>(), made);
 
@@ -161,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(registry().isRegistered<ProfileController>());
         registry().releaseRoute(7);
         QVERIFY(!registry().isRegistered<ProfileController>());
-        QCOMPARE(lifeLog().constLast(), made->label() + u":close"_qs);
+        QCOMPARE(lifeLog().constLast(), made->label() + u":close"_s);
     }
 
     void lazyPutOverARegisteredControllerChangesNothing()
@@ -216,7 +218,7 @@ private Q_SLOTS:
         auto *current = registry().find<ProfileController>();
         QVERIFY(current);
         QVERIFY(current != old);
-        QCOMPARE(lifeLog().mid(0, 2), QStringList({oldLabel + u":init"_qs, oldLabel + u":close"_qs}));
+        QCOMPARE(lifeLog().mid(0, 2), QStringList({oldLabel + u":init"_s, oldLabel + u":close"_s}));
         QVERIFY(!current->isClosed());
         QCOMPARE(registry().routeOf<ProfileController>(), quint64(2));
     }

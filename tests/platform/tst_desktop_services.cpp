@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 unsigned modeOf(const QString &path)
@@ -41,16 +43,16 @@ private:
     QList<QUrl> _handled;
 
 private Q_SLOTS:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("tel"), this, "handleTelephoneLink"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("tel")); }
+    void initTestCase() { QDesktopServices::setUrlHandler(u"tel"_s, this, "handleTelephoneLink"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"tel"_s); }
     void init() { _handled.clear(); }
 
     void urlLauncherHandsLinksToTheSystem_data()
     {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("telephone link") << QUrl(QStringLiteral("tel:+9647701234567")) << true;
-        QTest::newRow("invalid link") << QUrl(QStringLiteral("http://exa mple.com"), QUrl::StrictMode) << false;
+        QTest::newRow("telephone link") << QUrl(u"tel:+9647701234567"_s) << true;
+        QTest::newRow("invalid link") << QUrl(u"http://exa mple.com"_s, QUrl::StrictMode) << false;
         QTest::newRow("empty link") << QUrl() << false;
     }
 
@@ -81,7 +83,7 @@ private Q_SLOTS:
     void imageCacheFolderIsOwnerOnly()
     {
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("cache/images"));
+        const QString folder = dir.filePath(u"cache/images"_s);
         const mode_t previous = ::umask(0);
         const platform::DiskImageCache created(folder);
         ::umask(previous);
@@ -95,9 +97,9 @@ private Q_SLOTS:
     void imageCacheKeepsPicturesAcrossCaches()
     {
         QTemporaryDir dir;
-        const platform::DiskImageCache service(dir.filePath(QStringLiteral("images")));
-        QCOMPARE(service.directory(), dir.filePath(QStringLiteral("images")));
-        const QUrl url(QStringLiteral("http://127.0.0.1:8787/uploads/faces/e1.jpg"));
+        const platform::DiskImageCache service(dir.filePath(u"images"_s));
+        QCOMPARE(service.directory(), dir.filePath(u"images"_s));
+        const QUrl url(u"http://127.0.0.1:8787/uploads/faces/e1.jpg"_s);
         const QByteArray picture("\xff\xd8\xff\xe0 not really a jpeg", 22);
         {
             QObject owner;

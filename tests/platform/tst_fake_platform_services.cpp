@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using platform::PluginRegistry;
 
 // The fakes other tests stand on: found through the registry, answering as documented.
@@ -43,26 +45,25 @@ private Q_SLOTS:
     {
         const testsupport::FakePlatformServices fakes;
         QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("report.pdf"));
-        fakes.fileDialogs->answerNextPick(QStringLiteral("/photos/face.jpg"));
+        const QString target = dir.filePath(u"report.pdf"_s);
+        fakes.fileDialogs->answerNextPick(u"/photos/face.jpg"_s);
         fakes.fileDialogs->answerNextSave(target);
         auto picker = PluginRegistry::instance().require<platform::FilePickerService>();
         auto saver = PluginRegistry::instance().require<platform::SaveDialogService>();
 
-        QCOMPARE(testsupport::awaitTask(picker->pickFile({{QStringLiteral("صور"), {QStringLiteral("jpg")}}})),
-            std::optional<QString>(QStringLiteral("/photos/face.jpg")));
+        QCOMPARE(testsupport::awaitTask(picker->pickFile({{u"صور"_s, {u"jpg"_s}}})),
+            std::optional<QString>(u"/photos/face.jpg"_s));
         QCOMPARE(testsupport::awaitTask(picker->pickFile()), std::nullopt);
         QCOMPARE(fakes.fileDialogs->pickRequests().size(), 2);
-        QCOMPARE(fakes.fileDialogs->pickRequests().first().first().extensions, QStringList {QStringLiteral("jpg")});
+        QCOMPARE(fakes.fileDialogs->pickRequests().first().first().extensions, QStringList {u"jpg"_s});
 
-        QCOMPARE(testsupport::awaitTask(saver->saveFile("%PDF", QStringLiteral("report.pdf"))),
-            std::optional<QString>(target));
+        QCOMPARE(testsupport::awaitTask(saver->saveFile("%PDF", u"report.pdf"_s)), std::optional<QString>(target));
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("%PDF"));
-        QCOMPARE(testsupport::awaitTask(saver->saveFile("x", QStringLiteral("again.pdf"))), std::nullopt);
+        QCOMPARE(testsupport::awaitTask(saver->saveFile("x", u"again.pdf"_s)), std::nullopt);
         QCOMPARE(fakes.fileDialogs->saveRequests().size(), 2);
-        QCOMPARE(fakes.fileDialogs->saveRequests().last().suggestedName, QStringLiteral("again.pdf"));
+        QCOMPARE(fakes.fileDialogs->saveRequests().last().suggestedName, u"again.pdf"_s);
     }
 
     void locationFailsAsTheRealOneWould_data()

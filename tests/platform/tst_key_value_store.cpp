@@ -59,7 +59,7 @@ void writeRaw(const QString &path, const QByteArray &bytes)
 
 bool canCreateIn(const QString &dir)
 {
-    QFile probe(dir + QStringLiteral("/probe"));
+    QFile probe(dir + u"/probe"_s);
     const bool created = probe.open(QIODevice::WriteOnly);
     if (created)
         probe.remove();
@@ -135,7 +135,7 @@ private:
     QTemporaryDir _dir;
     int _serial = 0;
 
-    QString _freshPath() { return _dir.filePath(QStringLiteral("box%1/store.json").arg(++_serial)); }
+    QString _freshPath() { return _dir.filePath(u"box%1/store.json"_s.arg(++_serial)); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(_dir.isValid()); }

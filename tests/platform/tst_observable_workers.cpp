@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -31,7 +33,7 @@ public:
     explicit LoggingOwner(QStringList &log)
         : _log(log)
     { }
-    void touch() { _log.append(u"touched"_qs); }
+    void touch() { _log.append(u"touched"_s); }
 
 private:
     QStringList &_log;
@@ -52,14 +54,14 @@ class ObservableWorkersTest final : public QObject
 private Q_SLOTS:
     void setNotifiesOnlyOnRealChange()
     {
-        platform::Observable<QString> name(QStringLiteral("أ"));
+        platform::Observable<QString> name(u"أ"_s);
         QSignalSpy changes(&name, &platform::ObservableBase::changed);
-        name.set(QStringLiteral("أ"));
+        name.set(u"أ"_s);
         QCOMPARE(changes.count(), 0);
-        name.set(QStringLiteral("ب"));
-        name.set(QStringLiteral("ب"));
+        name.set(u"ب"_s);
+        name.set(u"ب"_s);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(name.get(), QStringLiteral("ب"));
+        QCOMPARE(name.get(), u"ب"_s);
 
         platform::Observable<QList<int>> list;
         QSignalSpy listChanges(&list, &platform::ObservableBase::changed);
@@ -197,12 +199,12 @@ private Q_SLOTS:
         QStringList order;
         auto *slow = new platform::Timer(&owner);
         auto *fast = new platform::Timer(&owner);
-        connect(slow, &platform::Timer::timeout, &owner, [&order] { order.append(QStringLiteral("slow")); });
-        connect(fast, &platform::Timer::timeout, &owner, [&order] { order.append(QStringLiteral("fast")); });
+        connect(slow, &platform::Timer::timeout, &owner, [&order] { order.append(u"slow"_s); });
+        connect(fast, &platform::Timer::timeout, &owner, [&order] { order.append(u"fast"_s); });
         slow->startOnce(1000ms);
         fast->start(400ms);
         time.advance(1200ms);
-        QCOMPARE(order, QStringList({u"fast"_qs, u"fast"_qs, u"slow"_qs, u"fast"_qs}));
+        QCOMPARE(order, QStringList({u"fast"_s, u"fast"_s, u"slow"_s, u"fast"_s}));
         QVERIFY(!slow->isActive());
         QVERIFY(fast->isActive());
     }
@@ -253,9 +255,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fakeTime");
         QTest::addColumn<bool>("ownerDiesFirst");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("owner outlives the wait") << true << false << QStringList({u"elapsed"_qs, u"touched"_qs});
-        QTest::newRow("owner dies mid-wait") << true << true << QStringList({u"cancelled"_qs});
-        QTest::newRow("owner dies mid-wait on the system timer") << false << true << QStringList({u"cancelled"_qs});
+        QTest::newRow("owner outlives the wait") << true << false << QStringList({u"elapsed"_s, u"touched"_s});
+        QTest::newRow("owner dies mid-wait") << true << true << QStringList({u"cancelled"_s});
+        QTest::newRow("owner dies mid-wait on the system timer") << false << true << QStringList({u"cancelled"_s});
     }
 
     void delayEndsWithItsOwner()
@@ -270,7 +272,7 @@ private Q_SLOTS:
         auto owner = std::make_unique<LoggingOwner>(log);
         auto task = [](LoggingOwner &waiter, QStringList &events) -> QCoro::Task<> {
             const bool elapsed = co_await platform::delay(waiter, 2s);
-            events.append(elapsed ? u"elapsed"_qs : u"cancelled"_qs);
+            events.append(elapsed ? u"elapsed"_s : u"cancelled"_s);
             if (!elapsed)
                 co_return;
             waiter.touch();

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -38,10 +40,10 @@ private:
     std::unique_ptr<platform::Navigator> makeNavigator()
     {
         auto navigator = std::make_unique<platform::Navigator>();
-        navigator->setRoutes({plainRoute(u"/branches"_qs), plainRoute(u"/branch/add-task"_qs)});
+        navigator->setRoutes({plainRoute(u"/branches"_s), plainRoute(u"/branch/add-task"_s)});
         navigator->view()->resize(1280, 720);
         navigator->view()->show();
-        (void)navigator->push(u"/branches"_qs);
+        (void)navigator->push(u"/branches"_s);
         return navigator;
     }
 
@@ -59,15 +61,15 @@ private Q_SLOTS:
         QVERIFY(!navigator->isDialogOpen());
         QVERIFY(!navigator->isBottomSheetOpen());
 
-        auto sheet = navigator->showBottomSheet(card(u"اختر اللغة"_qs));
+        auto sheet = navigator->showBottomSheet(card(u"اختر اللغة"_s));
         QVERIFY(navigator->isBottomSheetOpen());
         QVERIFY(!navigator->isDialogOpen());
-        QCOMPARE(navigator->currentRoute(), u"/branches"_qs);
+        QCOMPARE(navigator->currentRoute(), u"/branches"_s);
         const QRect sheetGeometry = navigator->topOverlayContent()->geometry();
         QCOMPARE(sheetGeometry.bottom(), 719);
         QCOMPARE(sheetGeometry.width(), 1280);
 
-        auto dialog = navigator->showDialog(card(u"تأكيد"_qs));
+        auto dialog = navigator->showDialog(card(u"تأكيد"_s));
         QVERIFY(navigator->isDialogOpen());
         QVERIFY(!navigator->isBottomSheetOpen());
         const QRect dialogGeometry = navigator->topOverlayContent()->geometry();
@@ -78,10 +80,10 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(dialog), QVariant(true));
         QVERIFY(!sheet.isReady());
         QVERIFY(navigator->isBottomSheetOpen());
-        navigator->pop(u"ckb"_qs);
-        QCOMPARE(QCoro::waitFor(sheet), QVariant(u"ckb"_qs));
+        navigator->pop(u"ckb"_s);
+        QCOMPARE(QCoro::waitFor(sheet), QVariant(u"ckb"_s));
         QVERIFY(!navigator->isBottomSheetOpen());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_s}));
     }
 
     void pressOnTheBarrierClosesOnlyWhenDismissible_data()
@@ -100,8 +102,8 @@ private Q_SLOTS:
         auto navigator = makeNavigator();
         platform::OverlayOptions options;
         options.barrierDismissible = dismissible;
-        auto shown = sheet ? navigator->showBottomSheet(card(u"sheet"_qs), options)
-                           : navigator->showDialog(card(u"dialog"_qs), options);
+        auto shown = sheet ? navigator->showBottomSheet(card(u"sheet"_s), options)
+                           : navigator->showDialog(card(u"dialog"_s), options);
         QWidget *barrier = barrierOf(*navigator);
         QVERIFY(barrier);
         // Inside the content nothing happens.
@@ -123,13 +125,13 @@ private Q_SLOTS:
     void openOverlayChangesWhetherPressAndEscapeCloseIt()
     {
         auto navigator = makeNavigator();
-        QWidget *content = card(u"جارٍ التطبيق"_qs);
+        QWidget *content = card(u"جارٍ التطبيق"_s);
         auto shown = navigator->showDialog(content);
         QVERIFY(navigator->setBarrierDismissible(content, false));
         QTest::mouseClick(barrierOf(*navigator), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
         QVERIFY(!shown.isReady());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_s}));
 
         QVERIFY(navigator->setBarrierDismissible(content, true));
         QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
@@ -141,15 +143,15 @@ private Q_SLOTS:
     void escapeClosesTheTopOverlayOnly()
     {
         auto navigator = makeNavigator();
-        auto sheet = navigator->showBottomSheet(card(u"sheet"_qs));
-        auto dialog = navigator->showDialog(card(u"dialog"_qs));
+        auto sheet = navigator->showBottomSheet(card(u"sheet"_s));
+        auto dialog = navigator->showDialog(card(u"dialog"_s));
         QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
         QVERIFY(dialog.isReady());
         QVERIFY(!sheet.isReady());
         QVERIFY(navigator->isBottomSheetOpen());
         QTest::keyClick(barrierOf(*navigator), Qt::Key_Escape);
         QCOMPARE(QCoro::waitFor(sheet), QVariant());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_s}));
     }
 
     void dialogActionsCloseItOnlyThroughTheirOwnCallback()
@@ -157,8 +159,8 @@ private Q_SLOTS:
         auto navigator = makeNavigator();
         auto *content = new QWidget();
         auto *layout = new QVBoxLayout(content);
-        auto *keepOpen = new QPushButton(u"إعادة المحاولة"_qs, content);
-        auto *confirm = new QPushButton(u"تأكيد"_qs, content);
+        auto *keepOpen = new QPushButton(u"إعادة المحاولة"_s, content);
+        auto *confirm = new QPushButton(u"تأكيد"_s, content);
         layout->addWidget(keepOpen);
         layout->addWidget(confirm);
         int retries = 0;
@@ -180,13 +182,13 @@ private Q_SLOTS:
     void stackedDialogsEachCompleteWithTheirOwnResult()
     {
         auto navigator = makeNavigator();
-        QWidget *lowerCard = card(u"lower"_qs);
+        QWidget *lowerCard = card(u"lower"_s);
         auto lower = navigator->showDialog(lowerCard);
-        QWidget *upperCard = card(u"upper"_qs);
+        QWidget *upperCard = card(u"upper"_s);
         auto upper = navigator->showDialog(upperCard);
 
-        QVERIFY(navigator->closeOverlay(lowerCard, u"lower result"_qs));
-        QCOMPARE(QCoro::waitFor(lower), QVariant(u"lower result"_qs));
+        QVERIFY(navigator->closeOverlay(lowerCard, u"lower result"_s));
+        QCOMPARE(QCoro::waitFor(lower), QVariant(u"lower result"_s));
         QVERIFY(!upper.isReady());
         QCOMPARE(navigator->topOverlayContent(), upperCard);
         QVERIFY(!navigator->closeOverlay(lowerCard));
@@ -194,22 +196,22 @@ private Q_SLOTS:
         navigator->pop(false);
         QCOMPARE(QCoro::waitFor(upper), QVariant(false));
         QVERIFY(!navigator->isDialogOpen());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_s}));
     }
 
     void leavingPagesTakesTheirOverlaysAlong()
     {
         auto navigator = makeNavigator();
-        (void)navigator->push(u"/branch/add-task"_qs);
-        auto dialog = navigator->showDialog(card(u"dialog"_qs));
-        QVERIFY(navigator->popUntil(u"/branches"_qs));
+        (void)navigator->push(u"/branch/add-task"_s);
+        auto dialog = navigator->showDialog(card(u"dialog"_s));
+        QVERIFY(navigator->popUntil(u"/branches"_s));
         QVERIFY(dialog.isReady());
         QVERIFY(!navigator->isDialogOpen());
-        auto sheet = navigator->showBottomSheet(card(u"sheet"_qs));
-        (void)navigator->replaceAll(u"/branch/add-task"_qs);
+        auto sheet = navigator->showBottomSheet(card(u"sheet"_s));
+        (void)navigator->replaceAll(u"/branch/add-task"_s);
         QVERIFY(sheet.isReady());
         QVERIFY(!navigator->isBottomSheetOpen());
-        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branch/add-task"_qs}));
+        QCOMPARE(navigator->pageRoutes(), QStringList({u"/branch/add-task"_s}));
     }
 
     void snackbarsShowOneAtATimeInOrderForTheirDuration()
@@ -220,22 +222,22 @@ private Q_SLOTS:
         QStringList shown;
         connect(&queue, &platform::SnackbarQueue::currentChanged, this, [&] {
             const auto current = queue.current();
-            shown.append(current ? current->message : u"-"_qs);
+            shown.append(current ? current->message : u"-"_s);
         });
-        navigator->showSnackbar(u"تنبيه"_qs, u"فشل تحميل الفروع (500)"_qs);
+        navigator->showSnackbar(u"تنبيه"_s, u"فشل تحميل الفروع (500)"_s);
         platform::Snackbar quick;
-        quick.title = u"تم"_qs;
-        quick.message = u"تم الحفظ"_qs;
+        quick.title = u"تم"_s;
+        quick.message = u"تم الحفظ"_s;
         quick.duration = 2s;
         navigator->showSnackbar(quick);
         QCOMPARE(queue.waitingCount(), 1);
 
         time.advance(2999ms);
-        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_qs}));
+        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_s}));
         time.advance(1ms);
-        QCOMPARE(shown.constLast(), u"تم الحفظ"_qs);
+        QCOMPARE(shown.constLast(), u"تم الحفظ"_s);
         time.advance(2s);
-        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_qs, u"تم الحفظ"_qs, u"-"_qs}));
+        QCOMPARE(shown, QStringList({u"فشل تحميل الفروع (500)"_s, u"تم الحفظ"_s, u"-"_s}));
         QVERIFY(!queue.isShowing());
     }
 
@@ -243,8 +245,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("margin");
-        QTest::newRow("titled, default margin") << u"تنبيه"_qs << 16;
-        QTest::newRow("untitled, wider margin") << u"  "_qs << 24;
+        QTest::newRow("titled, default margin") << u"تنبيه"_s << 16;
+        QTest::newRow("untitled, wider margin") << u"  "_s << 24;
     }
 
     void snackbarSitsAtTheBottomWithItsMarginAndHidesAnEmptyTitle()
@@ -255,17 +257,17 @@ private Q_SLOTS:
         auto navigator = makeNavigator();
         platform::Snackbar snackbar;
         snackbar.title = title;
-        snackbar.message = u"تم تغيير اللغة"_qs;
+        snackbar.message = u"تم تغيير اللغة"_s;
         snackbar.margin = margin;
         navigator->showSnackbar(snackbar);
-        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
         QVERIFY(widget && widget->isVisible());
         QCOMPARE(widget->geometry().bottom(), 720 - margin - 1);
         QCOMPARE(widget->geometry().left(), margin);
         QCOMPARE(widget->geometry().width(), 1280 - 2 * margin);
-        auto *titleLabel = widget->findChild<QLabel *>(u"snackbarTitle"_qs);
+        auto *titleLabel = widget->findChild<QLabel *>(u"snackbarTitle"_s);
         QCOMPARE(titleLabel->isVisible(), !title.trimmed().isEmpty());
-        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_qs)->text(), u"تم تغيير اللغة"_qs);
+        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_s)->text(), u"تم تغيير اللغة"_s);
     }
 
     void snackbarTakesItsOwnColoursOrTheDarkCard_data()
@@ -289,13 +291,13 @@ private Q_SLOTS:
         platform::ManualTimers time;
         auto navigator = makeNavigator();
         platform::Snackbar coloured;
-        coloured.message = u"تم الحفظ"_qs;
+        coloured.message = u"تم الحفظ"_s;
         if (background.isValid())
             coloured.background = background;
         if (text.isValid())
             coloured.textColor = text;
         navigator->showSnackbar(coloured);
-        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
         QVERIFY(widget && widget->isVisible());
         const QImage shot = widget->grab().toImage();
         // A point inside the rounded card, clear of the text; the dark card is slightly translucent.
@@ -304,12 +306,12 @@ private Q_SLOTS:
                 && std::abs(painted.green() - expectedBackground.green()) <= 3
                 && std::abs(painted.blue() - expectedBackground.blue()) <= 3,
             qPrintable(painted.name()));
-        auto *message = widget->findChild<QLabel *>(u"snackbarMessage"_qs);
+        auto *message = widget->findChild<QLabel *>(u"snackbarMessage"_s);
         QCOMPARE(message->palette().color(QPalette::WindowText), expectedText);
 
         // The next plain snackbar is back to the dark card.
         time.advance(3s);
-        navigator->showSnackbar(u""_qs, u"تنبيه"_qs);
+        navigator->showSnackbar(u""_s, u"تنبيه"_s);
         QCOMPARE(message->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
@@ -317,14 +319,14 @@ private Q_SLOTS:
     {
         platform::ManualTimers time;
         auto navigator = makeNavigator();
-        (void)navigator->push(u"/branch/add-task"_qs);
-        navigator->showSnackbar(u"تم"_qs, u"تمت إضافة المهمة"_qs);
+        (void)navigator->push(u"/branch/add-task"_s);
+        navigator->showSnackbar(u"تم"_s, u"تمت إضافة المهمة"_s);
         navigator->pop(true);
-        QCOMPARE(navigator->currentRoute(), u"/branches"_qs);
-        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_qs);
+        QCOMPARE(navigator->currentRoute(), u"/branches"_s);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
         QVERIFY(widget->isVisible());
-        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_qs)->text(), u"تمت إضافة المهمة"_qs);
-        auto dialog = navigator->showDialog(card(u"dialog"_qs));
+        QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_s)->text(), u"تمت إضافة المهمة"_s);
+        auto dialog = navigator->showDialog(card(u"dialog"_s));
         QVERIFY(widget->geometry().intersects(barrierOf(*navigator)->geometry()));
         QWidget *onTop = navigator->view()->childAt(widget->geometry().center());
         QVERIFY(onTop == widget || widget->isAncestorOf(onTop));

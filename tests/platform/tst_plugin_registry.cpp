@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using platform::PluginRegistry;
 using testsupport::FakeUrlLauncher;
 
@@ -43,8 +45,8 @@ private Q_SLOTS:
         QCOMPARE(registry.find<platform::UrlLauncherService>().get(), launcher.get());
         QVERIFY(!registry.contains<platform::FilePickerService>());
 
-        registry.find<platform::UrlLauncherService>()->openUrl(QUrl(QStringLiteral("tel:+9647700000000")));
-        QCOMPARE(launcher->opened(), QList<QUrl> {QUrl(QStringLiteral("tel:+9647700000000"))});
+        registry.find<platform::UrlLauncherService>()->openUrl(QUrl(u"tel:+9647700000000"_s));
+        QCOMPARE(launcher->opened(), QList<QUrl> {QUrl(u"tel:+9647700000000"_s)});
     }
 
     void oneObjectCanServeTwoInterfaces()
@@ -69,7 +71,7 @@ private Q_SLOTS:
             (void)registry.require<platform::UrlLauncherService>();
             QFAIL("require answered a service that was never registered");
         } catch (const platform::MissingServiceError &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("no URL launcher service is registered"));
+            QCOMPARE(QString::fromUtf8(error.what()), u"no URL launcher service is registered"_s);
         }
         registry.put<platform::UrlLauncherService>(std::make_shared<FakeUrlLauncher>());
         QVERIFY(registry.require<platform::UrlLauncherService>() != nullptr);

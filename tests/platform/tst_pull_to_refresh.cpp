@@ -20,6 +20,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -57,7 +59,7 @@ QListView *listOf(int rows)
 {
     QStringList names;
     for (int row = 0; row < rows; ++row)
-        names.append(u"موظف "_qs + QString::number(row + 1));
+        names.append(u"موظف "_s + QString::number(row + 1));
     auto *list = new QListView;
     list->setModel(new QStringListModel(names, list));
     return list;
@@ -202,7 +204,7 @@ private Q_SLOTS:
         auto gate = std::make_shared<Gate>();
         auto *area = new QScrollArea;
         auto *content = new QWidget;
-        auto *button = new QPushButton(u"المهام"_qs, content);
+        auto *button = new QPushButton(u"المهام"_s, content);
         (new QVBoxLayout(content))->addWidget(button);
         area->setWidget(content);
         area->setWidgetResizable(true);
@@ -265,11 +267,11 @@ private Q_SLOTS:
         fixture.pull->setStrokeWidth(2.5);
         const QDir dir(testsupport::artifactsDir());
         drag(fixture.list->viewport(), QPoint(200, 60), QPoint(0, 60), false);
-        QVERIFY(fixture.pull->grab().save(dir.filePath(u"pull_to_refresh_pulling.png"_qs)));
+        QVERIFY(fixture.pull->grab().save(dir.filePath(u"pull_to_refresh_pulling.png"_s)));
         send(fixture.list->viewport(), QEvent::MouseButtonRelease, QPoint(200, 200), Qt::NoButton);
         QTest::keyClick(fixture.list, Qt::Key_F5);
         time.advance(200ms);
-        QVERIFY(fixture.pull->grab().save(dir.filePath(u"pull_to_refresh_refreshing.png"_qs)));
+        QVERIFY(fixture.pull->grab().save(dir.filePath(u"pull_to_refresh_refreshing.png"_s)));
         release(fixture.gate);
     }
 };

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using platform::FileFilter;
 using platform::QtFileDialogs;
 
@@ -63,12 +65,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no filter") << QList<FileFilter> {} << QStringList {};
         QTest::newRow("one filter, many extensions")
-            << QList<FileFilter> {{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}
-            << QStringList {QStringLiteral("صور (*.jpg *.png)")};
-        QTest::newRow("two filters keep their order")
-            << QList<FileFilter> {{QStringLiteral("PDF"), {QStringLiteral("pdf")}},
-                   {QStringLiteral("Excel"), {QStringLiteral("xlsx")}}}
-            << QStringList {QStringLiteral("PDF (*.pdf)"), QStringLiteral("Excel (*.xlsx)")};
+            << QList<FileFilter> {{u"صور"_s, {u"jpg"_s, u"png"_s}}} << QStringList {u"صور (*.jpg *.png)"_s};
+        QTest::newRow("two filters keep their order") << QList<FileFilter> {{u"PDF"_s, {u"pdf"_s}},
+            {u"Excel"_s, {u"xlsx"_s}}} << QStringList {u"PDF (*.pdf)"_s, u"Excel (*.xlsx)"_s};
     }
 
     void nameFiltersListEveryExtension()
@@ -80,7 +79,7 @@ private Q_SLOTS:
 
     void pickAnswersTheChosenFile()
     {
-        const QString photo = _dir.filePath(QStringLiteral("photo.jpg"));
+        const QString photo = _dir.filePath(u"photo.jpg"_s);
         writeFile(photo, "jpeg");
         QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
         QStringList filters;
@@ -90,11 +89,10 @@ private Q_SLOTS:
                 static_cast<QDialog &>(dialog).accept();
             },
             &mode, &filters);
-        const auto picked = testsupport::awaitTask(
-            _dialogs.pickFile({{QStringLiteral("صور"), {QStringLiteral("jpg"), QStringLiteral("png")}}}));
+        const auto picked = testsupport::awaitTask(_dialogs.pickFile({{u"صور"_s, {u"jpg"_s, u"png"_s}}}));
         QCOMPARE(picked, std::optional<QString>(photo));
         QCOMPARE(mode, QFileDialog::AcceptOpen);
-        QCOMPARE(filters, QStringList {QStringLiteral("صور (*.jpg *.png)")});
+        QCOMPARE(filters, QStringList {u"صور (*.jpg *.png)"_s});
         QCOMPARE(openDialog(), nullptr);
     }
 
@@ -106,7 +104,7 @@ private Q_SLOTS:
 
     void saveStoresTheBytesWhereTheUserChose()
     {
-        const QString target = _dir.filePath(QStringLiteral("chosen.pdf"));
+        const QString target = _dir.filePath(u"chosen.pdf"_s);
         QString suggested;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         answerDialog(
@@ -117,11 +115,10 @@ private Q_SLOTS:
             },
             &mode);
         const QByteArray bytes("%PDF-1.4 report", 15);
-        const auto saved
-            = testsupport::awaitTask(_dialogs.saveFile(bytes, QStringLiteral("financial_summary_2025_3.pdf")));
+        const auto saved = testsupport::awaitTask(_dialogs.saveFile(bytes, u"financial_summary_2025_3.pdf"_s));
         QCOMPARE(saved, std::optional<QString>(target));
         QCOMPARE(mode, QFileDialog::AcceptSave);
-        QVERIFY(suggested.endsWith(QStringLiteral("/financial_summary_2025_3.pdf")));
+        QVERIFY(suggested.endsWith(u"/financial_summary_2025_3.pdf"_s));
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), bytes);
@@ -130,22 +127,22 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing()
     {
         answerDialog([](QFileDialog &dialog) { dialog.reject(); });
-        QCOMPARE(testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("cancelled.xlsx"))), std::nullopt);
-        QVERIFY(!QFile::exists(_dir.filePath(QStringLiteral("cancelled.xlsx"))));
+        QCOMPARE(testsupport::awaitTask(_dialogs.saveFile("data", u"cancelled.xlsx"_s)), std::nullopt);
+        QVERIFY(!QFile::exists(_dir.filePath(u"cancelled.xlsx"_s)));
     }
 
     void saveThatCannotWriteIsAnError()
     {
         // The chosen folder is a plain file, so nothing can be stored under it.
-        const QString blocker = _dir.filePath(QStringLiteral("not-a-folder"));
+        const QString blocker = _dir.filePath(u"not-a-folder"_s);
         writeFile(blocker, "x");
         answerDialog([blocker](QFileDialog &dialog) {
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
-            dialog.selectFile(blocker + QStringLiteral("/report.pdf"));
+            dialog.selectFile(blocker + u"/report.pdf"_s);
             static_cast<QDialog &>(dialog).accept();
         });
         QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, testsupport::awaitTask(_dialogs.saveFile("data", QStringLiteral("report.pdf"))));
+            std::runtime_error, testsupport::awaitTask(_dialogs.saveFile("data", u"report.pdf"_s)));
     }
 };
 

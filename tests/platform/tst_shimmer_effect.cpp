@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 class ShimmerEffectTest final : public QObject
@@ -94,7 +96,7 @@ private Q_SLOTS:
 
         time.advance(200ms);
         const QImage shot = page.grab().toImage();
-        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_shimmer.png"_qs));
+        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_shimmer.png"_s));
         // Far from the band the base colour shows.
         QCOMPARE(shot.pixelColor(5, 100), QColor(0xF1, 0xF5, 0xF9));
     }

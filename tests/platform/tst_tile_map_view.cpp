@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(platform::LatLng)
 
 namespace {
@@ -66,7 +68,7 @@ private:
 
     std::unique_ptr<platform::TileMapView> makeView(const QString &base, QSize size = {512, 512})
     {
-        auto view = std::make_unique<platform::TileMapView>(base + u"/tiles/{z}/{x}/{y}.png"_qs);
+        auto view = std::make_unique<platform::TileMapView>(base + u"/tiles/{z}/{x}/{y}.png"_s);
         view->setCacheDirectory(_cache.filePath(QString::number(QRandomGenerator::global()->generate())));
         view->setUserAgent("flutter_map (com.corvantile_app)");
         view->resize(size);
@@ -95,7 +97,7 @@ private Q_SLOTS:
         QFETCH(double, zoom);
         QFETCH(QPointF, pixel);
         const QPointF actual = platform::WebMercator::toPixel({latitude, longitude}, zoom);
-        QVERIFY2(QLineF(actual, pixel).length() < 1e-6, qPrintable(u"%1,%2"_qs.arg(actual.x()).arg(actual.y())));
+        QVERIFY2(QLineF(actual, pixel).length() < 1e-6, qPrintable(u"%1,%2"_s.arg(actual.x()).arg(actual.y())));
         const platform::LatLng back = platform::WebMercator::toLatLng(actual, zoom);
         QVERIFY(std::abs(back.latitude - latitude) < 1e-9);
         QVERIFY(std::abs(back.longitude - longitude) < 1e-9);
@@ -146,7 +148,7 @@ private Q_SLOTS:
         QSet<QByteArray> expected;
         for (int x = 598; x <= 601; ++x) {
             for (int y = 398; y <= 401; ++y)
-                expected.insert(u"/tiles/10/%1/%2.png"_qs.arg(x).arg(y).toUtf8());
+                expected.insert(u"/tiles/10/%1/%2.png"_s.arg(x).arg(y).toUtf8());
         }
         QTRY_COMPARE(targetsOf(peer.requests()), expected);
         QCOMPARE(peer.requests().size(), 16);
@@ -207,7 +209,7 @@ private Q_SLOTS:
 
     void tilesComeBackFromTheDiskCache()
     {
-        const QString folder = _cache.filePath(u"shared"_qs);
+        const QString folder = _cache.filePath(u"shared"_s);
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(tileAnswer());
         {
@@ -328,12 +330,12 @@ private Q_SLOTS:
 
     void zoomIsHeldToItsLimits()
     {
-        platform::TileMapView view(u"http://127.0.0.1:9/{z}/{x}/{y}"_qs);
+        platform::TileMapView view(u"http://127.0.0.1:9/{z}/{x}/{y}"_s);
         view.moveCamera({0, 0}, 25);
         QCOMPARE(view.zoom(), 19.0);
         view.moveCamera({0, 0}, 1);
         QCOMPARE(view.zoom(), 3.0);
-        QCOMPARE(view.tileUrl(3, -1, 2).toString(), u"http://127.0.0.1:9/3/7/2"_qs); // columns wrap round
+        QCOMPARE(view.tileUrl(3, -1, 2).toString(), u"http://127.0.0.1:9/3/7/2"_s); // columns wrap round
     }
 
     void screenshotOverTheStandInTiles()
@@ -360,7 +362,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->hasTile(16, 40844, 26329));
         QTRY_COMPARE(view->fetchesInFlight(), 0);
         const QImage shot = view->grab().toImage();
-        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_tile_map.png"_qs));
+        QVERIFY(shot.save(testsupport::artifactsDir() + u"/platform_tile_map.png"_s));
         QCOMPARE(shot.pixelColor(240, 160), QColor(0xDC, 0x26, 0x26)); // the marker on the centre
     }
 };

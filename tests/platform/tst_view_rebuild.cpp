@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CounterController final : public platform::Controller
@@ -39,7 +41,7 @@ protected:
     {
         auto *layout = new QVBoxLayout(content);
         auto *label = new QLabel(QString::number(_figure.get()), content);
-        label->setObjectName(QStringLiteral("figure"));
+        label->setObjectName(u"figure"_s);
         layout->addWidget(label);
     }
 
@@ -53,7 +55,7 @@ class DashboardPage final : public platform::View
     Q_OBJECT
 
 public:
-    DashboardPage() { setObjectName(QStringLiteral("dashboard")); }
+    DashboardPage() { setObjectName(u"dashboard"_s); }
     QString lastLocale;
     int lastHeight = 0;
     QPointer<FigureSection> section;
@@ -67,7 +69,7 @@ protected:
         lastHeight = int(environment.scale().h(100));
         auto *layout = new QVBoxLayout(content);
         auto *present = new QLabel(QString::number(controller->present.get()), content);
-        present->setObjectName(QStringLiteral("present"));
+        present->setObjectName(u"present"_s);
         layout->addWidget(present);
         (void)controller->search.peek();
         section = new FigureSection(controller->absent, content);
@@ -113,13 +115,13 @@ private Q_SLOTS:
         _navigator = std::make_unique<platform::Navigator>();
         auto binding = std::make_shared<CounterBinding>();
         _navigator->setRoutes({
-            platform::Route {u"/branch/home"_qs, [](const QVariant &) { return new DashboardPage(); }, binding},
-            platform::Route {u"/details"_qs, [](const QVariant &) { return new DashboardPage(); }, nullptr},
+            platform::Route {u"/branch/home"_s, [](const QVariant &) { return new DashboardPage(); }, binding},
+            platform::Route {u"/details"_s, [](const QVariant &) { return new DashboardPage(); }, nullptr},
         });
         _navigator->view()->resize(1280, 720);
         _navigator->view()->show();
         QCoreApplication::processEvents();
-        (void)_navigator->push(u"/branch/home"_qs);
+        (void)_navigator->push(u"/branch/home"_s);
     }
     void cleanup()
     {
@@ -133,17 +135,17 @@ private Q_SLOTS:
         DashboardPage *page = dashboard();
         auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
         QCOMPARE(page->buildCount(), 1);
-        QCOMPARE(labelText(page, u"present"_qs), u"0"_qs);
+        QCOMPARE(labelText(page, u"present"_s), u"0"_s);
 
         controller->present.set(3);
         controller->present.set(4);
         QVERIFY(page->isRebuildPending());
-        QCOMPARE(labelText(page, u"present"_qs), u"0"_qs);
+        QCOMPARE(labelText(page, u"present"_s), u"0"_s);
         QCoreApplication::processEvents();
         QCOMPARE(page->buildCount(), 2);
-        QCOMPARE(labelText(page, u"present"_qs), u"4"_qs);
+        QCOMPARE(labelText(page, u"present"_s), u"4"_s);
 
-        controller->search.set(u"أحمد"_qs);
+        controller->search.set(u"أحمد"_s);
         QCoreApplication::processEvents();
         QCOMPARE(page->buildCount(), 2);
     }
@@ -159,13 +161,13 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(page->buildCount(), 1);
         QCOMPARE(section->buildCount(), 2);
-        QCOMPARE(labelText(page, u"figure"_qs), u"2"_qs);
+        QCOMPARE(labelText(page, u"figure"_s), u"2"_s);
 
         controller->present.set(1);
         QCoreApplication::processEvents();
         QCOMPARE(page->buildCount(), 2);
         QVERIFY(page->section != section);
-        QCOMPARE(labelText(page, u"figure"_qs), u"2"_qs);
+        QCOMPARE(labelText(page, u"figure"_s), u"2"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(section.isNull());
     }
@@ -175,9 +177,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("expectedLocale");
         QTest::addColumn<int>("expectedHeightOf100");
-        QTest::newRow("language switch") << u"locale"_qs << u"ckb"_qs << 100;
-        QTest::newRow("window 1280 by 600 counts as 700 high") << u"resize"_qs << u"ar"_qs << 97;
-        QTest::newRow("taller window") << u"tall"_qs << u"ar"_qs << 150;
+        QTest::newRow("language switch") << u"locale"_s << u"ckb"_s << 100;
+        QTest::newRow("window 1280 by 600 counts as 700 high") << u"resize"_s << u"ar"_s << 97;
+        QTest::newRow("taller window") << u"tall"_s << u"ar"_s << 150;
     }
 
     void environmentChangeRebuildsEveryOpenPageAndKeepsStackAndControllers()
@@ -185,18 +187,18 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, expectedLocale);
         QFETCH(int, expectedHeightOf100);
-        (void)_navigator->push(u"/details"_qs);
-        (void)_navigator->push(u"/details"_qs);
+        (void)_navigator->push(u"/details"_s);
+        (void)_navigator->push(u"/details"_s);
         auto *controller = platform::ControllerRegistry::instance().find<CounterController>();
         const QStringList stackBefore = _navigator->pageRoutes();
         const QList<QWidget *> pagesBefore = _navigator->pages();
         QSignalSpy closed(controller, &platform::Controller::closed);
 
-        if (change == u"locale"_qs) {
-            auto switched = platform::ViewEnvironment::instance().switchLocale(QLocale(u"ckb"_qs));
+        if (change == u"locale"_s) {
+            auto switched = platform::ViewEnvironment::instance().switchLocale(QLocale(u"ckb"_s));
             QVERIFY(switched.isReady());
         } else {
-            _navigator->view()->resize(1280, change == u"tall"_qs ? 1080 : 600);
+            _navigator->view()->resize(1280, change == u"tall"_s ? 1080 : 600);
             QCoreApplication::processEvents();
         }
 
@@ -218,7 +220,7 @@ private Q_SLOTS:
         auto *first = platform::ControllerRegistry::instance().find<CounterController>();
         const quint64 homeRoute = platform::ControllerRegistry::instance().routeOf<CounterController>();
         QCOMPARE(homeRoute, _navigator->currentRouteId());
-        (void)_navigator->push(u"/details"_qs);
+        (void)_navigator->push(u"/details"_s);
         QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), first);
         QVERIFY(_navigator->pop());
         QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), first);

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using testsupport::awaitTask;
 
@@ -36,23 +38,22 @@ QString run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(20'000) || process.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
+        return u"<failed: %1 %2>"_s.arg(program, QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The text of a PDF in reading order, with the joined letter forms read back as plain letters.
 QString pdfText(const QString &path, const QStringList &pages = {})
 {
-    QString text = run(QStringLiteral("pdftotext"), pages + QStringList {path, QStringLiteral("-")})
-                       .normalized(QString::NormalizationForm_KC);
+    QString text = run(u"pdftotext"_s, pages + QStringList {path, u"-"_s}).normalized(QString::NormalizationForm_KC);
     // Extraction puts spaces inside some joined words; the texts are compared without any.
-    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\s]")));
+    text.remove(QRegularExpression(u"[\\x{202A}-\\x{202E}\\s]"_s));
     return text;
 }
 
 QString zipEntry(const QString &path, const QString &entry)
 {
-    return run(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
+    return run(u"unzip"_s, {u"-p"_s, path, entry});
 }
 
 QList<AttendanceMonthlyReportRow> summaryRows(int count)
@@ -61,7 +62,7 @@ QList<AttendanceMonthlyReportRow> summaryRows(int count)
     for (int index = 0; index < count; ++index) {
         AttendanceMonthlyReportRow row;
         row.employeeId = QString::number(index);
-        row.name = QStringLiteral("موظف رقم %1").arg(index + 1);
+        row.name = u"موظف رقم %1"_s.arg(index + 1);
         row.ratePercent = 200.0 / 3.0;
         row.presentDays = 2;
         row.onTimeDays = 1;
@@ -78,8 +79,7 @@ EmployeeMonthAttendanceStats detailStats()
     EmployeeMonthAttendanceStats stats;
     stats.presentDays = 1;
     stats.workDays = 8;
-    stats.rows.append({CivilDate {2025, 3, 10}, QStringLiteral("الاثنين، 10/03"), QStringLiteral("متأخر"), 0,
-        QStringLiteral("AM 09:58"), QStringLiteral("PM 05:00")});
+    stats.rows.append({CivilDate {2025, 3, 10}, u"الاثنين، 10/03"_s, u"متأخر"_s, 0, u"AM 09:58"_s, u"PM 05:00"_s});
     return stats;
 }
 
@@ -89,11 +89,11 @@ MonthlyFinancialReport financialSummary()
     report.year = 2025;
     report.month = 3;
     EmployeeMonthlyReportRow row;
-    row.name = QStringLiteral("سارا أحمد");
+    row.name = u"سارا أحمد"_s;
     row.baseSalary = 1234567.5;
     row.deductions = -2500;
-    row.periodStart = QStringLiteral("2025-03-01");
-    row.periodEnd = QStringLiteral("2025-03-31");
+    row.periodStart = u"2025-03-01"_s;
+    row.periodEnd = u"2025-03-31"_s;
     report.rows.append(row);
     return report;
 }
@@ -103,14 +103,14 @@ EmployeeDailyFinancialReport financialDetail()
     EmployeeDailyFinancialReport report;
     report.year = 2025;
     report.month = 3;
-    report.employeeId = QStringLiteral("e-7");
-    report.name = QStringLiteral("سارا أحمد");
+    report.employeeId = u"e-7"_s;
+    report.name = u"سارا أحمد"_s;
     report.summary.baseSalary = 750000;
-    report.summary.periodStart = QStringLiteral("2025-03-01");
-    report.summary.periodEnd = QStringLiteral("2025-03-31");
+    report.summary.periodStart = u"2025-03-01"_s;
+    report.summary.periodEnd = u"2025-03-31"_s;
     DailyFinancialReportRow day;
-    day.date = QStringLiteral("2025-03-02");
-    day.attendanceStatus = QStringLiteral("late");
+    day.date = u"2025-03-02"_s;
+    day.attendanceStatus = u"late"_s;
     day.baseAmount = 25000;
     day.dayNet = -2500;
     report.days.append(day);
@@ -160,27 +160,26 @@ void TestReportExport::fileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("summary pdf") << AttendanceReportExport::summaryFileName(2025, 3, QStringLiteral("pdf"))
-                                 << QStringLiteral("attendance_summary_2025_3.pdf");
-    QTest::newRow("summary xlsx") << AttendanceReportExport::summaryFileName(2025, 3, QStringLiteral("xlsx"))
-                                  << QStringLiteral("attendance_summary_2025_3.xlsx");
-    QTest::newRow("arabic name kept") << AttendanceReportExport::detailFileName(QStringLiteral("موظف جديد"), 2025, 3,
-        QStringLiteral("xlsx")) << QStringLiteral("attendance_detail_موظف_جديد_2025_3.xlsx");
-    QTest::newRow("runs of other characters become one underscore")
-        << AttendanceReportExport::detailFileName(QStringLiteral("Night shift (B)"), 2025, 3, QStringLiteral("pdf"))
-        << QStringLiteral("attendance_detail_Night_shift_B__2025_3.pdf");
-    QTest::newRow("empty name") << AttendanceReportExport::detailFileName(QString(), 2025, 3, QStringLiteral("pdf"))
-                                << QStringLiteral("attendance_detail__2025_3.pdf");
-    QTest::newRow("path characters of a name") << AttendanceReportExport::detailFileName(QStringLiteral("../x/y"), 2025,
-        3, QStringLiteral("pdf")) << QStringLiteral("attendance_detail__x_y_2025_3.pdf");
-    QTest::newRow("financial summary") << FinancialReportExport::summaryFileName(2025, 3, QStringLiteral("pdf"))
-                                       << QStringLiteral("financial_summary_2025_3.pdf");
-    QTest::newRow("financial summary without month") << FinancialReportExport::summaryFileName(
-        0, 0, QStringLiteral("xlsx")) << QStringLiteral("financial_summary_0_0.xlsx");
-    QTest::newRow("normal employee id unchanged") << FinancialReportExport::detailFileName(QStringLiteral("emp_12-a"),
-        2025, 3, QStringLiteral("pdf")) << QStringLiteral("financial_detail_emp_12-a_2025_3.pdf");
-    QTest::newRow("employee id with slash and dots") << FinancialReportExport::detailFileName(QStringLiteral("../a/b"),
-        2025, 3, QStringLiteral("xlsx")) << QStringLiteral("financial_detail____a_b_2025_3.xlsx");
+    QTest::newRow("summary pdf") << AttendanceReportExport::summaryFileName(2025, 3, u"pdf"_s)
+                                 << u"attendance_summary_2025_3.pdf"_s;
+    QTest::newRow("summary xlsx") << AttendanceReportExport::summaryFileName(2025, 3, u"xlsx"_s)
+                                  << u"attendance_summary_2025_3.xlsx"_s;
+    QTest::newRow("arabic name kept") << AttendanceReportExport::detailFileName(u"موظف جديد"_s, 2025, 3, u"xlsx"_s)
+                                      << u"attendance_detail_موظف_جديد_2025_3.xlsx"_s;
+    QTest::newRow("runs of other characters become one underscore") << AttendanceReportExport::detailFileName(
+        u"Night shift (B)"_s, 2025, 3, u"pdf"_s) << u"attendance_detail_Night_shift_B__2025_3.pdf"_s;
+    QTest::newRow("empty name") << AttendanceReportExport::detailFileName(QString(), 2025, 3, u"pdf"_s)
+                                << u"attendance_detail__2025_3.pdf"_s;
+    QTest::newRow("path characters of a name") << AttendanceReportExport::detailFileName(u"../x/y"_s, 2025, 3, u"pdf"_s)
+                                               << u"attendance_detail__x_y_2025_3.pdf"_s;
+    QTest::newRow("financial summary") << FinancialReportExport::summaryFileName(2025, 3, u"pdf"_s)
+                                       << u"financial_summary_2025_3.pdf"_s;
+    QTest::newRow("financial summary without month")
+        << FinancialReportExport::summaryFileName(0, 0, u"xlsx"_s) << u"financial_summary_0_0.xlsx"_s;
+    QTest::newRow("normal employee id unchanged") << FinancialReportExport::detailFileName(
+        u"emp_12-a"_s, 2025, 3, u"pdf"_s) << u"financial_detail_emp_12-a_2025_3.pdf"_s;
+    QTest::newRow("employee id with slash and dots") << FinancialReportExport::detailFileName(
+        u"../a/b"_s, 2025, 3, u"xlsx"_s) << u"financial_detail____a_b_2025_3.xlsx"_s;
 }
 
 void TestReportExport::fileNames()
@@ -196,10 +195,10 @@ void TestReportExport::rates_data()
     QTest::addColumn<qint64>("present");
     QTest::addColumn<qint64>("work");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no work days") << qint64(0) << qint64(0) << QStringLiteral("0%");
-    QTest::newRow("two of three rounds up") << qint64(2) << qint64(3) << QStringLiteral("67%");
-    QTest::newRow("one of eight: a half goes up") << qint64(1) << qint64(8) << QStringLiteral("13%");
-    QTest::newRow("all") << qint64(5) << qint64(5) << QStringLiteral("100%");
+    QTest::newRow("no work days") << qint64(0) << qint64(0) << u"0%"_s;
+    QTest::newRow("two of three rounds up") << qint64(2) << qint64(3) << u"67%"_s;
+    QTest::newRow("one of eight: a half goes up") << qint64(1) << qint64(8) << u"13%"_s;
+    QTest::newRow("all") << qint64(5) << qint64(5) << u"100%"_s;
 }
 
 void TestReportExport::rates()
@@ -214,11 +213,11 @@ void TestReportExport::money_data()
 {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("grouped, half up") << 1234567.5 << QStringLiteral("1,234,568");
-    QTest::newRow("negative half away from zero") << -1234.5 << QStringLiteral("-1,235");
-    QTest::newRow("small negative is zero") << -0.4 << QStringLiteral("0");
-    QTest::newRow("three digits") << 999.0 << QStringLiteral("999");
-    QTest::newRow("four digits") << 1000.0 << QStringLiteral("1,000");
+    QTest::newRow("grouped, half up") << 1234567.5 << u"1,234,568"_s;
+    QTest::newRow("negative half away from zero") << -1234.5 << u"-1,235"_s;
+    QTest::newRow("small negative is zero") << -0.4 << u"0"_s;
+    QTest::newRow("three digits") << 999.0 << u"999"_s;
+    QTest::newRow("four digits") << 1000.0 << u"1,000"_s;
 }
 
 void TestReportExport::money()
@@ -234,17 +233,14 @@ void TestReportExport::period_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("cycle");
     QTest::addColumn<QString>("detailLine");
-    QTest::newRow("both dates") << QStringLiteral("2025-03-01") << QStringLiteral("2025-03-31")
-                                << QStringLiteral("2025/03/01 — 2025/03/31")
-                                << QStringLiteral("من 2025/03/01 إلى 2025/03/31");
-    QTest::newRow("empty end") << QStringLiteral("2025-03-01") << QString() << QString() << QString();
-    QTest::newRow("two parts stay") << QStringLiteral("2025-03") << QStringLiteral("2025-03-31")
-                                    << QStringLiteral("2025-03 — 2025/03/31")
-                                    << QStringLiteral("من 2025/03 إلى 2025/03/31");
+    QTest::newRow("both dates") << u"2025-03-01"_s << u"2025-03-31"_s << u"2025/03/01 — 2025/03/31"_s
+                                << u"من 2025/03/01 إلى 2025/03/31"_s;
+    QTest::newRow("empty end") << u"2025-03-01"_s << QString() << QString() << QString();
+    QTest::newRow("two parts stay") << u"2025-03"_s << u"2025-03-31"_s << u"2025-03 — 2025/03/31"_s
+                                    << u"من 2025/03 إلى 2025/03/31"_s;
     QTest::newRow("time kept, every hyphen in the line")
-        << QStringLiteral("2025-03-01T00:00:00") << QStringLiteral("2025-03-31")
-        << QStringLiteral("2025/03/01T00:00:00 — 2025/03/31")
-        << QStringLiteral("من 2025/03/01T00:00:00 إلى 2025/03/31");
+        << u"2025-03-01T00:00:00"_s << u"2025-03-31"_s << u"2025/03/01T00:00:00 — 2025/03/31"_s
+        << u"من 2025/03/01T00:00:00 إلى 2025/03/31"_s;
 }
 
 void TestReportExport::period()
@@ -262,13 +258,10 @@ void TestReportExport::attendanceLabel_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("arabicLabel");
     QTest::addColumn<QString>("kurdishLabel");
-    QTest::newRow("complete") << QStringLiteral("complete") << QStringLiteral("حضور كامل")
-                              << QStringLiteral("ئامادەبوونی تەواو");
-    QTest::newRow("partial") << QStringLiteral("partial") << QStringLiteral("حضور جزئي")
-                             << QStringLiteral("ئامادەبوونی بەشێکی");
-    QTest::newRow("late counts as absent")
-        << QStringLiteral("late") << QStringLiteral("غائب") << QStringLiteral("غیاب");
-    QTest::newRow("empty") << QString() << QStringLiteral("غائب") << QStringLiteral("غیاب");
+    QTest::newRow("complete") << u"complete"_s << u"حضور كامل"_s << u"ئامادەبوونی تەواو"_s;
+    QTest::newRow("partial") << u"partial"_s << u"حضور جزئي"_s << u"ئامادەبوونی بەشێکی"_s;
+    QTest::newRow("late counts as absent") << u"late"_s << u"غائب"_s << u"غیاب"_s;
+    QTest::newRow("empty") << QString() << u"غائب"_s << u"غیاب"_s;
 }
 
 void TestReportExport::attendanceLabel()
@@ -288,25 +281,22 @@ void TestReportExport::pdfPagesFontsAndTitles_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("picture");
     // The writer rounds the A4 box to whole points.
-    const QString landscape = QStringLiteral("842 x 595 pts (A4)");
-    const QString portrait = QStringLiteral("595 x 842 pts (A4)");
+    const QString landscape = u"842 x 595 pts (A4)"_s;
+    const QString portrait = u"595 x 842 pts (A4)"_s;
     QTest::newRow("attendance summary, arabic")
-        << 0 << false << landscape << QStringLiteral("تقرير الحضور الشهري — 2025/03")
-        << QStringLiteral("attendance_summary_ar");
+        << 0 << false << landscape << u"تقرير الحضور الشهري — 2025/03"_s << u"attendance_summary_ar"_s;
     QTest::newRow("attendance summary, kurdish")
-        << 0 << true << landscape << QStringLiteral("الموظف") << QStringLiteral("attendance_summary_ckb");
+        << 0 << true << landscape << u"الموظف"_s << u"attendance_summary_ckb"_s;
     QTest::newRow("attendance detail, arabic")
-        << 1 << false << portrait << QStringLiteral("تفاصيل الحضور الشهرية") << QStringLiteral("attendance_detail_ar");
-    QTest::newRow("attendance detail, kurdish")
-        << 1 << true << portrait << QStringLiteral("2025/03") << QStringLiteral("attendance_detail_ckb");
-    QTest::newRow("financial summary, arabic") << 2 << false << landscape << QStringLiteral("التقرير المالي — 2025/03")
-                                               << QStringLiteral("financial_summary_ar");
+        << 1 << false << portrait << u"تفاصيل الحضور الشهرية"_s << u"attendance_detail_ar"_s;
+    QTest::newRow("attendance detail, kurdish") << 1 << true << portrait << u"2025/03"_s << u"attendance_detail_ckb"_s;
+    QTest::newRow("financial summary, arabic")
+        << 2 << false << landscape << u"التقرير المالي — 2025/03"_s << u"financial_summary_ar"_s;
     QTest::newRow("financial summary, kurdish")
-        << 2 << true << landscape << QStringLiteral("1,234,568") << QStringLiteral("financial_summary_ckb");
+        << 2 << true << landscape << u"1,234,568"_s << u"financial_summary_ckb"_s;
     QTest::newRow("financial detail, arabic")
-        << 3 << false << portrait << QStringLiteral("سارا أحمد — 2025/03") << QStringLiteral("financial_detail_ar");
-    QTest::newRow("financial detail, kurdish")
-        << 3 << true << portrait << QStringLiteral("2025/03/31") << QStringLiteral("financial_detail_ckb");
+        << 3 << false << portrait << u"سارا أحمد — 2025/03"_s << u"financial_detail_ar"_s;
+    QTest::newRow("financial detail, kurdish") << 3 << true << portrait << u"2025/03/31"_s << u"financial_detail_ckb"_s;
 }
 
 void TestReportExport::pdfPagesFontsAndTitles()
@@ -321,53 +311,50 @@ void TestReportExport::pdfPagesFontsAndTitles()
     if (kind == 0)
         path = awaitTask(AttendanceReportExport::exportSummaryPdf(l10n, 2025, 3, summaryRows(3)));
     else if (kind == 1)
-        path = awaitTask(
-            AttendanceReportExport::exportDetailPdf(l10n, 2025, 3, QStringLiteral("موظف جديد"), detailStats()));
+        path = awaitTask(AttendanceReportExport::exportDetailPdf(l10n, 2025, 3, u"موظف جديد"_s, detailStats()));
     else if (kind == 2)
         path = awaitTask(FinancialReportExport::exportSummaryPdf(l10n, financialSummary()));
     else
         path = awaitTask(FinancialReportExport::exportDetailPdf(l10n, financialDetail()));
     QVERIFY(QFileInfo::exists(path));
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
-    const QString fonts = run(QStringLiteral("pdffonts"), {path});
-    const QStringList cairoLines = fonts.split(QLatin1Char('\n')).filter(QStringLiteral("Cairo"));
+    const QString info = run(u"pdfinfo"_s, {path});
+    QVERIFY2(info.contains(u"Page size:       "_s + pageSize), qPrintable(info));
+    const QString fonts = run(u"pdffonts"_s, {path});
+    const QStringList cairoLines = fonts.split(QLatin1Char('\n')).filter(u"Cairo"_s);
     QVERIFY2(!cairoLines.isEmpty(), qPrintable(fonts));
     for (const QString &line : cairoLines)
-        QVERIFY2(line.contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes\\b"))), qPrintable(fonts));
-    QCOMPARE(fonts.contains(QStringLiteral("NotoKufiArabic")), inKurdish);
+        QVERIFY2(line.contains(QRegularExpression(u"Identity-H\\s+yes\\b"_s)), qPrintable(fonts));
+    QCOMPARE(fonts.contains(u"NotoKufiArabic"_s), inKurdish);
     // Noto Kufi Arabic builds letters from parts, which text extraction cannot read back: Kurdish rows look for the
     // parts drawn in Cairo, and the page pictures are looked at.
     const QString text = pdfText(path);
     QVERIFY2(text.contains(QString(title).remove(QLatin1Char(' '))), qPrintable(text));
     const QString pictureBase = QDir(testsupport::artifactsDir()).filePath(picture);
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"), QStringLiteral("1"),
-            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), path, pictureBase});
-    QVERIFY(QFileInfo::exists(pictureBase + QStringLiteral(".png")));
+    run(u"pdftoppm"_s,
+        {u"-png"_s, u"-r"_s, u"90"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, path, pictureBase});
+    QVERIFY(QFileInfo::exists(pictureBase + u".png"_s));
 }
 
 void TestReportExport::longTableRepeatsItsHeadingOnTheNextPage()
 {
     const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, summaryRows(200)));
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    QVERIFY2(!info.contains(QStringLiteral("Pages:          1\n")), qPrintable(info));
-    const QString second
-        = pdfText(path, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2")});
-    QVERIFY2(second.contains(QStringLiteral("أيامالعمل")), qPrintable(second.left(400)));
-    QVERIFY(second.contains(QStringLiteral("الموظف")));
-    QVERIFY(!second.contains(QStringLiteral("تقريرالحضورالشهري")));
+    const QString info = run(u"pdfinfo"_s, {path});
+    QVERIFY2(!info.contains(u"Pages:          1\n"_s), qPrintable(info));
+    const QString second = pdfText(path, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s});
+    QVERIFY2(second.contains(u"أيامالعمل"_s), qPrintable(second.left(400)));
+    QVERIFY(second.contains(u"الموظف"_s));
+    QVERIFY(!second.contains(u"تقريرالحضورالشهري"_s));
 }
 
 void TestReportExport::emptySummaryKeepsTitleAndHeadingRow()
 {
     const QString pdf = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, {}));
     const QString text = pdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral("تقريرالحضورالشهري—2025/03")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("نسبةالحضور")));
+    QVERIFY2(text.contains(u"تقريرالحضورالشهري—2025/03"_s), qPrintable(text));
+    QVERIFY(text.contains(u"نسبةالحضور"_s));
     const QString xlsx = awaitTask(AttendanceReportExport::exportSummaryExcel(arabic(), 2025, 3, {}));
-    const QString sheet = zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
-    QCOMPARE(sheet.count(QStringLiteral("<row ")), 1);
+    const QString sheet = zipEntry(xlsx, u"xl/worksheets/sheet1.xml"_s);
+    QCOMPARE(sheet.count(u"<row "_s), 1);
 }
 
 void TestReportExport::workbooksHoldOneSheetWithTheirCells_data()
@@ -378,23 +365,19 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("numbers");
     QTest::newRow("attendance summary, kurdish headings but the employee")
-        << 0 << true << QStringLiteral("التقرير")
-        << QStringList {QStringLiteral("الموظف"), QStringLiteral("ڕۆژی کار"), QStringLiteral("ڕێژەی ئامادەبوون"),
-               QStringLiteral("67%")}
-        << QStringList {QStringLiteral("<v>3</v>"), QStringLiteral("<v>2</v>")};
-    QTest::newRow("attendance detail") << 1 << false << QStringLiteral("التقرير")
-                                       << QStringList {QStringLiteral("موظف جديد"), QStringLiteral("نسبة الحضور: 13%"),
-                                              QStringLiteral("الانصراف"), QStringLiteral("AM 09:58")}
+        << 0 << true << u"التقرير"_s << QStringList {u"الموظف"_s, u"ڕۆژی کار"_s, u"ڕێژەی ئامادەبوون"_s, u"67%"_s}
+        << QStringList {u"<v>3</v>"_s, u"<v>2</v>"_s};
+    QTest::newRow("attendance detail") << 1 << false << u"التقرير"_s
+                                       << QStringList {u"موظف جديد"_s, u"نسبة الحضور: 13%"_s, u"الانصراف"_s,
+                                              u"AM 09:58"_s}
                                        << QStringList {};
     QTest::newRow("financial summary, kurdish")
-        << 2 << true << QStringLiteral("التقرير")
-        << QStringList {QStringLiteral("الموظف"), QStringLiteral("دورة الراتب"), QStringLiteral("موچە"),
-               QStringLiteral("2025/03/01 — 2025/03/31")}
-        << QStringList {QStringLiteral("<v>1234568</v>"), QStringLiteral("<v>-2500</v>")};
-    QTest::newRow("financial detail") << 3 << false << QStringLiteral("التفاصيل")
-                                      << QStringList {QStringLiteral("صافي اليوم"), QStringLiteral("غائب"),
-                                             QStringLiteral("2025-03-02")}
-                                      << QStringList {QStringLiteral("<v>25000</v>"), QStringLiteral("<v>-2500</v>")};
+        << 2 << true << u"التقرير"_s
+        << QStringList {u"الموظف"_s, u"دورة الراتب"_s, u"موچە"_s, u"2025/03/01 — 2025/03/31"_s}
+        << QStringList {u"<v>1234568</v>"_s, u"<v>-2500</v>"_s};
+    QTest::newRow("financial detail") << 3 << false << u"التفاصيل"_s
+                                      << QStringList {u"صافي اليوم"_s, u"غائب"_s, u"2025-03-02"_s}
+                                      << QStringList {u"<v>25000</v>"_s, u"<v>-2500</v>"_s};
 }
 
 void TestReportExport::workbooksHoldOneSheetWithTheirCells()
@@ -409,23 +392,22 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
     if (kind == 0)
         path = awaitTask(AttendanceReportExport::exportSummaryExcel(l10n, 2025, 3, summaryRows(2)));
     else if (kind == 1)
-        path = awaitTask(
-            AttendanceReportExport::exportDetailExcel(l10n, 2025, 3, QStringLiteral("موظف جديد"), detailStats()));
+        path = awaitTask(AttendanceReportExport::exportDetailExcel(l10n, 2025, 3, u"موظف جديد"_s, detailStats()));
     else if (kind == 2)
         path = awaitTask(FinancialReportExport::exportSummaryExcel(l10n, financialSummary()));
     else
         path = awaitTask(FinancialReportExport::exportDetailExcel(l10n, financialDetail()));
-    const QString book = zipEntry(path, QStringLiteral("xl/workbook.xml"));
-    QCOMPARE(book.count(QStringLiteral("<sheet ")), 1);
-    QVERIFY2(book.contains(QStringLiteral("name=\"") + sheetName + QLatin1Char('"')), qPrintable(book));
-    const QString strings = zipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
+    const QString book = zipEntry(path, u"xl/workbook.xml"_s);
+    QCOMPARE(book.count(u"<sheet "_s), 1);
+    QVERIFY2(book.contains(u"name=\""_s + sheetName + QLatin1Char('"')), qPrintable(book));
+    const QString strings = zipEntry(path, u"xl/sharedStrings.xml"_s);
     for (const QString &text : texts)
-        QVERIFY2(strings.contains(QStringLiteral(">") + text + QStringLiteral("<")), qPrintable(text));
-    const QString sheet = zipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY2(strings.contains(u">"_s + text + u"<"_s), qPrintable(text));
+    const QString sheet = zipEntry(path, u"xl/worksheets/sheet1.xml"_s);
     for (const QString &number : numbers)
         QVERIFY2(sheet.contains(number), qPrintable(number));
-    QVERIFY(!sheet.contains(QStringLiteral("rightToLeft")));
-    QVERIFY(!sheet.contains(QStringLiteral("<cols>")));
+    QVERIFY(!sheet.contains(u"rightToLeft"_s));
+    QVERIFY(!sheet.contains(u"<cols>"_s));
 }
 
 void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()
@@ -437,29 +419,28 @@ void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()
     QCOMPARE(
         QFileInfo(ReportFiles::directory()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
         QFile::Permissions());
-    QCOMPARE(zipEntry(second, QStringLiteral("xl/worksheets/sheet1.xml")).count(QStringLiteral("<row ")), 5);
-    QCOMPARE(QDir(ReportFiles::directory()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".partial")),
-        QStringList());
+    QCOMPARE(zipEntry(second, u"xl/worksheets/sheet1.xml"_s).count(u"<row "_s), 5);
+    QCOMPARE(QDir(ReportFiles::directory()).entryList(QDir::Hidden | QDir::Files).filter(u".partial"_s), QStringList());
 }
 
 void TestReportExport::handOffSuggestsTheNameAndFailsOnUnreadableFiles()
 {
     const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, summaryRows(1)));
-    const QString target = QDir(testsupport::artifactsDir()).filePath(QStringLiteral("saved_summary.pdf"));
+    const QString target = QDir(testsupport::artifactsDir()).filePath(u"saved_summary.pdf"_s);
     _services.fileDialogs->answerNextSave(target);
     awaitTask(FinancialReportExport::shareFile(path));
     const auto &requests = _services.fileDialogs->saveRequests();
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().suggestedName, QStringLiteral("attendance_summary_2025_3.pdf"));
+    QCOMPARE(requests.first().suggestedName, u"attendance_summary_2025_3.pdf"_s);
     QFile original(path);
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(requests.first().bytes, original.readAll());
     // A cancelled dialog completes normally.
     awaitTask(FinancialReportExport::shareFile(path));
     QCOMPARE(requests.size(), 2);
-    QVERIFY_THROWS_EXCEPTION(std::exception,
-        awaitTask(FinancialReportExport::shareFile(ReportFiles::directory() + QStringLiteral("/missing.pdf"))));
-    QCOMPARE(FinancialReportExport::suggestedName(QStringLiteral("/tmp/")), QStringLiteral("export"));
+    QVERIFY_THROWS_EXCEPTION(
+        std::exception, awaitTask(FinancialReportExport::shareFile(ReportFiles::directory() + u"/missing.pdf"_s)));
+    QCOMPARE(FinancialReportExport::suggestedName(u"/tmp/"_s), u"export"_s);
 }
 
 QTEST_MAIN(TestReportExport)

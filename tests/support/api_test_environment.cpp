@@ -5,11 +5,13 @@
 #include "platform/key_value_store.h"
 #include "support/demo_session.h"
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 ApiTestEnvironment::ApiTestEnvironment(const QString &baseUrl)
 {
-    platform::KeyValueStore::openDefault(_dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
     corvantile::ApiConfig::setBaseUrlForTesting(baseUrl);
     corvantile::ApiConfig::setUnauthorizedHandler([this] { ++_navigations; });
     corvantile::ApiConfig::setCurrentRouteProvider([this] { return _route; });

@@ -5,6 +5,8 @@
 
 namespace testsupport {
 
+using namespace Qt::StringLiterals;
+
 class DevServerFixture;
 
 // What a service test needs around the API client: a fresh default box, the client pointed at a server,
@@ -26,7 +28,7 @@ public:
 private:
     QTemporaryDir _dir;
     int _navigations = 0;
-    QString _route = QStringLiteral("/branches");
+    QString _route = u"/branches"_s;
 };
 
 } // namespace testsupport

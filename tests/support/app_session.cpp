@@ -11,12 +11,14 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 AppSession::AppSession(const DevServerFixture &server)
     : _server(server)
 {
-    platform::KeyValueStore::openDefault(_dir.filePath(QStringLiteral("box.json")));
+    platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
     corvantile::ApiConfig::setBaseUrlForTesting(server.baseUrl());
 }
 

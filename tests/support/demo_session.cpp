@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 using namespace corvantile;
@@ -28,8 +30,8 @@ void signInToDemo(const QString &identifierKey, const QString &identifier, const
     json::Json body = json::Json::object();
     body[identifierKey.toStdString()] = identifier.toStdString();
     body["password"] = password.toStdString();
-    const ApiResponse response = awaitTask(CorvantileApiClient::postJson(QStringLiteral("/auth/login"), body));
-    response.requireSuccess(QStringLiteral("sign-in failed"));
+    const ApiResponse response = awaitTask(CorvantileApiClient::postJson(u"/auth/login"_s, body));
+    response.requireSuccess(u"sign-in failed"_s);
     const json::Json answer = response.jsonObject();
     awaitTask(TokenStorage::saveSession(json::text(answer, "access_token"), identifier, json::text(answer, "role")));
 }
@@ -38,8 +40,8 @@ namespace {
 
 json::Json me()
 {
-    const ApiResponse response = awaitTask(CorvantileApiClient::get(QStringLiteral("/auth/me"), true));
-    response.requireSuccess(QStringLiteral("/auth/me failed"));
+    const ApiResponse response = awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
+    response.requireSuccess(u"/auth/me failed"_s);
     return response.jsonObject();
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/test_clock.h"
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 DevServerFixture::DevServerFixture(bool seedDemo)
@@ -37,7 +39,7 @@ int DevServerFixture::port() const
 
 QString DevServerFixture::dbPath() const
 {
-    return _dir.filePath(QStringLiteral("devserver.db"));
+    return _dir.filePath(u"devserver.db"_s);
 }
 
 const devserver::ServerClock &DevServerFixture::clock() const

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 FakeCameraService::FakeCameraService()
@@ -12,12 +14,12 @@ FakeCameraService::FakeCameraService()
 
 platform::CameraDevice FakeCameraService::frontCamera()
 {
-    return {QStringLiteral("fake-front"), QStringLiteral("Front camera"), platform::CameraLens::Front};
+    return {u"fake-front"_s, u"Front camera"_s, platform::CameraLens::Front};
 }
 
 platform::CameraDevice FakeCameraService::backCamera()
 {
-    return {QStringLiteral("fake-back"), QStringLiteral("Back camera"), platform::CameraLens::Back};
+    return {u"fake-back"_s, u"Back camera"_s, platform::CameraLens::Back};
 }
 
 void FakeCameraService::setHasCamera(bool hasCamera)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QUuid>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 FakePlatformServices::FakePlatformServices()
@@ -15,8 +17,8 @@ FakePlatformServices::FakePlatformServices()
 
 FakePlatformServices::FakePlatformServices(platform::PluginRegistry &registry)
     : _registry(&registry)
-    , _cacheDirectory(QDir::tempPath() + QStringLiteral("/corvantile-image-cache-")
-          + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , _cacheDirectory(
+          QDir::tempPath() + u"/corvantile-image-cache-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     registry.put<platform::FilePickerService>(fileDialogs);
     registry.put<platform::SaveDialogService>(fileDialogs);

@@ -6,6 +6,8 @@
 
 namespace testsupport {
 
+using namespace Qt::StringLiterals;
+
 // Secrets in memory; while not answering, every call fails as a missing secret service does.
 class FakeSecretStore final : public platform::SecretStoreService
 {
@@ -38,7 +40,7 @@ public:
     }
 
 private:
-    static Answer unavailable() { return {Status::Failed, {}, QStringLiteral("no secret service")}; }
+    static Answer unavailable() { return {Status::Failed, {}, u"no secret service"_s}; }
 
     bool _answering = true;
     QMap<QString, QString> _secrets;

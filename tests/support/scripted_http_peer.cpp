@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 namespace {
@@ -65,7 +67,7 @@ ScriptedHttpPeer::~ScriptedHttpPeer() = default;
 
 QString ScriptedHttpPeer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(_server.serverPort());
+    return u"http://127.0.0.1:"_s + QString::number(_server.serverPort());
 }
 
 void ScriptedHttpPeer::_accept()

@@ -2,13 +2,15 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 QString artifactsDir()
 {
     QString dir = qEnvironmentVariable("CORVANTILE_TEST_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/corvantile-test-artifacts");
+        dir = QDir::tempPath() + u"/corvantile-test-artifacts"_s;
     QDir().mkpath(dir);
     return dir;
 }

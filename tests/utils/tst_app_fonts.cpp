@@ -10,12 +10,14 @@
 #include <QTest>
 #include <QTextLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale kArabic(QLocale::Arabic);
 const QLocale kKurdish(QLocale::CentralKurdish, QLocale::Iraq);
-const QString kCairo = QStringLiteral("Cairo");
-const QString kNotoKufi = QStringLiteral("Noto Kufi Arabic");
+const QString kCairo = u"Cairo"_s;
+const QString kNotoKufi = u"Noto Kufi Arabic"_s;
 
 struct Shaped
 {
@@ -27,7 +29,7 @@ struct Shaped
 // Tells the font that drew a run by its character map, whatever name the run reports.
 bool isBundled(const QRawFont &font, const QString &file)
 {
-    const QByteArray cmap = QRawFont(QStringLiteral(":/fonts/%1").arg(file), 12).fontTable("cmap");
+    const QByteArray cmap = QRawFont(u":/fonts/%1"_s.arg(file), 12).fontTable("cmap");
     return !cmap.isEmpty() && font.fontTable("cmap") == cmap;
 }
 
@@ -42,9 +44,8 @@ Shaped shape(const QString &text, const QFont &font)
     layout.endLayout();
     Shaped shaped;
     for (const QGlyphRun &run : layout.glyphRuns()) {
-        shaped.allFromCairo = shaped.allFromCairo && isBundled(run.rawFont(), QStringLiteral("Cairo-400.ttf"));
-        shaped.allFromNotoKufi
-            = shaped.allFromNotoKufi && isBundled(run.rawFont(), QStringLiteral("NotoKufiArabic-400.ttf"));
+        shaped.allFromCairo = shaped.allFromCairo && isBundled(run.rawFont(), u"Cairo-400.ttf"_s);
+        shaped.allFromNotoKufi = shaped.allFromNotoKufi && isBundled(run.rawFont(), u"NotoKufiArabic-400.ttf"_s);
         shaped.glyphs += run.glyphIndexes();
     }
     return shaped;
@@ -87,8 +88,8 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(QFont(corvantile::appFontFamily())).family(), kCairo);
         platform::ViewEnvironment::instance().setLocale(kKurdish);
         QCOMPARE(QFontInfo(QFont(corvantile::appFontFamily())).family(), kNotoKufi);
-        QVERIFY(corvantile::appFontCovers(QStringLiteral("گۆڕدرا")));
-        QCOMPARE(QFontInfo(corvantile::appFontFor(QStringLiteral("تم تغيير اللغة"), 16)).family(), kNotoKufi);
+        QVERIFY(corvantile::appFontCovers(u"گۆڕدرا"_s));
+        QCOMPARE(QFontInfo(corvantile::appFontFor(u"تم تغيير اللغة"_s, 16)).family(), kNotoKufi);
     }
 
     // One face for every text of a screen: Kurdish letters, Arabic words and digits alike.
@@ -98,17 +99,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("covered");
         QTest::addColumn<QString>("family");
-        QTest::newRow("kurdish letters Cairo lacks") << kKurdish << QStringLiteral("ە ڵ ێ ۆ ڕ") << true << kNotoKufi;
-        QTest::newRow("kurdish sentence") << kKurdish << QStringLiteral("زمان گۆڕدرا") << true << kNotoKufi;
-        QTest::newRow("arabic name on a kurdish screen")
-            << kKurdish << QStringLiteral("محمد علي الساعدي") << true << kNotoKufi;
-        QTest::newRow("digits and latin on a kurdish screen")
-            << kKurdish << QStringLiteral("EMP123 1,200,000") << true << kNotoKufi;
+        QTest::newRow("kurdish letters Cairo lacks") << kKurdish << u"ە ڵ ێ ۆ ڕ"_s << true << kNotoKufi;
+        QTest::newRow("kurdish sentence") << kKurdish << u"زمان گۆڕدرا"_s << true << kNotoKufi;
+        QTest::newRow("arabic name on a kurdish screen") << kKurdish << u"محمد علي الساعدي"_s << true << kNotoKufi;
+        QTest::newRow("digits and latin on a kurdish screen") << kKurdish << u"EMP123 1,200,000"_s << true << kNotoKufi;
         QTest::newRow("time with its narrow space on a kurdish screen")
-            << kKurdish << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true << kNotoKufi;
-        QTest::newRow("arabic keeps cairo") << kArabic << QStringLiteral("تم تغيير اللغة") << true << kCairo;
+            << kKurdish << u"12:07"_s + QChar(0x202F) + u"ص"_s << true << kNotoKufi;
+        QTest::newRow("arabic keeps cairo") << kArabic << u"تم تغيير اللغة"_s << true << kCairo;
         QTest::newRow("kurdish letters on an arabic screen take the bundled kurdish face")
-            << kArabic << QStringLiteral("زمان گۆڕدرا") << false << kNotoKufi;
+            << kArabic << u"زمان گۆڕدرا"_s << false << kNotoKufi;
     }
     void eachLanguageDrawsItsTextsInOneFace()
     {
@@ -132,8 +131,8 @@ private Q_SLOTS:
     {
         QFont font(corvantile::appFontFamily(kKurdish));
         font.setPixelSize(24);
-        const Shaped alone = shape(QStringLiteral("ێ"), font);
-        const Shaped joined = shape(QStringLiteral("ێێێ"), font);
+        const Shaped alone = shape(u"ێ"_s, font);
+        const Shaped joined = shape(u"ێێێ"_s, font);
         QVERIFY(alone.allFromNotoKufi);
         QVERIFY(joined.allFromNotoKufi);
         QVERIFY(!joined.glyphs.contains(0u));
@@ -145,8 +144,8 @@ private Q_SLOTS:
     {
         QFont font(corvantile::appFontFamily());
         font.setPixelSize(24);
-        const Shaped alone = shape(QStringLiteral("ب"), font);
-        const Shaped joined = shape(QStringLiteral("ببب"), font);
+        const Shaped alone = shape(u"ب"_s, font);
+        const Shaped joined = shape(u"ببب"_s, font);
         QVERIFY(alone.allFromCairo);
         QVERIFY(joined.allFromCairo);
         QCOMPARE(joined.glyphs.size(), 3);
@@ -159,13 +158,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("covered");
-        QTest::newRow("arabic") << QStringLiteral("تم تغيير اللغة") << true;
-        QTest::newRow("time with its narrow space")
-            << QStringLiteral("12:07") + QChar(0x202F) + QStringLiteral("ص") << true;
-        QTest::newRow("kurdish word Cairo can draw") << QStringLiteral("کوردی") << true;
-        QTest::newRow("line breaks and format marks are not drawn")
-            << QStringLiteral("سطر\nآخر") + QChar(0x200F) << true;
-        QTest::newRow("greek word beside arabic") << QStringLiteral("اسم Ωμέγα") << false;
+        QTest::newRow("arabic") << u"تم تغيير اللغة"_s << true;
+        QTest::newRow("time with its narrow space") << u"12:07"_s + QChar(0x202F) + u"ص"_s << true;
+        QTest::newRow("kurdish word Cairo can draw") << u"کوردی"_s << true;
+        QTest::newRow("line breaks and format marks are not drawn") << u"سطر\nآخر"_s + QChar(0x200F) << true;
+        QTest::newRow("greek word beside arabic") << u"اسم Ωμέγα"_s << false;
     }
     void textsNoBundledFaceCoversUseTheSystemFont()
     {
@@ -188,7 +185,7 @@ private Q_SLOTS:
     void latinDigitsComeFromCairoToo()
     {
         QFont font(corvantile::appFontFamily());
-        const Shaped digits = shape(QStringLiteral("12:07") + QChar(0x202F), font);
+        const Shaped digits = shape(u"12:07"_s + QChar(0x202F), font);
         QVERIFY(digits.allFromCairo);
         QVERIFY(!digits.glyphs.contains(0u));
     }

@@ -3,13 +3,15 @@
 #include <QTest>
 #include <QTimeZone>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::AppTimeFormat;
 
 namespace {
 
 const QString kNnbsp(QChar(0x202F));
-const QString kAm = kNnbsp + QStringLiteral("ص");
-const QString kPm = kNnbsp + QStringLiteral("م");
+const QString kAm = kNnbsp + u"ص"_s;
+const QString kPm = kNnbsp + u"م"_s;
 
 QDateTime local(int y, int mo, int d, int h, int mi)
 {
@@ -39,15 +41,13 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<bool>("useLocal");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("just after midnight is 12 am")
-            << local(2026, 3, 7, 0, 7) << true << QStringLiteral("12:07") + kAm;
-        QTest::newRow("noon is 12 pm") << local(2026, 3, 7, 12, 0) << true << QStringLiteral("12:00") + kPm;
-        QTest::newRow("last minute of the day") << local(2026, 3, 7, 23, 59) << true << QStringLiteral("11:59") + kPm;
-        QTest::newRow("morning hour is not padded") << local(2026, 3, 7, 9, 5) << true << QStringLiteral("9:05") + kAm;
-        QTest::newRow("11 am is still am") << local(2026, 3, 7, 11, 59) << true << QStringLiteral("11:59") + kAm;
-        QTest::newRow("utc instant shown on the device clock")
-            << utc(2026, 3, 7, 2, 30) << true << QStringLiteral("11:30") + kPm;
-        QTest::newRow("utc wall time kept as it is") << utc(2026, 3, 7, 2, 30) << false << QStringLiteral("2:30") + kAm;
+        QTest::newRow("just after midnight is 12 am") << local(2026, 3, 7, 0, 7) << true << u"12:07"_s + kAm;
+        QTest::newRow("noon is 12 pm") << local(2026, 3, 7, 12, 0) << true << u"12:00"_s + kPm;
+        QTest::newRow("last minute of the day") << local(2026, 3, 7, 23, 59) << true << u"11:59"_s + kPm;
+        QTest::newRow("morning hour is not padded") << local(2026, 3, 7, 9, 5) << true << u"9:05"_s + kAm;
+        QTest::newRow("11 am is still am") << local(2026, 3, 7, 11, 59) << true << u"11:59"_s + kAm;
+        QTest::newRow("utc instant shown on the device clock") << utc(2026, 3, 7, 2, 30) << true << u"11:30"_s + kPm;
+        QTest::newRow("utc wall time kept as it is") << utc(2026, 3, 7, 2, 30) << false << u"2:30"_s + kAm;
         QTest::newRow("invalid instant gives nothing") << QDateTime() << true << QString();
     }
     void time12h()
@@ -63,12 +63,11 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("withMark");
         QTest::addColumn<QString>("withoutMark");
-        QTest::newRow("midnight hour shows 12")
-            << QTime(0, 5) << QStringLiteral("12:05") + kAm << QStringLiteral("12:05");
-        QTest::newRow("afternoon") << QTime(13, 30) << QStringLiteral("1:30") + kPm << QStringLiteral("1:30");
-        QTest::newRow("noon") << QTime(12, 0) << QStringLiteral("12:00") + kPm << QStringLiteral("12:00");
+        QTest::newRow("midnight hour shows 12") << QTime(0, 5) << u"12:05"_s + kAm << u"12:05"_s;
+        QTest::newRow("afternoon") << QTime(13, 30) << u"1:30"_s + kPm << u"1:30"_s;
+        QTest::newRow("noon") << QTime(12, 0) << u"12:00"_s + kPm << u"12:00"_s;
         // 21:00 at 1970-01-01 would be the previous evening in UTC+x or the next morning in UTC-x if converted.
-        QTest::newRow("no zone conversion") << QTime(21, 0) << QStringLiteral("9:00") + kPm << QStringLiteral("9:00");
+        QTest::newRow("no zone conversion") << QTime(21, 0) << u"9:00"_s + kPm << u"9:00"_s;
         QTest::newRow("invalid time gives nothing") << QTime() << QString() << QString();
     }
     void timeOfDay()
@@ -86,13 +85,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dayMonth");
         QTest::addColumn<QString>("ymdLocal");
         QTest::addColumn<QString>("ymdAsIs");
-        QTest::newRow("local date padded") << local(2026, 3, 7, 10, 0) << QStringLiteral("07/03")
-                                           << QStringLiteral("2026/03/07") << QStringLiteral("2026/03/07");
+        QTest::newRow("local date padded")
+            << local(2026, 3, 7, 10, 0) << u"07/03"_s << u"2026/03/07"_s << u"2026/03/07"_s;
         // 01:00 UTC is the previous evening on the device; dayMonthSlash never converts.
-        QTest::newRow("utc early morning crosses the day on the device") << utc(2026, 1, 1, 1,
-            0) << QStringLiteral("01/01") << QStringLiteral("2025/12/31") << QStringLiteral("2026/01/01");
-        QTest::newRow("year is not padded") << local(987, 11, 23, 12, 0) << QStringLiteral("23/11")
-                                            << QStringLiteral("987/11/23") << QStringLiteral("987/11/23");
+        QTest::newRow("utc early morning crosses the day on the device")
+            << utc(2026, 1, 1, 1, 0) << u"01/01"_s << u"2025/12/31"_s << u"2026/01/01"_s;
+        QTest::newRow("year is not padded")
+            << local(987, 11, 23, 12, 0) << u"23/11"_s << u"987/11/23"_s << u"987/11/23"_s;
         QTest::newRow("invalid date gives nothing") << QDateTime() << QString() << QString() << QString();
     }
     void dates()
@@ -110,9 +109,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("local morning") << local(2026, 3, 7, 9, 5) << QStringLiteral("2026/03/07 · 9:05") + kAm;
+        QTest::newRow("local morning") << local(2026, 3, 7, 9, 5) << u"2026/03/07 · 9:05"_s + kAm;
         QTest::newRow("utc instant: date and time both on the device clock")
-            << utc(2026, 3, 8, 1, 30) << QStringLiteral("2026/03/07 · 10:30") + kPm;
+            << utc(2026, 3, 8, 1, 30) << u"2026/03/07 · 10:30"_s + kPm;
     }
     void ymdDotTime12h()
     {
@@ -126,13 +125,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<QString>("expected");
         // The organisation's clock is three hours ahead of UTC; the device's is three hours behind.
-        QTest::newRow("late utc evening is the next morning there")
-            << utc(2026, 3, 7, 22, 30) << QStringLiteral("08/03 1:30") + kAm;
-        QTest::newRow("the same instant given in device time")
-            << local(2026, 3, 7, 19, 30) << QStringLiteral("08/03 1:30") + kAm;
-        QTest::newRow("last minute of the organisation's day")
-            << utc(2026, 3, 7, 20, 59) << QStringLiteral("07/03 11:59") + kPm;
-        QTest::newRow("organisation noon") << utc(2026, 12, 31, 9, 0) << QStringLiteral("31/12 12:00") + kPm;
+        QTest::newRow("late utc evening is the next morning there") << utc(2026, 3, 7, 22, 30) << u"08/03 1:30"_s + kAm;
+        QTest::newRow("the same instant given in device time") << local(2026, 3, 7, 19, 30) << u"08/03 1:30"_s + kAm;
+        QTest::newRow("last minute of the organisation's day") << utc(2026, 3, 7, 20, 59) << u"07/03 11:59"_s + kPm;
+        QTest::newRow("organisation noon") << utc(2026, 12, 31, 9, 0) << u"31/12 12:00"_s + kPm;
         QTest::newRow("invalid instant gives nothing") << QDateTime() << QString();
     }
     void dayMonthAndTime12hOrg()

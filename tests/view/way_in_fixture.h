@@ -23,6 +23,8 @@
 
 namespace testsupport {
 
+using namespace Qt::StringLiterals;
+
 // A picture of the window for a person to look at, under the test artefacts.
 inline void saveScreenshot(QWidget *view, const QString &name)
 {
@@ -42,7 +44,7 @@ struct WayInFixture
         corvantile::loadAppFonts();
         platform::ViewEnvironment::instance().setLocale(locale);
         if (locale.language() == QLocale::CentralKurdish)
-            platform::KeyValueStore::defaultBox().putString(QStringLiteral("app_locale"), QStringLiteral("ckb"));
+            platform::KeyValueStore::defaultBox().putString(u"app_locale"_s, u"ckb"_s);
         platform::ControllerRegistry::instance().put(
             std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         navigator = std::make_unique<platform::Navigator>();

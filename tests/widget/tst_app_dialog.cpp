@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::AppDialogAction;
 using corvantile::AppDialogKind;
 using testsupport::watch;
@@ -44,36 +46,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<AppDialogKind>("kind");
         QTest::addColumn<QString>("title");
-        QTest::newRow("info with a title") << AppDialogKind::info << QStringLiteral("معلومة");
+        QTest::newRow("info with a title") << AppDialogKind::info << u"معلومة"_s;
         QTest::newRow("warning without a title") << AppDialogKind::warning << QString();
-        QTest::newRow("success with a title") << AppDialogKind::success << QStringLiteral("تم");
-        QTest::newRow("danger with a title of blanks") << AppDialogKind::danger << QStringLiteral("   ");
+        QTest::newRow("success with a title") << AppDialogKind::success << u"تم"_s;
+        QTest::newRow("danger with a title of blanks") << AppDialogKind::danger << u"   "_s;
     }
     void defaultButtonIsPrimaryForEveryKindAndGivesNoValue()
     {
         QFETCH(AppDialogKind, kind);
         QFETCH(QString, title);
         testsupport::WindowFixture window;
-        auto outcome = watch(corvantile::showAppDialog(kind, QStringLiteral("تمت العملية"), title));
+        auto outcome = watch(corvantile::showAppDialog(kind, u"تمت العملية"_s, title));
         QVERIFY(window.navigator->isDialogOpen());
         auto *card = cardOf(window);
         QVERIFY(card);
         QCOMPARE(card->property("kind").toString(), corvantile::appDialogKindName(kind));
         const bool titled = !title.trimmed().isEmpty();
         QCOMPARE(card->hasTitle(), titled);
-        QCOMPARE(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle")) != nullptr, titled);
-        auto *message = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"));
+        QCOMPARE(card->findChild<corvantile::MyText *>(u"appDialogTitle"_s) != nullptr, titled);
+        auto *message = card->findChild<corvantile::MyText *>(u"appDialogMessage"_s);
         QVERIFY(message);
         QCOMPARE(message->alignment(), titled ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
-        auto *icon = card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"));
+        auto *icon = card->findChild<corvantile::AppIcon *>(u"appDialogIcon"_s);
         QVERIFY(icon);
         QCOMPARE(icon->color(), corvantile::appDialogKindForeground(kind));
         // The untitled layout has the larger icon box.
-        QCOMPARE(card->findChild<QWidget *>(QStringLiteral("appDialogIconBox"))->width(), titled ? 46 : 56);
+        QCOMPARE(card->findChild<QWidget *>(u"appDialogIconBox"_s)->width(), titled ? 46 : 56);
 
-        QPushButton *ok = button(window, QStringLiteral("appDialogOkButton"));
+        QPushButton *ok = button(window, u"appDialogOkButton"_s);
         QVERIFY(ok);
-        QCOMPARE(ok->text(), QStringLiteral("حسناً"));
+        QCOMPARE(ok->text(), u"حسناً"_s);
         QCOMPARE(fillOf(ok), QColor(0x21, 0x85, 0xD5));
         QVERIFY(!outcome->done);
         ok->click();
@@ -87,19 +89,19 @@ private Q_SLOTS:
         testsupport::WindowFixture window;
         int cancelPresses = 0;
         QList<AppDialogAction> actions {
-            {QStringLiteral("نعم"), [&window] { window.navigator->pop(true); }, true, {}},
-            {QStringLiteral("لاحقاً"), [&cancelPresses] { ++cancelPresses; }, false, {}},
+            {u"نعم"_s, [&window] { window.navigator->pop(true); }, true, {}},
+            {u"لاحقاً"_s, [&cancelPresses] { ++cancelPresses; }, false, {}},
         };
-        auto outcome = watch(corvantile::showAppDialog(
-            AppDialogKind::warning, QStringLiteral("هل تريد المتابعة؟"), QStringLiteral("تأكيد"), actions));
-        QVERIFY(!button(window, QStringLiteral("appDialogOkButton")));
+        auto outcome
+            = watch(corvantile::showAppDialog(AppDialogKind::warning, u"هل تريد المتابعة؟"_s, u"تأكيد"_s, actions));
+        QVERIFY(!button(window, u"appDialogOkButton"_s));
 
-        button(window, QStringLiteral("appDialogAction1"))->click();
+        button(window, u"appDialogAction1"_s)->click();
         QCOMPARE(cancelPresses, 1);
         QVERIFY(window.navigator->isDialogOpen());
         QVERIFY(!outcome->done);
 
-        button(window, QStringLiteral("appDialogAction0"))->click();
+        button(window, u"appDialogAction0"_s)->click();
         QVERIFY(outcome->done);
         QCOMPARE(outcome->value, QVariant(true));
         QVERIFY(!window.navigator->isDialogOpen());
@@ -117,9 +119,8 @@ private Q_SLOTS:
         testsupport::WindowFixture window;
         QList<AppDialogAction> actions;
         if (withActions)
-            actions.append({QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, {}});
-        auto outcome = watch(corvantile::showAppDialog(
-            AppDialogKind::danger, QStringLiteral("حذف الفرع؟"), QStringLiteral("حذف"), actions));
+            actions.append({u"حذف"_s, [&window] { window.navigator->pop(true); }, true, {}});
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::danger, u"حذف الفرع؟"_s, u"حذف"_s, actions));
         QWidget *barrier = window.barrier();
         QVERIFY(barrier);
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
@@ -132,15 +133,14 @@ private Q_SLOTS:
     {
         testsupport::WindowFixture window;
         QList<AppDialogAction> actions;
-        for (const QString &label : {QStringLiteral("أول"), QStringLiteral("الثاني الأطول"), QStringLiteral("ث")})
+        for (const QString &label : {u"أول"_s, u"الثاني الأطول"_s, u"ث"_s})
             actions.append({label, {}, false, {}});
-        auto outcome
-            = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("اختر"), QString(), actions));
-        QPushButton *first = button(window, QStringLiteral("appDialogAction0"));
-        QPushButton *second = button(window, QStringLiteral("appDialogAction1"));
-        QPushButton *third = button(window, QStringLiteral("appDialogAction2"));
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::info, u"اختر"_s, QString(), actions));
+        QPushButton *first = button(window, u"appDialogAction0"_s);
+        QPushButton *second = button(window, u"appDialogAction1"_s);
+        QPushButton *third = button(window, u"appDialogAction2"_s);
         QVERIFY(first && second && third);
-        QCOMPARE(first->text(), QStringLiteral("أول"));
+        QCOMPARE(first->text(), u"أول"_s);
         QVERIFY(first->x() > second->x());
         QVERIFY(second->x() > third->x());
         QVERIFY(qAbs(first->width() - second->width()) <= 1);
@@ -153,32 +153,31 @@ private Q_SLOTS:
     {
         testsupport::WindowFixture window;
         QList<AppDialogAction> actions {
-            {QStringLiteral("حذف"), [&window] { window.navigator->pop(true); }, true, AppDialogKind::danger},
-            {QStringLiteral("إلغاء"), [&window] { window.navigator->pop(false); }, false, {}},
+            {u"حذف"_s, [&window] { window.navigator->pop(true); }, true, AppDialogKind::danger},
+            {u"إلغاء"_s, [&window] { window.navigator->pop(false); }, false, {}},
         };
-        auto outcome = watch(corvantile::showAppDialog(
-            AppDialogKind::warning, QStringLiteral("سيتم حذف السجل"), QStringLiteral("تحذير"), actions));
+        auto outcome
+            = watch(corvantile::showAppDialog(AppDialogKind::warning, u"سيتم حذف السجل"_s, u"تحذير"_s, actions));
         auto *card = cardOf(window);
-        QCOMPARE(
-            card->findChild<corvantile::AppIcon *>(QStringLiteral("appDialogIcon"))->color(), QColor(0xE6, 0x51, 0x00));
-        QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction0"))), QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(card->findChild<corvantile::AppIcon *>(u"appDialogIcon"_s)->color(), QColor(0xE6, 0x51, 0x00));
+        QCOMPARE(fillOf(button(window, u"appDialogAction0"_s)), QColor(0xB9, 0x1C, 0x1C));
         // The outlined one keeps the dialog's kind: warning's light background.
-        QCOMPARE(fillOf(button(window, QStringLiteral("appDialogAction1"))), QColor(0xFF, 0xF3, 0xE0));
-        button(window, QStringLiteral("appDialogAction1"))->click();
+        QCOMPARE(fillOf(button(window, u"appDialogAction1"_s)), QColor(0xFF, 0xF3, 0xE0));
+        button(window, u"appDialogAction1"_s)->click();
         QCOMPARE(outcome->value, QVariant(false));
     }
 
     void stackedDialogsCompleteWithTheirOwnResults()
     {
         testsupport::WindowFixture window;
-        auto lower = watch(corvantile::showAppDialog(AppDialogKind::info, QStringLiteral("الأول"), QString(),
-            {{QStringLiteral("موافق"), [&window] { window.navigator->pop(1); }, true, {}}}));
-        auto upper = watch(corvantile::showAppDialog(AppDialogKind::success, QStringLiteral("الثاني"), QString()));
-        button(window, QStringLiteral("appDialogOkButton"))->click();
+        auto lower = watch(corvantile::showAppDialog(AppDialogKind::info, u"الأول"_s, QString(),
+            {{u"موافق"_s, [&window] { window.navigator->pop(1); }, true, {}}}));
+        auto upper = watch(corvantile::showAppDialog(AppDialogKind::success, u"الثاني"_s, QString()));
+        button(window, u"appDialogOkButton"_s)->click();
         QVERIFY(upper->done);
         QVERIFY(!upper->value.isValid());
         QVERIFY(!lower->done);
-        button(window, QStringLiteral("appDialogAction0"))->click();
+        button(window, u"appDialogAction0"_s)->click();
         QVERIFY(lower->done);
         QCOMPARE(lower->value, QVariant(1));
     }
@@ -190,21 +189,20 @@ private Q_SLOTS:
         auto *card = cardOf(window);
         QVERIFY(card);
         QCOMPARE(card->kind(), AppDialogKind::info);
-        QCOMPARE(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle"))->text(),
-            QStringLiteral("تسجيل بصمة الحضور"));
-        QVERIFY(card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"))
+        QCOMPARE(card->findChild<corvantile::MyText *>(u"appDialogTitle"_s)->text(), u"تسجيل بصمة الحضور"_s);
+        QVERIFY(card->findChild<corvantile::MyText *>(u"appDialogMessage"_s)
                     ->text()
-                    .startsWith(QStringLiteral("تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع")));
+                    .startsWith(u"تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع"_s));
         // At most 420 wide on a wide window, and the one default button.
         QCOMPARE(card->width(), 420);
-        button(window, QStringLiteral("appDialogOkButton"))->click();
+        button(window, u"appDialogOkButton"_s)->click();
         QVERIFY(outcome->done);
     }
 
     void kindNames()
     {
-        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::info), QStringLiteral("AppDialogKind.info"));
-        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::danger), QStringLiteral("AppDialogKind.danger"));
+        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::info), u"AppDialogKind.info"_s);
+        QCOMPARE(corvantile::appDialogKindName(AppDialogKind::danger), u"AppDialogKind.danger"_s);
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::GranularDatePickerDialog;
 using corvantile::GranularDatePickerState;
 using corvantile::GranularDatePickResult;
@@ -34,12 +36,12 @@ QPushButton *button(QWidget &root, const QString &name)
 
 const corvantile::AppLocalizations &arabic()
 {
-    return corvantile::lookupAppLocalizations(QLocale(u"ar"_qs));
+    return corvantile::lookupAppLocalizations(QLocale(u"ar"_s));
 }
 
 const corvantile::AppLocalizations &kurdish()
 {
-    return corvantile::lookupAppLocalizations(QLocale(u"ckb"_qs));
+    return corvantile::lookupAppLocalizations(QLocale(u"ckb"_s));
 }
 
 } // namespace
@@ -60,14 +62,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedDay");
         QTest::addColumn<QString>("preview");
 
-        QTest::newRow("year before 2020 starts at 2020") << 2019 << 0 << 0 << 2020 << 0 << 0 << u"سنة 2020"_qs;
-        QTest::newRow("year past the maximum starts at it") << 2031 << 0 << 0 << 2027 << 0 << 0 << u"سنة 2027"_qs;
-        QTest::newRow("month 13 gives no month and no day") << 2025 << 13 << 4 << 2025 << 0 << 0 << u"سنة 2025"_qs;
+        QTest::newRow("year before 2020 starts at 2020") << 2019 << 0 << 0 << 2020 << 0 << 0 << u"سنة 2020"_s;
+        QTest::newRow("year past the maximum starts at it") << 2031 << 0 << 0 << 2027 << 0 << 0 << u"سنة 2027"_s;
+        QTest::newRow("month 13 gives no month and no day") << 2025 << 13 << 4 << 2025 << 0 << 0 << u"سنة 2025"_s;
         QTest::newRow("day 31 of February 2025 becomes 28")
-            << 2025 << 2 << 31 << 2025 << 2 << 28 << u"28 فبراير 2025"_qs;
-        QTest::newRow("day without month is dropped") << 2025 << 0 << 9 << 2025 << 0 << 0 << u"سنة 2025"_qs;
-        QTest::newRow("day padded to two digits") << 2026 << 3 << 5 << 2026 << 3 << 5 << u"05 مارس 2026"_qs;
-        QTest::newRow("month without day") << 2026 << 12 << 0 << 2026 << 12 << 0 << u"ديسمبر 2026"_qs;
+            << 2025 << 2 << 31 << 2025 << 2 << 28 << u"28 فبراير 2025"_s;
+        QTest::newRow("day without month is dropped") << 2025 << 0 << 9 << 2025 << 0 << 0 << u"سنة 2025"_s;
+        QTest::newRow("day padded to two digits") << 2026 << 3 << 5 << 2026 << 3 << 5 << u"05 مارس 2026"_s;
+        QTest::newRow("month without day") << 2026 << 12 << 0 << 2026 << 12 << 0 << u"ديسمبر 2026"_s;
     }
 
     void startCorrectsInitialValues()
@@ -90,46 +92,46 @@ private Q_SLOTS:
     void kurdishTextsFollowTheLanguage()
     {
         GranularDatePickerState state(2024, std::nullopt, std::nullopt, 2027);
-        QCOMPARE(state.previewLabel(true), u"ساڵی 2024"_qs);
+        QCOMPARE(state.previewLabel(true), u"ساڵی 2024"_s);
         state.setMonth(4);
-        QCOMPARE(state.previewLabel(true), u"نیسان 2024"_qs);
+        QCOMPARE(state.previewLabel(true), u"نیسان 2024"_s);
         GranularDatePickerDialog dialog(2024, 1, std::nullopt, 2027, kurdish());
-        QCOMPARE(button(dialog, u"confirmButton"_qs)->text(), u"دڵنیاکردنەوە"_qs);
-        QCOMPARE(button(dialog, u"monthChip_1"_qs)->text(), u"کانوونی دووەم"_qs);
+        QCOMPARE(button(dialog, u"confirmButton"_s)->text(), u"دڵنیاکردنەوە"_s);
+        QCOMPARE(button(dialog, u"monthChip_1"_s)->text(), u"کانوونی دووەم"_s);
     }
 
     void monthChangeLowersTheDayAndNoMonthClearsIt()
     {
         GranularDatePickerDialog dialog(2025, 1, 31, 2027, arabic());
         dialog.show();
-        button(dialog, u"monthChip_4"_qs)->click();
+        button(dialog, u"monthChip_4"_s)->click();
         QCOMPARE(dialog.state().month(), std::optional<int>(4));
         QCOMPARE(dialog.state().day(), std::optional<int>(30));
-        QVERIFY(button(dialog, u"dayChip_30"_qs)->property("selected").toBool());
+        QVERIFY(button(dialog, u"dayChip_30"_s)->property("selected").toBool());
         // Only the chips whose selection changed blend over, in 160 ms.
         const auto blend = [&](const QString &name) { return button(dialog, name)->findChild<QVariantAnimation *>(); };
-        QVERIFY(blend(u"monthChip_4"_qs));
-        QCOMPARE(blend(u"monthChip_4"_qs)->duration(), 160);
-        QCOMPARE(blend(u"monthChip_4"_qs)->endValue().toDouble(), 1.0);
-        QCOMPARE(blend(u"monthChip_1"_qs)->endValue().toDouble(), 0.0);
-        QVERIFY(!blend(u"monthChip_2"_qs));
-        QVERIFY(blend(u"dayChip_30"_qs));
-        QVERIFY(!dialog.findChild<QPushButton *>(u"dayChip_31"_qs));
+        QVERIFY(blend(u"monthChip_4"_s));
+        QCOMPARE(blend(u"monthChip_4"_s)->duration(), 160);
+        QCOMPARE(blend(u"monthChip_4"_s)->endValue().toDouble(), 1.0);
+        QCOMPARE(blend(u"monthChip_1"_s)->endValue().toDouble(), 0.0);
+        QVERIFY(!blend(u"monthChip_2"_s));
+        QVERIFY(blend(u"dayChip_30"_s));
+        QVERIFY(!dialog.findChild<QPushButton *>(u"dayChip_31"_s));
 
-        button(dialog, u"allMonthsChip"_qs)->click();
+        button(dialog, u"allMonthsChip"_s)->click();
         QCOMPARE(dialog.state().month(), std::nullopt);
         QCOMPARE(dialog.state().day(), std::nullopt);
-        QVERIFY(!dialog.findChild<QPushButton *>(u"allDaysChip"_qs));
-        QCOMPARE(dialog.findChild<QLabel *>(u"previewLabel"_qs)->text(), u"سنة 2025"_qs);
+        QVERIFY(!dialog.findChild<QPushButton *>(u"allDaysChip"_s));
+        QCOMPARE(dialog.findChild<QLabel *>(u"previewLabel"_s)->text(), u"سنة 2025"_s);
     }
 
     void yearBackFromLeapDayGivesThe28th()
     {
         GranularDatePickerDialog dialog(2024, 2, 29, 2027, arabic());
         QSignalSpy answers(&dialog, &GranularDatePickerDialog::answered);
-        button(dialog, u"previousYearButton"_qs)->click();
-        QCOMPARE(dialog.findChild<QLabel *>(u"yearLabel"_qs)->text(), u"2023"_qs);
-        button(dialog, u"confirmButton"_qs)->click();
+        button(dialog, u"previousYearButton"_s)->click();
+        QCOMPARE(dialog.findChild<QLabel *>(u"yearLabel"_s)->text(), u"2023"_s);
+        button(dialog, u"confirmButton"_s)->click();
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(), GranularDatePickResult::chosen(2023, 2, 28));
     }
@@ -137,11 +139,11 @@ private Q_SLOTS:
     void yearButtonsStopAtTheRange()
     {
         GranularDatePickerDialog dialog(2020, std::nullopt, std::nullopt, 2021, arabic());
-        QVERIFY(!button(dialog, u"previousYearButton"_qs)->isEnabled());
-        button(dialog, u"nextYearButton"_qs)->click();
+        QVERIFY(!button(dialog, u"previousYearButton"_s)->isEnabled());
+        button(dialog, u"nextYearButton"_s)->click();
         QCOMPARE(dialog.state().year(), 2021);
-        QVERIFY(!button(dialog, u"nextYearButton"_qs)->isEnabled());
-        QVERIFY(button(dialog, u"previousYearButton"_qs)->isEnabled());
+        QVERIFY(!button(dialog, u"nextYearButton"_s)->isEnabled());
+        QVERIFY(button(dialog, u"previousYearButton"_s)->isEnabled());
     }
 
     void buttonsGiveConfirmClearOrNoAnswer_data()
@@ -150,10 +152,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasAnswer");
         QTest::addColumn<GranularDatePickResult>("answer");
         QTest::newRow("confirm with a year only")
-            << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2026, std::nullopt, std::nullopt);
-        QTest::newRow("clear filter") << u"clearFilterButton"_qs << true << GranularDatePickResult::clearOrder();
-        QTest::newRow("cancel") << u"cancelButton"_qs << false << GranularDatePickResult {};
-        QTest::newRow("close button") << u"closeButton"_qs << false << GranularDatePickResult {};
+            << u"confirmButton"_s << true << GranularDatePickResult::chosen(2026, std::nullopt, std::nullopt);
+        QTest::newRow("clear filter") << u"clearFilterButton"_s << true << GranularDatePickResult::clearOrder();
+        QTest::newRow("cancel") << u"cancelButton"_s << false << GranularDatePickResult {};
+        QTest::newRow("close button") << u"closeButton"_s << false << GranularDatePickResult {};
     }
 
     void buttonsGiveConfirmClearOrNoAnswer()
@@ -178,10 +180,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasAnswer");
         QTest::addColumn<GranularDatePickResult>("answer");
         QTest::newRow("31 January then April gives the 30th")
-            << u"confirmButton"_qs << true << GranularDatePickResult::chosen(2025, 4, 30);
+            << u"confirmButton"_s << true << GranularDatePickResult::chosen(2025, 4, 30);
         QTest::newRow("clear gives the clear order")
-            << u"clearFilterButton"_qs << true << GranularDatePickResult::clearOrder();
-        QTest::newRow("cancel gives no answer") << u"cancelButton"_qs << false << GranularDatePickResult {};
+            << u"clearFilterButton"_s << true << GranularDatePickResult::clearOrder();
+        QTest::newRow("cancel gives no answer") << u"cancelButton"_s << false << GranularDatePickResult {};
     }
 
     void showAnswersThroughTheDialogLayer()
@@ -191,8 +193,8 @@ private Q_SLOTS:
         QFETCH(GranularDatePickResult, answer);
 
         platform::Navigator navigator;
-        navigator.setRoutes({platform::Route {u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
-        auto opened = navigator.push(u"/list"_qs);
+        navigator.setRoutes({platform::Route {u"/list"_s, [](const QVariant &) { return new QWidget; }, nullptr}});
+        auto opened = navigator.push(u"/list"_s);
         navigator.view()->resize(1280, 720);
         navigator.view()->show();
 
@@ -200,12 +202,12 @@ private Q_SLOTS:
         QVERIFY(navigator.isDialogOpen());
         auto *dialog = qobject_cast<GranularDatePickerDialog *>(navigator.topOverlayContent());
         QVERIFY(dialog);
-        button(*dialog, u"monthChip_4"_qs)->click();
+        button(*dialog, u"monthChip_4"_s)->click();
         QCoreApplication::processEvents();
         if (QTest::currentDataTag() == QByteArrayView("31 January then April gives the 30th")) {
             // The picture once the chips have blended over.
             QVERIFY(QTest::qWaitFor([&] { return !dialog->findChild<QVariantAnimation *>(); }, 2000));
-            QVERIFY(navigator.view()->grab().save(testsupport::artifactsDir() + u"/granular_date_picker_ar.png"_qs));
+            QVERIFY(navigator.view()->grab().save(testsupport::artifactsDir() + u"/granular_date_picker_ar.png"_s));
         }
         button(*dialog, buttonName)->click();
         const std::optional<GranularDatePickResult> result = testsupport::awaitTask(std::move(picked));
@@ -218,8 +220,8 @@ private Q_SLOTS:
     void pressOutsideGivesNoAnswer()
     {
         platform::Navigator navigator;
-        navigator.setRoutes({platform::Route {u"/list"_qs, [](const QVariant &) { return new QWidget; }, nullptr}});
-        auto opened = navigator.push(u"/list"_qs);
+        navigator.setRoutes({platform::Route {u"/list"_s, [](const QVariant &) { return new QWidget; }, nullptr}});
+        auto opened = navigator.push(u"/list"_s);
         navigator.view()->resize(1280, 720);
         navigator.view()->show();
         auto picked = GranularDatePickerDialog::show(navigator, 2026, 5, 5, 2027, arabic());

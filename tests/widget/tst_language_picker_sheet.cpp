@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::LocaleController;
 
 class LanguagePickerSheetTest final : public QObject
@@ -28,16 +30,16 @@ private:
 
     LocaleController &start(const QString &stored, bool writable = true)
     {
-        QString path = _dir.filePath(QStringLiteral("box-%1.json").arg(++_run));
+        QString path = _dir.filePath(u"box-%1.json"_s.arg(++_run));
         if (!writable) {
             // A plain file where the store's folder should be: nothing can be written below it, even as root.
             QFile blocker(path);
             blocker.open(QIODevice::WriteOnly);
-            path += QStringLiteral("/box.json");
+            path += u"/box.json"_s;
         }
         _store = std::make_unique<platform::KeyValueStore>(path);
         if (!stored.isEmpty())
-            _store->putString(QStringLiteral("app_locale"), stored);
+            _store->putString(u"app_locale"_s, stored);
         _window = std::make_unique<testsupport::WindowFixture>();
         return *platform::ControllerRegistry::instance().put(
             std::make_unique<LocaleController>(_store.get()), platform::ControllerRegistry::Lifetime::Permanent);
@@ -50,7 +52,7 @@ private:
 
     void tap(const QString &code) const
     {
-        auto *tile = sheet()->findChild<QWidget *>(QStringLiteral("languageTile_") + code);
+        auto *tile = sheet()->findChild<QWidget *>(u"languageTile_"_s + code);
         QVERIFY(tile);
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     }
@@ -66,8 +68,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("title");
-        QTest::newRow("arabic") << QStringLiteral("ar") << QStringLiteral("اختر اللغة");
-        QTest::newRow("kurdish") << QStringLiteral("ckb") << QStringLiteral("زمان هەڵبژێرە");
+        QTest::newRow("arabic") << u"ar"_s << u"اختر اللغة"_s;
+        QTest::newRow("kurdish") << u"ckb"_s << u"زمان هەڵبژێرە"_s;
     }
     void sheetShowsTheCurrentLanguage()
     {
@@ -76,44 +78,41 @@ private Q_SLOTS:
         start(stored);
         auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
         QVERIFY(_window->navigator->isBottomSheetOpen());
-        QCOMPARE(sheet()->findChild<corvantile::MyText *>(QStringLiteral("languageSheetTitle"))->text(), title);
+        QCOMPARE(sheet()->findChild<corvantile::MyText *>(u"languageSheetTitle"_s)->text(), title);
         QCOMPARE(sheet()->selectedCode(), stored);
-        for (const QString &code : {QStringLiteral("ar"), QStringLiteral("ckb")}) {
-            auto *tile = sheet()->findChild<QWidget *>(QStringLiteral("languageTile_") + code);
+        for (const QString &code : {u"ar"_s, u"ckb"_s}) {
+            auto *tile = sheet()->findChild<QWidget *>(u"languageTile_"_s + code);
             QCOMPARE(tile->property("selected").toBool(), code == stored);
-            QCOMPARE(tile->findChild<QWidget *>(QStringLiteral("languageTileCheck")) != nullptr, code == stored);
+            QCOMPARE(tile->findChild<QWidget *>(u"languageTileCheck"_s) != nullptr, code == stored);
         }
-        QCOMPARE(sheet()
-                     ->findChild<QWidget *>(QStringLiteral("languageTile_ckb"))
-                     ->findChild<corvantile::MyText *>()
-                     ->text(),
-            QStringLiteral("کوردی (سۆرانی)"));
+        QCOMPARE(sheet()->findChild<QWidget *>(u"languageTile_ckb"_s)->findChild<corvantile::MyText *>()->text(),
+            u"کوردی (سۆرانی)"_s);
         _window->navigator->pop();
         QVERIFY(outcome->done);
     }
 
     void tappingTheCurrentLanguageOnlyCloses()
     {
-        start(QStringLiteral("ckb"));
-        const QString before = _store->getString(QStringLiteral("app_locale")).value_or(QString());
+        start(u"ckb"_s);
+        const QString before = _store->getString(u"app_locale"_s).value_or(QString());
         auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
-        tap(QStringLiteral("ckb"));
+        tap(u"ckb"_s);
         QVERIFY(outcome->done);
         QVERIFY(!_window->navigator->isBottomSheetOpen());
         QVERIFY(!_window->navigator->snackbars().isShowing());
-        QCOMPARE(_store->getString(QStringLiteral("app_locale")), before);
+        QCOMPARE(_store->getString(u"app_locale"_s), before);
         QVERIFY(LocaleController::find().isSorani());
     }
 
     void dismissingTheSheetChangesNothing()
     {
-        start(QStringLiteral("ar"));
+        start(u"ar"_s);
         auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
         QTest::mouseClick(_window->barrier(), Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(outcome->done);
         QVERIFY(!_window->navigator->isBottomSheetOpen());
         QVERIFY(!_window->navigator->snackbars().isShowing());
-        QCOMPARE(_store->getString(QStringLiteral("app_locale")), QStringLiteral("ar"));
+        QCOMPARE(_store->getString(u"app_locale"_s), u"ar"_s);
         QVERIFY(!LocaleController::find().isSorani());
     }
 
@@ -121,13 +120,13 @@ private Q_SLOTS:
     {
         start(QString(), false);
         auto outcome = testsupport::watch(corvantile::showLanguagePickerSheet());
-        tap(QStringLiteral("ckb"));
+        tap(u"ckb"_s);
         QVERIFY(!outcome->done);
         QVERIFY(_window->navigator->isBottomSheetOpen());
         QVERIFY(!_window->navigator->snackbars().isShowing());
         // The choice took effect for the run but could not be kept.
         QVERIFY(LocaleController::find().isSorani());
-        QVERIFY(!platform::KeyValueStore(_store->path()).contains(QStringLiteral("app_locale")));
+        QVERIFY(!platform::KeyValueStore(_store->path()).contains(u"app_locale"_s));
         _window->navigator->pop();
         QVERIFY(outcome->done);
     }
@@ -137,10 +136,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("arabic to kurdish")
-            << QStringLiteral("ar") << QStringLiteral("ckb") << QStringLiteral("تم تغيير اللغة");
-        QTest::newRow("kurdish to arabic")
-            << QStringLiteral("ckb") << QStringLiteral("ar") << QStringLiteral("زمان گۆڕدرا");
+        QTest::newRow("arabic to kurdish") << u"ar"_s << u"ckb"_s << u"تم تغيير اللغة"_s;
+        QTest::newRow("kurdish to arabic") << u"ckb"_s << u"ar"_s << u"زمان گۆڕدرا"_s;
     }
     void switchIsConfirmedInTheLanguageItWasChosenIn()
     {
@@ -152,8 +149,8 @@ private Q_SLOTS:
         tap(to);
         QTRY_VERIFY(outcome->done);
         QVERIFY(!_window->navigator->isBottomSheetOpen());
-        QCOMPARE(_store->getString(QStringLiteral("app_locale")), to);
-        QCOMPARE(corvantile::appL10n().isCkb(), to == QStringLiteral("ckb"));
+        QCOMPARE(_store->getString(u"app_locale"_s), to);
+        QCOMPARE(corvantile::appL10n().isCkb(), to == u"ckb"_s);
         QCOMPARE(QLocale::languageToCode(platform::ViewEnvironment::instance().locale().language()), to);
         const auto shown = _window->navigator->snackbars().current();
         QVERIFY(shown.has_value());

@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::TimePickerDialog;
 
 namespace {
@@ -64,13 +66,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("hourField");
         QTest::addColumn<QString>("checkedMark");
-        QTest::newRow("quarter past midnight in Arabic") << u"ar"_qs << QTime(0, 15) << u"12:15 ص"_qs << 12 << u"ص"_qs;
-        QTest::newRow("quarter past noon in Arabic") << u"ar"_qs << QTime(12, 15) << u"12:15 م"_qs << 12 << u"م"_qs;
+        QTest::newRow("quarter past midnight in Arabic") << u"ar"_s << QTime(0, 15) << u"12:15 ص"_s << 12 << u"ص"_s;
+        QTest::newRow("quarter past noon in Arabic") << u"ar"_s << QTime(12, 15) << u"12:15 م"_s << 12 << u"م"_s;
         QTest::newRow("quarter past midnight in Kurdish")
-            << u"ckb"_qs << QTime(0, 15) << u"12:15 ب.ن"_qs << 12 << u"ب.ن"_qs;
-        QTest::newRow("quarter past noon in Kurdish")
-            << u"ckb"_qs << QTime(12, 15) << u"12:15 د.ن"_qs << 12 << u"د.ن"_qs;
-        QTest::newRow("evening hour") << u"ar"_qs << QTime(17, 30) << u"5:30 م"_qs << 5 << u"م"_qs;
+            << u"ckb"_s << QTime(0, 15) << u"12:15 ب.ن"_s << 12 << u"ب.ن"_s;
+        QTest::newRow("quarter past noon in Kurdish") << u"ckb"_s << QTime(12, 15) << u"12:15 د.ن"_s << 12 << u"د.ن"_s;
+        QTest::newRow("evening hour") << u"ar"_s << QTime(17, 30) << u"5:30 م"_s << 5 << u"م"_s;
     }
 
     void showsTheTwelveHourClockWithTheMarksOfTheLanguage()
@@ -83,11 +84,11 @@ private Q_SLOTS:
 
         QCOMPARE(TimePickerDialog::label(time, ::language(language)), label);
         TimePickerDialog dialog(time, ::language(language), corvantile::AppColors::primary());
-        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_qs)->text(), label);
-        QCOMPARE(dialog.findChild<QSpinBox *>(u"hourField"_qs)->value(), hourField);
-        QCOMPARE(dialog.findChild<QSpinBox *>(u"minuteField"_qs)->text(), time.toString(u"mm"_qs));
-        const QPushButton *checked = button(dialog, u"morningMark"_qs)->isChecked() ? button(dialog, u"morningMark"_qs)
-                                                                                    : button(dialog, u"eveningMark"_qs);
+        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(), label);
+        QCOMPARE(dialog.findChild<QSpinBox *>(u"hourField"_s)->value(), hourField);
+        QCOMPARE(dialog.findChild<QSpinBox *>(u"minuteField"_s)->text(), time.toString(u"mm"_s));
+        const QPushButton *checked = button(dialog, u"morningMark"_s)->isChecked() ? button(dialog, u"morningMark"_s)
+                                                                                   : button(dialog, u"eveningMark"_s);
         QCOMPARE(checked->text(), checkedMark);
         QCOMPARE(dialog.selectedTime(), time);
     }
@@ -98,10 +99,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("minute");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QTime>("expected");
-        QTest::newRow("12 in the morning is midnight") << 12 << 5 << u"morningMark"_qs << QTime(0, 5);
-        QTest::newRow("12 in the evening is noon") << 12 << 5 << u"eveningMark"_qs << QTime(12, 5);
-        QTest::newRow("11 in the evening") << 11 << 59 << u"eveningMark"_qs << QTime(23, 59);
-        QTest::newRow("1 in the morning") << 1 << 0 << u"morningMark"_qs << QTime(1, 0);
+        QTest::newRow("12 in the morning is midnight") << 12 << 5 << u"morningMark"_s << QTime(0, 5);
+        QTest::newRow("12 in the evening is noon") << 12 << 5 << u"eveningMark"_s << QTime(12, 5);
+        QTest::newRow("11 in the evening") << 11 << 59 << u"eveningMark"_s << QTime(23, 59);
+        QTest::newRow("1 in the morning") << 1 << 0 << u"morningMark"_s << QTime(1, 0);
     }
 
     void hourMinuteAndMarkMakeTheTime()
@@ -110,22 +111,22 @@ private Q_SLOTS:
         QFETCH(int, minute);
         QFETCH(QString, mark);
         QFETCH(QTime, expected);
-        TimePickerDialog dialog(QTime(9, 0), language(u"ar"_qs), corvantile::AppColors::primary());
-        dialog.findChild<QSpinBox *>(u"hourField"_qs)->setValue(hour);
-        dialog.findChild<QSpinBox *>(u"minuteField"_qs)->setValue(minute);
+        TimePickerDialog dialog(QTime(9, 0), language(u"ar"_s), corvantile::AppColors::primary());
+        dialog.findChild<QSpinBox *>(u"hourField"_s)->setValue(hour);
+        dialog.findChild<QSpinBox *>(u"minuteField"_s)->setValue(minute);
         button(dialog, mark)->click();
         QCOMPARE(dialog.selectedTime(), expected);
-        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_qs)->text(),
-            TimePickerDialog::label(expected, language(u"ar"_qs)));
+        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(),
+            TimePickerDialog::label(expected, language(u"ar"_s)));
     }
 
     void confirmGivesTheTimeAndCancelGivesNothing_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("picked");
-        QTest::newRow("confirm") << u"confirmButton"_qs << true;
-        QTest::newRow("cancel") << u"cancelButton"_qs << false;
-        QTest::newRow("press outside") << u"barrier"_qs << false;
+        QTest::newRow("confirm") << u"confirmButton"_s << true;
+        QTest::newRow("cancel") << u"cancelButton"_s << false;
+        QTest::newRow("press outside") << u"barrier"_s << false;
     }
 
     void confirmGivesTheTimeAndCancelGivesNothing()
@@ -133,12 +134,12 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(bool, picked);
         testsupport::WindowFixture window;
-        const auto outcome = open(*window.navigator, QTime(0, 15), u"ar"_qs);
+        const auto outcome = open(*window.navigator, QTime(0, 15), u"ar"_s);
         TimePickerDialog *picker = openPicker(*window.navigator);
         QVERIFY(picker);
         QCOMPARE(picker->selectedTime(), QTime(0, 15));
-        picker->findChild<QSpinBox *>(u"hourField"_qs)->setValue(7);
-        if (how == u"barrier"_qs)
+        picker->findChild<QSpinBox *>(u"hourField"_s)->setValue(7);
+        if (how == u"barrier"_s)
             QTest::mouseClick(window.barrier(), Qt::LeftButton, {}, QPoint(4, 4));
         else
             button(*picker, how)->click();
@@ -149,19 +150,19 @@ private Q_SLOTS:
 
     void invalidStartOpensAtNine()
     {
-        TimePickerDialog dialog(QTime(), language(u"ar"_qs), corvantile::AppColors::primary());
+        TimePickerDialog dialog(QTime(), language(u"ar"_s), corvantile::AppColors::primary());
         QCOMPARE(dialog.selectedTime(), QTime(9, 0));
     }
 
     void screenshotsInBothLanguages()
     {
-        for (const QString &code : {u"ar"_qs, u"ckb"_qs}) {
+        for (const QString &code : {u"ar"_s, u"ckb"_s}) {
             testsupport::WindowFixture window({900, 600});
             const auto outcome = open(*window.navigator, QTime(14, 5), code);
             QVERIFY(openPicker(*window.navigator));
             QTest::qWait(350);
             window.navigator->view()->grab().save(
-                QDir(testsupport::artifactsDir()).filePath(u"time_picker_%1.png"_qs.arg(code)));
+                QDir(testsupport::artifactsDir()).filePath(u"time_picker_%1.png"_s.arg(code)));
             window.navigator->pop();
             QTRY_VERIFY(outcome->done);
         }

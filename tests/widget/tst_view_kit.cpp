@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::MyText;
 
 namespace {
@@ -68,9 +70,9 @@ private Q_SLOTS:
 
     void textWithoutColourOrAlignmentIsBodyGreyAtTheRight()
     {
-        MyText text(QStringLiteral("مرحبا"), 16);
+        MyText text(u"مرحبا"_s, 16);
         QCOMPARE(text.color(), QColor(0x64, 0x74, 0x8B));
-        QCOMPARE(text.font().family(), QStringLiteral("cairo"));
+        QCOMPARE(text.font().family(), u"cairo"_s);
         const QImage image = render(text, {400, 40});
         const QList<int> inked = columnsOf(image, QColor(0x64, 0x74, 0x8B));
         QVERIFY(!inked.isEmpty());
@@ -83,9 +85,9 @@ private Q_SLOTS:
         corvantile::MyTextStyle style;
         style.color = QColor(0xB9, 0x1C, 0x1C);
         style.decoration = corvantile::MyTextStyle::Decoration::Underline;
-        MyText underlined(QStringLiteral("رابط"), 18, style);
+        MyText underlined(u"رابط"_s, 18, style);
         style.decoration = corvantile::MyTextStyle::Decoration::None;
-        MyText plain(QStringLiteral("رابط"), 18, style);
+        MyText plain(u"رابط"_s, 18, style);
         // The underline adds a run of the text colour that the plain text does not have: a row across the word.
         const QImage withLine = render(underlined, {200, 40});
         const QImage without = render(plain, {200, 40});
@@ -124,8 +126,8 @@ private Q_SLOTS:
         style.maxLines = maxLines;
         style.overflow
             = ellipsis ? corvantile::MyTextStyle::Overflow::Ellipsis : corvantile::MyTextStyle::Overflow::Clip;
-        const QString words = QStringLiteral("نص طويل يحتاج إلى عدة أسطر عند عرض ضيق جداً في الصفحة ");
-        MyText text(shortLines ? QStringLiteral("سطر\nسطر آخر\nثالث") : words.repeated(4), 14, style);
+        const QString words = u"نص طويل يحتاج إلى عدة أسطر عند عرض ضيق جداً في الصفحة "_s;
+        MyText text(shortLines ? u"سطر\nسطر آخر\nثالث"_s : words.repeated(4), 14, style);
         text.resize(160, 200);
         const QStringList lines = text.visibleLines();
         if (expectedLines < 0)
@@ -134,7 +136,7 @@ private Q_SLOTS:
             QCOMPARE(lines.size(), expectedLines);
         QCOMPARE(lines.last().endsWith(QChar(0x2026)), ellipsis);
         if (shortLines)
-            QCOMPARE(lines.first(), QStringLiteral("سطر") + QChar(0x2026));
+            QCOMPARE(lines.first(), u"سطر"_s + QChar(0x2026));
         else
             QCOMPARE(text.heightForWidth(160) > text.heightForWidth(2000), expectedLines != 1);
     }
@@ -145,19 +147,19 @@ private Q_SLOTS:
         corvantile::CorvantileAppBarOptions options;
         options.leading = corvantile::CorvantileAppBar::leadingBack();
         auto *action = new QWidget;
-        action->setObjectName(QStringLiteral("barAction"));
+        action->setObjectName(u"barAction"_s);
         action->setFixedSize(40, 40);
         options.actions = {action};
-        corvantile::CorvantileAppBar bar(QStringLiteral("  "), options);
+        corvantile::CorvantileAppBar bar(u"  "_s, options);
         QCOMPARE(bar.sizeHint().height(), 57);
-        QVERIFY(!bar.findChild<MyText *>(QStringLiteral("appBarTitle")));
-        QVERIFY(bar.findChild<QAbstractButton *>(QStringLiteral("backButton")));
-        QVERIFY(bar.findChild<QWidget *>(QStringLiteral("barAction")));
+        QVERIFY(!bar.findChild<MyText *>(u"appBarTitle"_s));
+        QVERIFY(bar.findChild<QAbstractButton *>(u"backButton"_s));
+        QVERIFY(bar.findChild<QWidget *>(u"barAction"_s));
         const QImage image = render(bar, {800, 57});
         QCOMPARE(lowestFullRowOf(image, QColor(0xE8, 0xEE, 0xF3)), 56);
 
-        corvantile::CorvantileAppBar titled(QStringLiteral("الفروع"));
-        auto *title = titled.findChild<MyText *>(QStringLiteral("appBarTitle"));
+        corvantile::CorvantileAppBar titled(u"الفروع"_s);
+        auto *title = titled.findChild<MyText *>(u"appBarTitle"_s);
         QVERIFY(title);
         QCOMPARE(title->color(), QColor(0x0F, 0x17, 0x2A));
         QCOMPARE(title->font().weight(), QFont::DemiBold);
@@ -166,7 +168,7 @@ private Q_SLOTS:
     void backButtonPopsUnlessGivenACallback()
     {
         testsupport::WindowFixture window;
-        (void)window.navigator->push(QStringLiteral("/home"));
+        (void)window.navigator->push(u"/home"_s);
         QCOMPARE(window.navigator->pageRoutes().size(), 2);
         int pressed = 0;
         std::unique_ptr<QAbstractButton> withCallback(
@@ -183,9 +185,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("counter");
-        QTest::newRow("step 1") << 1 << QStringLiteral("1/3");
-        QTest::newRow("step 2") << 2 << QStringLiteral("2/3");
-        QTest::newRow("step 3") << 3 << QStringLiteral("3/3");
+        QTest::newRow("step 1") << 1 << u"1/3"_s;
+        QTest::newRow("step 2") << 2 << u"2/3"_s;
+        QTest::newRow("step 3") << 3 << u"3/3"_s;
     }
     void signupBarColoursTheDoneSegmentsFromTheRight()
     {
@@ -193,16 +195,15 @@ private Q_SLOTS:
         QFETCH(QString, counter);
         corvantile::SignupSetupAppBar bar(step, {}, Qt::white);
         QCOMPARE(bar.sizeHint().height(), 78);
-        QCOMPARE(bar.findChild<MyText *>(QStringLiteral("stepCounter"))->text(), counter);
-        QCOMPARE(bar.findChild<MyText *>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("اعداد الحساب"));
+        QCOMPARE(bar.findChild<MyText *>(u"stepCounter"_s)->text(), counter);
+        QCOMPARE(bar.findChild<MyText *>(u"appBarTitle"_s)->text(), u"اعداد الحساب"_s);
         const QImage image = render(bar, {900, 78});
         QList<int> segmentsRightToLeft;
         for (int i = 0; i < 3; ++i)
-            segmentsRightToLeft.append(
-                bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i))->geometry().center().x());
+            segmentsRightToLeft.append(bar.findChild<QWidget *>(u"stepSegment%1"_s.arg(i))->geometry().center().x());
         QVERIFY(segmentsRightToLeft[0] > segmentsRightToLeft[1] && segmentsRightToLeft[1] > segmentsRightToLeft[2]);
         for (int i = 0; i < 3; ++i) {
-            auto *segment = bar.findChild<QWidget *>(QStringLiteral("stepSegment%1").arg(i));
+            auto *segment = bar.findChild<QWidget *>(u"stepSegment%1"_s.arg(i));
             const QPoint centre = segment->mapTo(&bar, segment->rect().center());
             const QColor expected = i < step ? QColor(0x21, 0x85, 0xD5) : QColor(0xE8, 0xEE, 0xF3);
             QCOMPARE(image.pixelColor(centre), expected);
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QFETCH(int, thickness);
         platform::ViewEnvironment::instance().setWindowSize(window);
         corvantile::SignupSetupAppBar bar(2, {}, Qt::white);
-        QCOMPARE(bar.findChild<QWidget *>(QStringLiteral("stepSegment0"))->height(), thickness);
+        QCOMPARE(bar.findChild<QWidget *>(u"stepSegment0"_s)->height(), thickness);
         QCOMPARE(bar.sizeHint().height(), 78);
     }
 
@@ -232,13 +233,13 @@ private Q_SLOTS:
         platform::Observable<QString> value;
         corvantile::AuthInputFieldOptions options;
         options.maxLength = 8;
-        corvantile::AuthInputField field(value, QStringLiteral("رقم الهاتف"), options);
+        corvantile::AuthInputField field(value, u"رقم الهاتف"_s, options);
         field.show();
         QLineEdit *edit = field.lineEdit();
-        QTest::keyClicks(edit, QStringLiteral("123456789"));
-        QCOMPARE(edit->text(), QStringLiteral("12345678"));
-        QCOMPARE(value.peek(), QStringLiteral("12345678"));
-        QCOMPARE(edit->placeholderText(), QStringLiteral("رقم الهاتف"));
+        QTest::keyClicks(edit, u"123456789"_s);
+        QCOMPARE(edit->text(), u"12345678"_s);
+        QCOMPARE(value.peek(), u"12345678"_s);
+        QCOMPARE(edit->placeholderText(), u"رقم الهاتف"_s);
         QCOMPARE(edit->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(edit->palette().color(QPalette::PlaceholderText), QColor(0x9E, 0x9E, 0x9E));
         // Typed text sits at the right of the box, in the body colour.
@@ -251,19 +252,19 @@ private Q_SLOTS:
 
     void readOnlyFieldRunsItsTapAndTakesNoTyping()
     {
-        platform::Observable<QString> value(QStringLiteral("2026/03/07"));
+        platform::Observable<QString> value(u"2026/03/07"_s);
         int taps = 0;
         corvantile::AuthInputFieldOptions options;
         options.readOnly = true;
         options.onTap = [&taps] { ++taps; };
-        corvantile::AuthInputField field(value, QStringLiteral("التاريخ"), options);
+        corvantile::AuthInputField field(value, u"التاريخ"_s, options);
         field.show();
-        QCOMPARE(field.lineEdit()->text(), QStringLiteral("2026/03/07"));
+        QCOMPARE(field.lineEdit()->text(), u"2026/03/07"_s);
         QTest::mouseClick(field.lineEdit(), Qt::LeftButton);
         QCOMPARE(taps, 1);
-        QTest::keyClicks(field.lineEdit(), QStringLiteral("x"));
-        QCOMPARE(field.lineEdit()->text(), QStringLiteral("2026/03/07"));
-        QCOMPARE(value.peek(), QStringLiteral("2026/03/07"));
+        QTest::keyClicks(field.lineEdit(), u"x"_s);
+        QCOMPARE(field.lineEdit()->text(), u"2026/03/07"_s);
+        QCOMPARE(value.peek(), u"2026/03/07"_s);
     }
 
     void fieldFollowsItsValueAndHidesObscuredText()
@@ -271,10 +272,10 @@ private Q_SLOTS:
         platform::Observable<QString> value;
         corvantile::AuthInputFieldOptions options;
         options.obscure = true;
-        corvantile::AuthInputField field(value, QStringLiteral("كلمة المرور"), options);
+        corvantile::AuthInputField field(value, u"كلمة المرور"_s, options);
         field.show();
-        value.set(QStringLiteral("secret"));
-        QCOMPARE(field.lineEdit()->text(), QStringLiteral("secret"));
+        value.set(u"secret"_s);
+        QCOMPARE(field.lineEdit()->text(), u"secret"_s);
         QCOMPARE(field.lineEdit()->echoMode(), QLineEdit::Password);
         QCOMPARE(field.lineEdit()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field.lineEdit()),
             0x2022);

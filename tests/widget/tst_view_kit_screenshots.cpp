@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::AppDialogAction;
 using corvantile::AppDialogKind;
 
@@ -59,10 +61,10 @@ private Q_SLOTS:
         QTest::addColumn<AppDialogKind>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("actionCount");
-        QTest::newRow("info") << AppDialogKind::info << QStringLiteral("تسجيل بصمة الحضور") << 0;
-        QTest::newRow("warning") << AppDialogKind::warning << QStringLiteral("تأكيد تسجيل الخروج") << 2;
+        QTest::newRow("info") << AppDialogKind::info << u"تسجيل بصمة الحضور"_s << 0;
+        QTest::newRow("warning") << AppDialogKind::warning << u"تأكيد تسجيل الخروج"_s << 2;
         QTest::newRow("success") << AppDialogKind::success << QString() << 0;
-        QTest::newRow("danger") << AppDialogKind::danger << QStringLiteral("تعذّر الحفظ") << 2;
+        QTest::newRow("danger") << AppDialogKind::danger << u"تعذّر الحفظ"_s << 2;
     }
     void dialogKinds()
     {
@@ -72,28 +74,25 @@ private Q_SLOTS:
         testsupport::WindowFixture window;
         QList<AppDialogAction> actions;
         if (actionCount) {
-            actions.append({QStringLiteral("تأكيد"), {}, true, {}});
-            actions.append({QStringLiteral("إلغاء"), {}, false, {}});
+            actions.append({u"تأكيد"_s, {}, true, {}});
+            actions.append({u"إلغاء"_s, {}, false, {}});
         }
         auto outcome = testsupport::watch(corvantile::showAppDialog(kind,
-            QStringLiteral(
-                "تسجيل بصمة حضور الموظفين يتم عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي."),
-            title, actions));
+            u"تسجيل بصمة حضور الموظفين يتم عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي."_s, title,
+            actions));
         QWidget *card = window.navigator->topOverlayContent();
         QVERIFY(card);
         QCoreApplication::processEvents();
-        save(window.navigator->view(),
-            QStringLiteral("app_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        save(window.navigator->view(), u"app_dialog_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
 
-        auto *message = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogMessage"));
+        auto *message = card->findChild<corvantile::MyText *>(u"appDialogMessage"_s);
         const auto [messageLeft, messageRight] = inkSpan(message);
         QVERIFY(messageRight > 0);
         if (!title.isEmpty()) {
-            auto *titleText = card->findChild<corvantile::MyText *>(QStringLiteral("appDialogTitle"));
+            auto *titleText = card->findChild<corvantile::MyText *>(u"appDialogTitle"_s);
             const auto [left, right] = inkSpan(titleText);
             // Right-aligned: the ink ends at the right edge and leaves room on the left.
-            QVERIFY2(titleText->width() - right <= 4,
-                qPrintable(QStringLiteral("%1 of %2").arg(right).arg(titleText->width())));
+            QVERIFY2(titleText->width() - right <= 4, qPrintable(u"%1 of %2"_s.arg(right).arg(titleText->width())));
             QVERIFY(left > titleText->width() / 4);
             QVERIFY(message->width() - messageRight <= 4);
         } else {
@@ -107,15 +106,15 @@ private Q_SLOTS:
     void languageSheet_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::newRow("ar") << QStringLiteral("ar");
-        QTest::newRow("ckb") << QStringLiteral("ckb");
+        QTest::newRow("ar") << u"ar"_s;
+        QTest::newRow("ckb") << u"ckb"_s;
     }
     void languageSheet()
     {
         QFETCH(QString, stored);
         QTemporaryDir dir;
-        platform::KeyValueStore store(dir.filePath(QStringLiteral("box.json")));
-        store.putString(QStringLiteral("app_locale"), stored);
+        platform::KeyValueStore store(dir.filePath(u"box.json"_s));
+        store.putString(u"app_locale"_s, stored);
         testsupport::WindowFixture window;
         platform::ControllerRegistry::instance().put(
             std::make_unique<corvantile::LocaleController>(&store), platform::ControllerRegistry::Lifetime::Permanent);
@@ -123,8 +122,8 @@ private Q_SLOTS:
         QWidget *sheet = window.navigator->topOverlayContent();
         QVERIFY(sheet);
         QCoreApplication::processEvents();
-        save(window.navigator->view(), QStringLiteral("language_sheet_%1.png").arg(stored));
-        for (auto *label : sheet->findChildren<corvantile::MyText *>(QStringLiteral("languageTileLabel"))) {
+        save(window.navigator->view(), u"language_sheet_%1.png"_s.arg(stored));
+        for (auto *label : sheet->findChildren<corvantile::MyText *>(u"languageTileLabel"_s)) {
             const auto [left, right] = inkSpan(label);
             QVERIFY(label->width() - right <= 4);
             QVERIFY(left > label->width() / 2);

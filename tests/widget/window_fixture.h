@@ -18,6 +18,8 @@
 
 namespace testsupport {
 
+using namespace Qt::StringLiterals;
+
 // The family that the application and the root view take, following the interface language, as the client sets it.
 inline void followAppFont(QWidget *view)
 {
@@ -39,16 +41,16 @@ struct WindowFixture
         corvantile::loadAppFonts();
         navigator = std::make_unique<platform::Navigator>();
         followAppFont(navigator->view());
-        navigator->setRoutes({platform::Route {QStringLiteral("/home"),
+        navigator->setRoutes({platform::Route {u"/home"_s,
             [](const QVariant &) {
-                auto *page = new QLabel(QStringLiteral("الصفحة"));
-                page->setObjectName(QStringLiteral("homePage"));
+                auto *page = new QLabel(u"الصفحة"_s);
+                page->setObjectName(u"homePage"_s);
                 return page;
             },
             nullptr}});
         navigator->view()->resize(size);
         navigator->view()->show();
-        (void)navigator->push(QStringLiteral("/home"));
+        (void)navigator->push(u"/home"_s);
     }
     ~WindowFixture()
     {

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace { } // namespace
@@ -31,8 +33,8 @@ QString AccountSalaryCardController::_resolveEmployeeId(const MeProfile &profile
         if (QString fallback = _fallbackEmployeeId().trimmed(); !fallback.isEmpty())
             return fallback;
     }
-    throw ApiException(appL10n().pick(QStringLiteral("لم يُعثر على ملف الموظف لحسابك."),
-        QStringLiteral("فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە")));
+    throw ApiException(
+        appL10n().pick(u"لم يُعثر على ملف الموظف لحسابك."_s, u"فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە"_s));
 }
 
 QCoro::Task<> AccountSalaryCardController::loadDue(MeProfile profile)

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 ChangePasswordController::ChangePasswordController(QObject *parent)
@@ -24,18 +26,18 @@ QCoro::Task<> ChangePasswordController::submit()
     const QString current = currentPassword.peek();
     const QString next = newPassword.peek();
     const QString repeated = confirmPassword.peek();
-    const QString attention = QStringLiteral("تنبيه");
+    const QString attention = u"تنبيه"_s;
     // A field of blanks only counts as not filled in; otherwise the texts are checked and sent as typed.
     if (current.trimmed().isEmpty() || next.trimmed().isEmpty() || repeated.trimmed().isEmpty()) {
-        showAlert(attention, QStringLiteral("يرجى ملء جميع الحقول"));
+        showAlert(attention, u"يرجى ملء جميع الحقول"_s);
         co_return;
     }
     if (next.size() < 6) {
-        showAlert(attention, QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"));
+        showAlert(attention, u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s);
         co_return;
     }
     if (next != repeated) {
-        showAlert(attention, QStringLiteral("كلمة المرور الجديدة غير متطابقة"));
+        showAlert(attention, u"كلمة المرور الجديدة غير متطابقة"_s);
         co_return;
     }
     QPointer self(this);
@@ -44,7 +46,7 @@ QCoro::Task<> ChangePasswordController::submit()
         co_await _auth.changePassword(current, next);
         if (!self)
             co_return;
-        showAlert(QStringLiteral("تم"), QStringLiteral("تم تغيير كلمة المرور بنجاح"));
+        showAlert(u"تم"_s, u"تم تغيير كلمة المرور بنجاح"_s);
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();
         if (!self)
@@ -52,14 +54,14 @@ QCoro::Task<> ChangePasswordController::submit()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        showAlert(QStringLiteral("خطأ"), displayMessage(e));
+        showAlert(u"خطأ"_s, displayMessage(e));
     }
     isSubmitting.set(false);
 }
 
 QCoro::Task<> ChangePasswordController::requestRecovery()
 {
-    co_await openSupportRecovery(QStringLiteral("تنبيه"));
+    co_await openSupportRecovery(u"تنبيه"_s);
 }
 
 } // namespace corvantile

@@ -20,11 +20,13 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kAttention = QStringLiteral("تنبيه");
+const QString kAttention = u"تنبيه"_s;
 
 } // namespace
 
@@ -156,11 +158,11 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
         co_return;
     const QString role = current->role;
     if (!roles::isKnownRole(role)) {
-        showAlert(kAttention, QStringLiteral("تغيير صورة الملف الشخصي غير متاح لهذا الدور"));
+        showAlert(kAttention, u"تغيير صورة الملف الشخصي غير متاح لهذا الدور"_s);
         co_return;
     }
     if (roles::isEmployee(role) && current->employeeId.value_or(QString()).trimmed().isEmpty()) {
-        showAlert(kAttention, QStringLiteral("تعذر تحديد ملف الموظف المرتبط بهذا الحساب"));
+        showAlert(kAttention, u"تعذر تحديد ملف الموظف المرتبط بهذا الحساب"_s);
         co_return;
     }
     QPointer self(this);
@@ -172,7 +174,7 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
         if (!self)
             co_return;
         const QString message = displayMessage(std::current_exception());
-        showAlert(kAttention, message.isEmpty() ? QStringLiteral("تعذر اختيار الصورة") : message);
+        showAlert(kAttention, message.isEmpty() ? u"تعذر اختيار الصورة"_s : message);
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -207,7 +209,7 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
             images.evict(oldUrl);
         if (!newUrl.isEmpty() && newUrl != oldUrl)
             images.evict(newUrl);
-        showAlert(QStringLiteral("تم"), QStringLiteral("تم تحديث الصورة الشخصية"));
+        showAlert(u"تم"_s, u"تم تحديث الصورة الشخصية"_s);
     } catch (...) {
         if (!self)
             co_return;

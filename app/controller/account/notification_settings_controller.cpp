@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace corvantile {
@@ -86,10 +88,8 @@ QCoro::Task<> NotificationSettingsController::save(std::optional<bool> managerOn
             shared->applyMeProfile(std::move(saved));
         if (!self)
             co_return;
-        showAlert(l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")),
-            l10n.pick(QStringLiteral("تم حفظ إعدادات الإشعارات"),
-                QStringLiteral("ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران")),
-            2000ms);
+        showAlert(l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s),
+            l10n.pick(u"تم حفظ إعدادات الإشعارات"_s, u"ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران"_s), 2000ms);
     } catch (...) {
         if (!self)
             co_return;

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 BranchAttendanceLogController::BranchAttendanceLogController(QObject *parent)
@@ -60,7 +62,7 @@ QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadB
             row.id = proxy;
             const QString name = admin.fullName.value_or(QString()).trimmed();
             row.displayName = name.isEmpty() ? admin.email : name;
-            row.roleLabel = QStringLiteral("مدير فرع");
+            row.roleLabel = u"مدير فرع"_s;
             if (admin.createdAt)
                 row.createdAtUtc = admin.createdAt->toUTC();
             row.profileImageUrl = admin.profileImageUrl;
@@ -81,7 +83,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
     const std::optional<QString> branchId = currentBranchId();
     if (!branchId) {
         loading.set(false);
-        error.set(QStringLiteral("تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."));
+        error.set(u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
         rows.set({});
         co_return;
     }
@@ -103,7 +105,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
             co_return;
         QHash<QString, QSet<CivilDate>> present;
         for (const AttendanceListRow &record : attendance.items) {
-            if (record.attendanceType != QStringLiteral("check_in"))
+            if (record.attendanceType != u"check_in"_s)
                 continue;
             // Filed under the organisation's date of its work date, whatever the machine's zone.
             const CivilDate day = OrganizationTimezone::dateOnlyOrg(record.workDate);
@@ -119,8 +121,8 @@ QCoro::Task<> BranchAttendanceLogController::load()
         for (const EmployeeListRow &employee : employees.items) {
             BranchAttendanceLogRow row;
             row.id = employee.id;
-            row.displayName = employee.fullName.isEmpty() ? QStringLiteral("—") : employee.fullName;
-            row.roleLabel = employee.jobTitle.isEmpty() ? QStringLiteral("موظف") : employee.jobTitle;
+            row.displayName = employee.fullName.isEmpty() ? u"—"_s : employee.fullName;
+            row.roleLabel = employee.jobTitle.isEmpty() ? u"موظف"_s : employee.jobTitle;
             row.createdAtUtc = employee.createdAt;
             row.workStart = employee.effectiveWorkStartTime;
             row.profileImageUrl = employee.profileImageUrl;

@@ -13,6 +13,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One person of the branch attendance log: an active employee, or an active branch administrator under the
 // employee record that carries the administrator's attendance.
 struct BranchAttendanceLogRow
@@ -22,7 +24,7 @@ struct BranchAttendanceLogRow
     QString roleLabel;
     qint64 absentWorkdays = 0;
     std::optional<QDateTime> createdAtUtc;
-    QString workStart = QStringLiteral("09:00");
+    QString workStart = u"09:00"_s;
     std::optional<QString> profileImageUrl;
 
     friend bool operator==(const BranchAttendanceLogRow &, const BranchAttendanceLogRow &) = default;

@@ -17,30 +17,32 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
 using Kind = AttendancePresenceKind;
 
-const QString kAlertTitle = QStringLiteral("تنبيه");
+const QString kAlertTitle = u"تنبيه"_s;
 
 Kind sharedPresence(const QString &code)
 {
-    if (code == QStringLiteral("present"))
+    if (code == u"present"_s)
         return Kind::onTime;
-    if (code == QStringLiteral("late"))
+    if (code == u"late"_s)
         return Kind::late;
-    if (code == QStringLiteral("vacation"))
+    if (code == u"vacation"_s)
         return Kind::onLeave;
-    if (code == QStringLiteral("suspended"))
+    if (code == u"suspended"_s)
         return Kind::suspended;
     return Kind::absent;
 }
 
 QString shownTime(const QString &label)
 {
-    return label.trimmed().isEmpty() ? QStringLiteral("—") : label;
+    return label.trimmed().isEmpty() ? u"—"_s : label;
 }
 
 AttendanceSummaryEmployee commonRow(const DailyAttendanceBoardEmployee &employee)
@@ -105,7 +107,7 @@ AttendancePresenceKind DailyAttendanceSummaryController::arrivalPresenceFromApi(
 AttendancePresenceKind DailyAttendanceSummaryController::departurePresenceFromApi(const QString &code)
 {
     const QString trimmed = code.trimmed();
-    return trimmed == QStringLiteral("delegate_present") ? Kind::delegatePresent : sharedPresence(trimmed);
+    return trimmed == u"delegate_present"_s ? Kind::delegatePresent : sharedPresence(trimmed);
 }
 
 AttendanceSummaryEmployee DailyAttendanceSummaryController::arrivalRow(const DailyAttendanceBoardEmployee &employee)
@@ -231,7 +233,7 @@ double DailyAttendanceSummaryController::completionRate() const
 std::optional<QString> DailyAttendanceSummaryController::_resolveBranchId()
 {
     if (const platform::Navigator *navigator = platform::Navigator::current()) {
-        const QString fromRoute = navigator->currentArgument().toMap().value(QStringLiteral("branch_id")).toString();
+        const QString fromRoute = navigator->currentArgument().toMap().value(u"branch_id"_s).toString();
         if (!fromRoute.trimmed().isEmpty())
             return fromRoute.trimmed();
     }
@@ -275,7 +277,7 @@ QCoro::Task<> DailyAttendanceSummaryController::_loadOnce(bool silent)
     }
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
-        showAlert(kAlertTitle, QStringLiteral("لم يُحدد الفرع."));
+        showAlert(kAlertTitle, u"لم يُحدد الفرع."_s);
     } else {
         try {
             const BranchDailyAttendanceBoardResult board = co_await _branches.fetchDailyAttendanceBoard(*branchId);
@@ -320,7 +322,7 @@ QCoro::Task<> DailyAttendanceSummaryController::addManagerAttendance(AttendanceS
 {
     QPointer self(this);
     busyEmployeeId.set(row.employeeId);
-    const QString type = isDepartureTab() ? QStringLiteral("check_out") : QStringLiteral("check_in");
+    const QString type = isDepartureTab() ? u"check_out"_s : u"check_in"_s;
     try {
         co_await _actions.addRecord(type, row.employeeId, row.name, timeHhmm, workDate.peek());
         if (self)
@@ -337,7 +339,7 @@ QCoro::Task<> DailyAttendanceSummaryController::cancelManagerAttendance(Attendan
 {
     QPointer self(this);
     busyEmployeeId.set(row.employeeId);
-    const QString type = isDepartureTab() ? QStringLiteral("check_out") : QStringLiteral("check_in");
+    const QString type = isDepartureTab() ? u"check_out"_s : u"check_in"_s;
     try {
         co_await _actions.cancelRecord(type, row.employeeId, row.name, workDate.peek());
         if (self)

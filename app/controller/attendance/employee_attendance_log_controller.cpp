@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -71,7 +73,7 @@ void EmployeeAttendanceLogController::start()
 
 QString EmployeeAttendanceLogController::workStartHhmm() const
 {
-    return _subject.effectiveWorkStartTime.value_or(QStringLiteral("09:00"));
+    return _subject.effectiveWorkStartTime.value_or(u"09:00"_s);
 }
 
 QList<AttendanceLogDay> EmployeeAttendanceLogController::filteredDays() const
@@ -103,7 +105,7 @@ std::optional<ManagerDayAttendanceContext> EmployeeAttendanceLogController::mana
         return std::nullopt;
     return managerDayContextFromLogDay(day.row.checkInText, day.row.checkOutText, _subject.name, day.hasCheckIn,
         day.hasCheckOut, _delegate, day.row.date > OrganizationTimezone::orgTodayDateOnly(),
-        day.row.statusText == QStringLiteral("إجازة"), day.row.date.toIsoDate(), _workEnd, workStartHhmm());
+        day.row.statusText == u"إجازة"_s, day.row.date.toIsoDate(), _workEnd, workStartHhmm());
 }
 
 void EmployeeAttendanceLogController::_clearDerived()
@@ -116,7 +118,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
     QPointer self(this);
     if (_subject.employeeId.isEmpty()) {
         loading.set(false);
-        error.set(QStringLiteral("معرّف الموظف غير متوفر."));
+        error.set(u"معرّف الموظف غير متوفر."_s);
         co_return;
     }
     loading.set(true);
@@ -129,7 +131,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
         QCoro::Task<OrganizationWorkTimes> workTimes = workTimesOrDefaults();
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
         const QString trimmedEnd = employee.effectiveWorkEndTime.trimmed();
-        const QString workEndText = trimmedEnd.isEmpty() ? QStringLiteral("17:00") : trimmedEnd;
+        const QString workEndText = trimmedEnd.isEmpty() ? u"17:00"_s : trimmedEnd;
         const QString from = attendanceLogMonthFrom(shownYear, shownMonth);
         const QString to = attendanceLogMonthTo(shownYear, shownMonth, workStart, workEndText);
         AttendanceFilter range;
@@ -228,7 +230,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerAdd(QString workDate, QStr
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(QStringLiteral("تنبيه"), displayMessage(failure));
+            showAlert(u"تنبيه"_s, displayMessage(failure));
     }
     if (self)
         busyKey.set(std::nullopt);
@@ -244,7 +246,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerCancel(QString workDate, Q
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(QStringLiteral("تنبيه"), displayMessage(failure));
+            showAlert(u"تنبيه"_s, displayMessage(failure));
     }
     if (self)
         busyKey.set(std::nullopt);

@@ -15,6 +15,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Who the month log is of, as its opener passes it.
 struct EmployeeAttendanceLogSubject
 {
@@ -80,7 +82,7 @@ private:
     EmployeeAttendanceLogSubject _subject;
     ManagerAttendanceActionsHelper _actions;
     AttendanceLogMonth _month;
-    QString _workEnd = QStringLiteral("17:00");
+    QString _workEnd = u"17:00"_s;
     bool _delegate = false;
 };
 

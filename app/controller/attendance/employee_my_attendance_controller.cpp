@@ -14,6 +14,8 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 EmployeeMyAttendanceController::EmployeeMyAttendanceController(QObject *parent)
@@ -169,10 +171,7 @@ CivilDate EmployeeMyAttendanceController::weekEndSaturday(const CivilDate &date)
 
 QString EmployeeMyAttendanceController::ymdApi(const CivilDate &date)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year)
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
+    return u"%1-%2-%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
 bool EmployeeMyAttendanceController::hasMoreAfter(const AttendanceListResult &answer)

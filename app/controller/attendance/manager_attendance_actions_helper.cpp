@@ -3,6 +3,8 @@
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -13,7 +15,7 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
-    snackbar.title = QStringLiteral("تم بنجاح");
+    snackbar.title = u"تم بنجاح"_s;
     snackbar.message = message;
     snackbar.background = QColor(0xEA, 0xFB, 0xF2);
     snackbar.textColor = QColor(0x16, 0x65, 0x34);
@@ -30,14 +32,14 @@ QCoro::Task<> ManagerAttendanceActionsHelper::addRecord(
     QString attendanceType, QString employeeId, QString employeeName, QString timeHhmm, QString workDate) const
 {
     co_await _service.managerManualCreateAttendance(attendanceType, employeeId, timeHhmm, workDate.trimmed());
-    showSuccess(QStringLiteral("تمت إضافة السجل لـ ") + employeeName);
+    showSuccess(u"تمت إضافة السجل لـ "_s + employeeName);
 }
 
 QCoro::Task<> ManagerAttendanceActionsHelper::cancelRecord(
     QString attendanceType, QString employeeId, QString employeeName, QString workDate) const
 {
     co_await _service.managerManualDeleteAttendance(attendanceType, employeeId, workDate.trimmed());
-    showSuccess(QStringLiteral("تم إلغاء السجل لـ ") + employeeName);
+    showSuccess(u"تم إلغاء السجل لـ "_s + employeeName);
 }
 
 } // namespace corvantile

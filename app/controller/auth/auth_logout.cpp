@@ -14,15 +14,16 @@
 
 #include <qcoro/qcorotimer.h>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QCoro::Task<bool> AuthLogout::confirm()
 {
     const AppLocalizations &l10n = viewL10n();
-    co_return co_await Prompts::current().confirmSignOut(l10n.pick(QStringLiteral("هل تريد تسجيل الخروج من الحساب؟"),
-                                                             QStringLiteral("دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟")),
-        l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
-        l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")));
+    co_return co_await Prompts::current().confirmSignOut(
+        l10n.pick(u"هل تريد تسجيل الخروج من الحساب؟"_s, u"دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"_s),
+        l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s));
 }
 
 QCoro::Task<> AuthLogout::signOut()

@@ -10,6 +10,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 class BranchesApiService;
 
 // Where a signed-in user starts: the home of the role, and for managers the branch to work in.
@@ -18,10 +20,10 @@ class AuthPostLogin final
 public:
     AuthPostLogin() = delete;
 
-    static inline const QString kHasSeenOnboardingKey = QStringLiteral("hasSeenOnboarding");
-    static inline const QString kLastBranchIdKey = QStringLiteral("last_branch_id");
+    static inline const QString kHasSeenOnboardingKey = u"hasSeenOnboarding"_s;
+    static inline const QString kLastBranchIdKey = u"last_branch_id"_s;
     // The user id of the session under which the branch cache was kept; a cache of another user is not used.
-    static inline const QString kBranchCacheOwnerKey = QStringLiteral("branches_data_owner_id");
+    static inline const QString kBranchCacheOwnerKey = u"branches_data_owner_id"_s;
 
     // Replaces the whole stack with the home of the role; completes once the navigation has started.
     static QCoro::Task<> navigateToHomeForRole(QString role);

@@ -17,6 +17,8 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -64,16 +66,15 @@ QString LoginController::emailHint() const
 {
     const AppLocalizations &l10n = appL10n();
     return isOrganizationAccount.peek()
-        ? l10n.pick(QStringLiteral("ادخل البريد الالكتروني للمؤسسة"), QStringLiteral("ئیمەیڵی دامەزراوە داخل بکە"))
-        : l10n.pick(QStringLiteral("ادخل معرف الموظف (مثل EMP123)"),
-            QStringLiteral("ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"));
+        ? l10n.pick(u"ادخل البريد الالكتروني للمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s)
+        : l10n.pick(u"ادخل معرف الموظف (مثل EMP123)"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s);
 }
 
 QString LoginController::normalizeEmailTypo(const QString &text)
 {
     QString email = text.trimmed();
-    while (email.contains(QStringLiteral("@.")))
-        email.replace(QStringLiteral("@."), QStringLiteral("@"));
+    while (email.contains(u"@."_s))
+        email.replace(u"@."_s, u"@"_s);
     return email;
 }
 
@@ -82,28 +83,27 @@ QString LoginController::sanitizeLoginError(const QString &text)
     const AppLocalizations &l10n = appL10n();
     QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return l10n.pick(QStringLiteral("تعذر الاتصال بالخادم. حاول مرة أخرى."),
-            QStringLiteral("ناتوانرێت پەیوەندی بە سێرڤەرەوە بکرێت. دووبارە هەوڵ بدە."));
+        return l10n.pick(
+            u"تعذر الاتصال بالخادم. حاول مرة أخرى."_s, u"ناتوانرێت پەیوەندی بە سێرڤەرەوە بکرێت. دووبارە هەوڵ بدە."_s);
     if (!looksEnglishy(trimmed))
         return trimmed;
     const QString lower = trimmed.toLower();
     if (containsAny(lower, {"timeout", "timed out"}))
-        return l10n.pick(QStringLiteral("انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."),
-            QStringLiteral("کاتی پەیوەندی بە سێرڤەر کۆتایی هات. دڵنیابە لە کارکردنی سێرڤەر یان پەیوەندی ئینتەرنێت."));
+        return l10n.pick(u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_s,
+            u"کاتی پەیوەندی بە سێرڤەر کۆتایی هات. دڵنیابە لە کارکردنی سێرڤەر یان پەیوەندی ئینتەرنێت."_s);
     if (containsAny(lower, {"socket", "connection", "failed host", "network", "dns"}))
-        return l10n.pick(QStringLiteral("تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."),
-            QStringLiteral("ناتوانرێت پەیوەندی بکرێت. دڵنیابە لە ئینتەرنێت و ناونیشانی سێرڤەر."));
+        return l10n.pick(u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_s,
+            u"ناتوانرێت پەیوەندی بکرێت. دڵنیابە لە ئینتەرنێت و ناونیشانی سێرڤەر."_s);
     if (containsAny(lower, {"unauthorized", "401"}))
-        return l10n.pick(
-            QStringLiteral("بيانات الدخول غير صحيحة."), QStringLiteral("زانیارییەکانی چوونەژوورەوە هەڵەیە."));
-    return l10n.pick(QStringLiteral("تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."),
-        QStringLiteral("چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."));
+        return l10n.pick(u"بيانات الدخول غير صحيحة."_s, u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_s);
+    return l10n.pick(u"تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."_s,
+        u"چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."_s);
 }
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
     co_await Prompts::current().showFeedback(
-        Prompts::Feedback::notice, appL10n().pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە")), message);
+        Prompts::Feedback::notice, appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
@@ -113,17 +113,16 @@ QCoro::Task<> LoginController::onLogin()
     const AppLocalizations &l10n = appL10n();
     // The password goes as typed: blanks are part of it.
     if (password.peek().isEmpty()) {
-        co_await _showMissingInput(
-            l10n.pick(QStringLiteral("يرجى إدخال كلمة المرور."), QStringLiteral("تکایە وشەی نهێنی داخل بکە.")));
+        co_await _showMissingInput(l10n.pick(u"يرجى إدخال كلمة المرور."_s, u"تکایە وشەی نهێنی داخل بکە."_s));
         co_return;
     }
     const bool organization = isOrganizationAccount.peek();
     const QString id = organization ? normalizeEmailTypo(identifier.peek()) : identifier.peek().trimmed();
     if (id.isEmpty()) {
-        co_await _showMissingInput(organization ? l10n.pick(QStringLiteral("يرجى إدخال البريد الإلكتروني للمؤسسة."),
-                                       QStringLiteral("تکایە ئیمەیڵی دامەزراوە داخل بکە."))
-                                                : l10n.pick(QStringLiteral("يرجى إدخال معرف الموظف (مثل EMP123)."),
-                                                    QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123).")));
+        co_await _showMissingInput(organization
+                ? l10n.pick(u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s, u"تکایە ئیمەیڵی دامەزراوە داخل بکە."_s)
+                : l10n.pick(
+                    u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s));
         co_return;
     }
 
@@ -151,19 +150,16 @@ QCoro::Task<> LoginController::onLogin()
 
     const QString reason = sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
     const QString hint = isOrganizationAccount.peek()
-        ? l10n.pick(
-            QStringLiteral("تحقق من البريد الإلكتروني وكلمة المرور."), QStringLiteral("ئیمەیڵ و وشەی نهێنی بپشکنە."))
-        : l10n.pick(QStringLiteral("تحقق من معرف الموظف وكلمة المرور."),
-            QStringLiteral("ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."));
+        ? l10n.pick(u"تحقق من البريد الإلكتروني وكلمة المرور."_s, u"ئیمەیڵ و وشەی نهێنی بپشکنە."_s)
+        : l10n.pick(u"تحقق من معرف الموظف وكلمة المرور."_s, u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."_s);
     try {
         co_await Prompts::current().showFeedback(Prompts::Feedback::failure,
-            l10n.pick(QStringLiteral("لم ينجح تسجيل الدخول"), QStringLiteral("چوونەژوورەوە سەرنەکەوت")),
-            hint + QStringLiteral("\n\n") + reason);
+            l10n.pick(u"لم ينجح تسجيل الدخول"_s, u"چوونەژوورەوە سەرنەکەوت"_s), hint + u"\n\n"_s + reason);
     } catch (...) {
         // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.
         if (self)
             isLoading.set(false);
-        showAlert(hint + QStringLiteral("\n\n") + reason);
+        showAlert(hint + u"\n\n"_s + reason);
         co_return;
     }
     if (self)

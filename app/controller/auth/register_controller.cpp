@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -79,9 +81,9 @@ const QRegularExpression &RegisterController::emailPattern()
     // Local part: dot-separated runs without blanks, @, quotes and < > ( ) [ ] \ . , ; :, or a quoted string.
     // Domain: a bracketed IPv4 literal, or labels of letters, digits and hyphens ending in two letters or more.
     static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral(R"((?:[^\s@"<>()\[\]\\.,;:]+(?:\.[^\s@"<>()\[\]\\.,;:]+)*)"
-                                                           R"(|"[^"]+")@(?:\[[0-9]{1,3}(?:\.[0-9]{1,3}){3}\])"
-                                                           R"(|(?:[A-Za-z0-9-]+\.)+[A-Za-z]{2,}))")));
+        QRegularExpression::anchoredPattern(uR"((?:[^\s@"<>()\[\]\\.,;:]+(?:\.[^\s@"<>()\[\]\\.,;:]+)*)"
+                                            uR"(|"[^"]+")@(?:\[[0-9]{1,3}(?:\.[0-9]{1,3}){3}\])"
+                                            uR"(|(?:[A-Za-z0-9-]+\.)+[A-Za-z]{2,}))"_s));
     return pattern;
 }
 
@@ -94,7 +96,7 @@ bool RegisterController::isValidEmail(const QString &text)
 QString RegisterController::_formatMmSs(int seconds)
 {
     const int whole = qMax(0, seconds);
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return u"%1:%2"_s.arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 double RegisterController::clampRadius(double radius)
@@ -109,13 +111,13 @@ double RegisterController::roundedSliderRadius(double value)
 
 QString RegisterController::step1PrimaryButtonLabel() const
 {
-    return appL10n().pick(QStringLiteral("متابعة"), QStringLiteral("بەردەوامبوون"));
+    return appL10n().pick(u"متابعة"_s, u"بەردەوامبوون"_s);
 }
 
 QString RegisterController::displayEmail() const
 {
     const QString email = _fields->officialEmail.peek().trimmed();
-    return email.isEmpty() ? QStringLiteral("—") : email;
+    return email.isEmpty() ? u"—"_s : email;
 }
 
 QString RegisterController::resolvedBusinessActivityForSignup() const
@@ -198,23 +200,20 @@ bool RegisterController::validateStep1()
 {
     const AppLocalizations &l10n = appL10n();
     if (!isValidEmail(_fields->officialEmail.peek())) {
-        _snack(l10n.pick(
-            QStringLiteral("يرجى إدخال بريد إلكتروني صحيح"), QStringLiteral("تکایە ئیمەیڵێکی دروست داخل بکە")));
+        _snack(l10n.pick(u"يرجى إدخال بريد إلكتروني صحيح"_s, u"تکایە ئیمەیڵێکی دروست داخل بکە"_s));
         return false;
     }
     // The password counts as typed, blanks included.
     if (_fields->password.peek().size() < kMinPasswordLength) {
-        _snack(l10n.pick(QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل"),
-            QStringLiteral("وشەی نهێنی دەبێت کەمترین 6 پیت بێت")));
+        _snack(l10n.pick(u"كلمة المرور يجب أن تكون 6 أحرف على الأقل"_s, u"وشەی نهێنی دەبێت کەمترین 6 پیت بێت"_s));
         return false;
     }
     if (_fields->confirmPassword.peek() != _fields->password.peek()) {
-        _snack(l10n.pick(QStringLiteral("كلمة المرور وتأكيدها غير متطابقتين"),
-            QStringLiteral("وشەی نهێنی و پشتڕاستکردنەوەکەی هاوشێوە نین")));
+        _snack(l10n.pick(u"كلمة المرور وتأكيدها غير متطابقتين"_s, u"وشەی نهێنی و پشتڕاستکردنەوەکەی هاوشێوە نین"_s));
         return false;
     }
     if (emailAvailable.peek() == false) {
-        _snack(l10n.pick(QStringLiteral("البريد الإلكتروني مستخدم مسبقاً"), QStringLiteral("ئیمەیڵ پێشتر بەکارهاتووە")));
+        _snack(l10n.pick(u"البريد الإلكتروني مستخدم مسبقاً"_s, u"ئیمەیڵ پێشتر بەکارهاتووە"_s));
         return false;
     }
     return true;
@@ -225,8 +224,7 @@ QCoro::Task<> RegisterController::submitStep1VerifyEmail()
     if (_step1Running || !validateStep1())
         co_return;
     const AppLocalizations &l10n = appL10n();
-    const QString taken
-        = l10n.pick(QStringLiteral("البريد الإلكتروني مستخدم مسبقاً"), QStringLiteral("ئیمەیڵ پێشتر بەکارهاتووە"));
+    const QString taken = l10n.pick(u"البريد الإلكتروني مستخدم مسبقاً"_s, u"ئیمەیڵ پێشتر بەکارهاتووە"_s);
     const QString email = _fields->officialEmail.peek().trimmed();
     QPointer self(this);
     _step1Running = true;
@@ -258,8 +256,7 @@ QCoro::Task<> RegisterController::verifyOtpAndContinue()
 {
     const QString code = _fields->otp.peek().trimmed();
     if (code.size() < kMinCodeLength) {
-        _snack(appL10n().pick(
-            QStringLiteral("يرجى إدخال رمز التحقق"), QStringLiteral("تکایە کۆدی پشتڕاستکردنەوە داخل بکە")));
+        _snack(appL10n().pick(u"يرجى إدخال رمز التحقق"_s, u"تکایە کۆدی پشتڕاستکردنەوە داخل بکە"_s));
         co_return;
     }
     QPointer self(this);
@@ -300,8 +297,8 @@ QCoro::Task<> RegisterController::resendOtp()
         co_return;
     }
     startResendCooldown();
-    showAlert(l10n.pick(QStringLiteral("تم"), QStringLiteral("تەواو")),
-        l10n.pick(QStringLiteral("تم طلب إعادة إرسال الرمز"), QStringLiteral("داواکاری ناردنەوەی کۆد نێردرا")));
+    showAlert(
+        l10n.pick(u"تم"_s, u"تەواو"_s), l10n.pick(u"تم طلب إعادة إرسال الرمز"_s, u"داواکاری ناردنەوەی کۆد نێردرا"_s));
 }
 
 void RegisterController::startResendCooldown()
@@ -332,7 +329,7 @@ bool RegisterController::validateManagerInfo()
 {
     const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->managerFullName.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى إدخال الاسم الكامل"), QStringLiteral("تکایە ناوی تەواو داخل بکە")));
+        _snack(l10n.pick(u"يرجى إدخال الاسم الكامل"_s, u"تکایە ناوی تەواو داخل بکە"_s));
         return false;
     }
     if (const auto phoneProblem = validatePhoneRequired(_fields->managerPhone.peek().trimmed())) {
@@ -340,7 +337,7 @@ bool RegisterController::validateManagerInfo()
         return false;
     }
     if (tooShort(_fields->managerJobTitle.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى إدخال المسمى الوظيفي"), QStringLiteral("تکایە پلەی کار داخل بکە")));
+        _snack(l10n.pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە پلەی کار داخل بکە"_s));
         return false;
     }
     return true;
@@ -356,17 +353,16 @@ bool RegisterController::validateCompanyInfo()
 {
     const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->companyName.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى إدخال اسم الشركة"), QStringLiteral("تکایە ناوی کۆمپانیا داخل بکە")));
+        _snack(l10n.pick(u"يرجى إدخال اسم الشركة"_s, u"تکایە ناوی کۆمپانیا داخل بکە"_s));
         return false;
     }
     const QString key = selectedBusinessActivity.peek().value_or(QString());
     if (key.isEmpty()) {
-        _snack(
-            l10n.pick(QStringLiteral("يرجى اختيار نوع النشاط التجاري"), QStringLiteral("تکایە جۆری چالاکی هەڵبژێرە")));
+        _snack(l10n.pick(u"يرجى اختيار نوع النشاط التجاري"_s, u"تکایە جۆری چالاکی هەڵبژێرە"_s));
         return false;
     }
     if (key == kOtherActivity && tooShort(_fields->otherBusinessActivity.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى كتابة نوع النشاط التجاري"), QStringLiteral("تکایە جۆری چالاکی بنووسە")));
+        _snack(l10n.pick(u"يرجى كتابة نوع النشاط التجاري"_s, u"تکایە جۆری چالاکی بنووسە"_s));
         return false;
     }
     return true;
@@ -382,12 +378,11 @@ bool RegisterController::validateBranchStep()
 {
     const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->branchName.peek())) {
-        _snack(l10n.pick(QStringLiteral("يرجى إدخال اسم الفرع"), QStringLiteral("تکایە ناوی لق داخل بکە")));
+        _snack(l10n.pick(u"يرجى إدخال اسم الفرع"_s, u"تکایە ناوی لق داخل بکە"_s));
         return false;
     }
     if (!branchLatitude.peek() || !branchLongitude.peek()) {
-        _snack(l10n.pick(QStringLiteral("يرجى تحديد موقع الفرع على الخريطة"),
-            QStringLiteral("تکایە شوێنی لق لەسەر نەخشە دیاری بکە")));
+        _snack(l10n.pick(u"يرجى تحديد موقع الفرع على الخريطة"_s, u"تکایە شوێنی لق لەسەر نەخشە دیاری بکە"_s));
         return false;
     }
     return true;
@@ -410,15 +405,15 @@ void RegisterController::applyMapPickerResult(const QVariant &result)
     if (result.typeId() != QMetaType::QVariantMap)
         return;
     const QVariantMap map = result.toMap();
-    const auto latitude = numberOf(map, QStringLiteral("latitude"));
-    const auto longitude = numberOf(map, QStringLiteral("longitude"));
+    const auto latitude = numberOf(map, u"latitude"_s);
+    const auto longitude = numberOf(map, u"longitude"_s);
     if (latitude && longitude && std::isfinite(*latitude) && std::isfinite(*longitude)) {
         branchLatitude.set(latitude);
         branchLongitude.set(longitude);
     }
-    if (const auto radius = numberOf(map, QStringLiteral("radius")); radius && std::isfinite(*radius))
+    if (const auto radius = numberOf(map, u"radius"_s); radius && std::isfinite(*radius))
         branchRadiusMeters.set(clampRadius(*radius));
-    const QVariant address = map.value(QStringLiteral("address"));
+    const QVariant address = map.value(u"address"_s);
     if (address.typeId() == QMetaType::QString && !address.toString().isEmpty())
         branchAddress.set(address.toString());
 }

@@ -18,6 +18,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 class SignupCodeChecker;
 
 // The organisation sign-up wizard, shared by its pages: every value they collect, the check of each step, the live
@@ -33,10 +35,10 @@ public:
     static constexpr double kDefaultRadiusMeters = 100;
     static constexpr double kMinRadiusMeters = 5;
     static constexpr double kMaxRadiusMeters = 500;
-    static inline const QString kOtherActivity = QStringLiteral("أخرى");
-    static inline const QString kCompanyNameKey = QStringLiteral("company_name");
-    static inline const QString kBranchesTutorialDoneKey = QStringLiteral("branches_tutorial_done");
-    static inline const QString kBranchesDataKey = QStringLiteral("branches_data");
+    static inline const QString kOtherActivity = u"أخرى"_s;
+    static inline const QString kCompanyNameKey = u"company_name"_s;
+    static inline const QString kBranchesTutorialDoneKey = u"branches_tutorial_done"_s;
+    static inline const QString kBranchesDataKey = u"branches_data"_s;
 
     explicit RegisterController(QObject *parent = nullptr);
     ~RegisterController() override;

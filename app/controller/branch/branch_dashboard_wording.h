@@ -5,6 +5,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 class AppLocalizations;
 
 // The worded lines of the branch dashboard: open tasks, who is late, salaries due.
@@ -14,8 +16,8 @@ public:
     BranchDashboardWording() = delete;
 
     // "..." until the first load.
-    static inline const QString kNotLoaded = QStringLiteral("...");
-    static inline const QString kFailed = QStringLiteral("—");
+    static inline const QString kNotLoaded = u"..."_s;
+    static inline const QString kFailed = u"—"_s;
 
     [[nodiscard]] static QString tasksLine(const AppLocalizations &l10n, qint64 openToday, qint64 openAll);
     // Blank names are left out, the rest sorted by character codes.

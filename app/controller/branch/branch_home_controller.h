@@ -33,6 +33,8 @@ class Worker;
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The branch workspace: while open it is the one holder of the current branch. It keeps the dashboard figures
 // fresh with a live poll, switches branches and holds the badges and the signed-in manager's own profiles.
 class BranchHomeController final : public platform::Controller
@@ -43,8 +45,8 @@ class BranchHomeController final : public platform::Controller
 public:
     static constexpr std::chrono::milliseconds kLivePollInterval {3000};
     static constexpr int kTabCount = 5;
-    static inline const QString kLastBranchIdKey = QStringLiteral("last_branch_id");
-    static inline const QString kSelfAttendanceCacheKey = QStringLiteral("branch_admin_attendance_profile_cache_v1");
+    static inline const QString kLastBranchIdKey = u"last_branch_id"_s;
+    static inline const QString kSelfAttendanceCacheKey = u"branch_admin_attendance_profile_cache_v1"_s;
 
     explicit BranchHomeController(BranchItem branch, QObject *parent = nullptr);
     ~BranchHomeController() override;

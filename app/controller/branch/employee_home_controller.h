@@ -28,6 +28,8 @@ class Worker;
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 struct CivilDate;
 
 enum class EmployeeTodayAttendanceUi { awaitingCheckIn, awaitingCheckOut, completedToday, delegateOnDuty };
@@ -56,13 +58,13 @@ public:
     platform::Observable<bool> tasksLoaded {false};
     platform::Observable<bool> notificationsLoaded {false};
     platform::Observable<bool> attendanceCardReady {false};
-    platform::Observable<QString> employeeName {QStringLiteral("—")};
+    platform::Observable<QString> employeeName {u"—"_s};
     platform::Observable<QString> greeting;
     platform::Observable<int> openTasksCount {0};
     platform::Observable<int> unreadNotificationsCount {0};
     platform::Observable<bool> nextIsCheckIn {true};
     platform::Observable<EmployeeTodayAttendanceUi> todayAttendanceUi {EmployeeTodayAttendanceUi::awaitingCheckIn};
-    platform::Observable<QString> workedDurationLabel {QStringLiteral("—")};
+    platform::Observable<QString> workedDurationLabel {u"—"_s};
     platform::Observable<bool> submittingAttendance {false};
     platform::Observable<bool> faceRegistered {false};
     platform::Observable<bool> isDelegate {false};
@@ -70,8 +72,8 @@ public:
     platform::Observable<bool> delegateRequiresVisitSite {false};
     platform::Observable<QString> delegateVisitTaskId;
     platform::Observable<EmployeeWorkSitePresence> workSitePresence {EmployeeWorkSitePresence::idle};
-    platform::Observable<QString> workStartTime {QStringLiteral("09:00")};
-    platform::Observable<QString> workEndTime {QStringLiteral("17:00")};
+    platform::Observable<QString> workStartTime {u"09:00"_s};
+    platform::Observable<QString> workEndTime {u"17:00"_s};
     platform::Observable<bool> checkoutDue {false};
     platform::Observable<QString> checkoutRemainingLabel;
     platform::Observable<std::optional<InstantFingerprintAssignmentRow>> pendingInstantFingerprint;

@@ -16,6 +16,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The log of the branch administrators' actions by day, week or month, narrowed to one administrator by e-mail.
 // Loads are numbered: only the one started last writes, and nothing writes after the controller is gone.
 class BranchAdminActionsLogController final : public platform::Controller
@@ -24,7 +26,7 @@ class BranchAdminActionsLogController final : public platform::Controller
     Q_DISABLE_COPY_MOVE(BranchAdminActionsLogController)
 
 public:
-    static inline const QString kToday = QStringLiteral("today");
+    static inline const QString kToday = u"today"_s;
 
     explicit BranchAdminActionsLogController(QObject *parent = nullptr);
     ~BranchAdminActionsLogController() override;

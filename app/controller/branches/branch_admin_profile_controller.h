@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One branch administrator's profile: his record, the attendance switch and the proxy employee that carries his
 // attendance and pay. Owned by its page; answers that arrive after it is gone are dropped.
 class BranchAdminProfileController final : public platform::Controller
@@ -31,8 +33,8 @@ public:
     platform::Observable<bool> attendanceEnabled {false};
     platform::Observable<bool> faceRegistered {false};
     platform::Observable<std::optional<QString>> proxyEmployeeId;
-    platform::Observable<QString> workStart {QStringLiteral("09:00")};
-    platform::Observable<QString> workEnd {QStringLiteral("17:00")};
+    platform::Observable<QString> workStart {u"09:00"_s};
+    platform::Observable<QString> workEnd {u"17:00"_s};
 
     // The full name trimmed, or the e-mail when it is blank.
     [[nodiscard]] static QString displayName(const BranchAdminUser &admin);

@@ -17,6 +17,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Where the list's first card and its edit button are drawn, for the tutorial; the page that shows the list
 // answers. Nothing is measured once the owner is gone.
 struct BranchesTutorialTargets
@@ -37,7 +39,7 @@ class BranchesController final : public platform::Controller
     Q_DISABLE_COPY_MOVE(BranchesController)
 
 public:
-    static inline const QString kTutorialDoneKey = QStringLiteral("branches_tutorial_done");
+    static inline const QString kTutorialDoneKey = u"branches_tutorial_done"_s;
     static constexpr int kTutorialLastStep = 2;
 
     explicit BranchesController(QObject *parent = nullptr);

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -37,13 +39,12 @@ QString pick(const QString &arabic, const QString &kurdish)
 
 QString unavailableNumberMessage()
 {
-    return pick(QStringLiteral("غير متاح (مستخدم مسبقاً)"), QStringLiteral("بەردەست نییە (پێشتر بەکارهاتووە)"));
+    return pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s);
 }
 
 QList<platform::FileFilter> imageFilters()
 {
-    return {{pick(QStringLiteral("صور"), QStringLiteral("وێنەکان")),
-        {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp")}}};
+    return {{pick(u"صور"_s, u"وێنەکان"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
 }
 
 BranchHomeController *branchHome()
@@ -211,7 +212,7 @@ QCoro::Task<> AddEmployeeController::_loadEmployeeCopyTemplate()
 void AddEmployeeController::_applyLoadedTerms(const EmployeeDetail &employee)
 {
     salaryField.set(formatSalaryDisplay(employee.salary));
-    isMonthlySalary.set(employee.salaryType == QStringLiteral("monthly"));
+    isMonthlySalary.set(employee.salaryType == u"monthly"_s);
     firstPaymentField.set(isMonthlySalary.peek() ? formatFirstPaymentField(employee.firstSalaryPayoutAt) : QString());
     isDelegate.set(employee.isDelegate);
     fullDayAbsenceDeduction.set(employee.fullDayAbsenceDeductionEnabled);
@@ -265,7 +266,7 @@ void AddEmployeeController::_applyLoadedAutoInstantFingerprint(const EmployeeDet
     _setAutoIfpWeekdayToggles(days.isEmpty() ? kSundayToThursday : days);
     autoIfpDurationField.set(employee.autoInstantFingerprintDurationMinutes
             ? QString::number(*employee.autoInstantFingerprintDurationMinutes)
-            : QStringLiteral("5"));
+            : u"5"_s);
     autoIfpDeductionField.set(employee.autoInstantFingerprintFixedDeduction
             ? formatSalaryDisplay(*employee.autoInstantFingerprintFixedDeduction)
             : QString());
@@ -323,7 +324,7 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     if (employeeNumberField.peek().trimmed() == number) {
         employeeNumberAvailable.set(available);
         employeeNumberMessage.set(!available ? QString()
-                : *available                 ? pick(QStringLiteral("متاح"), QStringLiteral("بەردەستە"))
+                : *available                 ? pick(u"متاح"_s, u"بەردەستە"_s)
                                              : unavailableNumberMessage());
     }
     isCheckingEmployeeNumber.set(false);
@@ -332,10 +333,10 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
 QString AddEmployeeController::pageTitle() const
 {
     if (isEditing())
-        return pick(QStringLiteral("تعديل بيانات الموظف"), QStringLiteral("دەستکاری زانیارییەکانی فەرمانبەر"));
+        return pick(u"تعديل بيانات الموظف"_s, u"دەستکاری زانیارییەکانی فەرمانبەر"_s);
     if (isCopyFromEmployee())
-        return pick(QStringLiteral("إضافة موظف (من نسخة)"), QStringLiteral("زیادکردنی فەرمانبەر (لە کۆپی)"));
-    return pick(QStringLiteral("اضافة موظف"), QStringLiteral("زیادکردنی فەرمانبەر"));
+        return pick(u"إضافة موظف (من نسخة)"_s, u"زیادکردنی فەرمانبەر (لە کۆپی)"_s);
+    return pick(u"اضافة موظف"_s, u"زیادکردنی فەرمانبەر"_s);
 }
 
 bool AddEmployeeController::showWorkScheduleFields() const
@@ -367,21 +368,21 @@ QString AddEmployeeController::weekdayShortLabel(int row)
 {
     switch (row) {
     case 0:
-        return pick(QStringLiteral("الأحد"), QStringLiteral("یەکشەممە"));
+        return pick(u"الأحد"_s, u"یەکشەممە"_s);
     case 1:
-        return pick(QStringLiteral("الإثنين"), QStringLiteral("دووشەممە"));
+        return pick(u"الإثنين"_s, u"دووشەممە"_s);
     case 2:
-        return pick(QStringLiteral("الثلاثاء"), QStringLiteral("سێشەممە"));
+        return pick(u"الثلاثاء"_s, u"سێشەممە"_s);
     case 3:
-        return pick(QStringLiteral("الأربعاء"), QStringLiteral("چوارشەممە"));
+        return pick(u"الأربعاء"_s, u"چوارشەممە"_s);
     case 4:
-        return pick(QStringLiteral("الخميس"), QStringLiteral("پێنجشەممە"));
+        return pick(u"الخميس"_s, u"پێنجشەممە"_s);
     case 5:
-        return pick(QStringLiteral("الجمعة"), QStringLiteral("هەینی"));
+        return pick(u"الجمعة"_s, u"هەینی"_s);
     case 6:
-        return pick(QStringLiteral("السبت"), QStringLiteral("شەممە"));
+        return pick(u"السبت"_s, u"شەممە"_s);
     default:
-        return QStringLiteral("—");
+        return u"—"_s;
     }
 }
 
@@ -455,7 +456,7 @@ void AddEmployeeController::_resetAutoInstantFingerprintDefaults()
     autoIfpEnabled.set(false);
     autoIfpTime.set(QTime(9, 0));
     _setAutoIfpWeekdayToggles(kSundayToThursday);
-    autoIfpDurationField.set(QStringLiteral("5"));
+    autoIfpDurationField.set(u"5"_s);
     autoIfpDeductionField.set(QString());
 }
 
@@ -548,9 +549,8 @@ QCoro::Task<> AddEmployeeController::onPickProfileImage()
     if (!self)
         co_return;
     if (failure) {
-        const QString warning = failure->isEmpty()
-            ? pick(QStringLiteral("تعذر اختيار الصورة"), QStringLiteral("نەتوانرا وێنەکە هەڵبژێردرێت"))
-            : *failure;
+        const QString warning
+            = failure->isEmpty() ? pick(u"تعذر اختيار الصورة"_s, u"نەتوانرا وێنەکە هەڵبژێردرێت"_s) : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -572,9 +572,8 @@ QCoro::Task<> AddEmployeeController::pickIdDocuments()
     if (!self)
         co_return;
     if (failure) {
-        const QString warning = failure->isEmpty()
-            ? pick(QStringLiteral("تعذر اختيار الملفات"), QStringLiteral("نەتوانرا فایلەکان هەڵبژێردرێن"))
-            : *failure;
+        const QString warning
+            = failure->isEmpty() ? pick(u"تعذر اختيار الملفات"_s, u"نەتوانرا فایلەکان هەڵبژێردرێن"_s) : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -602,72 +601,70 @@ QString AddEmployeeController::_createRefusal(const std::optional<QString> &bran
 {
     const QString phone = phoneField.peek();
     if (fullNameField.peek().trimmed().size() < 2)
-        return pick(QStringLiteral("يرجى إدخال اسم الموظف"), QStringLiteral("تکایە ناوی فەرمانبەر داخل بکە"));
+        return pick(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s);
     if (isRefusedPhone(phone))
-        return pick(QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"),
-            QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"));
+        return pick(
+            u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s);
     if (jobTitleField.peek().trimmed().size() < 2)
-        return pick(QStringLiteral("يرجى إدخال المسمى الوظيفي"), QStringLiteral("تکایە ناونیشانی پیشەیی داخل بکە"));
+        return pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s);
     if (employeeNumberField.peek().trimmed().isEmpty())
-        return pick(QStringLiteral("يرجى إدخال معرف الموظف"), QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە"));
+        return pick(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s);
     if (employeeNumberAvailable.peek() == false)
-        return pick(QStringLiteral("معرف الموظف غير متاح (مستخدم مسبقاً)"),
-            QStringLiteral("ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"));
+        return pick(u"معرف الموظف غير متاح (مستخدم مسبقاً)"_s, u"ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"_s);
     if (passwordField.peek().size() < 6)
-        return pick(QStringLiteral("كلمة المرور يجب أن لا تقل عن 6 أحرف"),
-            QStringLiteral("وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"));
+        return pick(u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s, u"وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"_s);
     if (!validateAutoInstantFingerprint())
-        return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
-            QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+        return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
+            u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
     if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-        return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
-            QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+        return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
+            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
     if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return pick(QStringLiteral("يجب تسجيل الدخول أولاً"), QStringLiteral("پێویستە سەرەتا بچیتە ژوورەوە"));
+        return pick(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
     if (!branch)
-        return pick(QStringLiteral("لم يتم تحديد الفرع"), QStringLiteral("لق دیاری نەکراوە"));
+        return pick(u"لم يتم تحديد الفرع"_s, u"لق دیاری نەکراوە"_s);
     if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
-        return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
-            QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+        return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
     if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
-        return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
-            QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+        return pick(
+            u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s, u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
     return {};
 }
 
 QString AddEmployeeController::_editRefusal() const
 {
     if (fullNameField.peek().trimmed().size() < 2)
-        return pick(QStringLiteral("يرجى إدخال اسم الموظف"), QStringLiteral("تکایە ناوی فەرمانبەر داخل بکە"));
+        return pick(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s);
     if (jobTitleField.peek().trimmed().size() < 2)
-        return pick(QStringLiteral("يرجى إدخال المسمى الوظيفي"), QStringLiteral("تکایە ناونیشانی پیشەیی داخل بکە"));
+        return pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s);
     if (employeeNumberField.peek().trimmed().isEmpty())
-        return pick(QStringLiteral("يرجى إدخال معرف الموظف"), QStringLiteral("تکایە ناسنامەی فەرمانبەر داخل بکە"));
+        return pick(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s);
     if (!validateAutoInstantFingerprint())
-        return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
-            QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+        return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
+            u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
     if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-        return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
-            QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+        return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
+            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
     if (isRefusedPhone(phoneField.peek()))
-        return pick(QStringLiteral("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"),
-            QStringLiteral("ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"));
+        return pick(
+            u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s);
     if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return pick(QStringLiteral("يجب تسجيل الدخول أولاً"), QStringLiteral("پێویستە سەرەتا بچیتە ژوورەوە"));
+        return pick(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
     if (!_branchId)
-        return pick(QStringLiteral("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."),
-            QStringLiteral("نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"));
+        return pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
+            u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
     // A new password is checked as typed; a blank field keeps the old one.
     const QString password = passwordField.peek();
     if (!password.trimmed().isEmpty() && password.size() < 6)
-        return pick(QStringLiteral("كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"),
-            QStringLiteral("وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"));
+        return pick(u"كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"_s,
+            u"وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"_s);
     if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
-        return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
-            QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+        return pick(
+            u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s, u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
     if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
-        return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
-            QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+        return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
     return {};
 }
 
@@ -680,7 +677,7 @@ EmployeeCreateRequest AddEmployeeController::_createRequest(const QString &branc
     request.fullName = fullNameField.peek().trimmed();
     request.jobTitle = jobTitleField.peek().trimmed();
     request.salary = parseSalary(salaryField.peek());
-    request.salaryType = isMonthlySalary.peek() ? QStringLiteral("monthly") : QStringLiteral("daily");
+    request.salaryType = isMonthlySalary.peek() ? u"monthly"_s : u"daily"_s;
     request.password = passwordField.peek();
     if (const QString phone = phoneField.peek().trimmed(); !phone.isEmpty())
         request.phone = phone;
@@ -721,7 +718,7 @@ EmployeeUpdateRequest AddEmployeeController::_updateRequest() const
     request.fullName = fullNameField.peek().trimmed();
     request.jobTitle = jobTitleField.peek().trimmed();
     request.salary = parseSalary(salaryField.peek());
-    request.salaryType = isMonthlySalary.peek() ? QStringLiteral("monthly") : QStringLiteral("daily");
+    request.salaryType = isMonthlySalary.peek() ? u"monthly"_s : u"daily"_s;
     // An emptied phone goes out as null, so a stored number can be removed.
     request.phone = phoneField.peek().trimmed();
     if (!passwordField.peek().trimmed().isEmpty())
@@ -806,8 +803,8 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
                 photoFailure = displayMessage(std::current_exception());
             }
             if (photoFailure) {
-                const QString warning = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع الصورة: "),
-                                            QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                const QString warning = pick(u"تم حفظ الموظف لكن فشل رفع الصورة: "_s,
+                                            u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "_s)
                     + *photoFailure;
                 co_await _warn(warning);
                 if (!self)
@@ -827,9 +824,8 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
             if (!self)
                 co_return;
             if (documentFailure) {
-                const QString warning
-                    = pick(QStringLiteral("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "),
-                          QStringLiteral("فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "))
+                const QString warning = pick(u"تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "_s,
+                                            u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "_s)
                     + *documentFailure;
                 co_await _warn(warning);
                 if (!self)
@@ -842,10 +838,9 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
         if (!self)
             co_return;
         const QString text = addAnother
-            ? pick(QStringLiteral("تم الحفظ — يمكنك إضافة موظف آخر"),
-                QStringLiteral("پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"))
-            : pick(QStringLiteral("تم حفظ بيانات الموظف"), QStringLiteral("زانیارییەکانی فەرمانبەر پاشەکەوتکران"));
-        const QString title = pick(QStringLiteral("تم"), QStringLiteral("تەواو"));
+            ? pick(u"تم الحفظ — يمكنك إضافة موظف آخر"_s, u"پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"_s)
+            : pick(u"تم حفظ بيانات الموظف"_s, u"زانیارییەکانی فەرمانبەر پاشەکەوتکران"_s);
+        const QString title = pick(u"تم"_s, u"تەواو"_s);
         co_await Prompts::current().showDialog(Prompts::DialogKind::success, text, title);
         if (!self)
             co_return;
@@ -892,8 +887,8 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
                 photoFailure = displayMessage(std::current_exception());
             }
             if (photoFailure) {
-                const QString warning = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع الصورة: "),
-                                            QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "))
+                const QString warning = pick(u"تم حفظ البيانات لكن فشل رفع الصورة: "_s,
+                                            u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "_s)
                     + *photoFailure;
                 co_await _warn(warning);
                 if (!self)
@@ -911,9 +906,8 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
             if (!self)
                 co_return;
             if (deleteFailure) {
-                const QString warning
-                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل حذف مستمسك: "),
-                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "))
+                const QString warning = pick(u"تم حفظ البيانات لكن فشل حذف مستمسك: "_s,
+                                            u"زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "_s)
                     + *deleteFailure;
                 co_await _warn(warning);
                 if (!self)
@@ -934,9 +928,8 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
             if (!self)
                 co_return;
             if (uploadFailure) {
-                const QString warning
-                    = pick(QStringLiteral("تم حفظ البيانات لكن فشل رفع مستمسك: "),
-                          QStringLiteral("زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "))
+                const QString warning = pick(u"تم حفظ البيانات لكن فشل رفع مستمسك: "_s,
+                                            u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "_s)
                     + *uploadFailure;
                 co_await _warn(warning);
                 if (!self)
@@ -992,8 +985,7 @@ QCoro::Task<> AddEmployeeController::_warn(QString message)
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
-    co_await Prompts::current().showDialog(
-        Prompts::DialogKind::danger, std::move(message), pick(QStringLiteral("خطأ"), QStringLiteral("هەڵە")));
+    co_await Prompts::current().showDialog(Prompts::DialogKind::danger, std::move(message), pick(u"خطأ"_s, u"هەڵە"_s));
 }
 
 void AddEmployeeController::_closePage(const QVariant &result)
@@ -1007,19 +999,18 @@ namespace {
 
 QString onOffText(bool on)
 {
-    return on ? pick(QStringLiteral("مفعّل"), QStringLiteral("چالاک"))
-              : pick(QStringLiteral("غير مفعّل"), QStringLiteral("ناچالاک"));
+    return on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s);
 }
 
 QString validValueMessage()
 {
-    return pick(QStringLiteral("أدخل قيمة صالحة قبل التطبيق"), QStringLiteral("پێش جێبەجێکردن بەهایەکی دروست بنووسە"));
+    return pick(u"أدخل قيمة صالحة قبل التطبيق"_s, u"پێش جێبەجێکردن بەهایەکی دروست بنووسە"_s);
 }
 
 QString dashWhenEmpty(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("—") : trimmed;
+    return trimmed.isEmpty() ? u"—"_s : trimmed;
 }
 
 } // namespace
@@ -1028,39 +1019,34 @@ QString AddEmployeeController::bulkApplyFieldLabel(EmployeeBulkApplyField field)
 {
     switch (field) {
     case EmployeeBulkApplyField::firstWorkDay:
-        return pick(QStringLiteral("تاريخ أول يوم مباشرة"), QStringLiteral("یەکەم ڕۆژی دەستپێکردن"));
+        return pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s);
     case EmployeeBulkApplyField::firstSalaryPayout:
-        return pick(QStringLiteral("تاريخ اول صرف"), QStringLiteral("بەرواری یەکەم پارەدان"));
+        return pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s);
     case EmployeeBulkApplyField::salary:
-        return isMonthlySalary.peek()
-            ? pick(QStringLiteral("مقدار الراتب الشهري"), QStringLiteral("بڕی مووچەی مانگانە"))
-            : pick(QStringLiteral("مقدار الأجر اليومي"), QStringLiteral("بڕی کرێی ڕۆژانە"));
+        return isMonthlySalary.peek() ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
+                                      : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s);
     case EmployeeBulkApplyField::dailyLeaveQuota:
-        return pick(QStringLiteral("عدد الإجازات اليومية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"));
+        return pick(u"عدد الإجازات اليومية (شهرياً)"_s, u"ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"_s);
     case EmployeeBulkApplyField::timedLeaveQuota:
-        return pick(QStringLiteral("عدد الإجازات الزمنية (شهرياً)"), QStringLiteral("ژمارەی مۆڵەتی کاتژمێری (مانگانە)"));
+        return pick(u"عدد الإجازات الزمنية (شهرياً)"_s, u"ژمارەی مۆڵەتی کاتژمێری (مانگانە)"_s);
     case EmployeeBulkApplyField::checkInDeduction:
-        return pick(
-            QStringLiteral("خصم التأخير بالدقيقة (حضور)"), QStringLiteral("لێبڕینی دواکەوتن بە خولەک (حاضربوون)"));
+        return pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s);
     case EmployeeBulkApplyField::checkOutDeduction:
-        return pick(QStringLiteral("خصم المغادرة بالدقيقة (انصراف)"),
-            QStringLiteral("لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"));
+        return pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s);
     case EmployeeBulkApplyField::workTimes:
-        return pick(QStringLiteral("وقت الدوام"), QStringLiteral("کاتی دەوام"));
+        return pick(u"وقت الدوام"_s, u"کاتی دەوام"_s);
     case EmployeeBulkApplyField::workingWeekdays:
-        return pick(QStringLiteral("أيام عمل الموظف"), QStringLiteral("ڕۆژەکانی کاری فەرمانبەر"));
+        return pick(u"أيام عمل الموظف"_s, u"ڕۆژەکانی کاری فەرمانبەر"_s);
     case EmployeeBulkApplyField::allowedLateMinutes:
-        return pick(QStringLiteral("التأخر المسموح (دقيقة)"), QStringLiteral("دواکەوتنی ڕێگەپێدراو (خولەک)"));
+        return pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s);
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
-        return pick(
-            QStringLiteral("الانصراف المبكر المسموح (دقيقة)"), QStringLiteral("دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"));
+        return pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s);
     case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return pick(
-            QStringLiteral("خصم الغياب الكامل (راتب اليوم)"), QStringLiteral("لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"));
+        return pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s);
     case EmployeeBulkApplyField::flexibleWorkHours:
-        return pick(QStringLiteral("دوام بمرونة الساعات"), QStringLiteral("کاتی کار بە نەرمی کاتژمێر"));
+        return pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s);
     case EmployeeBulkApplyField::autoInstantFingerprint:
-        return pick(QStringLiteral("بصمة فورية تلقائية"), QStringLiteral("پەنجەمۆری خێرای خۆکار"));
+        return pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s);
     }
     return {};
 }
@@ -1085,15 +1071,14 @@ QString AddEmployeeController::bulkApplyFieldPreview(EmployeeBulkApplyField fiel
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
         return dashWhenEmpty(allowedEarlyCheckoutMinutesField.peek());
     case EmployeeBulkApplyField::salary: {
-        const QString kind = isMonthlySalary.peek() ? pick(QStringLiteral("شهري"), QStringLiteral("مانگانە"))
-                                                    : pick(QStringLiteral("يومي"), QStringLiteral("ڕۆژانە"));
+        const QString kind = isMonthlySalary.peek() ? pick(u"شهري"_s, u"مانگانە"_s) : pick(u"يومي"_s, u"ڕۆژانە"_s);
         const QString amount = salaryField.peek().trimmed();
-        return amount.isEmpty() ? kind : amount + QStringLiteral(" (") + kind + QStringLiteral(")");
+        return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
     }
     case EmployeeBulkApplyField::workTimes:
         if (isDelegate.peek() && !hasOwnWorkTimes.peek())
-            return QStringLiteral("—");
-        return AppTimeFormat::time12hFromTimeOfDay(workStart.peek()) + QStringLiteral(" — ")
+            return u"—"_s;
+        return AppTimeFormat::time12hFromTimeOfDay(workStart.peek()) + u" — "_s
             + AppTimeFormat::time12hFromTimeOfDay(workEnd.peek());
     case EmployeeBulkApplyField::workingWeekdays: {
         QStringList names;
@@ -1102,7 +1087,7 @@ QString AddEmployeeController::bulkApplyFieldPreview(EmployeeBulkApplyField fiel
             if (rows.at(row))
                 names << weekdayShortLabel(row);
         }
-        return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral("، "));
+        return names.isEmpty() ? u"—"_s : names.join(u"، "_s);
     }
     case EmployeeBulkApplyField::fullDayAbsenceDeduction:
         return onOffText(fullDayAbsenceDeduction.peek());
@@ -1110,14 +1095,14 @@ QString AddEmployeeController::bulkApplyFieldPreview(EmployeeBulkApplyField fiel
         if (!flexibleWorkHours.peek())
             return onOffText(false);
         const QString hours = flexibleHoursField.peek().trimmed();
-        return hours.isEmpty() ? onOffText(true) : onOffText(true) + QStringLiteral(" (") + hours + QStringLiteral(")");
+        return hours.isEmpty() ? onOffText(true) : onOffText(true) + u" ("_s + hours + u")"_s;
     }
     case EmployeeBulkApplyField::autoInstantFingerprint:
         if (!autoIfpEnabled.peek())
             return onOffText(false);
-        return onOffText(true) + QStringLiteral(" · ") + AppTimeFormat::time12hFromTimeOfDay(autoIfpTime.peek());
+        return onOffText(true) + u" · "_s + AppTimeFormat::time12hFromTimeOfDay(autoIfpTime.peek());
     }
-    return QStringLiteral("—");
+    return u"—"_s;
 }
 
 std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBulkApplyField field) const
@@ -1126,15 +1111,15 @@ std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBul
     switch (field) {
     case EmployeeBulkApplyField::firstWorkDay:
         if (!emptyOr(firstWorkDayField.peek(), firstPaymentTextToApiUtc(firstWorkDayField.peek()).has_value()))
-            return pick(QStringLiteral("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
-                QStringLiteral("دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"));
+            return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+                u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
         return std::nullopt;
     case EmployeeBulkApplyField::firstSalaryPayout:
         if (!isMonthlySalary.peek())
             return validValueMessage();
         if (!firstPaymentTextToApiUtc(firstPaymentField.peek()))
-            return pick(QStringLiteral("يرجى اختيار تاريخ أول صرف للراتب الشهري"),
-                QStringLiteral("تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"));
+            return pick(u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s,
+                u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
         return std::nullopt;
     case EmployeeBulkApplyField::salary:
         if (salaryField.peek().trimmed().isEmpty())
@@ -1173,16 +1158,16 @@ std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBul
         return std::nullopt;
     case EmployeeBulkApplyField::flexibleWorkHours:
         if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-            return pick(QStringLiteral("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"),
-                QStringLiteral("ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"));
+            return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
+                u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
         return std::nullopt;
     case EmployeeBulkApplyField::autoInstantFingerprint:
         if (!autoIfpEnabled.peek())
             return std::nullopt;
         if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty()
             || !parseAutoIfpDuration(autoIfpDurationField.peek()))
-            return pick(QStringLiteral("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"),
-                QStringLiteral("کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"));
+            return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
+                u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
         if (!autoIfpDeductionField.peek().trimmed().isEmpty() && !parseAutoIfpDeduction(autoIfpDeductionField.peek()))
             return validValueMessage();
         return std::nullopt;
@@ -1261,8 +1246,8 @@ QCoro::Task<qint64> AddEmployeeController::bulkApplyFieldToOthers(bool applyToAl
 {
     const std::optional<QString> branch = nonBlank(_branchId);
     if (!branch)
-        throw ApiException(pick(QStringLiteral("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."),
-            QStringLiteral("نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە")));
+        throw ApiException(pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
+            u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s));
     std::optional<QString> excluded = nonBlank(_employeeId);
     json::Json updates = _bulkUpdatesForField(field);
     if (!applyToAll && idsContainEditedEmployee)

@@ -25,6 +25,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The route arguments of the employee form, each trimmed and kept only when not blank.
 struct AddEmployeeRoute
 {
@@ -100,7 +102,7 @@ public:
     platform::Observable<bool> autoIfpEnabled {false};
     platform::Observable<QTime> autoIfpTime {QTime(9, 0)};
     WeekdayToggleRow autoIfpWeekdayToggles {QList<bool>(7, true)};
-    platform::Observable<QString> autoIfpDurationField {QStringLiteral("5")};
+    platform::Observable<QString> autoIfpDurationField {u"5"_s};
     platform::Observable<QString> autoIfpDeductionField;
 
     [[nodiscard]] const std::optional<QString> &orgDefaultWorkStart() const { return _orgDefaultWorkStart; }

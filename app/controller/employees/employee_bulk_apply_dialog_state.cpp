@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -20,8 +22,8 @@ QString pick(const QString &arabic, const QString &kurdish)
 
 QString noBranchMessage()
 {
-    return pick(QStringLiteral("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."),
-        QStringLiteral("نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"));
+    return pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
+        u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
 }
 
 } // namespace
@@ -128,7 +130,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     QPointer self(this);
     if (submitting.peek() || !_form)
         co_return;
-    const QString warningTitle = pick(QStringLiteral("تنبيه"), QStringLiteral("ئاگادارکردنەوە"));
+    const QString warningTitle = pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
     if (const std::optional<QString> refusal = _form->validateBulkApplyField(_field)) {
         co_await Prompts::current().showDialog(Prompts::DialogKind::warning, *refusal, warningTitle);
         co_return;
@@ -136,8 +138,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     const bool all = applyToAll.peek();
     if (!all && selectedIds.peek().isEmpty()) {
         co_await Prompts::current().showDialog(Prompts::DialogKind::warning,
-            pick(QStringLiteral("اختر موظفاً واحداً على الأقل"), QStringLiteral("لانیکەم فەرمانبەرێک هەڵبژێرە")),
-            warningTitle);
+            pick(u"اختر موظفاً واحداً على الأقل"_s, u"لانیکەم فەرمانبەرێک هەڵبژێرە"_s), warningTitle);
         co_return;
     }
     submitting.set(true);
@@ -154,14 +155,12 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
         co_return;
     if (failure) {
         submitting.set(false);
-        co_await Prompts::current().showDialog(
-            Prompts::DialogKind::danger, *failure, pick(QStringLiteral("خطأ"), QStringLiteral("هەڵە")));
+        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, pick(u"خطأ"_s, u"هەڵە"_s));
         co_return;
     }
     const QString number = QString::number(count);
-    const QString message = pick(QStringLiteral("تم تحديث ") + number + QStringLiteral(" موظف"),
-        number + QStringLiteral(" فەرمانبەر نوێکرایەوە"));
-    const QString title = pick(QStringLiteral("تطبيق التعديل"), QStringLiteral("جێبەجێکردنی دەستکاری"));
+    const QString message = pick(u"تم تحديث "_s + number + u" موظف"_s, number + u" فەرمانبەر نوێکرایەوە"_s);
+    const QString title = pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s);
     Q_EMIT closeRequested();
     co_await Prompts::current().showDialog(Prompts::DialogKind::success, message, title);
 }

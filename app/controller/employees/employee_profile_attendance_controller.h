@@ -19,6 +19,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // What the attendance tab is built with; a change of the last three reloads it.
 struct EmployeeProfileAttendanceInputs
 {
@@ -26,7 +28,7 @@ struct EmployeeProfileAttendanceInputs
     QString name;
     QString jobTitle;
     std::optional<QDateTime> createdAt;
-    QString workStart = QStringLiteral("09:00"); // the record's effective work start
+    QString workStart = u"09:00"_s; // the record's effective work start
     std::optional<QString> profileImageUrl;
 };
 
@@ -37,8 +39,8 @@ struct EmployeeProfileAttendanceState
     std::optional<EmployeeMonthAttendanceStats> stats;
     bool delegate = false;
     QList<AttendanceListRow> rows;
-    QString workStart = QStringLiteral("09:00");
-    QString workEnd = QStringLiteral("17:00");
+    QString workStart = u"09:00"_s;
+    QString workEnd = u"17:00"_s;
     // The employee-day whose correction runs: "2026-05-10:check_in".
     std::optional<QString> busyKey;
 };

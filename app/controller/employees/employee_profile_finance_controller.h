@@ -15,12 +15,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 struct EmployeeProfileFinanceState
 {
     bool loading = true;
     std::optional<QString> error;
     QList<FinanceMovement> movements; // the newest bonuses and deductions, at most kMovementCount
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     double salary = 0;
     qint64 completeDays = 0;
     // The month salary rule for the organisation's current month; zero until a load has succeeded.

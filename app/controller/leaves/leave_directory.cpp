@@ -13,14 +13,15 @@
 
 #include <QVariantMap>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
     std::optional<QString> branchId, bool includeBranchAdmins, const AppLocalizations &l10n)
 {
-    const LeaveDirectoryLabels labels {
-        l10n.pick(QStringLiteral("موظف (دور افتراضي)"), QStringLiteral("فەرمانبەر (ڕۆڵی بنەڕەتی)")),
-        l10n.pick(QStringLiteral("مدير فرع"), QStringLiteral("بەڕێوەبەری لق"))};
+    const LeaveDirectoryLabels labels {l10n.pick(u"موظف (دور افتراضي)"_s, u"فەرمانبەر (ڕۆڵی بنەڕەتی)"_s),
+        l10n.pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s)};
     if (branchId && branchId->trimmed().isEmpty())
         branchId.reset();
     const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId, true);
@@ -55,9 +56,9 @@ std::optional<QString> resolveLeavePickerBranchId(const std::optional<QString> &
     if (argument.metaType() != QMetaType::fromType<QVariantMap>())
         return std::nullopt;
     const QVariantMap map = argument.toMap();
-    QString id = map.value(QStringLiteral("branch_id")).toString().trimmed();
+    QString id = map.value(u"branch_id"_s).toString().trimmed();
     if (id.isEmpty())
-        id = map.value(QStringLiteral("branchId")).toString().trimmed();
+        id = map.value(u"branchId"_s).toString().trimmed();
     return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
 }
 

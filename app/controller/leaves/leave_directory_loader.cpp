@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 LeaveDirectoryLoader::LeaveDirectoryLoader(Options options, QObject *parent)
@@ -29,7 +31,7 @@ QCoro::Task<> LeaveDirectoryLoader::load()
         if (!self || ticket != _generation)
             co_return;
         if (_options.emptyIsError && listed.isEmpty())
-            error.set(l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")));
+            error.set(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s));
         directory.set(std::move(listed));
         loaded.set(true);
         loading.set(false);

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -66,8 +68,7 @@ std::optional<LeavePickedEmployee> LeaveLogController::employeeFromArguments(
     if (trimmedId.isEmpty() || trimmedName.isEmpty())
         return std::nullopt;
     const QString trimmedRole = role.value_or(QString()).trimmed();
-    return LeavePickedEmployee {
-        trimmedId, trimmedName, trimmedRole.isEmpty() ? QStringLiteral("—") : trimmedRole, std::nullopt};
+    return LeavePickedEmployee {trimmedId, trimmedName, trimmedRole.isEmpty() ? u"—"_s : trimmedRole, std::nullopt};
 }
 
 std::pair<QDate, QDate> LeaveLogController::window()
@@ -124,7 +125,7 @@ QList<LeaveLogEntry> LeaveLogController::filterEntries(
 bool LeaveLogController::canManageLeaves()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
-    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
+    return role == u"org_admin"_s || role == u"branch_admin"_s;
 }
 
 QList<LeaveLogEntry> LeaveLogController::filteredEntries() const
@@ -201,8 +202,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
         for (const EmployeeLeavePeriodRow &period : batch->periods[index])
             loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
         if (batch->failures[index])
-            loaded.failures.append(
-                people.at(static_cast<qsizetype>(index)).name + QStringLiteral(": ") + *batch->failures[index]);
+            loaded.failures.append(people.at(static_cast<qsizetype>(index)).name + u": "_s + *batch->failures[index]);
     }
     loaded.entries.append(co_await _fetchRejectedAndCancelled(branch.value_or(QString()), QString(), from, to));
     sortEntries(loaded.entries, true);
@@ -213,9 +213,8 @@ QCoro::Task<QList<LeaveLogEntry>> LeaveLogController::_fetchRejectedAndCancelled
     QString branchId, QString employeeId, QDate from, QDate to)
 {
     const LeaveRequestsApiService service;
-    QList<LeaveRequestRow> requests
-        = co_await service.fetchLeaveRequests(branchId, QStringLiteral("rejected"), employeeId);
-    requests.append(co_await service.fetchLeaveRequests(branchId, QStringLiteral("cancelled"), employeeId));
+    QList<LeaveRequestRow> requests = co_await service.fetchLeaveRequests(branchId, u"rejected"_s, employeeId);
+    requests.append(co_await service.fetchLeaveRequests(branchId, u"cancelled"_s, employeeId));
     QList<LeaveLogEntry> out;
     for (const LeaveRequestRow &request : requests) {
         LeaveLogEntry entry = LeaveLogEntry::fromLeaveRequest(request);

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -42,9 +44,8 @@ LeavePeriodEditController::~LeavePeriodEditController() = default;
 
 bool LeavePeriodEditController::isDailyKind(const std::optional<QString> &kind)
 {
-    const QString lowered = kind.value_or(QStringLiteral("daily")).toLower();
-    return lowered.isEmpty() || lowered == QStringLiteral("daily") || lowered == QStringLiteral("daily_paid")
-        || lowered == QStringLiteral("daily_unpaid");
+    const QString lowered = kind.value_or(u"daily"_s).toLower();
+    return lowered.isEmpty() || lowered == u"daily"_s || lowered == u"daily_paid"_s || lowered == u"daily_unpaid"_s;
 }
 
 std::optional<QTime> LeavePeriodEditController::storedTime(const std::optional<QString> &text)
@@ -59,7 +60,7 @@ std::optional<QTime> LeavePeriodEditController::storedTime(const std::optional<Q
 
 bool LeavePeriodEditController::isTimed() const
 {
-    return _row.leaveKind == QStringLiteral("timed");
+    return _row.leaveKind == u"timed"_s;
 }
 
 QCoro::Task<bool> LeavePeriodEditController::cancelPeriod(EmployeeLeavePeriodRow row)
@@ -71,7 +72,7 @@ QCoro::Task<bool> LeavePeriodEditController::cancelPeriod(EmployeeLeavePeriodRow
         showAlert(displayMessage(failure));
         co_return false;
     }
-    showAlert(l10n.pick(QStringLiteral("تم إلغاء الإجازة"), QStringLiteral("مۆڵەت هەڵوەشێندرایەوە")));
+    showAlert(l10n.pick(u"تم إلغاء الإجازة"_s, u"مۆڵەت هەڵوەشێندرایەوە"_s));
     co_return true;
 }
 
@@ -134,7 +135,7 @@ QCoro::Task<> LeavePeriodEditController::save()
     }
     if (!self)
         co_return;
-    showAlert(l10n.pick(QStringLiteral("تم تحديث الإجازة"), QStringLiteral("مۆڵەت نوێکرایەوە")));
+    showAlert(l10n.pick(u"تم تحديث الإجازة"_s, u"مۆڵەت نوێکرایەوە"_s));
     saving.set(false);
     Q_EMIT saved();
 }

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -35,15 +37,15 @@ LeaveRequestsInboxController::~LeaveRequestsInboxController() = default;
 QString LeaveRequestsInboxController::kindLabel(const AppLocalizations &l10n, const QString &kind)
 {
     if (isDailyLeaveKind(kind))
-        return l10n.pick(QStringLiteral("إجازة يومية"), QStringLiteral("مۆڵەتی ڕۆژانە"));
+        return l10n.pick(u"إجازة يومية"_s, u"مۆڵەتی ڕۆژانە"_s);
     if (isTimedLeaveKind(kind))
-        return l10n.pick(QStringLiteral("إجازة زمنية"), QStringLiteral("مۆڵەتی کاتی"));
+        return l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s);
     return kind;
 }
 
 QString LeaveRequestsInboxController::statusLabel(const AppLocalizations &l10n)
 {
-    return l10n.pick(QStringLiteral("قيد المراجعة"), QStringLiteral("لە ژێر پێداچوونەوە"));
+    return l10n.pick(u"قيد المراجعة"_s, u"لە ژێر پێداچوونەوە"_s);
 }
 
 LeaveDetailViewData LeaveRequestsInboxController::detailOf(const AppLocalizations &l10n, const LeaveRequestRow &request)
@@ -77,8 +79,8 @@ QCoro::Task<> LeaveRequestsInboxController::load()
     error.set(std::nullopt);
     const std::optional<QString> branch = leaveWorkspaceBranchId();
     try {
-        QList<LeaveRequestRow> answer = co_await LeaveRequestsApiService().fetchLeaveRequests(
-            branch.value_or(QString()), QStringLiteral("pending"));
+        QList<LeaveRequestRow> answer
+            = co_await LeaveRequestsApiService().fetchLeaveRequests(branch.value_or(QString()), u"pending"_s);
         if (!self || ticket != _generation)
             co_return;
         requests.set(std::move(answer));
@@ -114,7 +116,7 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         (void)co_await LeaveRequestsApiService().approveLeaveRequest(id, isPaid);
         if (!self)
             co_return;
-        showAlert(appL10n().pick(QStringLiteral("تمت الموافقة على الطلب"), QStringLiteral("داواکاری پەسەند کرا")));
+        showAlert(appL10n().pick(u"تمت الموافقة على الطلب"_s, u"داواکاری پەسەند کرا"_s));
         co_await load();
         // The dashboard follows even when the page closed during the reload.
         if (BranchHomeController *home = workspace())
@@ -138,7 +140,7 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
     try {
         (void)co_await LeaveRequestsApiService().rejectLeaveRequest(*reason, id);
         if (self) {
-            showAlert(appL10n().pick(QStringLiteral("تم رفض الطلب"), QStringLiteral("داواکاری ڕەت کرایەوە")));
+            showAlert(appL10n().pick(u"تم رفض الطلب"_s, u"داواکاری ڕەت کرایەوە"_s));
             co_await load();
         }
     } catch (const std::exception &failure) {

@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 LeaveTimedRequestController::LeaveTimedRequestController(QObject *parent)
@@ -26,12 +28,8 @@ LeaveTimedRequestController::~LeaveTimedRequestController() = default;
 QString LeaveTimedRequestController::formatTime(const AppLocalizations &l10n, QTime time)
 {
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    const QString period = time.hour() < 12 ? l10n.pick(QStringLiteral("ص"), QStringLiteral("پ.ن"))
-                                            : l10n.pick(QStringLiteral("م"), QStringLiteral("د.ن"));
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(period);
+    const QString period = time.hour() < 12 ? l10n.pick(u"ص"_s, u"پ.ن"_s) : l10n.pick(u"م"_s, u"د.ن"_s);
+    return u"%1:%2 %3"_s.arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(period);
 }
 
 QCoro::Task<> LeaveTimedRequestController::pickEmployee()
@@ -92,8 +90,7 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     const AppLocalizations &l10n = appL10n();
     const std::optional<LeavePickedEmployee> person = picked.peek();
     if (!person || !_detail || loadingDetail.peek() || !day.peek() || !startTime.peek() || !endTime.peek()) {
-        showAlert(l10n.pick(QStringLiteral("أكمل اختيار الموظف والفترة والوقت"),
-            QStringLiteral("هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە")));
+        showAlert(l10n.pick(u"أكمل اختيار الموظف والفترة والوقت"_s, u"هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە"_s));
         co_return;
     }
     const TimedLeaveEvaluation evaluation = evaluateTimedLeave(l10n.isCkb(), *startTime.peek(), *endTime.peek(),
@@ -106,7 +103,7 @@ QCoro::Task<> LeaveTimedRequestController::submit()
         co_return;
     QPointer self(this);
     submitting.set(true);
-    const QString date = day.peek()->toString(QStringLiteral("yyyy-MM-dd"));
+    const QString date = day.peek()->toString(u"yyyy-MM-dd"_s);
     const QString trimmedNote = note.trimmed();
     const std::optional<QString> sentNote = trimmedNote.isEmpty() ? std::nullopt : std::optional(trimmedNote);
     const QString from = hhmmFromTimeOfDay(*startTime.peek());
@@ -126,8 +123,8 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     if (!self)
         co_return;
     submitting.set(false);
-    Q_EMIT created(QVariantMap {{QStringLiteral("employee_id"), person->id}, {QStringLiteral("name"), person->name},
-        {QStringLiteral("role"), person->roleLabel}});
+    Q_EMIT created(
+        QVariantMap {{u"employee_id"_s, person->id}, {u"name"_s, person->name}, {u"role"_s, person->roleLabel}});
 }
 
 } // namespace corvantile

@@ -14,13 +14,15 @@
 
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
 QString periodAlert(const AppLocalizations &l10n)
 {
-    return l10n.pick(QStringLiteral("اختر فترة الإجازة (من — إلى)"), QStringLiteral("ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)"));
+    return l10n.pick(u"اختر فترة الإجازة (من — إلى)"_s, u"ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)"_s);
 }
 
 } // namespace
@@ -35,13 +37,12 @@ QString ManagerGrantLeaveController::employeesSummary(
     const AppLocalizations &l10n, bool all, const QList<LeavePickedEmployee> &people)
 {
     if (all)
-        return l10n.pick(QStringLiteral("جميع موظفي الفرع"), QStringLiteral("هەموو فەرمانبەرانی لق"));
+        return l10n.pick(u"جميع موظفي الفرع"_s, u"هەموو فەرمانبەرانی لق"_s);
     if (people.isEmpty())
-        return l10n.pick(QStringLiteral("اختر موظفاً أو أكثر"), QStringLiteral("یەک یان زیاتر فەرمانبەر هەڵبژێرە"));
+        return l10n.pick(u"اختر موظفاً أو أكثر"_s, u"یەک یان زیاتر فەرمانبەر هەڵبژێرە"_s);
     if (people.size() == 1)
-        return people.first().name + QStringLiteral(" · ") + people.first().roleLabel;
-    return QString::number(people.size())
-        + l10n.pick(QStringLiteral(" موظف محدّد"), QStringLiteral(" فەرمانبەر هەڵبژێردراو"));
+        return people.first().name + u" · "_s + people.first().roleLabel;
+    return QString::number(people.size()) + l10n.pick(u" موظف محدّد"_s, u" فەرمانبەر هەڵبژێردراو"_s);
 }
 
 QString ManagerGrantLeaveController::employeesSummary(const AppLocalizations &l10n) const
@@ -51,8 +52,7 @@ QString ManagerGrantLeaveController::employeesSummary(const AppLocalizations &l1
 
 QString ManagerGrantLeaveController::dayLabel(const QDate &day)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
+    return u"%1/%2/%3"_s.arg(day.year(), 4, 10, QLatin1Char('0'))
         .arg(day.month(), 2, 10, QLatin1Char('0'))
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
@@ -120,11 +120,11 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
     const AppLocalizations &l10n = appL10n();
     const std::optional<QString> branch = leaveWorkspaceBranchId();
     if (!branch) {
-        showAlert(QStringLiteral("اختر الفرع من الشاشة الرئيسية أولاً"));
+        showAlert(u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
         co_return;
     }
     if (!allEmployees.peek() && picked.peek().isEmpty()) {
-        showAlert(l10n.pick(QStringLiteral("اختر موظفاً أو أكثر"), QStringLiteral("یەک یان زیاتر فەرمانبەر هەڵبژێرە")));
+        showAlert(l10n.pick(u"اختر موظفاً أو أكثر"_s, u"یەک یان زیاتر فەرمانبەر هەڵبژێرە"_s));
         co_return;
     }
     if (!startDay.peek() || !endDay.peek()) {
@@ -138,16 +138,14 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
     QStringList ids;
     for (const LeavePickedEmployee &person : picked.peek())
         ids.append(person.id);
-    const QString start = startDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
-    const QString end = endDay.peek()->toString(QStringLiteral("yyyy-MM-dd"));
+    const QString start = startDay.peek()->toString(u"yyyy-MM-dd"_s);
+    const QString end = endDay.peek()->toString(u"yyyy-MM-dd"_s);
     try {
         const qint64 count = co_await EmployeesApiService().grantEmployeeLeaves(
             *branch, allEmployees.peek(), ids, start, end, paid.peek());
         if (!self)
             co_return;
-        showAlert(
-            l10n.pick(QStringLiteral("تم تسجيل الإجازة لـ %1 موظف"), QStringLiteral("مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"))
-                .arg(count));
+        showAlert(l10n.pick(u"تم تسجيل الإجازة لـ %1 موظف"_s, u"مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"_s).arg(count));
         auto &registry = platform::ControllerRegistry::instance();
         if (registry.isRegistered<BranchHomeController>())
             co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);

@@ -15,13 +15,15 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 struct EmployeeFinancialProfileState
 {
     bool loading = true;
     std::optional<QString> error;
     // The newest bonuses and deductions, at most kMovementCount.
     QList<FinanceMovement> movements;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     double salaryAmount = 0;
     qint64 completeDays = 0;
     // The month salary rule for the organisation's current month; none until a load has succeeded.

@@ -20,6 +20,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // What the last load of the own salary summary brought; a failed load leaves these defaults and its message.
 struct EmployeeSalarySummaryState
 {
@@ -27,11 +29,11 @@ struct EmployeeSalarySummaryState
     std::optional<QString> error;
     std::optional<MeProfile> me;
     std::optional<double> salary;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     QList<AttendanceListRow> attendanceRows;
     QString employeeId;
-    QString displayName = QStringLiteral("—");
-    QString jobTitle = QStringLiteral("—");
+    QString displayName = u"—"_s;
+    QString jobTitle = u"—"_s;
     QList<FinanceMovement> bonuses;
     QList<FinanceMovement> deductions;
     QList<FinancePayoutRecord> payouts;

@@ -19,11 +19,13 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kAttention = QStringLiteral("تنبيه");
+const QString kAttention = u"تنبيه"_s;
 
 void notify(const QString &title, const QString &message, platform::Snackbar::Position position)
 {
@@ -59,22 +61,19 @@ double typedAmount(QString text)
 
 const FinanceEntryTexts &FinanceEntryTexts::of(FinanceMovementKind kind)
 {
-    static const FinanceEntryTexts bonus {QStringLiteral("حدد سبب المكافأة"),
-        {QStringLiteral("تحقيق هدف"), QStringLiteral("أداء متميز"), QStringLiteral("انضباط عالي"), otherReason()},
-        QStringLiteral("يرجى إدخال مقدار المكافأة"), QStringLiteral("يرجى تحديد سبب المكافأة"),
-        QStringLiteral("مقدار المكافأة غير صالح"), QStringLiteral("يرجى إدخال سبب المكافأة"),
-        QStringLiteral("تم تسجيل المكافأة")};
-    static const FinanceEntryTexts deduction {QStringLiteral("حدد سبب الخصم"),
-        {QStringLiteral("تأخير"), QStringLiteral("غياب"), QStringLiteral("مخالفة الانضباط"), otherReason()},
-        QStringLiteral("يرجى إدخال مقدار الخصم"), QStringLiteral("يرجى تحديد سبب الخصم"),
-        QStringLiteral("مقدار الخصم غير صالح"), QStringLiteral("يرجى إدخال سبب الخصم"),
-        QStringLiteral("تم تسجيل الخصم")};
+    static const FinanceEntryTexts bonus {u"حدد سبب المكافأة"_s,
+        {u"تحقيق هدف"_s, u"أداء متميز"_s, u"انضباط عالي"_s, otherReason()}, u"يرجى إدخال مقدار المكافأة"_s,
+        u"يرجى تحديد سبب المكافأة"_s, u"مقدار المكافأة غير صالح"_s, u"يرجى إدخال سبب المكافأة"_s,
+        u"تم تسجيل المكافأة"_s};
+    static const FinanceEntryTexts deduction {u"حدد سبب الخصم"_s,
+        {u"تأخير"_s, u"غياب"_s, u"مخالفة الانضباط"_s, otherReason()}, u"يرجى إدخال مقدار الخصم"_s,
+        u"يرجى تحديد سبب الخصم"_s, u"مقدار الخصم غير صالح"_s, u"يرجى إدخال سبب الخصم"_s, u"تم تسجيل الخصم"_s};
     return kind == FinanceMovementKind::bonus ? bonus : deduction;
 }
 
 QString FinanceEntryTexts::otherReason()
 {
-    return QStringLiteral("غير ذلك");
+    return u"غير ذلك"_s;
 }
 
 template <FinanceMovementKind Kind>
@@ -210,7 +209,7 @@ template <FinanceMovementKind Kind> QString FinanceEntryController<Kind>::buildR
         ? customReasonController.peek().trimmed()
         : selectedReason.peek().trimmed();
     const QString extra = descriptionController.peek().trimmed();
-    return extra.isEmpty() ? base : base + QStringLiteral(" — ") + extra;
+    return extra.isEmpty() ? base : base + u" — "_s + extra;
 }
 
 template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::captureBonusOccurredAt()
@@ -226,15 +225,15 @@ template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onApply()
     const FinanceEntryTexts &words = texts();
     const QString amount = amountController.peek().trimmed();
     if (employees.peek().isEmpty()) {
-        notifyTop(kAttention, QStringLiteral("لا يوجد موظفون في هذا الفرع"));
+        notifyTop(kAttention, u"لا يوجد موظفون في هذا الفرع"_s);
     } else if (!selectedEmployee()) {
-        notifyTop(kAttention, QStringLiteral("يرجى تحديد الموظف"));
-    } else if (amount.isEmpty() || amount == QStringLiteral("0") || amount == QStringLiteral("0.00")) {
+        notifyTop(kAttention, u"يرجى تحديد الموظف"_s);
+    } else if (amount.isEmpty() || amount == u"0"_s || amount == u"0.00"_s) {
         notifyTop(kAttention, words.amountMissing);
     } else if (selectedReason.peek().trimmed().isEmpty()) {
         notifyTop(kAttention, words.reasonMissing);
     } else if (isOtherReasonSelected() && customReasonController.peek().trimmed().isEmpty()) {
-        notifyBottom(kAttention, QStringLiteral("عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"));
+        notifyBottom(kAttention, u"عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"_s);
     } else {
         captureBonusOccurredAt();
         Prompts::current().openMovementConfirmation(Kind);
@@ -268,7 +267,7 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
             co_await _financeApi.createDeduction(person->id, reason, amount);
         if (!self)
             co_return;
-        notifyTop(QStringLiteral("تم"), words.success);
+        notifyTop(u"تم"_s, words.success);
         // Closing the pages removes this controller on the next turn of the event loop, not at once.
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->popUntil(routes::branchHome);

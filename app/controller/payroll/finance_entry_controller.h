@@ -18,6 +18,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The texts in which the bonus flow and the deduction flow differ; Arabic in both interface languages.
 struct FinanceEntryTexts
 {
@@ -52,7 +54,7 @@ public:
 
     // The picker's input: the search text while the list is open, the chosen person's name after a choice.
     platform::Observable<QString> searchController;
-    platform::Observable<QString> amountController {QStringLiteral("0.00")};
+    platform::Observable<QString> amountController {u"0.00"_s};
     platform::Observable<QString> descriptionController;
     platform::Observable<QString> customReasonController;
     platform::Observable<bool> assigneesExpanded {false};

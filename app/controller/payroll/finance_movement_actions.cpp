@@ -10,6 +10,8 @@
 
 #include <QVariantMap>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -32,25 +34,25 @@ void FinanceMovementActions::openTask(const QString &taskId)
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator || taskId.trimmed().isEmpty())
         return;
-    (void)navigator->push(routes::branchTaskDetails, QVariantMap {{QStringLiteral("task_id"), taskId}});
+    (void)navigator->push(routes::branchTaskDetails, QVariantMap {{u"task_id"_s, taskId}});
 }
 
 QString FinanceMovementActions::noun(FinanceMovementKind kind)
 {
-    return kind == FinanceMovementKind::bonus ? QStringLiteral("المكافأة") : QStringLiteral("الخصم");
+    return kind == FinanceMovementKind::bonus ? u"المكافأة"_s : u"الخصم"_s;
 }
 
 QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform::RefreshAction onChanged)
 {
     const QString what = noun(movement.kind);
-    const QString attention = QStringLiteral("تنبيه");
+    const QString attention = u"تنبيه"_s;
     // The service would complete without a request for a blank id; that is no deletion.
     if (movement.id.trimmed().isEmpty()) {
-        notify(attention, QStringLiteral("تعذر حذف %1: المعرّف غير متوفر").arg(what));
+        notify(attention, u"تعذر حذف %1: المعرّف غير متوفر"_s.arg(what));
         co_return;
     }
-    const bool confirmed = co_await Prompts::current().confirmDeletion(QStringLiteral("تأكيد الحذف"),
-        QStringLiteral("هل أنت متأكد من حذف هذا %1؟").arg(what), QStringLiteral("إلغاء"), QStringLiteral("حذف"));
+    const bool confirmed = co_await Prompts::current().confirmDeletion(
+        u"تأكيد الحذف"_s, u"هل أنت متأكد من حذف هذا %1؟"_s.arg(what), u"إلغاء"_s, u"حذف"_s);
     if (!confirmed)
         co_return;
     try {
@@ -61,7 +63,7 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
             co_await finance.deleteDeduction(movement.id);
         if (onChanged)
             co_await onChanged();
-        notify(QStringLiteral("تم"), QStringLiteral("تم حذف ") + what);
+        notify(u"تم"_s, u"تم حذف "_s + what);
     } catch (const std::exception &e) {
         notify(attention, displayMessage(e));
     }

@@ -21,6 +21,8 @@
 #include <chrono>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -97,7 +99,7 @@ NewSalaryPayoutController::~NewSalaryPayoutController() = default;
 QString NewSalaryPayoutController::title() const
 {
     const QString name = _name.value_or(QString()).trimmed();
-    return name.isEmpty() ? QStringLiteral("صرف راتب جديد") : QStringLiteral("صرف راتب — ") + name;
+    return name.isEmpty() ? u"صرف راتب جديد"_s : u"صرف راتب — "_s + name;
 }
 
 QString NewSalaryPayoutController::monthLabel() const
@@ -147,7 +149,7 @@ void NewSalaryPayoutController::_fillAmount(const NewSalaryPayoutState &s)
         return;
     }
     const double net = s.figures->suggestedNet(s.applyDeductions);
-    _amountText = net < 0 ? QStringLiteral("0") : QString::number(std::llround(net));
+    _amountText = net < 0 ? u"0"_s : QString::number(std::llround(net));
 }
 
 QCoro::Task<> NewSalaryPayoutController::load()
@@ -155,7 +157,7 @@ QCoro::Task<> NewSalaryPayoutController::load()
     if (_employeeId.isEmpty()) {
         state.update([](NewSalaryPayoutState &s) {
             s.loading = false;
-            s.error = QStringLiteral("لم يُحدَّد الموظف.");
+            s.error = u"لم يُحدَّد الموظف."_s;
         });
         co_return;
     }
@@ -260,7 +262,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
         co_return;
     const std::optional<double> amount = SalarySummaryLogController::parseEditAmount(_amountText);
     if (!amount) {
-        showAlert(QString(), QStringLiteral("أدخل مبلغاً صالحاً للصرف"), kSnackbarDuration);
+        showAlert(QString(), u"أدخل مبلغاً صالحاً للصرف"_s, kSnackbarDuration);
         co_return;
     }
     QPointer self(this);
@@ -292,7 +294,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
             if (!self)
                 co_return;
             state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
-            showAlert(QString(), QStringLiteral("تم تسجيل الصرف بنجاح"), kSnackbarDuration);
+            showAlert(QString(), u"تم تسجيل الصرف بنجاح"_s, kSnackbarDuration);
             Q_EMIT recorded();
             co_return;
         }
@@ -304,8 +306,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
         co_return;
     }
     state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
-    showAlert(QString(), QStringLiteral("تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً"),
-        kSnackbarDuration);
+    showAlert(QString(), u"تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً"_s, kSnackbarDuration);
     co_await reloadMonth();
 }
 

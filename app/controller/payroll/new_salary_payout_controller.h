@@ -18,6 +18,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // What one salary month comes to for a payout: the month salary rule, and the month's movements that no payout
 // has settled yet (what a new payout settles).
 struct PayoutMonthFigures
@@ -48,7 +50,7 @@ struct NewSalaryPayoutState
     int month = 1;
     bool applyDeductions = true;
     double salary = 0;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     // Of the month on screen; none while it loads or after its reload failed.
     std::optional<PayoutMonthFigures> figures;
     std::optional<QString> monthError;

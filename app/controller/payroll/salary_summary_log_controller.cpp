@@ -22,6 +22,8 @@
 #include <chrono>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -245,7 +247,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
         next.salaryType = employee.salaryType;
         next.fetchedImage = employee.profileImageUrl;
     } catch (const std::exception &) {
-        noteFailure(QStringLiteral("تعذر جلب الراتب الأساسي من الخادم"));
+        noteFailure(u"تعذر جلب الراتب الأساسي من الخادم"_s);
     }
     if (superseded())
         co_return;
@@ -495,7 +497,7 @@ QCoro::Task<> SalarySummaryLogController::submitPayoutEdit(FinancePayoutRecord p
 {
     const std::optional<double> amount = parseEditAmount(input.amountText);
     if (!amount) {
-        showAlert(QString(), QStringLiteral("أدخل مبلغاً صالحاً"), kSnackbarDuration);
+        showAlert(QString(), u"أدخل مبلغاً صالحاً"_s, kSnackbarDuration);
         co_return;
     }
     QPointer self(this);
@@ -511,7 +513,7 @@ QCoro::Task<> SalarySummaryLogController::submitPayoutEdit(FinancePayoutRecord p
     }
     if (!self)
         co_return;
-    showAlert(QString(), QStringLiteral("تم حفظ التعديل"), kSnackbarDuration);
+    showAlert(QString(), u"تم حفظ التعديل"_s, kSnackbarDuration);
     co_await loadFinance();
 }
 
@@ -529,7 +531,7 @@ QCoro::Task<> SalarySummaryLogController::cancelPayout(FinancePayoutRecord payou
     }
     if (!self)
         co_return;
-    showAlert(QString(), QStringLiteral("تم إلغاء تسجيل الصرف"), kSnackbarDuration);
+    showAlert(QString(), u"تم إلغاء تسجيل الصرف"_s, kSnackbarDuration);
     co_await loadFinance();
 }
 

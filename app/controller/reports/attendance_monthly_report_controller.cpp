@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -215,11 +217,10 @@ QCoro::Task<> AttendanceMonthlyReportController::showExportChooser(bool asSheet)
         co_return;
     QPointer self(this);
     const AppLocalizations &l10n = appL10n();
-    QStringList labels {l10n.pick(QStringLiteral("PDF — ملخص عام"), QStringLiteral("PDF — پوختەی گشتی")),
-        l10n.pick(QStringLiteral("Excel — ملخص عام"), QStringLiteral("Excel — پوختەی گشتی"))};
-    const std::optional<int> chosen
-        = co_await Prompts::current().chooseRow(l10n.pick(QStringLiteral("تصدير"), QStringLiteral("هەناردەکردن")),
-            std::move(labels), l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")), asSheet);
+    QStringList labels {l10n.pick(u"PDF — ملخص عام"_s, u"PDF — پوختەی گشتی"_s),
+        l10n.pick(u"Excel — ملخص عام"_s, u"Excel — پوختەی گشتی"_s)};
+    const std::optional<int> chosen = co_await Prompts::current().chooseRow(
+        l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s), std::move(labels), l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), asSheet);
     if (!self || !chosen)
         co_return;
     co_await exportSummary(*chosen == 0 ? FileKind::pdf : FileKind::excel);

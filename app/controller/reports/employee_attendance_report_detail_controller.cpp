@@ -20,12 +20,14 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kDefaultStart = QStringLiteral("09:00");
-const QString kDefaultEnd = QStringLiteral("17:00");
+const QString kDefaultStart = u"09:00"_s;
+const QString kDefaultEnd = u"17:00"_s;
 
 QCoro::Task<std::optional<EmployeeDetail>> fetchEmployeeIf(bool needed, QString employeeId)
 {
@@ -145,11 +147,10 @@ QCoro::Task<> EmployeeAttendanceReportDetailController::showExportChooser()
         co_return;
     QPointer self(this);
     const AppLocalizations &l10n = appL10n();
-    QStringList labels {l10n.pick(QStringLiteral("PDF — تفصيلي"), QStringLiteral("PDF — وردەکاری")),
-        l10n.pick(QStringLiteral("Excel — تفصيلي"), QStringLiteral("Excel — وردەکاری"))};
-    const std::optional<int> chosen
-        = co_await Prompts::current().chooseRow(l10n.pick(QStringLiteral("تصدير"), QStringLiteral("هەناردەکردن")),
-            std::move(labels), l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")), false);
+    QStringList labels {
+        l10n.pick(u"PDF — تفصيلي"_s, u"PDF — وردەکاری"_s), l10n.pick(u"Excel — تفصيلي"_s, u"Excel — وردەکاری"_s)};
+    const std::optional<int> chosen = co_await Prompts::current().chooseRow(
+        l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s), std::move(labels), l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), false);
     if (!self || !chosen)
         co_return;
     co_await exportDetail(*chosen == 0 ? FileKind::pdf : FileKind::excel);

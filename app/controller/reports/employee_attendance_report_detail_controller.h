@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // What the detail report is opened with: the summary row's employee and month.
 struct EmployeeAttendanceReportSubject
 {
@@ -24,7 +26,7 @@ struct EmployeeAttendanceReportSubject
     int month = 1;
     std::optional<QString> profileImageUrl;
     std::optional<QDateTime> createdAt;
-    QString workStart = QStringLiteral("09:00");
+    QString workStart = u"09:00"_s;
 };
 
 // One employee's month day by day, and its detail files.
@@ -65,7 +67,7 @@ private:
     EmployeeAttendanceReportSubject _subject;
     std::optional<QDateTime> _createdAt;
     QString _workStart;
-    QString _workEnd = QStringLiteral("17:00");
+    QString _workEnd = u"17:00"_s;
     quint64 _ticket = 0;
 };
 

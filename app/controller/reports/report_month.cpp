@@ -5,17 +5,19 @@
 
 #include <QDate>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString ReportMonth::firstDay(int year, int month)
 {
-    return QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    return u"%1-%2-01"_s.arg(year).arg(month, 2, 10, QLatin1Char('0'));
 }
 
 QString ReportMonth::lastDay(int year, int month)
 {
     const int days = QDate(year, month, 1).daysInMonth();
-    return QStringLiteral("%1-%2-%3").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(days, 2, 10, QLatin1Char('0'));
+    return u"%1-%2-%3"_s.arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(days, 2, 10, QLatin1Char('0'));
 }
 
 CivilDate ReportMonth::countedToday(int year, int month)

@@ -5,6 +5,8 @@
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 void showReportExportNotice(const AppLocalizations &l10n, bool handedOver)
@@ -13,9 +15,8 @@ void showReportExportNotice(const AppLocalizations &l10n, bool handedOver)
     if (!navigator)
         return;
     platform::Snackbar notice;
-    notice.message = handedOver
-        ? l10n.pick(QStringLiteral("تم تجهيز الملف"), QStringLiteral("فایل ئامادە کرا"))
-        : l10n.pick(QStringLiteral("فشل التصدير"), QStringLiteral("هەناردەکردن سەرکەوتوو نەبوو"));
+    notice.message = handedOver ? l10n.pick(u"تم تجهيز الملف"_s, u"فایل ئامادە کرا"_s)
+                                : l10n.pick(u"فشل التصدير"_s, u"هەناردەکردن سەرکەوتوو نەبوو"_s);
     navigator->showSnackbar(notice);
 }
 

@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // How a branch's employees, delegates and branch administrators take attendance, and the terminal's three punch
 // limits. Opened with {"branch_id", "branch_name"}; after a save the page closes with true.
 class BranchAttendanceSettingsController final : public QObject
@@ -22,7 +24,7 @@ class BranchAttendanceSettingsController final : public QObject
     Q_DISABLE_COPY_MOVE(BranchAttendanceSettingsController)
 
 public:
-    static inline const QString kTerminalMode = QStringLiteral("terminal");
+    static inline const QString kTerminalMode = u"terminal"_s;
     static constexpr qint64 kMaxMinutes = 1440;
 
     explicit BranchAttendanceSettingsController(const QVariant &argument, QObject *parent = nullptr);
@@ -34,15 +36,15 @@ public:
     // At least one listed terminal is active.
     platform::Observable<bool> hasTerminal {false};
     platform::Observable<std::optional<QString>> error;
-    platform::Observable<QString> employeesMode {QStringLiteral("mobile")};
-    platform::Observable<QString> delegatesMode {QStringLiteral("hybrid")};
-    platform::Observable<QString> branchAdminsMode {QStringLiteral("mobile")};
+    platform::Observable<QString> employeesMode {u"mobile"_s};
+    platform::Observable<QString> delegatesMode {u"hybrid"_s};
+    platform::Observable<QString> branchAdminsMode {u"mobile"_s};
     // Part of the status card's identity: raising it makes a fresh card that loads again.
     platform::Observable<int> statusCardGeneration {0};
     // The minute fields as typed; edits do not rebuild the page.
-    QString minGapText = QStringLiteral("0");
-    QString checkInWindowText = QStringLiteral("0");
-    QString checkOutWindowText = QStringLiteral("0");
+    QString minGapText = u"0"_s;
+    QString checkInWindowText = u"0"_s;
+    QString checkOutWindowText = u"0"_s;
 
     [[nodiscard]] const QString &branchId() const { return _branchId; }
     [[nodiscard]] bool showTerminalSection() const;

@@ -15,6 +15,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One branch's ranking for one month, in the server's order. The branch comes only from the route argument
 // ("branch_id", else "branchId"); the month starts at the organisation's current one.
 class EmployeeOfMonthController final : public QObject
@@ -23,7 +25,7 @@ class EmployeeOfMonthController final : public QObject
     Q_DISABLE_COPY_MOVE(EmployeeOfMonthController)
 
 public:
-    static inline const QString kBranchIdMissing = QStringLiteral("branch_id missing");
+    static inline const QString kBranchIdMissing = u"branch_id missing"_s;
 
     explicit EmployeeOfMonthController(QVariant argument, QObject *parent = nullptr);
     ~EmployeeOfMonthController() override;

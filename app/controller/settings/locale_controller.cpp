@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 LocaleController::LocaleController(platform::KeyValueStore *store, QObject *parent)
@@ -58,7 +60,7 @@ void LocaleController::onClose()
 
 void LocaleController::loadFromStorage()
 {
-    const bool kurdishStored = _store().getString(QString::fromLatin1(kStorageKey)) == QStringLiteral("ckb");
+    const bool kurdishStored = _store().getString(QString::fromLatin1(kStorageKey)) == u"ckb"_s;
     _locale.set(kurdishStored ? kurdish() : arabic());
     platform::ViewEnvironment::instance().setLocale(_locale.peek());
 }

@@ -13,6 +13,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Adds a procedure rule of a branch, or edits one ("rule_id" given); closes itself after a successful save.
 // Arguments: "branch_id", "kind", and in edit mode "rule_id", "title", "delay_minutes", "deduction_amount".
 class ProcedureRuleFormController final : public QObject
@@ -27,7 +29,7 @@ public:
     platform::Observable<bool> saving {false};
     // The fields as typed; the page does not rebuild on them.
     platform::Observable<QString> reasonText;
-    platform::Observable<QString> minutesText {QStringLiteral("10")};
+    platform::Observable<QString> minutesText {u"10"_s};
     platform::Observable<QString> amountText;
 
     [[nodiscard]] bool isArrival() const { return _kind == u"arrival"; }
@@ -39,7 +41,7 @@ public:
 private:
     ProcedureRulesApiService _api;
     QString _branchId;
-    QString _kind = QStringLiteral("departure");
+    QString _kind = u"departure"_s;
     std::optional<QString> _ruleId;
 };
 

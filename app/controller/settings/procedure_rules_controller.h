@@ -16,6 +16,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // A branch's deduction rules for late arrival and early departure, one tab per kind, with a selection mode for
 // deleting several at once. Opened with {"branch_id"}; without one it takes the workspace's current branch.
 class ProcedureRulesController final : public QObject
@@ -24,8 +26,8 @@ class ProcedureRulesController final : public QObject
     Q_DISABLE_COPY_MOVE(ProcedureRulesController)
 
 public:
-    static inline const QString kArrival = QStringLiteral("arrival");
-    static inline const QString kDeparture = QStringLiteral("departure");
+    static inline const QString kArrival = u"arrival"_s;
+    static inline const QString kDeparture = u"departure"_s;
 
     explicit ProcedureRulesController(const QVariant &argument, QObject *parent = nullptr);
     ~ProcedureRulesController() override;

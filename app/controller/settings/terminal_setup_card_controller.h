@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Links the branch's terminal on the server by name and serial number, with its optional local address and
 // local web password, and edits that link later. The password is never read back from the server.
 class TerminalSetupCardController final : public QObject
@@ -22,7 +24,7 @@ class TerminalSetupCardController final : public QObject
     Q_DISABLE_COPY_MOVE(TerminalSetupCardController)
 
 public:
-    static inline const QString kDefaultName = QStringLiteral("جهاز البصمة");
+    static inline const QString kDefaultName = u"جهاز البصمة"_s;
 
     TerminalSetupCardController(QString branchId, std::function<void()> onLinked, QObject *parent = nullptr);
     ~TerminalSetupCardController() override;

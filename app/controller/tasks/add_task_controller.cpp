@@ -23,16 +23,18 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("general");
-const QString kVisit = QStringLiteral("visit");
-const QString kNone = QStringLiteral("none");
-const QString kAmount = QStringLiteral("amount");
-const QString kPoints = QStringLiteral("points");
-const QString kSeries = QStringLiteral("series");
+const QString kGeneral = u"general"_s;
+const QString kVisit = u"visit"_s;
+const QString kNone = u"none"_s;
+const QString kAmount = u"amount"_s;
+const QString kPoints = u"points"_s;
+const QString kSeries = u"series"_s;
 
 // A text entry of the route's map, trimmed; the fallback key only when the first is missing.
 std::optional<QString> argumentText(const QVariant &argument, const QString &key, const QString &fallback)
@@ -100,7 +102,7 @@ void AddTaskController::onInit()
     _syncDueLabels();
     connect(&assigneeSearchController, &platform::ObservableBase::changed, this,
         [this] { assigneeQuery.set(assigneeSearchController.peek()); });
-    _editingTaskId = argumentText(_argument, QStringLiteral("task_id"), QStringLiteral("taskId"));
+    _editingTaskId = argumentText(_argument, u"task_id"_s, u"taskId"_s);
     QTimer::singleShot(0, this, [this] { platform::detach(this, _startUp()); });
 }
 
@@ -119,8 +121,7 @@ bool AddTaskController::isEditing() const
 
 QString AddTaskController::pageTitle() const
 {
-    return isEditing() ? QStringLiteral("تعديل المهمة")
-                       : appL10n().pick(QStringLiteral("اضافة مهمة"), QStringLiteral("زیادکردنی ئەرک"));
+    return isEditing() ? u"تعديل المهمة"_s : appL10n().pick(u"اضافة مهمة"_s, u"زیادکردنی ئەرک"_s);
 }
 
 QDateTime AddTaskController::dueInstant() const
@@ -136,10 +137,8 @@ bool AddTaskController::_isPast(const CivilDate &date, QTime time) const
 void AddTaskController::_syncDueLabels()
 {
     const CivilDate &date = dueDate.peek();
-    const QString dateText = QStringLiteral("%1/%2/%3")
-                                 .arg(date.year)
-                                 .arg(date.month, 2, 10, QLatin1Char('0'))
-                                 .arg(date.day, 2, 10, QLatin1Char('0'));
+    const QString dateText
+        = u"%1/%2/%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
     dueDateLabel.set(dateText);
     dueDateTextController.set(dateText);
     const QString timeText = AppTimeFormat::hourMinuteOnly12h(dueTime.peek());
@@ -161,12 +160,12 @@ void AddTaskController::_clampDueIfNowInPast()
 void AddTaskController::_showPastDueDialog() const
 {
     const AppLocalizations &l10n = appL10n();
-    Prompts::current().showNotice(l10n.pick(QStringLiteral("وقت غير صالح"), QStringLiteral("کات دروست نییە")),
-        l10n.pick(QStringLiteral("لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت "
-                                 "الحالي عندما يكون التاريخ هو اليوم."),
-            QStringLiteral("ناتوانرێت وادەیەک لە ڕابردوو هەڵبژێردرێت. بەرواری ئەمڕۆ یان دواتر هەڵبژێرە، و کاتێک دوای "
-                           "کاتی ئێستا ئەگەر بەروارەکە ئەمڕۆ بێت")),
-        l10n.pick(QStringLiteral("حسناً"), QStringLiteral("باشە")));
+    Prompts::current().showNotice(l10n.pick(u"وقت غير صالح"_s, u"کات دروست نییە"_s),
+        l10n.pick(u"لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت "
+                  u"الحالي عندما يكون التاريخ هو اليوم."_s,
+            u"ناتوانرێت وادەیەک لە ڕابردوو هەڵبژێردرێت. بەرواری ئەمڕۆ یان دواتر هەڵبژێرە، و کاتێک دوای "
+            u"کاتی ئێستا ئەگەر بەروارەکە ئەمڕۆ بێت"_s),
+        l10n.pick(u"حسناً"_s, u"باشە"_s));
 }
 
 QCoro::Task<> AddTaskController::pickDueDate()
@@ -351,11 +350,11 @@ QCoro::Task<> AddTaskController::pickVisitLocation()
     if (!self || result.metaType() != QMetaType::fromType<QVariantMap>())
         co_return;
     const QVariantMap map = result.toMap();
-    const std::optional<double> latitude = numberOf(map.value(QStringLiteral("latitude")));
-    const std::optional<double> longitude = numberOf(map.value(QStringLiteral("longitude")));
+    const std::optional<double> latitude = numberOf(map.value(u"latitude"_s));
+    const std::optional<double> longitude = numberOf(map.value(u"longitude"_s));
     if (!latitude || !longitude)
         co_return;
-    const QVariant addressValue = map.value(QStringLiteral("address"));
+    const QVariant addressValue = map.value(u"address"_s);
     const std::optional<QString> address = addressValue.isNull() ? std::nullopt : nonBlank(addressValue.toString());
     const qsizetype position = visitLocations.peek().size();
     VisitLocation stop;
@@ -365,7 +364,7 @@ QCoro::Task<> AddTaskController::pickVisitLocation()
     stop.label = _visitStopShortLabel(address, position);
     stop.sortOrder = position;
     stop.address = address;
-    stop.radiusMeters = numberOf(map.value(QStringLiteral("radius"))).value_or(kDefaultStopRadiusMeters);
+    stop.radiusMeters = numberOf(map.value(u"radius"_s)).value_or(kDefaultStopRadiusMeters);
     visitLocations.update([&stop](QList<VisitLocation> &stops) { stops.append(stop); });
 }
 
@@ -373,9 +372,9 @@ QString AddTaskController::_visitStopShortLabel(const std::optional<QString> &ad
 {
     QString text = address.value_or(QString()).trimmed();
     if (text.isEmpty())
-        return QStringLiteral("موقع ") + QString::number(position + 1);
+        return u"موقع "_s + QString::number(position + 1);
     if (text.size() > 80)
-        return text.left(79).trimmed() + QStringLiteral("…");
+        return text.left(79).trimmed() + u"…"_s;
     return text;
 }
 
@@ -415,7 +414,7 @@ QCoro::Task<> AddTaskController::_loadAssignees()
     if (BranchHomeController *home = _branchHome())
         branchId = home->currentBranch.peek().id.trimmed();
     if (branchId.isEmpty())
-        branchId = argumentText(_argument, QStringLiteral("branch_id"), QStringLiteral("branchId")).value_or(QString());
+        branchId = argumentText(_argument, u"branch_id"_s, u"branchId"_s).value_or(QString());
     if (branchId.isEmpty())
         co_return;
     QPointer self(this);
@@ -435,7 +434,7 @@ QCoro::Task<> AddTaskController::_loadAssignees()
         assignees.set(list);
         if (!list.isEmpty()) {
             const std::optional<QString> wanted
-                = argumentText(_argument, QStringLiteral("initial_employee_id"), QStringLiteral("initialEmployeeId"));
+                = argumentText(_argument, u"initial_employee_id"_s, u"initialEmployeeId"_s);
             const bool listed = wanted && std::any_of(list.cbegin(), list.cend(), [&wanted](const TaskAssignee &row) {
                 return row.id == *wanted;
             });
@@ -459,7 +458,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     QSet<QString> seen;
     for (const TaskAssignee &row : list)
         seen.insert(row.id);
-    const QString managerTitle = appL10n().pick(QStringLiteral("مدير فرع"), QStringLiteral("بەڕێوەبەری لق"));
+    const QString managerTitle = appL10n().pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s);
     const auto addOne = [&](const QString &proxyId, const QString &name, const std::optional<QString> &image) {
         if (proxyId.isEmpty() || seen.contains(proxyId))
             return;
@@ -472,7 +471,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
         profile = registry.find<MeProfileController>()->profile.peek();
     const QString role = profile ? profile->role : QString();
     QPointer self(this);
-    if (role == QStringLiteral("branch_admin")) {
+    if (role == u"branch_admin"_s) {
         BranchHomeController *found = _branchHome();
         if (!found)
             co_return;
@@ -480,14 +479,13 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
         co_await home->refreshSelfTasksProfile();
         if (!self || !home || !home->selfTasksEnabled.peek())
             co_return;
-        QString name = QStringLiteral("—");
+        QString name = u"—"_s;
         if (profile) {
-            name = nonBlank(profile->fullName.value_or(QString()))
-                       .value_or(nonBlank(profile->email).value_or(QStringLiteral("—")));
+            name = nonBlank(profile->fullName.value_or(QString())).value_or(nonBlank(profile->email).value_or(u"—"_s));
         }
         addOne(home->selfTasksProxyEmployeeId.peek().value_or(QString()).trimmed(), name,
             profile ? profile->profileImageUrl : std::nullopt);
-    } else if (role == QStringLiteral("org_admin")) {
+    } else if (role == u"org_admin"_s) {
         try {
             const QList<BranchAdminUser> admins = co_await _branchAdminsApi.fetchBranchAdmins(branchId);
             if (!self)
@@ -515,9 +513,9 @@ QCoro::Task<> AddTaskController::_loadTaskForEdit()
         const TaskListRow task = co_await _tasksApi.fetchTask(*_editingTaskId);
         if (!self)
             co_return;
-        if (task.status == QStringLiteral("completed")) {
+        if (task.status == u"completed"_s) {
             loadingTask.set(false);
-            showAlert(QStringLiteral("لا يمكن تعديل مهمة مكتملة"));
+            showAlert(u"لا يمكن تعديل مهمة مكتملة"_s);
             closeForm();
             co_return;
         }
@@ -634,8 +632,7 @@ std::optional<double> AddTaskController::_commonChecks() const
 {
     const AppLocalizations &l10n = appL10n();
     if (titleController.peek().trimmed().size() < 2) {
-        showAlert(
-            l10n.pick(QStringLiteral("يرجى إدخال عنوان المهمة"), QStringLiteral("تکایە ناونیشانی ئەرک داخل بکە")));
+        showAlert(l10n.pick(u"يرجى إدخال عنوان المهمة"_s, u"تکایە ناونیشانی ئەرک داخل بکە"_s));
         return std::nullopt;
     }
     if (_isPast(dueDate.peek(), dueTime.peek())) {
@@ -646,8 +643,8 @@ std::optional<double> AddTaskController::_commonChecks() const
         return 0.0;
     const std::optional<qint64> amount = parseAmountIqdStrict(deductionAmountController.peek());
     if (!amount || *amount < 1) {
-        showAlert(l10n.pick(QStringLiteral("يرجى إدخال مبلغ الخصم بشكل صحيح (مثال: 5000 أو 15000 أو 25,000)"),
-            QStringLiteral("تکایە بڕی کەمکردنەوە بە دروستی داخل بکە (نموونە: 5000 یان 15000 یان 25,000)")));
+        showAlert(l10n.pick(u"يرجى إدخال مبلغ الخصم بشكل صحيح (مثال: 5000 أو 15000 أو 25,000)"_s,
+            u"تکایە بڕی کەمکردنەوە بە دروستی داخل بکە (نموونە: 5000 یان 15000 یان 25,000)"_s));
         return std::nullopt;
     }
     return double(*amount);
@@ -683,12 +680,12 @@ QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction
     const AppLocalizations &l10n = appL10n();
     BranchHomeController *home = _branchHome();
     if (!home) {
-        _refuse(QStringLiteral("Branch context missing"));
+        _refuse(u"Branch context missing"_s);
         co_return;
     }
     const QString branchId = home->currentBranch.peek().id.trimmed();
     if (branchId.isEmpty()) {
-        _refuse(QStringLiteral("Branch id missing"));
+        _refuse(u"Branch id missing"_s);
         co_return;
     }
     QString mode = poolRewardMode.peek();
@@ -697,15 +694,14 @@ QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction
     if (mode == kAmount) {
         const std::optional<qint64> typed = parseAmountIqdStrict(poolRewardController.peek());
         if (!typed || *typed < 1) {
-            _refuse(
-                l10n.pick(QStringLiteral("يرجى إدخال مقدار المكافأة"), QStringLiteral("تکایە بڕی پاداشت داخل بکە")));
+            _refuse(l10n.pick(u"يرجى إدخال مقدار المكافأة"_s, u"تکایە بڕی پاداشت داخل بکە"_s));
             co_return;
         }
         amount = double(*typed);
     } else if (mode == kPoints) {
         points = parsePoints(poolRewardController.peek());
         if (!points) {
-            _refuse(l10n.pick(QStringLiteral("يرجى إدخال عدد النقاط"), QStringLiteral("تکایە ژمارەی خاڵ داخل بکە")));
+            _refuse(l10n.pick(u"يرجى إدخال عدد النقاط"_s, u"تکایە ژمارەی خاڵ داخل بکە"_s));
             co_return;
         }
     } else {
@@ -734,7 +730,7 @@ std::optional<std::pair<QString, QList<VisitLocation>>> AddTaskController::_kind
             [&id](const TaskAssignee &assignee) { return assignee.id == id; });
         const bool delegate = row != assignees.peek().cend() && row->isDelegate;
         if (!delegate) {
-            showAlert(QStringLiteral("أضف موقع زيارة واحداً على الأقل"));
+            showAlert(u"أضف موقع زيارة واحداً على الأقل"_s);
             return std::nullopt;
         }
         kind = kGeneral;
@@ -746,13 +742,12 @@ QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduc
 {
     const AppLocalizations &l10n = appL10n();
     if (assignees.peek().isEmpty()) {
-        _refuse(
-            l10n.pick(QStringLiteral("لا يوجد موظفون في هذا الفرع"), QStringLiteral("لەم لقەدا هیچ فەرمانبەرێک نییە")));
+        _refuse(l10n.pick(u"لا يوجد موظفون في هذا الفرع"_s, u"لەم لقەدا هیچ فەرمانبەرێک نییە"_s));
         co_return;
     }
     const QString employeeId = selectedAssigneeId.peek();
     if (employeeId.isEmpty()) {
-        _refuse(l10n.pick(QStringLiteral("يرجى اختيار موظف"), QStringLiteral("تکایە فەرمانبەرێک هەڵبژێرە")));
+        _refuse(l10n.pick(u"يرجى اختيار موظف"_s, u"تکایە فەرمانبەرێک هەڵبژێرە"_s));
         co_return;
     }
     const auto kindAndStops = _kindAndStops();
@@ -764,15 +759,15 @@ QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduc
     QList<QDateTime> dues;
     if (isRecurring.peek()) {
         if (recurrenceInterval.peek() == TaskRecurrenceInterval::byWeekdays && recurrenceWeekdays.peek().isEmpty()) {
-            _refuse(l10n.pick(QStringLiteral("اختر يوماً واحداً على الأقل من أيام الأسبوع، أو اضغط «تحديد الكل»."),
-                QStringLiteral("لانیکەم یەک ڕۆژ لە ڕۆژەکانی هەفتە هەڵبژێرە یان «هەڵبژاردنی هەموو» دابگرە")));
+            _refuse(l10n.pick(u"اختر يوماً واحداً على الأقل من أيام الأسبوع، أو اضغط «تحديد الكل»."_s,
+                u"لانیکەم یەک ڕۆژ لە ڕۆژەکانی هەفتە هەڵبژێرە یان «هەڵبژاردنی هەموو» دابگرە"_s));
             co_return;
         }
         dues = _buildRecurringDueDates(due);
         if (dues.isEmpty()) {
-            _refuse(l10n.pick(QStringLiteral("لا توجد مواعيد صالحة ضمن الأيام المختارة. جرّب تغيير الموعد أو الأيام."),
-                QStringLiteral("هیچ وادەیەکی دروست لە ناو ڕۆژە هەڵبژێردراوەکاندا نییە. هەوڵ بدە وادە یان ڕۆژەکان "
-                               "بگۆڕیت")));
+            _refuse(l10n.pick(u"لا توجد مواعيد صالحة ضمن الأيام المختارة. جرّب تغيير الموعد أو الأيام."_s,
+                u"هیچ وادەیەکی دروست لە ناو ڕۆژە هەڵبژێردراوەکاندا نییە. هەوڵ بدە وادە یان ڕۆژەکان "
+                u"بگۆڕیت"_s));
             co_return;
         }
     }
@@ -839,10 +834,10 @@ QCoro::Task<> AddTaskController::_updateTask()
     }
     if (!self)
         co_return;
-    const QString message = scope == kSeries ? appL10n().pick(QStringLiteral("تم تحديث ")
-                                    + QString::number(*_editingSeriesCount) + QStringLiteral(" مهمة من السلسلة"),
-                                QString::number(*_editingSeriesCount) + QStringLiteral(" ئەرک لە زنجیرەکە نوێکرایەوە"))
-                                             : QStringLiteral("تم حفظ التعديلات");
+    const QString message = scope == kSeries
+        ? appL10n().pick(u"تم تحديث "_s + QString::number(*_editingSeriesCount) + u" مهمة من السلسلة"_s,
+            QString::number(*_editingSeriesCount) + u" ئەرک لە زنجیرەکە نوێکرایەوە"_s)
+        : u"تم حفظ التعديلات"_s;
     co_await _finishSaved(true, message);
 }
 
@@ -870,7 +865,7 @@ QCoro::Task<> AddTaskController::_finishSaved(
         closeForm(result);
     }
     if (successMessage)
-        showAlert(appL10n().pick(QStringLiteral("تم"), QStringLiteral("تەواو")), *successMessage);
+        showAlert(appL10n().pick(u"تم"_s, u"تەواو"_s), *successMessage);
     if (!reloadFailure.isEmpty())
         showAlert(reloadFailure);
 }

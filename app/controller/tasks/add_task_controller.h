@@ -22,6 +22,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 class BranchHomeController;
 
 // The pattern of a new series; only the form knows it.
@@ -60,9 +62,9 @@ public:
     platform::Observable<bool> isRecurring {false};
     platform::Observable<bool> deductionEnabled {false};
     platform::Observable<bool> isPoolTask {false};
-    platform::Observable<QString> taskKind {QStringLiteral("general")};
+    platform::Observable<QString> taskKind {u"general"_s};
     platform::Observable<QList<VisitLocation>> visitLocations;
-    platform::Observable<QString> poolRewardMode {QStringLiteral("none")};
+    platform::Observable<QString> poolRewardMode {u"none"_s};
     platform::Observable<TaskRecurrenceInterval> recurrenceInterval {TaskRecurrenceInterval::weekly};
     platform::Observable<bool> assigneesExpanded {false};
     // 1 = Monday .. 7 = Sunday, ascending.

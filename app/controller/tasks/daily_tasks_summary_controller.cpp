@@ -18,14 +18,16 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kCompleted = QStringLiteral("completed");
-const QString kInProgress = QStringLiteral("in_progress");
-const QString kPending = QStringLiteral("pending");
-const QString kOverdue = QStringLiteral("overdue");
+const QString kCompleted = u"completed"_s;
+const QString kInProgress = u"in_progress"_s;
+const QString kPending = u"pending"_s;
+const QString kOverdue = u"overdue"_s;
 
 bool hasToken()
 {
@@ -36,7 +38,7 @@ bool hasToken()
 QString orDash(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("—") : trimmed;
+    return trimmed.isEmpty() ? u"—"_s : trimmed;
 }
 
 } // namespace
@@ -78,15 +80,15 @@ QString DailyTasksSummaryController::iconFor(DailyTaskStatus status)
 {
     switch (status) {
     case DailyTaskStatus::completed:
-        return QStringLiteral("check_circle");
+        return u"check_circle"_s;
     case DailyTaskStatus::inProgress:
-        return QStringLiteral("play_circle");
+        return u"play_circle"_s;
     case DailyTaskStatus::paused:
-        return QStringLiteral("pause_circle");
+        return u"pause_circle"_s;
     case DailyTaskStatus::pending:
         break;
     }
-    return QStringLiteral("bell");
+    return u"bell"_s;
 }
 
 QList<DailyTaskItem> DailyTasksSummaryController::itemsDueOn(
@@ -141,7 +143,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         co_return;
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
-        showAlert(QStringLiteral("تنبيه"), QStringLiteral("تعذر تحديد الفرع. افتح الملخص من لوحة الفرع."));
+        showAlert(u"تنبيه"_s, u"تعذر تحديد الفرع. افتح الملخص من لوحة الفرع."_s);
         co_return;
     }
     QPointer self(this);
@@ -159,7 +161,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         items.set(itemsDueOn(tasks.items, employees.items, OrganizationTimezone::orgTodayDateOnly()));
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(QStringLiteral("تنبيه"), displayMessage(failure));
+            showAlert(u"تنبيه"_s, displayMessage(failure));
     }
     if (self)
         isLoading.set(false);

@@ -14,6 +14,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One task as a manager reads it: loads it with its assignee's record, waives the reference deduction and opens
 // the task form. Owned by its page; of overlapping loads the latest answer wins.
 class TaskDetailsController final : public platform::Controller
@@ -26,7 +28,7 @@ public:
     explicit TaskDetailsController(const QVariant &argument, QObject *parent = nullptr);
     ~TaskDetailsController() override;
 
-    static inline const QString kGenericName = QStringLiteral("موظف");
+    static inline const QString kGenericName = u"موظف"_s;
 
     platform::Observable<QString> taskId;
     platform::Observable<std::optional<TaskListRow>> task;

@@ -2,19 +2,21 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QList<PolicySection> PolicySection::parse(const QString &text)
 {
     QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(u"\r\n"_s, u"\n"_s);
     normalized = normalized.trimmed();
     QList<PolicySection> sections;
     if (normalized.isEmpty())
         return sections;
 
-    static const QRegularExpression heading(QStringLiteral("^([0-9]+)\\s*[).\\-]\\s*(.+)$"));
-    static const QRegularExpression bullet(QStringLiteral("^\\s*[-\u2022]\\s+(.+)$"));
+    static const QRegularExpression heading(u"^([0-9]+)\\s*[).\\-]\\s*(.+)$"_s);
+    static const QRegularExpression bullet(u"^\\s*[-\u2022]\\s+(.+)$"_s);
 
     std::optional<QString> number;
     QString title;

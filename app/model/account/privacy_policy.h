@@ -9,10 +9,12 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The service's one privacy-policy document.
 struct PrivacyPolicy
 {
-    static inline const QString kDefaultTitle = QStringLiteral("شروط الخصوصية والأمان");
+    static inline const QString kDefaultTitle = u"شروط الخصوصية والأمان"_s;
 
     QString title = kDefaultTitle;
     QString body;

@@ -1,27 +1,27 @@
 #include "model/attendance/attendance_summary_employee.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString AttendanceSummaryEmployee::statusLabelAr() const
 {
     switch (kind) {
     case AttendancePresenceKind::onTime:
-        return isDeparture ? QStringLiteral("تم تسجيل الانصراف") : QStringLiteral("على الوقت");
+        return isDeparture ? u"تم تسجيل الانصراف"_s : u"على الوقت"_s;
     case AttendancePresenceKind::late:
         if (isDeparture) {
-            return lateMinutes ? QStringLiteral("انصراف متأخر ") + QString::number(*lateMinutes) + QStringLiteral(" د")
-                               : QStringLiteral("انصراف متأخر");
+            return lateMinutes ? u"انصراف متأخر "_s + QString::number(*lateMinutes) + u" د"_s : u"انصراف متأخر"_s;
         }
-        return lateMinutes ? QStringLiteral("متأخر ") + QString::number(*lateMinutes) + QStringLiteral(" دقائق")
-                           : QStringLiteral("متأخر");
+        return lateMinutes ? u"متأخر "_s + QString::number(*lateMinutes) + u" دقائق"_s : u"متأخر"_s;
     case AttendancePresenceKind::absent:
-        return isDeparture ? QStringLiteral("لم يُسجَّل انصراف") : QStringLiteral("غائب");
+        return isDeparture ? u"لم يُسجَّل انصراف"_s : u"غائب"_s;
     case AttendancePresenceKind::onLeave:
-        return QStringLiteral("مجاز");
+        return u"مجاز"_s;
     case AttendancePresenceKind::delegatePresent:
-        return isDeparture ? QStringLiteral("مندوب — لا يُطلب انصراف") : QStringLiteral("مندوب — حضر");
+        return isDeparture ? u"مندوب — لا يُطلب انصراف"_s : u"مندوب — حضر"_s;
     case AttendancePresenceKind::suspended:
-        return QStringLiteral("معلق");
+        return u"معلق"_s;
     }
     return {};
 }

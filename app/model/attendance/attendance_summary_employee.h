@@ -6,6 +6,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // State of one side (arrival or departure) of an employee on today's board.
 enum class AttendancePresenceKind { onTime, late, absent, onLeave, delegatePresent, suspended };
 
@@ -15,13 +17,13 @@ struct AttendanceSummaryEmployee
     QString employeeId;
     QString name;
     QString jobTitle;
-    QString timeLabel = QStringLiteral("—");
+    QString timeLabel = u"—"_s;
     AttendancePresenceKind kind = AttendancePresenceKind::absent;
     std::optional<QString> profileImageUrl;
     std::optional<int> lateMinutes;
     bool isDeparture = false;
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = u"09:00"_s;
+    QString effectiveWorkEndTime = u"17:00"_s;
     bool isDelegate = false;
 
     // Arabic in both interface languages.

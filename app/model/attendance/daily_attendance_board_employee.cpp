@@ -1,5 +1,7 @@
 #include "model/attendance/daily_attendance_board_employee.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -26,8 +28,8 @@ DailyAttendanceBoardEmployee DailyAttendanceBoardEmployee::fromApi(const json::J
     row.departurePresence = json::text(obj, "departure_presence");
     row.departureTimeLabel = json::text(obj, "departure_time_label");
     row.departureLateMinutes = minutes(obj, "departure_late_minutes");
-    row.effectiveWorkStartTime = json::text(obj, "effective_work_start_time", QStringLiteral("09:00"));
-    row.effectiveWorkEndTime = json::text(obj, "effective_work_end_time", QStringLiteral("17:00"));
+    row.effectiveWorkStartTime = json::text(obj, "effective_work_start_time", u"09:00"_s);
+    row.effectiveWorkEndTime = json::text(obj, "effective_work_end_time", u"17:00"_s);
     row.isDelegate = json::boolean(obj, "is_delegate");
     return row;
 }

@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee on the server's board of today's arrivals and departures.
 struct DailyAttendanceBoardEmployee
 {
@@ -23,8 +25,8 @@ struct DailyAttendanceBoardEmployee
     QString departurePresence;
     QString departureTimeLabel;
     std::optional<int> departureLateMinutes;
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = u"09:00"_s;
+    QString effectiveWorkEndTime = u"17:00"_s;
     // A delegate is not asked to check out.
     bool isDelegate = false;
 

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -70,7 +72,7 @@ QString VisitLocation::displayLabel(qsizetype index) const
 {
     if (label && !label->trimmed().isEmpty())
         return label->trimmed();
-    return QStringLiteral("موقع ") + QString::number(index + 1);
+    return u"موقع "_s + QString::number(index + 1);
 }
 
 QString newVisitLocationId()

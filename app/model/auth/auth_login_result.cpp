@@ -1,5 +1,7 @@
 #include "model/auth/auth_login_result.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -8,7 +10,7 @@ QString nonEmptyText(const json::Json &obj, std::string_view key)
 {
     const json::Json *value = json::find(obj, key);
     if (!value || !value->is_string() || value->get_ref<const std::string &>().empty())
-        throw ApiParseError(QStringLiteral("استجابة غير صالحة من الخادم"));
+        throw ApiParseError(u"استجابة غير صالحة من الخادم"_s);
     return json::textForm(*value);
 }
 

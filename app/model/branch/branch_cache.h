@@ -6,13 +6,15 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The list of branches the user may open, kept under "branches_data" in the default box.
 class BranchCache final
 {
 public:
     BranchCache() = delete;
 
-    static inline const QString kKey = QStringLiteral("branches_data");
+    static inline const QString kKey = u"branches_data"_s;
 
     // Empty when nothing or something unreadable is stored.
     [[nodiscard]] static QList<BranchItem> load();

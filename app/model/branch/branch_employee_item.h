@@ -8,6 +8,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Presence on the anchor day; the roster's filter index is the position plus one.
 enum class BranchEmployeePresence { present, absent, late, vacation, suspended };
 
@@ -22,8 +24,8 @@ struct BranchEmployeeItem
     QString jobTitle;
     QString timeLabel;
     BranchEmployeePresence presence = BranchEmployeePresence::absent;
-    QString workStart = QStringLiteral("09:00");
-    QString workEnd = QStringLiteral("17:00");
+    QString workStart = u"09:00"_s;
+    QString workEnd = u"17:00"_s;
     std::optional<QString> profileImageUrl;
     bool isActive = true;
     bool faceEnrolled = false;

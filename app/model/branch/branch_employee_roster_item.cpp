@@ -2,6 +2,8 @@
 
 #include "core/record_readers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 BranchEmployeeRosterItem BranchEmployeeRosterItem::fromApi(const json::Json &obj)
@@ -14,8 +16,8 @@ BranchEmployeeRosterItem BranchEmployeeRosterItem::fromApi(const json::Json &obj
     item.profileImageUrl = json::optText(obj, "profile_image_url");
     item.isActive = strictBoolean(obj, "is_active", true);
     item.faceEncodingSaved = strictBoolean(obj, "face_encoding_saved", false);
-    item.effectiveWorkStartTime = json::text(obj, "effective_work_start_time", QStringLiteral("09:00"));
-    item.effectiveWorkEndTime = json::text(obj, "effective_work_end_time", QStringLiteral("17:00"));
+    item.effectiveWorkStartTime = json::text(obj, "effective_work_start_time", u"09:00"_s);
+    item.effectiveWorkEndTime = json::text(obj, "effective_work_end_time", u"17:00"_s);
     item.presence = json::text(obj, "presence");
     item.timeLabel = json::text(obj, "time_label");
     return item;

@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee of the branch roster with work times and presence on the work date.
 struct BranchEmployeeRosterItem
 {
@@ -18,8 +20,8 @@ struct BranchEmployeeRosterItem
     std::optional<QString> profileImageUrl;
     bool isActive = true;
     bool faceEncodingSaved = false;
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = u"09:00"_s;
+    QString effectiveWorkEndTime = u"17:00"_s;
     QString presence;
     QString timeLabel;
 

@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One task of the branch task board, made when its page arrives: the assignee named and pictured from the lookups
 // of that load, and the effective status of that moment.
 struct BranchTaskItem
@@ -16,13 +18,13 @@ struct BranchTaskItem
     QString id;
     QString employeeId; // empty without an assignee
     QString title;
-    QString assigneeName = QStringLiteral("—");
+    QString assigneeName = u"—"_s;
     std::optional<QString> assigneeImageUrl;
     QString dueLabel;
     QDateTime dueAt;
     // dueAt's date on the organisation's calendar, kept so that the period filters compare days only.
     CivilDate dueDay;
-    QString status = QStringLiteral("pending");
+    QString status = u"pending"_s;
     bool completedLate = false;
     std::optional<QString> recurringSeriesId;
     std::optional<qint64> recurringSeriesCount;

@@ -2,6 +2,8 @@
 
 #include "core/record_readers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -18,7 +20,7 @@ EmployeeMonthRankingRow EmployeeMonthRankingRow::fromApi(const json::Json &obj)
     json::requireObject(obj);
     EmployeeMonthRankingRow row;
     row.rank = whole(obj, "rank");
-    row.fullName = json::text(obj, "full_name", QStringLiteral("—"));
+    row.fullName = json::text(obj, "full_name", u"—"_s);
     row.profileImageUrl = json::optTrimmedText(obj, "profile_image_url");
     row.jobTitle = json::optTrimmedText(obj, "job_title");
     row.score = lenientReal(obj, "score");

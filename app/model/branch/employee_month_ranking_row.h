@@ -8,11 +8,13 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee's results in a month, in rank order. Numbers are read leniently: numeric texts count.
 struct EmployeeMonthRankingRow
 {
     int rank = 0;
-    QString fullName = QStringLiteral("—");
+    QString fullName = u"—"_s;
     std::optional<QString> profileImageUrl;
     std::optional<QString> jobTitle;
     double score = 0;

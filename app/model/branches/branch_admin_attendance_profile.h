@@ -8,11 +8,13 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Whether attendance applies to a branch administrator, and the work times of his proxy employee.
 struct BranchAdminAttendanceProfile
 {
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
+    QString effectiveWorkEndTime = u"17:00"_s;
+    QString effectiveWorkStartTime = u"09:00"_s;
     bool enabled = false;
     bool faceRegistered = false;
     std::optional<QString> proxyEmployeeId;

@@ -9,13 +9,15 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The new branch-administrator form as the server takes it (POST /branch-admins).
 struct BranchAdminCreateRequest
 {
     QString email;
     QString password; // sent exactly as typed
     QStringList branchIds;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     double salary = 0;
     QString fullName;
     // Sent as it is: a picked day as the zone-less text of its local midnight, else the text the server sent.

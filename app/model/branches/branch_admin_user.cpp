@@ -2,6 +2,8 @@
 
 #include "model/record_instants.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -42,12 +44,12 @@ std::optional<QDateTime> textInstant(const json::Json &obj, std::string_view key
 
 QString BranchAdminUser::normalizedSalaryType(const QString &type)
 {
-    return type.trimmed().toLower() == u"daily" ? QStringLiteral("daily") : QStringLiteral("monthly");
+    return type.trimmed().toLower() == u"daily" ? u"daily"_s : u"monthly"_s;
 }
 
 QString BranchAdminUser::payoutTextOfDay(QDate day)
 {
-    return day.toString(u"yyyy-MM-dd") + QStringLiteral("T00:00:00.000");
+    return day.toString(u"yyyy-MM-dd") + u"T00:00:00.000"_s;
 }
 
 BranchAdminUser BranchAdminUser::fromApi(const json::Json &obj)

@@ -10,6 +10,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // A branch administrator's sign-in account; attendance and tasks go through its proxy employee record.
 struct BranchAdminUser
 {
@@ -23,7 +25,7 @@ struct BranchAdminUser
     bool attendanceEnabled = false;
     bool attendanceFaceRegistered = false;
     bool tasksEnabled = false;
-    QString salaryType = QStringLiteral("monthly"); // "monthly" or "daily"
+    QString salaryType = u"monthly"_s; // "monthly" or "daily"
     double salary = 0;
     std::optional<QDateTime> firstSalaryPayoutAt;
     // "first_salary_payout_at" exactly as received, so that an untouched date goes back unshifted.

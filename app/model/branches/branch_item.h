@@ -9,13 +9,15 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One branch of the organisation. Read from the server (fromApi) or from the on-disk cache (fromJson), whose
 // form keeps identity, counts and geofence and drops the attendance modes and terminal limits.
 struct BranchItem
 {
-    static inline const QString kDefaultEmployeesMode = QStringLiteral("mobile");
-    static inline const QString kDefaultDelegatesMode = QStringLiteral("hybrid");
-    static inline const QString kDefaultBranchAdminsMode = QStringLiteral("mobile");
+    static inline const QString kDefaultEmployeesMode = u"mobile"_s;
+    static inline const QString kDefaultDelegatesMode = u"hybrid"_s;
+    static inline const QString kDefaultBranchAdminsMode = u"mobile"_s;
 
     QString id;
     QString name;

@@ -9,12 +9,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The type, sign-in data and rights of an employee or branch-administrator account.
 struct EmployeeAccountPermissions
 {
     QString employeeId;
     QString userId;
-    QString accountType = QStringLiteral("employee"); // "employee" or "branch_admin"
+    QString accountType = u"employee"_s; // "employee" or "branch_admin"
     QString employeeNumber;
     QString branchId;
     QStringList branchIds;
@@ -22,7 +24,7 @@ struct EmployeeAccountPermissions
     bool attendanceEnabled = false;
     bool tasksEnabled = false;
     double salary = 0;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     std::optional<QString> workStartTime;
     std::optional<QString> workEndTime;
     std::optional<QString> effectiveWorkStartTime;

@@ -10,6 +10,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The new-employee form as the server takes it (POST /employees).
 struct EmployeeCreateRequest
 {
@@ -18,7 +20,7 @@ struct EmployeeCreateRequest
     QString fullName;
     QString jobTitle;
     double salary = 0;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     QString password; // sent exactly as typed
     bool isDelegate = false;
     bool fullDayAbsenceDeductionEnabled = true;

@@ -11,6 +11,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee in full, as the form, the profile and the attendance, leave and payroll screens need it.
 // Weekdays are 1 (Monday) to 7 (Sunday); times of day "HH:mm" as the server sends them.
 struct EmployeeDetail
@@ -21,7 +23,7 @@ struct EmployeeDetail
     QString fullName;
     QString jobTitle;
     double salary = 0;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     std::optional<QString> notes;
     std::optional<QString> phone;
     std::optional<QString> profileImageUrl;
@@ -32,8 +34,8 @@ struct EmployeeDetail
     std::optional<QDateTime> createdAt;
     std::optional<QString> workStartTime;
     std::optional<QString> workEndTime;
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = u"09:00"_s;
+    QString effectiveWorkEndTime = u"17:00"_s;
     bool usesOrganizationDefaultWorkTimes = false;
     std::optional<QDateTime> firstSalaryPayoutAt;
     std::optional<QDateTime> firstWorkDay;

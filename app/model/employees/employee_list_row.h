@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // An employee as lists show it.
 struct EmployeeListRow
 {
@@ -20,13 +22,13 @@ struct EmployeeListRow
     QString employeeNumber;
     bool isActive = false;
     double salary = 0;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     std::optional<QString> profileImageUrl;
     bool faceEncodingSaved = false;
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> firstSalaryPayoutAt;
-    QString effectiveWorkStartTime = QStringLiteral("09:00");
-    QString effectiveWorkEndTime = QStringLiteral("17:00");
+    QString effectiveWorkStartTime = u"09:00"_s;
+    QString effectiveWorkEndTime = u"17:00"_s;
     bool isDelegate = false;
 
     [[nodiscard]] static EmployeeListRow fromApi(const json::Json &obj);

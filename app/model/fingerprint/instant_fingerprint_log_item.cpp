@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 InstantFingerprintLogItem InstantFingerprintLogItem::fromApi(const json::Json &obj)
@@ -11,10 +13,10 @@ InstantFingerprintLogItem InstantFingerprintLogItem::fromApi(const json::Json &o
     json::requireObject(obj);
     InstantFingerprintLogItem item;
     item.id = json::text(obj, "id");
-    item.employeeName = json::text(obj, "employee_name", QStringLiteral("—"));
+    item.employeeName = json::text(obj, "employee_name", u"—"_s);
     item.profileImageUrl = json::optText(obj, "profile_image_url");
     item.jobTitle = json::optText(obj, "job_title");
-    item.status = json::text(obj, "status", QStringLiteral("pending"));
+    item.status = json::text(obj, "status", u"pending"_s);
     item.durationMinutes = static_cast<int>(json::integer(obj, "duration_minutes"));
     const json::Json *created = json::find(obj, "created_at");
     const QString createdText = created && created->is_string() ? json::textForm(*created).trimmed() : QString();

@@ -10,15 +10,17 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One logged instant-fingerprint request of a branch.
 struct InstantFingerprintLogItem
 {
     QString id;
-    QString employeeName = QStringLiteral("—");
+    QString employeeName = u"—"_s;
     std::optional<QString> profileImageUrl;
     std::optional<QString> jobTitle;
     // "pending", "completed" or "missed".
-    QString status = QStringLiteral("pending");
+    QString status = u"pending"_s;
     int durationMinutes = 0;
     QDateTime createdAt;
 

@@ -1,5 +1,7 @@
 #include "model/leaves/leave_log_entry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -33,7 +35,7 @@ LeaveLogEntry LeaveLogEntry::fromLeavePeriod(const EmployeeLeavePeriodRow &perio
 {
     return LeaveLogEntry {period.id, period.employeeId, period.employeeName, period.jobTitle, period.leaveKind,
         period.startDate, period.endDate, period.startTime, period.endTime, period.isPaid, period.note,
-        period.attachmentUrl, period.leaveRequestId, period.createdAt, QStringLiteral("approved"), std::nullopt};
+        period.attachmentUrl, period.leaveRequestId, period.createdAt, u"approved"_s, std::nullopt};
 }
 
 LeaveLogEntry LeaveLogEntry::fromLeaveRequest(const LeaveRequestRow &request)

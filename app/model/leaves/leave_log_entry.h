@@ -11,6 +11,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One line of the leave log: a granted leave period (approved) or a rejected or cancelled request.
 struct LeaveLogEntry
 {
@@ -36,9 +38,9 @@ struct LeaveLogEntry
     // The period the entry stands for, to open the period editor on it (status and reason dropped).
     [[nodiscard]] EmployeeLeavePeriodRow toLeavePeriodRow() const;
 
-    [[nodiscard]] bool isApproved() const { return status == QStringLiteral("approved"); }
-    [[nodiscard]] bool isRejected() const { return status == QStringLiteral("rejected"); }
-    [[nodiscard]] bool isCancelled() const { return status == QStringLiteral("cancelled"); }
+    [[nodiscard]] bool isApproved() const { return status == u"approved"_s; }
+    [[nodiscard]] bool isRejected() const { return status == u"rejected"_s; }
+    [[nodiscard]] bool isCancelled() const { return status == u"cancelled"_s; }
 
     friend bool operator==(const LeaveLogEntry &, const LeaveLogEntry &) = default;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -32,7 +34,7 @@ LeaveRequestRow LeaveRequestRow::fromApi(const json::Json &obj)
     row.endTime = json::optText(obj, "end_time");
     row.note = json::optText(obj, "note");
     row.attachmentUrl = json::optText(obj, "attachment_url");
-    row.status = json::text(obj, "status", QStringLiteral("pending"));
+    row.status = json::text(obj, "status", u"pending"_s);
     row.rejectionReason = json::optText(obj, "rejection_reason");
     const json::Json *created = json::find(obj, "created_at");
     row.createdAt

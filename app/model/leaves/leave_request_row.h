@@ -9,6 +9,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One leave request that an employee filed.
 struct LeaveRequestRow
 {
@@ -26,7 +28,7 @@ struct LeaveRequestRow
     std::optional<QString> note;
     std::optional<QString> attachmentUrl;
     // "pending", "approved", "rejected" or "cancelled".
-    QString status = QStringLiteral("pending");
+    QString status = u"pending"_s;
     std::optional<QString> rejectionReason;
     QDateTime createdAt;
     std::optional<int> monthlyPaidDailyLeaveQuota;

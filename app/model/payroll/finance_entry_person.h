@@ -8,6 +8,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // "AL" for "Ali", "A" for "A", "MH" for "Mona Ali Hasan" (first and last word), "?" for a blank name;
 // upper-cased, which leaves Arabic letters as they are.
 [[nodiscard]] QString financeEntryInitials(const QString &name);
@@ -27,8 +29,7 @@ template <FinanceMovementKind Kind> struct FinanceEntryPerson
     // The row as received; "—" for an empty employee number.
     [[nodiscard]] static FinanceEntryPerson fromEmployeeRow(const EmployeeListRow &row)
     {
-        return {row.id, row.fullName, row.jobTitle,
-            row.employeeNumber.isEmpty() ? QStringLiteral("—") : row.employeeNumber,
+        return {row.id, row.fullName, row.jobTitle, row.employeeNumber.isEmpty() ? u"—"_s : row.employeeNumber,
             financeEntryInitials(row.fullName)};
     }
     // The trimmed proxy employee id; the trimmed name, or the e-mail when it is blank; the e-mail as the number.
@@ -36,7 +37,7 @@ template <FinanceMovementKind Kind> struct FinanceEntryPerson
     {
         const QString fullName = admin.fullName.value_or(QString()).trimmed();
         const QString name = fullName.isEmpty() ? admin.email : fullName;
-        return {admin.proxyEmployeeId.value_or(QString()).trimmed(), name, QStringLiteral("مدير فرع"), admin.email,
+        return {admin.proxyEmployeeId.value_or(QString()).trimmed(), name, u"مدير فرع"_s, admin.email,
             financeEntryInitials(name)};
     }
 };

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 FinanceMovement FinanceMovement::fromJson(const json::Json &obj, FinanceMovementKind kind)
@@ -33,8 +35,8 @@ bool FinanceMovement::appliedInSalaryPayout() const
 
 QString FinanceMovement::formattedAmountSigned() const
 {
-    const QString sign = kind == FinanceMovementKind::bonus ? QStringLiteral("+ ") : QStringLiteral("- ");
-    return sign + groupedWholeAmount(std::fabs(amount)) + QStringLiteral(" د.ع");
+    const QString sign = kind == FinanceMovementKind::bonus ? u"+ "_s : u"- "_s;
+    return sign + groupedWholeAmount(std::fabs(amount)) + u" د.ع"_s;
 }
 
 } // namespace corvantile

@@ -7,6 +7,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee's line of the monthly attendance summary. The last three fields are never written to a file: they
 // open the employee's detail report.
 struct AttendanceMonthlyReportRow
@@ -23,7 +25,7 @@ struct AttendanceMonthlyReportRow
     qint64 workDays = 0;
     std::optional<QString> profileImageUrl;
     std::optional<QDateTime> createdAt;
-    QString workStart = QStringLiteral("09:00");
+    QString workStart = u"09:00"_s;
 
     friend bool operator==(const AttendanceMonthlyReportRow &, const AttendanceMonthlyReportRow &) = default;
 };

@@ -8,11 +8,13 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One day of a person's financial month.
 struct DailyFinancialReportRow
 {
     QString date;
-    QString attendanceStatus = QStringLiteral("absent"); // complete, partial or absent
+    QString attendanceStatus = u"absent"_s; // complete, partial or absent
     double baseAmount = 0;
     double bonuses = 0;
     double deductions = 0;

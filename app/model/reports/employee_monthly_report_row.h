@@ -8,13 +8,15 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One person's financial month as the server computed it.
 struct EmployeeMonthlyReportRow
 {
     QString employeeId;
     QString name;
     QString role;
-    QString salaryType = QStringLiteral("monthly");
+    QString salaryType = u"monthly"_s;
     double baseSalary = 0;
     double bonuses = 0;
     double deductions = 0;

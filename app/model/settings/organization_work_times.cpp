@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 DailyWorkTimeSlot DailyWorkTimeSlot::fromApi(const json::Json &obj)
@@ -13,8 +15,8 @@ DailyWorkTimeSlot DailyWorkTimeSlot::fromApi(const json::Json &obj)
         json::throwTypeError("weekday", "number");
     DailyWorkTimeSlot slot;
     slot.weekday = static_cast<int>(*weekday);
-    slot.workStartTime = json::text(obj, "work_start_time", QStringLiteral("09:00"));
-    slot.workEndTime = json::text(obj, "work_end_time", QStringLiteral("17:00"));
+    slot.workStartTime = json::text(obj, "work_start_time", u"09:00"_s);
+    slot.workEndTime = json::text(obj, "work_end_time", u"17:00"_s);
     return slot;
 }
 
@@ -28,8 +30,8 @@ OrganizationWorkTimes OrganizationWorkTimes::fromApi(const json::Json &obj)
 {
     json::requireObject(obj);
     OrganizationWorkTimes times;
-    times.defaultWorkStartTime = json::text(obj, "default_work_start_time", QStringLiteral("09:00"));
-    times.defaultWorkEndTime = json::text(obj, "default_work_end_time", QStringLiteral("17:00"));
+    times.defaultWorkStartTime = json::text(obj, "default_work_start_time", u"09:00"_s);
+    times.defaultWorkEndTime = json::text(obj, "default_work_end_time", u"17:00"_s);
     const json::Json *weekdays = json::find(obj, "working_weekdays");
     if (weekdays && weekdays->is_array() && !weekdays->empty()) {
         times.workingWeekdays.clear();

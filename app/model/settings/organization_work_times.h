@@ -7,12 +7,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Working hours of one weekday (1 = Monday .. 7 = Sunday).
 struct DailyWorkTimeSlot
 {
     int weekday = 0;
-    QString workStartTime = QStringLiteral("09:00");
-    QString workEndTime = QStringLiteral("17:00");
+    QString workStartTime = u"09:00"_s;
+    QString workEndTime = u"17:00"_s;
 
     // "weekday" is required and must be a number.
     [[nodiscard]] static DailyWorkTimeSlot fromApi(const json::Json &obj);
@@ -22,8 +24,8 @@ struct DailyWorkTimeSlot
 // The organisation's default working week.
 struct OrganizationWorkTimes
 {
-    QString defaultWorkStartTime = QStringLiteral("09:00");
-    QString defaultWorkEndTime = QStringLiteral("17:00");
+    QString defaultWorkStartTime = u"09:00"_s;
+    QString defaultWorkEndTime = u"17:00"_s;
     // Sunday to Thursday unless the server names a non-empty list.
     QList<int> workingWeekdays {7, 1, 2, 3, 4};
     // Sorted by weekday.

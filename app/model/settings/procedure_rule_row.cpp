@@ -1,5 +1,7 @@
 #include "model/settings/procedure_rule_row.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 ProcedureRuleRow ProcedureRuleRow::fromApi(const json::Json &obj)
@@ -8,7 +10,7 @@ ProcedureRuleRow ProcedureRuleRow::fromApi(const json::Json &obj)
     ProcedureRuleRow rule;
     rule.id = json::text(obj, "id");
     rule.branchId = json::text(obj, "branch_id");
-    rule.kind = json::text(obj, "kind", QStringLiteral("departure"));
+    rule.kind = json::text(obj, "kind", u"departure"_s);
     rule.title = json::text(obj, "title");
     rule.delayMinutes = static_cast<int>(json::integer(obj, "delay_minutes"));
     rule.deductionAmount = json::number(obj, "deduction_amount");

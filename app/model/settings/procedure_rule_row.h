@@ -6,12 +6,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // A branch rule that deducts for late arrival ("arrival") or early departure ("departure").
 struct ProcedureRuleRow
 {
     QString id;
     QString branchId;
-    QString kind = QStringLiteral("departure");
+    QString kind = u"departure"_s;
     QString title;
     int delayMinutes = 0;
     double deductionAmount = 0;

@@ -7,6 +7,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Status group of a line in today's task summary; an overdue task is shown as paused.
 enum class DailyTaskStatus { pending, inProgress, paused, completed };
 
@@ -17,7 +19,7 @@ struct DailyTaskItem
     QString employeeId;
     QString title;
     DailyTaskStatus status = DailyTaskStatus::pending;
-    QString assigneeName = QStringLiteral("—");
+    QString assigneeName = u"—"_s;
     std::optional<QString> assigneeImageUrl;
     QString dueLabel;
     // Name of the status icon among the asset icons.

@@ -7,6 +7,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // The employee whose task history a page shows.
 struct TaskHistoryEmployeeData
 {
@@ -20,7 +22,7 @@ struct TaskHistoryEmployeeData
     // The record of the log opened without an employee: "—" as name and job title, nothing else.
     [[nodiscard]] static TaskHistoryEmployeeData placeholder()
     {
-        return {QStringLiteral("—"), QStringLiteral("—"), 0, {}, std::nullopt, std::nullopt};
+        return {u"—"_s, u"—"_s, 0, {}, std::nullopt, std::nullopt};
     }
 
     // The log can load real tasks: the trimmed employee id is not empty.

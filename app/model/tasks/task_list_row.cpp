@@ -3,6 +3,8 @@
 #include "core/api_date_time.h"
 #include "core/organization_timezone.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -48,7 +50,7 @@ QString TaskListRow::normalizedStatus(const QString &text)
     if (const qsizetype dot = status.lastIndexOf(u'.'); dot >= 0)
         status = status.mid(dot + 1);
     status = status.toLower();
-    return status.isEmpty() ? QStringLiteral("pending") : status;
+    return status.isEmpty() ? u"pending"_s : status;
 }
 
 TaskListRow TaskListRow::fromApi(const json::Json &obj)
@@ -74,7 +76,7 @@ TaskListRow TaskListRow::fromApi(const json::Json &obj)
     task.rewardAmountIqd = json::optNumber(obj, "reward_amount_iqd");
     task.rewardPoints = json::optNumber(obj, "reward_points");
     if (json::text(obj, "kind").trimmed().toLower() == u"visit")
-        task.kind = QStringLiteral("visit");
+        task.kind = u"visit"_s;
     if (const json::Json *stop = json::find(obj, "visit_location"); stop && stop->is_object())
         task.visitLocation = VisitLocation::fromApi(*stop);
     if (const json::Json *stops = json::find(obj, "visit_locations"); stops && stops->is_array()) {

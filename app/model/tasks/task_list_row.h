@@ -13,6 +13,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One task as the server describes it.
 struct TaskListRow
 {
@@ -22,7 +24,7 @@ struct TaskListRow
     QString title;
     std::optional<QString> description;
     QDateTime dueDate;
-    QString status = QStringLiteral("pending");
+    QString status = u"pending"_s;
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> completedAt;
     double deductionAmount = 0;
@@ -30,10 +32,10 @@ struct TaskListRow
     std::optional<QString> completionImageUrl;
     bool completedLate = false;
     bool isPool = false;
-    QString rewardMode = QStringLiteral("none");
+    QString rewardMode = u"none"_s;
     std::optional<double> rewardAmountIqd;
     std::optional<double> rewardPoints;
-    QString kind = QStringLiteral("general"); // general or visit
+    QString kind = u"general"_s; // general or visit
     std::optional<VisitLocation> visitLocation;
     QList<VisitLocation> visitLocations;
     QStringList visitedLocationIds;

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -28,32 +30,30 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, box);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(AppColors::titleText().name()));
+    label->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 700;"_s.arg(AppColors::titleText().name()));
     column->addWidget(label);
     auto *frame = new QFrame(box);
-    frame->setObjectName(name + QStringLiteral("Frame"));
+    frame->setObjectName(name + u"Frame"_s);
     // The password character only takes when it comes from a parent's sheet, not the line edit's own.
-    frame->setStyleSheet(QStringLiteral("#%1Frame { background: white; border: 1px solid %2; border-radius: 12px; } "
-                                        "QLineEdit { lineedit-password-character: 8226; }")
-                             .arg(name)
+    frame->setStyleSheet(u"#%1Frame { background: white; border: 1px solid %2; border-radius: 12px; } "
+                         u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(name)
                              .arg(AppColors::border().name()));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour(0x94, 0xA3, 0xB8);
     auto *lock = new QLabel(frame);
-    lock->setObjectName(name + QStringLiteral("Lock"));
-    lock->setPixmap(assetIcon(QStringLiteral("lock"), iconColour, 20, frame->devicePixelRatioF()));
+    lock->setObjectName(name + u"Lock"_s);
+    lock->setPixmap(assetIcon(u"lock"_s, iconColour, 20, frame->devicePixelRatioF()));
     auto *input = new QLineEdit(frame);
     input->setObjectName(name);
     input->setFrame(false);
-    input->setPlaceholderText(QStringLiteral("********"));
+    input->setPlaceholderText(u"********"_s);
     input->setAlignment(Qt::AlignRight);
     input->setLayoutDirection(Qt::RightToLeft);
     input->setText(text.peek());
     QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });
     auto *eye = new QToolButton(frame);
-    eye->setObjectName(name + QStringLiteral("Eye"));
+    eye->setObjectName(name + u"Eye"_s);
     eye->setAutoRaise(true);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setIconSize(QSize(20, 20));
@@ -61,8 +61,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     const auto show = [input, eye, &hidden, iconColour] {
         const bool masked = hidden.peek();
         input->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(QIcon(assetIcon(
-            masked ? QStringLiteral("eye_off") : QStringLiteral("eye"), iconColour, 20, eye->devicePixelRatioF())));
+        eye->setIcon(QIcon(assetIcon(masked ? u"eye_off"_s : u"eye"_s, iconColour, 20, eye->devicePixelRatioF())));
         eye->setProperty("showsHidden", masked);
     };
     show();
@@ -80,7 +79,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
 ChangePasswordPage::ChangePasswordPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("changePasswordPage"));
+    setObjectName(u"changePasswordPage"_s);
 }
 
 ChangePasswordPage::~ChangePasswordPage() = default;
@@ -88,30 +87,30 @@ ChangePasswordPage::~ChangePasswordPage() = default;
 void ChangePasswordPage::build(QWidget *content)
 {
     auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(QStringLiteral("تغيير كلمة المرور"), bar, content));
+    page->addWidget(new CorvantileAppBar(u"تغيير كلمة المرور"_s, bar, content));
     auto *form = new QVBoxLayout;
     form->setContentsMargins(18, 16, 18, 24);
     form->setSpacing(14);
-    form->addWidget(passwordField(QStringLiteral("currentPasswordField"), QStringLiteral("كلمة المرور الحالية"),
-        c.currentPassword, c.hideCurrentPassword, content));
-    form->addWidget(passwordField(QStringLiteral("newPasswordField"), QStringLiteral("كلمة المرور الجديدة"),
-        c.newPassword, c.hideNewPassword, content));
-    form->addWidget(passwordField(QStringLiteral("confirmPasswordField"), QStringLiteral("تأكيد كلمة المرور"),
-        c.confirmPassword, c.hideConfirmPassword, content));
+    form->addWidget(passwordField(
+        u"currentPasswordField"_s, u"كلمة المرور الحالية"_s, c.currentPassword, c.hideCurrentPassword, content));
+    form->addWidget(
+        passwordField(u"newPasswordField"_s, u"كلمة المرور الجديدة"_s, c.newPassword, c.hideNewPassword, content));
+    form->addWidget(passwordField(
+        u"confirmPasswordField"_s, u"تأكيد كلمة المرور"_s, c.confirmPassword, c.hideConfirmPassword, content));
     auto *recoveryRow = new QHBoxLayout;
-    auto *question = new QLabel(QStringLiteral("هل نسيت كلمة المرور؟ "), content);
-    question->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppColors::bodyText().name()));
-    auto *recovery = new QPushButton(QStringLiteral("طلب الاسترداد"), content);
-    recovery->setObjectName(QStringLiteral("recoveryLink"));
+    auto *question = new QLabel(u"هل نسيت كلمة المرور؟ "_s, content);
+    question->setStyleSheet(u"color: %1; font-size: 13px;"_s.arg(AppColors::bodyText().name()));
+    auto *recovery = new QPushButton(u"طلب الاسترداد"_s, content);
+    recovery->setObjectName(u"recoveryLink"_s);
     recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
     recovery->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }").arg(AppColors::primary().name()));
+        u"QPushButton { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::primary().name()));
     connect(recovery, &QPushButton::clicked, this,
         [] { platform::detach(nullptr, ChangePasswordController::requestRecovery()); });
     recoveryRow->addStretch(1);
@@ -120,15 +119,15 @@ void ChangePasswordPage::build(QWidget *content)
     recoveryRow->addStretch(1);
     form->addLayout(recoveryRow);
     const bool busy = c.isSubmitting.get();
-    auto *submit = new QPushButton(busy ? QString() : QStringLiteral("تغيير كلمة المرور"), content);
-    submit->setObjectName(QStringLiteral("submitButton"));
+    auto *submit = new QPushButton(busy ? QString() : u"تغيير كلمة المرور"_s, content);
+    submit->setObjectName(u"submitButton"_s);
     submit->setEnabled(!busy);
     if (busy)
-        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("submitProgress"));
+        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(u"submitProgress"_s);
     submit->setMinimumHeight(48);
-    submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
-                                         "font-weight: 800; } QPushButton:disabled { background: %2; }")
-                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
+    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; "
+                          u"font-weight: 800; } QPushButton:disabled { background: %2; }"_s.arg(
+                              AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(
         submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
     form->addWidget(submit);

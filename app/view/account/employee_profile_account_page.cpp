@@ -34,6 +34,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -53,10 +55,8 @@ QLabel *label(const QString &text, int px, int weight, const QString &color, QWi
 {
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: %3; background: transparent;")
-                         .arg(color)
-                         .arg(px)
-                         .arg(weight));
+    l->setStyleSheet(
+        u"color: %1; font-size: %2px; font-weight: %3; background: transparent;"_s.arg(color).arg(px).arg(weight));
     return l;
 }
 
@@ -64,9 +64,8 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
-                             .arg(name)
-                             .arg(AppColors::cardBorder().name()));
+    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 14px; }"_s.arg(name).arg(
+        AppColors::cardBorder().name()));
     return frame;
 }
 
@@ -102,7 +101,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
     auto *heading = label(title, 15, 800, AppColors::titleText().name(), section);
     heading->setContentsMargins(4, 0, 4, 0);
     column->addWidget(heading);
-    QFrame *box = card(name + QStringLiteral("Card"), section);
+    QFrame *box = card(name + u"Card"_s, section);
     auto *rows = new QVBoxLayout(box);
     rows->setContentsMargins(12, 4, 12, 4);
     rows->setSpacing(0);
@@ -113,24 +112,23 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(50);
-        row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: right; }"));
+        row->setStyleSheet(u"QPushButton { border: none; background: transparent; text-align: right; }"_s);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 4, 0, 4);
         auto *icon = label(item.glyph, 16, 700, item.color.name(), row);
         icon->setFixedSize(34, 34);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(
-            icon->styleSheet() + QStringLiteral("background: %1; border-radius: 10px;").arg(item.tint.name()));
+        icon->setStyleSheet(icon->styleSheet() + u"background: %1; border-radius: 10px;"_s.arg(item.tint.name()));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(label(item.title, 14, 700, AppColors::titleText().name(), row));
         if (!item.subtitle.isEmpty())
             texts->addWidget(label(item.subtitle, 12, 500, AppColors::bodyText().name(), row));
-        auto *chevron = label(QStringLiteral("‹"), 16, 700, AppColors::mutedText().name(), row);
+        auto *chevron = label(u"‹"_s, 16, 700, AppColors::mutedText().name(), row);
         chevron->setFixedSize(24, 24);
         chevron->setAlignment(Qt::AlignCenter);
-        chevron->setStyleSheet(chevron->styleSheet()
-            + QStringLiteral("background: %1; border-radius: 6px;").arg(AppColors::subtleBorder().name()));
+        chevron->setStyleSheet(
+            chevron->styleSheet() + u"background: %1; border-radius: 6px;"_s.arg(AppColors::subtleBorder().name()));
         for (QLabel *l : row->findChildren<QLabel *>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(icon);
@@ -142,8 +140,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         if (i + 1 < items.size()) {
             auto *divider = new QFrame(box);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(
-                QStringLiteral("background: %1; border: none;").arg(AppColors::sectionDivider().name()));
+            divider->setStyleSheet(u"background: %1; border: none;"_s.arg(AppColors::sectionDivider().name()));
             rows->addWidget(divider);
         }
     }
@@ -156,7 +153,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
 EmployeeProfileAccountPage::EmployeeProfileAccountPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("employeeProfileAccountPage"));
+    setObjectName(u"employeeProfileAccountPage"_s);
 }
 
 EmployeeProfileAccountPage::~EmployeeProfileAccountPage() = default;
@@ -165,14 +162,13 @@ void EmployeeProfileAccountPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
     auto &controller = *platform::ControllerRegistry::instance().find<MeProfileController>();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
-    page->addWidget(
-        new CorvantileAppBar(l10n.pick(QStringLiteral("حسابي"), QStringLiteral("هەژمارەکەم")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"حسابي"_s, u"هەژمارەکەم"_s), bar, content));
 
     const std::optional<MeProfile> &profile = controller.profile.get();
     const bool loading = controller.isLoading.get();
@@ -180,7 +176,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     if (!profile) {
         if (loading) {
             auto *spinner = new QProgressBar(content);
-            spinner->setObjectName(QStringLiteral("loadingIndicator"));
+            spinner->setObjectName(u"loadingIndicator"_s);
             spinner->setRange(0, 0);
             spinner->setTextVisible(false);
             spinner->setFixedSize(120, 6);
@@ -190,15 +186,13 @@ void EmployeeProfileAccountPage::build(QWidget *content)
         } else if (error) {
             page->addStretch(1);
             auto *text = label(*error, 14, 600, AppColors::errorText().name(), content);
-            text->setObjectName(QStringLiteral("errorText"));
+            text->setObjectName(u"errorText"_s);
             text->setAlignment(Qt::AlignCenter);
             page->addWidget(text);
-            auto *retry = new QPushButton(
-                l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
-            retry->setObjectName(QStringLiteral("retryButton"));
-            retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
-                                                "padding: 8px 18px; font-weight: 700; }")
-                                     .arg(AppColors::primary().name()));
+            auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), content);
+            retry->setObjectName(u"retryButton"_s);
+            retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
+                                 u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
             connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
@@ -209,13 +203,13 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     }
 
     auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(QStringLiteral("accountScroll"));
+    scroll->setObjectName(u"accountScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppColors::pageBackground().name()));
+    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("accountBody"));
-    body->setStyleSheet(QStringLiteral("#accountBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"accountBody"_s);
+    body->setStyleSheet(u"#accountBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 24);
     column->setSpacing(14);
@@ -224,35 +218,24 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     column->addWidget(_salaryCard(body));
 
     const QString code = LocaleController::find().languageCode();
-    column->addWidget(menuSection(QStringLiteral("settingsSection"),
-        l10n.pick(QStringLiteral("الإعدادات"), QStringLiteral("ڕێکخستنەکان")),
-        {{QStringLiteral("languageRow"), LanguageDisplayLabels::menuWord(code),
-             LanguageDisplayLabels::activeLanguageName(code), QStringLiteral("Aa"), AppColors::primary(),
-             AppColors::selectedBackground(), [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
-            {QStringLiteral("notificationsRow"),
-                l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), {}, QStringLiteral("✉"),
-                AppColors::orange(), AppColors::orangeBackground(),
-                [] { pushRoute(routes::accountNotificationSettings); }}},
+    column->addWidget(menuSection(u"settingsSection"_s, l10n.pick(u"الإعدادات"_s, u"ڕێکخستنەکان"_s),
+        {{u"languageRow"_s, LanguageDisplayLabels::menuWord(code), LanguageDisplayLabels::activeLanguageName(code),
+             u"Aa"_s, AppColors::primary(), AppColors::selectedBackground(),
+             [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
+            {u"notificationsRow"_s, l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), {}, u"✉"_s, AppColors::orange(),
+                AppColors::orangeBackground(), [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
-    column->addWidget(menuSection(QStringLiteral("infoSection"),
-        l10n.pick(QStringLiteral("المعلومات والحساب"), QStringLiteral("زانیاری و هەژمار")),
-        {{QStringLiteral("attendanceRow"),
-             l10n.pick(QStringLiteral("سجل الحضور والانصراف"), QStringLiteral("تۆماری هاتن و چوون")), {},
-             QStringLiteral("◷"), AppColors::success(), AppColors::successBackground(),
-             [] { pushRoute(routes::employeeMyAttendance); }},
-            {QStringLiteral("personalInfoRow"),
-                l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), {}, QStringLiteral("☺"),
+    column->addWidget(menuSection(u"infoSection"_s, l10n.pick(u"المعلومات والحساب"_s, u"زانیاری و هەژمار"_s),
+        {{u"attendanceRow"_s, l10n.pick(u"سجل الحضور والانصراف"_s, u"تۆماری هاتن و چوون"_s), {}, u"◷"_s,
+             AppColors::success(), AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
+            {u"personalInfoRow"_s, l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), {}, u"☺"_s,
                 AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
-    column->addWidget(menuSection(QStringLiteral("helpSection"),
-        l10n.pick(QStringLiteral("المساعدة والدعم"), QStringLiteral("یارمەتی و پاڵپشتی")),
-        {{QStringLiteral("usageGuideRow"),
-             l10n.pick(QStringLiteral("دليل الاستخدام"), QStringLiteral("ڕێنمای بەکارهێنان")), {}, QStringLiteral("✎"),
+    column->addWidget(menuSection(u"helpSection"_s, l10n.pick(u"المساعدة والدعم"_s, u"یارمەتی و پاڵپشتی"_s),
+        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"✎"_s,
              QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF), [] { pushRoute(routes::usageGuide); }},
-            {QStringLiteral("privacyRow"),
-                l10n.pick(QStringLiteral("شروط الخصوصية"), QStringLiteral("مەرجەکانی تایبەتمەندی")), {},
-                QStringLiteral("✔"), QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5),
-                [] { pushRoute(routes::privacyPolicy); }}},
+            {u"privacyRow"_s, l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s), {}, u"✔"_s,
+                QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5), [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
     column->addStretch(1);
@@ -265,7 +248,7 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     const AppLocalizations &l10n = appL10n();
     const MeProfile &profile = *controller.profile.peek();
     auto *header = new QWidget(parent);
-    header->setObjectName(QStringLiteral("profileHeader"));
+    header->setObjectName(u"profileHeader"_s);
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -273,29 +256,27 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
         ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
-    auto *change = new QPushButton(uploading
-            ? l10n.pick(QStringLiteral("جارٍ رفع الصورة..."), QStringLiteral("وێنە بار دەکرێت..."))
-            : QStringLiteral("◉ ") + l10n.pick(QStringLiteral("تغيير الصورة"), QStringLiteral("گۆڕینی وێنە")),
+    auto *change = new QPushButton(uploading ? l10n.pick(u"جارٍ رفع الصورة..."_s, u"وێنە بار دەکرێت..."_s)
+                                             : u"◉ "_s + l10n.pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s),
         header);
-    change->setObjectName(QStringLiteral("changePhotoButton"));
+    change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     change->setCursor(Qt::PointingHandCursor);
-    change->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-weight: 700; background: %2; "
-                       "border: none; border-radius: 10px; padding: 6px 14px; }"
-                       "QPushButton:disabled { color: %3; }")
-            .arg(AppColors::primary().name(), AppColors::selectedBackground().name(), AppColors::mutedText().name()));
+    change->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; background: %2; "
+                          u"border: none; border-radius: 10px; padding: 6px 14px; }"
+                          u"QPushButton:disabled { color: %3; }"_s.arg(AppColors::primary().name(),
+                              AppColors::selectedBackground().name(), AppColors::mutedText().name()));
     connect(change, &QPushButton::clicked, &controller,
         [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     auto *name = label(profile.displayName(), 20, 900, AppColors::titleText().name(), header);
-    name->setObjectName(QStringLiteral("profileName"));
+    name->setObjectName(u"profileName"_s);
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
     const QString job = profile.jobTitle.value_or(QString()).trimmed();
     auto *role = label(job.isEmpty() ? roles::label(profile.role) : job, 14, 700, AppColors::primary().name(), header);
-    role->setObjectName(QStringLiteral("profileRoleLine"));
+    role->setObjectName(u"profileRoleLine"_s);
     role->setAlignment(Qt::AlignCenter);
     column->addWidget(role);
     return header;
@@ -305,20 +286,17 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
 {
     const AppLocalizations &l10n = appL10n();
     const MeProfile &profile = *platform::ControllerRegistry::instance().find<MeProfileController>()->profile.peek();
-    QFrame *box = card(QStringLiteral("personalInfoCard"), parent);
+    QFrame *box = card(u"personalInfoCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(
-        label(QStringLiteral("☺ ") + l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), 15,
-            800, AppColors::titleText().name(), box));
+    column->addWidget(label(
+        u"☺ "_s + l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 15, 800, AppColors::titleText().name(), box));
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
-    column->addWidget(
-        infoRow(QStringLiteral("phoneValue"), l10n.pick(QStringLiteral("رقم الهاتف"), QStringLiteral("ژمارەی مۆبایل")),
-            phone.isEmpty() ? QStringLiteral("—") : phone, AppColors::titleText().name(), box));
-    column->addWidget(infoRow(QStringLiteral("employeeNumberValue"),
-        l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
-        number.trimmed().isEmpty() ? QStringLiteral("—") : number, AppColors::primary().name(), box));
+    column->addWidget(infoRow(u"phoneValue"_s, l10n.pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s),
+        phone.isEmpty() ? u"—"_s : phone, AppColors::titleText().name(), box));
+    column->addWidget(infoRow(u"employeeNumberValue"_s, l10n.pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s),
+        number.trimmed().isEmpty() ? u"—"_s : number, AppColors::primary().name(), box));
     return box;
 }
 
@@ -346,17 +324,15 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
 {
     const AppLocalizations &l10n = appL10n();
     const bool busy = _signingOut.get();
-    auto *button = new QPushButton(busy
-            ? l10n.pick(QStringLiteral("جارٍ تسجيل الخروج..."), QStringLiteral("لە دەرچووندایە..."))
-            : QStringLiteral("↪ ") + l10n.pick(QStringLiteral("تسجيل الخروج"), QStringLiteral("چوونەدەرەوە")),
+    auto *button = new QPushButton(busy ? l10n.pick(u"جارٍ تسجيل الخروج..."_s, u"لە دەرچووندایە..."_s)
+                                        : u"↪ "_s + l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
         parent);
-    button->setObjectName(QStringLiteral("signOutButton"));
+    button->setObjectName(u"signOutButton"_s);
     button->setEnabled(!busy);
     button->setMinimumHeight(48);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; font-weight: 800; "
-                                         "border: 1px solid %1; border-radius: 12px; }")
-                              .arg(AppColors::error().name()));
+    button->setStyleSheet(u"QPushButton { background: white; color: %1; font-weight: 800; "
+                          u"border: 1px solid %1; border-radius: 12px; }"_s.arg(AppColors::error().name()));
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }
@@ -385,8 +361,7 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
         co_return;
     _signingOut.set(false);
     if (!failure.isEmpty()) {
-        showAlert(
-            appL10n().pick(QStringLiteral("تعذر تسجيل الخروج: "), QStringLiteral("چوونەدەرەوە سەرنەکەوت: ")) + failure);
+        showAlert(appL10n().pick(u"تعذر تسجيل الخروج: "_s, u"چوونەدەرەوە سەرنەکەوت: "_s) + failure);
     }
 }
 

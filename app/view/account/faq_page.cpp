@@ -17,14 +17,13 @@ namespace corvantile {
 const QList<FaqItem> &FaqPage::items()
 {
     static const QList<FaqItem> list {
-        {QStringLiteral("كيف اضيف موظف جديد؟"),
-            QStringLiteral("من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من "
-                           "تبويب الموظفين.")},
-        {QStringLiteral("كيف اعرض مكافأة للموظف؟"),
-            QStringLiteral(
-                "استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.")},
-        {QStringLiteral("كيف اخصم من راتب الموظف؟"),
-            QStringLiteral("من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.")},
+        {u"كيف اضيف موظف جديد؟"_s,
+            u"من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من "
+            u"تبويب الموظفين."_s},
+        {u"كيف اعرض مكافأة للموظف؟"_s,
+            u"استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف."_s},
+        {u"كيف اخصم من راتب الموظف؟"_s,
+            u"من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية."_s},
     };
     return list;
 }
@@ -54,32 +53,32 @@ QStringList FaqPage::filteredQuestions(const QString &query)
 FaqPage::FaqPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("faqPage"));
+    setObjectName(u"faqPage"_s);
 }
 
 FaqPage::~FaqPage() = default;
 
 void FaqPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(QStringLiteral("الأسئلة الشائعة"), bar, content));
+    page->addWidget(new CorvantileAppBar(u"الأسئلة الشائعة"_s, bar, content));
     auto *list = new QVBoxLayout;
     list->setContentsMargins(16, 12, 16, 24);
     list->setSpacing(10);
 
     auto *search = new QLineEdit(content);
-    search->setObjectName(QStringLiteral("faqSearch"));
-    search->setPlaceholderText(QStringLiteral("ابحث..."));
+    search->setObjectName(u"faqSearch"_s);
+    search->setPlaceholderText(u"ابحث..."_s);
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
-                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }")
-                              .arg(AppColors::border().name()));
+    search->setStyleSheet(
+        u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
+        u"padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }"_s.arg(AppColors::border().name()));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
@@ -95,11 +94,10 @@ void FaqPage::build(QWidget *content)
         list->addWidget(tile);
     }
     if (shown.isEmpty()) {
-        auto *none = new QLabel(QStringLiteral("لا توجد نتائج"), content);
-        none->setObjectName(QStringLiteral("noResults"));
+        auto *none = new QLabel(u"لا توجد نتائج"_s, content);
+        none->setObjectName(u"noResults"_s);
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 15px; padding: 24px;").arg(AppColors::bodyText().name()));
+        none->setStyleSheet(u"color: %1; font-size: 15px; padding: 24px;"_s.arg(AppColors::bodyText().name()));
         list->addWidget(none);
     }
     list->addStretch(1);

@@ -24,7 +24,7 @@ NotificationSettingsPage::NotificationSettingsPage(QWidget *parent)
     : platform::View(parent)
     , _controller(new NotificationSettingsController(this))
 {
-    setObjectName(QStringLiteral("notificationSettingsPage"));
+    setObjectName(u"notificationSettingsPage"_s);
     QTimer::singleShot(0, _controller, [c = _controller] { platform::detach(c, c->load()); });
 }
 
@@ -46,18 +46,17 @@ ToggleCard *toggleCard(const QString &name, const QString &title, const QString 
 void NotificationSettingsPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(
-        l10n.pick(QStringLiteral("الإشعارات"), QStringLiteral("ئاگادارکردنەوەکان")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), bar, content));
     NotificationSettingsController &c = *_controller;
     if (c.loading.get()) {
         auto *spinner = new QProgressBar(content);
-        spinner->setObjectName(QStringLiteral("loadingIndicator"));
+        spinner->setObjectName(u"loadingIndicator"_s);
         spinner->setRange(0, 0);
         spinner->setTextVisible(false);
         spinner->setFixedSize(120, 6);
@@ -73,38 +72,32 @@ void NotificationSettingsPage::build(QWidget *content)
     list->setSpacing(12);
     if (failed) {
         auto *error = new QLabel(*failed, content);
-        error->setObjectName(QStringLiteral("errorText"));
+        error->setObjectName(u"errorText"_s);
         error->setWordWrap(true);
         error->setAlignment(Qt::AlignCenter);
-        error->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(AppColors::errorText().name()));
+        error->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 600;"_s.arg(AppColors::errorText().name()));
         list->addWidget(error);
-        auto *retry = new QPushButton(
-            l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), content);
-        retry->setObjectName(QStringLiteral("retryButton"));
-        retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
-                                            "padding: 8px 18px; font-weight: 700; }")
-                                 .arg(AppColors::primary().name()));
+        auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), content);
+        retry->setObjectName(u"retryButton"_s);
+        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
+                             u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
         connect(
             retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
     }
     list->addWidget(toggleCard(
-        QStringLiteral("managerSwitch"),
-        l10n.pick(QStringLiteral("تفعيل إشعارات المدير"), QStringLiteral("چالاککردنی ئاگاداریی بەڕێوەبەر")),
-        l10n.pick(QStringLiteral("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
-                                 "حضور/انصراف أو عند طلب موظف إجازة."),
-            QStringLiteral("ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
-                           "تۆمار دەکات ئاگاداری دەگات.")),
+        u"managerSwitch"_s, l10n.pick(u"تفعيل إشعارات المدير"_s, u"چالاککردنی ئاگاداریی بەڕێوەبەر"_s),
+        l10n.pick(u"إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
+                  u"حضور/انصراف أو عند طلب موظف إجازة."_s,
+            u"ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
+            u"تۆمار دەکات ئاگاداری دەگات."_s),
         c.manager.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(on, std::nullopt)); }, content));
     list->addWidget(toggleCard(
-        QStringLiteral("employeeSwitch"),
-        l10n.pick(QStringLiteral("تفعيل إشعارات الموظف"), QStringLiteral("چالاککردنی ئاگاداریی کارمەند")),
+        u"employeeSwitch"_s, l10n.pick(u"تفعيل إشعارات الموظف"_s, u"چالاککردنی ئاگاداریی کارمەند"_s),
         l10n.pick(
-            QStringLiteral(
-                "تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
-            QStringLiteral("دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.")),
+            u"تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."_s,
+            u"دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت."_s),
         c.employee.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(std::nullopt, on)); }, content));
     list->addStretch(1);

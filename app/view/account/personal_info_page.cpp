@@ -27,17 +27,19 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
-const QString kName = QStringLiteral("displayNameField");
-const QString kPhone = QStringLiteral("phoneField");
-const QString kJob = QStringLiteral("jobTitleField");
-const QString kOrganization = QStringLiteral("organizationNameField");
-const QString kNotes = QStringLiteral("notesField");
-const QString kWorkStart = QStringLiteral("workStartField");
-const QString kWorkEnd = QStringLiteral("workEndField");
+const QString kName = u"displayNameField"_s;
+const QString kPhone = u"phoneField"_s;
+const QString kJob = u"jobTitleField"_s;
+const QString kOrganization = u"organizationNameField"_s;
+const QString kNotes = u"notesField"_s;
+const QString kWorkStart = u"workStartField"_s;
+const QString kWorkEnd = u"workEndField"_s;
 
 QString norm(const std::optional<QString> &text)
 {
@@ -47,23 +49,22 @@ QString norm(const std::optional<QString> &text)
 QString dashIfEmpty(const std::optional<QString> &text)
 {
     const QString value = norm(text);
-    return value.isEmpty() ? QStringLiteral("—") : value;
+    return value.isEmpty() ? u"—"_s : value;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 800;").arg(AppColors::titleText().name()));
+    label->setStyleSheet(u"color: %1; font-size: 13px; font-weight: 800;"_s.arg(AppColors::titleText().name()));
     return label;
 }
 
 QFrame *valueBox(QWidget *parent)
 {
     auto *box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("valueBox"));
-    box->setStyleSheet(QStringLiteral("#valueBox { background: white; border: 1px solid %1; border-radius: 12px; }")
-                           .arg(AppColors::cardBorder().name()));
+    box->setObjectName(u"valueBox"_s);
+    box->setStyleSheet(u"#valueBox { background: white; border: 1px solid %1; border-radius: 12px; }"_s.arg(
+        AppColors::cardBorder().name()));
     return box;
 }
 
@@ -80,8 +81,7 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
     text->setWordWrap(true);
-    text->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(AppColors::secondaryText().name()));
+    text->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 600;"_s.arg(AppColors::secondaryText().name()));
     row->addWidget(text);
     column->addWidget(box);
     return field;
@@ -92,7 +92,7 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
 PersonalInfoPage::PersonalInfoPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("personalInfoPage"));
+    setObjectName(u"personalInfoPage"_s);
     QTimer::singleShot(0, this, [this] {
         MeProfileController &c = _controller();
         const std::optional<MeProfile> &profile = c.profile.peek();
@@ -183,13 +183,13 @@ bool PersonalInfoPage::_validate(const MeProfile &profile)
 {
     _errors.clear();
     if (_texts.value(kName).trimmed().size() < 2)
-        _errors.insert(kName, QStringLiteral("الاسم يجب أن يكون حرفين على الأقل"));
+        _errors.insert(kName, u"الاسم يجب أن يكون حرفين على الأقل"_s);
     if (const auto phone = validatePhoneOptional(_texts.value(kPhone)))
         _errors.insert(kPhone, *phone);
     if (_texts.value(kJob).trimmed().size() < 2)
-        _errors.insert(kJob, QStringLiteral("المسمى يجب أن يكون حرفين على الأقل"));
+        _errors.insert(kJob, u"المسمى يجب أن يكون حرفين على الأقل"_s);
     if (roles::isOrgAdmin(profile.role) && _texts.value(kOrganization).trimmed().size() < 2)
-        _errors.insert(kOrganization, QStringLiteral("اسم المؤسسة مطلوب (حرفان على الأقل)"));
+        _errors.insert(kOrganization, u"اسم المؤسسة مطلوب (حرفان على الأقل)"_s);
     scheduleRebuild();
     return _errors.isEmpty();
 }
@@ -214,7 +214,7 @@ QCoro::Task<> PersonalInfoPage::save()
     if (!saved || !self)
         co_return;
     if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->showSnackbar(QStringLiteral("تم"), QStringLiteral("تم حفظ التعديلات"));
+        navigator->showSnackbar(u"تم"_s, u"تم حفظ التعديلات"_s);
     exitEdit();
 }
 
@@ -229,41 +229,40 @@ void PersonalInfoPage::build(QWidget *content)
     const bool dirty = c.isProfilePageDirty.get();
     (void)c.isUploadingPhoto.get();
 
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     if (profile && !roles::isEmployee(profile->role)) {
-        auto *action = new QPushButton(editing ? QStringLiteral("إلغاء") : QStringLiteral("تعديل"));
-        action->setObjectName(editing ? QStringLiteral("cancelEditButton") : QStringLiteral("editButton"));
+        auto *action = new QPushButton(editing ? u"إلغاء"_s : u"تعديل"_s);
+        action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         action->setFlat(true);
         action->setEnabled(!saving);
-        action->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; font-weight: 800; border: none; padding: 0 10px; }")
-                .arg(AppColors::primary().name()));
+        action->setStyleSheet(u"QPushButton { color: %1; font-weight: 800; border: none; padding: 0 10px; }"_s.arg(
+            AppColors::primary().name()));
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
-    page->addWidget(new CorvantileAppBar(QStringLiteral("الملف الشخصي"), bar, content));
+    page->addWidget(new CorvantileAppBar(u"الملف الشخصي"_s, bar, content));
 
     if (!profile) {
         page->addStretch(1);
         if (loading) {
             auto *spinner = new QProgressBar(content);
-            spinner->setObjectName(QStringLiteral("loadingIndicator"));
+            spinner->setObjectName(u"loadingIndicator"_s);
             spinner->setRange(0, 0);
             spinner->setTextVisible(false);
             spinner->setFixedSize(120, 6);
             page->addWidget(spinner, 0, Qt::AlignCenter);
         } else if (error) {
             auto *text = new QLabel(*error, content);
-            text->setObjectName(QStringLiteral("errorText"));
+            text->setObjectName(u"errorText"_s);
             text->setAlignment(Qt::AlignCenter);
             text->setWordWrap(true);
             page->addWidget(text);
-            auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), content);
-            retry->setObjectName(QStringLiteral("retryButton"));
+            auto *retry = new QPushButton(u"إعادة المحاولة"_s, content);
+            retry->setObjectName(u"retryButton"_s);
             connect(retry, &QPushButton::clicked, &c,
                 [controller = &c] { platform::detach(controller, controller->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
@@ -276,9 +275,8 @@ void PersonalInfoPage::build(QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("personalInfoBody"));
-    body->setStyleSheet(
-        QStringLiteral("#personalInfoBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"personalInfoBody"_s);
+    body->setStyleSheet(u"#personalInfoBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     if (!roles::isEmployee(profile->role) && editing)
         _buildEdit(*profile, body);
     else
@@ -287,14 +285,13 @@ void PersonalInfoPage::build(QWidget *content)
     page->addWidget(scroll, 1);
 
     if (!roles::isEmployee(profile->role) && editing && dirty) {
-        auto *saveBar = new QPushButton(saving ? QStringLiteral("…") : QStringLiteral("حفظ التغييرات"), content);
-        saveBar->setObjectName(QStringLiteral("saveButton"));
+        auto *saveBar = new QPushButton(saving ? u"…"_s : u"حفظ التغييرات"_s, content);
+        saveBar->setObjectName(u"saveButton"_s);
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(50);
-        saveBar->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
-                           "font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: %2; }")
-                .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
+        saveBar->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; "
+                               u"font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: %2; }"_s.arg(
+                                   AppColors::primary().name(), AppColors::primaryDisabled().name()));
         connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         page->addWidget(saveBar);
     }
@@ -308,43 +305,37 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->setSpacing(12);
     column->addWidget(
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
-    auto *hint = new QLabel(QStringLiteral("الصورة الشخصية · اضغط للعرض"), body);
+    auto *hint = new QLabel(u"الصورة الشخصية · اضغط للعرض"_s, body);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()));
+    hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
-    auto *change
-        = new QPushButton(uploading ? QStringLiteral("جارٍ رفع الصورة...") : QStringLiteral("تغيير الصورة"), body);
-    change->setObjectName(QStringLiteral("changePhotoButton"));
+    auto *change = new QPushButton(uploading ? u"جارٍ رفع الصورة..."_s : u"تغيير الصورة"_s, body);
+    change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     connect(change, &QPushButton::clicked, &c,
         [controller = &c] { platform::detach(controller, controller->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     const QString job = norm(profile.jobTitle);
+    column->addWidget(infoField(u"fullNameValue"_s, u"الاسم الكامل"_s, profile.displayName(), body));
+    column->addWidget(infoField(u"phoneValue"_s, u"رقم الهاتف"_s, dashIfEmpty(profile.phone), body));
     column->addWidget(
-        infoField(QStringLiteral("fullNameValue"), QStringLiteral("الاسم الكامل"), profile.displayName(), body));
-    column->addWidget(
-        infoField(QStringLiteral("phoneValue"), QStringLiteral("رقم الهاتف"), dashIfEmpty(profile.phone), body));
-    column->addWidget(infoField(QStringLiteral("jobTitleValue"), QStringLiteral("المسمى الوظيفي"),
-        job.isEmpty() ? roles::label(profile.role) : job, body));
-    column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
-        profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
+        infoField(u"jobTitleValue"_s, u"المسمى الوظيفي"_s, job.isEmpty() ? roles::label(profile.role) : job, body));
+    column->addWidget(infoField(u"organizationValue"_s, u"اسم الشركة / المؤسسة"_s,
+        profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
     if (!roles::isManagerRole(profile.role)) {
+        column->addWidget(infoField(u"branchValue"_s, u"الفرع"_s, dashIfEmpty(profile.branchName), body));
         column->addWidget(
-            infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
-        column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
-            dashIfEmpty(profile.branchAddress), body));
+            infoField(u"branchAddressValue"_s, u"عنوان الفرع"_s, dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(
-            QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
+        column->addWidget(infoField(u"salaryValue"_s, u"الراتب"_s, formatSalaryAmount(profile.salary), body));
     if (!norm(profile.workStartTime).isEmpty() || !norm(profile.workEndTime).isEmpty())
-        column->addWidget(infoField(QStringLiteral("workTimesValue"), QStringLiteral("أوقات الدوام"),
-            dashIfEmpty(profile.workStartTime) + QStringLiteral(" → ") + dashIfEmpty(profile.workEndTime), body));
+        column->addWidget(infoField(u"workTimesValue"_s, u"أوقات الدوام"_s,
+            dashIfEmpty(profile.workStartTime) + u" → "_s + dashIfEmpty(profile.workEndTime), body));
     if (!norm(profile.notes).isEmpty())
-        column->addWidget(
-            infoField(QStringLiteral("notesValue"), QStringLiteral("ملاحظات"), norm(profile.notes), body));
+        column->addWidget(infoField(u"notesValue"_s, u"ملاحظات"_s, norm(profile.notes), body));
     column->addStretch(1);
 }
 
@@ -377,40 +368,37 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             input = edit;
         }
         input->setObjectName(name);
-        input->setStyleSheet(
-            QStringLiteral("background: white; border: 1px solid %1; border-radius: 12px; padding: 8px;")
-                .arg(AppColors::cardBorder().name()));
+        input->setStyleSheet(u"background: white; border: 1px solid %1; border-radius: 12px; padding: 8px;"_s.arg(
+            AppColors::cardBorder().name()));
         inner->addWidget(input);
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
-            error->setObjectName(name + QStringLiteral("Error"));
-            error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::error().name()));
+            error->setObjectName(name + u"Error"_s);
+            error->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::error().name()));
             inner->addWidget(error);
         }
         if (name == _focusedField)
             QTimer::singleShot(0, input, [input] { input->setFocus(); });
         column->addWidget(box);
     };
-    field(kName, QStringLiteral("الاسم الظاهر"), false);
-    field(kPhone, QStringLiteral("رقم الهاتف"), false);
-    field(kJob, QStringLiteral("المسمى الوظيفي"), false);
+    field(kName, u"الاسم الظاهر"_s, false);
+    field(kPhone, u"رقم الهاتف"_s, false);
+    field(kJob, u"المسمى الوظيفي"_s, false);
     if (roles::isOrgAdmin(profile.role))
-        field(kOrganization, QStringLiteral("اسم الشركة / المؤسسة"), false);
+        field(kOrganization, u"اسم الشركة / المؤسسة"_s, false);
     else if (roles::isBranchAdmin(profile.role))
-        column->addWidget(infoField(QStringLiteral("organizationValue"), QStringLiteral("اسم الشركة / المؤسسة"),
-            profile.organizationName.isEmpty() ? QStringLiteral("—") : profile.organizationName, body));
-    field(kNotes, QStringLiteral("ملاحظات"), true);
+        column->addWidget(infoField(u"organizationValue"_s, u"اسم الشركة / المؤسسة"_s,
+            profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
+    field(kNotes, u"ملاحظات"_s, true);
     if (!roles::isManagerRole(profile.role)) {
+        column->addWidget(infoField(u"branchValue"_s, u"الفرع"_s, dashIfEmpty(profile.branchName), body));
         column->addWidget(
-            infoField(QStringLiteral("branchValue"), QStringLiteral("الفرع"), dashIfEmpty(profile.branchName), body));
-        column->addWidget(infoField(QStringLiteral("branchAddressValue"), QStringLiteral("عنوان الفرع"),
-            dashIfEmpty(profile.branchAddress), body));
+            infoField(u"branchAddressValue"_s, u"عنوان الفرع"_s, dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(
-            QStringLiteral("salaryValue"), QStringLiteral("الراتب"), formatSalaryAmount(profile.salary), body));
-    auto *password = new QPushButton(QStringLiteral("تغيير كلمة المرور"), body);
-    password->setObjectName(QStringLiteral("changePasswordLink"));
+        column->addWidget(infoField(u"salaryValue"_s, u"الراتب"_s, formatSalaryAmount(profile.salary), body));
+    auto *password = new QPushButton(u"تغيير كلمة المرور"_s, body);
+    password->setObjectName(u"changePasswordLink"_s);
     password->setFlat(true);
     connect(password, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())

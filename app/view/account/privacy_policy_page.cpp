@@ -44,7 +44,7 @@ PrivacyPolicyPage::PrivacyPolicyPage(QWidget *parent)
     : platform::View(parent)
     , _controller(new PrivacyPolicyController(this))
 {
-    setObjectName(QStringLiteral("privacyPolicyPage"));
+    setObjectName(u"privacyPolicyPage"_s);
     QTimer::singleShot(0, _controller, [c = _controller] { platform::detach(c, c->load()); });
 }
 
@@ -53,8 +53,8 @@ PrivacyPolicyPage::~PrivacyPolicyPage() = default;
 QString PrivacyPolicyPage::formatUpdatedAt(const std::optional<QDateTime> &at)
 {
     if (!at)
-        return QStringLiteral("—");
-    return at->toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
+        return u"—"_s;
+    return at->toLocalTime().toString(u"yyyy/MM/dd"_s);
 }
 
 QCoro::Task<> PrivacyPolicyPage::openEditor()
@@ -64,17 +64,16 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
         co_return;
     const PrivacyPolicy current = _controller->policy.peek().value_or(PrivacyPolicy::empty());
     auto *sheet = new QFrame;
-    sheet->setObjectName(QStringLiteral("policyEditor"));
+    sheet->setObjectName(u"policyEditor"_s);
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setStyleSheet(QStringLiteral(
-        "#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
+    sheet->setStyleSheet(
+        u"#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"_s);
     auto *column = new QVBoxLayout(sheet);
     auto *header = new QHBoxLayout;
-    header->addWidget(
-        text(QStringLiteral("تعديل شروط الخصوصية"), QStringLiteral("font-size: 16px; font-weight: 800;"), sheet), 1);
+    header->addWidget(text(u"تعديل شروط الخصوصية"_s, u"font-size: 16px; font-weight: 800;"_s, sheet), 1);
     auto *close = new QToolButton(sheet);
-    close->setObjectName(QStringLiteral("editorClose"));
-    close->setText(QStringLiteral("✕"));
+    close->setObjectName(u"editorClose"_s);
+    close->setText(u"✕"_s);
     connect(close, &QToolButton::clicked, sheet, [sheet] {
         if (auto *n = platform::Navigator::current())
             n->closeOverlay(sheet);
@@ -82,25 +81,24 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     header->addWidget(close);
     column->addLayout(header);
     auto *title = new QLineEdit(current.title, sheet);
-    title->setObjectName(QStringLiteral("editorTitle"));
-    title->setPlaceholderText(QStringLiteral("العنوان"));
+    title->setObjectName(u"editorTitle"_s);
+    title->setPlaceholderText(u"العنوان"_s);
     column->addWidget(title);
     auto *body = new QPlainTextEdit(current.body, sheet);
-    body->setObjectName(QStringLiteral("editorBody"));
-    body->setPlaceholderText(QStringLiteral("اكتب الشروط هنا..."));
+    body->setObjectName(u"editorBody"_s);
+    body->setPlaceholderText(u"اكتب الشروط هنا..."_s);
     body->setMinimumHeight(body->fontMetrics().lineSpacing() * 8 + 12);
     body->setMaximumHeight(320);
     column->addWidget(body);
-    auto *save = new QPushButton(QStringLiteral("حفظ"), sheet);
-    save->setObjectName(QStringLiteral("editorSave"));
+    auto *save = new QPushButton(u"حفظ"_s, sheet);
+    save->setObjectName(u"editorSave"_s);
     save->setMinimumHeight(44);
-    save->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name()));
+    save->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
+                        u"QPushButton:disabled { background: %2; }"_s.arg(
+                            AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
         save->setEnabled(!saving->peek());
-        save->setText(saving->peek() ? QStringLiteral("…") : QStringLiteral("حفظ"));
+        save->setText(saving->peek() ? u"…"_s : u"حفظ"_s);
     });
     connect(save, &QPushButton::clicked, this,
         [this, sheet, title, body] { platform::detach(this, _save(sheet, title->text(), body->toPlainText())); });
@@ -116,7 +114,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
     if (!self || outcome.kind == PrivacyPolicyController::Outcome::busy)
         co_return;
     if (outcome.kind == PrivacyPolicyController::Outcome::titleMissing) {
-        (void)co_await showAppDialog(AppDialogKind::warning, QStringLiteral("العنوان مطلوب"), {});
+        (void)co_await showAppDialog(AppDialogKind::warning, u"العنوان مطلوب"_s, {});
         co_return;
     }
     if (outcome.kind == PrivacyPolicyController::Outcome::failed) {
@@ -125,7 +123,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
     }
     if (platform::Navigator *navigator = platform::Navigator::current(); navigator && openSheet)
         navigator->closeOverlay(openSheet);
-    (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حفظ الشروط"), {});
+    (void)co_await showAppDialog(AppDialogKind::success, u"تم حفظ الشروط"_s, {});
     if (self)
         _controller->finishSave();
 }
@@ -163,12 +161,12 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
         (void)co_await showAppDialog(AppDialogKind::danger, outcome.message, {});
         co_return;
     }
-    (void)co_await showAppDialog(AppDialogKind::success, QStringLiteral("تم حذف الشروط"), {});
+    (void)co_await showAppDialog(AppDialogKind::success, u"تم حذف الشروط"_s, {});
 }
 
 void PrivacyPolicyPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;
@@ -178,48 +176,47 @@ void PrivacyPolicyPage::build(QWidget *content)
     if (PrivacyPolicyController::isAppAdmin()) {
         const bool saving = c.saving.get();
         auto *edit = new QToolButton;
-        edit->setObjectName(QStringLiteral("editPolicyButton"));
-        edit->setText(QStringLiteral("✎"));
+        edit->setObjectName(u"editPolicyButton"_s);
+        edit->setText(u"✎"_s);
         edit->setEnabled(!saving);
         connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, openEditor()); });
         auto *remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("deletePolicyButton"));
-        remove->setText(QStringLiteral("✖"));
+        remove->setObjectName(u"deletePolicyButton"_s);
+        remove->setText(u"✖"_s);
         remove->setEnabled(!saving);
         connect(remove, &QToolButton::clicked, this, [this] { platform::detach(this, confirmDelete()); });
         bar.actions = {edit, remove};
     }
-    page->addWidget(new CorvantileAppBar(QStringLiteral("شروط الخصوصية والأمان"), bar, content));
+    page->addWidget(new CorvantileAppBar(u"شروط الخصوصية والأمان"_s, bar, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("policyBody"));
-    body->setStyleSheet(QStringLiteral("#policyBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"policyBody"_s);
+    body->setStyleSheet(u"#policyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 24);
     column->setSpacing(12);
     auto *picture = new QLabel(body);
-    picture->setObjectName(QStringLiteral("policyPicture"));
-    const QPixmap art(QStringLiteral(":/assets/privacy.png"));
+    picture->setObjectName(u"policyPicture"_s);
+    const QPixmap art(u":/assets/privacy.png"_s);
     picture->setFixedHeight(170);
     picture->setAlignment(Qt::AlignCenter);
     if (!art.isNull())
         picture->setPixmap(art.scaledToHeight(170, Qt::SmoothTransformation));
-    picture->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 14px;").arg(AppColors::illustrationBg().name()));
+    picture->setStyleSheet(u"background: %1; border-radius: 14px;"_s.arg(AppColors::illustrationBg().name()));
     column->addWidget(picture);
 
     const std::optional<PrivacyPolicy> &policy = c.policy.get();
     auto *title = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle,
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 900;").arg(AppColors::titleText().name()), body);
-    title->setObjectName(QStringLiteral("policyTitle"));
+        u"color: %1; font-size: 18px; font-weight: 900;"_s.arg(AppColors::titleText().name()), body);
+    title->setObjectName(u"policyTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto *updated = text(QStringLiteral("تاريخ التحديث: ") + formatUpdatedAt(policy ? policy->updatedAt : std::nullopt),
-        QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()), body);
-    updated->setObjectName(QStringLiteral("policyUpdatedAt"));
+    auto *updated = text(u"تاريخ التحديث: "_s + formatUpdatedAt(policy ? policy->updatedAt : std::nullopt),
+        u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()), body);
+    updated->setObjectName(u"policyUpdatedAt"_s);
     updated->setAlignment(Qt::AlignCenter);
     column->addWidget(updated);
 
@@ -234,28 +231,27 @@ void PrivacyPolicyPage::build(QWidget *content)
     }
     if (loading) {
         auto *spinner = new QProgressBar(body);
-        spinner->setObjectName(QStringLiteral("loadingIndicator"));
+        spinner->setObjectName(u"loadingIndicator"_s);
         spinner->setRange(0, 0);
         spinner->setTextVisible(false);
         spinner->setFixedSize(120, 6);
         column->addWidget(spinner, 0, Qt::AlignCenter);
     } else if (error) {
-        auto *message
-            = text(*error, QStringLiteral("color: %1; font-size: 14px;").arg(AppColors::errorText().name()), body);
-        message->setObjectName(QStringLiteral("errorText"));
+        auto *message = text(*error, u"color: %1; font-size: 14px;"_s.arg(AppColors::errorText().name()), body);
+        message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
-        auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), body);
-        retry->setObjectName(QStringLiteral("retryButton"));
+        auto *retry = new QPushButton(u"إعادة المحاولة"_s, body);
+        retry->setObjectName(u"retryButton"_s);
         connect(
             retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
-            auto *none = text(QStringLiteral("لا توجد شروط حالياً."),
-                QStringLiteral("color: %1; font-size: 14px;").arg(AppColors::bodyText().name()), body);
-            none->setObjectName(QStringLiteral("noSections"));
+            auto *none = text(
+                u"لا توجد شروط حالياً."_s, u"color: %1; font-size: 14px;"_s.arg(AppColors::bodyText().name()), body);
+            none->setObjectName(u"noSections"_s);
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);
         }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -52,12 +54,11 @@ QWidget *personIcon(int side, QWidget *parent)
 QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
-    button->setObjectName(QStringLiteral("avatarButton"));
+    button->setObjectName(u"avatarButton"_s);
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %2; border: 4px solid white; border-radius: %1px; }")
-            .arg(round ? side / 2 : 14)
+        u"QPushButton { background: %2; border: 4px solid white; border-radius: %1px; }"_s.arg(round ? side / 2 : 14)
             .arg(AppColors::border().name()));
     auto *layout = new QVBoxLayout(button);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -72,7 +73,7 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
         layout->addWidget(image);
     } else {
         auto *icon = personIcon(side - 8, button);
-        icon->setObjectName(QStringLiteral("avatarPlaceholder"));
+        icon->setObjectName(u"avatarPlaceholder"_s);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(icon, 0, Qt::AlignCenter);
     }
@@ -98,13 +99,13 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     if (!navigator)
         return;
     auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("avatarPreview"));
+    content->setObjectName(u"avatarPreview"_s);
     auto *column = new QVBoxLayout(content);
-    auto *close = new QPushButton(QStringLiteral("✕"), content);
-    close->setObjectName(QStringLiteral("avatarPreviewClose"));
+    auto *close = new QPushButton(u"✕"_s, content);
+    close->setObjectName(u"avatarPreviewClose"_s);
     close->setFixedSize(36, 36);
-    close->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"));
+    close->setStyleSheet(
+        u"QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"_s);
     QObject::connect(close, &QPushButton::clicked, content, [content] {
         if (auto *n = platform::Navigator::current())
             n->closeOverlay(content);
@@ -120,23 +121,21 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
         options.progressSize = height * 40 / 100 / 4;
         options.cornerRadius = 12;
         options.errorElement = [](QWidget *p) {
-            auto *broken = new QLabel(QStringLiteral("🖼✕"), p);
-            broken->setStyleSheet(QStringLiteral("color: white; font-size: 48px;"));
+            auto *broken = new QLabel(u"🖼✕"_s, p);
+            broken->setStyleSheet(u"color: white; font-size: 48px;"_s);
             return broken;
         };
         column->addWidget(new CachedNetImage(*url, QSize(qMin(width, 420), qMin(height, 520)), options, content));
     } else {
         auto *card = new QWidget(content);
-        card->setObjectName(QStringLiteral("noPhotoCard"));
-        card->setStyleSheet(QStringLiteral("#noPhotoCard { background: white; border-radius: 16px; }"));
+        card->setObjectName(u"noPhotoCard"_s);
+        card->setStyleSheet(u"#noPhotoCard { background: white; border-radius: 16px; }"_s);
         auto *inner = new QVBoxLayout(card);
         inner->addWidget(personIcon(120, card), 0, Qt::AlignCenter);
-        auto *text = new QLabel(
-            appL10n().pick(QStringLiteral("لا توجد صورة شخصية"), QStringLiteral("وێنەی پرۆفایل نییە")), card);
-        text->setObjectName(QStringLiteral("noPhotoText"));
+        auto *text = new QLabel(appL10n().pick(u"لا توجد صورة شخصية"_s, u"وێنەی پرۆفایل نییە"_s), card);
+        text->setObjectName(u"noPhotoText"_s);
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(AppColors::titleText().name()));
+        text->setStyleSheet(u"color: %1; font-size: 15px; font-weight: 700;"_s.arg(AppColors::titleText().name()));
         inner->addWidget(text);
         column->addWidget(card);
     }

@@ -20,34 +20,32 @@ namespace corvantile {
 SupportCenterPage::SupportCenterPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("supportCenterPage"));
+    setObjectName(u"supportCenterPage"_s);
 }
 
 SupportCenterPage::~SupportCenterPage() = default;
 
 void SupportCenterPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(16, 12, 16, 24);
     list->setSpacing(10);
-    auto *close = new QPushButton(QStringLiteral("✕"), content);
-    close->setObjectName(QStringLiteral("closeButton"));
+    auto *close = new QPushButton(u"✕"_s, content);
+    close->setObjectName(u"closeButton"_s);
     close->setFlat(true);
     connect(close, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();
     });
     list->addWidget(close, 0, Qt::AlignLeft);
-    auto *hello = new QLabel(QStringLiteral("مرحبا  👋"), content);
+    auto *hello = new QLabel(u"مرحبا  👋"_s, content);
     hello->setAlignment(Qt::AlignCenter);
-    hello->setStyleSheet(
-        QStringLiteral("font-size: 20px; font-weight: 900; color: %1;").arg(AppColors::titleText().name()));
+    hello->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
     list->addWidget(hello);
-    auto *how = new QLabel(QStringLiteral("كيف يمكننا مساعدتك"), content);
+    auto *how = new QLabel(u"كيف يمكننا مساعدتك"_s, content);
     how->setAlignment(Qt::AlignCenter);
-    how->setStyleSheet(
-        QStringLiteral("font-size: 20px; font-weight: 900; color: %1;").arg(AppColors::titleText().name()));
+    how->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
     list->addWidget(how);
     // Where the support messages should lead is not decided yet.
     auto *messages = new TopNavTile(
@@ -64,13 +62,13 @@ void SupportCenterPage::build(QWidget *content)
     faq->setObjectName(u"faqTile"_s);
     list->addWidget(faq);
     auto *search = new QLineEdit(content);
-    search->setObjectName(QStringLiteral("supportSearch"));
-    search->setPlaceholderText(QStringLiteral("ادخل للبحث"));
+    search->setObjectName(u"supportSearch"_s);
+    search->setPlaceholderText(u"ادخل للبحث"_s);
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
-                                         "padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }")
-                              .arg(AppColors::subtleBorder().name(), AppColors::titleText().name()));
+    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
+                          u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
+                              AppColors::subtleBorder().name(), AppColors::titleText().name()));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);

@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -37,10 +39,10 @@ MyText *text(const QString &value, double size, const QColor &colour, QFont::Wei
 QWidget *topicCard(const UsageGuideTopic &topic, int index, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
-    const QString name = QStringLiteral("guideTopicCard%1").arg(index);
+    const QString name = u"guideTopicCard%1"_s.arg(index);
     tile->setObjectName(name);
     tile->setProperty("topicTitle", topic.title);
-    tile->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                             .arg(name, AppColors::subtleBorder().name())
                             .arg(pxRadius(16)));
     auto *row = new QHBoxLayout(tile);
@@ -53,8 +55,7 @@ QWidget *topicCard(const UsageGuideTopic &topic, int index, QWidget *parent)
     texts->addWidget(text(topic.subtitle, 12, AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(tile);
-    chevron->setPixmap(
-        assetIcon(QStringLiteral("chevron_left"), AppColors::mutedText(), px(20), tile->devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::mutedText(), px(20), tile->devicePixelRatioF()));
     row->addWidget(chevron);
     QObject::connect(tile, &TapTile::tapped, tile, [topic] {
         if (auto *navigator = platform::Navigator::current())
@@ -68,48 +69,46 @@ QWidget *topicCard(const UsageGuideTopic &topic, int index, QWidget *parent)
 UsageGuidePage::UsageGuidePage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("usageGuidePage"));
+    setObjectName(u"usageGuidePage"_s);
 }
 
 UsageGuidePage::~UsageGuidePage() = default;
 
 void UsageGuidePage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(QStringLiteral("دليل الاستخدام"), bar, content));
+    page->addWidget(new CorvantileAppBar(u"دليل الاستخدام"_s, bar, content));
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->addWidget(scroll, 1);
     auto *body = new QWidget();
-    body->setObjectName(QStringLiteral("usageGuideBody"));
+    body->setObjectName(u"usageGuideBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#usageGuideBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setStyleSheet(u"#usageGuideBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(16), pxHeight(16), px(16), pxHeight(16));
     column->setSpacing(pxHeight(10));
 
-    QWidget *intro = UsageGuideDetailPage::card(QStringLiteral("usageGuideIntro"), body);
+    QWidget *intro = UsageGuideDetailPage::card(u"usageGuideIntro"_s, body);
     auto *introRow = new QHBoxLayout(intro);
     introRow->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
     introRow->setSpacing(px(12));
     auto *book = new QLabel(intro);
     book->setFixedSize(px(44), px(44));
     book->setAlignment(Qt::AlignCenter);
-    book->setPixmap(assetIcon(QStringLiteral("menu_book"), AppColors::primary(), px(24), intro->devicePixelRatioF()));
-    book->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; }")
-                            .arg(AppColors::illustrationBg().name())
-                            .arg(px(22)));
+    book->setPixmap(assetIcon(u"menu_book"_s, AppColors::primary(), px(24), intro->devicePixelRatioF()));
+    book->setStyleSheet(
+        u"QLabel { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name()).arg(px(22)));
     introRow->addWidget(book);
     introRow->addWidget(
-        text(QStringLiteral("اختر القسم الذي تريد معرفة خطواته"), 14, AppColors::titleText(), QFont::DemiBold, intro),
-        1);
+        text(u"اختر القسم الذي تريد معرفة خطواته"_s, 14, AppColors::titleText(), QFont::DemiBold, intro), 1);
     column->addWidget(intro);
 
     const QList<UsageGuideTopic> topics = UsageGuideTopic::filteredFor(TokenStorage::userRole());

@@ -24,6 +24,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 // The filtered rows the list shows.
@@ -134,45 +136,45 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     , _controller(new BranchAttendanceLogController(this))
     , _model(new BranchAttendanceLogModel(this))
 {
-    setObjectName(QStringLiteral("attendanceLogPage"));
+    setObjectName(u"attendanceLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#attendanceLogPage { background: %1; }"
-                                 "#attendanceSearch { background: white; border: 1px solid %2;"
-                                 " border-radius: 12px; padding: 10px 14px; font-size: 14px; }"
-                                 "#attendanceHeading { color: %3; font-size: 15px; font-weight: 800; }"
-                                 "#attendanceMessage { color: %4; font-size: 15px; }"
-                                 "#attendanceRetry { background: %5; color: white; border-radius: 10px;"
-                                 " padding: 8px 18px; }"
-                                 "#attendanceList { background: transparent; border: none; }")
-                      .arg(AppColors::workspaceBackground().name(), AppColors::border().name(),
-                          AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
+    setStyleSheet(u"#attendanceLogPage { background: %1; }"
+                  u"#attendanceSearch { background: white; border: 1px solid %2;"
+                  u" border-radius: 12px; padding: 10px 14px; font-size: 14px; }"
+                  u"#attendanceHeading { color: %3; font-size: 15px; font-weight: 800; }"
+                  u"#attendanceMessage { color: %4; font-size: 15px; }"
+                  u"#attendanceRetry { background: %5; color: white; border-radius: 10px;"
+                  u" padding: 8px 18px; }"
+                  u"#attendanceList { background: transparent; border: none; }"_s.arg(
+                      AppColors::workspaceBackground().name(), AppColors::border().name(),
+                      AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(QStringLiteral("سجل الحضور"), bar, this));
+    column->addWidget(new CorvantileAppBar(u"سجل الحضور"_s, bar, this));
     auto *body = new QVBoxLayout;
     body->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(8));
     body->setSpacing(platform::px(12));
     column->addLayout(body, 1);
 
     _search = new QLineEdit(this);
-    _search->setObjectName(QStringLiteral("attendanceSearch"));
-    _search->setPlaceholderText(QStringLiteral("بحث عن موظف أو مدير فرع"));
+    _search->setObjectName(u"attendanceSearch"_s);
+    _search->setPlaceholderText(u"بحث عن موظف أو مدير فرع"_s);
     body->addWidget(_search);
 
     auto *headingRow = new QHBoxLayout;
     _heading = new QLabel(this);
-    _heading->setObjectName(QStringLiteral("attendanceHeading"));
-    _refresh = new QPushButton(QStringLiteral("⟳"), this);
-    _refresh->setObjectName(QStringLiteral("attendanceRefresh"));
-    _refresh->setToolTip(QStringLiteral("تحديث"));
+    _heading->setObjectName(u"attendanceHeading"_s);
+    _refresh = new QPushButton(u"⟳"_s, this);
+    _refresh->setObjectName(u"attendanceRefresh"_s);
+    _refresh->setToolTip(u"تحديث"_s);
     _refresh->setFlat(true);
     _refresh->setCursor(Qt::PointingHandCursor);
     auto *ring = new platform::ProgressRing(this);
-    ring->setObjectName(QStringLiteral("attendanceBusy"));
+    ring->setObjectName(u"attendanceBusy"_s);
     ring->setColor(AppColors::primary());
     ring->setStrokeWidth(2);
     ring->setFixedSize(20, 20);
@@ -183,7 +185,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     body->addLayout(headingRow);
 
     _list = new QListView;
-    _list->setObjectName(QStringLiteral("attendanceList"));
+    _list->setObjectName(u"attendanceList"_s);
     _list->setModel(_model);
     _list->setItemDelegate(new CardDelegate(_model, _list));
     _list->setUniformItemSizes(true);
@@ -201,17 +203,17 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     auto *messageBox = new QWidget;
     auto *messageColumn = new QVBoxLayout(messageBox);
     _message = new QLabel(messageBox);
-    _message->setObjectName(QStringLiteral("attendanceMessage"));
+    _message->setObjectName(u"attendanceMessage"_s);
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
-    _retry = new QPushButton(QStringLiteral("إعادة المحاولة"), messageBox);
-    _retry->setObjectName(QStringLiteral("attendanceRetry"));
+    _retry = new QPushButton(u"إعادة المحاولة"_s, messageBox);
+    _retry->setObjectName(u"attendanceRetry"_s);
     messageColumn->addStretch(1);
     messageColumn->addWidget(_message);
     messageColumn->addWidget(_retry, 0, Qt::AlignCenter);
     messageColumn->addStretch(1);
     auto *loadingRing = new platform::ProgressRing;
-    loadingRing->setObjectName(QStringLiteral("attendanceFirstLoad"));
+    loadingRing->setObjectName(u"attendanceFirstLoad"_s);
     loadingRing->setColor(AppColors::primary());
     auto *loadingBox = new QWidget;
     auto *loadingLayout = new QVBoxLayout(loadingBox);
@@ -246,11 +248,11 @@ AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
     const QColor grey(0xE5, 0xE7, 0xEB);
     if (absentWorkdays <= 0)
-        return {QStringLiteral("لا غياب"), AppColors::success(), QColor(Qt::white), grey};
+        return {u"لا غياب"_s, AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
-        return {QStringLiteral("يوم غياب"), QColor(0x6B, 0x72, 0x80), QColor(Qt::white), grey};
-    return {QString::number(absentWorkdays) + QStringLiteral(" أيام غياب"), QColor(0xB4, 0x23, 0x18),
-        QColor(0xFD, 0xEC, 0xEE), QColor(Qt::transparent)};
+        return {u"يوم غياب"_s, QColor(0x6B, 0x72, 0x80), QColor(Qt::white), grey};
+    return {QString::number(absentWorkdays) + u" أيام غياب"_s, QColor(0xB4, 0x23, 0x18), QColor(0xFD, 0xEC, 0xEE),
+        QColor(Qt::transparent)};
 }
 
 void AttendanceLogPage::_show()
@@ -260,7 +262,7 @@ void AttendanceLogPage::_show()
     if (shown != _model->rows())
         _model->setRows(shown);
     const bool loading = _controller->loading.peek();
-    _heading->setText(QStringLiteral("قائمة الحضور (%1)").arg(shown.size()));
+    _heading->setText(u"قائمة الحضور (%1)"_s.arg(shown.size()));
     _busy->setVisible(loading);
     _refresh->setVisible(!loading);
     if (const std::optional<QString> error = _controller->error.peek()) {
@@ -270,7 +272,7 @@ void AttendanceLogPage::_show()
     } else if (loading && _controller->rows.peek().isEmpty()) {
         _area->setCurrentIndex(0);
     } else if (shown.isEmpty()) {
-        _message->setText(QStringLiteral("لا توجد نتائج"));
+        _message->setText(u"لا توجد نتائج"_s);
         _retry->hide();
         _area->setCurrentIndex(2);
     } else {

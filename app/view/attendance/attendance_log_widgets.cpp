@@ -13,6 +13,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -61,7 +63,7 @@ AttendanceMonthCalendarGrid::AttendanceMonthCalendarGrid(
     , _kinds(std::move(kinds))
     , _shape(monthGridShape(year, month))
 {
-    setObjectName(QStringLiteral("monthCalendarGrid"));
+    setObjectName(u"monthCalendarGrid"_s);
     setMouseTracking(true);
     setMinimumHeight(platform::px(kHeaderHeight + kCellHeight * _shape.weekRows));
 }
@@ -77,11 +79,11 @@ QString AttendanceMonthCalendarGrid::kindTooltip(AttendanceCalendarKind kind)
 {
     switch (kind) {
     case AttendanceCalendarKind::offDay:
-        return QStringLiteral("عطلة المؤسسة");
+        return u"عطلة المؤسسة"_s;
     case AttendanceCalendarKind::employeeOffDay:
-        return QStringLiteral("عطلة الموظف");
+        return u"عطلة الموظف"_s;
     case AttendanceCalendarKind::leave:
-        return QStringLiteral("إجازة");
+        return u"إجازة"_s;
     default:
         return {};
     }
@@ -127,9 +129,8 @@ bool AttendanceMonthCalendarGrid::event(QEvent *event)
 
 void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
 {
-    static const std::array<QString, 7> names {QStringLiteral("الأحد"), QStringLiteral("الاثنين"),
-        QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"), QStringLiteral("الخميس"), QStringLiteral("الجمعة"),
-        QStringLiteral("السبت")};
+    static const std::array<QString, 7> names {
+        u"الأحد"_s, u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font(appFontFamily());

@@ -26,6 +26,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -44,8 +46,7 @@ QFrame *whiteBox(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %3; border-radius: %2px; }")
-                           .arg(name)
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
                            .arg(platform::pxRadius(14))
                            .arg(AppColors::cardBorder().name()));
     return box;
@@ -56,13 +57,12 @@ QWidget *summaryBox(
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
-                           .arg(name, fill.name())
-                           .arg(platform::pxRadius(12)));
+    box->setStyleSheet(
+        u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, fill.name()).arg(platform::pxRadius(12)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
     auto *number = new MyText(attendanceLogCounterText(value), 24, styled(accent, QFont::ExtraBold), box);
-    number->setObjectName(name + QStringLiteral("Value"));
+    number->setObjectName(name + u"Value"_s);
     column->addWidget(number);
     column->addWidget(new MyText(label, 13, styled(QColor(0x66, 0x70, 0x85)), box));
     return box;
@@ -71,10 +71,9 @@ QWidget *summaryBox(
 QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *parent)
 {
     const auto placeholder = [size](QWidget *into) {
-        auto *circle
-            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        auto *circle = new MyText(u"◯"_s, size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         circle->setFixedSize(size, size);
-        circle->setStyleSheet(QStringLiteral("background: #E8EEF5; border-radius: %1px;").arg(size / 2));
+        circle->setStyleSheet(u"background: #E8EEF5; border-radius: %1px;"_s.arg(size / 2));
         return static_cast<QWidget *>(circle);
     };
     const std::optional<QString> url = resolvedUploadUrl(photo);
@@ -98,18 +97,12 @@ struct ChipOption
 const std::array<ChipOption, 6> &chipOptions()
 {
     static const std::array<ChipOption, 6> options {{
-        {AttendanceLogFilter::all, QStringLiteral("الكل"), QStringLiteral("☰"), QColor(0x47, 0x54, 0x67),
-            AppColors::pageBackground()},
-        {AttendanceLogFilter::present, QStringLiteral("حاضر"), QStringLiteral("✓"), AppColors::success(),
-            QColor(0xE8, 0xF5, 0xE9)},
-        {AttendanceLogFilter::absent, QStringLiteral("غائب"), QStringLiteral("✕"), AppColors::error(),
-            QColor(0xFF, 0xEB, 0xEE)},
-        {AttendanceLogFilter::late, QStringLiteral("متأخر"), QStringLiteral("◷"), QColor(0xE6, 0x51, 0x00),
-            QColor(0xFF, 0xF3, 0xE0)},
-        {AttendanceLogFilter::leave, QStringLiteral("مجاز"), QStringLiteral("☂"), QColor(0x5E, 0x35, 0xB1),
-            QColor(0xF3, 0xE5, 0xF5)},
-        {AttendanceLogFilter::noFace, QStringLiteral("بدون بصمة"), QStringLiteral("⊘"), AppColors::bodyText(),
-            AppColors::subtleBorder()},
+        {AttendanceLogFilter::all, u"الكل"_s, u"☰"_s, QColor(0x47, 0x54, 0x67), AppColors::pageBackground()},
+        {AttendanceLogFilter::present, u"حاضر"_s, u"✓"_s, AppColors::success(), QColor(0xE8, 0xF5, 0xE9)},
+        {AttendanceLogFilter::absent, u"غائب"_s, u"✕"_s, AppColors::error(), QColor(0xFF, 0xEB, 0xEE)},
+        {AttendanceLogFilter::late, u"متأخر"_s, u"◷"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0)},
+        {AttendanceLogFilter::leave, u"مجاز"_s, u"☂"_s, QColor(0x5E, 0x35, 0xB1), QColor(0xF3, 0xE5, 0xF5)},
+        {AttendanceLogFilter::noFace, u"بدون بصمة"_s, u"⊘"_s, AppColors::bodyText(), AppColors::subtleBorder()},
     }};
     return options;
 }
@@ -120,11 +113,10 @@ EmployeeAttendanceLogPage::EmployeeAttendanceLogPage(EmployeeAttendanceLogSubjec
     : platform::View(parent)
     , _controller(new EmployeeAttendanceLogController(std::move(subject), this))
 {
-    setObjectName(QStringLiteral("employeeAttendanceLogPage"));
+    setObjectName(u"employeeAttendanceLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#employeeAttendanceLogPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
+    setStyleSheet(u"#employeeAttendanceLogPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _controller->start();
 }
 
@@ -145,7 +137,7 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
     (void)c.loadTick.get();
     if (c.loading.get()) {
         auto *ring = new platform::ProgressRing(body);
-        ring->setObjectName(QStringLiteral("logLoading"));
+        ring->setObjectName(u"logLoading"_s);
         ring->setColor(AppColors::primary());
         ring->setFixedSize(platform::px(36), platform::px(36));
         bodyLayout->addWidget(ring, 0, Qt::AlignCenter);
@@ -155,12 +147,12 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
         auto *box = new QWidget(body);
         auto *errorColumn = new QVBoxLayout(box);
         auto *message = new MyText(*error, 15, styled(AppColors::bodyText(), {}, Qt::AlignCenter), box);
-        message->setObjectName(QStringLiteral("logError"));
+        message->setObjectName(u"logError"_s);
         errorColumn->addWidget(message);
-        auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), box);
-        retry->setObjectName(QStringLiteral("logRetry"));
-        retry->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; padding: 8px 18px;")
-                                 .arg(AppColors::primary().name()));
+        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        retry->setObjectName(u"logRetry"_s);
+        retry->setStyleSheet(u"background: %1; color: white; border-radius: 10px; padding: 8px 18px;"_s.arg(
+            AppColors::primary().name()));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadData()); });
         errorColumn->addWidget(retry, 0, Qt::AlignCenter);
         bodyLayout->addWidget(box, 1, Qt::AlignCenter);
@@ -174,9 +166,9 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
 {
     const EmployeeAttendanceLogSubject &subject = _controller->subject();
     auto *bar = new QFrame(parent);
-    bar->setObjectName(QStringLiteral("logAppBar"));
-    bar->setStyleSheet(QStringLiteral("#logAppBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(AppColors::cardBorder().name()));
+    bar->setObjectName(u"logAppBar"_s);
+    bar->setStyleSheet(
+        u"#logAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     bar->setFixedHeight(platform::px(72));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(platform::px(8), 0, platform::px(16), 0);
@@ -186,9 +178,9 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     auto *name = new MyText(subject.name, 18, styled(AppColors::appBarTitle(), QFont::Bold), bar);
-    name->setObjectName(QStringLiteral("logEmployeeName"));
+    name->setObjectName(u"logEmployeeName"_s);
     auto *role = new MyText(subject.role, 14, styled(AppColors::bodyText()), bar);
-    role->setObjectName(QStringLiteral("logEmployeeRole"));
+    role->setObjectName(u"logEmployeeRole"_s);
     names->addStretch(1);
     names->addWidget(name);
     names->addWidget(role);
@@ -200,21 +192,21 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
 QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
 {
     EmployeeAttendanceLogController &c = *_controller;
-    QFrame *box = whiteBox(QStringLiteral("monthHeader"), parent);
+    QFrame *box = whiteBox(u"monthHeader"_s, parent);
     auto *row = new QHBoxLayout(box);
     auto *previous = new QToolButton(box);
-    previous->setObjectName(QStringLiteral("previousMonth"));
+    previous->setObjectName(u"previousMonth"_s);
     previous->setArrowType(Qt::RightArrow);
-    previous->setToolTip(QStringLiteral("الشهر السابق"));
+    previous->setToolTip(u"الشهر السابق"_s);
     auto *title = new QPushButton(c.monthTitle(), box);
-    title->setObjectName(QStringLiteral("monthTitle"));
+    title->setObjectName(u"monthTitle"_s);
     title->setFlat(true);
-    title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 15px; color: %1; border: none;")
-                             .arg(AppColors::titleText().name()));
+    title->setStyleSheet(
+        u"font-weight: 800; font-size: 15px; color: %1; border: none;"_s.arg(AppColors::titleText().name()));
     auto *next = new QToolButton(box);
-    next->setObjectName(QStringLiteral("nextMonth"));
+    next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
-    next->setToolTip(QStringLiteral("الشهر التالي"));
+    next->setToolTip(u"الشهر التالي"_s);
     next->setEnabled(c.canGoToNextMonth());
     row->addWidget(previous);
     row->addWidget(title, 1);
@@ -233,26 +225,25 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
-    column->addWidget(
-        new MyText(QStringLiteral("ملخص الشهر"), 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    column->addWidget(new MyText(u"ملخص الشهر"_s, 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
     column->addWidget(_monthHeader(panel));
-    QFrame *calendar = whiteBox(QStringLiteral("calendarBox"), panel);
+    QFrame *calendar = whiteBox(u"calendarBox"_s, panel);
     auto *calendarLayout = new QVBoxLayout(calendar);
     calendarLayout->addWidget(new AttendanceMonthCalendarGrid(c.year.get(), c.month.get(), month.kinds, calendar));
     column->addWidget(calendar);
     auto *counters = new QGridLayout;
     counters->setSpacing(platform::px(10));
-    counters->addWidget(summaryBox(QStringLiteral("onTimeBox"), QStringLiteral("حاضر"), month.onTimeDays,
-                            QColor(0xE8, 0xF5, 0xE9), AppColors::success(), panel),
+    counters->addWidget(
+        summaryBox(u"onTimeBox"_s, u"حاضر"_s, month.onTimeDays, QColor(0xE8, 0xF5, 0xE9), AppColors::success(), panel),
         0, 0);
-    counters->addWidget(summaryBox(QStringLiteral("lateBox"), QStringLiteral("متأخر"), month.lateDays,
-                            QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B), panel),
+    counters->addWidget(
+        summaryBox(u"lateBox"_s, u"متأخر"_s, month.lateDays, QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B), panel),
         0, 1);
-    counters->addWidget(summaryBox(QStringLiteral("absentBox"), QStringLiteral("غائب"), month.absentDays,
-                            QColor(0xFE, 0xE2, 0xE2), AppColors::errorText(), panel),
+    counters->addWidget(summaryBox(u"absentBox"_s, u"غائب"_s, month.absentDays, QColor(0xFE, 0xE2, 0xE2),
+                            AppColors::errorText(), panel),
         1, 0);
-    counters->addWidget(summaryBox(QStringLiteral("leaveBox"), QStringLiteral("إجازة"), month.leaveDays,
-                            AppColors::violetBackground(), QColor(0x5E, 0x35, 0xB1), panel),
+    counters->addWidget(summaryBox(u"leaveBox"_s, u"إجازة"_s, month.leaveDays, AppColors::violetBackground(),
+                            QColor(0x5E, 0x35, 0xB1), panel),
         1, 1);
     column->addLayout(counters);
     column->addStretch(1);
@@ -266,9 +257,8 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
-    column->addWidget(
-        new MyText(QStringLiteral("سجل الحضور"), 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
-    QFrame *chips = whiteBox(QStringLiteral("filterChips"), panel);
+    column->addWidget(new MyText(u"سجل الحضور"_s, 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    QFrame *chips = whiteBox(u"filterChips"_s, panel);
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setSpacing(platform::px(6));
     const AttendanceLogFilter selected = c.filter.get();
@@ -277,7 +267,7 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     for (const ChipOption &option : chipOptions()) {
         auto *chip = new AttendanceLogFilterChip(option.glyph, option.label, option.accent, option.light,
             option.filter == selected, !firstBuild ? option.filter == previous : option.filter == selected, chips);
-        chip->setObjectName(QStringLiteral("filterChip_%1").arg(int(option.filter)));
+        chip->setObjectName(u"filterChip_%1"_s.arg(int(option.filter)));
         const AttendanceLogFilter filter = option.filter;
         connect(chip, &QPushButton::clicked, this, [this, filter] { _controller->filter.set(filter); });
         chipRow->addWidget(chip, 1);
@@ -292,12 +282,12 @@ QWidget *EmployeeAttendanceLogPage::_dayList(QWidget *parent)
 {
     EmployeeAttendanceLogController &c = *_controller;
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("dayList"));
+    scroll->setObjectName(u"dayList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("#dayList, #dayListBody { background: transparent; }"));
+    scroll->setStyleSheet(u"#dayList, #dayListBody { background: transparent; }"_s);
     auto *inner = new QWidget;
-    inner->setObjectName(QStringLiteral("dayListBody"));
+    inner->setObjectName(u"dayListBody"_s);
     auto *list = new QVBoxLayout(inner);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(platform::px(10));
@@ -306,7 +296,7 @@ QWidget *EmployeeAttendanceLogPage::_dayList(QWidget *parent)
         list->addSpacing(platform::px(24));
         auto *empty = new MyText(attendanceLogEmptyFilterMessage(c.filter.get()), 15,
             styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
-        empty->setObjectName(QStringLiteral("dayListEmpty"));
+        empty->setObjectName(u"dayListEmpty"_s);
         list->addWidget(empty);
     }
     const std::optional<QString> busy = c.busyKey.get();
@@ -352,9 +342,9 @@ void EmployeeAttendanceLogPage::_pickMonth()
     options.initialDate = _controller->pickInitialDate();
     options.firstDate = _controller->pickFirstDate();
     options.lastDate = _controller->pickLastDate();
-    options.helpText = QStringLiteral("اختر تاريخاً (يُعرض الشهر كاملاً)");
-    options.cancelText = QStringLiteral("إلغاء");
-    options.confirmText = QStringLiteral("اختيار");
+    options.helpText = u"اختر تاريخاً (يُعرض الشهر كاملاً)"_s;
+    options.cancelText = u"إلغاء"_s;
+    options.confirmText = u"اختيار"_s;
     options.accent = AppColors::primary();
     QPointer<EmployeeAttendanceLogController> controller(_controller);
     platform::detach(this,

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -37,34 +39,31 @@ EmployeeAttendanceLogSubject EmployeeAttendanceLogRoutePage::subjectFrom(const Q
 {
     const QVariantMap map = argument.typeId() == QMetaType::QVariantMap ? argument.toMap() : QVariantMap {};
     EmployeeAttendanceLogSubject subject;
-    subject.employeeId = trimmedOrNone(firstOf(map, {QStringLiteral("employeeId"), QStringLiteral("employee_id")}))
-                             .value_or(QString());
-    const std::optional<QVariant> name = firstOf(map, {QStringLiteral("name")});
+    subject.employeeId = trimmedOrNone(firstOf(map, {u"employeeId"_s, u"employee_id"_s})).value_or(QString());
+    const std::optional<QVariant> name = firstOf(map, {u"name"_s});
     subject.name = name ? name->toString() : QString();
     if (subject.name.isEmpty())
-        subject.name = QStringLiteral("موظف");
-    const std::optional<QVariant> role = firstOf(map, {QStringLiteral("role")});
+        subject.name = u"موظف"_s;
+    const std::optional<QVariant> role = firstOf(map, {u"role"_s});
     subject.role = role ? role->toString() : QString();
-    if (const auto created = firstOf(map, {QStringLiteral("employeeCreatedAtUtc"), QStringLiteral("createdAtUtc")})) {
+    if (const auto created = firstOf(map, {u"employeeCreatedAtUtc"_s, u"createdAtUtc"_s})) {
         if (created->typeId() == QMetaType::QDateTime)
             subject.employeeCreatedAtUtc = created->toDateTime();
         else if (const std::optional<QDateTime> parsed = tryParseApiDateTime(created->toString()))
             subject.employeeCreatedAtUtc = parsed;
     }
-    subject.effectiveWorkStartTime
-        = trimmedOrNone(firstOf(map, {QStringLiteral("effectiveWorkStartTime"), QStringLiteral("workStartTime")}));
-    subject.profileImageUrl
-        = trimmedOrNone(firstOf(map, {QStringLiteral("profileImageUrl"), QStringLiteral("profile_image_url")}));
+    subject.effectiveWorkStartTime = trimmedOrNone(firstOf(map, {u"effectiveWorkStartTime"_s, u"workStartTime"_s}));
+    subject.profileImageUrl = trimmedOrNone(firstOf(map, {u"profileImageUrl"_s, u"profile_image_url"_s}));
     return subject;
 }
 
 EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &argument, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("employeeAttendanceLogRoutePage"));
+    setObjectName(u"employeeAttendanceLogRoutePage"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#employeeAttendanceLogRoutePage { background: %1; }")
-                      .arg(AppColors::workspaceBackground().name()));
+    setStyleSheet(
+        u"#employeeAttendanceLogRoutePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     EmployeeAttendanceLogSubject subject = subjectFrom(argument);
@@ -74,12 +73,12 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
     }
     CorvantileAppBar::Options options;
     options.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(QStringLiteral("سجل الحضور"), options, this));
+    column->addWidget(new CorvantileAppBar(u"سجل الحضور"_s, options, this));
     MyTextStyle style;
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignCenter;
-    auto *missing = new MyText(QStringLiteral("معرّف الموظف مطلوب لعرض السجل"), 15, style, this);
-    missing->setObjectName(QStringLiteral("missingEmployeeId"));
+    auto *missing = new MyText(u"معرّف الموظف مطلوب لعرض السجل"_s, 15, style, this);
+    missing->setObjectName(u"missingEmployeeId"_s);
     column->addStretch(1);
     column->addWidget(missing);
     column->addStretch(1);

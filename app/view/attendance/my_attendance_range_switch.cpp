@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -18,7 +20,7 @@ MyAttendanceRangeSwitch::MyAttendanceRangeSwitch(QWidget *parent)
     : QWidget(parent)
     , _animation(new QVariantAnimation(this))
 {
-    setObjectName(QStringLiteral("rangeSwitch"));
+    setObjectName(u"rangeSwitch"_s);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _animation->setDuration(kChangeMs);

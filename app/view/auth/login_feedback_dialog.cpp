@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -28,10 +30,10 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     AppIcon::Glyph glyph, const QColor &accent, const QString &message, const QString &title, QWidget *parent)
     : QFrame(parent)
 {
-    setObjectName(QStringLiteral("loginFeedbackDialog"));
+    setObjectName(u"loginFeedbackDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#loginFeedbackDialog { background: white; border-radius: %1px; }").arg(pxRadius(20)));
+    setStyleSheet(u"#loginFeedbackDialog { background: white; border-radius: %1px; }"_s.arg(pxRadius(20)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(22), pxHeight(22), px(22), pxHeight(18));
@@ -40,14 +42,13 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     const int iconSize = px(32);
     const int padding = px(14);
     auto *circle = new QWidget(this);
-    circle->setObjectName(QStringLiteral("loginFeedbackIconCircle"));
+    circle->setObjectName(u"loginFeedbackIconCircle"_s);
     circle->setAttribute(Qt::WA_StyledBackground);
     circle->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);
     QColor tint = accent;
     tint.setAlphaF(0.12);
     circle->setStyleSheet(
-        QStringLiteral("#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
-            .arg(tint.red())
+        u"#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }"_s.arg(tint.red())
             .arg(tint.green())
             .arg(tint.blue())
             .arg(tint.alphaF())
@@ -55,7 +56,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     auto *circleLayout = new QHBoxLayout(circle);
     circleLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(glyph, iconSize, accent, circle);
-    icon->setObjectName(QStringLiteral("loginFeedbackIcon"));
+    icon->setObjectName(u"loginFeedbackIcon"_s);
     circleLayout->addWidget(icon, 0, Qt::AlignCenter);
     column->addWidget(circle, 0, Qt::AlignHCenter);
 
@@ -65,7 +66,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
     auto *titleText = new MyText(title, 18, titleStyle, this);
-    titleText->setObjectName(QStringLiteral("loginFeedbackTitle"));
+    titleText->setObjectName(u"loginFeedbackTitle"_s);
     column->addWidget(titleText);
 
     column->addSpacing(pxHeight(10));
@@ -75,17 +76,17 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     messageStyle.textAlign = Qt::AlignHCenter;
     messageStyle.height = 1.45;
     auto *messageText = new MyText(message, 15, messageStyle, this);
-    messageText->setObjectName(QStringLiteral("loginFeedbackMessage"));
+    messageText->setObjectName(u"loginFeedbackMessage"_s);
     column->addWidget(messageText);
 
     column->addSpacing(pxHeight(22));
-    const QString label = appL10n().pick(QStringLiteral("حسناً"), QStringLiteral("باشە"));
+    const QString label = appL10n().pick(u"حسناً"_s, u"باشە"_s);
     auto *ok = new QPushButton(label, this);
-    ok->setObjectName(QStringLiteral("loginFeedbackOkButton"));
+    ok->setObjectName(u"loginFeedbackOkButton"_s);
     ok->setCursor(Qt::PointingHandCursor);
     ok->setFixedHeight(pxHeight(48));
     ok->setFont(appFontFor(label, pxFont(16), QFont::DemiBold));
-    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+    ok->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
                           .arg(AppColors::primary().name())
                           .arg(pxRadius(14)));
     connect(ok, &QPushButton::clicked, this, [] {

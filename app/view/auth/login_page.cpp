@@ -32,6 +32,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -69,9 +71,8 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
     QFont font = appFontFor(text, pxFont(size), QFont::DemiBold);
     font.setUnderline(true);
     button->setFont(font);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px; }")
-            .arg(AppColors::primary().name()));
+    button->setStyleSheet(u"QPushButton { border: none; background: transparent; color: %1; padding: 2px; }"_s.arg(
+        AppColors::primary().name()));
     return button;
 }
 
@@ -80,7 +81,7 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
 LoginPage::LoginPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("loginPage"));
+    setObjectName(u"loginPage"_s);
 }
 
 LoginPage::~LoginPage() = default;
@@ -99,15 +100,15 @@ void LoginPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
     auto *page = new QWidget();
-    page->setObjectName(QStringLiteral("loginScrollBody"));
+    page->setObjectName(u"loginScrollBody"_s);
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                       "stop:0 #EAF4FD, stop:1 #FFFFFF); }"));
+    page->setStyleSheet(u"#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                        u"stop:0 #EAF4FD, stop:1 #FFFFFF); }"_s);
     auto *centre = new QHBoxLayout(page);
     centre->setContentsMargins(px(24), pxHeight(16), px(24), pxHeight(16));
     auto *columnWidget = new QWidget(page);
@@ -120,72 +121,67 @@ void LoginPage::build(QWidget *content)
     column->addWidget(_languageBar(columnWidget), 0, Qt::AlignLeft | Qt::AlignAbsolute);
     column->addSpacing(pxHeight(8));
 
-    auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), columnWidget);
-    logo->setObjectName(QStringLiteral("loginLogo"));
+    auto *logo = new AssetPicture(u":/assets/logo.svg"_s, columnWidget);
+    logo->setObjectName(u"loginLogo"_s);
     logo->setFixedSize(px(110), qRound(px(110) / logo->aspectRatio()));
     column->addWidget(logo, 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(10));
 
-    auto *welcome = label(l10n.pick(QStringLiteral("اهلا بعودتك، سجل الدخول للمتابعة"),
-                              QStringLiteral("بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون")),
-        16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
-    welcome->setObjectName(QStringLiteral("loginWelcome"));
+    auto *welcome
+        = label(l10n.pick(u"اهلا بعودتك، سجل الدخول للمتابعة"_s, u"بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون"_s),
+            16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
+    welcome->setObjectName(u"loginWelcome"_s);
     column->addWidget(welcome);
     column->addSpacing(pxHeight(20));
 
     column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
     column->addSpacing(pxHeight(18));
 
-    auto *identifierLabel
-        = label(organization ? l10n.pick(QStringLiteral("البريد الالكتروني"), QStringLiteral("ئیمەیڵ"))
-                             : l10n.pick(QStringLiteral("معرف الموظف"), QStringLiteral("ناسنامەی فەرمانبەر")),
-            14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
-    identifierLabel->setObjectName(QStringLiteral("identifierLabel"));
+    auto *identifierLabel = label(organization ? l10n.pick(u"البريد الالكتروني"_s, u"ئیمەیڵ"_s)
+                                               : l10n.pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s),
+        14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    identifierLabel->setObjectName(u"identifierLabel"_s);
     column->addWidget(identifierLabel);
     column->addSpacing(pxHeight(8));
     AuthInputField::Options identifierOptions;
     identifierOptions.keyboardType = organization ? Qt::ImhEmailCharactersOnly : Qt::ImhNone;
-    identifierOptions.prefix = iconLabel(organization ? QStringLiteral("mail") : QStringLiteral("person"),
-        AuthInputField::hintGrey(), px(20), columnWidget);
-    identifierOptions.prefix->setObjectName(
-        organization ? QStringLiteral("identifierMailIcon") : QStringLiteral("identifierPersonIcon"));
+    identifierOptions.prefix
+        = iconLabel(organization ? u"mail"_s : u"person"_s, AuthInputField::hintGrey(), px(20), columnWidget);
+    identifierOptions.prefix->setObjectName(organization ? u"identifierMailIcon"_s : u"identifierPersonIcon"_s);
     auto *identifierField = new AuthInputField(login->identifier, login->emailHint(), identifierOptions, columnWidget);
-    identifierField->lineEdit()->setObjectName(QStringLiteral("identifierEdit"));
+    identifierField->lineEdit()->setObjectName(u"identifierEdit"_s);
     column->addWidget(identifierField);
     column->addSpacing(pxHeight(16));
 
-    auto *passwordLabel = label(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), 14,
-        AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
-    passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
+    auto *passwordLabel = label(
+        l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    passwordLabel->setObjectName(u"passwordLabel"_s);
     column->addWidget(passwordLabel);
     column->addSpacing(pxHeight(8));
     column->addWidget(_passwordField(*login, l10n, columnWidget));
 
     if (organization) {
         column->addSpacing(pxHeight(6));
-        auto *forgot = linkButton(
-            l10n.pick(QStringLiteral("نسيت كلمة المرور؟"), QStringLiteral("وشەی نهێنیت لەبیرچووە؟")), 13, columnWidget);
-        forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
+        auto *forgot = linkButton(l10n.pick(u"نسيت كلمة المرور؟"_s, u"وشەی نهێنیت لەبیرچووە؟"_s), 13, columnWidget);
+        forgot->setObjectName(u"forgotPasswordLink"_s);
         connect(forgot, &QPushButton::clicked, login, [login] { platform::detach(login, login->onForgotPassword()); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     }
     column->addSpacing(pxHeight(22));
 
     const bool loading = login->isLoading.get();
-    const QString signInLabel = l10n.pick(QStringLiteral("تسجيل الدخول"), QStringLiteral("چوونەژوورەوە"));
+    const QString signInLabel = l10n.pick(u"تسجيل الدخول"_s, u"چوونەژوورەوە"_s);
     auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
-    signIn->setObjectName(QStringLiteral("signInButton"));
+    signIn->setObjectName(u"signInButton"_s);
     signIn->setCursor(Qt::PointingHandCursor);
     signIn->setFixedHeight(pxHeight(52));
     signIn->setEnabled(!loading);
     signIn->setFont(appFontFor(signInLabel, pxFont(16), QFont::Bold));
-    signIn->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(AppColors::primary().name())
-            .arg(pxRadius(14)));
+    signIn->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                              .arg(AppColors::primary().name())
+                              .arg(pxRadius(14)));
     if (loading)
-        platform::ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))
-            ->setObjectName(QStringLiteral("signInProgress"));
+        platform::ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(u"signInProgress"_s);
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));
@@ -201,33 +197,31 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
     const QString code = LocaleController::find().languageCode();
     auto *bar = new TapTile(parent);
     QObject::connect(bar, &TapTile::tapped, bar, [] { platform::detach(nullptr, showLanguagePickerSheet()); });
-    bar->setObjectName(QStringLiteral("loginLanguageBar"));
-    bar->setStyleSheet(
-        QStringLiteral("#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AuthInputField::fieldBorder().name())
-            .arg(pxRadius(12)));
+    bar->setObjectName(u"loginLanguageBar"_s);
+    bar->setStyleSheet(u"#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                           .arg(AuthInputField::fieldBorder().name())
+                           .arg(pxRadius(12)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(10), pxHeight(6), px(10), pxHeight(6));
     row->setSpacing(px(6));
-    row->addWidget(iconLabel(QStringLiteral("language"), AppColors::primary(), px(18), bar), 0, Qt::AlignVCenter);
+    row->addWidget(iconLabel(u"language"_s, AppColors::primary(), px(18), bar), 0, Qt::AlignVCenter);
     auto *word = label(LanguageDisplayLabels::menuWord(code), 13, AppColors::primary(), QFont::Bold, bar);
-    word->setObjectName(QStringLiteral("languageMenuWord"));
+    word->setObjectName(u"languageMenuWord"_s);
     row->addWidget(word, 0, Qt::AlignVCenter);
-    auto *name = label(QStringLiteral("· ") + LanguageDisplayLabels::activeLanguageName(code), 13,
-        AppColors::appBarTitle(), QFont::Medium, bar);
-    name->setObjectName(QStringLiteral("languageActiveName"));
+    auto *name = label(
+        u"· "_s + LanguageDisplayLabels::activeLanguageName(code), 13, AppColors::appBarTitle(), QFont::Medium, bar);
+    name->setObjectName(u"languageActiveName"_s);
     row->addWidget(name, 0, Qt::AlignVCenter);
-    row->addWidget(iconLabel(QStringLiteral("chevron_down"), AppColors::bodyText(), px(16), bar), 0, Qt::AlignVCenter);
+    row->addWidget(iconLabel(u"chevron_down"_s, AppColors::bodyText(), px(16), bar), 0, Qt::AlignVCenter);
     return bar;
 }
 
 QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("accountTypeToggle"));
+    box->setObjectName(u"accountTypeToggle"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        QStringLiteral("#accountTypeToggle { background: white; border-radius: %1px; }").arg(pxRadius(16)));
+    box->setStyleSheet(u"#accountTypeToggle { background: white; border-radius: %1px; }"_s.arg(pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 4);
@@ -241,49 +235,47 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
     _shownOrganization = organization;
     const int radius = pxRadius(12);
     const int textSize = pxFont(14);
-    const auto chip
-        = [&](const QString &name, const QString &text, bool selected, bool wasSelected, std::function<void()> onTap) {
-              auto *button = new QPushButton(text, box);
-              button->setObjectName(name);
-              button->setCursor(Qt::PointingHandCursor);
-              button->setCheckable(true);
-              button->setChecked(selected);
-              button->setFixedHeight(pxHeight(44));
-              // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
-              const auto look = [button, text, radius, textSize](double selectedness) {
-                  button->setProperty("selectedness", selectedness);
-                  QColor clear = AppColors::primary();
-                  clear.setAlpha(0);
-                  button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
-                  button->setStyleSheet(
-                      QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-                          .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
-                              AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
-                          .arg(radius));
-              };
-              look(wasSelected ? 1.0 : 0.0);
-              if (selected != wasSelected) {
-                  auto *animation = new QVariantAnimation(button);
-                  animation->setObjectName(QStringLiteral("chipAnimation"));
-                  animation->setDuration(kChipAnimationMs);
-                  animation->setStartValue(wasSelected ? 1.0 : 0.0);
-                  animation->setEndValue(selected ? 1.0 : 0.0);
-                  connect(animation, &QVariantAnimation::valueChanged, button,
-                      [look](const QVariant &value) { look(value.toDouble()); });
-                  animation->start();
-              }
-              connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
-                  button->setChecked(selected);
-                  onTap();
-              });
-              row->addWidget(button, 1);
-          };
+    const auto chip = [&](const QString &name, const QString &text, bool selected, bool wasSelected,
+                          std::function<void()> onTap) {
+        auto *button = new QPushButton(text, box);
+        button->setObjectName(name);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setCheckable(true);
+        button->setChecked(selected);
+        button->setFixedHeight(pxHeight(44));
+        // selectedness runs from 0 (transparent, grey medium label) to 1 (filled, white semi-bold label).
+        const auto look = [button, text, radius, textSize](double selectedness) {
+            button->setProperty("selectedness", selectedness);
+            QColor clear = AppColors::primary();
+            clear.setAlpha(0);
+            button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
+            button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }"_s
+                                      .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
+                                          AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
+                                      .arg(radius));
+        };
+        look(wasSelected ? 1.0 : 0.0);
+        if (selected != wasSelected) {
+            auto *animation = new QVariantAnimation(button);
+            animation->setObjectName(u"chipAnimation"_s);
+            animation->setDuration(kChipAnimationMs);
+            animation->setStartValue(wasSelected ? 1.0 : 0.0);
+            animation->setEndValue(selected ? 1.0 : 0.0);
+            connect(animation, &QVariantAnimation::valueChanged, button,
+                [look](const QVariant &value) { look(value.toDouble()); });
+            animation->start();
+        }
+        connect(button, &QPushButton::clicked, box, [button, selected, onTap = std::move(onTap)] {
+            button->setChecked(selected);
+            onTap();
+        });
+        row->addWidget(button, 1);
+    };
     // First in a right-to-left row: the organisation chip on the right.
-    chip(QStringLiteral("organizationChip"),
-        l10n.pick(QStringLiteral("حساب مؤسسة"), QStringLiteral("هەژماری دامەزراوە")), organization, wasOrganization,
+    chip(u"organizationChip"_s, l10n.pick(u"حساب مؤسسة"_s, u"هەژماری دامەزراوە"_s), organization, wasOrganization,
         [&login] { login.selectOrganization(); });
-    chip(QStringLiteral("employeeChip"), l10n.pick(QStringLiteral("حساب موظف"), QStringLiteral("هەژماری فەرمانبەر")),
-        !organization, !wasOrganization, [&login] { login.selectEmployee(); });
+    chip(u"employeeChip"_s, l10n.pick(u"حساب موظف"_s, u"هەژماری فەرمانبەر"_s), !organization, !wasOrganization,
+        [&login] { login.selectEmployee(); });
     return box;
 }
 
@@ -291,24 +283,24 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
 {
     AuthInputField::Options options;
     options.obscure = login.obscurePassword.peek();
-    options.prefix = iconLabel(QStringLiteral("lock"), AuthInputField::hintGrey(), px(20), parent);
-    options.prefix->setObjectName(QStringLiteral("passwordLockIcon"));
+    options.prefix = iconLabel(u"lock"_s, AuthInputField::hintGrey(), px(20), parent);
+    options.prefix->setObjectName(u"passwordLockIcon"_s);
     auto *toggle = new QToolButton(parent);
-    toggle->setObjectName(QStringLiteral("passwordVisibilityButton"));
+    toggle->setObjectName(u"passwordVisibilityButton"_s);
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
-    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    toggle->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
-    auto *field = new AuthInputField(login.password,
-        l10n.pick(QStringLiteral("ادخل كلمة المرور"), QStringLiteral("وشەی نهێنی داخل بکە")), options, parent);
-    field->lineEdit()->setObjectName(QStringLiteral("passwordEdit"));
+    auto *field = new AuthInputField(
+        login.password, l10n.pick(u"ادخل كلمة المرور"_s, u"وشەی نهێنی داخل بکە"_s), options, parent);
+    field->lineEdit()->setObjectName(u"passwordEdit"_s);
     // Showing or hiding the characters keeps the field and its focus: no rebuild.
     const auto show = [field, toggle, &login] {
         const bool hidden = login.obscurePassword.peek();
         field->lineEdit()->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
-        toggle->setIcon(QIcon(assetIcon(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye"),
-            AuthInputField::hintGrey(), px(20), toggle->devicePixelRatioF())));
+        toggle->setIcon(QIcon(assetIcon(
+            hidden ? u"eye_off"_s : u"eye"_s, AuthInputField::hintGrey(), px(20), toggle->devicePixelRatioF())));
         toggle->setProperty("showsHidden", hidden);
     };
     show();
@@ -320,27 +312,26 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
 QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
 {
     auto *note = new QWidget(parent);
-    note->setObjectName(QStringLiteral("loginBottomNote"));
+    note->setObjectName(u"loginBottomNote"_s);
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(4));
     if (!login.isOrganizationAccount.get()) {
-        auto *text = label(l10n.pick(QStringLiteral("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
-                               QStringLiteral("تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "
-                                              "دامەزراوە پێت دراوە")),
+        auto *text = label(l10n.pick(u"يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"_s,
+                               u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "
+                               u"دامەزراوە پێت دراوە"_s),
             13, AppColors::primary(), QFont::Medium, note, Qt::AlignHCenter);
-        text->setObjectName(QStringLiteral("employeeCredentialsNote"));
+        text->setObjectName(u"employeeCredentialsNote"_s);
         row->addWidget(text, 1);
         return note;
     }
     row->addStretch(1);
-    auto *question = label(l10n.pick(QStringLiteral("ليس لديك حساب؟ "), QStringLiteral("هەژمارت نییە؟ ")), 13,
-        AppColors::bodyText(), QFont::Medium, note);
+    auto *question
+        = label(l10n.pick(u"ليس لديك حساب؟ "_s, u"هەژمارت نییە؟ "_s), 13, AppColors::bodyText(), QFont::Medium, note);
     question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(question, 0, Qt::AlignVCenter);
-    auto *create = linkButton(
-        l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")), 13, note);
-    create->setObjectName(QStringLiteral("createOrganizationLink"));
+    auto *create = linkButton(l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s), 13, note);
+    create->setObjectName(u"createOrganizationLink"_s);
     connect(create, &QPushButton::clicked, &login, [&login] { login.onCreateOrganizationAccount(); });
     row->addWidget(create, 0, Qt::AlignVCenter);
     row->addStretch(1);

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -48,35 +50,33 @@ OnboardingController &controller()
 OnboardingPage::OnboardingPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("onboardingPage"));
+    setObjectName(u"onboardingPage"_s);
 }
 
 OnboardingPage::~OnboardingPage() = default;
 
 QList<OnboardingPage::Slide> OnboardingPage::slidesFrom(const AppLocalizations &l10n)
 {
-    const QString next = l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر"));
+    const QString next = l10n.pick(u"التالي"_s, u"دواتر"_s);
     return {
-        Slide {QStringLiteral(":/assets/onboarding/page1.svg"),
-            l10n.pick(QStringLiteral("تتبع الحضور بكفاءة"), QStringLiteral("چاودێریکردنی ئامادەبوون بە کاریگەرێتی")),
-            l10n.pick(QStringLiteral("يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"),
-                QStringLiteral("دەتوانیت بە وردی و ئاسانیدا ئامادەبوونی فەرمانبەرەکانت بەڕێوە ببەیت و چاودێری بکەیت "
-                               "بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە")),
+        Slide {u":/assets/onboarding/page1.svg"_s,
+            l10n.pick(u"تتبع الحضور بكفاءة"_s, u"چاودێریکردنی ئامادەبوون بە کاریگەرێتی"_s),
+            l10n.pick(u"يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"_s,
+                u"دەتوانیت بە وردی و ئاسانیدا ئامادەبوونی فەرمانبەرەکانت بەڕێوە ببەیت و چاودێری بکەیت "
+                u"بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە"_s),
             next},
-        Slide {QStringLiteral(":/assets/onboarding/page2.svg"),
-            l10n.pick(
-                QStringLiteral("إدارة المهام بفعالية"), QStringLiteral("بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر")),
-            l10n.pick(QStringLiteral("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"),
-                QStringLiteral("پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و "
-                               "خێرایی دروستکراوە")),
+        Slide {u":/assets/onboarding/page2.svg"_s,
+            l10n.pick(u"إدارة المهام بفعالية"_s, u"بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر"_s),
+            l10n.pick(u"نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"_s,
+                u"پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و "
+                u"خێرایی دروستکراوە"_s),
             next},
-        Slide {QStringLiteral(":/assets/onboarding/page3.svg"),
-            l10n.pick(QStringLiteral("مكافآت وخصومات فورية"), QStringLiteral("پاداشت و کەمکردنەوەی خێرا")),
-            l10n.pick(QStringLiteral("امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية "
-                                     "لضمان انضباط العمل"),
-                QStringLiteral("پاداشت بدە یان کەمکردنەوە جێبەجێ بکە بە پشتبەستن بە کارکردن، لەگەڵ تۆمارکردنی "
-                               "تەواوی هەموو جوڵەی دارایی بۆ پاراستنی ڕێکوپێکیی کار")),
-            l10n.pick(QStringLiteral("إنشاء الحساب"), QStringLiteral("دروستکردنی هەژمار"))},
+        Slide {u":/assets/onboarding/page3.svg"_s, l10n.pick(u"مكافآت وخصومات فورية"_s, u"پاداشت و کەمکردنەوەی خێرا"_s),
+            l10n.pick(u"امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية "
+                      u"لضمان انضباط العمل"_s,
+                u"پاداشت بدە یان کەمکردنەوە جێبەجێ بکە بە پشتبەستن بە کارکردن، لەگەڵ تۆمارکردنی "
+                u"تەواوی هەموو جوڵەی دارایی بۆ پاراستنی ڕێکوپێکیی کار"_s),
+            l10n.pick(u"إنشاء الحساب"_s, u"دروستکردنی هەژمار"_s)},
     };
 }
 
@@ -84,9 +84,9 @@ void OnboardingPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     const int current = controller().currentPage.get();
-    content->setObjectName(QStringLiteral("onboardingContent"));
+    content->setObjectName(u"onboardingContent"_s);
     content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("#onboardingContent { background: white; }"));
+    content->setStyleSheet(u"#onboardingContent { background: white; }"_s);
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
@@ -102,7 +102,7 @@ void OnboardingPage::build(QWidget *content)
         _pager->animation()->stop();
     auto *pager = new SlidePager(content);
     _pager = pager;
-    pager->setObjectName(QStringLiteral("onboardingPager"));
+    pager->setObjectName(u"onboardingPager"_s);
     const QList<Slide> slides = slidesFrom(l10n);
     for (int index = 0; index < slides.size(); ++index)
         pager->addPage(_slideContent(slides, index, current, previous, pager));
@@ -123,28 +123,27 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
         layout->addSpacing(px(48));
     } else {
         auto *back = new QPushButton(row);
-        back->setObjectName(QStringLiteral("onboardingBackButton"));
+        back->setObjectName(u"onboardingBackButton"_s);
         back->setCursor(Qt::PointingHandCursor);
         back->setFixedSize(px(48), px(48));
         back->setFlat(true);
         back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, AppColors::appBarTitle(), px(24)));
         back->setIconSize(QSize(px(24), px(24)));
-        back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        back->setStyleSheet(u"QPushButton { border: none; background: transparent; }"_s);
         connect(back, &QPushButton::clicked, this, [] { controller().previousPage(); });
         layout->addWidget(back);
     }
     layout->addStretch(1);
-    const QString skipLabel = l10n.pick(QStringLiteral("تخطي"), QStringLiteral("تێپەڕاندن"));
+    const QString skipLabel = l10n.pick(u"تخطي"_s, u"تێپەڕاندن"_s);
     auto *skip = new QPushButton(skipLabel, row);
-    skip->setObjectName(QStringLiteral("onboardingSkipButton"));
+    skip->setObjectName(u"onboardingSkipButton"_s);
     skip->setCursor(Qt::PointingHandCursor);
     skip->setFlat(true);
     QFont font = appFontFor(skipLabel, pxFont(15), QFont::DemiBold);
     font.setUnderline(true);
     skip->setFont(font);
-    skip->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 8px; }")
-            .arg(AppColors::skipLink().name()));
+    skip->setStyleSheet(u"QPushButton { border: none; background: transparent; color: %1; padding: 8px; }"_s.arg(
+        AppColors::skipLink().name()));
     connect(skip, &QPushButton::clicked, this, [] { controller().skip(); });
     layout->addWidget(skip);
     return row;
@@ -155,16 +154,16 @@ QWidget *OnboardingPage::_slideContent(
 {
     const Slide &slide = slides.at(index);
     auto *scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("onboardingSlide"));
+    scroll->setObjectName(u"onboardingSlide"_s);
     scroll->setProperty("slideIndex", index);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
 
     auto *body = new QWidget();
-    body->setObjectName(QStringLiteral("onboardingSlideBody"));
-    body->setStyleSheet(QStringLiteral("#onboardingSlideBody { background: white; }"));
+    body->setObjectName(u"onboardingSlideBody"_s);
+    body->setStyleSheet(u"#onboardingSlideBody { background: white; }"_s);
     body->installEventFilter(this);
     auto *outer = new QHBoxLayout(body);
     outer->setContentsMargins(px(24), 0, px(24), pxHeight(16));
@@ -177,17 +176,17 @@ QWidget *OnboardingPage::_slideContent(
     column->setSpacing(0);
 
     auto *frame = new QWidget(columnWidget);
-    frame->setObjectName(QStringLiteral("onboardingPictureBox"));
+    frame->setObjectName(u"onboardingPictureBox"_s);
     frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#onboardingPictureBox { background: %1; border-radius: %2px; }")
-                             .arg(AppColors::illustrationBg().name())
-                             .arg(pxRadius(24)));
+    frame->setStyleSheet(
+        u"#onboardingPictureBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
+            .arg(pxRadius(24)));
     const int pictureWidth = px(400);
     frame->setFixedHeight(qRound(pictureWidth / 1.05));
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(px(16), px(16), px(16), px(16));
     auto *picture = new AssetPicture(slide.imageAsset, frame);
-    picture->setObjectName(QStringLiteral("onboardingPicture"));
+    picture->setObjectName(u"onboardingPicture"_s);
     frameLayout->addWidget(picture);
     column->addWidget(frame);
     column->addSpacing(pxHeight(20));
@@ -204,40 +203,38 @@ QWidget *OnboardingPage::_slideContent(
     titleStyle.maxLines = 2;
     titleStyle.overflow = MyText::Overflow::Ellipsis;
     auto *title = new MyText(slide.title, 22, titleStyle, textBlock);
-    title->setObjectName(QStringLiteral("onboardingTitle"));
+    title->setObjectName(u"onboardingTitle"_s);
     textLayout->addWidget(title);
     MyText::Style bodyStyle;
     bodyStyle.color = AppColors::bodyText();
     bodyStyle.textAlign = Qt::AlignHCenter;
     bodyStyle.height = 1.5;
     auto *paragraph = new MyText(slide.body, 15, bodyStyle);
-    paragraph->setObjectName(QStringLiteral("onboardingBody"));
+    paragraph->setObjectName(u"onboardingBody"_s);
     auto *paragraphScroll = new QScrollArea(textBlock);
     paragraphScroll->setFrameShape(QFrame::NoFrame);
     paragraphScroll->setWidgetResizable(true);
     paragraphScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paragraphScroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    paragraphScroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"_s);
     paragraphScroll->setWidget(paragraph);
     textLayout->addWidget(paragraphScroll, 1);
     column->addWidget(textBlock);
     column->addSpacing(pxHeight(12));
 
     auto *dots = new PageDots(int(slides.size()), current, previous, columnWidget);
-    dots->setObjectName(QStringLiteral("onboardingDots"));
+    dots->setObjectName(u"onboardingDots"_s);
     column->addWidget(dots);
     column->addSpacing(pxHeight(20));
 
     const QString buttonLabel = slides.at(current).buttonLabel;
     auto *button = new QPushButton(buttonLabel, columnWidget);
-    button->setObjectName(QStringLiteral("onboardingNextButton"));
+    button->setObjectName(u"onboardingNextButton"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
     button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(AppColors::primary().name())
-            .arg(pxRadius(14)));
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                              .arg(AppColors::primary().name())
+                              .arg(pxRadius(14)));
     connect(button, &QPushButton::clicked, this, [] { controller().nextPage(); });
     column->addWidget(button);
     column->addStretch(1);

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -37,7 +39,7 @@ void availabilityLine(RegisterController &c, QWidget *content)
     row->setSpacing(px(6));
     if (c.checkingEmail.get()) {
         auto *ring = new platform::ProgressRing(content);
-        ring->setObjectName(QStringLiteral("emailCheckSpinner"));
+        ring->setObjectName(u"emailCheckSpinner"_s);
         ring->setColor(AppColors::primary());
         ring->setStrokeWidth(2);
         ring->setFixedSize(px(14), px(14));
@@ -47,14 +49,14 @@ void availabilityLine(RegisterController &c, QWidget *content)
     QString text;
     QColor colour = AppColors::mutedText();
     if (available == true) {
-        text = l10n.pick(QStringLiteral("البريد متاح"), QStringLiteral("بەردەستە"));
+        text = l10n.pick(u"البريد متاح"_s, u"بەردەستە"_s);
         colour = AppColors::success();
     } else if (available == false) {
-        text = l10n.pick(QStringLiteral("غير متاح (مسجّل مسبقاً)"), QStringLiteral("بەردەست نییە (پێشتر تۆمارکراوە)"));
+        text = l10n.pick(u"غير متاح (مسجّل مسبقاً)"_s, u"بەردەست نییە (پێشتر تۆمارکراوە)"_s);
         colour = AppColors::errorText();
     }
     auto *line = signup::text(text, 12, colour, QFont::Bold, content);
-    line->setObjectName(QStringLiteral("emailAvailabilityText"));
+    line->setObjectName(u"emailAvailabilityText"_s);
     row->addWidget(line, 1);
 }
 
@@ -63,12 +65,12 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
 {
     AuthInputField::Options options;
     options.obscure = hidden.peek();
-    options.prefix = signup::icon(QStringLiteral("lock"), AuthInputField::hintGrey(), px(20), parent);
+    options.prefix = signup::icon(u"lock"_s, AuthInputField::hintGrey(), px(20), parent);
     auto *eye = new QToolButton(parent);
-    eye->setObjectName(name + QStringLiteral("Eye"));
+    eye->setObjectName(name + u"Eye"_s);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setAutoRaise(true);
-    eye->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    eye->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     eye->setIconSize(QSize(px(20), px(20)));
     options.suffix = eye;
     auto *field = new AuthInputField(value, hint, options, parent);
@@ -77,8 +79,8 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
     const auto show = [field, eye, &hidden] {
         const bool masked = hidden.peek();
         field->lineEdit()->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(QIcon(assetIcon(masked ? QStringLiteral("eye_off") : QStringLiteral("eye"),
-            AuthInputField::hintGrey(), px(20), eye->devicePixelRatioF())));
+        eye->setIcon(QIcon(
+            assetIcon(masked ? u"eye_off"_s : u"eye"_s, AuthInputField::hintGrey(), px(20), eye->devicePixelRatioF())));
         eye->setProperty("showsHidden", masked);
     };
     show();
@@ -92,7 +94,7 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
 OrganizationSignupPage::OrganizationSignupPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("organizationSignupPage"));
+    setObjectName(u"organizationSignupPage"_s);
 }
 
 OrganizationSignupPage::~OrganizationSignupPage() = default;
@@ -108,54 +110,46 @@ void OrganizationSignupPage::build(QWidget *content)
     const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options barOptions;
     barOptions.leading = CorvantileAppBar::leadingBack();
-    auto *bar = new CorvantileAppBar(
-        l10n.pick(QStringLiteral("انشاء حساب"), QStringLiteral("دروستکردنی هەژمار")), barOptions, content);
+    auto *bar = new CorvantileAppBar(l10n.pick(u"انشاء حساب"_s, u"دروستکردنی هەژمار"_s), barOptions, content);
     auto *next = signup::primaryButton(c.step1PrimaryButtonLabel(), 52, false, content);
-    next->setObjectName(QStringLiteral("signupContinueButton"));
+    next->setObjectName(u"signupContinueButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.submitStep1VerifyEmail()); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    auto *heading
-        = signup::text(l10n.pick(QStringLiteral("انشاء حساب مؤسسة"), QStringLiteral("دروستکردنی هەژماری دامەزراوە")),
-            24, AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(QStringLiteral("signupHeading"));
+    auto *heading = signup::text(l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s), 24,
+        AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(u"signupHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    auto *line = signup::text(
-        QStringLiteral("يرجى ادخال المعلومات بدقة لانشاء الحساب"), 14, AppColors::bodyText(), QFont::Normal, parent);
-    line->setObjectName(QStringLiteral("signupSubtitle"));
+    auto *line
+        = signup::text(u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 14, AppColors::bodyText(), QFont::Normal, parent);
+    line->setObjectName(u"signupSubtitle"_s);
     column->addWidget(line);
     column->addSpacing(pxHeight(22));
 
-    column->addWidget(signup::fieldLabel(
-        l10n.pick(QStringLiteral("البريد الالكتروني الرسمي"), QStringLiteral("ئیمەیڵی فەرمی")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"البريد الالكتروني الرسمي"_s, u"ئیمەیڵی فەرمی"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.officialEmailController(),
-        l10n.pick(
-            QStringLiteral("ادخل البريد الالكتروني الخاص بالمؤسسة"), QStringLiteral("ئیمەیڵی دامەزراوە داخل بکە")),
-        QStringLiteral("mail"), QStringLiteral("officialEmailEdit"), parent, Qt::ImhEmailCharactersOnly));
+        l10n.pick(u"ادخل البريد الالكتروني الخاص بالمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s), u"mail"_s,
+        u"officialEmailEdit"_s, parent, Qt::ImhEmailCharactersOnly));
     auto *availability = new FinanceEntrySection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
-    availability->setObjectName(QStringLiteral("emailAvailabilityLine"));
+    availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
 
-    column->addWidget(
-        signup::fieldLabel(l10n.pick(QStringLiteral("كلمة المرور"), QStringLiteral("وشەی نهێنی")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(passwordField(
         c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
-        l10n.pick(QStringLiteral("اضف كلمة مرور"), QStringLiteral("وشەی نهێنی دابنێ")), QStringLiteral("passwordEdit"),
-        parent));
+        l10n.pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی دابنێ"_s), u"passwordEdit"_s, parent));
     column->addSpacing(pxHeight(16));
 
-    column->addWidget(signup::fieldLabel(
-        l10n.pick(QStringLiteral("تأكيد كلمة المرور"), QStringLiteral("پشتڕاستکردنەوەی وشەی نهێنی")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(passwordField(
         c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
-        l10n.pick(QStringLiteral("اعد كتابة كلمة المرور"), QStringLiteral("دووبارە وشەی نهێنی بنووسە")),
-        QStringLiteral("confirmPasswordEdit"), parent));
+        l10n.pick(u"اعد كتابة كلمة المرور"_s, u"دووبارە وشەی نهێنی بنووسە"_s), u"confirmPasswordEdit"_s, parent));
     column->addStretch(1);
 }
 

@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -36,7 +38,7 @@ constexpr double kSheetListShare = 0.42;
 QString displayActivityLabel(const AppLocalizations &l10n, const std::optional<QString> &key, const QString &otherText)
 {
     if (!key || key->isEmpty())
-        return l10n.pick(QStringLiteral("حدد نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی دیاری بکە"));
+        return l10n.pick(u"حدد نوع النشاط التجاري"_s, u"جۆری چالاکی دیاری بکە"_s);
     if (*key == RegisterController::kOtherActivity && !otherText.trimmed().isEmpty())
         return otherText.trimmed();
     return signupBusinessActivityLabel(l10n, *key);
@@ -46,32 +48,30 @@ QString displayActivityLabel(const AppLocalizations &l10n, const std::optional<Q
 QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
 {
     auto *sheet = new QWidget();
-    sheet->setObjectName(QStringLiteral("businessActivitySheet"));
+    sheet->setObjectName(u"businessActivitySheet"_s);
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#businessActivitySheet { background: white; border-top-left-radius: %1px; "
-                                        "border-top-right-radius: %1px; }")
-                             .arg(pxRadius(20)));
+    sheet->setStyleSheet(u"#businessActivitySheet { background: white; border-top-left-radius: %1px; "
+                         u"border-top-right-radius: %1px; }"_s.arg(pxRadius(20)));
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(px(16), pxHeight(10), px(16), pxHeight(12));
     column->setSpacing(pxHeight(10));
     auto *handle = new QWidget(sheet);
-    handle->setObjectName(QStringLiteral("sheetGrabHandle"));
+    handle->setObjectName(u"sheetGrabHandle"_s);
     handle->setFixedSize(40, 4);
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::border().name()));
+    handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::border().name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(
-        signup::text(l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")), 17,
-            AppColors::appBarTitle(), QFont::Bold, sheet));
+    column->addWidget(signup::text(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), 17,
+        AppColors::appBarTitle(), QFont::Bold, sheet));
     auto *scroll = new QScrollArea(sheet);
-    scroll->setObjectName(QStringLiteral("businessActivityList"));
+    scroll->setObjectName(u"businessActivityList"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *rows = new QWidget();
-    rows->setObjectName(QStringLiteral("businessActivityRows"));
+    rows->setObjectName(u"businessActivityRows"_s);
     rows->setAttribute(Qt::WA_StyledBackground);
-    rows->setStyleSheet(QStringLiteral("#businessActivityRows { background: white; }"));
+    rows->setStyleSheet(u"#businessActivityRows { background: white; }"_s);
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
@@ -79,7 +79,7 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     int index = 0;
     for (const QString &key : signupBusinessActivityKeys()) {
         auto *row = new TapTile(rows);
-        row->setObjectName(QStringLiteral("businessActivityRow%1").arg(index++));
+        row->setObjectName(u"businessActivityRow%1"_s.arg(index++));
         row->setProperty("activityKey", key);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(6), pxHeight(12), px(6), pxHeight(12));
@@ -113,11 +113,10 @@ void activityPicker(RegisterController &c, QWidget *content)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *box = new TapTile(content);
-    box->setObjectName(QStringLiteral("businessActivityPicker"));
-    box->setStyleSheet(
-        QStringLiteral("#businessActivityPicker { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AuthInputField::fieldBorder().name())
-            .arg(pxRadius(14)));
+    box->setObjectName(u"businessActivityPicker"_s);
+    box->setStyleSheet(u"#businessActivityPicker { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                           .arg(AuthInputField::fieldBorder().name())
+                           .arg(pxRadius(14)));
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 12));
     shadow->setOffset(0, 2);
@@ -126,13 +125,13 @@ void activityPicker(RegisterController &c, QWidget *content)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
     row->setSpacing(px(10));
-    row->addWidget(signup::icon(QStringLiteral("briefcase"), AuthInputField::hintGrey(), px(20), box));
+    row->addWidget(signup::icon(u"briefcase"_s, AuthInputField::hintGrey(), px(20), box));
     const bool chosen = key && !key->isEmpty();
     auto *label = signup::text(displayActivityLabel(l10n, key, otherText), 15,
         chosen ? AppColors::appBarTitle() : AuthInputField::hintGrey(), QFont::Medium, box);
-    label->setObjectName(QStringLiteral("businessActivityText"));
+    label->setObjectName(u"businessActivityText"_s);
     row->addWidget(label, 1);
-    row->addWidget(signup::icon(QStringLiteral("chevron_down"), AuthInputField::hintGrey(), px(18), box));
+    row->addWidget(signup::icon(u"chevron_down"_s, AuthInputField::hintGrey(), px(18), box));
     QObject::connect(box, &TapTile::tapped, box, [&c] {
         if (auto *navigator = platform::Navigator::current())
             (void)navigator->showBottomSheet(activitySheet(c, viewL10n()));
@@ -150,12 +149,11 @@ void otherActivitySection(RegisterController &c, QWidget *content)
         return;
     const AppLocalizations &l10n = viewL10n();
     column->addSpacing(pxHeight(16));
-    column->addWidget(signup::fieldLabel(
-        l10n.pick(QStringLiteral("اكتب نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بنووسە")), content));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"اكتب نوع النشاط التجاري"_s, u"جۆری چالاکی بنووسە"_s), content));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.otherBusinessActivityController(),
-        l10n.pick(QStringLiteral("صف نشاطك باختصار"), QStringLiteral("بە کورتی چالاکییەکەت باس بکە")),
-        QStringLiteral("note"), QStringLiteral("otherBusinessActivityEdit"), content));
+        l10n.pick(u"صف نشاطك باختصار"_s, u"بە کورتی چالاکییەکەت باس بکە"_s), u"note"_s, u"otherBusinessActivityEdit"_s,
+        content));
 }
 
 } // namespace
@@ -163,7 +161,7 @@ void otherActivitySection(RegisterController &c, QWidget *content)
 SignupCompanyInfoPage::SignupCompanyInfoPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("signupCompanyInfoPage"));
+    setObjectName(u"signupCompanyInfoPage"_s);
 }
 
 SignupCompanyInfoPage::~SignupCompanyInfoPage() = default;
@@ -184,36 +182,32 @@ void SignupCompanyInfoPage::build(QWidget *content)
                 navigator->pop();
         },
         Qt::white, content);
-    auto *next
-        = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
-    next->setObjectName(QStringLiteral("signupNextButton"));
+    auto *next = signup::primaryButton(l10n.pick(u"التالي"_s, u"دواتر"_s), 52, false, content);
+    next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    auto *heading = signup::text(l10n.pick(QStringLiteral("معلومات الشركة"), QStringLiteral("زانیاری کۆمپانیا")), 22,
-        AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(QStringLiteral("signupHeading"));
+    auto *heading = signup::text(
+        l10n.pick(u"معلومات الشركة"_s, u"زانیاری کۆمپانیا"_s), 22, AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(u"signupHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    column->addWidget(
-        signup::text(l10n.pick(QStringLiteral("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"),
-                         QStringLiteral("زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل")),
-            14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addWidget(signup::text(l10n.pick(u"أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"_s,
+                                       u"زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل"_s),
+        14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(22));
-    column->addWidget(
-        signup::fieldLabel(l10n.pick(QStringLiteral("اسم الشركة"), QStringLiteral("ناوی کۆمپانیا")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"اسم الشركة"_s, u"ناوی کۆمپانیا"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.companyNameController(),
-        l10n.pick(QStringLiteral("ادخل اسم الشركة، المؤسسة"), QStringLiteral("ناوی کۆمپانیا یان دامەزراوە داخل بکە")),
-        QStringLiteral("building"), QStringLiteral("companyNameEdit"), parent));
+        l10n.pick(u"ادخل اسم الشركة، المؤسسة"_s, u"ناوی کۆمپانیا یان دامەزراوە داخل بکە"_s), u"building"_s,
+        u"companyNameEdit"_s, parent));
     column->addSpacing(pxHeight(16));
-    column->addWidget(signup::fieldLabel(
-        l10n.pick(QStringLiteral("نوع النشاط التجاري"), QStringLiteral("جۆری چالاکی بازرگانی")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(new FinanceEntrySection([&c](QWidget *section) { activityPicker(c, section); }, parent));
     auto *other = new FinanceEntrySection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
-    other->setObjectName(QStringLiteral("otherActivitySection"));
+    other->setObjectName(u"otherActivitySection"_s);
     column->addWidget(other);
     column->addStretch(1);
 }

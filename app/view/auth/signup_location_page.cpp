@@ -44,7 +44,7 @@ QWidget *card(const QString &name, QWidget *card)
 {
     card->setObjectName(name);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                             .arg(name, AuthInputField::fieldBorder().name())
                             .arg(pxRadius(16)));
     auto *shadow = new QGraphicsDropShadowEffect(card);
@@ -63,36 +63,36 @@ void openPicker(RegisterController &c)
 QString radiusText(const AppLocalizations &l10n, double metres)
 {
     const QString number = QString::number(qRound(metres));
-    return l10n.pick(number + QStringLiteral("m"), number + QStringLiteral(" مەتر"));
+    return l10n.pick(number + u"m"_s, number + u" مەتر"_s);
 }
 
 QWidget *selectLocationCard(const AppLocalizations &l10n, std::function<void()> onTap, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
-    card(QStringLiteral("selectLocationCard"), tile);
+    card(u"selectLocationCard"_s, tile);
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(16), pxHeight(16), px(16), pxHeight(16));
     row->setSpacing(px(12));
     auto *iconBox = new QWidget(tile);
-    iconBox->setObjectName(QStringLiteral("selectLocationIconBox"));
+    iconBox->setObjectName(u"selectLocationIconBox"_s);
     iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(48), px(48));
-    iconBox->setStyleSheet(QStringLiteral("#selectLocationIconBox { background: %1; border-radius: %2px; }")
-                               .arg(AppColors::selectedBackground().name())
-                               .arg(pxRadius(12)));
+    iconBox->setStyleSheet(
+        u"#selectLocationIconBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
+            .arg(pxRadius(12)));
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(signup::icon(QStringLiteral("add_location"), AppColors::primary(), px(26), iconBox));
+    iconLayout->addWidget(signup::icon(u"add_location"_s, AppColors::primary(), px(26), iconBox));
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(signup::text(l10n.pick(QStringLiteral("حدد موقع الفرع"), QStringLiteral("شوێنی لق دیاری بکە")), 16,
-        AppColors::primary(), QFont::Bold, tile));
-    texts->addWidget(signup::text(l10n.pick(QStringLiteral("اضغط لتحديد موقع الفرع الخاص بك"),
-                                      QStringLiteral("کرتە بکە بۆ دیاریکردنی شوێنی لقەکەت")),
-        13, AppColors::bodyText(), QFont::Normal, tile));
+    texts->addWidget(signup::text(
+        l10n.pick(u"حدد موقع الفرع"_s, u"شوێنی لق دیاری بکە"_s), 16, AppColors::primary(), QFont::Bold, tile));
+    texts->addWidget(
+        signup::text(l10n.pick(u"اضغط لتحديد موقع الفرع الخاص بك"_s, u"کرتە بکە بۆ دیاریکردنی شوێنی لقەکەت"_s), 13,
+            AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(texts, 1);
-    row->addWidget(signup::icon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(20), tile));
+    row->addWidget(signup::icon(u"chevron_left"_s, AppColors::bodyText(), px(20), tile));
     QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
     return tile;
 }
@@ -120,11 +120,10 @@ void addressLine(RegisterController &c, QWidget *content)
     layout->setContentsMargins(0, 0, 0, 0);
     const QString address = c.branchAddress.get();
     const QString text = !address.isEmpty() ? address
-                                            : QStringLiteral("%1, %2")
-                                                  .arg(c.branchLatitude.get().value_or(0), 0, 'f', 5)
+                                            : u"%1, %2"_s.arg(c.branchLatitude.get().value_or(0), 0, 'f', 5)
                                                   .arg(c.branchLongitude.get().value_or(0), 0, 'f', 5);
     auto *line = signup::text(text, 13, AppColors::bodyText(), QFont::Normal, content);
-    line->setObjectName(QStringLiteral("locationAddressText"));
+    line->setObjectName(u"locationAddressText"_s);
     layout->addWidget(line);
 }
 
@@ -133,16 +132,16 @@ void radiusPill(RegisterController &c, QWidget *content)
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *pill = new QWidget(content);
-    pill->setObjectName(QStringLiteral("radiusPill"));
+    pill->setObjectName(u"radiusPill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(QStringLiteral("#radiusPill { background: %1; border-radius: %2px; }")
-                            .arg(AppColors::selectedBackground().name())
-                            .arg(pxRadius(12)));
+    pill->setStyleSheet(
+        u"#radiusPill { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
+            .arg(pxRadius(12)));
     auto *inner = new QHBoxLayout(pill);
     inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
     auto *text
         = signup::text(radiusText(viewL10n(), c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
-    text->setObjectName(QStringLiteral("radiusPillText"));
+    text->setObjectName(u"radiusPillText"_s);
     inner->addWidget(text);
     layout->addWidget(pill);
 }
@@ -155,24 +154,23 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(pxHeight(6));
     auto *head = new QHBoxLayout;
-    head->addWidget(signup::text(l10n.pick(QStringLiteral("نصف القطر"), QStringLiteral("نیو پێوانە (ڕادیا)")), 14,
-        AppColors::appBarTitle(), QFont::DemiBold, section));
+    head->addWidget(signup::text(
+        l10n.pick(u"نصف القطر"_s, u"نیو پێوانە (ڕادیا)"_s), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
     head->addStretch(1);
     head->addWidget(new FinanceEntrySection([&c](QWidget *content) { radiusPill(c, content); }, section));
     column->addLayout(head);
     auto *slider = new QSlider(Qt::Horizontal, section);
-    slider->setObjectName(QStringLiteral("radiusSlider"));
+    slider->setObjectName(u"radiusSlider"_s);
     slider->setRange(1, kSliderSteps);
     slider->setSingleStep(1);
     slider->setPageStep(10);
     // Small radii at the right, as the bounds below read in a right-to-left page.
     slider->setStyleSheet(
-        QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
-                       "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
-                       "QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
-                       "QSlider::handle:horizontal { background: %2; width: 18px; margin: -7px 0; "
-                       "border-radius: 9px; }")
-            .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
+        u"QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+        u"QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+        u"QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
+        u"QSlider::handle:horizontal { background: %2; width: 18px; margin: -7px 0; "
+        u"border-radius: 9px; }"_s.arg(AppColors::primaryLight().name(), AppColors::primary().name()));
     const auto show = [slider, &c] {
         const QSignalBlocker blocker(slider);
         slider->setValue(qRound(RegisterController::clampRadius(c.branchRadiusMeters.peek()) / 5));
@@ -183,11 +181,10 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
         [&c](int step) { c.branchRadiusMeters.set(RegisterController::roundedSliderRadius(step * 5.0)); });
     column->addWidget(slider);
     auto *bounds = new QHBoxLayout;
-    bounds->addWidget(signup::text(
-        l10n.pick(QStringLiteral("5m"), QStringLiteral("5 مەتر")), 12, AppColors::bodyText(), QFont::Normal, section));
+    bounds->addWidget(signup::text(l10n.pick(u"5m"_s, u"5 مەتر"_s), 12, AppColors::bodyText(), QFont::Normal, section));
     bounds->addStretch(1);
-    bounds->addWidget(signup::text(l10n.pick(QStringLiteral("500m"), QStringLiteral("500 مەتر")), 12,
-        AppColors::bodyText(), QFont::Normal, section));
+    bounds->addWidget(
+        signup::text(l10n.pick(u"500m"_s, u"500 مەتر"_s), 12, AppColors::bodyText(), QFont::Normal, section));
     column->addLayout(bounds);
     return section;
 }
@@ -195,25 +192,25 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
 QWidget *locationSummaryCard(
     RegisterController &c, const AppLocalizations &l10n, platform::LatLng point, QWidget *parent)
 {
-    auto *box = card(QStringLiteral("locationSummaryCard"), new QWidget(parent));
+    auto *box = card(u"locationSummaryCard"_s, new QWidget(parent));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), pxHeight(12), px(12), pxHeight(14));
     column->setSpacing(pxHeight(10));
     column->addWidget(mapPreview(c, point, box));
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(px(6));
-    titleRow->addWidget(signup::icon(QStringLiteral("location_pin"), AppColors::primary(), px(18), box));
-    titleRow->addWidget(signup::text(l10n.pick(QStringLiteral("الموقع المحدد"), QStringLiteral("شوێنی دیاریکراو")), 15,
-        AppColors::appBarTitle(), QFont::Bold, box));
+    titleRow->addWidget(signup::icon(u"location_pin"_s, AppColors::primary(), px(18), box));
+    titleRow->addWidget(signup::text(
+        l10n.pick(u"الموقع المحدد"_s, u"شوێنی دیاریکراو"_s), 15, AppColors::appBarTitle(), QFont::Bold, box));
     titleRow->addStretch(1);
-    const QString editLabel = l10n.pick(QStringLiteral("تعديل"), QStringLiteral("دەستکاری"));
+    const QString editLabel = l10n.pick(u"تعديل"_s, u"دەستکاری"_s);
     auto *edit = new QPushButton(editLabel, box);
-    edit->setObjectName(QStringLiteral("editLocationButton"));
+    edit->setObjectName(u"editLocationButton"_s);
     edit->setCursor(Qt::PointingHandCursor);
     edit->setFlat(true);
     edit->setFont(appFontFor(editLabel, pxFont(14), QFont::DemiBold));
-    edit->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                            .arg(AppColors::primary().name()));
+    edit->setStyleSheet(
+        u"QPushButton { border: none; background: transparent; color: %1; }"_s.arg(AppColors::primary().name()));
     QObject::connect(edit, &QPushButton::clicked, box, [&c] { openPicker(c); });
     titleRow->addWidget(edit);
     column->addLayout(titleRow);
@@ -241,10 +238,9 @@ void finishButton(RegisterController &c, QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *button
-        = signup::primaryButton(viewL10n().pick(QStringLiteral("اتمام الاعداد"), QStringLiteral("تەواوکردنی ڕێکخستن")),
-            52, c.isSubmitting.get(), content);
-    button->setObjectName(QStringLiteral("finishSetupButton"));
+    auto *button = signup::primaryButton(
+        viewL10n().pick(u"اتمام الاعداد"_s, u"تەواوکردنی ڕێکخستن"_s), 52, c.isSubmitting.get(), content);
+    button->setObjectName(u"finishSetupButton"_s);
     QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
     layout->addWidget(button);
 }
@@ -254,7 +250,7 @@ void finishButton(RegisterController &c, QWidget *content)
 SignupLocationPage::SignupLocationPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("signupLocationPage"));
+    setObjectName(u"signupLocationPage"_s);
 }
 
 SignupLocationPage::~SignupLocationPage() = default;
@@ -279,27 +275,24 @@ void SignupLocationPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, finish);
     QWidget *parent = column->parentWidget();
 
-    auto *heading = signup::text(l10n.pick(QStringLiteral("معلومات الفرع"), QStringLiteral("زانیاری لق")), 22,
-        AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(QStringLiteral("signupHeading"));
+    auto *heading
+        = signup::text(l10n.pick(u"معلومات الفرع"_s, u"زانیاری لق"_s), 22, AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(u"signupHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    column->addWidget(
-        signup::text(l10n.pick(QStringLiteral("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"),
-                         QStringLiteral("شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
-                                        "ئامادەبوونی فەرمانبەرەکان")),
-            14, AppColors::bodyText(), QFont::Normal, parent));
+    column->addWidget(signup::text(l10n.pick(u"حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"_s,
+                                       u"شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
+                                       u"ئامادەبوونی فەرمانبەرەکان"_s),
+        14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(22));
-    column->addWidget(
-        signup::fieldLabel(l10n.pick(QStringLiteral("اسم فرع الشركة"), QStringLiteral("ناوی لقی کۆمپانیا")), parent));
+    column->addWidget(signup::fieldLabel(l10n.pick(u"اسم فرع الشركة"_s, u"ناوی لقی کۆمپانیا"_s), parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::inputField(c.branchNameController(),
-        l10n.pick(
-            QStringLiteral("مثال: الفرع الرئيسي، فرع بغداد..."), QStringLiteral("نموونە: لقی سەرەکی، لقی بەغدا...")),
-        QStringLiteral("building"), QStringLiteral("branchNameEdit"), parent));
+        l10n.pick(u"مثال: الفرع الرئيسي، فرع بغداد..."_s, u"نموونە: لقی سەرەکی، لقی بەغدا..."_s), u"building"_s,
+        u"branchNameEdit"_s, parent));
     column->addSpacing(pxHeight(18));
     auto *location = new FinanceEntrySection([&c](QWidget *section) { locationCard(c, section); }, parent);
-    location->setObjectName(QStringLiteral("locationCardSection"));
+    location->setObjectName(u"locationCardSection"_s);
     column->addWidget(location);
     column->addStretch(1);
 }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::pxHeight;
@@ -21,7 +23,7 @@ using platform::pxHeight;
 SignupManagerInfoPage::SignupManagerInfoPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("signupManagerInfoPage"));
+    setObjectName(u"signupManagerInfoPage"_s);
 }
 
 SignupManagerInfoPage::~SignupManagerInfoPage() = default;
@@ -42,22 +44,21 @@ void SignupManagerInfoPage::build(QWidget *content)
                 navigator->pop();
         },
         Qt::white, content);
-    auto *next
-        = signup::primaryButton(l10n.pick(QStringLiteral("التالي"), QStringLiteral("دواتر")), 52, false, content);
-    next->setObjectName(QStringLiteral("signupNextButton"));
+    auto *next = signup::primaryButton(l10n.pick(u"التالي"_s, u"دواتر"_s), 52, false, content);
+    next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToCompanyInfo(); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    auto *heading = signup::text(l10n.pick(QStringLiteral("المعلومات الشخصية"), QStringLiteral("زانیاری کەسی")), 22,
-        AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(QStringLiteral("signupHeading"));
+    auto *heading = signup::text(
+        l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 22, AppColors::primary(), QFont::Bold, parent);
+    heading->setObjectName(u"signupHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(QStringLiteral("نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في "
-                                                            "التقارير الرسمية للمؤسسة"),
-                                       QStringLiteral("ئەم زانیارییانە داوادەکەین بۆ تایبەتمەندکردنی ئەزموونت وەک "
-                                                      "بەڕێوەبەر و بۆ پیشاندانیان لە ڕاپۆرتە فەرمییەکانی دامەزراوە")),
+    column->addWidget(signup::text(l10n.pick(u"نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في "
+                                             u"التقارير الرسمية للمؤسسة"_s,
+                                       u"ئەم زانیارییانە داوادەکەین بۆ تایبەتمەندکردنی ئەزموونت وەک "
+                                       u"بەڕێوەبەر و بۆ پیشاندانیان لە ڕاپۆرتە فەرمییەکانی دامەزراوە"_s),
         14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(22));
 
@@ -72,19 +73,19 @@ void SignupManagerInfoPage::build(QWidget *content)
     };
     // The phone and job title labels stay Arabic in both languages.
     const Field fields[] = {
-        {l10n.pick(QStringLiteral("الاسم الكامل"), QStringLiteral("ناوی تەواو")), &c.managerFullNameController(),
-            l10n.pick(QStringLiteral("ادخل اسمك الكامل"), QStringLiteral("ناوی تەواوت داخل بکە")),
-            QStringLiteral("person"), QStringLiteral("managerFullNameEdit"), Qt::ImhNone},
-        {QStringLiteral("رقم الهاتف"), &c.managerPhoneController(),
-            l10n.pick(QStringLiteral("ادخل رقم هاتفك الشخصي"), QStringLiteral("ژمارەی مۆبایلی تایبەتی داخل بکە")),
-            QStringLiteral("phone"), QStringLiteral("managerPhoneEdit"), Qt::ImhDialableCharactersOnly},
-        {QStringLiteral("المسمى الوظيفي"), &c.managerJobTitleController(),
-            l10n.pick(QStringLiteral("ما دورك داخل الشركة؟"), QStringLiteral("ڕۆڵت لە ناو کۆمپانیا چییە؟")),
-            QStringLiteral("briefcase"), QStringLiteral("managerJobTitleEdit"), Qt::ImhNone},
+        {l10n.pick(u"الاسم الكامل"_s, u"ناوی تەواو"_s), &c.managerFullNameController(),
+            l10n.pick(u"ادخل اسمك الكامل"_s, u"ناوی تەواوت داخل بکە"_s), u"person"_s, u"managerFullNameEdit"_s,
+            Qt::ImhNone},
+        {u"رقم الهاتف"_s, &c.managerPhoneController(),
+            l10n.pick(u"ادخل رقم هاتفك الشخصي"_s, u"ژمارەی مۆبایلی تایبەتی داخل بکە"_s), u"phone"_s,
+            u"managerPhoneEdit"_s, Qt::ImhDialableCharactersOnly},
+        {u"المسمى الوظيفي"_s, &c.managerJobTitleController(),
+            l10n.pick(u"ما دورك داخل الشركة؟"_s, u"ڕۆڵت لە ناو کۆمپانیا چییە؟"_s), u"briefcase"_s,
+            u"managerJobTitleEdit"_s, Qt::ImhNone},
     };
     for (const Field &field : fields) {
         auto *label = signup::fieldLabel(field.label, parent);
-        label->setObjectName(field.name + QStringLiteral("Label"));
+        label->setObjectName(field.name + u"Label"_s);
         column->addWidget(label);
         column->addSpacing(pxHeight(8));
         column->addWidget(signup::inputField(*field.value, field.hint, field.icon, field.name, parent, field.keyboard));

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::signup {
 
 using platform::px;
@@ -47,7 +49,7 @@ QWidget *icon(const QString &name, const QColor &colour, int size, QWidget *pare
     auto *label = new QLabel(parent);
     label->setPixmap(assetIcon(name, colour, size, parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignCenter);
-    label->setObjectName(name + QStringLiteral("Icon"));
+    label->setObjectName(name + u"Icon"_s);
     return label;
 }
 
@@ -70,20 +72,20 @@ QPushButton *primaryButton(const QString &label, int height, bool busy, QWidget 
     button->setFixedHeight(pxHeight(height));
     button->setEnabled(!busy);
     button->setFont(appFontFor(label, pxFont(16), QFont::Bold));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                         "border-radius: %2px; } QPushButton:disabled { background: %1; }")
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+    button->setStyleSheet(
+        u"QPushButton { background: %1; color: white; border: none; "
+        u"border-radius: %2px; } QPushButton:disabled { background: %1; }"_s.arg(AppColors::primary().name())
+            .arg(pxRadius(14)));
     if (busy)
         platform::ProgressRing::centreIn(button, Qt::white, qMax(16, px(22)))
-            ->setObjectName(QStringLiteral("primaryButtonProgress"));
+            ->setObjectName(u"primaryButtonProgress"_s);
     return button;
 }
 
 QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
 {
-    content->setObjectName(QStringLiteral("viewContent"));
-    content->setStyleSheet(QStringLiteral("#viewContent { background: white; }"));
+    content->setObjectName(u"viewContent"_s);
+    content->setStyleSheet(u"#viewContent { background: white; }"_s);
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -93,13 +95,13 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
     auto *body = new QWidget();
-    body->setObjectName(QStringLiteral("signupScrollBody"));
+    body->setObjectName(u"signupScrollBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#signupScrollBody { background: white; }"));
+    body->setStyleSheet(u"#signupScrollBody { background: white; }"_s);
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(24), pxHeight(20), px(24), pxHeight(20));
     auto *columnWidget = new QWidget(body);
@@ -123,8 +125,8 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
 
 void leaveForLogin(QWidget *content)
 {
-    content->setObjectName(QStringLiteral("viewContent"));
-    content->setStyleSheet(QStringLiteral("#viewContent { background: white; }"));
+    content->setObjectName(u"viewContent"_s);
+    content->setStyleSheet(u"#viewContent { background: white; }"_s);
     QPointer<QWidget> alive(content);
     QTimer::singleShot(0, content, [alive] {
         if (!alive)

@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -27,7 +29,7 @@ void dot(QPainter &painter, QPointF centre, double radius, int alpha)
 SignupSuccessBurst::SignupSuccessBurst(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("signupSuccessBurst"));
+    setObjectName(u"signupSuccessBurst"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(sizeHint());
 }

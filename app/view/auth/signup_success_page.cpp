@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -73,36 +75,33 @@ void onContinue()
 QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
 {
     auto *card = new QWidget(parent);
-    card->setObjectName(QStringLiteral("signupStatusCard"));
+    card->setObjectName(u"signupStatusCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#signupStatusCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AppColors::subtleBorder().name())
-            .arg(pxRadius(16)));
+    card->setStyleSheet(u"#signupStatusCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AppColors::subtleBorder().name())
+                            .arg(pxRadius(16)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
     row->setSpacing(px(12));
     auto *iconBox = new QWidget(card);
-    iconBox->setObjectName(QStringLiteral("statusIconBox"));
+    iconBox->setObjectName(u"statusIconBox"_s);
     iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(46), px(46));
-    iconBox->setStyleSheet(QStringLiteral("#statusIconBox { background: %1; border-radius: %2px; }")
-                               .arg(AppColors::illustrationBg().name())
-                               .arg(pxRadius(12)));
+    iconBox->setStyleSheet(
+        u"#statusIconBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
+            .arg(pxRadius(12)));
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(signup::icon(QStringLiteral("building"), AppColors::primary(), px(24), iconBox));
+    iconLayout->addWidget(signup::icon(u"building"_s, AppColors::primary(), px(24), iconBox));
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(
-        signup::text(l10n.pick(QStringLiteral("حسابك مفعل الان"), QStringLiteral("هەژمارەکەت ئێستا چالاکە")), 15,
-            AppColors::appBarTitle(), QFont::Bold, card));
-    auto *line
-        = signup::text(l10n.pick(QStringLiteral("جميع ميزات كورفانتيل متاحة الان لموظفيك!"),
-                           QStringLiteral("هەموو تایبەتمەندییەکانی \"كورفانتيل\" ئێستا بەردەستن بۆ فەرمانبەرەکانت")),
-            13, AppColors::bodyText(), QFont::Normal, card);
-    line->setObjectName(QStringLiteral("statusCardLine"));
+    texts->addWidget(signup::text(l10n.pick(u"حسابك مفعل الان"_s, u"هەژمارەکەت ئێستا چالاکە"_s), 15,
+        AppColors::appBarTitle(), QFont::Bold, card));
+    auto *line = signup::text(l10n.pick(u"جميع ميزات كورفانتيل متاحة الان لموظفيك!"_s,
+                                  u"هەموو تایبەتمەندییەکانی \"كورفانتيل\" ئێستا بەردەستن بۆ فەرمانبەرەکانت"_s),
+        13, AppColors::bodyText(), QFont::Normal, card);
+    line->setObjectName(u"statusCardLine"_s);
     texts->addWidget(line);
     row->addLayout(texts, 1);
     return card;
@@ -113,7 +112,7 @@ QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
 SignupSuccessPage::SignupSuccessPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("signupSuccessPage"));
+    setObjectName(u"signupSuccessPage"_s);
 }
 
 SignupSuccessPage::~SignupSuccessPage() = default;
@@ -121,10 +120,10 @@ SignupSuccessPage::~SignupSuccessPage() = default;
 void SignupSuccessPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    content->setObjectName(QStringLiteral("viewContent"));
-    content->setStyleSheet(QStringLiteral("#viewContent { background: white; }"));
+    content->setObjectName(u"viewContent"_s);
+    content->setStyleSheet(u"#viewContent { background: white; }"_s);
     auto *blobs = new DecorativeBlobs(content);
-    blobs->setObjectName(QStringLiteral("decorativeBlobs"));
+    blobs->setObjectName(u"decorativeBlobs"_s);
     auto *outer = new QHBoxLayout(content);
     outer->setContentsMargins(px(24), pxHeight(40), px(24), pxHeight(24));
     auto *columnWidget = new QWidget(content);
@@ -135,23 +134,21 @@ void SignupSuccessPage::build(QWidget *content)
     column->setSpacing(0);
     column->addWidget(new SignupSuccessBurst(columnWidget), 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(18));
-    auto *heading = signup::text(l10n.pick(QStringLiteral("حسابك جاهز!"), QStringLiteral("هەژمارەکەت ئامادەیە!")), 28,
-        AppColors::primary(), QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
-    heading->setObjectName(QStringLiteral("successHeading"));
+    auto *heading = signup::text(l10n.pick(u"حسابك جاهز!"_s, u"هەژمارەکەت ئامادەیە!"_s), 28, AppColors::primary(),
+        QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
+    heading->setObjectName(u"successHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(10));
-    column->addWidget(
-        signup::text(l10n.pick(QStringLiteral("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك "
-                                              "وتتبع الحضور"),
-                         QStringLiteral("پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست "
-                                        "بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون")),
-            15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
+    column->addWidget(signup::text(l10n.pick(u"تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك "
+                                             u"وتتبع الحضور"_s,
+                                       u"پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست "
+                                       u"بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون"_s),
+        15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
     column->addSpacing(pxHeight(22));
     column->addWidget(statusCard(l10n, columnWidget));
     column->addStretch(1);
-    auto *button = signup::primaryButton(
-        l10n.pick(QStringLiteral("المتابعة"), QStringLiteral("بەردەوامبوون")), 54, false, columnWidget);
-    button->setObjectName(QStringLiteral("successContinueButton"));
+    auto *button = signup::primaryButton(l10n.pick(u"المتابعة"_s, u"بەردەوامبوون"_s), 54, false, columnWidget);
+    button->setObjectName(u"successContinueButton"_s);
     connect(button, &QPushButton::clicked, this, [] { onContinue(); });
     column->addWidget(button);
     blobs->setGeometry(content->rect());

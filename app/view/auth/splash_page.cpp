@@ -25,6 +25,8 @@
 
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcSplash, "corvantile.splash")
 
 namespace corvantile {
@@ -44,7 +46,7 @@ public:
         : QWidget(parent)
         , _page(page)
     {
-        setObjectName(QStringLiteral("splashProgressBar"));
+        setObjectName(u"splashProgressBar"_s);
     }
 
 protected:
@@ -79,7 +81,7 @@ QWidget *dot(const QColor &colour, QWidget *parent)
     const int side = px(8);
     widget->setFixedSize(side, side);
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(colour.name()).arg(side / 2));
+    widget->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(colour.name()).arg(side / 2));
     return widget;
 }
 
@@ -89,7 +91,7 @@ SplashPage::SplashPage(QWidget *parent)
     : platform::View(parent)
     , _tick(new platform::Timer(this))
 {
-    setObjectName(QStringLiteral("splashPage"));
+    setObjectName(u"splashPage"_s);
     connect(_tick, &platform::Timer::timeout, this, [this] {
         ++_ticks;
         if (progress() >= 1.0)
@@ -111,19 +113,18 @@ double SplashPage::progress() const
 void SplashPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    content->setObjectName(QStringLiteral("splashContent"));
+    content->setObjectName(u"splashContent"_s);
     content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("#splashContent { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 #F5FAFF, stop:1 %1); }")
-                               .arg(AppColors::illustrationBg().name()));
+    content->setStyleSheet(u"#splashContent { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                           u"stop:0 #F5FAFF, stop:1 %1); }"_s.arg(AppColors::illustrationBg().name()));
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(24), pxHeight(24), px(24), pxHeight(18));
     column->setSpacing(0);
     column->addStretch(3);
 
-    auto *logo = new AssetPicture(QStringLiteral(":/assets/logo.svg"), content);
-    logo->setObjectName(QStringLiteral("splashLogo"));
+    auto *logo = new AssetPicture(u":/assets/logo.svg"_s, content);
+    logo->setObjectName(u"splashLogo"_s);
     const int logoWidth = px(220);
     logo->setFixedSize(logoWidth, qRound(logoWidth / logo->aspectRatio()));
     column->addWidget(logo, 0, Qt::AlignHCenter);
@@ -134,9 +135,8 @@ void SplashPage::build(QWidget *content)
     taglineStyle.fontWeight = QFont::Bold;
     taglineStyle.textAlign = Qt::AlignHCenter;
     auto *tagline = new MyText(
-        l10n.pick(QStringLiteral("إدارة، كفاءة، نجاح"), QStringLiteral("بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن")), 20,
-        taglineStyle, content);
-    tagline->setObjectName(QStringLiteral("splashTagline"));
+        l10n.pick(u"إدارة، كفاءة، نجاح"_s, u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s), 20, taglineStyle, content);
+    tagline->setObjectName(u"splashTagline"_s);
     column->addWidget(tagline);
     column->addStretch(4);
 
@@ -144,9 +144,8 @@ void SplashPage::build(QWidget *content)
     waitStyle.color = AppColors::bodyText();
     waitStyle.fontWeight = QFont::Medium;
     waitStyle.textAlign = Qt::AlignHCenter;
-    auto *wait = new MyText(
-        l10n.pick(QStringLiteral("انتظر من فضلك"), QStringLiteral("تکایە چاوەڕێ بکە")), 14, waitStyle, content);
-    wait->setObjectName(QStringLiteral("splashWaitText"));
+    auto *wait = new MyText(l10n.pick(u"انتظر من فضلك"_s, u"تکایە چاوەڕێ بکە"_s), 14, waitStyle, content);
+    wait->setObjectName(u"splashWaitText"_s);
     column->addWidget(wait);
     column->addSpacing(pxHeight(10));
 
@@ -169,8 +168,8 @@ void SplashPage::build(QWidget *content)
     MyText::Style versionStyle;
     versionStyle.color = AppColors::bodyText();
     versionStyle.textAlign = Qt::AlignHCenter;
-    auto *version = new MyText(QStringLiteral("V 2.0.1"), 12, versionStyle, content);
-    version->setObjectName(QStringLiteral("splashVersion"));
+    auto *version = new MyText(u"V 2.0.1"_s, 12, versionStyle, content);
+    version->setObjectName(u"splashVersion"_s);
     column->addWidget(version);
 }
 

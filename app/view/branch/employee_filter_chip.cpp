@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -32,7 +34,7 @@ EmployeeFilterChip::EmployeeFilterChip(QString label, bool selected, QWidget *pa
     , _background(selected ? kSelected : kIdle)
     , _animation(new QVariantAnimation(this))
 {
-    setObjectName(QStringLiteral("employeeFilterChip"));
+    setObjectName(u"employeeFilterChip"_s);
     setCursor(Qt::PointingHandCursor);
     _animation->setDuration(kAnimationMs);
     connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

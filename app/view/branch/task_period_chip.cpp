@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -19,7 +21,7 @@ TaskPeriodChip::TaskPeriodChip(QString label, bool selected, QWidget *parent)
     , _selected(selected)
     , _t(selected ? 1.0 : 0.0)
 {
-    setObjectName(QStringLiteral("taskPeriodChip"));
+    setObjectName(u"taskPeriodChip"_s);
     setCursor(Qt::PointingHandCursor);
     _animation = new QVariantAnimation(this);
     _animation->setDuration(kAnimationMs);

@@ -272,8 +272,7 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
         auto *indicator = new QWidget(tab);
         indicator->setFixedHeight(px(3));
         indicator->setAttribute(Qt::WA_StyledBackground);
-        indicator->setStyleSheet(
-            u"background: %1;"_s.arg(selected ? AppColors::primary().name() : QStringLiteral("transparent")));
+        indicator->setStyleSheet(u"background: %1;"_s.arg(selected ? AppColors::primary().name() : u"transparent"_s));
         column->addWidget(indicator);
         connect(tab, &TapTile::tapped, this, [this, index] { setCurrentTab(index); });
         line->addWidget(tab, 1);

@@ -9,6 +9,8 @@ class QVariantAnimation;
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // Three equal segments, right to left "اليوم", "هذا الأسبوع", "هذا الشهر"; the filled one slides to a tapped segment
 // over 180 ms. Tapping any segment, the selected one too, reports its period key.
 class BranchAdminPeriodTabs final : public QWidget
@@ -18,7 +20,7 @@ class BranchAdminPeriodTabs final : public QWidget
 
 public:
     static constexpr int kChangeMs = 180;
-    static inline const QStringList kKeys {QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month")};
+    static inline const QStringList kKeys {u"today"_s, u"week"_s, u"month"_s};
 
     BranchAdminPeriodTabs(int selected, std::function<void(const QString &)> onTap, QWidget *parent = nullptr);
     ~BranchAdminPeriodTabs() override;

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using Hit = BranchCardDelegate::Hit;
@@ -18,7 +20,7 @@ BranchesListView::BranchesListView(BranchListModel *model, BranchCardDelegate *d
     , _model(model)
     , _delegate(delegate)
 {
-    setObjectName(QStringLiteral("branchesList"));
+    setObjectName(u"branchesList"_s);
     model->setParent(this);
     delegate->setParent(this);
     setModel(model);
@@ -32,7 +34,7 @@ BranchesListView::BranchesListView(BranchListModel *model, BranchCardDelegate *d
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    setStyleSheet(u"QListView { background: transparent; }"_s);
     _hold.setSingleShot(true);
     connect(&_hold, &QTimer::timeout, this, &BranchesListView::_onHeld);
 }

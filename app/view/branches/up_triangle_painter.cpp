@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 UpTrianglePainter::UpTrianglePainter(double tipFraction, QColor color, QWidget *parent)
@@ -12,7 +14,7 @@ UpTrianglePainter::UpTrianglePainter(double tipFraction, QColor color, QWidget *
     , _tipFraction(tipFraction)
     , _color(color)
 {
-    setObjectName(QStringLiteral("tutorialArrow"));
+    setObjectName(u"tutorialArrow"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

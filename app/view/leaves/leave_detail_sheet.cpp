@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -36,17 +38,17 @@ public:
     ZoomStrip(const QString &hint, QWidget *parent)
         : QWidget(parent)
     {
-        setObjectName(QStringLiteral("leaveAttachmentZoomHint"));
+        setObjectName(u"leaveAttachmentZoomHint"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(px(12), px(18), px(12), px(8));
         row->setSpacing(px(6));
         auto *icon = new QLabel(this);
-        icon->setPixmap(assetIcon(QStringLiteral("zoom_in"), Qt::white, px(18), devicePixelRatioF()));
+        icon->setPixmap(assetIcon(u"zoom_in"_s, Qt::white, px(18), devicePixelRatioF()));
         row->addWidget(icon);
         auto *text = new QLabel(hint, this);
         text->setFont(appFontFor(hint, platform::pxFont(13), QFont::DemiBold));
-        text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        text->setStyleSheet(u"color: white; background: transparent;"_s);
         row->addWidget(text);
         row->addStretch(1);
     }
@@ -67,7 +69,7 @@ QLabel *detailLabel(const QString &text, int size, QFont::Weight weight, const Q
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(text, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     return label;
 }
 
@@ -81,7 +83,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
               : resolvedUploadUrl(_data.attachmentUrl).value_or(QString()))
 {
     const AppLocalizations &l10n = viewL10n();
-    setObjectName(QStringLiteral("leaveDetailSheet"));
+    setObjectName(u"leaveDetailSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
     const platform::Navigator *navigator = platform::Navigator::current();
@@ -90,11 +92,10 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(px(16), 0, px(16), px(12));
     auto *card = new QWidget;
-    card->setObjectName(QStringLiteral("leaveDetailCard"));
+    card->setObjectName(u"leaveDetailCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
-        QStringLiteral("#leaveDetailCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }")
-            .arg(px(18)));
+        u"#leaveDetailCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(px(18)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(18), px(10), px(18), px(12));
     column->setSpacing(px(10));
@@ -102,41 +103,40 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    handle->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    const QString title = l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت"));
+    const QString title = l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s);
     auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
-    titleLabel->setObjectName(QStringLiteral("leaveDetailTitle"));
+    titleLabel->setObjectName(u"leaveDetailTitle"_s);
     column->addWidget(titleLabel);
     auto *name = detailLabel(_data.employeeName, 16, QFont::Bold, AppColors::primary(), card);
-    name->setObjectName(QStringLiteral("leaveDetailName"));
+    name->setObjectName(u"leaveDetailName"_s);
     column->addWidget(name);
     if (const QString job = _data.jobTitle.value_or(QString()).trimmed(); !job.isEmpty()) {
         auto *jobLabel = detailLabel(job, 13, QFont::Normal, AppColors::bodyText(), card);
-        jobLabel->setObjectName(QStringLiteral("leaveDetailJobTitle"));
+        jobLabel->setObjectName(u"leaveDetailJobTitle"_s);
         column->addWidget(jobLabel);
     }
-    _addRow(card, l10n.pick(QStringLiteral("نوع الإجازة"), QStringLiteral("جۆری مۆڵەت")), _data.kindLabel);
-    _addRow(card, l10n.pick(QStringLiteral("الفترة"), QStringLiteral("ماوە")), _data.dateLine);
+    _addRow(card, l10n.pick(u"نوع الإجازة"_s, u"جۆری مۆڵەت"_s), _data.kindLabel);
+    _addRow(card, l10n.pick(u"الفترة"_s, u"ماوە"_s), _data.dateLine);
     if (_data.statusLabel)
-        _addRow(card, l10n.pick(QStringLiteral("الحالة"), QStringLiteral("دۆخ")), *_data.statusLabel);
+        _addRow(card, l10n.pick(u"الحالة"_s, u"دۆخ"_s), *_data.statusLabel);
     if (const std::optional<QString> paid = paidLabel(l10n, _data.isPaid))
-        _addRow(card, l10n.pick(QStringLiteral("النوع"), QStringLiteral("جۆر")), *paid);
+        _addRow(card, l10n.pick(u"النوع"_s, u"جۆر"_s), *paid);
     if (const QString note = _data.note.value_or(QString()).trimmed(); !note.isEmpty())
-        _addRow(card, l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), note);
-    const QString heading = l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو"));
+        _addRow(card, l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s), note);
+    const QString heading = l10n.pick(u"المرفق"_s, u"پێوەكراو"_s);
     column->addWidget(detailLabel(heading, 15, QFont::Bold, AppColors::appBarTitle(), card));
     const int inner = std::min(window.width(), 4000) - 2 * px(16) - 2 * px(18) - 2;
     column->addWidget(_attachmentArea(card, inner));
 
-    const QString cancel = l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە"));
+    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
     _cancel = new QPushButton(cancel, card);
-    _cancel->setObjectName(QStringLiteral("leaveDetailCancel"));
+    _cancel->setObjectName(u"leaveDetailCancel"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setFont(appFontFor(cancel, platform::pxFont(14), QFont::Bold));
-    _cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
-                                          "padding: %2px %3px; }")
-                               .arg(AppColors::primary().name())
+    _cancel->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; "
+                           u"padding: %2px %3px; }"_s.arg(AppColors::primary().name())
                                .arg(px(6))
                                .arg(px(12)));
     // The left end of the sheet, whatever the direction.
@@ -144,11 +144,11 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     connect(_cancel, &QPushButton::clicked, this, &LeaveDetailSheet::closeRequested);
 
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("leaveDetailScroll"));
+    scroll->setObjectName(u"leaveDetailScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; border: none; }"_s);
     scroll->setWidget(card);
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
@@ -162,23 +162,21 @@ std::optional<QString> LeaveDetailSheet::paidLabel(const AppLocalizations &l10n,
 {
     if (!isPaid)
         return std::nullopt;
-    return *isPaid ? l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە"))
-                   : l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە"));
+    return *isPaid ? l10n.pick(u"براتب"_s, u"بە مووچە"_s) : l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s);
 }
 
 void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QString &value)
 {
     _rows.append({label, value});
     // The mark keeps dates after the Arabic label in their written order.
-    const QString html
-        = QStringLiteral("<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>")
-              .arg(label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
+    const QString html = u"<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>"_s.arg(
+        label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
     auto *row = new QLabel(html, card);
-    row->setObjectName(QStringLiteral("leaveDetailRow"));
+    row->setObjectName(u"leaveDetailRow"_s);
     row->setTextFormat(Qt::RichText);
     row->setWordWrap(true);
     row->setFont(appFontFor(label + value, platform::pxFont(14), QFont::Bold));
-    row->setStyleSheet(QStringLiteral("background: transparent;"));
+    row->setStyleSheet(u"background: transparent;"_s);
     card->layout()->addWidget(row);
 }
 
@@ -188,13 +186,12 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     auto *area = new QWidget(card);
     auto *stack = new QVBoxLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
-    const QString none = l10n.pick(QStringLiteral("لا يوجد مرفق"), QStringLiteral("پێوەكراو نییە"));
+    const QString none = l10n.pick(u"لا يوجد مرفق"_s, u"پێوەكراو نییە"_s);
     _noAttachment = new QWidget(area);
-    _noAttachment->setObjectName(QStringLiteral("leaveNoAttachment"));
+    _noAttachment->setObjectName(u"leaveNoAttachment"_s);
     _noAttachment->setAttribute(Qt::WA_StyledBackground);
-    _noAttachment->setStyleSheet(QStringLiteral("#leaveNoAttachment { background: #F8FAFC; border: 1px solid #E7EDF4; "
-                                                "border-radius: %1px; }")
-                                     .arg(px(12)));
+    _noAttachment->setStyleSheet(u"#leaveNoAttachment { background: #F8FAFC; border: 1px solid #E7EDF4; "
+                                 u"border-radius: %1px; }"_s.arg(px(12)));
     auto *noneRow = new QVBoxLayout(_noAttachment);
     noneRow->setContentsMargins(px(12), px(16), px(12), px(16));
     auto *noneText = detailLabel(none, 14, QFont::Normal, AppColors::bodyText(), _noAttachment);
@@ -206,7 +203,7 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
 
     _noAttachment->hide();
     _tile = new TapTile(area);
-    _tile->setObjectName(QStringLiteral("leaveAttachmentTile"));
+    _tile->setObjectName(u"leaveAttachmentTile"_s);
     _tile->setCursor(Qt::PointingHandCursor);
     _tile->setFixedSize(width, px(kPreviewHeight));
     CachedNetImage::Options options;
@@ -214,14 +211,14 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     options.progressSize = px(28);
     _image = new CachedNetImage(_url, QSize(width, px(kPreviewHeight)), options, _tile);
     _image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QString hint = l10n.pick(QStringLiteral("اضغط لتكبير الصورة"), QStringLiteral("بۆ گەورەکردن دەست لێبدە"));
+    const QString hint = l10n.pick(u"اضغط لتكبير الصورة"_s, u"بۆ گەورەکردن دەست لێبدە"_s);
     auto *strip = new ZoomStrip(hint, _tile);
     strip->setGeometry(0, px(kPreviewHeight) - px(52), width, px(52));
     stack->addWidget(_tile);
     connect(_image, &CachedNetImage::stateChanged, this, [this] {
         const bool failed = _image->state() == CachedNetImage::State::Failed;
         _image->setVisible(!failed);
-        _tile->findChild<QWidget *>(QStringLiteral("leaveAttachmentZoomHint"))->setVisible(!failed);
+        _tile->findChild<QWidget *>(u"leaveAttachmentZoomHint"_s)->setVisible(!failed);
         _noAttachment->setVisible(failed);
         if (failed)
             _tile->setFixedHeight(_noAttachment->sizeHint().height());
@@ -245,7 +242,7 @@ QCoro::Task<> showLeaveDetailSheet(platform::Navigator &navigator, LeaveDetailVi
 void showLeaveAttachmentFullScreen(const QString &url)
 {
     NetworkImagePreviewOptions options;
-    options.name = QStringLiteral("leave_attachment_fullscreen");
+    options.name = u"leave_attachment_fullscreen"_s;
     options.barrierOpacity = 0.92;
     options.barrierDismissible = false;
     options.minimumScale = 0.5;

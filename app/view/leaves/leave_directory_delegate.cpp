@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -24,7 +26,7 @@ namespace {
 QString orDash(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("—") : trimmed;
+    return trimmed.isEmpty() ? u"—"_s : trimmed;
 }
 
 QCoro::Task<> fetchInto(QPointer<LeaveDirectoryDelegate> delegate, QString url, QHash<QString, QImage> *images)
@@ -135,16 +137,14 @@ void LeaveDirectoryDelegate::paint(
     const QRectF square = visual(QRectF(x, card.center().y() - side / 2, side, side));
     const QString image
         = resolvedUploadUrl(index.data(LeaveDirectoryModel::ImageUrlRole).toString()).value_or(QString());
-    _paintSquare(
-        painter, square, allRow ? QString() : image, allRow ? QStringLiteral("group") : QStringLiteral("person"));
+    _paintSquare(painter, square, allRow ? QString() : image, allRow ? u"group"_s : u"person"_s);
     x += side + px(12);
 
     double textEnd = card.right() - px(12);
     if (!multi) {
         const int chevron = px(18);
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QString name
-            = option.direction == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
+        const QString name = option.direction == Qt::RightToLeft ? u"chevron_left"_s : u"chevron_right"_s;
         const QRectF at = visual(QRectF(textEnd - chevron, card.center().y() - chevron / 2.0, chevron, chevron));
         const QPixmap pixmap = assetIcon(name, AppColors::bodyText(), chevron, ratio);
         painter->drawPixmap(at, pixmap, QRectF(pixmap.rect()));

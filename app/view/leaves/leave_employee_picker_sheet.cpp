@@ -25,6 +25,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -36,11 +38,10 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     const AppLocalizations &l10n = viewL10n();
     const bool admins = _loader->options().includeBranchAdmins;
     _model = new LeaveDirectoryModel(
-        LeaveDirectoryModel::AllRow {l10n.pick(QStringLiteral("الكل"), QStringLiteral("هەموو")),
-            l10n.pick(QStringLiteral("عرض الكل"), QStringLiteral("پیشاندانی هەموو"))},
+        LeaveDirectoryModel::AllRow {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s)},
         this);
     _filter = new LeaveDirectoryFilterModel(_model, this);
-    leave_picker::stylePanel(this, QStringLiteral("leaveEmployeePickerSheet"), kHeightShare);
+    leave_picker::stylePanel(this, u"leaveEmployeePickerSheet"_s, kHeightShare);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(12));
@@ -51,20 +52,19 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    const QString title = admins
-        ? l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"), QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"))
-        : l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"));
+    const QString title = admins ? l10n.pick(u"اختيار الموظف/مدير الفرع"_s, u"هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"_s)
+                                 : l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s);
     auto *titleText = new MyText(title, 18, titleStyle, this);
-    titleText->setObjectName(QStringLiteral("leavePickerTitle"));
+    titleText->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(titleText, 1);
     _close = new QPushButton(this);
-    _close->setObjectName(QStringLiteral("leavePickerClose"));
-    _close->setToolTip(l10n.pick(QStringLiteral("إغلاق"), QStringLiteral("داخستن")));
+    _close->setObjectName(u"leavePickerClose"_s);
+    _close->setToolTip(l10n.pick(u"إغلاق"_s, u"داخستن"_s));
     _close->setCursor(Qt::PointingHandCursor);
-    _close->setIcon(QIcon(assetIcon(QStringLiteral("close"), AppColors::bodyText(), px(22), devicePixelRatioF())));
+    _close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
     _close->setIconSize(QSize(px(22), px(22)));
     _close->setFixedSize(px(40), px(40));
-    _close->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    _close->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
     header->addWidget(_close);
     column->addLayout(header);
 
@@ -76,15 +76,14 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _status = new leave_picker::StatusBox(bodyHost);
     _body->addWidget(_status);
     _list = leave_picker::cardList(
-        QStringLiteral("leavePickerList"), new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
+        u"leavePickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
     _body->addWidget(_list);
-    _noResult = new QLabel(
-        l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")), _list->viewport());
-    _noResult->setObjectName(QStringLiteral("leavePickerNoResult"));
+    _noResult = new QLabel(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), _list->viewport());
+    _noResult->setObjectName(u"leavePickerNoResult"_s);
     _noResult->setAlignment(Qt::AlignCenter);
     _noResult->setFont(appFontFor(_noResult->text(), platform::pxFont(14)));
-    _noResult->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppColors::bodyText().name()));
+    _noResult->setStyleSheet(u"color: %1; background: transparent;"_s.arg(AppColors::bodyText().name()));
     _noResult->hide();
     column->addWidget(bodyHost, 1);
 
@@ -115,19 +114,17 @@ void LeaveEmployeePickerSheet::_show()
     const bool loading = _loader->loading.peek();
     _search->setEnabled(!loading);
     if (loading) {
-        leave_picker::setSearchHint(
-            _search, l10n.pick(QStringLiteral("جاري التحميل..."), QStringLiteral("بارکردن...")));
-        _status->showLoading(l10n.pick(QStringLiteral("جاري تحميل القائمة..."), QStringLiteral("بارکردنی لیست...")));
+        leave_picker::setSearchHint(_search, l10n.pick(u"جاري التحميل..."_s, u"بارکردن..."_s));
+        _status->showLoading(l10n.pick(u"جاري تحميل القائمة..."_s, u"بارکردنی لیست..."_s));
         _body->setCurrentWidget(_status);
         return;
     }
     leave_picker::setSearchHint(_search,
         _loader->options().includeBranchAdmins
-            ? l10n.pick(
-                QStringLiteral("بحث عن موظف أو مدير فرع"), QStringLiteral("گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"))
-            : l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
+            ? l10n.pick(u"بحث عن موظف أو مدير فرع"_s, u"گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"_s)
+            : l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s));
     if (const std::optional<QString> &error = _loader->error.peek()) {
-        _status->showError(*error, l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")));
+        _status->showError(*error, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s));
         _body->setCurrentWidget(_status);
         return;
     }

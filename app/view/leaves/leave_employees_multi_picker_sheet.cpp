@@ -23,6 +23,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -37,7 +39,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     options.emptyIsError = true;
     _loader = new LeaveDirectoryLoader(std::move(options), this);
     const AppLocalizations &l10n = viewL10n();
-    leave_picker::stylePanel(this, QStringLiteral("leaveEmployeesMultiPickerSheet"), kHeightShare);
+    leave_picker::stylePanel(this, u"leaveEmployeesMultiPickerSheet"_s, kHeightShare);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(12));
     column->setSpacing(px(10));
@@ -47,39 +49,36 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title
-        = new MyText(l10n.pick(QStringLiteral("الموظفون"), QStringLiteral("فەرمانبەران")), 18, titleStyle, this);
-    title->setObjectName(QStringLiteral("leavePickerTitle"));
+    auto *title = new MyText(l10n.pick(u"الموظفون"_s, u"فەرمانبەران"_s), 18, titleStyle, this);
+    title->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(title, 1);
-    const QString confirmText = l10n.pick(QStringLiteral("تأكيد"), QStringLiteral("دڵنیاکردنەوە"));
+    const QString confirmText = l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
     _confirm = new QPushButton(confirmText, this);
-    _confirm->setObjectName(QStringLiteral("leavePickerConfirm"));
+    _confirm->setObjectName(u"leavePickerConfirm"_s);
     _confirm->setCursor(Qt::PointingHandCursor);
     _confirm->setFont(appFontFor(confirmText, platform::pxFont(15), QFont::Bold));
-    _confirm->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; "
-                                           "padding: %2px %3px; }")
-                                .arg(AppColors::primary().name())
+    _confirm->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; "
+                            u"padding: %2px %3px; }"_s.arg(AppColors::primary().name())
                                 .arg(px(6))
                                 .arg(px(10)));
     header->addWidget(_confirm);
     column->addLayout(header);
 
-    const QString allText = l10n.pick(QStringLiteral("جميع موظفي الفرع"), QStringLiteral("هەموو فەرمانبەرانی لق"));
+    const QString allText = l10n.pick(u"جميع موظفي الفرع"_s, u"هەموو فەرمانبەرانی لق"_s);
     _all = new QCheckBox(allText, this);
-    _all->setObjectName(QStringLiteral("leavePickerAll"));
+    _all->setObjectName(u"leavePickerAll"_s);
     _all->setLayoutDirection(Qt::RightToLeft);
     _all->setCursor(Qt::PointingHandCursor);
     _all->setFont(appFontFor(allText, platform::pxFont(15), QFont::DemiBold));
-    _all->setStyleSheet(QStringLiteral("QCheckBox { color: %1; spacing: %2px; padding: %3px 0; }")
-                            .arg(AppColors::appBarTitle().name())
-                            .arg(px(10))
-                            .arg(px(4)));
+    _all->setStyleSheet(
+        u"QCheckBox { color: %1; spacing: %2px; padding: %3px 0; }"_s.arg(AppColors::appBarTitle().name())
+            .arg(px(10))
+            .arg(px(4)));
     _all->setChecked(_selection.selectAll());
     column->addWidget(_all);
 
     _search = leave_picker::searchField(this);
-    leave_picker::setSearchHint(
-        _search, l10n.pick(QStringLiteral("بحث عن موظف"), QStringLiteral("گەڕان بۆ فەرمانبەر")));
+    leave_picker::setSearchHint(_search, l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s));
     column->addWidget(_search);
 
     auto *bodyHost = new QWidget(this);
@@ -89,7 +88,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     LeaveDirectoryDelegate::MultiState state;
     state.selected = [this](const QString &id) { return _selection.isSelected(id); };
     state.enabled = [this] { return !_selection.selectAll(); };
-    _list = leave_picker::cardList(QStringLiteral("leavePickerList"),
+    _list = leave_picker::cardList(u"leavePickerList"_s,
         new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Multi, std::move(state)), bodyHost);
     _list->setModel(_filter);
     _body->addWidget(_list);
@@ -129,18 +128,18 @@ void LeaveEmployeesMultiPickerSheet::_show()
 {
     const AppLocalizations &l10n = viewL10n();
     if (_loader->loading.peek()) {
-        _status->showLoading(l10n.pick(QStringLiteral("جاري تحميل القائمة..."), QStringLiteral("بارکردنی لیست...")));
+        _status->showLoading(l10n.pick(u"جاري تحميل القائمة..."_s, u"بارکردنی لیست..."_s));
         _body->setCurrentWidget(_status);
         return;
     }
     const bool none = _filter->matchCount() == 0;
     if (const std::optional<QString> &error = _loader->error.peek(); error && none) {
-        _status->showError(*error, l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")));
+        _status->showError(*error, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s));
         _body->setCurrentWidget(_status);
         return;
     }
     if (none) {
-        _status->showMessage(l10n.pick(QStringLiteral("لا توجد نتائج"), QStringLiteral("هیچ ئەنجامێک نییە")));
+        _status->showMessage(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s));
         _body->setCurrentWidget(_status);
         return;
     }

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -30,20 +32,17 @@ struct StatusStyle
 StatusStyle styleOf(const LeaveLogEntry &entry)
 {
     if (entry.isRejected())
-        return {QColor(0xDC, 0x26, 0x26), QColor(0xFE, 0xE2, 0xE2), QStringLiteral("block"), QColor(0xFE, 0xCA, 0xCA)};
+        return {QColor(0xDC, 0x26, 0x26), QColor(0xFE, 0xE2, 0xE2), u"block"_s, QColor(0xFE, 0xCA, 0xCA)};
     if (entry.isCancelled())
-        return {
-            QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), QStringLiteral("event_busy"), QColor(0xE7, 0xED, 0xF4)};
-    return {
-        QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), QStringLiteral("check_circle"), QColor(0xE7, 0xED, 0xF4)};
+        return {QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), u"event_busy"_s, QColor(0xE7, 0xED, 0xF4)};
+    return {QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), u"check_circle"_s, QColor(0xE7, 0xED, 0xF4)};
 }
 
 std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
 {
     if (!entry.isPaid || !entry.isApproved())
         return std::nullopt;
-    return *entry.isPaid ? l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە"))
-                         : l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە"));
+    return *entry.isPaid ? l10n.pick(u"براتب"_s, u"بە مووچە"_s) : l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s);
 }
 
 std::optional<QString> reasonLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
@@ -51,7 +50,7 @@ std::optional<QString> reasonLine(const AppLocalizations &l10n, const LeaveLogEn
     const QString reason = entry.rejectionReason.value_or(QString()).trimmed();
     if (!entry.isRejected() || reason.isEmpty())
         return std::nullopt;
-    return l10n.pick(QStringLiteral("سبب الرفض: "), QStringLiteral("هۆکاری ڕەتکردن: ")) + reason;
+    return l10n.pick(u"سبب الرفض: "_s, u"هۆکاری ڕەتکردن: "_s) + reason;
 }
 
 bool hasAttachment(const LeaveLogEntry &entry)
@@ -102,7 +101,7 @@ QStringList LeaveLogEntryDelegate::cardLines(const AppLocalizations &l10n, const
     if (const std::optional<QString> reason = reasonLine(l10n, entry))
         lines.append(*reason);
     if (hasAttachment(entry))
-        lines.append(l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو")));
+        lines.append(l10n.pick(u"المرفق"_s, u"پێوەكراو"_s));
     return lines;
 }
 
@@ -197,9 +196,9 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         top += px(38);
     }
     if (hasAttachment(entry)) {
-        const QString label = l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو"));
-        painter->drawPixmap(QPoint(right - px(18), top + px(2)),
-            assetIcon(QStringLiteral("attach"), AppColors::primary(), px(18), ratio));
+        const QString label = l10n.pick(u"المرفق"_s, u"پێوەكراو"_s);
+        painter->drawPixmap(
+            QPoint(right - px(18), top + px(2)), assetIcon(u"attach"_s, AppColors::primary(), px(18), ratio));
         drawLine(painter, label, fontOf(label, 13, QFont::Bold), AppColors::primary(), left, right - px(24), top);
     }
     painter->restore();

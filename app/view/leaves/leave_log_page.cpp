@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -46,15 +48,14 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name(QColor::HexArgb)));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
 QString ymdSlashed(const QDate &day)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
+    return u"%1/%2/%3"_s.arg(day.year(), 4, 10, QLatin1Char('0'))
         .arg(day.month(), 2, 10, QLatin1Char('0'))
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
@@ -64,13 +65,12 @@ QWidget *statPill(const QString &name, const QString &label, qsizetype count, co
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(
-        QStringLiteral("#%1 { background: rgba(255,255,255,0.92); border-radius: %2px; }").arg(name).arg(px(12)));
+    pill->setStyleSheet(u"#%1 { background: rgba(255,255,255,0.92); border-radius: %2px; }"_s.arg(name).arg(px(12)));
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
     QLabel *number = text(QString::number(count), 20, QFont::Black, colour, pill);
-    number->setObjectName(name + QStringLiteral("Count"));
+    number->setObjectName(name + u"Count"_s);
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
     QColor faded = colour;
@@ -89,7 +89,7 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
     , _controller(new LeaveLogController(std::move(employee), this))
     , _model(new LeaveLogModel(this))
 {
-    setObjectName(QStringLiteral("leaveLogPage"));
+    setObjectName(u"leaveLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     _refresh = new platform::RefreshRunner(
         [controller = QPointer(_controller)]() -> QCoro::Task<> {
@@ -134,15 +134,13 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
         return std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &entry) { return (entry.*test)(); });
     };
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("leaveLogHero"));
+    box->setObjectName(u"leaveLogHero"_s);
     box->setAttribute(Qt::WA_StyledBackground);
     QColor faded = AppColors::primary();
     faded.setAlphaF(0.82F);
-    box->setStyleSheet(
-        QStringLiteral("#leaveLogHero { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
-                       "y2:1, stop:0 %2, stop:1 %3); }")
-            .arg(px(18))
-            .arg(AppColors::primary().name(), faded.name(QColor::HexArgb)));
+    box->setStyleSheet(u"#leaveLogHero { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
+                       u"y2:1, stop:0 %2, stop:1 %3); }"_s.arg(px(18))
+                           .arg(AppColors::primary().name(), faded.name(QColor::HexArgb)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(8));
@@ -151,31 +149,27 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *icon = new QLabel(box);
     icon->setFixedSize(px(40), px(40));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.18); border-radius: %1px;").arg(px(12)));
-    icon->setPixmap(assetIcon(QStringLiteral("event_note"), Qt::white, px(22), devicePixelRatioF()));
+    icon->setStyleSheet(u"background: rgba(255,255,255,0.18); border-radius: %1px;"_s.arg(px(12)));
+    icon->setPixmap(assetIcon(u"event_note"_s, Qt::white, px(22), devicePixelRatioF()));
     titleRow->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
-    titles->addWidget(text(l10n.pick(QStringLiteral("سجل الإجازات"), QStringLiteral("تۆماری مۆڵەتەکان")), 17,
-        QFont::ExtraBold, Qt::white, box));
-    titles->addWidget(text(l10n.pick(QStringLiteral("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"),
-                               QStringLiteral("پەسەندکراو، ڕەتکراوە و هەڵوەشاو — فلتەر بە فەرمانبەر، بەروار و دۆخ")),
+    titles->addWidget(text(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), 17, QFont::ExtraBold, Qt::white, box));
+    titles->addWidget(text(l10n.pick(u"معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"_s,
+                               u"پەسەندکراو، ڕەتکراوە و هەڵوەشاو — فلتەر بە فەرمانبەر، بەروار و دۆخ"_s),
         12, QFont::Normal, QColor(255, 255, 255, 220), box));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
-    pills->addWidget(
-        statPill(QStringLiteral("leaveLogApproved"), l10n.pick(QStringLiteral("معتمدة"), QStringLiteral("پەسەندکراو")),
-            count(&LeaveLogEntry::isApproved), QColor(0x16, 0x65, 0x34), box),
+    pills->addWidget(statPill(u"leaveLogApproved"_s, l10n.pick(u"معتمدة"_s, u"پەسەندکراو"_s),
+                         count(&LeaveLogEntry::isApproved), QColor(0x16, 0x65, 0x34), box),
         1);
-    pills->addWidget(
-        statPill(QStringLiteral("leaveLogRejected"), l10n.pick(QStringLiteral("مرفوضة"), QStringLiteral("ڕەتکراوە")),
-            count(&LeaveLogEntry::isRejected), QColor(0xB4, 0x23, 0x18), box),
+    pills->addWidget(statPill(u"leaveLogRejected"_s, l10n.pick(u"مرفوضة"_s, u"ڕەتکراوە"_s),
+                         count(&LeaveLogEntry::isRejected), QColor(0xB4, 0x23, 0x18), box),
         1);
-    pills->addWidget(
-        statPill(QStringLiteral("leaveLogCancelled"), l10n.pick(QStringLiteral("ملغاة"), QStringLiteral("هەڵوەشاو")),
-            count(&LeaveLogEntry::isCancelled), QColor(0x47, 0x55, 0x69), box),
+    pills->addWidget(statPill(u"leaveLogCancelled"_s, l10n.pick(u"ملغاة"_s, u"هەڵوەشاو"_s),
+                         count(&LeaveLogEntry::isCancelled), QColor(0x47, 0x55, 0x69), box),
         1);
     column->addLayout(pills);
     return box;
@@ -186,16 +180,15 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     LeaveLogController &c = *_controller;
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("leaveLogFilters"));
+    box->setObjectName(u"leaveLogFilters"_s);
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(
-        QStringLiteral("#leaveLogFilters { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }")
-            .arg(px(16)));
+        u"#leaveLogFilters { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(px(16)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(l10n.pick(QStringLiteral("الفلاتر الحالية"), QStringLiteral("فلتەرە ئێستاییەکان")), 14,
-        QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(
+        text(l10n.pick(u"الفلاتر الحالية"_s, u"فلتەرە ئێستاییەکان"_s), 14, QFont::Bold, AppColors::appBarTitle(), box));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
     QPointer<LeaveLogController> controller(_controller);
@@ -206,8 +199,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         tile->setProperty("selected", selected);
         tile->setCursor(Qt::PointingHandCursor);
         tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                                .arg(name, selected ? AppColors::primary().name() : QStringLiteral("#F8FAFC"),
+        tile->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                                .arg(name, selected ? AppColors::primary().name() : u"#F8FAFC"_s,
                                     selected ? AppColors::primary().name() : AppColors::border().name())
                                 .arg(px(18)));
         auto *line = new QHBoxLayout(tile);
@@ -221,18 +214,18 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         const QFont font = appFontFor(label, platform::pxFont(13), QFont::DemiBold);
         QLabel *caption = text(QFontMetrics(font).elidedText(label, Qt::ElideRight, px(140)), 13, QFont::DemiBold,
             selected ? QColor(Qt::white) : AppColors::titleText(), tile);
-        caption->setObjectName(name + QStringLiteral("Label"));
+        caption->setObjectName(name + u"Label"_s);
         caption->setWordWrap(false);
         line->addWidget(caption);
         if (clear) {
             auto *cross = new TapTile(tile);
-            cross->setObjectName(name + QStringLiteral("Clear"));
+            cross->setObjectName(name + u"Clear"_s);
             cross->setCursor(Qt::PointingHandCursor);
             auto *crossLayout = new QHBoxLayout(cross);
             crossLayout->setContentsMargins(0, 0, 0, 0);
             auto *crossIcon = new QLabel(cross);
-            crossIcon->setPixmap(assetIcon(QStringLiteral("close"),
-                selected ? QColor(Qt::white) : AppColors::bodyText(), px(14), devicePixelRatioF()));
+            crossIcon->setPixmap(assetIcon(
+                u"close"_s, selected ? QColor(Qt::white) : AppColors::bodyText(), px(14), devicePixelRatioF()));
             crossIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
             crossLayout->addWidget(crossIcon);
             connect(cross, &TapTile::tapped, this, std::move(clear));
@@ -247,22 +240,18 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         if (controller)
             controller->showEverybody();
     };
-    chip(QStringLiteral("leaveLogChipAll"), QStringLiteral("group"),
-        l10n.pick(QStringLiteral("الكل"), QStringLiteral("هەموو")), !person, everybody, {});
+    chip(u"leaveLogChipAll"_s, u"group"_s, l10n.pick(u"الكل"_s, u"هەموو"_s), !person, everybody, {});
     chip(
-        QStringLiteral("leaveLogChipEmployee"), QStringLiteral("person"),
-        person ? person->name : l10n.pick(QStringLiteral("حسب الموظف"), QStringLiteral("بە گوێرەی فەرمانبەر")),
-        person.has_value(),
+        u"leaveLogChipEmployee"_s, u"person"_s,
+        person ? person->name : l10n.pick(u"حسب الموظف"_s, u"بە گوێرەی فەرمانبەر"_s), person.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickEmployee());
         },
         person ? std::function<void()>(everybody) : std::function<void()>());
     chip(
-        QStringLiteral("leaveLogChipDay"), QStringLiteral("calendar"),
-        day ? ymdSlashed(*day)
-            : l10n.pick(QStringLiteral("التاريخ: كل الأيام"), QStringLiteral("بەروار: هەموو ڕۆژەکان")),
-        day.has_value(),
+        u"leaveLogChipDay"_s, u"calendar"_s,
+        day ? ymdSlashed(*day) : l10n.pick(u"التاريخ: كل الأيام"_s, u"بەروار: هەموو ڕۆژەکان"_s), day.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickDay());
@@ -293,16 +282,16 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         tile->setProperty("selected", selected);
         tile->setCursor(Qt::PointingHandCursor);
         tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                                .arg(name, selected ? colour.name() : QStringLiteral("white"),
-                                    selected ? colour.name() : AppColors::border().name())
-                                .arg(px(16)));
+        tile->setStyleSheet(
+            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                .arg(name, selected ? colour.name() : u"white"_s, selected ? colour.name() : AppColors::border().name())
+                .arg(px(16)));
         auto *inner = new QHBoxLayout(tile);
         inner->setContentsMargins(px(12), px(6), px(12), px(6));
         inner->setSpacing(px(4));
         if (selected) {
             auto *check = new QLabel(tile);
-            check->setPixmap(assetIcon(QStringLiteral("task_alt"), Qt::white, px(14), devicePixelRatioF()));
+            check->setPixmap(assetIcon(u"task_alt"_s, Qt::white, px(14), devicePixelRatioF()));
             check->setAttribute(Qt::WA_TransparentForMouseEvents);
             inner->addWidget(check);
         }
@@ -316,14 +305,13 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         });
         line->addWidget(tile);
     };
-    chip(QStringLiteral("leaveLogStatusAll"), l10n.pick(QStringLiteral("كل الحالات"), QStringLiteral("هەموو دۆخەکان")),
-        LeaveLogStatusFilter::all, AppColors::primary());
-    chip(QStringLiteral("leaveLogStatusApproved"), l10n.pick(QStringLiteral("معتمدة"), QStringLiteral("پەسەندکراو")),
-        LeaveLogStatusFilter::approved, kApproved);
-    chip(QStringLiteral("leaveLogStatusRejected"), l10n.pick(QStringLiteral("مرفوضة"), QStringLiteral("ڕەتکراوە")),
-        LeaveLogStatusFilter::rejected, kRejected);
-    chip(QStringLiteral("leaveLogStatusCancelled"), l10n.pick(QStringLiteral("ملغاة"), QStringLiteral("هەڵوەشاو")),
-        LeaveLogStatusFilter::cancelled, kCancelled);
+    chip(u"leaveLogStatusAll"_s, l10n.pick(u"كل الحالات"_s, u"هەموو دۆخەکان"_s), LeaveLogStatusFilter::all,
+        AppColors::primary());
+    chip(u"leaveLogStatusApproved"_s, l10n.pick(u"معتمدة"_s, u"پەسەندکراو"_s), LeaveLogStatusFilter::approved,
+        kApproved);
+    chip(u"leaveLogStatusRejected"_s, l10n.pick(u"مرفوضة"_s, u"ڕەتکراوە"_s), LeaveLogStatusFilter::rejected, kRejected);
+    chip(u"leaveLogStatusCancelled"_s, l10n.pick(u"ملغاة"_s, u"هەڵوەشاو"_s), LeaveLogStatusFilter::cancelled,
+        kCancelled);
     line->addStretch(1);
     return row;
 }
@@ -331,12 +319,12 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
 QWidget *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *parent)
 {
     auto *list = new QListView(parent);
-    list->setObjectName(QStringLiteral("leaveLogList"));
+    list->setObjectName(u"leaveLogList"_s);
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setMouseTracking(true);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->setItemDelegate(new LeaveLogEntryDelegate(list));
     _model->setEntries(shown);
     list->setModel(_model);
@@ -351,14 +339,13 @@ void LeaveLogPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     LeaveLogController &c = *_controller;
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(
-        l10n.pick(QStringLiteral("سجل الإجازات"), QStringLiteral("تۆماری مۆڵەتەکان")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), bar, content));
 
     auto *top = new QWidget(content);
     auto *column = new QVBoxLayout(top);
@@ -372,34 +359,30 @@ void LeaveLogPage::build(QWidget *content)
     const QList<LeaveLogEntry> shown = c.filteredEntries();
     if (loading) {
         auto *progress = new QProgressBar(top);
-        progress->setObjectName(QStringLiteral("leaveLogProgress"));
+        progress->setObjectName(u"leaveLogProgress"_s);
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(
-            QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { "
-                           "background: %1; }")
-                .arg(AppColors::primary().name()));
+        progress->setStyleSheet(u"QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { "
+                                u"background: %1; }"_s.arg(AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error) {
         QLabel *box = text(*error, 13, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), top);
-        box->setObjectName(QStringLiteral("leaveLogError"));
+        box->setObjectName(u"leaveLogError"_s);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setStyleSheet(QStringLiteral("QLabel { color: #B42318; background: #FFF1F2; border: 1px solid #FFCCD3; "
-                                          "border-radius: %1px; padding: %2px; }")
-                               .arg(px(12))
+        box->setStyleSheet(u"QLabel { color: #B42318; background: #FFF1F2; border: 1px solid #FFCCD3; "
+                           u"border-radius: %1px; padding: %2px; }"_s.arg(px(12))
                                .arg(px(10)));
         column->addWidget(box);
     }
     const bool dayPicked = c.selectedDay.get().has_value();
     if (!loading && !shown.isEmpty()) {
-        QLabel *heading
-            = text((dayPicked ? l10n.pick(QStringLiteral("مطابقة الفلتر (%1)"), QStringLiteral("هاوشێوەی فلتەر (%1)"))
-                              : l10n.pick(QStringLiteral("السجل (%1)"), QStringLiteral("تۆمار (%1)")))
-                       .arg(shown.size()),
-                15, QFont::Bold, AppColors::appBarTitle(), top);
-        heading->setObjectName(QStringLiteral("leaveLogHeading"));
+        QLabel *heading = text((dayPicked ? l10n.pick(u"مطابقة الفلتر (%1)"_s, u"هاوشێوەی فلتەر (%1)"_s)
+                                          : l10n.pick(u"السجل (%1)"_s, u"تۆمار (%1)"_s))
+                                   .arg(shown.size()),
+            15, QFont::Bold, AppColors::appBarTitle(), top);
+        heading->setObjectName(u"leaveLogHeading"_s);
         column->addWidget(heading);
     }
     page->addWidget(top);
@@ -414,33 +397,30 @@ void LeaveLogPage::build(QWidget *content)
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         auto *body = new QWidget;
-        body->setObjectName(QStringLiteral("leaveLogEmptyBody"));
-        body->setStyleSheet(
-            QStringLiteral("#leaveLogEmptyBody { background: %1; }").arg(AppColors::pageBackground().name()));
+        body->setObjectName(u"leaveLogEmptyBody"_s);
+        body->setStyleSheet(u"#leaveLogEmptyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(24), px(16), px(24));
         inner->setSpacing(px(10));
         if (loading) {
             auto *ring = new platform::ProgressRing(body);
-            ring->setObjectName(QStringLiteral("leaveLogSpinner"));
+            ring->setObjectName(u"leaveLogSpinner"_s);
             ring->setColor(AppColors::primary());
             ring->setFixedSize(px(32), px(32));
             inner->addWidget(ring, 0, Qt::AlignHCenter);
         } else if (!error) {
             auto *icon = new QLabel(body);
-            icon->setPixmap(assetIcon(QStringLiteral("inbox"), QColor(0xCB, 0xD5, 0xE1), px(56), devicePixelRatioF()));
+            icon->setPixmap(assetIcon(u"inbox"_s, QColor(0xCB, 0xD5, 0xE1), px(56), devicePixelRatioF()));
             icon->setAlignment(Qt::AlignCenter);
             inner->addWidget(icon);
-            const QString message = dayPicked
-                ? l10n.pick(QStringLiteral("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."),
-                    QStringLiteral("هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"))
-                : !c.selectedEmployee.get()
-                ? l10n.pick(QStringLiteral("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."),
-                    QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"))
-                : l10n.pick(QStringLiteral("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."),
-                    QStringLiteral("هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"));
+            const QString message = dayPicked ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
+                                        u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
+                : !c.selectedEmployee.get() ? l10n.pick(u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s,
+                      u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
+                                            : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,
+                                                u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s);
             QLabel *shownMessage = text(message, 14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
-            shownMessage->setObjectName(QStringLiteral("leaveLogEmpty"));
+            shownMessage->setObjectName(u"leaveLogEmpty"_s);
             shownMessage->setAlignment(Qt::AlignCenter);
             inner->addWidget(shownMessage);
         }
@@ -449,7 +429,7 @@ void LeaveLogPage::build(QWidget *content)
         scroller = scroll;
     }
     auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
-    pull->setObjectName(QStringLiteral("leaveLogPull"));
+    pull->setObjectName(u"leaveLogPull"_s);
     pull->setColor(AppColors::primary());
     auto *listHolder = new QWidget(content);
     auto *listLayout = new QHBoxLayout(listHolder);

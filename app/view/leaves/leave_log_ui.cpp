@@ -2,18 +2,18 @@
 
 #include "l10n/app_localizations.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QString LeaveLogUi::kindLabel(const AppLocalizations &l10n, const std::optional<QString> &kind)
 {
     if (!kind || kind->isEmpty())
-        return l10n.pick(
-            QStringLiteral("يوم إجازة مسجّل في النظام"), QStringLiteral("ڕۆژی مۆڵەت تۆمار کراوە لە سیستەم"));
-    if (*kind == QStringLiteral("daily") || *kind == QStringLiteral("daily_paid")
-        || *kind == QStringLiteral("daily_unpaid"))
-        return l10n.pick(QStringLiteral("إجازة يومية"), QStringLiteral("مۆڵەتی ڕۆژانە"));
-    if (*kind == QStringLiteral("timed"))
-        return l10n.pick(QStringLiteral("إجازة زمنية"), QStringLiteral("مۆڵەتی کاتی"));
+        return l10n.pick(u"يوم إجازة مسجّل في النظام"_s, u"ڕۆژی مۆڵەت تۆمار کراوە لە سیستەم"_s);
+    if (*kind == u"daily"_s || *kind == u"daily_paid"_s || *kind == u"daily_unpaid"_s)
+        return l10n.pick(u"إجازة يومية"_s, u"مۆڵەتی ڕۆژانە"_s);
+    if (*kind == u"timed"_s)
+        return l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s);
     return *kind;
 }
 
@@ -30,24 +30,24 @@ QString LeaveLogUi::dateLine(const AppLocalizations &l10n, const EmployeeLeavePe
 QString LeaveLogUi::statusLabel(const AppLocalizations &l10n, const LeaveLogEntry &entry)
 {
     if (entry.isRejected())
-        return l10n.pick(QStringLiteral("مرفوض"), QStringLiteral("ڕەتکراوە"));
+        return l10n.pick(u"مرفوض"_s, u"ڕەتکراوە"_s);
     if (entry.isCancelled())
-        return l10n.pick(QStringLiteral("ملغاة"), QStringLiteral("هەڵوەشاوە"));
-    return l10n.pick(QStringLiteral("مقبول"), QStringLiteral("پەسەندکراو"));
+        return l10n.pick(u"ملغاة"_s, u"هەڵوەشاوە"_s);
+    return l10n.pick(u"مقبول"_s, u"پەسەندکراو"_s);
 }
 
 QString LeaveLogUi::_dateLine(const AppLocalizations &l10n, const std::optional<QString> &kind,
     const QString &startDate, const QString &endDate, const std::optional<QString> &startTime,
     const std::optional<QString> &endTime)
 {
-    if (kind == QStringLiteral("timed")) {
+    if (kind == u"timed"_s) {
         if (!startTime || startTime->isEmpty())
             return startDate;
-        return startDate + QStringLiteral(" · ") + *startTime + QStringLiteral(" – ") + endTime.value_or(QString());
+        return startDate + u" · "_s + *startTime + u" – "_s + endTime.value_or(QString());
     }
     if (startDate == endDate)
         return startDate;
-    return l10n.pick(QStringLiteral("إجازة من %1 إلى %2"), QStringLiteral("مۆڵەت لە %1 بۆ %2")).arg(startDate, endDate);
+    return l10n.pick(u"إجازة من %1 إلى %2"_s, u"مۆڵەت لە %1 بۆ %2"_s).arg(startDate, endDate);
 }
 
 } // namespace corvantile

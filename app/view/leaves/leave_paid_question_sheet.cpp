@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -24,19 +26,16 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
     : QWidget(parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leavePaidQuestion"));
+    QVBoxLayout *column = leave_sheet::card(this, u"leavePaidQuestion"_s);
     QWidget *card = column->parentWidget();
-    column->addWidget(
-        leave_sheet::label(l10n.pick(QStringLiteral("موافقة على الإجازة"), QStringLiteral("پەسەندکردنی داواکاری")), 17,
-            QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(l10n.pick(u"موافقة على الإجازة"_s, u"پەسەندکردنی داواکاری"_s), 17,
+        QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
     column->addWidget(leave_sheet::label(
-        l10n.pick(
-            QStringLiteral("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: "
-                           "(أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
-            QStringLiteral(
-                "دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 "
-                "لێدەبرێت (مانگ وەک ٣٠ ڕۆژ).")),
+        l10n.pick(u"حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: "
+                  u"(أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."_s,
+            u"دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 "
+            u"لێدەبرێت (مانگ وەک ٣٠ ڕۆژ)."_s),
         13, QFont::Normal, AppColors::bodyText(), card));
     const auto choice = [&](const QString &name, const QString &text, bool value) {
         auto *row = new TapTile(card);
@@ -47,7 +46,7 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->setSpacing(px(10));
         auto *radio = new QLabel(row);
-        radio->setObjectName(QStringLiteral("radio"));
+        radio->setObjectName(u"radio"_s);
         radio->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(radio);
         line->addWidget(leave_sheet::label(text, 14, QFont::DemiBold, AppColors::appBarTitle(), row), 1);
@@ -55,16 +54,13 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
         column->addWidget(row);
         return row;
     };
-    _paidRow = choice(
-        QStringLiteral("leavePaidChoice"), l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), true);
-    _unpaidRow = choice(
-        QStringLiteral("leaveUnpaidChoice"), l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە")), false);
+    _paidRow = choice(u"leavePaidChoice"_s, l10n.pick(u"براتب"_s, u"بە مووچە"_s), true);
+    _unpaidRow = choice(u"leaveUnpaidChoice"_s, l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s), false);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = leave_sheet::button(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
-        QStringLiteral("leavePaidCancel"), QColor(), card);
-    _approve = leave_sheet::button(l10n.pick(QStringLiteral("موافقة"), QStringLiteral("پەسەندکردن")),
-        QStringLiteral("leavePaidApprove"), AppColors::primary(), card);
+    _cancel = leave_sheet::button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"leavePaidCancel"_s, QColor(), card);
+    _approve = leave_sheet::button(
+        l10n.pick(u"موافقة"_s, u"پەسەندکردن"_s), u"leavePaidApprove"_s, AppColors::primary(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_approve, 1);
     column->addLayout(buttons);
@@ -87,13 +83,13 @@ void LeavePaidQuestionSheet::_paintChoices()
         const bool selected = (row == _paidRow) == _paid;
         row->setProperty("selected", selected);
         row->setStyleSheet(
-            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
                 .arg(row->objectName(),
                     selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
                     selected ? AppColors::primary().name() : AppColors::border().name())
                 .arg(px(12)));
-        row->findChild<QLabel *>(QStringLiteral("radio"))
-            ->setPixmap(assetIcon(selected ? QStringLiteral("check_circle_filled") : QStringLiteral("circle"),
+        row->findChild<QLabel *>(u"radio"_s)
+            ->setPixmap(assetIcon(selected ? u"check_circle_filled"_s : u"circle"_s,
                 selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));
     }
 }

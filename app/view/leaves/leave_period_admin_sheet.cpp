@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -35,12 +37,12 @@ const QColor kDanger(0xDC, 0x26, 0x26);
 
 QString cancelLeaveLabel(const AppLocalizations &l10n)
 {
-    return l10n.pick(QStringLiteral("إلغاء الإجازة"), QStringLiteral("هەڵوەشاندنەوەی مۆڵەت"));
+    return l10n.pick(u"إلغاء الإجازة"_s, u"هەڵوەشاندنەوەی مۆڵەت"_s);
 }
 
 QString cancelLabel(const AppLocalizations &l10n)
 {
-    return l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە"));
+    return l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
 }
 
 QWidget *handle(QWidget *parent)
@@ -48,7 +50,7 @@ QWidget *handle(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setFixedSize(px(44), px(5));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    bar->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
     return bar;
 }
 
@@ -67,10 +69,9 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: %2px; }")
-            .arg(AppColors::secondaryText().name())
-            .arg(px(6)));
+    button->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; padding: %2px; }"_s
+                              .arg(AppColors::secondaryText().name())
+                              .arg(px(6)));
     return button;
 }
 
@@ -79,18 +80,16 @@ QCoro::Task<bool> confirmCancel(platform::Navigator &navigator, QString employee
 {
     const AppLocalizations &l10n = viewL10n();
     auto *dialog = new QWidget;
-    QVBoxLayout *column = leave_sheet::card(dialog, QStringLiteral("leaveCancelConfirm"));
+    QVBoxLayout *column = leave_sheet::card(dialog, u"leaveCancelConfirm"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(leave_sheet::label(cancelLeaveLabel(l10n), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
-    column->addWidget(
-        leave_sheet::label(l10n.pick(QStringLiteral("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."),
-                                   QStringLiteral("دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."))
-                               .arg(employeeName),
-            14, QFont::Normal, AppColors::secondaryText(), card));
+    column->addWidget(leave_sheet::label(l10n.pick(u"هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."_s,
+                                                 u"دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."_s)
+                                             .arg(employeeName),
+        14, QFont::Normal, AppColors::secondaryText(), card));
     auto *buttons = new QHBoxLayout;
-    QPushButton *no = textButton(cancelLabel(l10n), QStringLiteral("leaveCancelConfirmNo"), card);
-    QPushButton *yes
-        = leave_sheet::button(cancelLeaveLabel(l10n), QStringLiteral("leaveCancelConfirmYes"), kDanger, card);
+    QPushButton *no = textButton(cancelLabel(l10n), u"leaveCancelConfirmNo"_s, card);
+    QPushButton *yes = leave_sheet::button(cancelLeaveLabel(l10n), u"leaveCancelConfirmYes"_s, kDanger, card);
     buttons->addWidget(no);
     buttons->addStretch(1);
     buttons->addWidget(yes);
@@ -126,37 +125,36 @@ LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row
     : QWidget(parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leavePeriodActions"));
+    QVBoxLayout *column = leave_sheet::card(this, u"leavePeriodActions"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت")),
-        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(
+        l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(row.employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    QLabel *period = leave_sheet::label(
-        LeaveLogUi::kindLabel(l10n, row.leaveKind) + QStringLiteral(" · ") + LeaveLogUi::dateLine(l10n, row), 13,
-        QFont::Normal, AppColors::secondaryText(), card);
-    period->setObjectName(QStringLiteral("leavePeriodActionsLine"));
+    QLabel *period
+        = leave_sheet::label(LeaveLogUi::kindLabel(l10n, row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(l10n, row),
+            13, QFont::Normal, AppColors::secondaryText(), card);
+    period->setObjectName(u"leavePeriodActionsLine"_s);
     column->addWidget(period);
     if (const std::optional<QString> paid = LeaveDetailSheet::paidLabel(l10n, row.isPaid)) {
         QLabel *paidLine = leave_sheet::label(*paid, 13, QFont::DemiBold, AppColors::secondaryText(), card);
-        paidLine->setObjectName(QStringLiteral("leavePeriodActionsPaid"));
+        paidLine->setObjectName(u"leavePeriodActionsPaid"_s);
         column->addWidget(paidLine);
     }
-    QPushButton *details = iconButton(l10n.pick(QStringLiteral("تفاصيل الإجازة"), QStringLiteral("وردەکاری مۆڵەت")),
-        QStringLiteral("leavePeriodDetails"), QStringLiteral("info"), QColor(), card);
+    QPushButton *details = iconButton(
+        l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
     column->addWidget(details);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(10));
-    QPushButton *edit = iconButton(l10n.pick(QStringLiteral("تعديل"), QStringLiteral("دەستکاری")),
-        QStringLiteral("leavePeriodEdit"), QStringLiteral("edit"), QColor(), card);
-    QPushButton *cancel = iconButton(
-        cancelLeaveLabel(l10n), QStringLiteral("leavePeriodCancel"), QStringLiteral("close"), kDanger, card);
+    QPushButton *edit
+        = iconButton(l10n.pick(u"تعديل"_s, u"دەستکاری"_s), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
+    QPushButton *cancel = iconButton(cancelLeaveLabel(l10n), u"leavePeriodCancel"_s, u"close"_s, kDanger, card);
     pair->addWidget(edit, 1);
     pair->addWidget(cancel, 1);
     column->addLayout(pair);
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    QPushButton *close = textButton(cancelLabel(l10n), QStringLiteral("leavePeriodClose"), card);
+    QPushButton *close = textButton(cancelLabel(l10n), u"leavePeriodClose"_s, card);
     closeRow->addWidget(close);
     column->addLayout(closeRow);
     connect(details, &QPushButton::clicked, this, [this] { Q_EMIT chosen(Action::details); });
@@ -171,7 +169,7 @@ LeavePeriodEditSheet::LeavePeriodEditSheet(EmployeeLeavePeriodRow row, QWidget *
     : platform::View(parent)
     , _controller(new LeavePeriodEditController(std::move(row), this))
 {
-    setObjectName(QStringLiteral("leavePeriodEditSheet"));
+    setObjectName(u"leavePeriodEditSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(_controller, &LeavePeriodEditController::saved, this, [this] { Q_EMIT closeRequested(true); });
@@ -186,18 +184,18 @@ QWidget *LeavePeriodEditSheet::_tapRow(
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: #F8FAFC; border-radius: %2px; }").arg(name).arg(px(12)));
+    row->setStyleSheet(u"#%1 { background: #F8FAFC; border-radius: %2px; }"_s.arg(name).arg(px(12)));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(8), px(12), px(8));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
     texts->addWidget(leave_sheet::label(label, 12, QFont::Normal, QColor(0x64, 0x74, 0x8B), row));
     QLabel *shown = leave_sheet::label(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
-    shown->setObjectName(name + QStringLiteral("Value"));
+    shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);
     line->addLayout(texts, 1);
     auto *chevron = new QLabel(row);
-    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(18), devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::bodyText(), px(18), devicePixelRatioF()));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(chevron);
     connect(row, &TapTile::tapped, this, std::move(tap));
@@ -208,11 +206,11 @@ void LeavePeriodEditSheet::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     LeavePeriodEditController &c = *_controller;
-    QVBoxLayout *column = leave_sheet::card(content, QStringLiteral("leavePeriodEdit"));
+    QVBoxLayout *column = leave_sheet::card(content, u"leavePeriodEdit"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("تعديل الإجازة"), QStringLiteral("دەستکاری مۆڵەت")),
-        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(
+        l10n.pick(u"تعديل الإجازة"_s, u"دەستکاری مۆڵەت"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(c.row().employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QPointer<LeavePeriodEditController> controller(_controller);
     const auto run = [controller](auto step) {
@@ -221,57 +219,52 @@ void LeavePeriodEditSheet::build(QWidget *content)
                 platform::detach(controller, step(*controller));
         };
     };
-    column->addWidget(_tapRow(QStringLiteral("leaveEditStart"),
-        c.isTimed() ? l10n.pick(QStringLiteral("تاريخ الإجازة"), QStringLiteral("بەرواری مۆڵەت"))
-                    : l10n.pick(QStringLiteral("من تاريخ"), QStringLiteral("لە بەرواری")),
+    column->addWidget(_tapRow(u"leaveEditStart"_s,
+        c.isTimed() ? l10n.pick(u"تاريخ الإجازة"_s, u"بەرواری مۆڵەت"_s) : l10n.pick(u"من تاريخ"_s, u"لە بەرواری"_s),
         c.startDay.get().toString(Qt::ISODate), card,
         run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
     if (c.isDaily())
-        column->addWidget(_tapRow(QStringLiteral("leaveEditEnd"),
-            l10n.pick(QStringLiteral("إلى تاريخ"), QStringLiteral("تا بەرواری")), c.endDay.get().toString(Qt::ISODate),
-            card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
+        column->addWidget(
+            _tapRow(u"leaveEditEnd"_s, l10n.pick(u"إلى تاريخ"_s, u"تا بەرواری"_s), c.endDay.get().toString(Qt::ISODate),
+                card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
     if (c.isTimed()) {
-        column->addWidget(_tapRow(QStringLiteral("leaveEditStartTime"),
-            l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
+        column->addWidget(_tapRow(u"leaveEditStartTime"_s, l10n.pick(u"وقت البداية"_s, u"کاتی دەستپێک"_s),
             hhmmFromTimeOfDay(c.startTime.get()), card,
             run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
-        column->addWidget(_tapRow(QStringLiteral("leaveEditEndTime"),
-            l10n.pick(QStringLiteral("وقت النهاية"), QStringLiteral("کاتی کۆتایی")), hhmmFromTimeOfDay(c.endTime.get()),
-            card, run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
+        column->addWidget(_tapRow(u"leaveEditEndTime"_s, l10n.pick(u"وقت النهاية"_s, u"کاتی کۆتایی"_s),
+            hhmmFromTimeOfDay(c.endTime.get()), card,
+            run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
     }
     auto *paidRow = new QHBoxLayout;
-    paidRow->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), 14,
-                           QFont::DemiBold, AppColors::appBarTitle(), card),
+    paidRow->addWidget(
+        leave_sheet::label(l10n.pick(u"براتب"_s, u"بە مووچە"_s), 14, QFont::DemiBold, AppColors::appBarTitle(), card),
         1);
     auto *paid = new QCheckBox(card);
-    paid->setObjectName(QStringLiteral("leaveEditPaid"));
+    paid->setObjectName(u"leaveEditPaid"_s);
     paid->setChecked(c.paid.get());
     paid->setCursor(Qt::PointingHandCursor);
-    paid->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
-                       "{ background: %2; border-radius: %3px; }")
-            .arg(px(22))
-            .arg(AppColors::primary().name())
-            .arg(px(6)));
+    paid->setStyleSheet(u"QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
+                        u"{ background: %2; border-radius: %3px; }"_s.arg(px(22))
+                            .arg(AppColors::primary().name())
+                            .arg(px(6)));
     connect(paid, &QCheckBox::toggled, _controller, [controller](bool on) {
         if (controller)
             controller->paid.set(on);
     });
     paidRow->addWidget(paid);
     column->addLayout(paidRow);
-    const QString noteLabel = l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت"));
+    const QString noteLabel = l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s);
     column->addWidget(leave_sheet::label(noteLabel, 12, QFont::Normal, AppColors::secondaryText(), card));
     auto *note = new QPlainTextEdit(c.note, card);
-    note->setObjectName(QStringLiteral("leaveEditNote"));
+    note->setObjectName(u"leaveEditNote"_s);
     note->setPlaceholderText(noteLabel);
     note->setFont(appFontFor(noteLabel, platform::pxFont(14)));
     note->setLayoutDirection(Qt::RightToLeft);
     const int line = note->fontMetrics().lineSpacing();
     note->setMinimumHeight(2 * line + px(20));
     note->setMaximumHeight(4 * line + px(20));
-    note->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: %2px; "
-                                       "padding: %3px; color: %4; }")
-                            .arg(AppColors::border().name())
+    note->setStyleSheet(u"QPlainTextEdit { background: white; border: 1px solid %1; border-radius: %2px; "
+                        u"padding: %3px; color: %4; }"_s.arg(AppColors::border().name())
                             .arg(px(12))
                             .arg(px(6))
                             .arg(AppColors::titleText().name()));
@@ -281,16 +274,16 @@ void LeavePeriodEditSheet::build(QWidget *content)
     });
     column->addWidget(note);
     const bool busy = c.saving.get();
-    const QString saveLabel = l10n.pick(QStringLiteral("حفظ التعديل"), QStringLiteral("پاشەکەوتکردنی دەستکاری"));
-    QPushButton *save = leave_sheet::button(
-        busy ? QString() : saveLabel, QStringLiteral("leaveEditSave"), AppColors::primary(), card);
+    const QString saveLabel = l10n.pick(u"حفظ التعديل"_s, u"پاشەکەوتکردنی دەستکاری"_s);
+    QPushButton *save
+        = leave_sheet::button(busy ? QString() : saveLabel, u"leaveEditSave"_s, AppColors::primary(), card);
     save->setEnabled(!busy);
     save->setFont(appFontFor(saveLabel, platform::pxFont(15), QFont::Bold));
     if (busy)
         platform::ProgressRing::centreIn(save, Qt::white, 20);
     connect(save, &QPushButton::clicked, _controller, run([](LeavePeriodEditController &edit) { return edit.save(); }));
     column->addWidget(save);
-    QPushButton *close = textButton(cancelLabel(l10n), QStringLiteral("leaveEditCancel"), card);
+    QPushButton *close = textButton(cancelLabel(l10n), u"leaveEditCancel"_s, card);
     connect(close, &QPushButton::clicked, this, [this] { Q_EMIT closeRequested(false); });
     column->addWidget(close, 0, Qt::AlignHCenter);
 }

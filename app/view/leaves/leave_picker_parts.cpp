@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::leave_picker {
 
 using platform::px;
@@ -24,9 +26,8 @@ void stylePanel(QWidget *sheet, const QString &objectName, double heightShare)
     sheet->setObjectName(objectName);
     sheet->setLayoutDirection(Qt::RightToLeft);
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#%1 { background: white; border-top-left-radius: %2px; "
-                                        "border-top-right-radius: %2px; }")
-                             .arg(objectName)
+    sheet->setStyleSheet(u"#%1 { background: white; border-top-left-radius: %2px; "
+                         u"border-top-right-radius: %2px; }"_s.arg(objectName)
                              .arg(px(20)));
     if (const platform::Navigator *navigator = platform::Navigator::current(); navigator && navigator->view())
         sheet->setFixedHeight(qRound(navigator->view()->height() * heightShare));
@@ -35,24 +36,23 @@ void stylePanel(QWidget *sheet, const QString &objectName, double heightShare)
 QWidget *dragHandle(QWidget *parent)
 {
     auto *handle = new QWidget(parent);
-    handle->setObjectName(QStringLiteral("leavePickerHandle"));
+    handle->setObjectName(u"leavePickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(QStringLiteral("background: #CBD5E1; border-radius: %1px;").arg(px(3)));
+    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
     return handle;
 }
 
 QLineEdit *searchField(QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("leavePickerSearch"));
+    field->setObjectName(u"leavePickerSearch"_s);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::RightToLeft);
-    field->addAction(QIcon(QStringLiteral(":/assets/icons/search.svg")), QLineEdit::LeadingPosition);
+    field->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     field->setMinimumHeight(px(44));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %3; border: 1px solid %4; border-radius: %1px; "
-                                        "padding: 0 %2px; color: %5; } QLineEdit:disabled { color: %6; }")
-                             .arg(px(12))
+    field->setStyleSheet(u"QLineEdit { background: %3; border: 1px solid %4; border-radius: %1px; "
+                         u"padding: 0 %2px; color: %5; } QLineEdit:disabled { color: %6; }"_s.arg(px(12))
                              .arg(px(8))
                              .arg(AppColors::pageBackground().name(), AppColors::border().name(),
                                  AppColors::titleText().name(), AppColors::mutedText().name()));
@@ -77,7 +77,7 @@ QListView *cardList(const QString &objectName, LeaveDirectoryDelegate *delegate,
     list->setMouseTracking(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setStyleSheet(QStringLiteral("QListView { background: white; border: none; }"));
+    list->setStyleSheet(u"QListView { background: white; border: none; }"_s);
     list->setItemDelegate(delegate);
     delegate->setParent(list);
     QObject::connect(delegate, &LeaveDirectoryDelegate::imageReady, list->viewport(), qOverload<>(&QWidget::update));
@@ -87,28 +87,27 @@ QListView *cardList(const QString &objectName, LeaveDirectoryDelegate *delegate,
 StatusBox::StatusBox(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("leavePickerStatus"));
+    setObjectName(u"leavePickerStatus"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, px(24), 0, px(24));
     column->setSpacing(px(10));
     auto *ring = new platform::ProgressRing(this);
-    ring->setObjectName(QStringLiteral("leavePickerRing"));
+    ring->setObjectName(u"leavePickerRing"_s);
     ring->setColor(AppColors::primary());
     ring->setFixedSize(px(26), px(26));
     _ring = ring;
     column->addWidget(ring, 0, Qt::AlignHCenter);
     _label = new QLabel(this);
-    _label->setObjectName(QStringLiteral("leavePickerStatusText"));
+    _label->setObjectName(u"leavePickerStatusText"_s);
     _label->setAlignment(Qt::AlignCenter);
     _label->setWordWrap(true);
     column->addWidget(_label);
     _retry = new QPushButton(this);
-    _retry->setObjectName(QStringLiteral("leavePickerRetry"));
+    _retry->setObjectName(u"leavePickerRetry"_s);
     _retry->setCursor(Qt::PointingHandCursor);
     _retry->setMinimumHeight(px(40));
-    _retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                         "border-radius: %2px; padding: 0 %3px; }")
-                              .arg(AppColors::primary().name())
+    _retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; "
+                          u"border-radius: %2px; padding: 0 %3px; }"_s.arg(AppColors::primary().name())
                               .arg(px(10))
                               .arg(px(18)));
     column->addWidget(_retry, 0, Qt::AlignHCenter);
@@ -124,7 +123,7 @@ void StatusBox::showLoading(const QString &text)
     _retry->hide();
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
 }
 
 void StatusBox::showError(const QString &text, const QString &retryLabel)
@@ -135,7 +134,7 @@ void StatusBox::showError(const QString &text, const QString &retryLabel)
     _retry->setFont(appFontFor(retryLabel, platform::pxFont(14), QFont::Bold));
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::error().name()));
+    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::error().name()));
 }
 
 void StatusBox::showMessage(const QString &text)
@@ -144,7 +143,7 @@ void StatusBox::showMessage(const QString &text)
     _retry->hide();
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
 }
 
 } // namespace corvantile::leave_picker

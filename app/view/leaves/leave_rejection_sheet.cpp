@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -25,39 +27,37 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     : QWidget(parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    QVBoxLayout *column = leave_sheet::card(this, QStringLiteral("leaveRejection"));
+    QVBoxLayout *column = leave_sheet::card(this, u"leaveRejection"_s);
     QWidget *card = column->parentWidget();
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(QStringLiteral("background: #E2E8F0; border-radius: %1px;").arg(px(3)));
+    handle->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(l10n.pick(QStringLiteral("رفض الطلب"), QStringLiteral("ڕەتکردنەوەی داواکاری")),
-        17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(
+        l10n.pick(u"رفض الطلب"_s, u"ڕەتکردنەوەی داواکاری"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    const QString hint
-        = l10n.pick(QStringLiteral("سبب الرفض (اختياري)"), QStringLiteral("هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"));
+    const QString hint = l10n.pick(u"سبب الرفض (اختياري)"_s, u"هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"_s);
     _reason = new QPlainTextEdit(card);
-    _reason->setObjectName(QStringLiteral("leaveRejectionReason"));
+    _reason->setObjectName(u"leaveRejectionReason"_s);
     _reason->setPlaceholderText(hint);
     _reason->setFont(appFontFor(hint, platform::pxFont(14)));
     _reason->setLayoutDirection(Qt::RightToLeft);
     const int line = _reason->fontMetrics().lineSpacing();
     _reason->setMinimumHeight(2 * line + px(20));
     _reason->setMaximumHeight(4 * line + px(20));
-    _reason->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
-                                          "padding: %4px; color: %5; }")
-                               .arg(AppColors::pageBackground().name(), AppColors::border().name())
-                               .arg(px(12))
-                               .arg(px(6))
-                               .arg(AppColors::titleText().name()));
+    _reason->setStyleSheet(
+        u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
+        u"padding: %4px; color: %5; }"_s.arg(AppColors::pageBackground().name(), AppColors::border().name())
+            .arg(px(12))
+            .arg(px(6))
+            .arg(AppColors::titleText().name()));
     column->addWidget(_reason);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = leave_sheet::button(l10n.pick(QStringLiteral("إلغاء"), QStringLiteral("هەڵوەشاندنەوە")),
-        QStringLiteral("leaveRejectionCancel"), QColor(), card);
-    _reject = leave_sheet::button(l10n.pick(QStringLiteral("رفض"), QStringLiteral("ڕەتکردنەوە")),
-        QStringLiteral("leaveRejectionConfirm"), QColor(0xDC, 0x26, 0x26), card);
+    _cancel = leave_sheet::button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"leaveRejectionCancel"_s, QColor(), card);
+    _reject = leave_sheet::button(
+        l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s), u"leaveRejectionConfirm"_s, QColor(0xDC, 0x26, 0x26), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_reject, 1);
     column->addLayout(buttons);

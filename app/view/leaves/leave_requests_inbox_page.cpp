@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -38,7 +40,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -48,31 +50,30 @@ QLabel *icon(const QString &name, const QColor &color, int side, QWidget *parent
     auto *label = new QLabel(parent);
     label->setPixmap(assetIcon(name, color, px(side), parent->devicePixelRatioF()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setStyleSheet(u"background: transparent;"_s);
     return label;
 }
 
 QLabel *chip(const QString &value, const QColor &colour, const QColor &fill, QWidget *parent)
 {
     auto *label = new QLabel(value, parent);
-    label->setObjectName(QStringLiteral("leaveRequestChip"));
+    label->setObjectName(u"leaveRequestChip"_s);
     label->setFont(appFontFor(value, platform::pxFont(11), QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: %3px; padding: %4px %5px;")
-                             .arg(colour.name(), fill.name())
-                             .arg(px(9))
-                             .arg(px(2))
-                             .arg(px(8)));
+    label->setStyleSheet(
+        u"color: %1; background: %2; border-radius: %3px; padding: %4px %5px;"_s.arg(colour.name(), fill.name())
+            .arg(px(9))
+            .arg(px(2))
+            .arg(px(8)));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
 QString buttonStyle(const QString &background, const QString &colour, const QString &border)
 {
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; } "
-                          "QPushButton:disabled { background: %5; color: %6; border-color: %7; }")
-        .arg(background, colour, border)
-        .arg(px(10))
-        .arg(AppColors::subtleBorder().name(), AppColors::mutedText().name(), AppColors::border().name());
+    return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; } "
+           u"QPushButton:disabled { background: %5; color: %6; border-color: %7; }"_s.arg(background, colour, border)
+               .arg(px(10))
+               .arg(AppColors::subtleBorder().name(), AppColors::mutedText().name(), AppColors::border().name());
 }
 
 } // namespace
@@ -81,7 +82,7 @@ LeaveRequestsInboxPage::LeaveRequestsInboxPage(QWidget *parent)
     : platform::View(parent)
     , _controller(new LeaveRequestsInboxController(this))
 {
-    setObjectName(QStringLiteral("leaveRequestsInboxPage"));
+    setObjectName(u"leaveRequestsInboxPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     _refresh = new platform::RefreshRunner(
         [controller = QPointer(_controller)]() -> QCoro::Task<> {
@@ -107,40 +108,38 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     const AppLocalizations &l10n = viewL10n();
     const LeaveRequestsInboxController &c = *_controller;
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("inboxHeader"));
+    box->setObjectName(u"inboxHeader"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#inboxHeader { background: white; border: 1px solid %1; border-radius: %2px; }")
+    box->setStyleSheet(u"#inboxHeader { background: white; border: 1px solid %1; border-radius: %2px; }"_s
                            .arg(AppColors::cardBorder().name())
                            .arg(px(16)));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(12));
     auto *tile = new QWidget(box);
-    tile->setObjectName(QStringLiteral("inboxHeaderTile"));
+    tile->setObjectName(u"inboxHeaderTile"_s);
     tile->setFixedSize(px(46), px(46));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("#inboxHeaderTile { background: #E0F2FE; border-radius: %1px; }").arg(px(12)));
+    tile->setStyleSheet(u"#inboxHeaderTile { background: #E0F2FE; border-radius: %1px; }"_s.arg(px(12)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(icon(QStringLiteral("pending_actions"), AppColors::primary(), 24, tile), 0, Qt::AlignCenter);
+    tileLayout->addWidget(icon(u"pending_actions"_s, AppColors::primary(), 24, tile), 0, Qt::AlignCenter);
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(text(l10n.pick(QStringLiteral("طلبات الموظفين — موافقة أو رفض"),
-                              QStringLiteral("داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە")),
-        16, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    texts->addWidget(
+        text(l10n.pick(u"طلبات الموظفين — موافقة أو رفض"_s, u"داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە"_s), 16,
+            QFont::ExtraBold, AppColors::appBarTitle(), box));
     const qsizetype count = c.requests.get().size();
     if (!c.loading.get() && !c.error.get() && count > 0) {
-        QLabel *line = text(QString::number(count)
-                + l10n.pick(
-                    QStringLiteral(" طلب بانتظار المراجعة"), QStringLiteral(" داواکاری لە چاوەڕوانی پێداچوونەوە")),
-            13, QFont::Bold, AppColors::primary(), box);
-        line->setObjectName(QStringLiteral("inboxCount"));
+        QLabel *line = text(
+            QString::number(count) + l10n.pick(u" طلب بانتظار المراجعة"_s, u" داواکاری لە چاوەڕوانی پێداچوونەوە"_s), 13,
+            QFont::Bold, AppColors::primary(), box);
+        line->setObjectName(u"inboxCount"_s);
         texts->addWidget(line);
     }
-    texts->addWidget(text(
-        l10n.pick(QStringLiteral("اسحب للأسفل لتحديث القائمة"), QStringLiteral("بکێشە خوارەوە بۆ نوێکردنەوەی لیست")),
-        12, QFont::Normal, AppColors::bodyText(), box));
+    texts->addWidget(text(l10n.pick(u"اسحب للأسفل لتحديث القائمة"_s, u"بکێشە خوارەوە بۆ نوێکردنەوەی لیست"_s), 12,
+        QFont::Normal, AppColors::bodyText(), box));
     row->addLayout(texts, 1);
     return box;
 }
@@ -153,25 +152,23 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     auto *box = new QWidget(holder);
-    box->setObjectName(QStringLiteral("inboxError"));
+    box->setObjectName(u"inboxError"_s);
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(
-        QStringLiteral("#inboxError { background: #FFF1F2; border: 1px solid #FFCCD3; border-radius: %1px; }")
-            .arg(px(12)));
+        u"#inboxError { background: #FFF1F2; border: 1px solid #FFCCD3; border-radius: %1px; }"_s.arg(px(12)));
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
     QLabel *label = text(message, 14, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), box);
-    label->setObjectName(QStringLiteral("inboxErrorText"));
+    label->setObjectName(u"inboxErrorText"_s);
     inner->addWidget(label);
     column->addWidget(box);
-    const QString retryText = l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە"));
+    const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
     auto *retry = new QPushButton(retryText, holder);
-    retry->setObjectName(QStringLiteral("inboxRetry"));
+    retry->setObjectName(u"inboxRetry"_s);
     retry->setCursor(Qt::PointingHandCursor);
     retry->setMinimumHeight(px(42));
     retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-    retry->setStyleSheet(
-        buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
+    retry->setStyleSheet(buttonStyle(AppColors::primary().name(), u"white"_s, AppColors::primary().name()));
     connect(retry, &QPushButton::clicked, _controller,
         [controller = _controller] { platform::detach(controller, controller->load()); });
     column->addWidget(retry);
@@ -182,15 +179,14 @@ QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
 {
     const AppLocalizations &l10n = viewL10n();
     auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("inboxEmpty"));
+    box->setObjectName(u"inboxEmpty"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, px(40), 0, px(40));
     column->setSpacing(px(10));
-    column->addWidget(icon(QStringLiteral("inbox"), AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
-    QLabel *label
-        = text(l10n.pick(QStringLiteral("لا توجد طلبات معلّقة."), QStringLiteral("هیچ داواکارییەکی چاوەڕوان نییە.")), 15,
-            QFont::DemiBold, AppColors::bodyText(), box);
-    label->setObjectName(QStringLiteral("inboxEmptyText"));
+    column->addWidget(icon(u"inbox"_s, AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
+    QLabel *label = text(l10n.pick(u"لا توجد طلبات معلّقة."_s, u"هیچ داواکارییەکی چاوەڕوان نییە."_s), 15,
+        QFont::DemiBold, AppColors::bodyText(), box);
+    label->setObjectName(u"inboxEmptyText"_s);
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
     return box;
@@ -200,19 +196,18 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
 {
     const AppLocalizations &l10n = viewL10n();
     auto *card = new QWidget(parent);
-    card->setObjectName(QStringLiteral("leaveRequestCard"));
+    card->setObjectName(u"leaveRequestCard"_s);
     card->setProperty("requestId", request.id);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#leaveRequestCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AppColors::cardBorder().name())
-            .arg(px(16)));
+    card->setStyleSheet(u"#leaveRequestCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AppColors::cardBorder().name())
+                            .arg(px(16)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
 
     auto *upper = new TapTile(card);
-    upper->setObjectName(QStringLiteral("leaveRequestDetails"));
+    upper->setObjectName(u"leaveRequestDetails"_s);
     upper->setCursor(Qt::PointingHandCursor);
     auto *upperColumn = new QVBoxLayout(upper);
     upperColumn->setContentsMargins(0, 0, 0, 0);
@@ -225,7 +220,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     auto *who = new QVBoxLayout;
     who->setSpacing(px(4));
     QLabel *name = text(request.employeeName, 15, QFont::Bold, AppColors::appBarTitle(), upper);
-    name->setObjectName(QStringLiteral("leaveRequestName"));
+    name->setObjectName(u"leaveRequestName"_s);
     who->addWidget(name);
     if (const QString job = request.jobTitle.value_or(QString()).trimmed(); !job.isEmpty())
         who->addWidget(text(job, 12, QFont::Normal, AppColors::bodyText(), upper));
@@ -235,48 +230,46 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         LeaveRequestsInboxController::statusLabel(l10n), QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), upper));
     QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(l10n, request.leaveKind), QColor(0x0E, 0xA5, 0xE9),
         QColor(0xE0, 0xF2, 0xFE), upper);
-    kind->setObjectName(QStringLiteral("leaveRequestKind"));
+    kind->setObjectName(u"leaveRequestKind"_s);
     chips->addWidget(kind);
     chips->addStretch(1);
     who->addLayout(chips);
     top->addLayout(who, 1);
     auto *when = new QVBoxLayout;
     when->setSpacing(px(4));
-    when->addWidget(icon(QStringLiteral("calendar"), AppColors::primary(), 18, upper), 0, Qt::AlignHCenter);
+    when->addWidget(icon(u"calendar"_s, AppColors::primary(), 18, upper), 0, Qt::AlignHCenter);
     QLabel *dates = text(leaveRequestDateLine(request), 13, QFont::Bold, AppColors::primary(), upper);
-    dates->setObjectName(QStringLiteral("leaveRequestDates"));
+    dates->setObjectName(u"leaveRequestDates"_s);
     dates->setWordWrap(false);
     when->addWidget(dates);
     top->addLayout(when);
     upperColumn->addLayout(top);
     if (const QString note = request.note.value_or(QString()).trimmed(); !note.isEmpty()) {
         auto *noteBox = new QWidget(upper);
-        noteBox->setObjectName(QStringLiteral("leaveRequestNote"));
+        noteBox->setObjectName(u"leaveRequestNote"_s);
         noteBox->setAttribute(Qt::WA_StyledBackground);
         noteBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-        noteBox->setStyleSheet(QStringLiteral("#leaveRequestNote { background: %1; border-radius: %2px; }")
-                                   .arg(AppColors::pageBackground().name())
-                                   .arg(px(10)));
+        noteBox->setStyleSheet(
+            u"#leaveRequestNote { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
+                .arg(px(10)));
         auto *noteRow = new QHBoxLayout(noteBox);
         noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
-        noteRow->addWidget(icon(QStringLiteral("note"), AppColors::bodyText(), 16, noteBox), 0, Qt::AlignTop);
+        noteRow->addWidget(icon(u"note"_s, AppColors::bodyText(), 16, noteBox), 0, Qt::AlignTop);
         noteRow->addWidget(text(note, 13, QFont::Normal, AppColors::secondaryText(), noteBox), 1);
         upperColumn->addWidget(noteBox);
     }
     if (!request.attachmentUrl.value_or(QString()).trimmed().isEmpty()) {
         auto *mark = new QHBoxLayout;
         mark->setSpacing(px(6));
-        mark->addWidget(icon(QStringLiteral("attach"), AppColors::primary(), 16, upper));
-        QLabel *attached = text(l10n.pick(QStringLiteral("المرفق"), QStringLiteral("پێوەكراو")), 13, QFont::Bold,
-            AppColors::primary(), upper);
-        attached->setObjectName(QStringLiteral("leaveRequestAttachment"));
+        mark->addWidget(icon(u"attach"_s, AppColors::primary(), 16, upper));
+        QLabel *attached = text(l10n.pick(u"المرفق"_s, u"پێوەكراو"_s), 13, QFont::Bold, AppColors::primary(), upper);
+        attached->setObjectName(u"leaveRequestAttachment"_s);
         mark->addWidget(attached);
         mark->addStretch(1);
         upperColumn->addLayout(mark);
     }
-    upperColumn->addWidget(
-        text(l10n.pick(QStringLiteral("اضغط لعرض التفاصيل"), QStringLiteral("بۆ وردەکاری دەست لێبدە")), 11,
-            QFont::Normal, AppColors::mutedText(), upper));
+    upperColumn->addWidget(text(l10n.pick(u"اضغط لعرض التفاصيل"_s, u"بۆ وردەکاری دەست لێبدە"_s), 11, QFont::Normal,
+        AppColors::mutedText(), upper));
     column->addWidget(upper);
     connect(upper, &TapTile::tapped, _controller,
         [controller = _controller, request] { platform::detach(controller, controller->showDetail(request)); });
@@ -284,30 +277,28 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     auto *divider = new QWidget(card);
     divider->setFixedHeight(1);
     divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::sectionDivider().name()));
+    divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
     column->addWidget(divider);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(px(10));
-    const QString rejectText = l10n.pick(QStringLiteral("رفض"), QStringLiteral("ڕەتکردنەوە"));
+    const QString rejectText = l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s);
     auto *reject = new QPushButton(rejectText, card);
-    reject->setObjectName(QStringLiteral("leaveRequestReject"));
+    reject->setObjectName(u"leaveRequestReject"_s);
     reject->setEnabled(!busy);
     reject->setCursor(Qt::PointingHandCursor);
     reject->setMinimumHeight(px(40));
     reject->setFont(appFontFor(rejectText, platform::pxFont(14), QFont::Bold));
-    reject->setStyleSheet(buttonStyle(QStringLiteral("white"), QStringLiteral("#DC2626"), QStringLiteral("#FECACA")));
-    const QString approveText = l10n.pick(QStringLiteral("موافقة"), QStringLiteral("پەسەندکردن"));
+    reject->setStyleSheet(buttonStyle(u"white"_s, u"#DC2626"_s, u"#FECACA"_s));
+    const QString approveText = l10n.pick(u"موافقة"_s, u"پەسەندکردن"_s);
     auto *approve = new QPushButton(busy ? QString() : approveText, card);
-    approve->setObjectName(QStringLiteral("leaveRequestApprove"));
+    approve->setObjectName(u"leaveRequestApprove"_s);
     approve->setEnabled(!busy);
     approve->setCursor(Qt::PointingHandCursor);
     approve->setMinimumHeight(px(40));
     approve->setFont(appFontFor(approveText, platform::pxFont(14), QFont::Bold));
-    approve->setStyleSheet(
-        buttonStyle(AppColors::primary().name(), QStringLiteral("white"), AppColors::primary().name()));
+    approve->setStyleSheet(buttonStyle(AppColors::primary().name(), u"white"_s, AppColors::primary().name()));
     if (busy)
-        platform::ProgressRing::centreIn(approve, Qt::white, 18)
-            ->setObjectName(QStringLiteral("leaveRequestApproveRing"));
+        platform::ProgressRing::centreIn(approve, Qt::white, 18)->setObjectName(u"leaveRequestApproveRing"_s);
     actions->addWidget(reject, 1);
     actions->addWidget(approve, 1);
     column->addLayout(actions);
@@ -324,23 +315,22 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     const LeaveRequestsInboxController &c = *_controller;
     if (_scroll)
         _scrollValue = _scroll->verticalScrollBar()->value();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(
-        l10n.pick(QStringLiteral("طلبات الإجازات"), QStringLiteral("داواکارییەکانی مۆڵەت")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s), bar, content));
 
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("inboxScroll"));
+    scroll->setObjectName(u"inboxScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("inboxBody"));
-    body->setStyleSheet(QStringLiteral("#inboxBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"inboxBody"_s);
+    body->setStyleSheet(u"#inboxBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(16), px(14), px(16), px(24));
     auto *holder = new QWidget(body);
@@ -357,13 +347,13 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     const QSet<QString> &busy = c.busy.get();
     if (loading) {
         auto *progress = new QProgressBar(holder);
-        progress->setObjectName(QStringLiteral("inboxProgress"));
+        progress->setObjectName(u"inboxProgress"_s);
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
         progress->setStyleSheet(
-            QStringLiteral("QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }")
-                .arg(AppColors::primaryLight().name(), AppColors::primary().name()));
+            u"QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }"_s.arg(
+                AppColors::primaryLight().name(), AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error)
@@ -376,7 +366,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     }
     if (loading && !error && requests.isEmpty()) {
         auto *ring = new platform::ProgressRing(holder);
-        ring->setObjectName(QStringLiteral("inboxLoadingRing"));
+        ring->setObjectName(u"inboxLoadingRing"_s);
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(32), px(32));
         column->addWidget(ring, 0, Qt::AlignHCenter);
@@ -384,7 +374,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     column->addStretch(1);
     scroll->setWidget(body);
     auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
-    pull->setObjectName(QStringLiteral("inboxPull"));
+    pull->setObjectName(u"inboxPull"_s);
     pull->setColor(AppColors::primary());
     page->addWidget(pull, 1);
     _scroll = scroll;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile::leave_sheet {
 
 using platform::px;
@@ -21,11 +23,11 @@ QVBoxLayout *card(QWidget *sheet, const QString &objectName)
     auto *outer = new QVBoxLayout(sheet);
     outer->setContentsMargins(px(16), 0, px(16), px(12));
     auto *box = new QWidget(sheet);
-    box->setObjectName(objectName + QStringLiteral("Card"));
+    box->setObjectName(objectName + u"Card"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }")
-                           .arg(box->objectName())
-                           .arg(px(18)));
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }"_s.arg(box->objectName())
+            .arg(px(18)));
     outer->addWidget(box);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(18), px(12), px(18), px(14));
@@ -38,7 +40,7 @@ QLabel *label(const QString &text, int size, int weight, const QColor &color, QW
     auto *shown = new QLabel(text, parent);
     shown->setWordWrap(true);
     shown->setFont(appFontFor(text, platform::pxFont(size), QFont::Weight(weight)));
-    shown->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    shown->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shown;
 }
@@ -51,12 +53,12 @@ QPushButton *button(const QString &text, const QString &objectName, const QColor
     pressed->setMinimumHeight(px(44));
     pressed->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
     const bool outlined = !fill.isValid();
-    pressed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                          "border-radius: %4px; }")
-                               .arg(outlined ? QStringLiteral("white") : fill.name(),
-                                   outlined ? AppColors::secondaryText().name() : QStringLiteral("white"),
-                                   outlined ? AppColors::border().name() : fill.name())
-                               .arg(px(12)));
+    pressed->setStyleSheet(
+        u"QPushButton { background: %1; color: %2; border: 1px solid %3; "
+        u"border-radius: %4px; }"_s
+            .arg(outlined ? u"white"_s : fill.name(), outlined ? AppColors::secondaryText().name() : u"white"_s,
+                outlined ? AppColors::border().name() : fill.name())
+            .arg(px(12)));
     return pressed;
 }
 

@@ -25,6 +25,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -36,15 +38,14 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
 QString dayLabel(const QDate &day)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
+    return u"%1/%2/%3"_s.arg(day.year(), 4, 10, QLatin1Char('0'))
         .arg(day.month(), 2, 10, QLatin1Char('0'))
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
@@ -55,7 +56,7 @@ LeaveTimedRequestPage::LeaveTimedRequestPage(QWidget *parent)
     : platform::View(parent)
     , _controller(new LeaveTimedRequestController(this))
 {
-    setObjectName(QStringLiteral("leaveTimedRequestPage"));
+    setObjectName(u"leaveTimedRequestPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     connect(_controller, &LeaveTimedRequestController::created, this, [](const QVariantMap &arguments) {
         if (auto *navigator = platform::Navigator::current())
@@ -72,7 +73,7 @@ QWidget *LeaveTimedRequestPage::_pickerRow(const QString &name, const QString &l
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(14)));
     auto *line = new QHBoxLayout(row);
@@ -81,19 +82,19 @@ QWidget *LeaveTimedRequestPage::_pickerRow(const QString &name, const QString &l
     texts->setSpacing(px(2));
     texts->addWidget(text(label, 12, QFont::Normal, AppColors::bodyText(), row));
     QLabel *shown = text(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
-    shown->setObjectName(name + QStringLiteral("Value"));
+    shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);
     line->addLayout(texts, 1);
     if (busy) {
         auto *ring = new platform::ProgressRing(row);
-        ring->setObjectName(name + QStringLiteral("Progress"));
+        ring->setObjectName(name + u"Progress"_s);
         ring->setColor(AppColors::primary());
         ring->setStrokeWidth(2);
         ring->setFixedSize(px(18), px(18));
         line->addWidget(ring);
     }
     auto *chevron = new QLabel(row);
-    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(18), devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::bodyText(), px(18), devicePixelRatioF()));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(chevron);
     connect(row, &TapTile::tapped, this, std::move(tap));
@@ -105,7 +106,7 @@ QWidget *LeaveTimedRequestPage::_card(const QString &name, const QString &title,
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(14)));
     auto *column = new QVBoxLayout(box);
@@ -124,26 +125,24 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(4));
-    const QString hint
-        = l10n.pick(QStringLiteral("اكتب ملاحظة (اختياري)"), QStringLiteral("تێبینی بنووسە (هەڵبژاردەیی)"));
+    const QString hint = l10n.pick(u"اكتب ملاحظة (اختياري)"_s, u"تێبینی بنووسە (هەڵبژاردەیی)"_s);
     auto *note = new QPlainTextEdit(_controller->note, holder);
-    note->setObjectName(QStringLiteral("timedLeaveNote"));
+    note->setObjectName(u"timedLeaveNote"_s);
     note->setPlaceholderText(hint);
     note->setFont(appFontFor(hint, platform::pxFont(14)));
     note->setLayoutDirection(Qt::RightToLeft);
     const int line = note->fontMetrics().lineSpacing();
     note->setMinimumHeight(2 * line + px(20));
     note->setMaximumHeight(5 * line + px(20));
-    note->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
-                                       "padding: %4px; color: %5; }")
-                            .arg(AppColors::pageBackground().name(), AppColors::border().name())
-                            .arg(px(12))
-                            .arg(px(6))
-                            .arg(AppColors::titleText().name()));
-    QLabel *counter
-        = text(QStringLiteral("%1/%2").arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
-            11, QFont::Normal, AppColors::mutedText(), holder);
-    counter->setObjectName(QStringLiteral("timedLeaveNoteCounter"));
+    note->setStyleSheet(
+        u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
+        u"padding: %4px; color: %5; }"_s.arg(AppColors::pageBackground().name(), AppColors::border().name())
+            .arg(px(12))
+            .arg(px(6))
+            .arg(AppColors::titleText().name()));
+    QLabel *counter = text(u"%1/%2"_s.arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
+        11, QFont::Normal, AppColors::mutedText(), holder);
+    counter->setObjectName(u"timedLeaveNoteCounter"_s);
     QPointer<LeaveTimedRequestController> controller(_controller);
     connect(note, &QPlainTextEdit::textChanged, holder, [controller, note, counter] {
         QString typed = note->toPlainText();
@@ -155,7 +154,7 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
         }
         if (controller)
             controller->note = typed;
-        counter->setText(QStringLiteral("%1/%2").arg(typed.size()).arg(LeaveTimedRequestController::kNoteMaxLength));
+        counter->setText(u"%1/%2"_s.arg(typed.size()).arg(LeaveTimedRequestController::kNoteMaxLength));
     });
     column->addWidget(note);
     column->addWidget(counter, 0, Qt::AlignRight | Qt::AlignAbsolute);
@@ -166,21 +165,20 @@ void LeaveTimedRequestPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     LeaveTimedRequestController &c = *_controller;
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(
-        new CorvantileAppBar(l10n.pick(QStringLiteral("إجازة زمنية"), QStringLiteral("مۆڵەتی کاتی")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s), bar, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("timedLeaveBody"));
-    body->setStyleSheet(QStringLiteral("#timedLeaveBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"timedLeaveBody"_s);
+    body->setStyleSheet(u"#timedLeaveBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(16), px(14), px(16), px(14));
     auto *column = new QVBoxLayout;
@@ -197,73 +195,65 @@ void LeaveTimedRequestPage::build(QWidget *content)
                 platform::detach(controller, (controller->*step)());
         };
     };
-    const bool branchAdmin = TokenStorage::userRole() == QStringLiteral("branch_admin");
+    const bool branchAdmin = TokenStorage::userRole() == u"branch_admin"_s;
     const std::optional<LeavePickedEmployee> person = c.picked.get();
-    column->addWidget(_pickerRow(QStringLiteral("timedLeaveEmployeeRow"),
-        branchAdmin ? l10n.pick(QStringLiteral("اختيار الموظف"), QStringLiteral("هەڵبژاردنی فەرمانبەر"))
-                    : l10n.pick(QStringLiteral("اختيار الموظف/مدير الفرع"),
-                        QStringLiteral("هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق")),
-        person ? person->name + QStringLiteral(" · ") + person->roleLabel
-            : branchAdmin ? l10n.pick(QStringLiteral("اختر الموظف"), QStringLiteral("فەرمانبەر هەڵبژێرە"))
-                          : l10n.pick(QStringLiteral("اختر الموظف أو مدير الفرع"),
-                              QStringLiteral("فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە")),
+    column->addWidget(_pickerRow(u"timedLeaveEmployeeRow"_s,
+        branchAdmin ? l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s)
+                    : l10n.pick(u"اختيار الموظف/مدير الفرع"_s, u"هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"_s),
+        person            ? person->name + u" · "_s + person->roleLabel
+            : branchAdmin ? l10n.pick(u"اختر الموظف"_s, u"فەرمانبەر هەڵبژێرە"_s)
+                          : l10n.pick(u"اختر الموظف أو مدير الفرع"_s, u"فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە"_s),
         c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
-    column->addWidget(_pickerRow(QStringLiteral("timedLeaveDayRow"),
-        l10n.pick(QStringLiteral("تاريخ الإجازة"), QStringLiteral("بەرواری مۆڵەت")),
-        day ? dayLabel(*day) : l10n.pick(QStringLiteral("اختر التاريخ"), QStringLiteral("بەروار هەڵبژێرە")), false,
-        holder, run(&LeaveTimedRequestController::pickDay)));
+    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, l10n.pick(u"تاريخ الإجازة"_s, u"بەرواری مۆڵەت"_s),
+        day ? dayLabel(*day) : l10n.pick(u"اختر التاريخ"_s, u"بەروار هەڵبژێرە"_s), false, holder,
+        run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
-    column->addWidget(_pickerRow(QStringLiteral("timedLeaveStartRow"),
-        l10n.pick(QStringLiteral("وقت البداية"), QStringLiteral("کاتی دەستپێک")),
+    column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, l10n.pick(u"وقت البداية"_s, u"کاتی دەستپێک"_s),
         start ? LeaveTimedRequestController::formatTime(l10n, *start)
-              : l10n.pick(QStringLiteral("اختر وقت البداية"), QStringLiteral("کاتی دەستپێک هەڵبژێرە")),
+              : l10n.pick(u"اختر وقت البداية"_s, u"کاتی دەستپێک هەڵبژێرە"_s),
         false, holder, run(&LeaveTimedRequestController::pickStartTime)));
     const std::optional<QTime> end = c.endTime.get();
-    column->addWidget(_pickerRow(QStringLiteral("timedLeaveEndRow"),
-        l10n.pick(QStringLiteral("وقت النهاية"), QStringLiteral("کاتی کۆتایی")),
+    column->addWidget(_pickerRow(u"timedLeaveEndRow"_s, l10n.pick(u"وقت النهاية"_s, u"کاتی کۆتایی"_s),
         end ? LeaveTimedRequestController::formatTime(l10n, *end)
-            : l10n.pick(QStringLiteral("اختر وقت النهاية"), QStringLiteral("کاتی کۆتایی هەڵبژێرە")),
+            : l10n.pick(u"اختر وقت النهاية"_s, u"کاتی کۆتایی هەڵبژێرە"_s),
         false, holder, run(&LeaveTimedRequestController::pickEndTime)));
-    column->addWidget(_card(QStringLiteral("timedLeaveNoteCard"),
-        l10n.pick(QStringLiteral("ملاحظة على الإجازة"), QStringLiteral("تێبینی لەسەر مۆڵەت")), _noteField(holder),
-        holder));
+    column->addWidget(_card(u"timedLeaveNoteCard"_s, l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s),
+        _noteField(holder), holder));
     const QString mechanism = l10n.isCkb()
-        ? QStringLiteral("ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
-                         "- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
-                         "- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n"
-                         "- لە دەستپێکی دەوامەوە: یەک پەنجە (هاتن دوای مۆڵەت)")
-        : QStringLiteral("سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:\n"
-                         "- وسط الدوام: خروج + دخول\n"
-                         "- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
-                         "- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)");
-    column->addWidget(_card(QStringLiteral("timedLeaveMechanismCard"),
-        l10n.pick(QStringLiteral("الآلية"), QStringLiteral("میکانیزم")),
+        ? u"ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
+          u"- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
+          u"- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n"
+          u"- لە دەستپێکی دەوامەوە: یەک پەنجە (هاتن دوای مۆڵەت)"_s
+        : u"سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:\n"
+          u"- وسط الدوام: خروج + دخول\n"
+          u"- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
+          u"- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)"_s;
+    column->addWidget(_card(u"timedLeaveMechanismCard"_s, l10n.pick(u"الآلية"_s, u"میکانیزم"_s),
         text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
 
     auto *bottom = new QWidget(content);
-    bottom->setObjectName(QStringLiteral("timedLeaveBottomBar"));
+    bottom->setObjectName(u"timedLeaveBottomBar"_s);
     bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(QStringLiteral("#timedLeaveBottomBar { background: white; border-top: 1px solid %1; }")
-                              .arg(AppColors::cardBorder().name()));
+    bottom->setStyleSheet(
+        u"#timedLeaveBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
-    const QString label = l10n.pick(QStringLiteral("اجازة"), QStringLiteral("مۆڵەت"));
+    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
     auto *submit = new QPushButton(label, bottom);
-    submit->setObjectName(QStringLiteral("timedLeaveSubmit"));
+    submit->setObjectName(u"timedLeaveSubmit"_s);
     submit->setEnabled(!c.submitting.get());
     submit->setCursor(Qt::PointingHandCursor);
     submit->setFixedHeight(48);
     submit->setMaximumWidth(px(kMaxContentWidth));
     submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    submit->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
-                       "QPushButton:disabled { background: %2; }")
-            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
-            .arg(px(12)));
+    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
+                          u"QPushButton:disabled { background: %2; }"_s
+                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
+                              .arg(px(12)));
     connect(submit, &QPushButton::clicked, this, run(&LeaveTimedRequestController::submit));
     bottomRow->addWidget(submit);
     page->addWidget(bottom);

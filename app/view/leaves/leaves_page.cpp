@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -38,7 +40,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -48,7 +50,7 @@ QWidget *card(const QString &name, QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(14)));
     return box;
@@ -63,7 +65,7 @@ BranchHomeController *branchHome()
 bool isManager()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
-    return role == QStringLiteral("org_admin") || role == QStringLiteral("branch_admin");
+    return role == u"org_admin"_s || role == u"branch_admin"_s;
 }
 
 } // namespace
@@ -71,7 +73,7 @@ bool isManager()
 LeavesPage::LeavesPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("leavesPage"));
+    setObjectName(u"leavesPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     QTimer::singleShot(0, this, [] {
         if (BranchHomeController *home = branchHome())
@@ -88,7 +90,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(16)));
     auto *shadow = new QGraphicsDropShadowEffect(row);
@@ -102,7 +104,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     auto *tile = new QLabel(row);
     tile->setFixedSize(px(48), px(48));
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: %1px;").arg(px(12)));
+    tile->setStyleSheet(u"background: #E0F2FE; border-radius: %1px;"_s.arg(px(12)));
     tile->setPixmap(assetIcon(icon, QColor(0x0E, 0xA5, 0xE9), px(24), devicePixelRatioF()));
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(tile);
@@ -113,14 +115,14 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     line->addLayout(texts, 1);
     auto *chevron = new QLabel(row);
     chevron->setFixedSize(px(24), px(24));
-    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(20), devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::bodyText(), px(20), devicePixelRatioF()));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (marker) {
         auto *dot = new QWidget(chevron);
-        dot->setObjectName(name + QStringLiteral("Marker"));
+        dot->setObjectName(name + u"Marker"_s);
         dot->setFixedSize(px(9), px(9));
         dot->setAttribute(Qt::WA_StyledBackground);
-        dot->setStyleSheet(QStringLiteral("background: #DC2626; border-radius: %1px;").arg(px(9) / 2));
+        dot->setStyleSheet(u"background: #DC2626; border-radius: %1px;"_s.arg(px(9) / 2));
         dot->move(0, 0);
     }
     line->addWidget(chevron);
@@ -138,14 +140,14 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
     column->addWidget(text(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
     column->addWidget(text(description, 13, QFont::Normal, AppColors::bodyText(), box));
     const bool selected = value == _choice;
-    const QString rowName = name + QStringLiteral("Radio");
+    const QString rowName = name + u"Radio"_s;
     auto *row = new TapTile(box);
     row->setObjectName(rowName);
     row->setProperty("selected", selected);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
     row->setStyleSheet(
-        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
             .arg(rowName, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
                 selected ? AppColors::primary().name() : AppColors::border().name())
             .arg(px(12)));
@@ -153,7 +155,7 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));
     auto *radio = new QLabel(row);
-    radio->setPixmap(assetIcon(selected ? QStringLiteral("check_circle_filled") : QStringLiteral("circle"),
+    radio->setPixmap(assetIcon(selected ? u"check_circle_filled"_s : u"circle"_s,
         selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));
     radio->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(radio);
@@ -180,21 +182,20 @@ void LeavesPage::_openChosen()
 void LeavesPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(
-        new CorvantileAppBar(l10n.pick(QStringLiteral("الإجازات"), QStringLiteral("مۆڵەتەکان")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"الإجازات"_s, u"مۆڵەتەکان"_s), bar, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("leavesBody"));
-    body->setStyleSheet(QStringLiteral("#leavesBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"leavesBody"_s);
+    body->setStyleSheet(u"#leavesBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(16), px(14), px(16), px(14));
     auto *column = new QVBoxLayout;
@@ -204,79 +205,73 @@ void LeavesPage::build(QWidget *content)
     holder->setLayout(column);
     centre->addWidget(holder);
 
-    auto *picture = new AssetPicture(QStringLiteral(":/assets/vacation.png"), holder);
-    picture->setObjectName(QStringLiteral("leavesPicture"));
+    auto *picture = new AssetPicture(u":/assets/vacation.png"_s, holder);
+    picture->setObjectName(u"leavesPicture"_s);
     picture->setFixedSize(px(150), px(100));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
-    QWidget *info = card(QStringLiteral("leavesInfoCard"), holder);
+    QWidget *info = card(u"leavesInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
     infoColumn->setSpacing(px(6));
-    infoColumn->addWidget(text(l10n.pick(QStringLiteral("أنواع الإجازات"), QStringLiteral("جۆرەکانی مۆڵەت")), 15,
-        QFont::Bold, AppColors::appBarTitle(), info));
-    infoColumn->addWidget(text(
-        l10n.pick(QStringLiteral("اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
-                                 "الزمنية تكون لمدة زمنية محددة."),
-            QStringLiteral("جۆری مۆڵەتی گونجاو هەڵبژێرە. مۆڵەتی ڕۆژانە دوو هەڵبژاردەی هەیە (بە مووچە / بێ مووچە). "
-                           "مۆڵەتی کاتی بۆ ماوەیەکی دیاریکراوە.")),
-        13, QFont::Normal, AppColors::secondaryText(), info));
+    infoColumn->addWidget(
+        text(l10n.pick(u"أنواع الإجازات"_s, u"جۆرەکانی مۆڵەت"_s), 15, QFont::Bold, AppColors::appBarTitle(), info));
+    infoColumn->addWidget(
+        text(l10n.pick(u"اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
+                       u"الزمنية تكون لمدة زمنية محددة."_s,
+                 u"جۆری مۆڵەتی گونجاو هەڵبژێرە. مۆڵەتی ڕۆژانە دوو هەڵبژاردەی هەیە (بە مووچە / بێ مووچە). "
+                 u"مۆڵەتی کاتی بۆ ماوەیەکی دیاریکراوە."_s),
+            13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
 
     if (isManager()) {
         BranchHomeController *home = branchHome();
         const bool pending = home && home->hasPendingLeaveRequests.get();
-        column->addWidget(_linkCard(QStringLiteral("leavesRequestsLink"), QStringLiteral("pending_actions"),
-            l10n.pick(QStringLiteral("طلبات الإجازات"), QStringLiteral("داواکارییەکانی مۆڵەت")),
-            l10n.pick(QStringLiteral("طلبات الموظفين — موافقة أو رفض"),
-                QStringLiteral("داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە")),
-            pending, holder, [this] {
+        column->addWidget(_linkCard(u"leavesRequestsLink"_s, u"pending_actions"_s,
+            l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s),
+            l10n.pick(u"طلبات الموظفين — موافقة أو رفض"_s, u"داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە"_s), pending,
+            holder, [this] {
                 // The inbox refreshes the pending marker itself when it closes.
                 if (auto *navigator = platform::Navigator::current())
                     platform::detach(this, navigator->push(routes::branchLeaveRequests));
             }));
     }
-    column->addWidget(_linkCard(QStringLiteral("leavesLogLink"), QStringLiteral("event_note"),
-        l10n.pick(QStringLiteral("سجل الاجازات"), QStringLiteral("تۆماری مۆڵەتەکان")),
-        l10n.pick(QStringLiteral("عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ"),
-            QStringLiteral("پیشاندانی مۆڵەتەکان و فلتەرکردنیان بە فەرمانبەر/بەڕێوەبەری لق یان بە بەروار")),
-        false, holder, [this] {
-            if (auto *navigator = platform::Navigator::current())
-                platform::detach(this, navigator->push(routes::branchLeavesLog));
-        }));
-    column->addWidget(_choiceCard(QStringLiteral("leavesDailyChoice"),
-        l10n.pick(QStringLiteral("الإجازة اليومية"), QStringLiteral("مۆڵەتی ڕۆژانە")),
-        l10n.pick(QStringLiteral("حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."),
-            QStringLiteral("ماوەی مۆڵەت دیاری بکە (لە ڕۆژێک بۆ ڕۆژێک). بڕیاری مووچە بۆ بەڕێوەبەرە.")),
-        LeaveChoice::daily, l10n.pick(QStringLiteral("إجازة يومية"), QStringLiteral("مۆڵەتی ڕۆژانە")), holder));
-    column->addWidget(_choiceCard(QStringLiteral("leavesTimedChoice"),
-        l10n.pick(QStringLiteral("الإجازة الزمنية"), QStringLiteral("مۆڵەتی کاتی")),
-        l10n.pick(QStringLiteral("لمدة معينة (مثلاً من تاريخ إلى تاريخ)."),
-            QStringLiteral("بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)")),
-        LeaveChoice::timed,
-        l10n.pick(QStringLiteral("اختيار الإجازة الزمنية"), QStringLiteral("هەڵبژاردنی مۆڵەتی کاتی")), holder));
+    column->addWidget(
+        _linkCard(u"leavesLogLink"_s, u"event_note"_s, l10n.pick(u"سجل الاجازات"_s, u"تۆماری مۆڵەتەکان"_s),
+            l10n.pick(u"عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ"_s,
+                u"پیشاندانی مۆڵەتەکان و فلتەرکردنیان بە فەرمانبەر/بەڕێوەبەری لق یان بە بەروار"_s),
+            false, holder, [this] {
+                if (auto *navigator = platform::Navigator::current())
+                    platform::detach(this, navigator->push(routes::branchLeavesLog));
+            }));
+    column->addWidget(_choiceCard(u"leavesDailyChoice"_s, l10n.pick(u"الإجازة اليومية"_s, u"مۆڵەتی ڕۆژانە"_s),
+        l10n.pick(u"حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."_s,
+            u"ماوەی مۆڵەت دیاری بکە (لە ڕۆژێک بۆ ڕۆژێک). بڕیاری مووچە بۆ بەڕێوەبەرە."_s),
+        LeaveChoice::daily, l10n.pick(u"إجازة يومية"_s, u"مۆڵەتی ڕۆژانە"_s), holder));
+    column->addWidget(_choiceCard(u"leavesTimedChoice"_s, l10n.pick(u"الإجازة الزمنية"_s, u"مۆڵەتی کاتی"_s),
+        l10n.pick(u"لمدة معينة (مثلاً من تاريخ إلى تاريخ)."_s, u"بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)"_s),
+        LeaveChoice::timed, l10n.pick(u"اختيار الإجازة الزمنية"_s, u"هەڵبژاردنی مۆڵەتی کاتی"_s), holder));
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
 
     auto *bottom = new QWidget(content);
-    bottom->setObjectName(QStringLiteral("leavesBottomBar"));
+    bottom->setObjectName(u"leavesBottomBar"_s);
     bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(QStringLiteral("#leavesBottomBar { background: white; border-top: 1px solid %1; }")
-                              .arg(AppColors::cardBorder().name()));
+    bottom->setStyleSheet(
+        u"#leavesBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
-    const QString label = l10n.pick(QStringLiteral("اجازة"), QStringLiteral("مۆڵەت"));
+    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
     auto *open = new QPushButton(label, bottom);
-    open->setObjectName(QStringLiteral("leavesOpen"));
+    open->setObjectName(u"leavesOpen"_s);
     open->setCursor(Qt::PointingHandCursor);
     open->setFixedHeight(48);
     open->setMaximumWidth(px(720));
     open->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    open->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(AppColors::primary().name())
-            .arg(px(12)));
+    open->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                            .arg(AppColors::primary().name())
+                            .arg(px(12)));
     connect(open, &QPushButton::clicked, this, &LeavesPage::_openChosen);
     bottomRow->addWidget(open);
     page->addWidget(bottom);

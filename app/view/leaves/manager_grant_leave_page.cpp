@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -32,7 +34,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -42,7 +44,7 @@ QWidget *card(const QString &name, QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(14)));
     return box;
@@ -54,7 +56,7 @@ ManagerGrantLeavePage::ManagerGrantLeavePage(QWidget *parent)
     : platform::View(parent)
     , _controller(new ManagerGrantLeaveController(this))
 {
-    setObjectName(QStringLiteral("managerGrantLeavePage"));
+    setObjectName(u"managerGrantLeavePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     connect(_controller, &ManagerGrantLeaveController::finished, this, [] {
         if (auto *navigator = platform::Navigator::current())
@@ -71,7 +73,7 @@ QWidget *ManagerGrantLeavePage::_pickerRow(
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
                            .arg(name, AppColors::cardBorder().name())
                            .arg(px(14)));
     auto *line = new QHBoxLayout(row);
@@ -80,11 +82,11 @@ QWidget *ManagerGrantLeavePage::_pickerRow(
     texts->setSpacing(px(2));
     texts->addWidget(text(label, 12, QFont::Normal, AppColors::bodyText(), row));
     QLabel *shown = text(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
-    shown->setObjectName(name + QStringLiteral("Value"));
+    shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);
     line->addLayout(texts, 1);
     auto *chevron = new QLabel(row);
-    chevron->setPixmap(assetIcon(QStringLiteral("chevron_left"), AppColors::bodyText(), px(18), devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::bodyText(), px(18), devicePixelRatioF()));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(chevron);
     connect(row, &TapTile::tapped, this, std::move(tap));
@@ -95,13 +97,12 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
-    QWidget *box = card(QStringLiteral("grantPaidCard"), parent);
+    QWidget *box = card(u"grantPaidCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(
-        text(l10n.pick(QStringLiteral("نوع الإجازة (قرار المشرف)"), QStringLiteral("جۆری مۆڵەت (بڕیاری بەڕێوەبەر)")),
-            15, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(text(l10n.pick(u"نوع الإجازة (قرار المشرف)"_s, u"جۆری مۆڵەت (بڕیاری بەڕێوەبەر)"_s), 15,
+        QFont::Bold, AppColors::appBarTitle(), box));
     const bool paid = c.paid.get();
     const auto option = [&](const QString &name, const QString &label, bool selected, bool value) {
         auto *row = new TapTile(box);
@@ -110,7 +111,7 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         row->setCursor(Qt::PointingHandCursor);
         row->setAttribute(Qt::WA_StyledBackground);
         row->setStyleSheet(
-            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
                 .arg(name, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
                     selected ? AppColors::primary().name() : AppColors::border().name())
                 .arg(px(12)));
@@ -118,7 +119,7 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->setSpacing(px(10));
         auto *radio = new QLabel(row);
-        radio->setPixmap(assetIcon(selected ? QStringLiteral("check_circle_filled") : QStringLiteral("circle"),
+        radio->setPixmap(assetIcon(selected ? u"check_circle_filled"_s : u"circle"_s,
             selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));
         radio->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(radio);
@@ -126,9 +127,8 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         connect(row, &TapTile::tapped, _controller, [controller = _controller, value] { controller->paid.set(value); });
         column->addWidget(row);
     };
-    option(QStringLiteral("grantPaidRow"), l10n.pick(QStringLiteral("براتب"), QStringLiteral("بە مووچە")), paid, true);
-    option(QStringLiteral("grantUnpaidRow"), l10n.pick(QStringLiteral("بدون راتب"), QStringLiteral("بێ مووچە")), !paid,
-        false);
+    option(u"grantPaidRow"_s, l10n.pick(u"براتب"_s, u"بە مووچە"_s), paid, true);
+    option(u"grantUnpaidRow"_s, l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s), !paid, false);
     return box;
 }
 
@@ -136,22 +136,21 @@ void ManagerGrantLeavePage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(
-        l10n.pick(QStringLiteral("منح إجازة يومية"), QStringLiteral("دانی مۆڵەتی ڕۆژانە")), bar, content));
+    page->addWidget(new CorvantileAppBar(l10n.pick(u"منح إجازة يومية"_s, u"دانی مۆڵەتی ڕۆژانە"_s), bar, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("grantBody"));
-    body->setStyleSheet(QStringLiteral("#grantBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"grantBody"_s);
+    body->setStyleSheet(u"#grantBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(16), px(14), px(16), px(14));
     auto *column = new QVBoxLayout;
@@ -161,16 +160,15 @@ void ManagerGrantLeavePage::build(QWidget *content)
     holder->setLayout(column);
     centre->addWidget(holder);
 
-    QWidget *info = card(QStringLiteral("grantInfoCard"), holder);
+    QWidget *info = card(u"grantInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
-    infoColumn->addWidget(
-        text(l10n.pick(QStringLiteral("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب "
-                                      "(يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."),
-                 QStringLiteral("فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ "
-                                "مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو "
-                                "لێدەبرێت.")),
-            13, QFont::Normal, AppColors::secondaryText(), info));
+    infoColumn->addWidget(text(l10n.pick(u"اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب "
+                                         u"(يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."_s,
+                                   u"فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ "
+                                   u"مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو "
+                                   u"لێدەبرێت."_s),
+        13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
     QPointer<ManagerGrantLeaveController> controller(_controller);
     const auto run = [controller](QCoro::Task<> (ManagerGrantLeaveController::*step)()) {
@@ -179,49 +177,45 @@ void ManagerGrantLeavePage::build(QWidget *content)
                 platform::detach(controller, (controller->*step)());
         };
     };
-    column->addWidget(_pickerRow(QStringLiteral("grantEmployeesRow"),
-        l10n.pick(QStringLiteral("الموظفون"), QStringLiteral("فەرمانبەران")), c.employeesSummary(l10n), holder,
-        run(&ManagerGrantLeaveController::pickEmployees)));
+    column->addWidget(_pickerRow(u"grantEmployeesRow"_s, l10n.pick(u"الموظفون"_s, u"فەرمانبەران"_s),
+        c.employeesSummary(l10n), holder, run(&ManagerGrantLeaveController::pickEmployees)));
     const std::optional<QDate> start = c.startDay.get();
     const std::optional<QDate> end = c.endDay.get();
-    column->addWidget(
-        _pickerRow(QStringLiteral("grantStartRow"), l10n.pick(QStringLiteral("من تاريخ"), QStringLiteral("لە بەرواری")),
-            start ? ManagerGrantLeaveController::dayLabel(*start)
-                  : l10n.pick(QStringLiteral("اختر بداية الإجازة"), QStringLiteral("دەستپێکی مۆڵەت هەڵبژێرە")),
-            holder, run(&ManagerGrantLeaveController::pickStart)));
-    column->addWidget(
-        _pickerRow(QStringLiteral("grantEndRow"), l10n.pick(QStringLiteral("إلى تاريخ"), QStringLiteral("تا بەرواری")),
-            end ? ManagerGrantLeaveController::dayLabel(*end)
-                : l10n.pick(QStringLiteral("اختر نهاية الإجازة"), QStringLiteral("کۆتایی مۆڵەت هەڵبژێرە")),
-            holder, run(&ManagerGrantLeaveController::pickEnd)));
+    column->addWidget(_pickerRow(u"grantStartRow"_s, l10n.pick(u"من تاريخ"_s, u"لە بەرواری"_s),
+        start ? ManagerGrantLeaveController::dayLabel(*start)
+              : l10n.pick(u"اختر بداية الإجازة"_s, u"دەستپێکی مۆڵەت هەڵبژێرە"_s),
+        holder, run(&ManagerGrantLeaveController::pickStart)));
+    column->addWidget(_pickerRow(u"grantEndRow"_s, l10n.pick(u"إلى تاريخ"_s, u"تا بەرواری"_s),
+        end ? ManagerGrantLeaveController::dayLabel(*end)
+            : l10n.pick(u"اختر نهاية الإجازة"_s, u"کۆتایی مۆڵەت هەڵبژێرە"_s),
+        holder, run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
 
     auto *bottom = new QWidget(content);
-    bottom->setObjectName(QStringLiteral("grantBottomBar"));
+    bottom->setObjectName(u"grantBottomBar"_s);
     bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(QStringLiteral("#grantBottomBar { background: white; border-top: 1px solid %1; }")
-                              .arg(AppColors::cardBorder().name()));
+    bottom->setStyleSheet(
+        u"#grantBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
     const bool busy = c.submitting.get();
-    const QString label = l10n.pick(QStringLiteral("اجازة"), QStringLiteral("مۆڵەت"));
+    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
     auto *submit = new QPushButton(busy ? QString() : label, bottom);
-    submit->setObjectName(QStringLiteral("grantSubmit"));
+    submit->setObjectName(u"grantSubmit"_s);
     submit->setEnabled(!busy);
     submit->setCursor(Qt::PointingHandCursor);
     submit->setFixedHeight(48);
     submit->setMaximumWidth(px(kMaxContentWidth));
     submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    submit->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
-                       "QPushButton:disabled { background: %2; }")
-            .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
-            .arg(px(12)));
+    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
+                          u"QPushButton:disabled { background: %2; }"_s
+                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
+                              .arg(px(12)));
     if (busy)
-        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(QStringLiteral("grantSubmitProgress"));
+        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(u"grantSubmitProgress"_s);
     connect(submit, &QPushButton::clicked, this, run(&ManagerGrantLeaveController::submit));
     bottomRow->addWidget(submit);
     page->addWidget(bottom);

@@ -39,6 +39,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -52,7 +54,7 @@ const QColor kGrey(0x64, 0x74, 0x8B);
 const QColor kRowLabel(0x66, 0x70, 0x85);
 const QColor kPanelBorder(0xE7, 0xED, 0xF4);
 const QColor kFailure(0xB4, 0x23, 0x18);
-const QString kUnknown = QStringLiteral("—");
+const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(std::optional<QColor> color, std::optional<QFont::Weight> weight = {},
     std::optional<Qt::Alignment> align = {}, int maxLines = 0)
@@ -79,9 +81,9 @@ QFrame *panel(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
-                           .arg(name, kPanelBorder.name())
-                           .arg(platform::pxRadius(14)));
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, kPanelBorder.name())
+            .arg(platform::pxRadius(14)));
     return box;
 }
 
@@ -89,7 +91,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::sectionBorder().name()));
+    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
     return line;
 }
 
@@ -115,7 +117,7 @@ QPushButton *textButton(const QString &name, const QString &text, QWidget *paren
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
     button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; color: %1; padding: 4px 8px; }").arg(AppColors::primary().name()));
+        u"QPushButton { border: none; color: %1; padding: 4px 8px; }"_s.arg(AppColors::primary().name()));
     return button;
 }
 
@@ -149,11 +151,10 @@ EmployeeFinancialProfilePage::EmployeeFinancialProfilePage(EmployeeFinancialProf
     , _request(std::move(request))
     , _controller(new EmployeeFinancialProfileController(_request.employeeId, _request.profileImageUrl, this))
 {
-    setObjectName(QStringLiteral("employeeFinancialProfilePage"));
+    setObjectName(u"employeeFinancialProfilePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#employeeFinancialProfilePage { background: %1; }")
-                      .arg(AppColors::workspaceBackground().name()));
+    setStyleSheet(u"#employeeFinancialProfilePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _controller->start();
 }
 
@@ -176,9 +177,9 @@ double EmployeeFinancialProfilePage::contentMaxWidth(double windowWidth)
 QString EmployeeFinancialProfilePage::_baseLabel() const
 {
     const AppLocalizations &l10n = viewL10n();
-    return _controller->isDaily() ? l10n.pick(QStringLiteral("أجر اليوميات (دخول وخروج)"),
-               QStringLiteral("مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"))
-                                  : l10n.pick(QStringLiteral("الراتب الاساسي"), QStringLiteral("مووچەی بنەڕەتی"));
+    return _controller->isDaily()
+        ? l10n.pick(u"أجر اليوميات (دخول وخروج)"_s, u"مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"_s)
+        : l10n.pick(u"الراتب الاساسي"_s, u"مووچەی بنەڕەتی"_s);
 }
 
 void EmployeeFinancialProfilePage::build(QWidget *content)
@@ -191,18 +192,17 @@ void EmployeeFinancialProfilePage::build(QWidget *content)
     column->addWidget(_appBar(content));
 
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("financialProfileScroll"));
+    scroll->setObjectName(u"financialProfileScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("#financialProfileScroll, #financialProfileOuter { background: transparent; }"));
+    scroll->setStyleSheet(u"#financialProfileScroll, #financialProfileOuter { background: transparent; }"_s);
     auto *outer = new QWidget;
-    outer->setObjectName(QStringLiteral("financialProfileOuter"));
+    outer->setObjectName(u"financialProfileOuter"_s);
     auto *centring = new QHBoxLayout(outer);
     centring->setContentsMargins(0, px(12), 0, px(16));
     auto *body = new QWidget(outer);
-    body->setObjectName(QStringLiteral("financialProfileBody"));
+    body->setObjectName(u"financialProfileBody"_s);
     body->setFixedWidth(static_cast<int>(width));
     auto *list = new QVBoxLayout(body);
     list->setContentsMargins(px(12), 0, px(12), 0);
@@ -253,13 +253,12 @@ QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
     const int size = px(44);
     const auto placeholder = [size](QWidget *into) -> QWidget * {
         auto *person = new QLabel(into);
-        person->setPixmap(assetIcon(QStringLiteral("person"), AppColors::mutedText(), static_cast<int>(size * 0.55),
-            person->devicePixelRatioF()));
+        person->setPixmap(
+            assetIcon(u"person"_s, AppColors::mutedText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
         person->setAlignment(Qt::AlignCenter);
         person->setFixedSize(size, size);
-        person->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
-                                  .arg(AppColors::selectedBackground().name())
-                                  .arg(size / 2));
+        person->setStyleSheet(
+            u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(size / 2));
         return person;
     };
     QWidget *avatar = nullptr;
@@ -272,15 +271,15 @@ QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
     } else {
         avatar = placeholder(leading);
     }
-    avatar->setObjectName(QStringLiteral("profileAvatar"));
+    avatar->setObjectName(u"profileAvatar"_s);
     row->addWidget(avatar);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto *name = new MyText(_request.name, 16, styled(AppColors::titleText(), QFont::Bold, {}, 1), leading);
-    name->setObjectName(QStringLiteral("profileName"));
+    name->setObjectName(u"profileName"_s);
     texts->addWidget(name);
     auto *role = new MyText(_request.role, 12, styled(AppColors::bodyText(), {}, {}, 1), leading);
-    role->setObjectName(QStringLiteral("profileRole"));
+    role->setObjectName(u"profileRole"_s);
     texts->addWidget(role);
     row->addLayout(texts);
     CorvantileAppBar::Options options;
@@ -296,14 +295,13 @@ QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     const QString title = _controller->isDaily()
-        ? l10n.pick(QStringLiteral("ملخص أجر الشهر (يوميات)"), QStringLiteral("کورتەی مووچەی مانگ (ڕۆژانە)"))
-        : l10n.pick(QStringLiteral("ملخص الراتب الشهري"), QStringLiteral("کورتەی مووچەی مانگانە"));
+        ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
+        : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
     auto *heading = new MyText(title, 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
-    heading->setObjectName(QStringLiteral("summaryTitle"));
+    heading->setObjectName(u"summaryTitle"_s);
     line->addWidget(heading, 1);
-    QPushButton *log = textButton(QStringLiteral("openSalaryLogButton"),
-        l10n.pick(QStringLiteral("عرض السجل"), QStringLiteral("پیشاندانی تۆمار")), row);
-    log->setIcon(QIcon(assetIcon(QStringLiteral("schedule"), AppColors::primary(), px(18), log->devicePixelRatioF())));
+    QPushButton *log = textButton(u"openSalaryLogButton"_s, l10n.pick(u"عرض السجل"_s, u"پیشاندانی تۆمار"_s), row);
+    log->setIcon(QIcon(assetIcon(u"schedule"_s, AppColors::primary(), px(18), log->devicePixelRatioF())));
     connect(log, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openSalaryLog);
     line->addWidget(log);
     return row;
@@ -322,23 +320,20 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
         QString icon;
     };
     const std::array<Metric, 4> metrics {{
-        {QStringLiteral("metricNet"), l10n.pick(QStringLiteral("المبلغ الصافي"), QStringLiteral("بڕی پاک")), net(f),
-            kNetBlue, QStringLiteral("credit_card")},
-        {QStringLiteral("metricPaid"), l10n.pick(QStringLiteral("المدفوع"), QStringLiteral("پارەدراو")),
-            plain(f, &MonthSalaryFigures::paid), kSlate, QStringLiteral("check_circle")},
-        {QStringLiteral("metricRemaining"), l10n.pick(QStringLiteral("المتبقي"), QStringLiteral("ماوە")), remaining(f),
-            kTeal, QStringLiteral("🐖")},
-        {QStringLiteral("metricBase"), _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate,
-            QStringLiteral("🧾")},
+        {u"metricNet"_s, l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s), net(f), kNetBlue, u"credit_card"_s},
+        {u"metricPaid"_s, l10n.pick(u"المدفوع"_s, u"پارەدراو"_s), plain(f, &MonthSalaryFigures::paid), kSlate,
+            u"check_circle"_s},
+        {u"metricRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s), remaining(f), kTeal, u"🐖"_s},
+        {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"🧾"_s},
     }};
     auto *grid = new QWidget(parent);
-    grid->setObjectName(QStringLiteral("metricsGrid"));
+    grid->setObjectName(u"metricsGrid"_s);
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(10));
     for (int i = 0; i < static_cast<int>(metrics.size()); ++i) {
         const Metric &metric = metrics.at(static_cast<std::size_t>(i));
-        QFrame *card = panel(metric.name + QStringLiteral("Card"), grid);
+        QFrame *card = panel(metric.name + u"Card"_s, grid);
         auto *column = new QVBoxLayout(card);
         column->setContentsMargins(px(12), px(10), px(12), px(10));
         auto *head = new QHBoxLayout;
@@ -361,20 +356,20 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     const EmployeeFinancialProfileState &s = _controller->state.get();
     const std::optional<MonthSalaryFigures> &f = s.figures;
-    QFrame *box = panel(QStringLiteral("summaryPanel"), parent);
+    QFrame *box = panel(u"summaryPanel"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(4));
     auto *head = new QHBoxLayout;
-    head->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), box));
+    head->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), box));
     const QString title = _controller->isDaily()
-        ? l10n.pick(QStringLiteral("ملخص أجر الشهر (يوميات)"), QStringLiteral("کورتەی مووچەی مانگ (ڕۆژانە)"))
-        : l10n.pick(QStringLiteral("ملخص الراتب الشهري"), QStringLiteral("کورتەی مووچەی مانگانە"));
+        ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
+        : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
     head->addWidget(new MyText(title, 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
-    toggle->setObjectName(QStringLiteral("summaryToggle"));
+    toggle->setObjectName(u"summaryToggle"_s);
     toggle->setAutoRaise(true);
-    toggle->setText(_summaryExpanded ? QStringLiteral("▲") : QStringLiteral("▼"));
+    toggle->setText(_summaryExpanded ? u"▲"_s : u"▼"_s);
     connect(toggle, &QToolButton::clicked, this, [this] {
         _summaryExpanded = !_summaryExpanded;
         scheduleRebuild();
@@ -384,31 +379,28 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     if (!_summaryExpanded)
         return box;
     column->addWidget(divider(box));
-    column->addWidget(summaryRow(
-        QStringLiteral("summaryBase"), _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, false, box));
+    column->addWidget(
+        summaryRow(u"summaryBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, false, box));
     if (_controller->isDaily()) {
-        auto *line = new MyText(QString::number(s.completeDays)
-                + l10n.pick(QStringLiteral(" يوم × "), QStringLiteral(" ڕۆژ × ")) + formatMoney(s.salaryAmount),
-            12, styled(kGrey), box);
-        line->setObjectName(QStringLiteral("summaryDailyLine"));
+        auto *line = new MyText(
+            QString::number(s.completeDays) + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount), 12,
+            styled(kGrey), box);
+        line->setObjectName(u"summaryDailyLine"_s);
         column->addWidget(line);
     }
-    column->addWidget(summaryRow(QStringLiteral("summaryDeductions"),
-        l10n.pick(QStringLiteral("اجمالي الخصومات (هذا الشهر)"), QStringLiteral("کۆی لێبڕینەکان (ئەم مانگە)")),
-        signedTotal(f, false), AppColors::error(), false, box));
-    column->addWidget(summaryRow(QStringLiteral("summaryBonuses"),
-        l10n.pick(QStringLiteral("اجمالي المكافآت (هذا الشهر)"), QStringLiteral("کۆی پاداشتەکان (ئەم مانگە)")),
-        signedTotal(f, true), AppColors::success(), false, box));
+    column->addWidget(
+        summaryRow(u"summaryDeductions"_s, l10n.pick(u"اجمالي الخصومات (هذا الشهر)"_s, u"کۆی لێبڕینەکان (ئەم مانگە)"_s),
+            signedTotal(f, false), AppColors::error(), false, box));
+    column->addWidget(
+        summaryRow(u"summaryBonuses"_s, l10n.pick(u"اجمالي المكافآت (هذا الشهر)"_s, u"کۆی پاداشتەکان (ئەم مانگە)"_s),
+            signedTotal(f, true), AppColors::success(), false, box));
     column->addWidget(divider(box));
-    column->addWidget(summaryRow(QStringLiteral("summaryNet"),
-        l10n.pick(QStringLiteral("المبلغ الصافي (هذا الشهر)"), QStringLiteral("بڕی پوخت (ئەم مانگە)")), net(f),
-        kNetBlue, true, box));
-    column->addWidget(summaryRow(QStringLiteral("summaryPaid"),
-        l10n.pick(QStringLiteral("المدفوع (هذا الشهر)"), QStringLiteral("پارەدراو (ئەم مانگە)")),
+    column->addWidget(summaryRow(u"summaryNet"_s, l10n.pick(u"المبلغ الصافي (هذا الشهر)"_s, u"بڕی پوخت (ئەم مانگە)"_s),
+        net(f), kNetBlue, true, box));
+    column->addWidget(summaryRow(u"summaryPaid"_s, l10n.pick(u"المدفوع (هذا الشهر)"_s, u"پارەدراو (ئەم مانگە)"_s),
         plain(f, &MonthSalaryFigures::paid), kSlate, false, box));
-    column->addWidget(summaryRow(QStringLiteral("summaryRemaining"),
-        l10n.pick(QStringLiteral("المتبقي (هذا الشهر)"), QStringLiteral("ماوە (ئەم مانگە)")), remaining(f), kSlate,
-        false, box));
+    column->addWidget(summaryRow(u"summaryRemaining"_s, l10n.pick(u"المتبقي (هذا الشهر)"_s, u"ماوە (ئەم مانگە)"_s),
+        remaining(f), kSlate, false, box));
     return box;
 }
 
@@ -430,24 +422,20 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
         QColor outline = primary;
         outline.setAlphaF(0.45F);
         button->setStyleSheet(filled
-                ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+                ? u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
                       .arg(primary.name())
                       .arg(platform::pxRadius(12))
-                : QStringLiteral(
-                    "QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"
-                    "QPushButton:disabled { color: %4; }")
-                      .arg(primary.name(), outline.name(QColor::HexArgb))
+                : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"
+                  u"QPushButton:disabled { color: %4; }"_s.arg(primary.name(), outline.name(QColor::HexArgb))
                       .arg(platform::pxRadius(12))
                       .arg(AppColors::mutedText().name()));
         return button;
     };
-    QPushButton *payout = make(QStringLiteral("newPayoutButton"),
-        l10n.pick(QStringLiteral("صرف راتب جديد"), QStringLiteral("پارەدانی موچەی نوێ")), QStringLiteral("credit_card"),
-        true);
+    QPushButton *payout
+        = make(u"newPayoutButton"_s, l10n.pick(u"صرف راتب جديد"_s, u"پارەدانی موچەی نوێ"_s), u"credit_card"_s, true);
     connect(payout, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openNewPayout);
-    QPushButton *report = make(QStringLiteral("monthlyReportButton"),
-        l10n.pick(QStringLiteral("عرض التقرير الشهري"), QStringLiteral("پیشاندانی ڕاپۆرتی مانگانە")),
-        QStringLiteral("clipboard_list"), false);
+    QPushButton *report = make(u"monthlyReportButton"_s,
+        l10n.pick(u"عرض التقرير الشهري"_s, u"پیشاندانی ڕاپۆرتی مانگانە"_s), u"clipboard_list"_s, false);
     report->setEnabled(!_controller->state.get().loading);
     connect(report, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMonthlyReport);
     // Wide: the new payout at the right; narrow: the report above it.
@@ -465,37 +453,36 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     const EmployeeFinancialProfileState &s = _controller->state.get();
-    QFrame *box = panel(QStringLiteral("movementsPanel"), parent);
+    QFrame *box = panel(u"movementsPanel"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(8));
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(l10n.pick(QStringLiteral("الخصومات والمكافآت"), QStringLiteral("لێبڕین و پاداشت")), 15,
+    head->addWidget(new MyText(l10n.pick(u"الخصومات والمكافآت"_s, u"لێبڕین و پاداشت"_s), 15,
                         styled(AppColors::titleText(), QFont::ExtraBold), box),
         1);
-    QPushButton *all = textButton(QStringLiteral("showAllMovementsButton"),
-        l10n.pick(QStringLiteral("عرض الكل"), QStringLiteral("پیشاندانی هەموو")), box);
+    QPushButton *all = textButton(u"showAllMovementsButton"_s, l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s), box);
     connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
     head->addWidget(all);
     column->addLayout(head);
     if (s.loading) {
         auto *ring = new platform::ProgressRing(box);
-        ring->setObjectName(QStringLiteral("movementsLoading"));
+        ring->setObjectName(u"movementsLoading"_s);
         ring->setFixedSize(px(28), px(28));
         column->addWidget(ring, 0, Qt::AlignCenter);
         return box;
     }
     if (s.error) {
         auto *text = new MyText(*s.error, 14, styled(kFailure, {}, Qt::AlignCenter), box);
-        text->setObjectName(QStringLiteral("movementsError"));
+        text->setObjectName(u"movementsError"_s);
         column->addWidget(text);
         return box;
     }
     if (s.movements.isEmpty()) {
-        auto *text = new MyText(l10n.pick(QStringLiteral("لا توجد مكافآت أو خصومات مسجّلة بعد."),
-                                    QStringLiteral("هیچ پاداشت یان لێبڕینێک تۆمار نەکراوە.")),
-            14, styled(kGrey, {}, Qt::AlignCenter), box);
-        text->setObjectName(QStringLiteral("movementsEmpty"));
+        auto *text = new MyText(
+            l10n.pick(u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, u"هیچ پاداشت یان لێبڕینێک تۆمار نەکراوە."_s), 14,
+            styled(kGrey, {}, Qt::AlignCenter), box);
+        text->setObjectName(u"movementsEmpty"_s);
         column->addWidget(text);
         return box;
     }

@@ -17,14 +17,16 @@ class Navigator;
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 class EmployeeFinancialProfileController;
 
 // What the financial profile of one person opens with.
 struct EmployeeFinancialProfileRequest
 {
     QString employeeId;
-    QString name = QStringLiteral("—");
-    QString role = QStringLiteral("—");
+    QString name = u"—"_s;
+    QString role = u"—"_s;
     std::optional<QString> profileImageUrl;
 };
 

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -50,27 +52,23 @@ struct PageTexts
 
 const PageTexts &pageTexts(FinanceMovementKind kind)
 {
-    static const PageTexts bonus {QStringLiteral("مكافأة راتب"), QStringLiteral("مقدار المكافأة"),
-        QStringLiteral("سبب المكافأة"), QStringLiteral("حدد سبب المكافأة"),
-        QStringLiteral("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("رسالة تقدير (اختياري)"),
-        QStringLiteral("يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"),
-        QStringLiteral("تطبيق المكافأة"), QStringLiteral("سبب المكافأة"), QStringLiteral("تاريخ المكافأة"),
-        QStringLiteral("وقت المكافأة"), QStringLiteral("تأكيد المكافأة"), QStringLiteral("+ "),
+    static const PageTexts bonus {u"مكافأة راتب"_s, u"مقدار المكافأة"_s, u"سبب المكافأة"_s, u"حدد سبب المكافأة"_s,
+        u"صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"_s, u"رسالة تقدير (اختياري)"_s,
+        u"يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"_s, u"تطبيق المكافأة"_s,
+        u"سبب المكافأة"_s, u"تاريخ المكافأة"_s, u"وقت المكافأة"_s, u"تأكيد المكافأة"_s, u"+ "_s,
         QColor(0x2E, 0x7D, 0x32)};
-    static const PageTexts deduction {QStringLiteral("خصم راتب"), QStringLiteral("مقدار الخصم"),
-        QStringLiteral("سبب الاجراء"), QStringLiteral("حدد سبب الخصم"),
-        QStringLiteral("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"), QStringLiteral("الوصف (اختياري)"),
-        QStringLiteral("يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"), QStringLiteral("تطبيق الاجراء"),
-        QStringLiteral("سبب الخصم"), QStringLiteral("تاريخ الخصم"), QStringLiteral("وقت الخصم"),
-        QStringLiteral("تأكيد الخصم"), QStringLiteral("- "), QColor(0xC6, 0x28, 0x28)};
+    static const PageTexts deduction {u"خصم راتب"_s, u"مقدار الخصم"_s, u"سبب الاجراء"_s, u"حدد سبب الخصم"_s,
+        u"صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"_s, u"الوصف (اختياري)"_s,
+        u"يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"_s, u"تطبيق الاجراء"_s, u"سبب الخصم"_s, u"تاريخ الخصم"_s,
+        u"وقت الخصم"_s, u"تأكيد الخصم"_s, u"- "_s, QColor(0xC6, 0x28, 0x28)};
     return kind == FinanceMovementKind::bonus ? bonus : deduction;
 }
 
 const QColor kBadge(0xE8, 0xEE, 0xF5);
 
-QString boxStyle(const QString &name, const QString &background = QStringLiteral("white"))
+QString boxStyle(const QString &name, const QString &background = u"white"_s)
 {
-    return QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+    return u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
         .arg(name, background, AuthInputField::fieldBorder().name())
         .arg(px(14));
 }
@@ -103,13 +101,13 @@ QLabel *icon(const QString &name, const QColor &colour, int size, QWidget *paren
 QVBoxLayout *scrollingColumn(QVBoxLayout *page, QWidget *content)
 {
     auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(QStringLiteral("entryScroll"));
+    scroll->setObjectName(u"entryScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto *inner = new QWidget(scroll);
-    inner->setObjectName(QStringLiteral("entryColumn"));
-    inner->setStyleSheet(QStringLiteral("#entryColumn { background: transparent; }"));
+    inner->setObjectName(u"entryColumn"_s);
+    inner->setStyleSheet(u"#entryColumn { background: transparent; }"_s);
     auto *centre = new QHBoxLayout(inner);
     centre->setContentsMargins(0, 0, 0, 0);
     auto *holder = new QWidget(inner);
@@ -129,9 +127,7 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     edit->setPlaceholderText(hint);
     edit->setPlainText(value.peek());
     edit->setStyleSheet(boxStyle(name)
-        + QStringLiteral(" QPlainTextEdit { color: %1; padding: %2px; }")
-              .arg(AppColors::appBarTitle().name())
-              .arg(px(6)));
+        + u" QPlainTextEdit { color: %1; padding: %2px; }"_s.arg(AppColors::appBarTitle().name()).arg(px(6)));
     const int line = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(line * minLines + px(24));
     edit->setMaximumHeight(line * maxLines + px(24));
@@ -144,35 +140,35 @@ QWidget *employeeTile(
     FinanceEntryController<Kind> &c, const FinanceEntryPerson<Kind> &person, bool chosen, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
-    tile->setObjectName(QStringLiteral("employeeTile"));
+    tile->setObjectName(u"employeeTile"_s);
     tile->setProperty("chosen", chosen);
     tile->setCursor(Qt::PointingHandCursor);
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
-    tile->setStyleSheet(QStringLiteral("#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }")
-                            .arg(chosen ? QStringLiteral("#F8FBFF") : QStringLiteral("white"),
+    tile->setStyleSheet(u"#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
+                            .arg(chosen ? u"#F8FBFF"_s : u"white"_s,
                                 chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
                             .arg(px(12)));
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
     row->setSpacing(px(10));
     auto *badge = new QLabel(person.initials, tile);
-    badge->setObjectName(QStringLiteral("employeeInitials"));
+    badge->setObjectName(u"employeeInitials"_s);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(42), px(42));
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 700;")
+    badge->setStyleSheet(u"background: %1; color: %2; border-radius: %3px; font-weight: 700;"_s
                              .arg(kBadge.name(), AppColors::primary().name())
                              .arg(px(21)));
     row->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     auto *name = text(person.name, 15, AppColors::appBarTitle(), QFont::Bold, tile);
-    name->setObjectName(QStringLiteral("employeeName"));
+    name->setObjectName(u"employeeName"_s);
     names->addWidget(name);
     names->addWidget(text(person.jobTitle, 13, AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(names, 1);
-    row->addWidget(chosen ? icon(QStringLiteral("check_circle_filled"), AppColors::primary(), px(22), tile)
-                          : icon(QStringLiteral("circle"), AuthInputField::hintGrey(), px(22), tile));
+    row->addWidget(chosen ? icon(u"check_circle_filled"_s, AppColors::primary(), px(22), tile)
+                          : icon(u"circle"_s, AuthInputField::hintGrey(), px(22), tile));
     QObject::connect(tile, &TapTile::tapped, &c, [&c, person] { c.selectEmployee(person); });
     return tile;
 }
@@ -184,30 +180,30 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             auto *column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(px(8));
-            column->addWidget(label(QStringLiteral("تحديد الموظف"), content));
+            column->addWidget(label(u"تحديد الموظف"_s, content));
             auto *box = new QFrame(content);
-            box->setObjectName(QStringLiteral("employeePicker"));
-            box->setStyleSheet(boxStyle(QStringLiteral("employeePicker")));
+            box->setObjectName(u"employeePicker"_s);
+            box->setStyleSheet(boxStyle(u"employeePicker"_s));
             auto *inside = new QVBoxLayout(box);
             inside->setContentsMargins(px(8), px(8), px(8), px(8));
             inside->setSpacing(px(10));
             const bool open = c.assigneesExpanded.get();
             AuthInputField::Options options;
             options.readOnly = !open;
-            options.prefix = icon(QStringLiteral("search"), AuthInputField::hintGrey(), px(20), box);
+            options.prefix = icon(u"search"_s, AuthInputField::hintGrey(), px(20), box);
             if (!open)
                 options.onTap = [&c] { c.openAssigneesExpanded(); };
             if (open) {
                 auto *arrow = new QToolButton(box);
-                arrow->setObjectName(QStringLiteral("pickerArrow"));
+                arrow->setObjectName(u"pickerArrow"_s);
                 arrow->setAutoRaise(true);
-                arrow->setIcon(QIcon(
-                    assetIcon(QStringLiteral("chevron_up"), AppColors::bodyText(), px(20), box->devicePixelRatioF())));
+                arrow->setIcon(
+                    QIcon(assetIcon(u"chevron_up"_s, AppColors::bodyText(), px(20), box->devicePixelRatioF())));
                 QObject::connect(arrow, &QToolButton::clicked, &c, [&c] { c.toggleAssigneesExpanded(); });
                 options.suffix = arrow;
             }
-            auto *input = new AuthInputField(c.searchController, QStringLiteral("حدد الموظف المعني"), options, box);
-            input->setObjectName(QStringLiteral("employeeSearch"));
+            auto *input = new AuthInputField(c.searchController, u"حدد الموظف المعني"_s, options, box);
+            input->setObjectName(u"employeeSearch"_s);
             if (!open)
                 input->lineEdit()->setFocusPolicy(Qt::NoFocus);
             inside->addWidget(input);
@@ -232,19 +228,19 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
 template <FinanceMovementKind Kind> QWidget *reasonBox(FinanceEntryController<Kind> &c, QWidget *parent)
 {
     auto *box = new TapTile(parent);
-    box->setObjectName(QStringLiteral("reasonBox"));
+    box->setObjectName(u"reasonBox"_s);
     box->setCursor(Qt::PointingHandCursor);
     box->setFixedHeight(px(56));
-    box->setStyleSheet(boxStyle(QStringLiteral("reasonBox")));
+    box->setStyleSheet(boxStyle(u"reasonBox"_s));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), 0, px(14), 0);
     const QString reason = c.selectedReason.get();
     auto *shown = reason.isEmpty()
         ? text(pageTexts(Kind).reasonPlaceholder, 15, AuthInputField::hintGrey(), QFont::Normal, box)
         : text(reason, 15, AppColors::appBarTitle(), QFont::DemiBold, box);
-    shown->setObjectName(QStringLiteral("reasonText"));
+    shown->setObjectName(u"reasonText"_s);
     row->addWidget(shown, 1, Qt::AlignVCenter);
-    row->addWidget(icon(QStringLiteral("chevron_down"), AppColors::bodyText(), px(20), box));
+    row->addWidget(icon(u"chevron_down"_s, AppColors::bodyText(), px(20), box));
     QObject::connect(box, &TapTile::tapped, &c, [&c] { platform::detach(&c, c.pickReason()); });
     return box;
 }
@@ -255,10 +251,9 @@ QPushButton *filledButton(const QString &name, const QString &caption, QWidget *
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(56));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
-                                         "%2px; font-weight: 700; font-size: %3px; } QPushButton:disabled { "
-                                         "background: %1; }")
-                              .arg(AppColors::primary().name())
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: "
+                          u"%2px; font-weight: 700; font-size: %3px; } QPushButton:disabled { "
+                          u"background: %1; }"_s.arg(AppColors::primary().name())
                               .arg(px(14))
                               .arg(platform::pxFont(16)));
     return button;
@@ -285,31 +280,30 @@ QWidget *infoRow(
 template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<Kind> &c, QWidget *parent)
 {
     const auto person = c.selectedEmployee();
-    const auto orDash = [](const QString &value) { return value.isEmpty() ? QStringLiteral("-") : value; };
+    const auto orDash = [](const QString &value) { return value.isEmpty() ? u"-"_s : value; };
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(px(12));
-    auto *badge = new QLabel(person ? person->initials : QStringLiteral("--"), row);
-    badge->setObjectName(QStringLiteral("confirmInitials"));
+    auto *badge = new QLabel(person ? person->initials : u"--"_s, row);
+    badge->setObjectName(u"confirmInitials"_s);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(68), px(68));
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800; "
-                                        "font-size: %4px;")
-                             .arg(kBadge.name(), AppColors::primary().name())
+    badge->setStyleSheet(u"background: %1; color: %2; border-radius: %3px; font-weight: 800; "
+                         u"font-size: %4px;"_s.arg(kBadge.name(), AppColors::primary().name())
                              .arg(px(14))
                              .arg(platform::pxFont(20)));
     line->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));
     auto *name = text(orDash(person ? person->name : QString()), 16, AppColors::appBarTitle(), QFont::Bold, row);
-    name->setObjectName(QStringLiteral("confirmName"));
+    name->setObjectName(u"confirmName"_s);
     names->addWidget(name);
     names->addWidget(
         text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
-    auto *number = text(QStringLiteral("المعرف:# ") + orDash(person ? person->employeeNumber : QString()), 13,
-        AppColors::bodyText(), QFont::Normal, row);
-    number->setObjectName(QStringLiteral("confirmNumber"));
+    auto *number = text(u"المعرف:# "_s + orDash(person ? person->employeeNumber : QString()), 13, AppColors::bodyText(),
+        QFont::Normal, row);
+    number->setObjectName(u"confirmNumber"_s);
     names->addWidget(number);
     line->addLayout(names, 1);
     return row;
@@ -317,7 +311,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
 
 QVBoxLayout *pageFrame(const QString &title, QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -342,13 +336,13 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addSpacing(px(8));
     AuthInputField::Options amountOptions;
     amountOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
-    auto *currency = new QLabel(QStringLiteral("د.ع"), content);
+    auto *currency = new QLabel(u"د.ع"_s, content);
     currency->setAlignment(Qt::AlignCenter);
     currency->setMinimumSize(px(52), px(48));
-    currency->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::bodyText().name()));
+    currency->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
     amountOptions.prefix = currency;
     auto *amount = new AuthInputField(c.amountController, QString(), amountOptions, content);
-    amount->setObjectName(QStringLiteral("amountField"));
+    amount->setObjectName(u"amountField"_s);
     column->addWidget(amount);
     column->addSpacing(px(18));
     column->addWidget(label(words.reasonLabel, content));
@@ -356,22 +350,20 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addWidget(reasonBox(c, content));
     if (c.isOtherReasonSelected()) {
         column->addSpacing(px(10));
-        column->addWidget(label(QStringLiteral("اكتب السبب"), content));
+        column->addWidget(label(u"اكتب السبب"_s, content));
         column->addSpacing(px(8));
-        column->addWidget(
-            multiLine(QStringLiteral("customReasonField"), c.customReasonController, words.customHint, 2, 4, content));
+        column->addWidget(multiLine(u"customReasonField"_s, c.customReasonController, words.customHint, 2, 4, content));
     }
     column->addSpacing(px(18));
     column->addWidget(label(words.descriptionLabel, content));
     column->addSpacing(px(8));
-    column->addWidget(
-        multiLine(QStringLiteral("descriptionField"), c.descriptionController, words.descriptionHint, 4, 4, content));
+    column->addWidget(multiLine(u"descriptionField"_s, c.descriptionController, words.descriptionHint, 4, 4, content));
     column->addSpacing(px(100));
     column->addStretch(1);
 
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(px(20), px(8), px(20), px(10));
-    auto *apply = filledButton(QStringLiteral("applyButton"), words.applyLabel, content);
+    auto *apply = filledButton(u"applyButton"_s, words.applyLabel, content);
     apply->setMaximumWidth(px(680));
     QObject::connect(apply, &QPushButton::clicked, &c, [&c] { c.onApply(); });
     bottom->addWidget(apply);
@@ -386,19 +378,19 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     column->setContentsMargins(px(20), px(16), px(20), px(16));
     column->setSpacing(0);
     auto *card = new QFrame(content);
-    card->setObjectName(QStringLiteral("confirmCard"));
-    card->setStyleSheet(QStringLiteral("#confirmCard { background: white; border-radius: %1px; border: 1px solid %2; }")
-                            .arg(px(18))
-                            .arg(AuthInputField::fieldBorder().name()));
+    card->setObjectName(u"confirmCard"_s);
+    card->setStyleSheet(
+        u"#confirmCard { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(18)).arg(
+            AuthInputField::fieldBorder().name()));
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(px(14), px(14), px(14), px(14));
     inside->setSpacing(0);
     if constexpr (Kind == FinanceMovementKind::bonus) {
         auto *header = new QHBoxLayout;
         header->setSpacing(px(8));
-        header->addWidget(icon(QStringLiteral("gift"), AppColors::primary(), px(22), card));
-        auto *title = text(QStringLiteral("تفاصيل المكافأة"), 16, AppColors::appBarTitle(), QFont::Bold, card);
-        title->setObjectName(QStringLiteral("confirmHeader"));
+        header->addWidget(icon(u"gift"_s, AppColors::primary(), px(22), card));
+        auto *title = text(u"تفاصيل المكافأة"_s, 16, AppColors::appBarTitle(), QFont::Bold, card);
+        title->setObjectName(u"confirmHeader"_s);
         header->addWidget(title, 1);
         inside->addLayout(header);
         inside->addSpacing(px(14));
@@ -407,11 +399,11 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     inside->addSpacing(px(12));
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E6EDF4;"));
+    divider->setStyleSheet(u"background: #E6EDF4;"_s);
     inside->addWidget(divider);
     inside->addSpacing(px(12));
-    inside->addWidget(infoRow(QStringLiteral("confirmAmount"), words.amountLabel,
-        words.sign + c.amountController.peek() + QStringLiteral(" د.ع"), words.amountColour, card));
+    inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel, words.sign + c.amountController.peek() + u" د.ع"_s,
+        words.amountColour, card));
     inside->addSpacing(px(10));
     inside->addWidget(label(words.confirmReasonLabel, card));
     inside->addSpacing(px(6));
@@ -421,7 +413,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     reasonStyle.maxLines = 6;
     reasonStyle.overflow = MyText::Overflow::Ellipsis;
     auto *reason = new MyText(c.buildReasonForApi(), 15, reasonStyle, card);
-    reason->setObjectName(QStringLiteral("confirmReason"));
+    reason->setObjectName(u"confirmReason"_s);
     inside->addWidget(reason);
     inside->addSpacing(px(10));
     inside->addWidget(new FinanceEntrySection(
@@ -429,11 +421,11 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             auto *list = new QVBoxLayout(rows);
             list->setContentsMargins(0, 0, 0, 0);
             list->setSpacing(px(10));
-            const auto orDash = [](const QString &value) { return value.isEmpty() ? QStringLiteral("—") : value; };
-            list->addWidget(infoRow(QStringLiteral("confirmDate"), words.dateLabel, orDash(c.occurredDateLabel.get()),
-                AppColors::appBarTitle(), rows));
-            list->addWidget(infoRow(QStringLiteral("confirmTime"), words.timeLabel, orDash(c.occurredTimeLabel.get()),
-                AppColors::appBarTitle(), rows));
+            const auto orDash = [](const QString &value) { return value.isEmpty() ? u"—"_s : value; };
+            list->addWidget(infoRow(
+                u"confirmDate"_s, words.dateLabel, orDash(c.occurredDateLabel.get()), AppColors::appBarTitle(), rows));
+            list->addWidget(infoRow(
+                u"confirmTime"_s, words.timeLabel, orDash(c.occurredTimeLabel.get()), AppColors::appBarTitle(), rows));
         },
         card));
     column->addWidget(card);
@@ -443,24 +435,22 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             auto *line = new QVBoxLayout(holder);
             line->setContentsMargins(0, 0, 0, 0);
             const bool busy = c.isSubmitting.get();
-            auto *confirm
-                = filledButton(QStringLiteral("confirmButton"), busy ? QString() : words.confirmLabel, holder);
+            auto *confirm = filledButton(u"confirmButton"_s, busy ? QString() : words.confirmLabel, holder);
             confirm->setEnabled(!busy);
             if (busy)
-                platform::ProgressRing::centreIn(confirm, Qt::white, px(24))
-                    ->setObjectName(QStringLiteral("confirmProgress"));
+                platform::ProgressRing::centreIn(confirm, Qt::white, px(24))->setObjectName(u"confirmProgress"_s);
             else
                 QObject::connect(confirm, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.onConfirm()); });
             line->addWidget(confirm);
         },
         content));
     column->addSpacing(px(12));
-    auto *cancel = new QPushButton(QStringLiteral("الغاء والرجوع"), content);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *cancel = new QPushButton(u"الغاء والرجوع"_s, content);
+    cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; }")
-                              .arg(AppColors::appBarTitle().name()));
+    cancel->setStyleSheet(
+        u"QPushButton { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::appBarTitle().name()));
     QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -16,33 +18,32 @@ using platform::px;
 FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &choices, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("financeReasonSheet"));
+    setObjectName(u"financeReasonSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#financeReasonSheet { background: white; border-top-left-radius: %1px; "
-                                 "border-top-right-radius: %1px; }")
-                      .arg(px(20)));
+    setStyleSheet(u"#financeReasonSheet { background: white; border-top-left-radius: %1px; "
+                  u"border-top-right-radius: %1px; }"_s.arg(px(20)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(8), px(16), px(12));
     column->setSpacing(0);
     auto *handle = new QWidget(this);
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(px(40), px(4));
-    handle->setStyleSheet(QStringLiteral("background: #CBD5E1; border-radius: %1px;").arg(px(2)));
+    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(2)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(px(10));
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     auto *heading = new MyText(title, 18, titleStyle, this);
-    heading->setObjectName(QStringLiteral("reasonSheetTitle"));
+    heading->setObjectName(u"reasonSheetTitle"_s);
     column->addWidget(heading);
     column->addSpacing(px(6));
     for (const QString &choice : choices) {
         auto *row = new TapTile(this);
-        row->setObjectName(QStringLiteral("reasonChoice"));
+        row->setObjectName(u"reasonChoice"_s);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(QStringLiteral("TapTile:hover { background: #F8FBFF; }"));
+        row->setStyleSheet(u"TapTile:hover { background: #F8FBFF; }"_s);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(4), px(12), px(4), px(12));
         MyText::Style style;

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -35,7 +37,7 @@ const QColor kBaseBlue(0x1D, 0x4E, 0xD8);
 const QColor kSlate(0x33, 0x41, 0x55);
 const QColor kRowLabel(0x66, 0x70, 0x85);
 const QColor kBoxBackground(0xEA, 0xF4, 0xFF);
-const QString kUnknown = QStringLiteral("—");
+const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(
     std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
@@ -80,26 +82,25 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::sectionDivider().name()));
+    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
     return line;
 }
 
 QWidget *dataBox(const QString &title, const QString &value, QWidget *parent)
 {
     auto *box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("suggestedNetBox"));
-    box->setStyleSheet(QStringLiteral("#suggestedNetBox { background: %1; border-radius: %2px; }")
-                           .arg(kBoxBackground.name())
+    box->setObjectName(u"suggestedNetBox"_s);
+    box->setStyleSheet(u"#suggestedNetBox { background: %1; border-radius: %2px; }"_s.arg(kBoxBackground.name())
                            .arg(platform::pxRadius(12)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     auto *head = new QHBoxLayout;
-    head->addWidget(icon(QStringLiteral("fact_check"), AppColors::primary(), px(18), box));
+    head->addWidget(icon(u"fact_check"_s, AppColors::primary(), px(18), box));
     head->addWidget(new MyText(title, 13, styled(kRowLabel), box), 1);
     column->addLayout(head);
     auto *amount
         = new MyText(value.isEmpty() ? kUnknown : value, 18, styled(AppColors::primary(), QFont::ExtraBold), box);
-    amount->setObjectName(QStringLiteral("suggestedNet"));
+    amount->setObjectName(u"suggestedNet"_s);
     column->addWidget(amount);
     return box;
 }
@@ -121,11 +122,10 @@ NewSalaryPayoutPage::NewSalaryPayoutPage(const QString &employeeId, std::optiona
     : platform::View(parent)
     , _controller(new NewSalaryPayoutController(employeeId, std::move(name), this))
 {
-    setObjectName(QStringLiteral("newSalaryPayoutPage"));
+    setObjectName(u"newSalaryPayoutPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#newSalaryPayoutPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
+    setStyleSheet(u"#newSalaryPayoutPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     connect(_controller, &NewSalaryPayoutController::recorded, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop(QVariant(true));
@@ -155,7 +155,7 @@ void NewSalaryPayoutPage::build(QWidget *content)
     column->addWidget(new CorvantileAppBar(_controller->title(), bar, content));
     if (s.loading) {
         auto *ring = new platform::ProgressRing(content);
-        ring->setObjectName(QStringLiteral("payoutLoading"));
+        ring->setObjectName(u"payoutLoading"_s);
         ring->setFixedSize(px(36), px(36));
         column->addStretch(1);
         column->addWidget(ring, 0, Qt::AlignCenter);
@@ -164,24 +164,24 @@ void NewSalaryPayoutPage::build(QWidget *content)
     }
     if (s.error) {
         column->addStretch(1);
-        column->addWidget(_failure(QStringLiteral("payoutError"), *s.error, content));
+        column->addWidget(_failure(u"payoutError"_s, *s.error, content));
         column->addStretch(1);
         return;
     }
     auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(QStringLiteral("payoutScroll"));
+    scroll->setObjectName(u"payoutScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("#payoutScroll, #payoutBody { background: transparent; }"));
+    scroll->setStyleSheet(u"#payoutScroll, #payoutBody { background: transparent; }"_s);
     auto *inner = new QWidget;
-    inner->setObjectName(QStringLiteral("payoutBody"));
+    inner->setObjectName(u"payoutBody"_s);
     auto *list = new QVBoxLayout(inner);
     list->setContentsMargins(px(16), px(16), px(16), px(16));
     list->setSpacing(px(12));
-    auto *period = new MyText(QStringLiteral("فترة الراتب: ") + _controller->monthLabel(), 16,
-        styled(AppColors::titleText(), QFont::Bold), inner);
-    period->setObjectName(QStringLiteral("payoutPeriodTitle"));
+    auto *period = new MyText(
+        u"فترة الراتب: "_s + _controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold), inner);
+    period->setObjectName(u"payoutPeriodTitle"_s);
     list->addWidget(period);
     list->addWidget(_monthRow(inner));
     list->addWidget(_figuresCard(inner));
@@ -198,8 +198,8 @@ QWidget *NewSalaryPayoutPage::_failure(const QString &name, const QString &messa
     auto *text = new MyText(message, 14, styled(AppColors::error(), {}, Qt::AlignCenter), box);
     text->setObjectName(name);
     column->addWidget(text);
-    auto *retry = new QPushButton(QStringLiteral("إعادة المحاولة"), box);
-    retry->setObjectName(name + QStringLiteral("Retry"));
+    auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+    retry->setObjectName(name + u"Retry"_s);
     retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
     const bool wholePage = name == u"payoutError";
     connect(retry, &QPushButton::clicked, this,
@@ -215,14 +215,14 @@ QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     // Right to left: the next month at the right edge, the previous one at the left.
-    QToolButton *next = arrow(QStringLiteral("nextMonthButton"), QStringLiteral("→"), enabled, row);
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"→"_s, enabled, row);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
     auto *label
         = new MyText(_controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
-    label->setObjectName(QStringLiteral("payoutMonthLabel"));
+    label->setObjectName(u"payoutMonthLabel"_s);
     line->addWidget(label, 1);
-    QToolButton *previous = arrow(QStringLiteral("previousMonthButton"), QStringLiteral("←"), enabled, row);
+    QToolButton *previous = arrow(u"previousMonthButton"_s, u"←"_s, enabled, row);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
     return row;
@@ -234,60 +234,54 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     const std::optional<PayoutMonthFigures> &f = s.figures;
     const bool daily = isDailySalaryType(s.salaryType);
     auto *card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("payoutCard"));
-    card->setStyleSheet(QStringLiteral("#payoutCard { background: white; border: 1px solid %1; border-radius: %2px; }")
+    card->setObjectName(u"payoutCard"_s);
+    card->setStyleSheet(u"#payoutCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
                             .arg(AppColors::cardBorder().name())
                             .arg(platform::pxRadius(14)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(12), px(16), px(14));
     column->setSpacing(px(6));
     if (s.monthError) {
-        column->addWidget(_failure(QStringLiteral("payoutMonthError"), *s.monthError, card));
+        column->addWidget(_failure(u"payoutMonthError"_s, *s.monthError, card));
     } else if (!f) {
         auto *ring = new platform::ProgressRing(card);
-        ring->setObjectName(QStringLiteral("payoutMonthLoading"));
+        ring->setObjectName(u"payoutMonthLoading"_s);
         ring->setFixedSize(px(24), px(24));
         column->addWidget(ring, 0, Qt::AlignCenter);
     }
-    const QString baseLabel
-        = daily ? QStringLiteral("أجر اليوميات (أيام بإكمال الدخول والخروج)") : QStringLiteral("الراتب الاساسي");
+    const QString baseLabel = daily ? u"أجر اليوميات (أيام بإكمال الدخول والخروج)"_s : u"الراتب الاساسي"_s;
     column->addWidget(
-        summaryRow(QStringLiteral("payoutBase"), baseLabel, f ? formatMoney(f->rule.base) : kUnknown, kBaseBlue, card));
+        summaryRow(u"payoutBase"_s, baseLabel, f ? formatMoney(f->rule.base) : kUnknown, kBaseBlue, card));
     if (daily && f)
-        column->addWidget(greyLine(QStringLiteral("payoutDailyLine"),
-            QString::number(f->completeDays) + QStringLiteral(" يوم × ") + formatMoney(s.salary), card));
-    column->addWidget(summaryRow(QStringLiteral("payoutDeductions"), QStringLiteral("اجمالي الخصومات"),
+        column->addWidget(greyLine(
+            u"payoutDailyLine"_s, QString::number(f->completeDays) + u" يوم × "_s + formatMoney(s.salary), card));
+    column->addWidget(summaryRow(u"payoutDeductions"_s, u"اجمالي الخصومات"_s,
         f ? formatSignedMoney(false, f->rule.deductions) : kUnknown, AppColors::error(), card));
-    column->addWidget(summaryRow(QStringLiteral("payoutBonuses"), QStringLiteral("اجمالي المكافآت"),
+    column->addWidget(summaryRow(u"payoutBonuses"_s, u"اجمالي المكافآت"_s,
         f ? formatSignedMoney(true, f->rule.bonuses) : kUnknown, AppColors::success(), card));
     if (f && f->hasPayout)
-        column->addWidget(summaryRow(
-            QStringLiteral("payoutPaid"), QStringLiteral("المدفوع"), formatMoney(f->rule.paid), kSlate, card));
+        column->addWidget(summaryRow(u"payoutPaid"_s, u"المدفوع"_s, formatMoney(f->rule.paid), kSlate, card));
     column->addWidget(divider(card));
 
     auto *switchRow = new QHBoxLayout;
-    switchRow->addWidget(icon(QStringLiteral("credit_card"), AppColors::primary(), px(20), card));
-    switchRow->addWidget(
-        new MyText(QStringLiteral("تطبيق الخصومات"), 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
+    switchRow->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), card));
+    switchRow->addWidget(new MyText(u"تطبيق الخصومات"_s, 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
     auto *toggle = new FormSwitch(card);
-    toggle->setObjectName(QStringLiteral("applyDeductionsSwitch"));
+    toggle->setObjectName(u"applyDeductionsSwitch"_s);
     toggle->setChecked(s.applyDeductions);
     toggle->setEnabled(!s.submitting);
     connect(toggle, &FormSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });
     switchRow->addWidget(toggle);
     column->addLayout(switchRow);
-    column->addWidget(greyLine(QStringLiteral("applyDeductionsLine"),
-        s.applyDeductions
-            ? QStringLiteral("يُخصم من الصافي مبلغ ") + (f ? formatMoney(f->unsettledDeductions) : kUnknown)
-            : QStringLiteral("لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر"),
+    column->addWidget(greyLine(u"applyDeductionsLine"_s,
+        s.applyDeductions ? u"يُخصم من الصافي مبلغ "_s + (f ? formatMoney(f->unsettledDeductions) : kUnknown)
+                          : u"لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر"_s,
         card));
     column->addWidget(_entryFields(card));
-    column->addWidget(dataBox(QStringLiteral("المبلغ المقترح (صافي)"),
-        f ? formatMoneyKeepingMinus(f->suggestedNet(s.applyDeductions)) : QString(), card));
-    column->addWidget(greyLine(QStringLiteral("payoutTodayLine"),
-        QStringLiteral("يُسجَّل الصرف في الخادم بتاريخ ") + NewSalaryPayoutController::todayLabel()
-            + QStringLiteral(" (توقيت المنظمة)"),
-        card));
+    column->addWidget(dataBox(
+        u"المبلغ المقترح (صافي)"_s, f ? formatMoneyKeepingMinus(f->suggestedNet(s.applyDeductions)) : QString(), card));
+    column->addWidget(greyLine(u"payoutTodayLine"_s,
+        u"يُسجَّل الصرف في الخادم بتاريخ "_s + NewSalaryPayoutController::todayLabel() + u" (توقيت المنظمة)"_s, card));
     return card;
 }
 
@@ -297,20 +291,19 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, px(4), 0, px(4));
-    column->addWidget(
-        new MyText(QStringLiteral("مبلغ الصرف (د.ع)"), 13, styled(AppColors::secondaryText(), QFont::Bold), box));
+    column->addWidget(new MyText(u"مبلغ الصرف (د.ع)"_s, 13, styled(AppColors::secondaryText(), QFont::Bold), box));
     auto *amount = new QLineEdit(_controller->amountText(), box);
-    amount->setObjectName(QStringLiteral("payoutAmountField"));
+    amount->setObjectName(u"payoutAmountField"_s);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), amount));
+    amount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.]*"_s), amount));
     amount->setEnabled(enabled);
     amount->setFont(appFontFor(amount->text(), platform::pxFont(15)));
     connect(amount, &QLineEdit::textEdited, this, [this](const QString &text) { _controller->setAmountText(text); });
     column->addWidget(amount);
     auto *note = new QPlainTextEdit(box);
-    note->setObjectName(QStringLiteral("payoutNoteField"));
-    note->setPlaceholderText(QStringLiteral("ملاحظة (اختياري)"));
+    note->setObjectName(u"payoutNoteField"_s);
+    note->setPlaceholderText(u"ملاحظة (اختياري)"_s);
     note->setPlainText(_controller->noteText());
     note->setEnabled(enabled);
     note->setFont(appFontFor(note->placeholderText(), platform::pxFont(14)));
@@ -323,20 +316,18 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
 QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
 {
     const bool submitting = _controller->state.get().submitting;
-    auto *button = new QPushButton(submitting ? QString() : QStringLiteral("تأكيد الصرف"), parent);
-    button->setObjectName(QStringLiteral("confirmPayoutButton"));
+    auto *button = new QPushButton(submitting ? QString() : u"تأكيد الصرف"_s, parent);
+    button->setObjectName(u"confirmPayoutButton"_s);
     button->setEnabled(_controller->canConfirm());
     button->setMinimumHeight(px(48));
-    button->setFont(appFontFor(QStringLiteral("تأكيد الصرف"), platform::pxFont(15), QFont::Bold));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                       "QPushButton:disabled { background: %3; }")
-            .arg(AppColors::primary().name())
-            .arg(platform::pxRadius(12))
-            .arg(AppColors::primaryDisabled().name()));
+    button->setFont(appFontFor(u"تأكيد الصرف"_s, platform::pxFont(15), QFont::Bold));
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                          u"QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
+                              .arg(platform::pxRadius(12))
+                              .arg(AppColors::primaryDisabled().name()));
     if (submitting) {
         auto *ring = new platform::ProgressRing(button);
-        ring->setObjectName(QStringLiteral("payoutSubmitting"));
+        ring->setObjectName(u"payoutSubmitting"_s);
         ring->setColor(Qt::white);
         ring->setFixedSize(px(20), px(20));
         auto *centre = new QHBoxLayout(button);

@@ -11,44 +11,44 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("payoutCancelDialog"));
+    setObjectName(u"payoutCancelDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#payoutCancelDialog { background: white; border-radius: %1px; }").arg(platform::pxRadius(16)));
+    setStyleSheet(u"#payoutCancelDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
-    auto *title = new QLabel(QStringLiteral("إلغاء تسجيل الصرف؟"), this);
-    title->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
+    auto *title = new QLabel(u"إلغاء تسجيل الصرف؟"_s, this);
+    title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
-    auto *text = new QLabel(QStringLiteral("ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
-                                           "لا يمكن التراجع من التطبيق."),
+    auto *text = new QLabel(u"ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
+                            u"لا يمكن التراجع من التطبيق."_s,
         this);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
+    text->setStyleSheet(u"color: %1;"_s.arg(AppColors::secondaryText().name()));
     column->addWidget(text);
-    auto *label = new QLabel(QStringLiteral("سبب الإلغاء (اختياري)"), this);
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppColors::bodyText().name()));
+    auto *label = new QLabel(u"سبب الإلغاء (اختياري)"_s, this);
+    label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));
     column->addWidget(label);
     _reason = new QPlainTextEdit(this);
-    _reason->setObjectName(QStringLiteral("payoutCancelReason"));
+    _reason->setObjectName(u"payoutCancelReason"_s);
     _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + platform::px(14));
     column->addWidget(_reason);
     auto *actions = new QHBoxLayout;
-    auto *back = new QPushButton(QStringLiteral("رجوع"), this);
-    back->setObjectName(QStringLiteral("payoutCancelBack"));
+    auto *back = new QPushButton(u"رجوع"_s, this);
+    back->setObjectName(u"payoutCancelBack"_s);
     back->setFlat(true);
-    auto *confirm = new QPushButton(QStringLiteral("إلغاء الصرف"), this);
-    confirm->setObjectName(QStringLiteral("payoutCancelConfirm"));
-    confirm->setStyleSheet(QStringLiteral("QPushButton { background: #B42318; color: white; font-weight: bold;"
-                                          " border-radius: 8px; padding: 8px 22px; }"));
+    auto *confirm = new QPushButton(u"إلغاء الصرف"_s, this);
+    confirm->setObjectName(u"payoutCancelConfirm"_s);
+    confirm->setStyleSheet(u"QPushButton { background: #B42318; color: white; font-weight: bold;"
+                           u" border-radius: 8px; padding: 8px 22px; }"_s);
     const auto close = [this](const QVariant &result) {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeOverlay(this, result);

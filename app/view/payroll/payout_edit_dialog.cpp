@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppColors::bodyText().name()));
+    label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));
     return label;
 }
 
@@ -34,76 +36,73 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     , _year(input.year)
     , _month(input.month)
 {
-    setObjectName(QStringLiteral("payoutEditDialog"));
+    setObjectName(u"payoutEditDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#payoutEditDialog { background: white; border-radius: %1px; }").arg(platform::pxRadius(16)));
+    setStyleSheet(u"#payoutEditDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
-    auto *title = new QLabel(QStringLiteral("تعديل عملية الصرف"), this);
-    title->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: bold; color: %1;").arg(AppColors::titleText().name()));
+    auto *title = new QLabel(u"تعديل عملية الصرف"_s, this);
+    title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("payoutEditBody"));
-    body->setStyleSheet(QStringLiteral("#payoutEditBody { background: white; }"));
+    body->setObjectName(u"payoutEditBody"_s);
+    body->setStyleSheet(u"#payoutEditBody { background: white; }"_s);
     auto *fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(platform::px(8));
-    fields->addWidget(caption(QStringLiteral("المبلغ المدفوع (د.ع)"), body));
+    fields->addWidget(caption(u"المبلغ المدفوع (د.ع)"_s, body));
     _amount = new QLineEdit(input.amountText, body);
-    _amount->setObjectName(QStringLiteral("payoutAmountField"));
+    _amount->setObjectName(u"payoutAmountField"_s);
     _amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     fields->addWidget(_amount);
-    fields->addWidget(caption(QStringLiteral("شهر المستحقات (الفترة)"), body));
+    fields->addWidget(caption(u"شهر المستحقات (الفترة)"_s, body));
     auto *stepper = new QHBoxLayout;
     // Right to left: the previous month on the right, pointing right.
     auto *previous = new QToolButton(body);
-    previous->setObjectName(QStringLiteral("previousMonthButton"));
+    previous->setObjectName(u"previousMonthButton"_s);
     previous->setArrowType(Qt::RightArrow);
-    previous->setToolTip(QStringLiteral("الشهر السابق"));
+    previous->setToolTip(u"الشهر السابق"_s);
     _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
-    _monthLabel->setObjectName(QStringLiteral("payoutMonthLabel"));
+    _monthLabel->setObjectName(u"payoutMonthLabel"_s);
     _monthLabel->setAlignment(Qt::AlignCenter);
-    _monthLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    _monthLabel->setStyleSheet(u"font-weight: bold; font-size: 15px;"_s);
     auto *next = new QToolButton(body);
-    next->setObjectName(QStringLiteral("nextMonthButton"));
+    next->setObjectName(u"nextMonthButton"_s);
     next->setArrowType(Qt::LeftArrow);
-    next->setToolTip(QStringLiteral("الشهر التالي"));
+    next->setToolTip(u"الشهر التالي"_s);
     connect(previous, &QToolButton::clicked, this, [this] { shiftMonth(-1); });
     connect(next, &QToolButton::clicked, this, [this] { shiftMonth(1); });
     stepper->addWidget(previous);
     stepper->addWidget(_monthLabel, 1);
     stepper->addWidget(next);
     fields->addLayout(stepper);
-    auto *hint = new QLabel(QStringLiteral("يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."), body);
+    auto *hint = new QLabel(u"يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."_s, body);
     hint->setWordWrap(true);
-    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppColors::bodyText().name()));
+    hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
     fields->addWidget(hint);
-    fields->addWidget(caption(QStringLiteral("ملاحظة (اختياري)"), body));
+    fields->addWidget(caption(u"ملاحظة (اختياري)"_s, body));
     _note = new QPlainTextEdit(input.note, body);
-    _note->setObjectName(QStringLiteral("payoutNoteField"));
+    _note->setObjectName(u"payoutNoteField"_s);
     _note->setFixedHeight(_note->fontMetrics().lineSpacing() * 3 + platform::px(14));
     fields->addWidget(_note);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
     auto *actions = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("إلغاء"), this);
-    cancel->setObjectName(QStringLiteral("payoutEditCancel"));
+    auto *cancel = new QPushButton(u"إلغاء"_s, this);
+    cancel->setObjectName(u"payoutEditCancel"_s);
     cancel->setFlat(true);
-    auto *save = new QPushButton(QStringLiteral("حفظ"), this);
-    save->setObjectName(QStringLiteral("payoutEditSave"));
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                       " border-radius: 8px; padding: 8px 22px; }")
-                            .arg(AppColors::primary().name()));
+    auto *save = new QPushButton(u"حفظ"_s, this);
+    save->setObjectName(u"payoutEditSave"_s);
+    save->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
+                        u" border-radius: 8px; padding: 8px 22px; }"_s.arg(AppColors::primary().name()));
     connect(cancel, &QPushButton::clicked, this, [this] { _close(false); });
     connect(save, &QPushButton::clicked, this, [this] { _close(true); });
     actions->addStretch(1);

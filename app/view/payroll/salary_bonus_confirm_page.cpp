@@ -5,12 +5,14 @@
 
 #include "platform/controller_registry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SalaryBonusConfirmPage::SalaryBonusConfirmPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("salaryBonusConfirmPage"));
+    setObjectName(u"salaryBonusConfirmPage"_s);
 }
 
 SalaryBonusConfirmPage::~SalaryBonusConfirmPage() = default;

@@ -5,12 +5,14 @@
 
 #include "platform/controller_registry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SalaryBonusPage::SalaryBonusPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("salaryBonusPage"));
+    setObjectName(u"salaryBonusPage"_s);
 }
 
 SalaryBonusPage::~SalaryBonusPage() = default;

@@ -5,12 +5,14 @@
 
 #include "platform/controller_registry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SalaryDeductionConfirmPage::SalaryDeductionConfirmPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("salaryDeductionConfirmPage"));
+    setObjectName(u"salaryDeductionConfirmPage"_s);
 }
 
 SalaryDeductionConfirmPage::~SalaryDeductionConfirmPage() = default;

@@ -5,12 +5,14 @@
 
 #include "platform/controller_registry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 SalaryDeductionPage::SalaryDeductionPage(QWidget *parent)
     : platform::View(parent)
 {
-    setObjectName(QStringLiteral("salaryDeductionPage"));
+    setObjectName(u"salaryDeductionPage"_s);
 }
 
 SalaryDeductionPage::~SalaryDeductionPage() = default;

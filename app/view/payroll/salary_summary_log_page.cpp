@@ -34,6 +34,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 using platform::px;
@@ -44,7 +46,7 @@ constexpr int kNextPageDistance = 240;
 const QColor kWarning(0xB5, 0x47, 0x08);
 const QColor kFailure(0xB4, 0x23, 0x18);
 const QColor kCancelledAmount(0x94, 0xA3, 0xB8);
-const QString kUnknown = QStringLiteral("—");
+const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(
     std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
@@ -70,33 +72,32 @@ QFrame *card(const QString &name, QWidget *parent, const QColor &border = AppCol
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
-                           .arg(name, border.name())
-                           .arg(platform::pxRadius(14)));
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, border.name())
+            .arg(platform::pxRadius(14)));
     return box;
 }
 
 QWidget *badge(const QString &text, const QColor &color, QWidget *parent)
 {
     auto *label = new MyText(text, 12, styled(color, QFont::Bold), parent);
-    label->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 2px 10px;")
-                             .arg(AppColors::mix(Qt::white, color, 0.12).name())
-                             .arg(platform::pxRadius(10)));
+    label->setStyleSheet(
+        u"background: %1; border-radius: %2px; padding: 2px 10px;"_s.arg(AppColors::mix(Qt::white, color, 0.12).name())
+            .arg(platform::pxRadius(10)));
     return label;
 }
 
 QString arabicWeekday(const QDate &date)
 {
     static const std::array<QString, 7> names
-        = {QStringLiteral("الاثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"), QStringLiteral("الخميس"),
-            QStringLiteral("الجمعة"), QStringLiteral("السبت"), QStringLiteral("الأحد")};
+        = {u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
     return names.at(static_cast<std::size_t>(date.dayOfWeek() - 1));
 }
 
 QString payoutHeaderDate(const FinancePayoutRecord &payout)
 {
     const CivilDate day = OrganizationTimezone::dateOnlyOrg(payout.createdAt);
-    return arabicWeekday(day.toQDate()) + QStringLiteral("، ") + day.toQDate().toString(QStringLiteral("yyyy/MM/dd"));
+    return arabicWeekday(day.toQDate()) + u"، "_s + day.toQDate().toString(u"yyyy/MM/dd"_s);
 }
 
 QString duesLabel(const FinancePayoutRecord &payout)
@@ -113,7 +114,7 @@ QWidget *infoBox(const QString &name, const QString &glyph, const QString &label
     auto *disc = new MyText(glyph, 16, styled(AppColors::primary(), {}, Qt::AlignCenter), box);
     disc->setFixedSize(px(34), px(34));
     disc->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::selectedBackground().name()).arg(px(17)));
+        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(17)));
     row->addWidget(disc);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -146,14 +147,14 @@ QWidget *spinner(const QString &name, QWidget *parent)
 
 QWidget *placeholderCard(int index, QWidget *parent)
 {
-    QFrame *box = card(QStringLiteral("salaryPlaceholder_%1").arg(index), parent);
+    QFrame *box = card(u"salaryPlaceholder_%1"_s.arg(index), parent);
     auto *column = new QVBoxLayout(box);
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(QStringLiteral("مثال توضيحي"), 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
-    head->addWidget(badge(QStringLiteral("تجريبي"), AppColors::bodyText(), box));
+    head->addWidget(new MyText(u"مثال توضيحي"_s, 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
+    head->addWidget(badge(u"تجريبي"_s, AppColors::bodyText(), box));
     column->addLayout(head);
-    column->addWidget(new MyText(
-        QStringLiteral("افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"), 13, styled(AppColors::bodyText()), box));
+    column->addWidget(
+        new MyText(u"افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"_s, 13, styled(AppColors::bodyText()), box));
     return box;
 }
 
@@ -163,11 +164,10 @@ SalarySummaryLogPage::SalarySummaryLogPage(SalarySummaryLogRequest request, QWid
     : platform::View(parent)
     , _controller(new SalarySummaryLogController(std::move(request), this))
 {
-    setObjectName(QStringLiteral("salarySummaryLogPage"));
+    setObjectName(u"salarySummaryLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#salarySummaryLogPage { background: %1; }").arg(AppColors::workspaceBackground().name()));
+    setStyleSheet(u"#salarySummaryLogPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _controller->start();
 }
 
@@ -188,12 +188,12 @@ void SalarySummaryLogPage::build(QWidget *content)
     column->addWidget(_appBar(content));
 
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("salaryLogList"));
+    scroll->setObjectName(u"salaryLogList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("#salaryLogList, #salaryLogBody { background: transparent; }"));
+    scroll->setStyleSheet(u"#salaryLogList, #salaryLogBody { background: transparent; }"_s);
     auto *inner = new QWidget;
-    inner->setObjectName(QStringLiteral("salaryLogBody"));
+    inner->setObjectName(u"salaryLogBody"_s);
     auto *list = new QVBoxLayout(inner);
     list->setContentsMargins(px(16), px(12), px(16), px(16));
     list->setSpacing(px(10));
@@ -235,9 +235,9 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
 {
     const SalarySummaryLogRequest &request = _controller->request();
     auto *bar = new QFrame(parent);
-    bar->setObjectName(QStringLiteral("salaryLogAppBar"));
-    bar->setStyleSheet(QStringLiteral("#salaryLogAppBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(AppColors::cardBorder().name()));
+    bar->setObjectName(u"salaryLogAppBar"_s);
+    bar->setStyleSheet(
+        u"#salaryLogAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
     bar->setFixedHeight(px(76));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(8), 0, px(16), 0);
@@ -245,11 +245,10 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     row->addWidget(CorvantileAppBar::leadingBack({}, bar));
     const int size = px(46);
     const auto personIcon = [size](QWidget *into) -> QWidget * {
-        auto *icon
-            = new MyText(QStringLiteral("◯"), size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        auto *icon = new MyText(u"◯"_s, size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         icon->setFixedSize(size, size);
         icon->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: %2px;").arg(AppColors::subtleBorder().name()).arg(size / 2));
+            u"background: %1; border-radius: %2px;"_s.arg(AppColors::subtleBorder().name()).arg(size / 2));
         return icon;
     };
     const std::optional<QString> url = resolvedUploadUrl(_controller->effectiveProfileImage());
@@ -258,42 +257,38 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
         options.circular = true;
         options.errorElement = personIcon;
         auto *avatar = new CachedNetImage(*url, QSize(size, size), options, bar);
-        avatar->setObjectName(QStringLiteral("salaryLogAvatar"));
+        avatar->setObjectName(u"salaryLogAvatar"_s);
         row->addWidget(avatar);
     } else {
         QWidget *avatar = personIcon(bar);
-        avatar->setObjectName(QStringLiteral("salaryLogAvatar"));
+        avatar->setObjectName(u"salaryLogAvatar"_s);
         row->addWidget(avatar);
     }
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     names->addStretch(1);
     auto *name = new MyText(request.name, 17, styled(AppColors::appBarTitle(), QFont::Bold), bar);
-    name->setObjectName(QStringLiteral("salaryLogName"));
+    name->setObjectName(u"salaryLogName"_s);
     names->addWidget(name);
     names->addWidget(new MyText(request.role, 13, styled(AppColors::bodyText()), bar));
     if (!_controller->isSampleMode()) {
-        const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? QStringLiteral("الحركات")
-                                                                                    : QStringLiteral("الرواتب");
-        auto *period
-            = new MyText(kind + QStringLiteral(": ") + salary_log_labels::periodSubtitle(_controller->period.get()), 12,
-                styled(AppColors::primary(), QFont::Bold), bar);
-        period->setObjectName(QStringLiteral("salaryLogPeriodLine"));
+        const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? u"الحركات"_s : u"الرواتب"_s;
+        auto *period = new MyText(kind + u": "_s + salary_log_labels::periodSubtitle(_controller->period.get()), 12,
+            styled(AppColors::primary(), QFont::Bold), bar);
+        period->setObjectName(u"salaryLogPeriodLine"_s);
         names->addWidget(period);
     }
     names->addStretch(1);
     row->addLayout(names, 1);
     if (!_controller->isSampleMode()) {
         auto *calendar = new QToolButton(bar);
-        calendar->setObjectName(QStringLiteral("salaryLogCalendarButton"));
-        calendar->setText(QStringLiteral("▦"));
+        calendar->setObjectName(u"salaryLogCalendarButton"_s);
+        calendar->setText(u"▦"_s);
         const bool active = _controller->period.get().calendar().has_value();
-        calendar->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; border-radius: %1px; padding: 6px;"
-                           " background: %2; color: %3; font-size: 18px; }")
-                .arg(px(10))
-                .arg(active ? AppColors::selectedBackground().name() : QStringLiteral("transparent"),
-                    active ? AppColors::primary().name() : AppColors::bodyText().name()));
+        calendar->setStyleSheet(u"QToolButton { border: none; border-radius: %1px; padding: 6px;"
+                                u" background: %2; color: %3; font-size: 18px; }"_s.arg(px(10))
+                                    .arg(active ? AppColors::selectedBackground().name() : u"transparent"_s,
+                                        active ? AppColors::primary().name() : AppColors::bodyText().name()));
         connect(calendar, &QToolButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         row->addWidget(calendar);
     }
@@ -302,23 +297,20 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
 
 QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
 {
-    QFrame *bar = card(QStringLiteral("salaryLogTabs"), parent);
+    QFrame *bar = card(u"salaryLogTabs"_s, parent);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     const SalarySummaryTab selected = _controller->tab.get();
     const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {
-        {{SalarySummaryTab::salaries, QStringLiteral("الرواتب")},
-            {SalarySummaryTab::deductions, QStringLiteral("الخصومات والمكافآت")}}};
+        {{SalarySummaryTab::salaries, u"الرواتب"_s}, {SalarySummaryTab::deductions, u"الخصومات والمكافآت"_s}}};
     for (const auto &[value, label] : tabs) {
         auto *button = new QPushButton(label, bar);
-        button->setObjectName(
-            value == SalarySummaryTab::salaries ? QStringLiteral("salariesTab") : QStringLiteral("deductionsTab"));
+        button->setObjectName(value == SalarySummaryTab::salaries ? u"salariesTab"_s : u"deductionsTab"_s);
         const bool on = value == selected;
-        button->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: %1px; padding: 9px;"
-                                             " font-weight: bold; background: %2; color: %3; }")
-                                  .arg(px(10))
-                                  .arg(on ? AppColors::primary().name() : QStringLiteral("transparent"),
-                                      on ? QStringLiteral("white") : AppColors::bodyText().name()));
+        button->setStyleSheet(u"QPushButton { border: none; border-radius: %1px; padding: 9px;"
+                              u" font-weight: bold; background: %2; color: %3; }"_s.arg(px(10))
+                                  .arg(on ? AppColors::primary().name() : u"transparent"_s,
+                                      on ? u"white"_s : AppColors::bodyText().name()));
         const SalarySummaryTab tab = value;
         connect(button, &QPushButton::clicked, this, [this, tab] { _controller->selectTab(tab); });
         row->addWidget(button, 1);
@@ -329,34 +321,33 @@ QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
 QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
 {
     auto *strip = new QScrollArea(parent);
-    strip->setObjectName(QStringLiteral("salaryLogChips"));
+    strip->setObjectName(u"salaryLogChips"_s);
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setStyleSheet(QStringLiteral("#salaryLogChips, #salaryLogChipRow { background: transparent; }"));
+    strip->setStyleSheet(u"#salaryLogChips, #salaryLogChipRow { background: transparent; }"_s);
     auto *inner = new QWidget;
-    inner->setObjectName(QStringLiteral("salaryLogChipRow"));
+    inner->setObjectName(u"salaryLogChipRow"_s);
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(8));
     const SalaryLogPeriod &period = _controller->period.get();
     if (period.calendar()) {
         auto *pill = new QFrame(inner);
-        pill->setObjectName(QStringLiteral("calendarChip"));
-        pill->setStyleSheet(
-            QStringLiteral("#calendarChip { background: %1; border-radius: %2px; }"
-                           " QPushButton, QToolButton { color: white; border: none; font-weight: bold; }")
-                .arg(AppColors::primary().name())
-                .arg(px(16)));
+        pill->setObjectName(u"calendarChip"_s);
+        pill->setStyleSheet(u"#calendarChip { background: %1; border-radius: %2px; }"
+                            u" QPushButton, QToolButton { color: white; border: none; font-weight: bold; }"_s
+                                .arg(AppColors::primary().name())
+                                .arg(px(16)));
         auto *pillRow = new QHBoxLayout(pill);
         pillRow->setContentsMargins(px(10), px(2), px(6), px(2));
-        auto *label = new QPushButton(QStringLiteral("▦ ") + salary_log_labels::activeChip(period), pill);
-        label->setObjectName(QStringLiteral("calendarChipLabel"));
+        auto *label = new QPushButton(u"▦ "_s + salary_log_labels::activeChip(period), pill);
+        label->setObjectName(u"calendarChipLabel"_s);
         connect(label, &QPushButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         auto *clear = new QToolButton(pill);
-        clear->setObjectName(QStringLiteral("calendarChipClear"));
-        clear->setText(QStringLiteral("✕"));
-        clear->setToolTip(QStringLiteral("إزالة تصفية التقويم"));
+        clear->setObjectName(u"calendarChipClear"_s);
+        clear->setText(u"✕"_s);
+        clear->setToolTip(u"إزالة تصفية التقويم"_s);
         connect(clear, &QToolButton::clicked, this, [this] { _controller->clearCalendarAndReload(); });
         pillRow->addWidget(label);
         pillRow->addWidget(clear);
@@ -364,16 +355,16 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
     }
     for (int chip = 0; chip < SalaryLogPeriod::kChipCount; ++chip) {
         auto *button = new QPushButton(salary_log_labels::chipLabel(chip), inner);
-        button->setObjectName(QStringLiteral("periodChip_%1").arg(chip));
+        button->setObjectName(u"periodChip_%1"_s.arg(chip));
         const bool on = !period.calendar() && period.chip() == chip;
         button->setProperty("selected", on);
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: %2px;"
-                                             " padding: 6px 14px; background: %3; color: %4; font-weight: %5; }")
-                                  .arg(on ? AppColors::primaryLight().name() : AppColors::border().name())
-                                  .arg(px(16))
-                                  .arg(on ? AppColors::selectedBackground().name() : QStringLiteral("white"),
-                                      on ? AppColors::primary().name() : AppColors::bodyText().name(),
-                                      on ? QStringLiteral("bold") : QStringLiteral("normal")));
+        button->setStyleSheet(
+            u"QPushButton { border: 1px solid %1; border-radius: %2px;"
+            u" padding: 6px 14px; background: %3; color: %4; font-weight: %5; }"_s
+                .arg(on ? AppColors::primaryLight().name() : AppColors::border().name())
+                .arg(px(16))
+                .arg(on ? AppColors::selectedBackground().name() : u"white"_s,
+                    on ? AppColors::primary().name() : AppColors::bodyText().name(), on ? u"bold"_s : u"normal"_s));
         connect(button, &QPushButton::clicked, this, [this, chip] { _controller->chooseChip(chip); });
         row->addWidget(button);
     }
@@ -392,35 +383,33 @@ void SalarySummaryLogPage::_addSalaries(QWidget *parent, QVBoxLayout *column)
     }
     const SalaryLogFinance &finance = _controller->finance.get();
     if (finance.loading) {
-        column->addWidget(spinner(QStringLiteral("financeLoading"), parent));
+        column->addWidget(spinner(u"financeLoading"_s, parent));
         return;
     }
     if (finance.warning) {
         auto *warning = new MyText(*finance.warning, 13, styled(kWarning, QFont::Bold), parent);
-        warning->setObjectName(QStringLiteral("financeWarning"));
+        warning->setObjectName(u"financeWarning"_s);
         column->addWidget(warning);
     }
     const SalaryLogSummary summary = _controller->summary();
     column->addWidget(_summaryCard(summary, finance.mayManage, parent));
     if (!summary.otherRows.isEmpty()) {
-        const QString heading
-            = (summary.primary ? QStringLiteral("عمليات صرف أخرى (") : QStringLiteral("سجل عمليات الصرف ("))
+        const QString heading = (summary.primary ? u"عمليات صرف أخرى ("_s : u"سجل عمليات الصرف ("_s)
             + salary_log_labels::activeChip(_controller->period.get()) + QLatin1Char(')');
         auto *title = new MyText(heading, 15, styled(AppColors::titleText(), QFont::Bold), parent);
-        title->setObjectName(QStringLiteral("payoutRowsHeading"));
+        title->setObjectName(u"payoutRowsHeading"_s);
         column->addWidget(title);
         for (const FinancePayoutRecord &payout : summary.otherRows)
             column->addWidget(_payoutRow(payout, finance.mayManage, parent));
     } else if (summary.rows.isEmpty() && finance.payouts) {
-        column->addWidget(centred(QStringLiteral("noPayoutHint"),
-            QStringLiteral("لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي."),
-            AppColors::bodyText(), parent));
+        column->addWidget(centred(u"noPayoutHint"_s,
+            u"لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي."_s, AppColors::bodyText(), parent));
     }
 }
 
 QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, bool mayManage, QWidget *parent)
 {
-    QFrame *box = card(QStringLiteral("salarySummaryCard"), parent);
+    QFrame *box = card(u"salarySummaryCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(10));
@@ -429,32 +418,28 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     const QString headerText
         = primary ? payoutHeaderDate(*primary) : salary_log_labels::refMonth(_controller->period.get());
     auto *header = new MyText(headerText, 15, styled(AppColors::titleText(), QFont::Bold), box);
-    header->setObjectName(QStringLiteral("summaryHeader"));
+    header->setObjectName(u"summaryHeader"_s);
     head->addWidget(header, 1);
-    auto *kind = badge(primary ? QStringLiteral("عملية ناجحة") : QStringLiteral("ملخص الشهر"),
-        primary ? AppColors::primary() : AppColors::bodyText(), box);
-    kind->setObjectName(QStringLiteral("summaryBadge"));
+    auto *kind = badge(
+        primary ? u"عملية ناجحة"_s : u"ملخص الشهر"_s, primary ? AppColors::primary() : AppColors::bodyText(), box);
+    kind->setObjectName(u"summaryBadge"_s);
     head->addWidget(kind);
     if (primary && mayManage)
         head->addWidget(_payoutMenu(*primary, box));
     column->addLayout(head);
     const QString total = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.base);
-    auto *totalLine
-        = new MyText(QStringLiteral("اجمالي الراتب: ") + total, 14, styled(AppColors::secondaryText()), box);
-    totalLine->setObjectName(QStringLiteral("summaryTotal"));
+    auto *totalLine = new MyText(u"اجمالي الراتب: "_s + total, 14, styled(AppColors::secondaryText()), box);
+    totalLine->setObjectName(u"summaryTotal"_s);
     column->addWidget(totalLine);
     auto *boxes = new QHBoxLayout;
     const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
     const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
-    boxes->addWidget(
-        infoBox(QStringLiteral("summaryPaid"), QStringLiteral("✓"), QStringLiteral("المبلغ المدفوع"), paid, box), 1);
+    boxes->addWidget(infoBox(u"summaryPaid"_s, u"✓"_s, u"المبلغ المدفوع"_s, paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::border().name()));
+    divider->setStyleSheet(u"color: %1;"_s.arg(AppColors::border().name()));
     boxes->addWidget(divider);
-    boxes->addWidget(infoBox(QStringLiteral("summaryRemaining"), QStringLiteral("◔"), QStringLiteral("المبلغ المتبقي"),
-                         remaining, box),
-        1);
+    boxes->addWidget(infoBox(u"summaryRemaining"_s, u"◔"_s, u"المبلغ المتبقي"_s, remaining, box), 1);
     column->addLayout(boxes);
     return box;
 }
@@ -462,16 +447,16 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
 QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("payoutMenu_%1").arg(payout.id));
-    button->setText(QStringLiteral("⋮"));
+    button->setObjectName(u"payoutMenu_%1"_s.arg(payout.id));
+    button->setText(u"⋮"_s);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 18px; }"
-                                         " QToolButton::menu-indicator { image: none; }"));
+    button->setStyleSheet(u"QToolButton { border: none; font-size: 18px; }"
+                          u" QToolButton::menu-indicator { image: none; }"_s);
     auto *menu = new QMenu(button);
-    QAction *edit = menu->addAction(QStringLiteral("تعديل الصرف"));
-    edit->setData(QStringLiteral("edit"));
-    QAction *cancel = menu->addAction(QStringLiteral("إلغاء التسجيل"));
-    cancel->setData(QStringLiteral("cancel"));
+    QAction *edit = menu->addAction(u"تعديل الصرف"_s);
+    edit->setData(u"edit"_s);
+    QAction *cancel = menu->addAction(u"إلغاء التسجيل"_s);
+    cancel->setData(u"cancel"_s);
     connect(edit, &QAction::triggered, this, [this, payout] { editPayout(payout); });
     connect(cancel, &QAction::triggered, this, [this, payout] { cancelPayout(payout); });
     button->setMenu(menu);
@@ -481,8 +466,8 @@ QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QW
 QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, bool mayManage, QWidget *parent)
 {
     const bool cancelled = payout.isCancelled();
-    QFrame *box = card(QStringLiteral("payoutRow_%1").arg(payout.id), parent,
-        cancelled ? AppColors::mutedText() : AppColors::cardBorder());
+    QFrame *box
+        = card(u"payoutRow_%1"_s.arg(payout.id), parent, cancelled ? AppColors::mutedText() : AppColors::cardBorder());
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), px(10), px(10), px(10));
     auto *column = new QVBoxLayout;
@@ -490,23 +475,22 @@ QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, boo
     column->addWidget(
         new MyText(AppTimeFormat::dayMonthAndTime12hOrg(payout.createdAt), 12, styled(AppColors::mutedText()), box));
     const QString note = payout.note.value_or(QString()).trimmed();
-    QString title = note.isEmpty() ? QStringLiteral("صرف راتب") : note;
+    QString title = note.isEmpty() ? u"صرف راتب"_s : note;
     if (cancelled)
-        title += QStringLiteral(" — ملغاة");
+        title += u" — ملغاة"_s;
     auto *titleText = new MyText(title, 15, styled(AppColors::titleText(), QFont::Bold), box);
-    titleText->setObjectName(QStringLiteral("payoutTitle"));
+    titleText->setObjectName(u"payoutTitle"_s);
     column->addWidget(titleText);
-    column->addWidget(
-        new MyText(QStringLiteral("مستحقات: ") + duesLabel(payout), 13, styled(AppColors::bodyText()), box));
+    column->addWidget(new MyText(u"مستحقات: "_s + duesLabel(payout), 13, styled(AppColors::bodyText()), box));
     const QString reason = payout.cancelReason.value_or(QString()).trimmed();
     if (cancelled && !reason.isEmpty()) {
         auto *reasonText = new MyText(reason, 13, styled(kFailure), box);
-        reasonText->setObjectName(QStringLiteral("payoutCancelReasonText"));
+        reasonText->setObjectName(u"payoutCancelReasonText"_s);
         column->addWidget(reasonText);
     }
     auto *amount = new MyText(formatMoney(payout.amountPaid), 15,
         styled(cancelled ? kCancelledAmount : AppColors::primary(), QFont::Bold), box);
-    amount->setObjectName(QStringLiteral("payoutAmount"));
+    amount->setObjectName(u"payoutAmount"_s);
     column->addWidget(amount);
     row->addLayout(column, 1);
     if (mayManage && !cancelled)
@@ -523,22 +507,22 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
     }
     const SalaryLogMovements &state = _controller->movements.get();
     if (state.loading) {
-        column->addWidget(spinner(QStringLiteral("movementsLoading"), parent));
+        column->addWidget(spinner(u"movementsLoading"_s, parent));
         return;
     }
     if (state.error) {
-        column->addWidget(centred(QStringLiteral("movementsError"), *state.error, kFailure, parent));
+        column->addWidget(centred(u"movementsError"_s, *state.error, kFailure, parent));
         return;
     }
     const QList<const FinanceMovement *> merged = _controller->mergedMovements();
     if (merged.isEmpty()) {
-        column->addWidget(centred(QStringLiteral("movementsEmpty"),
-            salary_log_labels::emptyHint(_controller->period.get()), AppColors::bodyText(), parent));
+        column->addWidget(centred(u"movementsEmpty"_s, salary_log_labels::emptyHint(_controller->period.get()),
+            AppColors::bodyText(), parent));
         return;
     }
-    auto *total = new MyText(QStringLiteral("إجمالي السجلات: ") + QString::number(state.total), 13,
-        styled(AppColors::bodyText(), QFont::Bold), parent);
-    total->setObjectName(QStringLiteral("movementsTotal"));
+    auto *total = new MyText(
+        u"إجمالي السجلات: "_s + QString::number(state.total), 13, styled(AppColors::bodyText(), QFont::Bold), parent);
+    total->setObjectName(u"movementsTotal"_s);
     column->addWidget(total);
     QPointer<SalarySummaryLogController> controller(_controller);
     const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
@@ -548,7 +532,7 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
     for (const FinanceMovement *movement : merged)
         column->addWidget(new FinanceMovementCard(*movement, reload, std::nullopt, parent));
     if (state.loadingMore)
-        column->addWidget(spinner(QStringLiteral("movementsLoadingMore"), parent));
+        column->addWidget(spinner(u"movementsLoadingMore"_s, parent));
 }
 
 void SalarySummaryLogPage::openPeriodPicker()

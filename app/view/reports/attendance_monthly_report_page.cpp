@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -46,7 +48,7 @@ AttendanceMonthlyReportPage::AttendanceMonthlyReportPage(
     , _onBack(std::move(onBack))
     , _embedded(embedded)
 {
-    setObjectName(QStringLiteral("attendanceMonthlyReportPage"));
+    setObjectName(u"attendanceMonthlyReportPage"_s);
     platform::detach(this, _controller->load());
 }
 
@@ -64,13 +66,13 @@ double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
 
 void AttendanceMonthlyReportPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(_appBar(content));
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("reportScroll"));
+    scroll->setObjectName(u"reportScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -100,22 +102,21 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
             },
             parent));
     }
-    return new CorvantileAppBar(
-        l10n.pick(QStringLiteral("تقرير الحضور الشهري"), QStringLiteral("ڕاپۆرتی مانگانەی ئامادەبوون")), bar, parent);
+    return new CorvantileAppBar(l10n.pick(u"تقرير الحضور الشهري"_s, u"ڕاپۆرتی مانگانەی ئامادەبوون"_s), bar, parent);
 }
 
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     auto *body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("reportBody"));
-    body->setStyleSheet(QStringLiteral("#reportBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"reportBody"_s);
+    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *outer = new QVBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     if (_controller->loading.get()) {
         outer->addSpacing(120);
         auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(QStringLiteral("loadingRing"));
+        ring->setObjectName(u"loadingRing"_s);
         outer->addWidget(ring, 0, Qt::AlignHCenter);
         outer->addStretch(1);
         return body;
@@ -129,7 +130,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
     auto *column = new QWidget(body);
-    column->setObjectName(QStringLiteral("reportColumn"));
+    column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(24, 16, 24, 28);
@@ -141,12 +142,10 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     list->addSpacing(14);
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     if (rows.isEmpty()) {
-        auto *empty = new QLabel(
-            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")),
-            column);
-        empty->setObjectName(QStringLiteral("emptyText"));
+        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::bodyText().name()));
+        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
         list->addSpacing(40);
         list->addWidget(empty);
         list->addSpacing(40);
@@ -181,20 +180,18 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
         absent += row.absentDays;
     }
     auto *holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("branchTotals"));
+    holder->setObjectName(u"branchTotals"_s);
     auto *grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
     const QList<QWidget *> chips {
-        report_view::chip(l10n.pick(QStringLiteral("متوسط الحضور"), QStringLiteral("تێکڕای ئامادەبوون")),
+        report_view::chip(l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
             AppColors::primary(), holder),
-        report_view::chip(l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(present),
-            AppColors::success(), holder),
         report_view::chip(
-            l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(late), AppColors::warning(), holder),
-        report_view::chip(
-            l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(absent), AppColors::error(), holder),
+            l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), count(present), AppColors::success(), holder),
+        report_view::chip(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(late), AppColors::warning(), holder),
+        report_view::chip(l10n.pick(u"غائب"_s, u"غیاب"_s), count(absent), AppColors::error(), holder),
     };
     for (int index = 0; index < chips.size(); ++index) {
         if (wide)
@@ -210,21 +207,17 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     auto *box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("reportTableBox"));
-    box->setStyleSheet(
-        QStringLiteral("#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(AppColors::sectionDivider().name()));
+    box->setObjectName(u"reportTableBox"_s);
+    box->setStyleSheet(u"#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+        AppColors::sectionDivider().name()));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
-    table->setObjectName(QStringLiteral("reportTable"));
-    table->setHorizontalHeaderLabels({l10n.pick(QStringLiteral("الموظف"), QStringLiteral("فەرمانبەر")),
-        l10n.pick(QStringLiteral("نسبة الحضور"), QStringLiteral("ڕێژەی ئامادەبوون")),
-        l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")),
-        l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")),
-        l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")),
-        l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")),
-        l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), QString()});
+    table->setObjectName(u"reportTable"_s);
+    table->setHorizontalHeaderLabels({l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s),
+        l10n.pick(u"نسبة الحضور"_s, u"ڕێژەی ئامادەبوون"_s), l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s),
+        l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s),
+        l10n.pick(u"غائب"_s, u"غیاب"_s), l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), QString()});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -233,13 +226,12 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     table->setFrameShape(QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
-                       "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }")
-            .arg(int(ReportUiTypography::tableHeading()))
+        u"QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
+        u"padding: 8px; font-size: %1px; font-weight: 700; color: %2; }"_s.arg(int(ReportUiTypography::tableHeading()))
             .arg(AppColors::appBarTitle().name())
             .arg(AppColors::sectionDivider().name()));
-    table->setStyleSheet(QStringLiteral("QTableWidget { font-size: %1px; font-weight: 600; }")
-                             .arg(int(ReportUiTypography::tableHeading())));
+    table->setStyleSheet(
+        u"QTableWidget { font-size: %1px; font-weight: 600; }"_s.arg(int(ReportUiTypography::tableHeading())));
     table->verticalHeader()->setDefaultSectionSize(56);
     for (int index = 0; index < int(rows.size()); ++index) {
         const AttendanceMonthlyReportRow &row = rows.at(index);
@@ -252,7 +244,7 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
         const QList<qint64> counts {row.presentDays, row.onTimeDays, row.lateDays, row.absentDays, row.leaveDays};
         for (int column = 0; column < counts.size(); ++column)
             table->setItem(index, column + 2, new QTableWidgetItem(count(counts.at(column))));
-        auto *chevron = new QTableWidgetItem(QStringLiteral("‹"));
+        auto *chevron = new QTableWidgetItem(u"‹"_s);
         chevron->setForeground(AppColors::primary());
         table->setItem(index, 7, chevron);
     }
@@ -272,11 +264,10 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
 {
     const AppLocalizations &l10n = viewL10n();
     auto *card = new QPushButton(parent);
-    card->setObjectName(QStringLiteral("reportCard"));
+    card->setObjectName(u"reportCard"_s);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(QStringLiteral("#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
-                                       "text-align: right; }")
-                            .arg(AppColors::sectionDivider().name()));
+    card->setStyleSheet(u"#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
+                        u"text-align: right; }"_s.arg(AppColors::sectionDivider().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
@@ -285,39 +276,32 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     top->addWidget(report_view::photo(row.profileImageUrl, 48, 10, card));
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(row.name, card);
-    name->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::appBarTitle().name()));
+    name->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::appBarTitle().name()));
     auto *job = new QLabel(row.jobTitle, card);
-    job->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppColors::bodyText().name()));
+    job->setStyleSheet(u"font-size: 14px; color: %1;"_s.arg(AppColors::bodyText().name()));
     names->addWidget(name);
     names->addWidget(job);
     top->addLayout(names, 1);
     auto *rate = new QLabel(AttendanceReportExport::rateText(row.ratePercent), card);
-    rate->setObjectName(QStringLiteral("cardRate"));
-    rate->setStyleSheet(
-        QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppColors::primary().name()));
+    rate->setObjectName(u"cardRate"_s);
+    rate->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::primary().name()));
     top->addWidget(rate);
     column->addLayout(top);
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #EDF2F7;"));
+    divider->setStyleSheet(u"background: #EDF2F7;"_s);
     column->addWidget(divider);
     column->addSpacing(8);
-    column->addWidget(report_view::line(
-        l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), count(row.presentDays), 3, card));
-    column->addWidget(report_view::line(
-        l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), count(row.onTimeDays), 3, card));
-    column->addWidget(report_view::line(
-        l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), count(row.lateDays), 3, card));
     column->addWidget(
-        report_view::line(l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), count(row.absentDays), 3, card));
-    column->addWidget(
-        report_view::line(l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), count(row.leaveDays), 3, card));
+        report_view::line(l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), count(row.presentDays), 3, card));
+    column->addWidget(report_view::line(l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), count(row.onTimeDays), 3, card));
+    column->addWidget(report_view::line(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(row.lateDays), 3, card));
+    column->addWidget(report_view::line(l10n.pick(u"غائب"_s, u"غیاب"_s), count(row.absentDays), 3, card));
+    column->addWidget(report_view::line(l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), count(row.leaveDays), 3, card));
     column->addSpacing(4);
-    auto *chevron = new QLabel(QStringLiteral("‹"), card);
-    chevron->setStyleSheet(
-        QStringLiteral("font-size: 22px; font-weight: 700; color: %1;").arg(AppColors::primary().name()));
+    auto *chevron = new QLabel(u"‹"_s, card);
+    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
     column->addWidget(chevron, 0, Qt::AlignLeft);
     for (QLabel *label : card->findChildren<QLabel *>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

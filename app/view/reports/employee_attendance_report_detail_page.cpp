@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
@@ -33,7 +35,7 @@ EmployeeAttendanceReportDetailPage::EmployeeAttendanceReportDetailPage(
     : platform::View(parent)
     , _controller(new EmployeeAttendanceReportDetailController(std::move(subject), this))
 {
-    setObjectName(QStringLiteral("employeeAttendanceReportDetailPage"));
+    setObjectName(u"employeeAttendanceReportDetailPage"_s);
     platform::detach(this, _controller->load());
 }
 
@@ -41,13 +43,13 @@ EmployeeAttendanceReportDetailPage::~EmployeeAttendanceReportDetailPage() = defa
 
 void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 {
-    content->setStyleSheet(QStringLiteral("#viewContent { background: %1; }").arg(AppColors::pageBackground().name()));
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(_appBar(content));
     auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(QStringLiteral("reportScroll"));
+    scroll->setObjectName(u"reportScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,21 +69,19 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
         bar.actions.append(report_view::exportButton(
             _controller->exporting.get(), !loading,
             [this] { platform::detach(this, _controller->showExportChooser()); }, parent));
-    return new CorvantileAppBar(
-        l10n.pick(QStringLiteral("تفاصيل الحضور الشهرية"), QStringLiteral("وردەکاری مانگانەی ئامادەبوون")), bar,
-        parent);
+    return new CorvantileAppBar(l10n.pick(u"تفاصيل الحضور الشهرية"_s, u"وردەکاری مانگانەی ئامادەبوون"_s), bar, parent);
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 {
     auto *body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("reportBody"));
-    body->setStyleSheet(QStringLiteral("#reportBody { background: %1; }").arg(AppColors::pageBackground().name()));
+    body->setObjectName(u"reportBody"_s);
+    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *outer = new QVBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     if (_controller->loading.get()) {
         auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(QStringLiteral("loadingRing"));
+        ring->setObjectName(u"loadingRing"_s);
         outer->addStretch(1);
         outer->addWidget(ring, 0, Qt::AlignCenter);
         outer->addStretch(1);
@@ -96,7 +96,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
     }
     const double width = EmployeeFinancialReportDetailPage::contentMaxWidth(this);
     auto *column = new QWidget(body);
-    column->setObjectName(QStringLiteral("reportColumn"));
+    column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(16, 16, 16, 24);
@@ -121,33 +121,31 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     const EmployeeAttendanceReportSubject &subject = _controller->subject();
     auto *card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("employeeHeader"));
-    card->setStyleSheet(
-        QStringLiteral("#employeeHeader { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(AppColors::sectionDivider().name()));
+    card->setObjectName(u"employeeHeader"_s);
+    card->setStyleSheet(u"#employeeHeader { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
+        AppColors::sectionDivider().name()));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
     row->addWidget(report_view::photo(_controller->profileImageUrl.get(), 56, 12, card));
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(subject.displayName, card);
-    name->setObjectName(QStringLiteral("employeeName"));
-    name->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: %1; border: none;")
-                            .arg(AppColors::appBarTitle().name()));
+    name->setObjectName(u"employeeName"_s);
+    name->setStyleSheet(
+        u"font-size: 17px; font-weight: 800; color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
     auto *job = new QLabel(subject.jobTitle, card);
-    job->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; border: none;").arg(AppColors::bodyText().name()));
+    job->setStyleSheet(u"font-size: 14px; color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
     names->addWidget(name);
     names->addWidget(job);
     row->addLayout(names, 1);
     if (const std::optional<int> rate = _controller->ratePercent()) {
-        auto *pill = new QLabel(l10n.pick(QStringLiteral("نسبة الحضور"), QStringLiteral("ڕێژەی ئامادەبوون"))
-                + QLatin1Char('\n') + QString::number(*rate) + QLatin1Char('%'),
+        auto *pill = new QLabel(l10n.pick(u"نسبة الحضور"_s, u"ڕێژەی ئامادەبوون"_s) + QLatin1Char('\n')
+                + QString::number(*rate) + QLatin1Char('%'),
             card);
-        pill->setObjectName(QStringLiteral("ratePill"));
+        pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);
-        pill->setStyleSheet(QStringLiteral("background: #E9F4FF; border-radius: 12px; padding: 6px 12px; "
-                                           "font-size: 13px; font-weight: 700; color: %1;")
-                                .arg(AppColors::primary().name()));
+        pill->setStyleSheet(u"background: #E9F4FF; border-radius: 12px; padding: 6px 12px; "
+                            u"font-size: 13px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
         row->addWidget(pill);
     }
     return card;
@@ -157,7 +155,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
 {
     const AppLocalizations &l10n = viewL10n();
     auto *holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("metricsRow"));
+    holder->setObjectName(u"metricsRow"_s);
     auto *grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
@@ -167,13 +165,11 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
         qint64 value;
         QColor colour;
     } metrics[] = {
-        {l10n.pick(QStringLiteral("أيام الحضور"), QStringLiteral("ڕۆژی ئامادەبوون")), stats.presentDays,
-            AppColors::success()},
-        {l10n.pick(QStringLiteral("في الوقت"), QStringLiteral("لە کاتی خۆیدا")), stats.onTimeDays,
-            AppColors::primary()},
-        {l10n.pick(QStringLiteral("متأخر"), QStringLiteral("دواکەوتوو")), stats.lateDays, AppColors::warning()},
-        {l10n.pick(QStringLiteral("غائب"), QStringLiteral("غیاب")), stats.absentDays, AppColors::error()},
-        {l10n.pick(QStringLiteral("إجازة"), QStringLiteral("مۆڵەت")), stats.leaveDays, AppColors::violet()},
+        {l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), stats.presentDays, AppColors::success()},
+        {l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), stats.onTimeDays, AppColors::primary()},
+        {l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), stats.lateDays, AppColors::warning()},
+        {l10n.pick(u"غائب"_s, u"غیاب"_s), stats.absentDays, AppColors::error()},
+        {l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), stats.leaveDays, AppColors::violet()},
     };
     const int perRow = qMax(1, (parent->width() > 0 ? parent->width() : 600) / 160);
     int index = 0;
@@ -191,31 +187,27 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
     const EmployeeMonthAttendanceStats &stats, bool table, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    const QString dayLabel = l10n.pick(QStringLiteral("اليوم"), QStringLiteral("ڕۆژ"));
-    const QString statusLabel = l10n.pick(QStringLiteral("الحالة"), QStringLiteral("دۆخ"));
-    const QString inLabel = l10n.pick(QStringLiteral("الحضور"), QStringLiteral("ئامادەبوون"));
-    const QString outLabel = l10n.pick(QStringLiteral("الانصراف"), QStringLiteral("دەرچوون"));
+    const QString dayLabel = l10n.pick(u"اليوم"_s, u"ڕۆژ"_s);
+    const QString statusLabel = l10n.pick(u"الحالة"_s, u"دۆخ"_s);
+    const QString inLabel = l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s);
+    const QString outLabel = l10n.pick(u"الانصراف"_s, u"دەرچوون"_s);
     if (stats.rows.isEmpty()) {
-        auto *empty = new QLabel(
-            l10n.pick(QStringLiteral("لا توجد بيانات لهذا الشهر"), QStringLiteral("هیچ داتایەک نییە بۆ ئەم مانگە")),
-            parent);
-        empty->setObjectName(QStringLiteral("emptyText"));
+        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), parent);
+        empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(AppColors::bodyText().name()));
+        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
         return empty;
     }
     if (table) {
         auto *grid = new QTableWidget(int(stats.rows.size()), 4, parent);
-        grid->setObjectName(QStringLiteral("dailyTable"));
+        grid->setObjectName(u"dailyTable"_s);
         grid->setHorizontalHeaderLabels({dayLabel, statusLabel, inLabel, outLabel});
         grid->verticalHeader()->hide();
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setStyleSheet(
-            QStringLiteral("QTableWidget { background: white; border: 1px solid %1; border-radius: 12px; "
-                           "font-size: 14px; }")
-                .arg(AppColors::sectionDivider().name()));
+        grid->setStyleSheet(u"QTableWidget { background: white; border: 1px solid %1; border-radius: 12px; "
+                            u"font-size: 14px; }"_s.arg(AppColors::sectionDivider().name()));
         grid->verticalHeader()->setDefaultSectionSize(40);
         for (int index = 0; index < int(stats.rows.size()); ++index) {
             const EmployeeMonthAttendanceDayRow &day = stats.rows.at(index);
@@ -234,25 +226,24 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         return grid;
     }
     auto *holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("dailyCards"));
+    holder->setObjectName(u"dailyCards"_s);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     for (const EmployeeMonthAttendanceDayRow &day : stats.rows) {
         auto *card = new QFrame(holder);
-        card->setObjectName(QStringLiteral("dailyCard"));
-        card->setStyleSheet(
-            QStringLiteral("#dailyCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                .arg(AppColors::sectionDivider().name()));
+        card->setObjectName(u"dailyCard"_s);
+        card->setStyleSheet(u"#dailyCard { background: white; border: 1px solid %1; border-radius: 12px; }"_s.arg(
+            AppColors::sectionDivider().name()));
         auto *lines = new QVBoxLayout(card);
         lines->setContentsMargins(12, 10, 12, 10);
         auto *top = new QHBoxLayout;
         auto *date = new QLabel(day.dayLabel, card);
-        date->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1; border: none;")
-                                .arg(AppColors::appBarTitle().name()));
+        date->setStyleSheet(
+            u"font-size: 15px; font-weight: 700; color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
         auto *status = new QLabel(day.statusText, card);
-        status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 700; color: %1; border: none;")
-                                  .arg(QColor(QRgb(day.statusColor)).name()));
+        status->setStyleSheet(
+            u"font-size: 14px; font-weight: 700; color: %1; border: none;"_s.arg(QColor(QRgb(day.statusColor)).name()));
         top->addWidget(date, 1);
         top->addWidget(status);
         lines->addLayout(top);

@@ -56,11 +56,11 @@ private:
 QWidget *personIcon(int side, int radius, QWidget *parent)
 {
     auto *box = new QLabel(parent);
-    box->setObjectName(QStringLiteral("personIcon"));
+    box->setObjectName(u"personIcon"_s);
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
-    box->setPixmap(QIcon(QStringLiteral(":/assets/icons/person.svg")).pixmap(side * 7 / 12, side * 7 / 12));
-    box->setStyleSheet(QStringLiteral("background: #EAF0F7; border-radius: %1px;").arg(radius));
+    box->setPixmap(QIcon(u":/assets/icons/person.svg"_s).pixmap(side * 7 / 12, side * 7 / 12));
+    box->setStyleSheet(u"background: #EAF0F7; border-radius: %1px;"_s.arg(radius));
     return box;
 }
 
@@ -81,31 +81,28 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
 {
     const AppLocalizations &l10n = viewL10n();
     auto *bar = new TapFrame(std::move(onPick), parent);
-    bar->setObjectName(QStringLiteral("monthBar"));
-    bar->setStyleSheet(QStringLiteral("#monthBar { background: #E9F4FF; border-radius: 12px; }"));
+    bar->setObjectName(u"monthBar"_s);
+    bar->setStyleSheet(u"#monthBar { background: #E9F4FF; border-radius: 12px; }"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    const QString arrowStyle
-        = QStringLiteral("QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }")
-              .arg(AppColors::primary().name());
-    auto *back = new QPushButton(QStringLiteral("›"), bar);
-    back->setObjectName(QStringLiteral("previousMonthButton"));
+    const QString arrowStyle = u"QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }"_s.arg(
+        AppColors::primary().name());
+    auto *back = new QPushButton(u"›"_s, bar);
+    back->setObjectName(u"previousMonthButton"_s);
     back->setStyleSheet(arrowStyle);
-    auto *next = new QPushButton(QStringLiteral("‹"), bar);
-    next->setObjectName(QStringLiteral("nextMonthButton"));
+    auto *next = new QPushButton(u"‹"_s, bar);
+    next->setObjectName(u"nextMonthButton"_s);
     next->setStyleSheet(arrowStyle);
     QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
-    auto *text = new QLabel(l10n.pick(QStringLiteral("اختر الشهر"), QStringLiteral("مانگ هەڵبژێرە"))
-            + QStringLiteral(": ") + QString::number(year) + QStringLiteral(" / ")
-            + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')),
+    auto *text = new QLabel(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s) + u": "_s + QString::number(year) + u" / "_s
+            + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
         bar);
-    text->setObjectName(QStringLiteral("monthBarText"));
+    text->setObjectName(u"monthBarText"_s);
     text->setAlignment(Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    text->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 700; color: %2;")
-                            .arg(int(textSize))
-                            .arg(AppColors::primary().name()));
+    text->setStyleSheet(
+        u"font-size: %1px; font-weight: 700; color: %2;"_s.arg(int(textSize)).arg(AppColors::primary().name()));
     // In the right-to-left row the first widget stands at the right.
     row->addWidget(back);
     row->addWidget(text, 1);
@@ -119,12 +116,10 @@ QWidget *line(const QString &label, const QString &value, int verticalSpace, QWi
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, verticalSpace, 0, verticalSpace);
     auto *name = new QLabel(label, holder);
-    name->setStyleSheet(
-        QStringLiteral("font-size: 14px; color: %1;").arg(ReportUiTypography::detailLabelColor().name()));
+    name->setStyleSheet(u"font-size: 14px; color: %1;"_s.arg(ReportUiTypography::detailLabelColor().name()));
     auto *shown = new QLabel(value, holder);
-    shown->setObjectName(QStringLiteral("lineValue"));
-    shown->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-weight: 700; color: %1;").arg(AppColors::appBarTitle().name()));
+    shown->setObjectName(u"lineValue"_s);
+    shown->setStyleSheet(u"font-size: 14px; font-weight: 700; color: %1;"_s.arg(AppColors::appBarTitle().name()));
     row->addWidget(name, 1);
     row->addWidget(shown);
     return holder;
@@ -166,22 +161,21 @@ QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, Q
 QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent)
 {
     auto *box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("totalChip"));
-    box->setStyleSheet(
-        QStringLiteral("#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"));
+    box->setObjectName(u"totalChip"_s);
+    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
-    name->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 600; color: %2; border: none;")
-                            .arg(int(ReportUiTypography::chipLabel()))
-                            .arg(AppColors::bodyText().name()));
+    name->setStyleSheet(
+        u"font-size: %1px; font-weight: 600; color: %2; border: none;"_s.arg(int(ReportUiTypography::chipLabel()))
+            .arg(AppColors::bodyText().name()));
     auto *shown = new QLabel(value, box);
-    shown->setObjectName(QStringLiteral("chipValue"));
-    shown->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 800; color: %2; border: none;")
-                             .arg(int(ReportUiTypography::chipValue()))
-                             .arg(colour.name()));
+    shown->setObjectName(u"chipValue"_s);
+    shown->setStyleSheet(
+        u"font-size: %1px; font-weight: 800; color: %2; border: none;"_s.arg(int(ReportUiTypography::chipValue()))
+            .arg(colour.name()));
     column->addWidget(name);
     column->addWidget(shown);
     return box;
@@ -195,16 +189,14 @@ QWidget *failure(const QString &message, const std::function<void()> &onRetry, Q
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
     auto *text = new QLabel(message, holder);
-    text->setObjectName(QStringLiteral("errorText"));
+    text->setObjectName(u"errorText"_s);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("font-size: 15px; color: #B42318;"));
-    auto *retry
-        = new QPushButton(l10n.pick(QStringLiteral("إعادة المحاولة"), QStringLiteral("دووبارە هەوڵبدەرەوە")), holder);
-    retry->setObjectName(QStringLiteral("retryButton"));
-    retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; "
-                                        "padding: 8px 18px; font-weight: 700; }")
-                             .arg(AppColors::primary().name()));
+    text->setStyleSheet(u"font-size: 15px; color: #B42318;"_s);
+    auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
+    retry->setObjectName(u"retryButton"_s);
+    retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
+                         u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
     QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] { onRetry(); });
     column->addWidget(text);
     column->addWidget(retry, 0, Qt::AlignCenter);
@@ -265,10 +257,10 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
 {
     if (exporting) {
         auto *ring = platform::ProgressRing::turning(AppColors::primary(), 22, parent);
-        ring->setObjectName(QStringLiteral("exportBusy"));
+        ring->setObjectName(u"exportBusy"_s);
         return ring;
     }
-    QToolButton *button = barButton(QStringLiteral("exportButton"), QStyle::SP_DialogSaveButton, parent);
+    QToolButton *button = barButton(u"exportButton"_s, QStyle::SP_DialogSaveButton, parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;
@@ -276,7 +268,7 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
 
 QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
-    QToolButton *button = barButton(QStringLiteral("calendarButton"), QStyle::SP_FileDialogDetailedView, parent);
+    QToolButton *button = barButton(u"calendarButton"_s, QStyle::SP_FileDialogDetailedView, parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;

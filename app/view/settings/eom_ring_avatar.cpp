@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 EomRingAvatar::EomRingAvatar(const std::optional<QString> &profileImagePath, const Look &look, QWidget *parent)
@@ -36,7 +38,7 @@ EomRingAvatar::EomRingAvatar(const std::optional<QString> &profileImagePath, con
             return fallback;
         };
         auto *photo = new CachedNetImage(*url, QSize(_look.diameter, _look.diameter), options, this);
-        photo->setObjectName(QStringLiteral("avatarPhoto"));
+        photo->setObjectName(u"avatarPhoto"_s);
         photo->move(ring, ring);
         _photo = photo;
     }

@@ -6,16 +6,18 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QLabel *settingsIconLabel(const QString &name, const QColor &colour, double designSize, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(name + QStringLiteral("Icon"));
+    label->setObjectName(name + u"Icon"_s);
     const int side = std::max(1, platform::px(designSize));
     label->setPixmap(assetIcon(name, colour, side, parent ? parent->devicePixelRatioF() : 1.0));
     label->setFixedSize(side, side);
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setStyleSheet(u"background: transparent;"_s);
     return label;
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 PoolRewardCard::PoolRewardCard(AddTaskController &controller, QWidget *parent)
@@ -37,39 +39,35 @@ void PoolRewardCard::build(QWidget *content)
     column->setSpacing(platform::px(12));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(platform::px(8));
-    const QList<std::pair<QString, QString>> modes {
-        {QStringLiteral("none"), l10n.pick(QStringLiteral("بدون مكافأة"), QStringLiteral("بێ پاداشت"))},
-        {QStringLiteral("amount"), l10n.pick(QStringLiteral("مبلغ (د.ع)"), QStringLiteral("بڕ (د.ع)"))},
-        {QStringLiteral("points"), l10n.pick(QStringLiteral("نقاط"), QStringLiteral("خاڵ"))}};
+    const QList<std::pair<QString, QString>> modes {{u"none"_s, l10n.pick(u"بدون مكافأة"_s, u"بێ پاداشت"_s)},
+        {u"amount"_s, l10n.pick(u"مبلغ (د.ع)"_s, u"بڕ (د.ع)"_s)}, {u"points"_s, l10n.pick(u"نقاط"_s, u"خاڵ"_s)}};
     for (const auto &entry : modes) {
         const QString value = entry.first;
         const QString &label = entry.second;
         QPushButton *chip = taskFormChip(label, value == mode, 14, 12, body);
-        chip->setObjectName(QStringLiteral("rewardChip_") + value);
+        chip->setObjectName(u"rewardChip_"_s + value);
         chip->setEnabled(!readOnly);
         connect(chip, &QPushButton::clicked, this, [&c, value] { c.setPoolRewardMode(value); });
         chips->addWidget(chip);
     }
     chips->addStretch(1);
     column->addLayout(chips);
-    if (mode != QStringLiteral("none")) {
+    if (mode != u"none"_s) {
         AuthInputFieldOptions options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.readOnly = readOnly;
-        const QString hint = mode == QStringLiteral("points")
-            ? l10n.pick(QStringLiteral("عدد النقاط"), QStringLiteral("ژمارەی خاڵ"))
-            : l10n.pick(QStringLiteral("مقدار المكافأة"), QStringLiteral("بڕی پاداشت"));
+        const QString hint = mode == u"points"_s ? l10n.pick(u"عدد النقاط"_s, u"ژمارەی خاڵ"_s)
+                                                 : l10n.pick(u"مقدار المكافأة"_s, u"بڕی پاداشت"_s);
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
-        field->setObjectName(QStringLiteral("poolRewardField"));
+        field->setObjectName(u"poolRewardField"_s);
         field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         column->addWidget(field);
     }
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new CorvantileFormSectionCard(body,
-        l10n.pick(QStringLiteral("مكافأة الإنجاز"), QStringLiteral("پاداشتی تەواوکردن")), std::nullopt,
-        taskFormIconTile(QStringLiteral("gift"), AppColors::violet(), AppColors::violetBackground(), nullptr),
-        content));
+    outer->addWidget(
+        new CorvantileFormSectionCard(body, l10n.pick(u"مكافأة الإنجاز"_s, u"پاداشتی تەواوکردن"_s), std::nullopt,
+            taskFormIconTile(u"gift"_s, AppColors::violet(), AppColors::violetBackground(), nullptr), content));
 }
 
 } // namespace corvantile

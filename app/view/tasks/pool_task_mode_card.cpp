@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 PoolTaskModeCard::PoolTaskModeCard(AddTaskController &controller, QWidget *parent)
@@ -33,35 +35,32 @@ void PoolTaskModeCard::build(QWidget *content)
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(content);
-    card->setObjectName(QStringLiteral("poolTaskModeCard"));
-    card->setStyleSheet(QStringLiteral("#poolTaskModeCard { background: white; border: %1px solid %2; "
-                                       "border-radius: %3px; }")
-                            .arg(on ? 2 : 1)
+    card->setObjectName(u"poolTaskModeCard"_s);
+    card->setStyleSheet(u"#poolTaskModeCard { background: white; border: %1px solid %2; "
+                        u"border-radius: %3px; }"_s.arg(on ? 2 : 1)
                             .arg(on ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
                             .arg(platform::pxRadius(14)));
     outer->addWidget(card);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));
     row->setSpacing(platform::px(12));
-    row->addWidget(
-        taskFormIconTile(QStringLiteral("group"), AppColors::primary(), AppColors::selectedBackground(), card));
+    row->addWidget(taskFormIconTile(u"group"_s, AppColors::primary(), AppColors::selectedBackground(), card));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(platform::px(2));
     MyTextStyle title;
     title.color = AppColors::titleText();
     title.fontWeight = QFont::Bold;
-    texts->addWidget(new MyText(
-        l10n.pick(QStringLiteral("مهمة مفتوحة للحجز"), QStringLiteral("ئەرکی کراوە بۆ دابگرتن")), 15, title, card));
+    texts->addWidget(new MyText(l10n.pick(u"مهمة مفتوحة للحجز"_s, u"ئەرکی کراوە بۆ دابگرتن"_s), 15, title, card));
     MyTextStyle line;
     line.color = AppColors::bodyText();
-    texts->addWidget(new MyText(l10n.pick(QStringLiteral("أي موظف في الفرع يمكنه حجزها وإنجازها"),
-                                    QStringLiteral("هەر کارمەندێک لە لق دەتوانێت دایبگرێت")),
-        13, line, card));
+    texts->addWidget(
+        new MyText(l10n.pick(u"أي موظف في الفرع يمكنه حجزها وإنجازها"_s, u"هەر کارمەندێک لە لق دەتوانێت دایبگرێت"_s),
+            13, line, card));
     row->addLayout(texts, 1);
     QColor track = AppColors::primary();
     track.setAlphaF(0.45F);
     auto *toggle = taskFormSwitch(on, track, card);
-    toggle->setObjectName(QStringLiteral("poolTaskSwitch"));
+    toggle->setObjectName(u"poolTaskSwitch"_s);
     connect(toggle, &QCheckBox::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
     row->addWidget(toggle);
 }

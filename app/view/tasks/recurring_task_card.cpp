@@ -18,17 +18,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 namespace {
 
 QString weekdayLabel(const AppLocalizations &l10n, int weekday)
 {
-    static const QStringList arabic {QStringLiteral("الإثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"),
-        QStringLiteral("الخميس"), QStringLiteral("الجمعة"), QStringLiteral("السبت"), QStringLiteral("الأحد")};
-    static const QStringList kurdish {QStringLiteral("دووشەممە"), QStringLiteral("سێشەممە"),
-        QStringLiteral("چوارشەممە"), QStringLiteral("پێنجشەممە"), QStringLiteral("هەینی"), QStringLiteral("شەممە"),
-        QStringLiteral("یەکشەممە")};
+    static const QStringList arabic {
+        u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
+    static const QStringList kurdish {
+        u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s, u"هەینی"_s, u"شەممە"_s, u"یەکشەممە"_s};
     if (weekday < 1 || weekday > 7)
         return QString::number(weekday);
     return l10n.pick(arabic.at(weekday - 1), kurdish.at(weekday - 1));
@@ -50,8 +51,7 @@ QPushButton *textButton(const QString &text, const QColor &color, const QString 
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::DemiBold));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; background: transparent; }").arg(color.name()));
+    button->setStyleSheet(u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(color.name()));
     return button;
 }
 
@@ -72,11 +72,10 @@ void RecurringTaskCard::build(QWidget *content)
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(content);
-    card->setObjectName(QStringLiteral("recurringCard"));
-    card->setStyleSheet(
-        QStringLiteral("#recurringCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AuthInputField::fieldBorder().name())
-            .arg(platform::pxRadius(14)));
+    card->setObjectName(u"recurringCard"_s);
+    card->setStyleSheet(u"#recurringCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
+                            .arg(AuthInputField::fieldBorder().name())
+                            .arg(platform::pxRadius(14)));
     outer->addWidget(card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(14));
@@ -84,38 +83,35 @@ void RecurringTaskCard::build(QWidget *content)
 
     auto *header = new QHBoxLayout;
     header->setSpacing(platform::px(12));
-    header->addWidget(taskFormIconTile(QStringLiteral("sync"), AppColors::primary(), QColor(0xE9, 0xF4, 0xFF), card));
+    header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), QColor(0xE9, 0xF4, 0xFF), card));
     auto *titles = new QVBoxLayout;
-    titles->addWidget(line(l10n.pick(QStringLiteral("مهمة مكررة"), QStringLiteral("ئەرکی دووبارەبوو")), 15,
-        AppColors::titleText(), true, card));
-    titles->addWidget(line(l10n.pick(QStringLiteral("عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"),
-                               QStringLiteral("لە کاتی چالاککردن: دووبارەبوونەوەی هەفتانە (+٧ ڕۆژ) یان ڕۆژە "
-                                              "دیاریکراوەکانی هەر هەفتەیەک")),
+    titles->addWidget(line(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبوو"_s), 15, AppColors::titleText(), true, card));
+    titles->addWidget(line(l10n.pick(u"عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"_s,
+                               u"لە کاتی چالاککردن: دووبارەبوونەوەی هەفتانە (+٧ ڕۆژ) یان ڕۆژە "
+                               u"دیاریکراوەکانی هەر هەفتەیەک"_s),
         12, AppColors::bodyText(), false, card));
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
-    toggle->setObjectName(QStringLiteral("recurringSwitch"));
+    toggle->setObjectName(u"recurringSwitch"_s);
     connect(toggle, &QCheckBox::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
     header->addWidget(toggle);
     column->addLayout(header);
     if (!c.isRecurring())
         return;
 
-    column->addWidget(line(l10n.pick(QStringLiteral("نوع التكرار"), QStringLiteral("جۆری دووبارەبوونەوە")), 14,
-        AppColors::secondaryText(), true, card));
+    column->addWidget(
+        line(l10n.pick(u"نوع التكرار"_s, u"جۆری دووبارەبوونەوە"_s), 14, AppColors::secondaryText(), true, card));
     const TaskRecurrenceInterval interval = c.recurrenceInterval();
     auto *choices = new QHBoxLayout;
     choices->setSpacing(platform::px(8));
     const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {
-        {TaskRecurrenceInterval::weekly, l10n.pick(QStringLiteral("أسبوعياً"), QStringLiteral("هەفتانە"))},
-        {TaskRecurrenceInterval::byWeekdays,
-            l10n.pick(QStringLiteral("أيام محددة"), QStringLiteral("ڕۆژە دیاریکراوەکان"))}};
+        {TaskRecurrenceInterval::weekly, l10n.pick(u"أسبوعياً"_s, u"هەفتانە"_s)},
+        {TaskRecurrenceInterval::byWeekdays, l10n.pick(u"أيام محددة"_s, u"ڕۆژە دیاریکراوەکان"_s)}};
     for (const auto &entry : intervals) {
         const TaskRecurrenceInterval value = entry.first;
         const QString &label = entry.second;
         QPushButton *chip = taskFormChip(label, value == interval, 15, 12, card);
-        chip->setObjectName(
-            value == TaskRecurrenceInterval::weekly ? QStringLiteral("weeklyChip") : QStringLiteral("byWeekdaysChip"));
+        chip->setObjectName(value == TaskRecurrenceInterval::weekly ? u"weeklyChip"_s : u"byWeekdaysChip"_s);
         connect(chip, &QPushButton::clicked, this, [&c, value] { c.setRecurrenceInterval(value); });
         choices->addWidget(chip, 1);
     }
@@ -123,48 +119,44 @@ void RecurringTaskCard::build(QWidget *content)
 
     const int weeks = c.recurrenceWeeks();
     auto *weeksRow = new QHBoxLayout;
-    weeksRow->addWidget(line(l10n.pick(QStringLiteral("عدد الأسابيع"), QStringLiteral("ژمارەی هەفتەکان")), 14,
-                            AppColors::secondaryText(), false, card),
-        1);
-    auto *minus = textButton(QStringLiteral("−"), AppColors::primary(), QStringLiteral("weeksMinus"), card);
+    weeksRow->addWidget(
+        line(l10n.pick(u"عدد الأسابيع"_s, u"ژمارەی هەفتەکان"_s), 14, AppColors::secondaryText(), false, card), 1);
+    auto *minus = textButton(u"−"_s, AppColors::primary(), u"weeksMinus"_s, card);
     connect(minus, &QPushButton::clicked, this, [&c] { c.decrementRecurrenceWeeks(); });
     weeksRow->addWidget(minus);
     auto *count = line(QString::number(weeks), 16, AppColors::titleText(), true, card);
-    count->setObjectName(QStringLiteral("weeksCount"));
+    count->setObjectName(u"weeksCount"_s);
     weeksRow->addWidget(count);
-    auto *plus = textButton(QStringLiteral("+"), AppColors::primary(), QStringLiteral("weeksPlus"), card);
+    auto *plus = textButton(u"+"_s, AppColors::primary(), u"weeksPlus"_s, card);
     connect(plus, &QPushButton::clicked, this, [&c] { c.incrementRecurrenceWeeks(); });
     weeksRow->addWidget(plus);
     column->addLayout(weeksRow);
 
     const QString n = QString::number(weeks);
     if (interval == TaskRecurrenceInterval::weekly) {
-        column->addWidget(line(l10n.pick(QStringLiteral("أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى ") + n
-                                       + QStringLiteral(" أسبوعاً من أول موعد"),
-                                   QStringLiteral("هەفتانە: هەر ٧ ڕۆژ جارێک بە هەمان کاتژمێر — تا ") + n
-                                       + QStringLiteral(" هەفتە لە یەکەم وادەوە")),
-            12, AppColors::bodyText(), false, card));
+        column->addWidget(
+            line(l10n.pick(u"أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى "_s + n + u" أسبوعاً من أول موعد"_s,
+                     u"هەفتانە: هەر ٧ ڕۆژ جارێک بە هەمان کاتژمێر — تا "_s + n + u" هەفتە لە یەکەم وادەوە"_s),
+                12, AppColors::bodyText(), false, card));
         return;
     }
-    column->addWidget(
-        line(l10n.pick(n + QStringLiteral(" أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة"),
-                 n
-                     + QStringLiteral(" هەفتە لە هەفتەی وادەی تەسلیمکردن — تەنها لە ڕۆژە دیاریکراوەکان و بە "
-                                      "هەمان کاتژمێر")),
-            12, AppColors::bodyText(), false, card));
+    column->addWidget(line(l10n.pick(n + u" أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة"_s,
+                               n
+                                   + u" هەفتە لە هەفتەی وادەی تەسلیمکردن — تەنها لە ڕۆژە دیاریکراوەکان و بە "
+                                     u"هەمان کاتژمێر"_s),
+        12, AppColors::bodyText(), false, card));
     auto *actions = new QHBoxLayout;
-    auto *all = textButton(l10n.pick(QStringLiteral("تحديد الكل"), QStringLiteral("هەڵبژاردنی هەموو")),
-        AppColors::primary(), QStringLiteral("selectAllWeekdays"), card);
+    auto *all = textButton(
+        l10n.pick(u"تحديد الكل"_s, u"هەڵبژاردنی هەموو"_s), AppColors::primary(), u"selectAllWeekdays"_s, card);
     connect(all, &QPushButton::clicked, this, [&c] { c.selectAllWeekdays(); });
     actions->addWidget(all);
-    auto *clear = textButton(l10n.pick(QStringLiteral("مسح"), QStringLiteral("سڕینەوە")), AppColors::bodyText(),
-        QStringLiteral("clearWeekdays"), card);
+    auto *clear = textButton(l10n.pick(u"مسح"_s, u"سڕینەوە"_s), AppColors::bodyText(), u"clearWeekdays"_s, card);
     connect(clear, &QPushButton::clicked, this, [&c] { c.clearWeekdays(); });
     actions->addWidget(clear);
     actions->addStretch(1);
     column->addLayout(actions);
-    column->addWidget(line(l10n.pick(QStringLiteral("أيام الأسبوع"), QStringLiteral("ڕۆژەکانی هەفتە")), 14,
-        AppColors::secondaryText(), true, card));
+    column->addWidget(
+        line(l10n.pick(u"أيام الأسبوع"_s, u"ڕۆژەکانی هەفتە"_s), 14, AppColors::secondaryText(), true, card));
     const QList<int> &chosen = c.recurrenceWeekdays();
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));
@@ -172,7 +164,7 @@ void RecurringTaskCard::build(QWidget *content)
     int index = 0;
     for (const int weekday : order) {
         QPushButton *chip = taskFormChip(weekdayLabel(l10n, weekday), chosen.contains(weekday), 13, 10, card);
-        chip->setObjectName(QStringLiteral("weekdayChip_") + QString::number(weekday));
+        chip->setObjectName(u"weekdayChip_"_s + QString::number(weekday));
         connect(chip, &QPushButton::clicked, this, [&c, weekday] { c.toggleWeekday(weekday); });
         grid->addWidget(chip, index / 4, index % 4);
         ++index;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 TaskCreateButton::TaskCreateButton(AddTaskController &controller, QWidget *parent)
@@ -29,23 +31,20 @@ void TaskCreateButton::build(QWidget *content)
     const bool saving = c.submitting();
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    const QString label = c.isEditing()
-        ? QStringLiteral("حفظ التعديلات")
-        : viewL10n().pick(QStringLiteral("انشاء مهمة"), QStringLiteral("دروستکردنی ئەرک"));
+    const QString label = c.isEditing() ? u"حفظ التعديلات"_s : viewL10n().pick(u"انشاء مهمة"_s, u"دروستکردنی ئەرک"_s);
     auto *button = new QPushButton(saving ? QString() : label, content);
-    button->setObjectName(QStringLiteral("createTaskButton"));
+    button->setObjectName(u"createTaskButton"_s);
     button->setFixedHeight(platform::px(56));
     button->setEnabled(!saving);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(label, platform::pxFont(18), QFont::Bold));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(AppColors::primary().name())
-            .arg(platform::pxRadius(14)));
+    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
+                              .arg(AppColors::primary().name())
+                              .arg(platform::pxRadius(14)));
     if (saving) {
         auto *centre = new QHBoxLayout(button);
         auto *ring = new platform::ProgressRing(button);
-        ring->setObjectName(QStringLiteral("createTaskSpinner"));
+        ring->setObjectName(u"createTaskSpinner"_s);
         ring->setColor(Qt::white);
         ring->setStrokeWidth(2);
         ring->setFixedSize(platform::px(24), platform::px(24));

@@ -10,6 +10,8 @@
 
 #include <QHBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 TaskDueRow::TaskDueRow(AddTaskController &controller, QWidget *parent)
@@ -28,8 +30,8 @@ void TaskDueRow::build(QWidget *content)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(platform::px(8));
     auto *date = new TaskTapField(
-        c.dueDateLabel(), QStringLiteral("calendar"), [&c] { platform::detach(&c, c.pickDueDate()); }, content);
-    date->setObjectName(QStringLiteral("dueDateField"));
+        c.dueDateLabel(), u"calendar"_s, [&c] { platform::detach(&c, c.pickDueDate()); }, content);
+    date->setObjectName(u"dueDateField"_s);
     row->addWidget(date, 1);
     auto *rest = new QWidget(content);
     auto *restRow = new QHBoxLayout(rest);
@@ -37,14 +39,14 @@ void TaskDueRow::build(QWidget *content)
     restRow->setSpacing(platform::px(8));
     const bool am = c.dueIsAm();
     auto *mark = new TaskTapField(
-        l10n.pick(am ? QStringLiteral("ص") : QStringLiteral("م"), am ? QStringLiteral("ب.ن") : QStringLiteral("د.ن")),
-        am ? QStringLiteral("chevron_down") : QStringLiteral("chevron_up"), [&c] { c.toggleDueAmPm(); }, rest);
-    mark->setObjectName(QStringLiteral("dueAmPmField"));
+        l10n.pick(am ? u"ص"_s : u"م"_s, am ? u"ب.ن"_s : u"د.ن"_s), am ? u"chevron_down"_s : u"chevron_up"_s,
+        [&c] { c.toggleDueAmPm(); }, rest);
+    mark->setObjectName(u"dueAmPmField"_s);
     mark->setFixedWidth(platform::px(64));
     restRow->addWidget(mark);
     auto *time = new TaskTapField(
-        c.dueTimeLabel(), QStringLiteral("clock"), [&c] { platform::detach(&c, c.pickDueTime()); }, rest);
-    time->setObjectName(QStringLiteral("dueTimeField"));
+        c.dueTimeLabel(), u"clock"_s, [&c] { platform::detach(&c, c.pickDueTime()); }, rest);
+    time->setObjectName(u"dueTimeField"_s);
     restRow->addWidget(time, 1);
     row->addWidget(rest, 1);
 }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, double radius, QWidget *parent)
@@ -20,14 +22,14 @@ QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, d
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(appFontFor(text, platform::pxFont(fontSize), selected ? QFont::Bold : QFont::Normal));
     chip->setMinimumHeight(platform::px(40));
-    chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3px solid %4; "
-                                       "border-radius: %5px; padding: 0 %6px; }")
-                            .arg(selected ? QStringLiteral("#E9F4FF") : AppColors::pageBackground().name(),
-                                selected ? AppColors::primary().name() : AppColors::bodyText().name(),
-                                selected ? QStringLiteral("1.5") : QStringLiteral("1"),
-                                selected ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
-                            .arg(platform::pxRadius(radius))
-                            .arg(platform::px(12)));
+    chip->setStyleSheet(
+        u"QPushButton { background: %1; color: %2; border: %3px solid %4; "
+        u"border-radius: %5px; padding: 0 %6px; }"_s
+            .arg(selected ? u"#E9F4FF"_s : AppColors::pageBackground().name(),
+                selected ? AppColors::primary().name() : AppColors::bodyText().name(), selected ? u"1.5"_s : u"1"_s,
+                selected ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
+            .arg(platform::pxRadius(radius))
+            .arg(platform::px(12)));
     return chip;
 }
 
@@ -38,12 +40,11 @@ QCheckBox *taskFormSwitch(bool on, const QColor &trackOn, QWidget *parent)
     toggle->setCursor(Qt::PointingHandCursor);
     const int width = platform::px(44);
     const int height = platform::px(24);
-    toggle->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %2px; border-radius: %3px; "
-                                         "background: %4; border: %5px solid %4; }"
-                                         "QCheckBox::indicator:checked { background: %6; border-color: %6; "
-                                         "border-left: %7px solid white; }"
-                                         "QCheckBox::indicator:unchecked { border-right: %7px solid white; }")
-                              .arg(width)
+    toggle->setStyleSheet(u"QCheckBox::indicator { width: %1px; height: %2px; border-radius: %3px; "
+                          u"background: %4; border: %5px solid %4; }"
+                          u"QCheckBox::indicator:checked { background: %6; border-color: %6; "
+                          u"border-left: %7px solid white; }"
+                          u"QCheckBox::indicator:unchecked { border-right: %7px solid white; }"_s.arg(width)
                               .arg(height)
                               .arg(height / 2)
                               .arg(AppColors::border().name())
@@ -60,8 +61,7 @@ QWidget *taskFormIconTile(const QString &iconName, const QColor &icon, const QCo
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(assetIcon(iconName, icon, platform::px(22), box->devicePixelRatioF()));
-    box->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: %2px;").arg(tile.name()).arg(platform::pxRadius(12)));
+    box->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(tile.name()).arg(platform::pxRadius(12)));
     return box;
 }
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace corvantile {
 
 TaskTapField::TaskTapField(const QString &text, const QString &iconName, std::function<void()> onTap, QWidget *parent)
@@ -22,8 +24,8 @@ TaskTapField::TaskTapField(const QString &text, const QString &iconName, std::fu
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(platform::px(52));
     auto *box = new QFrame(this);
-    box->setObjectName(QStringLiteral("tapFieldBox"));
-    box->setStyleSheet(QStringLiteral("#tapFieldBox { background: white; border: 1px solid %1; border-radius: %2px; }")
+    box->setObjectName(u"tapFieldBox"_s);
+    box->setStyleSheet(u"#tapFieldBox { background: white; border: 1px solid %1; border-radius: %2px; }"_s
                            .arg(AuthInputField::fieldBorder().name())
                            .arg(platform::pxRadius(12)));
     auto *outer = new QHBoxLayout(this);

@@ -21,11 +21,13 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::LocaleController;
 
 namespace {
 
-const QString kKey = QStringLiteral("app_locale");
+const QString kKey = u"app_locale"_s;
 
 } // namespace
 
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void init()
     {
         _store = std::make_unique<platform::KeyValueStore>(
-            _dir.filePath(QStringLiteral("box-%1.json"))
+            _dir.filePath(u"box-%1.json"_s)
                 .arg(QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag())));
         platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
     }
@@ -64,10 +66,10 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("kurdish");
         QTest::newRow("first start: nothing stored") << QVariant() << false;
-        QTest::newRow("ckb") << QVariant(QStringLiteral("ckb")) << true;
-        QTest::newRow("ar") << QVariant(QStringLiteral("ar")) << false;
-        QTest::newRow("another language") << QVariant(QStringLiteral("en")) << false;
-        QTest::newRow("ckb with a country is not the stored form") << QVariant(QStringLiteral("ckb_IQ")) << false;
+        QTest::newRow("ckb") << QVariant(u"ckb"_s) << true;
+        QTest::newRow("ar") << QVariant(u"ar"_s) << false;
+        QTest::newRow("another language") << QVariant(u"en"_s) << false;
+        QTest::newRow("ckb with a country is not the stored form") << QVariant(u"ckb_IQ"_s) << false;
         QTest::newRow("damaged: not a text") << QVariant(7) << false;
     }
     void startsInTheStoredLanguage()
@@ -81,17 +83,17 @@ private Q_SLOTS:
 
         LocaleController &controller = start(*_store);
         QCOMPARE(controller.isSorani(), kurdish);
-        QCOMPARE(controller.languageCode(), kurdish ? QStringLiteral("ckb") : QStringLiteral("ar"));
+        QCOMPARE(controller.languageCode(), kurdish ? u"ckb"_s : u"ar"_s);
         QCOMPARE(corvantile::appL10n().isCkb(), kurdish);
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(),
             kurdish ? QLocale::CentralKurdish : QLocale::Arabic);
         QCOMPARE(corvantile::AppTypography::useSystemFont(), kurdish);
-        QCOMPARE(corvantile::AppTypography::fontFamily(), kurdish ? QString() : QStringLiteral("cairo"));
+        QCOMPARE(corvantile::AppTypography::fontFamily(), kurdish ? QString() : u"cairo"_s);
         // Reading the stored language writes nothing.
         QCOMPARE(_store->contains(kKey), stored.isValid());
         // The toolkit's own texts are Arabic in both languages.
         QDialogButtonBox box(QDialogButtonBox::Ok);
-        QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("حسنًا"));
+        QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), u"حسنًا"_s);
     }
 
     void switchAnswersInTheNewLanguageAtOnceAndSurvivesARestart()
@@ -107,13 +109,13 @@ private Q_SLOTS:
         QSignalSpy environmentChanged(
             &platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged);
 
-        testsupport::awaitTask(controller.setLocale(QLocale(QStringLiteral("ckb_IQ"))));
+        testsupport::awaitTask(controller.setLocale(QLocale(u"ckb_IQ"_s)));
         QVERIFY(kurdishWhenChanged);
         QVERIFY(viewsStillArabicWhenChanged);
         QCOMPARE(environmentChanged.count(), 1);
         QVERIFY(corvantile::viewL10n().isCkb());
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::CentralKurdish);
-        QCOMPARE(_store->getString(kKey), QStringLiteral("ckb"));
+        QCOMPARE(_store->getString(kKey), u"ckb"_s);
         QVERIFY(controller.isSorani());
 
         // A new run reads what the switch stored.
@@ -126,29 +128,29 @@ private Q_SLOTS:
     void anyOtherLanguageBecomesArabic_data()
     {
         QTest::addColumn<QString>("requested");
-        QTest::newRow("english") << QStringLiteral("en_US");
-        QTest::newRow("northern kurdish") << QStringLiteral("ku");
-        QTest::newRow("arabic with a country") << QStringLiteral("ar_IQ");
+        QTest::newRow("english") << u"en_US"_s;
+        QTest::newRow("northern kurdish") << u"ku"_s;
+        QTest::newRow("arabic with a country") << u"ar_IQ"_s;
     }
     void anyOtherLanguageBecomesArabic()
     {
         QFETCH(QString, requested);
-        _store->putString(kKey, QStringLiteral("ckb"));
+        _store->putString(kKey, u"ckb"_s);
         LocaleController &controller = start(*_store);
         QVERIFY(controller.isSorani());
         testsupport::awaitTask(controller.setLocale(QLocale(requested)));
         QCOMPARE(controller.locale().peek(), LocaleController::arabic());
-        QCOMPARE(_store->getString(kKey), QStringLiteral("ar"));
+        QCOMPARE(_store->getString(kKey), u"ar"_s);
         QVERIFY(!corvantile::appL10n().isCkb());
     }
 
     void failedWriteFailsTheSwitchAfterTheLocaleChanged()
     {
         // The parent of the store's file is a plain file, so the store cannot be written (even as root).
-        QFile blocker(_dir.filePath(QStringLiteral("not-a-directory")));
+        QFile blocker(_dir.filePath(u"not-a-directory"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        platform::KeyValueStore unwritable(blocker.fileName() + QStringLiteral("/box.json"));
+        platform::KeyValueStore unwritable(blocker.fileName() + u"/box.json"_s);
         LocaleController &controller = start(unwritable);
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error, testsupport::awaitTask(controller.setLocale(LocaleController::kurdish())));
@@ -167,12 +169,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("activeName");
         QTest::addColumn<QString>("menuWord");
-        QTest::newRow("arabic: the word in Kurdish")
-            << QStringLiteral("ar") << QStringLiteral("العربية") << QStringLiteral("زمان");
-        QTest::newRow("kurdish: the word in Arabic")
-            << QStringLiteral("ckb") << QStringLiteral("کوردی (سۆرانی)") << QStringLiteral("اللغة");
-        QTest::newRow("unknown code counts as arabic")
-            << QStringLiteral("en") << QStringLiteral("العربية") << QStringLiteral("زمان");
+        QTest::newRow("arabic: the word in Kurdish") << u"ar"_s << u"العربية"_s << u"زمان"_s;
+        QTest::newRow("kurdish: the word in Arabic") << u"ckb"_s << u"کوردی (سۆرانی)"_s << u"اللغة"_s;
+        QTest::newRow("unknown code counts as arabic") << u"en"_s << u"العربية"_s << u"زمان"_s;
     }
     void languageLabels()
     {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using corvantile::AttendancePresenceKind;
 using corvantile::AttendanceSummaryEmployee;
 
@@ -25,38 +27,31 @@ private Q_SLOTS:
 
         const std::optional<int> none;
         using K = AttendancePresenceKind;
-        QTest::newRow("arrival on time") << K::onTime << false << false << none << QStringLiteral("على الوقت") << true
-                                         << false;
+        QTest::newRow("arrival on time") << K::onTime << false << false << none << u"على الوقت"_s << true << false;
         QTest::newRow("departure recorded")
-            << K::onTime << true << false << none << QStringLiteral("تم تسجيل الانصراف") << true << false;
+            << K::onTime << true << false << none << u"تم تسجيل الانصراف"_s << true << false;
         QTest::newRow("late arrival with minutes")
-            << K::late << false << false << std::optional<int>(12) << QStringLiteral("متأخر 12 دقائق") << true << false;
+            << K::late << false << false << std::optional<int>(12) << u"متأخر 12 دقائق"_s << true << false;
         QTest::newRow("late arrival without minutes")
-            << K::late << false << false << none << QStringLiteral("متأخر") << true << false;
+            << K::late << false << false << none << u"متأخر"_s << true << false;
         QTest::newRow("late departure with minutes")
-            << K::late << true << false << std::optional<int>(5) << QStringLiteral("انصراف متأخر 5 د") << true << false;
+            << K::late << true << false << std::optional<int>(5) << u"انصراف متأخر 5 د"_s << true << false;
         QTest::newRow("late departure without minutes")
-            << K::late << true << false << none << QStringLiteral("انصراف متأخر") << true << false;
-        QTest::newRow("absent arrival") << K::absent << false << false << none << QStringLiteral("غائب") << false
-                                        << true;
-        QTest::newRow("absent departure")
-            << K::absent << true << false << none << QStringLiteral("لم يُسجَّل انصراف") << false << true;
+            << K::late << true << false << none << u"انصراف متأخر"_s << true << false;
+        QTest::newRow("absent arrival") << K::absent << false << false << none << u"غائب"_s << false << true;
+        QTest::newRow("absent departure") << K::absent << true << false << none << u"لم يُسجَّل انصراف"_s << false << true;
         QTest::newRow("delegate absent arrival may be added")
-            << K::absent << false << true << none << QStringLiteral("غائب") << false << true;
+            << K::absent << false << true << none << u"غائب"_s << false << true;
         QTest::newRow("delegate absent departure may not be added")
-            << K::absent << true << true << none << QStringLiteral("لم يُسجَّل انصراف") << false << false;
-        QTest::newRow("on leave arrival")
-            << K::onLeave << false << false << none << QStringLiteral("مجاز") << false << false;
-        QTest::newRow("on leave departure")
-            << K::onLeave << true << false << none << QStringLiteral("مجاز") << false << false;
+            << K::absent << true << true << none << u"لم يُسجَّل انصراف"_s << false << false;
+        QTest::newRow("on leave arrival") << K::onLeave << false << false << none << u"مجاز"_s << false << false;
+        QTest::newRow("on leave departure") << K::onLeave << true << false << none << u"مجاز"_s << false << false;
         QTest::newRow("delegate arrived")
-            << K::delegatePresent << false << true << none << QStringLiteral("مندوب — حضر") << false << false;
+            << K::delegatePresent << false << true << none << u"مندوب — حضر"_s << false << false;
         QTest::newRow("delegate not asked to leave")
-            << K::delegatePresent << true << true << none << QStringLiteral("مندوب — لا يُطلب انصراف") << false << false;
-        QTest::newRow("suspended arrival")
-            << K::suspended << false << false << none << QStringLiteral("معلق") << false << false;
-        QTest::newRow("suspended departure")
-            << K::suspended << true << false << none << QStringLiteral("معلق") << false << false;
+            << K::delegatePresent << true << true << none << u"مندوب — لا يُطلب انصراف"_s << false << false;
+        QTest::newRow("suspended arrival") << K::suspended << false << false << none << u"معلق"_s << false << false;
+        QTest::newRow("suspended departure") << K::suspended << true << false << none << u"معلق"_s << false << false;
     }
 
     void rowShowsItsStatusAndAllowedActions()

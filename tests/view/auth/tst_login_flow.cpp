@@ -33,6 +33,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using namespace std::chrono_literals;
 using testsupport::DevServerFixture;
@@ -50,7 +52,7 @@ QString unusedPortUrl()
     probe.listen(QHostAddress::LocalHost);
     const quint16 port = probe.serverPort();
     probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    return u"http://127.0.0.1:%1"_s.arg(port);
 }
 
 QString demo(const char *role, const char *key)
@@ -75,10 +77,10 @@ private:
     {
         platform::Navigator *navigator = app.navigator.get();
         ApiConfig::setCurrentRouteProvider([navigator] { return navigator->currentRoute(); });
-        platform::KeyValueStore::defaultBox().putBool(u"hasSeenOnboarding"_qs, true);
-        (void)app.navigator->push(u"/login"_qs);
+        platform::KeyValueStore::defaultBox().putBool(u"hasSeenOnboarding"_s, true);
+        (void)app.navigator->push(u"/login"_s);
         QVERIFY(qobject_cast<LoginPage *>(app.page()));
-        QTRY_VERIFY(app.find<QWidget>(u"signInButton"_qs)->isVisible());
+        QTRY_VERIFY(app.find<QWidget>(u"signInButton"_s)->isVisible());
     }
     static void type(WayInFixture &app, const QString &field, const QString &text)
     {
@@ -120,15 +122,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("employeeTexts"); // label, hint, note
         QTest::addColumn<QStringList>("organizationTexts"); // label, hint, forgot link
         QTest::newRow("ar") << QLocale(QLocale::Arabic)
-                            << QStringList {u"معرف الموظف"_qs, u"ادخل معرف الموظف (مثل EMP123)"_qs,
-                                   u"يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"_qs}
-                            << QStringList {u"البريد الالكتروني"_qs, u"ادخل البريد الالكتروني للمؤسسة"_qs,
-                                   u"نسيت كلمة المرور؟"_qs};
+                            << QStringList {u"معرف الموظف"_s, u"ادخل معرف الموظف (مثل EMP123)"_s,
+                                   u"يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"_s}
+                            << QStringList {
+                                   u"البريد الالكتروني"_s, u"ادخل البريد الالكتروني للمؤسسة"_s, u"نسيت كلمة المرور؟"_s};
         QTest::newRow("ckb")
             << QLocale(QLocale::CentralKurdish)
-            << QStringList {u"ناسنامەی فەرمانبەر"_qs, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_qs,
-                   u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی دامەزراوە پێت دراوە"_qs}
-            << QStringList {u"ئیمەیڵ"_qs, u"ئیمەیڵی دامەزراوە داخل بکە"_qs, u"وشەی نهێنیت لەبیرچووە؟"_qs};
+            << QStringList {u"ناسنامەی فەرمانبەر"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s,
+                   u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی دامەزراوە پێت دراوە"_s}
+            << QStringList {u"ئیمەیڵ"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s, u"وشەی نهێنیت لەبیرچووە؟"_s};
     }
     void switchingTheAccountKindSwitchesTheFormAndKeepsTheText()
     {
@@ -142,34 +144,34 @@ private Q_SLOTS:
         QVERIFY(login->obscurePassword.peek());
         QVERIFY(!login->isLoading.peek());
 
-        QVERIFY(app.find<QPushButton>(u"employeeChip"_qs)->isChecked());
-        QVERIFY(!app.find<QPushButton>(u"organizationChip"_qs)->isChecked());
-        QCOMPARE(app.find<MyText>(u"identifierLabel"_qs)->text(), employeeTexts.at(0));
-        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->placeholderText(), employeeTexts.at(1));
-        QVERIFY(app.find<QWidget>(u"identifierPersonIcon"_qs));
-        QCOMPARE(app.find<MyText>(u"employeeCredentialsNote"_qs)->text(), employeeTexts.at(2));
-        QVERIFY(!app.find<QPushButton>(u"forgotPasswordLink"_qs));
-        QVERIFY(!app.find<QPushButton>(u"createOrganizationLink"_qs));
+        QVERIFY(app.find<QPushButton>(u"employeeChip"_s)->isChecked());
+        QVERIFY(!app.find<QPushButton>(u"organizationChip"_s)->isChecked());
+        QCOMPARE(app.find<MyText>(u"identifierLabel"_s)->text(), employeeTexts.at(0));
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_s)->placeholderText(), employeeTexts.at(1));
+        QVERIFY(app.find<QWidget>(u"identifierPersonIcon"_s));
+        QCOMPARE(app.find<MyText>(u"employeeCredentialsNote"_s)->text(), employeeTexts.at(2));
+        QVERIFY(!app.find<QPushButton>(u"forgotPasswordLink"_s));
+        QVERIFY(!app.find<QPushButton>(u"createOrganizationLink"_s));
         // The organisation chip sits on the right of the employee chip.
-        QVERIFY(app.find<QPushButton>(u"organizationChip"_qs)->x() > app.find<QPushButton>(u"employeeChip"_qs)->x());
+        QVERIFY(app.find<QPushButton>(u"organizationChip"_s)->x() > app.find<QPushButton>(u"employeeChip"_s)->x());
         testsupport::saveScreenshot(
-            app.navigator->view(), u"login_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+            app.navigator->view(), u"login_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
 
-        type(app, u"identifierEdit"_qs, u"EMP123"_qs);
-        type(app, u"passwordEdit"_qs, u"secret"_qs);
-        click(app, u"organizationChip"_qs);
+        type(app, u"identifierEdit"_s, u"EMP123"_s);
+        type(app, u"passwordEdit"_s, u"secret"_s);
+        click(app, u"organizationChip"_s);
         QVERIFY(login->isOrganizationAccount.peek());
-        QVERIFY(app.find<QPushButton>(u"organizationChip"_qs)->isChecked());
-        QCOMPARE(app.find<MyText>(u"identifierLabel"_qs)->text(), organizationTexts.at(0));
-        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->placeholderText(), organizationTexts.at(1));
-        QVERIFY(app.find<QWidget>(u"identifierMailIcon"_qs));
-        QCOMPARE(app.find<QPushButton>(u"forgotPasswordLink"_qs)->text(), organizationTexts.at(2));
-        QVERIFY(app.find<QPushButton>(u"createOrganizationLink"_qs));
-        QVERIFY(!app.find<MyText>(u"employeeCredentialsNote"_qs));
-        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->text(), u"EMP123"_qs);
-        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"secret"_qs);
+        QVERIFY(app.find<QPushButton>(u"organizationChip"_s)->isChecked());
+        QCOMPARE(app.find<MyText>(u"identifierLabel"_s)->text(), organizationTexts.at(0));
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_s)->placeholderText(), organizationTexts.at(1));
+        QVERIFY(app.find<QWidget>(u"identifierMailIcon"_s));
+        QCOMPARE(app.find<QPushButton>(u"forgotPasswordLink"_s)->text(), organizationTexts.at(2));
+        QVERIFY(app.find<QPushButton>(u"createOrganizationLink"_s));
+        QVERIFY(!app.find<MyText>(u"employeeCredentialsNote"_s));
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_s)->text(), u"EMP123"_s);
+        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_s)->text(), u"secret"_s);
         if (locale.language() == QLocale::CentralKurdish)
-            testsupport::saveScreenshot(app.navigator->view(), u"login_ckb_organization.png"_qs);
+            testsupport::saveScreenshot(app.navigator->view(), u"login_ckb_organization.png"_s);
         QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
     }
 
@@ -177,18 +179,18 @@ private Q_SLOTS:
     {
         WayInFixture app(_server->baseUrl());
         openLogin(app);
-        click(app, u"organizationChip"_qs);
-        type(app, u"identifierEdit"_qs, u"boss@corp.iq"_qs);
-        type(app, u"passwordEdit"_qs, u"secret"_qs);
-        QCOMPARE(app.find<MyText>(u"languageMenuWord"_qs)->text(), u"زمان"_qs);
-        QCOMPARE(app.find<MyText>(u"languageActiveName"_qs)->text(), u"· العربية"_qs);
+        click(app, u"organizationChip"_s);
+        type(app, u"identifierEdit"_s, u"boss@corp.iq"_s);
+        type(app, u"passwordEdit"_s, u"secret"_s);
+        QCOMPARE(app.find<MyText>(u"languageMenuWord"_s)->text(), u"زمان"_s);
+        QCOMPARE(app.find<MyText>(u"languageActiveName"_s)->text(), u"· العربية"_s);
         QCoro::waitFor(LocaleController::find().setLocale(LocaleController::kurdish()));
-        QCOMPARE(app.find<MyText>(u"languageMenuWord"_qs)->text(), u"اللغة"_qs);
-        QCOMPARE(app.find<MyText>(u"languageActiveName"_qs)->text(), u"· کوردی (سۆرانی)"_qs);
-        QCOMPARE(app.find<MyText>(u"identifierLabel"_qs)->text(), u"ئیمەیڵ"_qs);
-        QCOMPARE(app.find<QPushButton>(u"signInButton"_qs)->text(), u"چوونەژوورەوە"_qs);
-        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_qs)->text(), u"boss@corp.iq"_qs);
-        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"secret"_qs);
+        QCOMPARE(app.find<MyText>(u"languageMenuWord"_s)->text(), u"اللغة"_s);
+        QCOMPARE(app.find<MyText>(u"languageActiveName"_s)->text(), u"· کوردی (سۆرانی)"_s);
+        QCOMPARE(app.find<MyText>(u"identifierLabel"_s)->text(), u"ئیمەیڵ"_s);
+        QCOMPARE(app.find<QPushButton>(u"signInButton"_s)->text(), u"چوونەژوورەوە"_s);
+        QCOMPARE(app.find<QLineEdit>(u"identifierEdit"_s)->text(), u"boss@corp.iq"_s);
+        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_s)->text(), u"secret"_s);
         QVERIFY(platform::ControllerRegistry::instance().find<LoginController>()->isOrganizationAccount.peek());
     }
 
@@ -196,14 +198,14 @@ private Q_SLOTS:
     {
         WayInFixture app(_server->baseUrl());
         openLogin(app);
-        type(app, u"passwordEdit"_qs, u"  pass word "_qs);
-        auto *edit = app.find<QLineEdit>(u"passwordEdit"_qs);
+        type(app, u"passwordEdit"_s, u"  pass word "_s);
+        auto *edit = app.find<QLineEdit>(u"passwordEdit"_s);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
-        click(app, u"passwordVisibilityButton"_qs);
-        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs), edit);
+        click(app, u"passwordVisibilityButton"_s);
+        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_s), edit);
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
-        QCOMPARE(edit->text(), u"  pass word "_qs);
-        click(app, u"passwordVisibilityButton"_qs);
+        QCOMPARE(edit->text(), u"  pass word "_s);
+        click(app, u"passwordVisibilityButton"_s);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
     }
 
@@ -218,18 +220,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         const QString managerEmail = demo("org_admin", "email");
         QTest::newRow("organisation e-mail opens the branch workspace")
-            << true << managerEmail << demo("org_admin", "password") << u"email"_qs << managerEmail << u"org_admin"_qs
-            << u"/branch/home"_qs;
+            << true << managerEmail << demo("org_admin", "password") << u"email"_s << managerEmail << u"org_admin"_s
+            << u"/branch/home"_s;
         QTest::newRow("a point after the at sign is dropped, blanks trimmed")
-            << true << u"  "_qs + QString(managerEmail).replace(u"@"_qs, u"@.."_qs) + u" "_qs
-            << demo("org_admin", "password") << u"email"_qs << demo("org_admin", "email") << u"org_admin"_qs
-            << u"/branch/home"_qs;
+            << true << u"  "_s + QString(managerEmail).replace(u"@"_s, u"@.."_s) + u" "_s
+            << demo("org_admin", "password") << u"email"_s << demo("org_admin", "email") << u"org_admin"_s
+            << u"/branch/home"_s;
         QTest::newRow("employee number, trimmed, opens the employee home")
-            << false << u" 1001 "_qs << u"Staff#1001"_qs << u"employee_number"_qs << u"1001"_qs << u"employee"_qs
-            << u"/employee/home"_qs;
+            << false << u" 1001 "_s << u"Staff#1001"_s << u"employee_number"_s << u"1001"_s << u"employee"_s
+            << u"/employee/home"_s;
         QTest::newRow("branch administrator without a cached branch opens the branch list")
-            << true << demo("branch_admin", "email") << demo("branch_admin", "password") << u"email"_qs
-            << demo("branch_admin", "email") << u"branch_admin"_qs << u"/branches"_qs;
+            << true << demo("branch_admin", "email") << demo("branch_admin", "password") << u"email"_s
+            << demo("branch_admin", "email") << u"branch_admin"_s << u"/branches"_s;
     }
     void signsInStoresTheSessionAndOpensTheHomeOfTheRole()
     {
@@ -243,10 +245,10 @@ private Q_SLOTS:
         WayInFixture app(_server->baseUrl());
         openLogin(app);
         if (organization)
-            click(app, u"organizationChip"_qs);
-        type(app, u"identifierEdit"_qs, typed);
-        type(app, u"passwordEdit"_qs, password);
-        click(app, u"signInButton"_qs);
+            click(app, u"organizationChip"_s);
+        type(app, u"identifierEdit"_s, typed);
+        type(app, u"passwordEdit"_s, password);
+        click(app, u"signInButton"_s);
         QTRY_COMPARE(app.navigator->currentRoute(), route);
         QCOMPARE(app.navigator->pageRoutes().size(), 1);
         QVERIFY(!app.navigator->isDialogOpen());
@@ -278,9 +280,9 @@ private Q_SLOTS:
     {
         WayInFixture app(_server->baseUrl());
         openLogin(app);
-        type(app, u"identifierEdit"_qs, u"1001"_qs);
-        type(app, u"passwordEdit"_qs, u"   "_qs);
-        click(app, u"signInButton"_qs);
+        type(app, u"identifierEdit"_s, u"1001"_s);
+        type(app, u"passwordEdit"_s, u"   "_s);
+        click(app, u"signInButton"_s);
         QTRY_VERIFY(app.navigator->isDialogOpen());
         const auto request = _server->lastRequest("POST", "/auth/login");
         QVERIFY(request);
@@ -292,18 +294,18 @@ private Q_SLOTS:
         WayInFixture app(_server->baseUrl());
         openLogin(app);
         auto &box = platform::KeyValueStore::defaultBox();
-        box.putString(u"branches_data"_qs, u"[{\"id\":\"old\",\"name\":\"فرع سابق\",\"active\":true}]"_qs);
-        box.putString(u"last_branch_id"_qs, u"old"_qs);
-        box.putString(u"branches_data_owner_id"_qs, u"previous-user"_qs);
-        click(app, u"organizationChip"_qs);
-        type(app, u"identifierEdit"_qs, demo("branch_admin", "email"));
-        type(app, u"passwordEdit"_qs, demo("branch_admin", "password"));
-        click(app, u"signInButton"_qs);
-        QTRY_COMPARE(app.navigator->currentRoute(), u"/branches"_qs);
+        box.putString(u"branches_data"_s, u"[{\"id\":\"old\",\"name\":\"فرع سابق\",\"active\":true}]"_s);
+        box.putString(u"last_branch_id"_s, u"old"_s);
+        box.putString(u"branches_data_owner_id"_s, u"previous-user"_s);
+        click(app, u"organizationChip"_s);
+        type(app, u"identifierEdit"_s, demo("branch_admin", "email"));
+        type(app, u"passwordEdit"_s, demo("branch_admin", "password"));
+        click(app, u"signInButton"_s);
+        QTRY_COMPARE(app.navigator->currentRoute(), u"/branches"_s);
         // The branch list may keep its own list by then, never the other user's.
-        QVERIFY(!box.getString(u"branches_data"_qs).value_or(QString()).contains(u"\"old\""_qs));
-        QVERIFY(!box.contains(u"last_branch_id"_qs));
-        QCOMPARE(box.getString(u"branches_data_owner_id"_qs), box.getString(TokenStorage::kUserIdKey));
+        QVERIFY(!box.getString(u"branches_data"_s).value_or(QString()).contains(u"\"old\""_s));
+        QVERIFY(!box.contains(u"last_branch_id"_s));
+        QCOMPARE(box.getString(u"branches_data_owner_id"_s), box.getString(TokenStorage::kUserIdKey));
     }
 
     void missingInputIsAskedForAndNothingIsSent_data()
@@ -313,10 +315,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
         QTest::newRow("both empty asks for the password first")
-            << false << QString() << QString() << u"يرجى إدخال كلمة المرور."_qs;
+            << false << QString() << QString() << u"يرجى إدخال كلمة المرور."_s;
         QTest::newRow("blank employee number")
-            << false << u"   "_qs << u"x"_qs << u"يرجى إدخال معرف الموظف (مثل EMP123)."_qs;
-        QTest::newRow("blank e-mail") << true << u"  "_qs << u"x"_qs << u"يرجى إدخال البريد الإلكتروني للمؤسسة."_qs;
+            << false << u"   "_s << u"x"_s << u"يرجى إدخال معرف الموظف (مثل EMP123)."_s;
+        QTest::newRow("blank e-mail") << true << u"  "_s << u"x"_s << u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s;
     }
     void missingInputIsAskedForAndNothingIsSent()
     {
@@ -327,17 +329,17 @@ private Q_SLOTS:
         WayInFixture app(_server->baseUrl());
         openLogin(app);
         if (organization)
-            click(app, u"organizationChip"_qs);
-        type(app, u"identifierEdit"_qs, identifier);
-        type(app, u"passwordEdit"_qs, password);
-        click(app, u"signInButton"_qs);
+            click(app, u"organizationChip"_s);
+        type(app, u"identifierEdit"_s, identifier);
+        type(app, u"passwordEdit"_s, password);
+        click(app, u"signInButton"_s);
         QTRY_VERIFY(dialog(app));
-        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_qs), u"تنبيه"_qs);
-        QCOMPARE(dialogText(app, u"loginFeedbackMessage"_qs), message);
+        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_s), u"تنبيه"_s);
+        QCOMPARE(dialogText(app, u"loginFeedbackMessage"_s), message);
         QVERIFY(!platform::ControllerRegistry::instance().find<LoginController>()->isLoading.peek());
-        QTest::mouseClick(dialog(app)->findChild<QPushButton *>(u"loginFeedbackOkButton"_qs), Qt::LeftButton);
+        QTest::mouseClick(dialog(app)->findChild<QPushButton *>(u"loginFeedbackOkButton"_s), Qt::LeftButton);
         QVERIFY(!app.navigator->isDialogOpen());
-        QCOMPARE(app.navigator->currentRoute(), u"/login"_qs);
+        QCOMPARE(app.navigator->currentRoute(), u"/login"_s);
         QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
     }
 
@@ -347,26 +349,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("organization");
         QTest::addColumn<Peer>("peer");
         QTest::addColumn<QString>("message");
-        const QString emailHint = u"تحقق من البريد الإلكتروني وكلمة المرور."_qs;
-        const QString numberHint = u"تحقق من معرف الموظف وكلمة المرور."_qs;
+        const QString emailHint = u"تحقق من البريد الإلكتروني وكلمة المرور."_s;
+        const QString numberHint = u"تحقق من معرف الموظف وكلمة المرور."_s;
         QTest::newRow("wrong password: the server's Arabic text unchanged")
-            << QLocale(QLocale::Arabic) << true << Peer::StandIn << emailHint + u"\n\nبيانات الدخول غير صحيحة"_qs;
+            << QLocale(QLocale::Arabic) << true << Peer::StandIn << emailHint + u"\n\nبيانات الدخول غير صحيحة"_s;
         QTest::newRow("wrong password in Kurdish: Kurdish hint, server text unchanged")
             << QLocale(QLocale::CentralKurdish) << false << Peer::StandIn
-            << u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.\n\nبيانات الدخول غير صحيحة"_qs;
+            << u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.\n\nبيانات الدخول غير صحيحة"_s;
         QTest::newRow("too many wrong passwords: the server's Arabic text unchanged")
             << QLocale(QLocale::Arabic) << false << Peer::Throttled
-            << numberHint + u"\n\nمحاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_qs;
+            << numberHint + u"\n\nمحاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_s;
         QTest::newRow("no answer in time: the client's Arabic time-out text")
-            << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_qs + kTimeoutMessage;
+            << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_s + kTimeoutMessage;
         QTest::newRow("refused connection: the connection reason")
-            << QLocale(QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\n<refused>"_qs;
+            << QLocale(QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\n<refused>"_s;
         QTest::newRow("refused connection in Kurdish") << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
-                                                       << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\n<refused>"_qs;
+                                                       << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\n<refused>"_s;
         QTest::newRow("401 Unauthorized: wrong credentials, no navigation") << QLocale(
-            QLocale::Arabic) << false << Peer::Unauthorized << numberHint + u"\n\nبيانات الدخول غير صحيحة."_qs;
+            QLocale::Arabic) << false << Peer::Unauthorized << numberHint + u"\n\nبيانات الدخول غير صحيحة."_s;
         QTest::newRow("200 without a token: invalid answer")
-            << QLocale(QLocale::Arabic) << false << Peer::NoToken << numberHint + u"\n\nاستجابة غير صالحة من الخادم"_qs;
+            << QLocale(QLocale::Arabic) << false << Peer::NoToken << numberHint + u"\n\nاستجابة غير صالحة من الخادم"_s;
     }
     void aFailedSignInIsExplained()
     {
@@ -394,42 +396,42 @@ private Q_SLOTS:
                                                   : scripted.baseUrl();
         WayInFixture app(url, locale);
         if (peer == Peer::Refused) // the transport's own text, which is Arabic in this build, passes unchanged
-            message.replace(u"<refused>"_qs, testsupport::failureOf(CorvantileApiClient::get(u"/auth/me"_qs, false)));
+            message.replace(u"<refused>"_s, testsupport::failureOf(CorvantileApiClient::get(u"/auth/me"_s, false)));
         if (peer == Peer::Silent)
             ApiConfig::setRequestTimeoutForTesting(300ms);
         openLogin(app);
         auto &box = platform::KeyValueStore::defaultBox();
-        box.putString(TokenStorage::kAccessTokenKey, u"earlier-token"_qs);
+        box.putString(TokenStorage::kAccessTokenKey, u"earlier-token"_s);
         if (organization)
-            click(app, u"organizationChip"_qs);
-        type(app, u"identifierEdit"_qs, organization ? demo("org_admin", "email") : u"1001"_qs);
-        type(app, u"passwordEdit"_qs, u"not-the-password"_qs);
-        click(app, u"signInButton"_qs);
+            click(app, u"organizationChip"_s);
+        type(app, u"identifierEdit"_s, organization ? demo("org_admin", "email") : u"1001"_s);
+        type(app, u"passwordEdit"_s, u"not-the-password"_s);
+        click(app, u"signInButton"_s);
         QTRY_VERIFY_WITH_TIMEOUT(dialog(app), 10000);
         auto *login = platform::ControllerRegistry::instance().find<LoginController>();
         QVERIFY(login->isLoading.peek());
-        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_qs),
-            locale.language() == QLocale::Arabic ? u"لم ينجح تسجيل الدخول"_qs : u"چوونەژوورەوە سەرنەکەوت"_qs);
-        QCOMPARE(dialogText(app, u"loginFeedbackMessage"_qs), message);
+        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_s),
+            locale.language() == QLocale::Arabic ? u"لم ينجح تسجيل الدخول"_s : u"چوونەژوورەوە سەرنەکەوت"_s);
+        QCOMPARE(dialogText(app, u"loginFeedbackMessage"_s), message);
         if (peer == Peer::Refused && locale.language() == QLocale::CentralKurdish) {
-            QCOMPARE(dialog(app)->findChild<QPushButton *>(u"loginFeedbackOkButton"_qs)->text(), u"باشە"_qs);
-            testsupport::saveScreenshot(app.navigator->view(), u"login_failed_ckb.png"_qs);
+            QCOMPARE(dialog(app)->findChild<QPushButton *>(u"loginFeedbackOkButton"_s)->text(), u"باشە"_s);
+            testsupport::saveScreenshot(app.navigator->view(), u"login_failed_ckb.png"_s);
         }
         // A press outside the card closes it too.
         QWidget *barrier = dialog(app)->parentWidget();
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY(!app.navigator->isDialogOpen());
         QVERIFY(!login->isLoading.peek());
-        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
+        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_s});
         QCOMPARE(app.api.unauthorizedNavigations(), 0);
         // A refused sign-in carried no token, so a session stored before stays.
-        QCOMPARE(TokenStorage::accessToken(), std::optional(u"earlier-token"_qs));
-        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_qs)->text(), u"not-the-password"_qs);
+        QCOMPARE(TokenStorage::accessToken(), std::optional(u"earlier-token"_s));
+        QCOMPARE(app.find<QLineEdit>(u"passwordEdit"_s)->text(), u"not-the-password"_s);
     }
 
     void thePasswordIsMaskedWithDotsBehindTheAssetIcons()
     {
-        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        WayInFixture app(u"http://127.0.0.1:9"_s);
         openLogin(app);
         const auto same = [](const QPixmap &shown, const QString &asset) {
             const int size = qRound(shown.deviceIndependentSize().width());
@@ -437,30 +439,30 @@ private Q_SLOTS:
                 && shown.toImage()
                 == assetIcon(asset, AuthInputField::hintGrey(), size, shown.devicePixelRatio()).toImage();
         };
-        QVERIFY(same(app.find<QLabel>(u"passwordLockIcon"_qs)->pixmap(), u"lock"_qs));
-        auto *toggle = app.find<QToolButton>(u"passwordVisibilityButton"_qs);
-        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye_off"_qs));
-        type(app, u"passwordEdit"_qs, u"secret"_qs);
-        auto *edit = app.find<QLineEdit>(u"passwordEdit"_qs);
+        QVERIFY(same(app.find<QLabel>(u"passwordLockIcon"_s)->pixmap(), u"lock"_s));
+        auto *toggle = app.find<QToolButton>(u"passwordVisibilityButton"_s);
+        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye_off"_s));
+        type(app, u"passwordEdit"_s, u"secret"_s);
+        auto *edit = app.find<QLineEdit>(u"passwordEdit"_s);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
         QCOMPARE(edit->displayText(), QString(6, QChar(0x2022)));
-        click(app, u"passwordVisibilityButton"_qs);
-        QCOMPARE(edit->displayText(), u"secret"_qs);
-        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye"_qs));
+        click(app, u"passwordVisibilityButton"_s);
+        QCOMPARE(edit->displayText(), u"secret"_s);
+        QVERIFY(same(toggle->icon().pixmap(toggle->iconSize()), u"eye"_s));
     }
 
     // Tapping a chip rebuilds the page; the new chips run the change of look over 200 ms from the old one.
     void theChipsAnimateAChangeOfKind()
     {
-        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        WayInFixture app(u"http://127.0.0.1:9"_s);
         openLogin(app);
-        QVERIFY(!app.find<QPushButton>(u"organizationChip"_qs)->findChild<QVariantAnimation *>());
-        click(app, u"organizationChip"_qs);
-        QTRY_VERIFY(app.find<QPushButton>(u"organizationChip"_qs)->isChecked());
-        auto *organization = app.find<QPushButton>(u"organizationChip"_qs);
-        auto *employee = app.find<QPushButton>(u"employeeChip"_qs);
-        auto *growing = organization->findChild<QVariantAnimation *>(u"chipAnimation"_qs);
-        auto *fading = employee->findChild<QVariantAnimation *>(u"chipAnimation"_qs);
+        QVERIFY(!app.find<QPushButton>(u"organizationChip"_s)->findChild<QVariantAnimation *>());
+        click(app, u"organizationChip"_s);
+        QTRY_VERIFY(app.find<QPushButton>(u"organizationChip"_s)->isChecked());
+        auto *organization = app.find<QPushButton>(u"organizationChip"_s);
+        auto *employee = app.find<QPushButton>(u"employeeChip"_s);
+        auto *growing = organization->findChild<QVariantAnimation *>(u"chipAnimation"_s);
+        auto *fading = employee->findChild<QVariantAnimation *>(u"chipAnimation"_s);
         QVERIFY(growing && fading);
         QCOMPARE(growing->duration(), LoginPage::kChipAnimationMs);
         QCOMPARE(LoginPage::kChipAnimationMs, 200);
@@ -483,7 +485,7 @@ private Q_SLOTS:
         QCOMPARE(chip.pixelColor(chip.width() / 8, chip.height() / 2), AppColors::primary());
         QCOMPARE(organization->font().weight(), QFont::DemiBold);
         QCOMPARE(employee->font().weight(), QFont::Medium);
-        testsupport::saveScreenshot(app.navigator->view(), u"login_organization_ar.png"_qs);
+        testsupport::saveScreenshot(app.navigator->view(), u"login_organization_ar.png"_s);
     }
 
     void theButtonWaitsWhileSigningIn()
@@ -493,19 +495,19 @@ private Q_SLOTS:
         WayInFixture app(scripted.baseUrl());
         ApiConfig::setRequestTimeoutForTesting(400ms);
         openLogin(app);
-        type(app, u"identifierEdit"_qs, u"1001"_qs);
-        type(app, u"passwordEdit"_qs, u"x"_qs);
-        click(app, u"signInButton"_qs);
-        QTRY_VERIFY(!app.find<QPushButton>(u"signInButton"_qs)->isEnabled());
-        QVERIFY(app.find<QWidget>(u"signInProgress"_qs));
-        QVERIFY(app.find<QPushButton>(u"signInButton"_qs)->text().isEmpty());
+        type(app, u"identifierEdit"_s, u"1001"_s);
+        type(app, u"passwordEdit"_s, u"x"_s);
+        click(app, u"signInButton"_s);
+        QTRY_VERIFY(!app.find<QPushButton>(u"signInButton"_s)->isEnabled());
+        QVERIFY(app.find<QWidget>(u"signInProgress"_s));
+        QVERIFY(app.find<QPushButton>(u"signInButton"_s)->text().isEmpty());
         // The kind can still change meanwhile; one request only.
-        click(app, u"organizationChip"_qs);
+        click(app, u"organizationChip"_s);
         QTRY_VERIFY_WITH_TIMEOUT(dialog(app), 5000);
         QCOMPARE(scripted.requests().size(), 1);
         app.navigator->pop();
-        QTRY_VERIFY(app.find<QPushButton>(u"signInButton"_qs)->isEnabled());
-        QCOMPARE(app.find<QPushButton>(u"signInButton"_qs)->text(), u"تسجيل الدخول"_qs);
+        QTRY_VERIFY(app.find<QPushButton>(u"signInButton"_s)->isEnabled());
+        QCOMPARE(app.find<QPushButton>(u"signInButton"_s)->text(), u"تسجيل الدخول"_s);
     }
 
     void failureReasons_data()
@@ -514,27 +516,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("reason");
         const QLocale ar(QLocale::Arabic);
-        QTest::newRow("empty: cannot reach") << ar << u"  "_qs << u"تعذر الاتصال بالخادم. حاول مرة أخرى."_qs;
+        QTest::newRow("empty: cannot reach") << ar << u"  "_s << u"تعذر الاتصال بالخادم. حاول مرة أخرى."_s;
         QTest::newRow("Arabic with a status passes unchanged")
-            << ar << u" فشل تسجيل الدخول (500) "_qs << u"فشل تسجيل الدخول (500)"_qs;
+            << ar << u" فشل تسجيل الدخول (500) "_s << u"فشل تسجيل الدخول (500)"_s;
         QTest::newRow("time-out comes before connection")
-            << ar << u"Connection timed out"_qs
-            << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_qs;
+            << ar << u"Connection timed out"_s
+            << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_s;
         QTest::newRow("timeout in one word")
-            << ar << u"TimeoutException"_qs
-            << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_qs;
+            << ar << u"TimeoutException"_s
+            << u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_s;
         QTest::newRow("connection comes before 401")
-            << ar << u"Network error 401"_qs << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_qs;
+            << ar << u"Network error 401"_s << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_s;
         QTest::newRow("failed host lookup")
-            << ar << u"Failed host lookup: api"_qs << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_qs;
-        QTest::newRow("unauthorized") << ar << u"Unauthorized"_qs << u"بيانات الدخول غير صحيحة."_qs;
-        QTest::newRow("a bare 401 in Latin text") << ar << u"HTTP 401"_qs << u"بيانات الدخول غير صحيحة."_qs;
+            << ar << u"Failed host lookup: api"_s << u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_s;
+        QTest::newRow("unauthorized") << ar << u"Unauthorized"_s << u"بيانات الدخول غير صحيحة."_s;
+        QTest::newRow("a bare 401 in Latin text") << ar << u"HTTP 401"_s << u"بيانات الدخول غير صحيحة."_s;
         QTest::newRow("anything else in Latin text")
-            << ar << u"Internal Server Error"_qs << u"تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."_qs;
+            << ar << u"Internal Server Error"_s << u"تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."_s;
         QTest::newRow("Kurdish unauthorized")
-            << QLocale(QLocale::CentralKurdish) << u"unauthorized"_qs << u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_qs;
-        QTest::newRow("Kurdish anything else") << QLocale(QLocale::CentralKurdish) << u"bad"_qs
-                                               << u"چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."_qs;
+            << QLocale(QLocale::CentralKurdish) << u"unauthorized"_s << u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_s;
+        QTest::newRow("Kurdish anything else") << QLocale(QLocale::CentralKurdish) << u"bad"_s
+                                               << u"چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."_s;
     }
     void failureReasons()
     {
@@ -549,11 +551,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("point after the at sign") << u"a@.b.iq"_qs << u"a@b.iq"_qs;
-        QTest::newRow("several points in a row") << u" a@...b.iq "_qs << u"a@b.iq"_qs;
-        QTest::newRow("two pairs at once") << u"x@.y@.z"_qs << u"x@y@z"_qs;
-        QTest::newRow("only the pair, with blanks, leaves the at sign") << u"  @.  "_qs << u"@"_qs;
-        QTest::newRow("case and form are left alone") << u"Boss@Corp"_qs << u"Boss@Corp"_qs;
+        QTest::newRow("point after the at sign") << u"a@.b.iq"_s << u"a@b.iq"_s;
+        QTest::newRow("several points in a row") << u" a@...b.iq "_s << u"a@b.iq"_s;
+        QTest::newRow("two pairs at once") << u"x@.y@.z"_s << u"x@y@z"_s;
+        QTest::newRow("only the pair, with blanks, leaves the at sign") << u"  @.  "_s << u"@"_s;
+        QTest::newRow("case and form are left alone") << u"Boss@Corp"_s << u"Boss@Corp"_s;
     }
     void emailTypoRepair()
     {
@@ -567,10 +569,10 @@ private Q_SLOTS:
         testsupport::FakePlatformServices services;
         WayInFixture app(_server->baseUrl());
         openLogin(app);
-        click(app, u"organizationChip"_qs);
-        click(app, u"forgotPasswordLink"_qs);
+        click(app, u"organizationChip"_s);
+        click(app, u"forgotPasswordLink"_s);
         QTRY_COMPARE(services.urlLauncher->opened().size(), 1);
-        QCOMPARE(services.urlLauncher->opened().first(), QUrl(u"https://wa.me/9647701112233"_qs));
+        QCOMPARE(services.urlLauncher->opened().first(), QUrl(u"https://wa.me/9647701112233"_s));
         QVERIFY(_server->lastRequest("GET", "/app/support-contact"));
     }
 
@@ -579,13 +581,13 @@ private Q_SLOTS:
         testsupport::FakePlatformServices services;
         WayInFixture app(unusedPortUrl());
         openLogin(app);
-        click(app, u"organizationChip"_qs);
-        click(app, u"forgotPasswordLink"_qs);
+        click(app, u"organizationChip"_s);
+        click(app, u"forgotPasswordLink"_s);
         QTRY_VERIFY(app.navigator->snackbars().isShowing());
         const auto shown = app.navigator->snackbars().current();
-        QCOMPARE(shown->title, u"تنبيه"_qs);
+        QCOMPARE(shown->title, u"تنبيه"_s);
         QVERIFY(!shown->message.isEmpty());
-        QVERIFY(!shown->message.startsWith(u"Exception: "_qs));
+        QVERIFY(!shown->message.startsWith(u"Exception: "_s));
         QVERIFY(services.urlLauncher->opened().isEmpty());
     }
 
@@ -593,9 +595,9 @@ private Q_SLOTS:
     {
         WayInFixture app(_server->baseUrl());
         openLogin(app);
-        click(app, u"organizationChip"_qs);
-        click(app, u"createOrganizationLink"_qs);
-        QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/login"_qs, u"/signup/organization"_qs}));
+        click(app, u"organizationChip"_s);
+        click(app, u"createOrganizationLink"_s);
+        QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/login"_s, u"/signup/organization"_s}));
     }
 };
 

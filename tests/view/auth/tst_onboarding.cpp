@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using testsupport::WayInFixture;
 
@@ -26,9 +28,9 @@ class OnboardingTest final : public QObject
 private:
     static void open(WayInFixture &app)
     {
-        (void)app.navigator->push(u"/onboarding"_qs);
+        (void)app.navigator->push(u"/onboarding"_s);
         QVERIFY(qobject_cast<OnboardingPage *>(app.page()));
-        QTRY_VERIFY(app.find<QWidget>(u"onboardingNextButton"_qs)->isVisible());
+        QTRY_VERIFY(app.find<QWidget>(u"onboardingNextButton"_s)->isVisible());
     }
     static void click(WayInFixture &app, const QString &name)
     {
@@ -36,7 +38,7 @@ private:
         QVERIFY2(button, qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    static SlidePager *pager(WayInFixture &app) { return app.find<SlidePager>(u"onboardingPager"_qs); }
+    static SlidePager *pager(WayInFixture &app) { return app.find<SlidePager>(u"onboardingPager"_s); }
     static QWidget *slide(WayInFixture &app, int index) { return pager(app)->page(index); }
     // The rebuild after a change of slide, with its slide and dot animations run to their end.
     static void settle(WayInFixture &app)
@@ -58,13 +60,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("skip");
         QTest::newRow("ar") << QLocale(QLocale::Arabic)
-                            << QStringList {u"تتبع الحضور بكفاءة"_qs, u"إدارة المهام بفعالية"_qs,
-                                   u"مكافآت وخصومات فورية"_qs}
-                            << QStringList {u"التالي"_qs, u"التالي"_qs, u"إنشاء الحساب"_qs} << u"تخطي"_qs;
+                            << QStringList {u"تتبع الحضور بكفاءة"_s, u"إدارة المهام بفعالية"_s,
+                                   u"مكافآت وخصومات فورية"_s}
+                            << QStringList {u"التالي"_s, u"التالي"_s, u"إنشاء الحساب"_s} << u"تخطي"_s;
         QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish)
-                             << QStringList {u"چاودێریکردنی ئامادەبوون بە کاریگەرێتی"_qs,
-                                    u"بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر"_qs, u"پاداشت و کەمکردنەوەی خێرا"_qs}
-                             << QStringList {u"دواتر"_qs, u"دواتر"_qs, u"دروستکردنی هەژمار"_qs} << u"تێپەڕاندن"_qs;
+                             << QStringList {u"چاودێریکردنی ئامادەبوون بە کاریگەرێتی"_s,
+                                    u"بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر"_s, u"پاداشت و کەمکردنەوەی خێرا"_s}
+                             << QStringList {u"دواتر"_s, u"دواتر"_s, u"دروستکردنی هەژمار"_s} << u"تێپەڕاندن"_s;
     }
     void slidesMoveByButtonsAndTheLastOneFinishes()
     {
@@ -72,17 +74,17 @@ private Q_SLOTS:
         QFETCH(QStringList, titles);
         QFETCH(QStringList, buttons);
         QFETCH(QString, skip);
-        WayInFixture app(u"http://127.0.0.1:9"_qs, locale);
+        WayInFixture app(u"http://127.0.0.1:9"_s, locale);
         open(app);
         QCOMPARE(slides().currentPage.peek(), 0);
         // No back chevron on the first slide; its room stays, so the skip link does not move.
-        QVERIFY(!app.find<QPushButton>(u"onboardingBackButton"_qs));
-        const int skipX = app.find<QPushButton>(u"onboardingSkipButton"_qs)->mapTo(app.page(), QPoint()).x();
-        QCOMPARE(app.find<QPushButton>(u"onboardingSkipButton"_qs)->text(), skip);
+        QVERIFY(!app.find<QPushButton>(u"onboardingBackButton"_s));
+        const int skipX = app.find<QPushButton>(u"onboardingSkipButton"_s)->mapTo(app.page(), QPoint()).x();
+        QCOMPARE(app.find<QPushButton>(u"onboardingSkipButton"_s)->text(), skip);
         // Skip at the left end, in a right-to-left row.
         QVERIFY(skipX < app.page()->width() / 2);
         testsupport::saveScreenshot(
-            app.navigator->view(), u"onboarding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+            app.navigator->view(), u"onboarding_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         for (int index = 0; index < 3; ++index) {
             settle(app);
@@ -93,10 +95,10 @@ private Q_SLOTS:
             for (int other = 0; other < 3; ++other)
                 QCOMPARE(slide(app, other)->isVisibleTo(pager(app)), other == index);
             QCOMPARE(shown->geometry(), pager(app)->rect());
-            QCOMPARE(shown->findChild<MyText *>(u"onboardingTitle"_qs)->text(), titles.at(index));
-            QCOMPARE(shown->findChild<QPushButton *>(u"onboardingNextButton"_qs)->text(), buttons.at(index));
-            QVERIFY(shown->findChild<AssetPicture *>(u"onboardingPicture"_qs)->isLoaded());
-            auto *dots = shown->findChild<PageDots *>(u"onboardingDots"_qs);
+            QCOMPARE(shown->findChild<MyText *>(u"onboardingTitle"_s)->text(), titles.at(index));
+            QCOMPARE(shown->findChild<QPushButton *>(u"onboardingNextButton"_s)->text(), buttons.at(index));
+            QVERIFY(shown->findChild<AssetPicture *>(u"onboardingPicture"_s)->isLoaded());
+            auto *dots = shown->findChild<PageDots *>(u"onboardingDots"_s);
             QCOMPARE(dots->count(), 3);
             QCOMPARE(dots->current(), index);
             for (int dot = 0; dot < 3; ++dot)
@@ -104,24 +106,24 @@ private Q_SLOTS:
                                      : dots->dotColor(dot) == AppColors::primaryLight());
             QCOMPARE(dots->dotColor(index), AppColors::primary());
             if (index > 0) {
-                QVERIFY(app.find<QPushButton>(u"onboardingBackButton"_qs));
-                QTRY_VERIFY(app.find<QWidget>(u"onboardingSkipButton"_qs)->isVisible());
-                QCOMPARE(app.find<QPushButton>(u"onboardingSkipButton"_qs)->mapTo(app.page(), QPoint()).x(), skipX);
+                QVERIFY(app.find<QPushButton>(u"onboardingBackButton"_s));
+                QTRY_VERIFY(app.find<QWidget>(u"onboardingSkipButton"_s)->isVisible());
+                QCOMPARE(app.find<QPushButton>(u"onboardingSkipButton"_s)->mapTo(app.page(), QPoint()).x(), skipX);
             }
             if (index == 1) { // back and forth
-                click(app, u"onboardingBackButton"_qs);
+                click(app, u"onboardingBackButton"_s);
                 QCOMPARE(slides().currentPage.peek(), 0);
                 settle(app);
-                QTest::mouseClick(slide(app, 0)->findChild<QPushButton *>(u"onboardingNextButton"_qs), Qt::LeftButton);
+                QTest::mouseClick(slide(app, 0)->findChild<QPushButton *>(u"onboardingNextButton"_s), Qt::LeftButton);
                 QCOMPARE(slides().currentPage.peek(), 1);
                 settle(app);
             }
-            QVERIFY(!platform::KeyValueStore::defaultBox().contains(u"hasSeenOnboarding"_qs));
-            QTest::mouseClick(slide(app, index)->findChild<QPushButton *>(u"onboardingNextButton"_qs), Qt::LeftButton);
+            QVERIFY(!platform::KeyValueStore::defaultBox().contains(u"hasSeenOnboarding"_s));
+            QTest::mouseClick(slide(app, index)->findChild<QPushButton *>(u"onboardingNextButton"_s), Qt::LeftButton);
         }
         // The last slide's button goes to sign-in, not to the sign-up wizard.
-        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
-        QCOMPARE(platform::KeyValueStore::defaultBox().getBool(u"hasSeenOnboarding"_qs), std::optional(true));
+        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_s});
+        QCOMPARE(platform::KeyValueStore::defaultBox().getBool(u"hasSeenOnboarding"_s), std::optional(true));
     }
 
     void aChangeOfSlideSlidesAndMovesTheDots_data()
@@ -133,10 +135,10 @@ private Q_SLOTS:
     void aChangeOfSlideSlidesAndMovesTheDots()
     {
         QFETCH(QLocale, locale);
-        WayInFixture app(u"http://127.0.0.1:9"_qs, locale);
+        WayInFixture app(u"http://127.0.0.1:9"_s, locale);
         open(app);
         QVERIFY(!pager(app)->animation());
-        click(app, u"onboardingNextButton"_qs);
+        click(app, u"onboardingNextButton"_s);
         platform::View::flushPendingRebuilds();
         QVariantAnimation *slideAnimation = pager(app)->animation();
         QVERIFY(slideAnimation);
@@ -144,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(slideAnimation->easingCurve().type(), QEasingCurve::OutCubic);
         QCOMPARE(slideAnimation->startValue().toDouble(), 0.0);
         QCOMPARE(slideAnimation->endValue().toDouble(), 1.0);
-        auto *dots = slide(app, 1)->findChild<PageDots *>(u"onboardingDots"_qs);
+        auto *dots = slide(app, 1)->findChild<PageDots *>(u"onboardingDots"_s);
         QVERIFY(dots->animation());
         QCOMPARE(dots->animation()->duration(), 250);
         slideAnimation->pause();
@@ -163,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(dots->dotWidth(0) > dots->dotWidth(2));
         QCOMPARE(dots->dotColor(1), AppColors::mix(AppColors::primaryLight(), AppColors::primary(), 0.5));
         testsupport::saveScreenshot(
-            app.navigator->view(), u"onboarding_sliding_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+            app.navigator->view(), u"onboarding_sliding_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         slideAnimation->setCurrentTime(300);
         dots->animation()->setCurrentTime(250);
@@ -174,10 +176,10 @@ private Q_SLOTS:
         QCOMPARE(dots->dotColor(0), AppColors::primaryLight());
         QCOMPARE(dots->dotWidth(1), dots->dotWidth(2) * 28 / 8);
         testsupport::saveScreenshot(
-            app.navigator->view(), u"onboarding_slide2_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+            app.navigator->view(), u"onboarding_slide2_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
 
         // A rebuild in the middle of a slide goes on from where the slide stood.
-        click(app, u"onboardingBackButton"_qs);
+        click(app, u"onboardingBackButton"_s);
         platform::View::flushPendingRebuilds();
         pager(app)->animation()->pause();
         pager(app)->animation()->setCurrentTime(60);
@@ -194,30 +196,30 @@ private Q_SLOTS:
 
     void skippingFromTheFirstSlideStoresTheFlag()
     {
-        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        WayInFixture app(u"http://127.0.0.1:9"_s);
         open(app);
-        click(app, u"onboardingSkipButton"_qs);
-        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_qs});
-        QCOMPARE(platform::KeyValueStore::defaultBox().getBool(u"hasSeenOnboarding"_qs), std::optional(true));
+        click(app, u"onboardingSkipButton"_s);
+        QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/login"_s});
+        QCOMPARE(platform::KeyValueStore::defaultBox().getBool(u"hasSeenOnboarding"_s), std::optional(true));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!platform::ControllerRegistry::instance().isRegistered<OnboardingController>());
     }
 
     void theSlideSurvivesAResize()
     {
-        WayInFixture app(u"http://127.0.0.1:9"_qs);
+        WayInFixture app(u"http://127.0.0.1:9"_s);
         open(app);
-        click(app, u"onboardingNextButton"_qs);
+        click(app, u"onboardingNextButton"_s);
         auto *controller = &slides();
         app.navigator->view()->resize(1000, 700);
-        QTRY_VERIFY(app.find<QWidget>(u"onboardingNextButton"_qs));
+        QTRY_VERIFY(app.find<QWidget>(u"onboardingNextButton"_s));
         QCOMPARE(&slides(), controller);
         QCOMPARE(slides().currentPage.peek(), 1);
     }
 
     void aMissingPictureShowsThePlaceholder()
     {
-        AssetPicture missing(u":/assets/onboarding/none.svg"_qs);
+        AssetPicture missing(u":/assets/onboarding/none.svg"_s);
         missing.resize(200, 190);
         QVERIFY(!missing.isLoaded());
         const QImage image = missing.grab().toImage();

@@ -15,6 +15,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using namespace std::chrono_literals;
 using testsupport::DevServerFixture;
@@ -32,7 +34,7 @@ BranchItem branch(const QString &id, bool active)
 {
     BranchItem item;
     item.id = id;
-    item.name = QStringLiteral("فرع ") + id;
+    item.name = u"فرع "_s + id;
     item.active = active;
     return item;
 }
@@ -43,7 +45,7 @@ QString unusedPortUrl()
     probe.listen(QHostAddress::LocalHost);
     const quint16 port = probe.serverPort();
     probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    return u"http://127.0.0.1:%1"_s.arg(port);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ private Q_SLOTS:
         const DevServerHttp http(*_server);
         for (const char *role : {"org_admin", "branch_admin", "employee", "app_admin"})
             _tokens.insert(QString::fromLatin1(role), http.signInAs(role));
-        const auto listed = http.get("/branches?page=1&limit=100", _tokens.value(QStringLiteral("org_admin")));
+        const auto listed = http.get("/branches?page=1&limit=100", _tokens.value(u"org_admin"_s));
         QCOMPARE(listed.status, 200);
         for (const auto &item : listed.json["items"]) {
             const QString id = QString::fromStdString(item["id"].get<std::string>());
@@ -96,49 +98,48 @@ private Q_SLOTS:
 
         const std::optional<bool> seen = true;
         QTest::newRow("a session without the onboarding flag goes to the onboarding")
-            << u"org_admin"_qs << QString() << std::optional<bool>() << Cache::Own << u"c1"_qs << Server::Up
-            << u"/onboarding"_qs << QString() << false;
+            << u"org_admin"_s << QString() << std::optional<bool>() << Cache::Own << u"c1"_s << Server::Up
+            << u"/onboarding"_s << QString() << false;
         QTest::newRow("an onboarding flag of false goes to the onboarding")
             << QString() << QString() << std::optional<bool>(false) << Cache::None << QString() << Server::Up
-            << u"/onboarding"_qs << QString() << false;
-        QTest::newRow("no token goes to sign-in") << QString() << QString() << seen << Cache::Own << u"c1"_qs
-                                                  << Server::Up << u"/login"_qs << QString() << false;
-        QTest::newRow("a token of blanks is no session")
-            << u"org_admin"_qs << u"   "_qs << seen << Cache::Own << u"c1"_qs << Server::Up << u"/login"_qs << QString()
-            << false;
+            << u"/onboarding"_s << QString() << false;
+        QTest::newRow("no token goes to sign-in") << QString() << QString() << seen << Cache::Own << u"c1"_s
+                                                  << Server::Up << u"/login"_s << QString() << false;
+        QTest::newRow("a token of blanks is no session") << u"org_admin"_s << u"   "_s << seen << Cache::Own << u"c1"_s
+                                                         << Server::Up << u"/login"_s << QString() << false;
         QTest::newRow("employee goes home without the branch cache")
-            << u"employee"_qs << QString() << seen << Cache::Own << u"c1"_qs << Server::Up << u"/employee/home"_qs
+            << u"employee"_s << QString() << seen << Cache::Own << u"c1"_s << Server::Up << u"/employee/home"_s
             << QString() << false;
         QTest::newRow("manager opens the cached last branch even when inactive")
-            << u"org_admin"_qs << QString() << seen << Cache::Own << u" c2 "_qs << Server::Up << u"/branch/home"_qs
-            << u"c2"_qs << false;
+            << u"org_admin"_s << QString() << seen << Cache::Own << u" c2 "_s << Server::Up << u"/branch/home"_s
+            << u"c2"_s << false;
         QTest::newRow("manager with an unknown last id opens the first active cached branch")
-            << u"org_admin"_qs << QString() << seen << Cache::Own << u"zz"_qs << Server::Up << u"/branch/home"_qs
-            << u"c1"_qs << false;
+            << u"org_admin"_s << QString() << seen << Cache::Own << u"zz"_s << Server::Up << u"/branch/home"_s
+            << u"c1"_s << false;
         QTest::newRow("manager with no active cached branch and an unknown last id opens the first cached one")
-            << u"org_admin"_qs << QString() << seen << Cache::OwnNoneActive << u"zz"_qs << Server::Up
-            << u"/branch/home"_qs << u"n1"_qs << false;
+            << u"org_admin"_s << QString() << seen << Cache::OwnNoneActive << u"zz"_s << Server::Up << u"/branch/home"_s
+            << u"n1"_s << false;
         QTest::newRow("manager without a cache opens the server's first active branch")
-            << u"org_admin"_qs << QString() << seen << Cache::None << QString() << Server::Up << u"/branch/home"_qs
-            << u"<server>"_qs << true;
+            << u"org_admin"_s << QString() << seen << Cache::None << QString() << Server::Up << u"/branch/home"_s
+            << u"<server>"_s << true;
         QTest::newRow("manager never uses another user's cached list")
-            << u"org_admin"_qs << QString() << seen << Cache::Foreign << u"c2"_qs << Server::Up << u"/branch/home"_qs
-            << u"<server>"_qs << true;
+            << u"org_admin"_s << QString() << seen << Cache::Foreign << u"c2"_s << Server::Up << u"/branch/home"_s
+            << u"<server>"_s << true;
         QTest::newRow("manager whose branch list fails goes to the branch list")
-            << u"org_admin"_qs << QString() << seen << Cache::None << QString() << Server::Unreachable
-            << u"/branches"_qs << QString() << false;
+            << u"org_admin"_s << QString() << seen << Cache::None << QString() << Server::Unreachable << u"/branches"_s
+            << QString() << false;
         QTest::newRow("branch administrator opens the cached branch")
-            << u"branch_admin"_qs << QString() << seen << Cache::Own << u"c2"_qs << Server::Up << u"/branch/home"_qs
-            << u"c2"_qs << false;
+            << u"branch_admin"_s << QString() << seen << Cache::Own << u"c2"_s << Server::Up << u"/branch/home"_s
+            << u"c2"_s << false;
         QTest::newRow("branch administrator without a cache goes to the branch list without a request")
-            << u"branch_admin"_qs << QString() << seen << Cache::None << QString() << Server::Up << u"/branches"_qs
+            << u"branch_admin"_s << QString() << seen << Cache::None << QString() << Server::Up << u"/branches"_s
             << QString() << false;
         QTest::newRow("branch administrator with another user's cache goes to the branch list")
-            << u"branch_admin"_qs << QString() << seen << Cache::Foreign << u"c1"_qs << Server::Up << u"/branches"_qs
+            << u"branch_admin"_s << QString() << seen << Cache::Foreign << u"c1"_s << Server::Up << u"/branches"_s
             << QString() << false;
         QTest::newRow("application administrator goes to the branch list")
-            << u"app_admin"_qs << QString() << seen << Cache::Own << u"c1"_qs << Server::Up << u"/branches"_qs
-            << QString() << false;
+            << u"app_admin"_s << QString() << seen << Cache::Own << u"c1"_s << Server::Up << u"/branches"_s << QString()
+            << false;
     }
 
     void decidesAfterTheWait()
@@ -159,21 +160,21 @@ private Q_SLOTS:
         if (!role.isEmpty()) {
             const std::string stored = _tokens.value(role);
             QCoro::waitFor(TokenStorage::saveSession(
-                token.isEmpty() ? QString::fromStdString(stored) : token, u"user@example.iq"_qs, role));
+                token.isEmpty() ? QString::fromStdString(stored) : token, u"user@example.iq"_s, role));
             if (!token.isEmpty()) // a blank token carries no claims: keep the user id the cache was kept for
-                box.putString(TokenStorage::kUserIdKey, u"someone"_qs);
+                box.putString(TokenStorage::kUserIdKey, u"someone"_s);
         }
         if (seenOnboarding)
             box.putBool(AuthPostLogin::kHasSeenOnboardingKey, *seenOnboarding);
         if (cache != Cache::None) {
             if (cache == Cache::OwnNoneActive)
-                BranchCache::save({branch(u"n1"_qs, false), branch(u"n2"_qs, false)});
+                BranchCache::save({branch(u"n1"_s, false), branch(u"n2"_s, false)});
             else
-                BranchCache::save({branch(u"c1"_qs, true), branch(u"c2"_qs, false), branch(u"c3"_qs, true)});
+                BranchCache::save({branch(u"c1"_s, true), branch(u"c2"_s, false), branch(u"c3"_s, true)});
             box.putString(AuthPostLogin::kLastBranchIdKey, lastBranchId);
             box.putString(AuthPostLogin::kBranchCacheOwnerKey,
                 cache != Cache::Foreign ? box.getString(TokenStorage::kUserIdKey).value_or(QString())
-                                        : u"another-user"_qs);
+                                        : u"another-user"_s);
         }
         const std::optional<QString> cacheBefore = box.getString(BranchCache::kKey);
         _server->clearRecordedRequests();
@@ -184,11 +185,11 @@ private Q_SLOTS:
             if (!askedBeforeArrival && app.navigator->currentRoute() == route)
                 askedBeforeArrival = _server->recordedRequests().size();
         });
-        (void)app.navigator->push(u"/splash"_qs);
+        (void)app.navigator->push(u"/splash"_s);
         QVERIFY(qobject_cast<SplashPage *>(app.page()));
         time.advance(1999ms);
         QCoreApplication::processEvents();
-        QCOMPARE(app.navigator->currentRoute(), u"/splash"_qs);
+        QCOMPARE(app.navigator->currentRoute(), u"/splash"_s);
         time.advance(1ms);
         QTRY_COMPARE(app.navigator->currentRoute(), route);
         QCOMPARE(app.navigator->pageRoutes().size(), 1);
@@ -198,7 +199,7 @@ private Q_SLOTS:
             QVERIFY(argument.metaType() != QMetaType::fromType<BranchItem>());
         } else {
             QCOMPARE(argument.metaType(), QMetaType::fromType<BranchItem>());
-            const QString expected = branchId == u"<server>"_qs ? _firstActiveServerBranch : branchId;
+            const QString expected = branchId == u"<server>"_s ? _firstActiveServerBranch : branchId;
             QCOMPARE(argument.value<BranchItem>().id, expected);
         }
 
@@ -206,9 +207,9 @@ private Q_SLOTS:
         requests.resize(askedBeforeArrival.value_or(requests.size()));
         std::erase_if(requests, [](const devserver::RecordedRequest &r) { return r.path == "/auth/me"; });
         QCOMPARE(!requests.empty(), asksServer);
-        if (branchId == u"<server>"_qs) {
+        if (branchId == u"<server>"_s) {
             for (const auto &request : requests)
-                QCOMPARE(QString::fromStdString(request.method + " " + request.path), u"GET /branches"_qs);
+                QCOMPARE(QString::fromStdString(request.method + " " + request.path), u"GET /branches"_s);
             // Both cache keys now hold what the server listed, kept for this user.
             QStringList cached;
             for (const BranchItem &item : BranchCache::load())
@@ -226,9 +227,9 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("tagline");
         QTest::addColumn<QString>("wait");
-        QTest::newRow("ar") << QLocale(QLocale::Arabic) << u"إدارة، كفاءة، نجاح"_qs << u"انتظر من فضلك"_qs;
-        QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish) << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_qs
-                             << u"تکایە چاوەڕێ بکە"_qs;
+        QTest::newRow("ar") << QLocale(QLocale::Arabic) << u"إدارة، كفاءة، نجاح"_s << u"انتظر من فضلك"_s;
+        QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish) << u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s
+                             << u"تکایە چاوەڕێ بکە"_s;
     }
     void showsTheBrandAndFillsTheBarOverTheWait()
     {
@@ -237,18 +238,18 @@ private Q_SLOTS:
         QFETCH(QString, wait);
         platform::ManualTimers time;
         WayInFixture app(_server->baseUrl(), locale);
-        (void)app.navigator->push(u"/splash"_qs);
+        (void)app.navigator->push(u"/splash"_s);
         auto *splash = qobject_cast<SplashPage *>(app.page());
         QVERIFY(splash);
-        QCOMPARE(app.find<MyText>(u"splashTagline"_qs)->text(), tagline);
-        QCOMPARE(app.find<MyText>(u"splashWaitText"_qs)->text(), wait);
-        QCOMPARE(app.find<MyText>(u"splashVersion"_qs)->text(), u"V 2.0.1"_qs);
+        QCOMPARE(app.find<MyText>(u"splashTagline"_s)->text(), tagline);
+        QCOMPARE(app.find<MyText>(u"splashWaitText"_s)->text(), wait);
+        QCOMPARE(app.find<MyText>(u"splashVersion"_s)->text(), u"V 2.0.1"_s);
         QCOMPARE(splash->progress(), 0.0);
         time.advance(1000ms);
         QVERIFY(qAbs(splash->progress() - 0.5) < 0.03);
         QCoreApplication::processEvents();
         testsupport::saveScreenshot(
-            app.navigator->view(), u"splash_%1.png"_qs.arg(QString::fromLatin1(QTest::currentDataTag())));
+            app.navigator->view(), u"splash_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
         time.advance(1000ms);
         QCOMPARE(splash->progress(), 1.0);
     }

@@ -117,7 +117,7 @@ private:
 };
 
 SalarySummaryLogRequest requestFor(const std::string &employeeId, SalarySummaryTab tab = SalarySummaryTab::salaries,
-    const QString &name = QStringLiteral("موظف"), const QString &role = QStringLiteral("محاسب"))
+    const QString &name = u"موظف"_s, const QString &role = u"محاسب"_s)
 {
     return SalarySummaryLogRequest {QString::fromStdString(employeeId), name, role, tab, std::nullopt};
 }

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace corvantile;
 using testsupport::awaitTask;
 
@@ -150,22 +152,22 @@ void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate()
     QVERIFY(std::any_of(rows.begin(), rows.end(), [](const auto &row) { return row.workDays > 0; }));
 
     QWidget *shown = app.page();
-    const QStringList chips = labelsOf(shown, QStringLiteral("chipValue"));
+    const QStringList chips = labelsOf(shown, u"chipValue"_s);
     QCOMPARE(chips.size(), 4);
     QCOMPARE(chips.first(), AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)));
-    QCOMPARE(shown->findChild<QTableWidget *>(QStringLiteral("reportTable")) != nullptr, table);
-    QCOMPARE(shown->findChildren<QAbstractButton *>(QStringLiteral("reportCard")).size(), table ? 0 : rows.size());
-    auto *exportButton = shown->findChild<QAbstractButton *>(QStringLiteral("exportButton"));
+    QCOMPARE(shown->findChild<QTableWidget *>(u"reportTable"_s) != nullptr, table);
+    QCOMPARE(shown->findChildren<QAbstractButton *>(u"reportCard"_s).size(), table ? 0 : rows.size());
+    auto *exportButton = shown->findChild<QAbstractButton *>(u"exportButton"_s);
     QVERIFY(exportButton && exportButton->isEnabled());
     testsupport::saveScreenshot(
-        app.navigator->view(), QStringLiteral("attendance_monthly_%1_%2.png").arg(locale.name().left(3)).arg(width));
+        app.navigator->view(), u"attendance_monthly_%1_%2.png"_s.arg(locale.name().left(3)).arg(width));
 
     // A row opens the employee's detail report.
     if (table) {
-        auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("reportTable"));
+        auto *grid = shown->findChild<QTableWidget *>(u"reportTable"_s);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
     } else {
-        QAbstractButton *card = shown->findChildren<QAbstractButton *>(QStringLiteral("reportCard")).first();
+        QAbstractButton *card = shown->findChildren<QAbstractButton *>(u"reportCard"_s).first();
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     }
     auto *detail = qobject_cast<EmployeeAttendanceReportDetailPage *>(app.page());
@@ -176,7 +178,7 @@ void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate()
                  detail->controller().stats.peek()->presentDays, detail->controller().stats.peek()->workDays),
         rows.first().ratePercent);
     testsupport::saveScreenshot(
-        app.navigator->view(), QStringLiteral("attendance_detail_%1_%2.png").arg(locale.name().left(3)).arg(width));
+        app.navigator->view(), u"attendance_detail_%1_%2.png"_s.arg(locale.name().left(3)).arg(width));
 }
 
 void TestAttendanceReportPages::futureMonthCountsNothing()
@@ -219,18 +221,16 @@ void TestAttendanceReportPages::monthStepsAcrossTheYearAndThePickerKeepsAnOutsid
     QVERIFY(opened.wait(5000) || opened.size() == 1);
     auto *dialog = qobject_cast<MonthPickerDialog *>(app.navigator->topOverlayContent());
     QVERIFY(dialog);
-    auto *years = dialog->findChild<QComboBox *>(QStringLiteral("yearList"));
+    auto *years = dialog->findChild<QComboBox *>(u"yearList"_s);
     QStringList offered;
     for (int index = 0; index < years->count(); ++index)
         offered.append(years->itemText(index));
-    QCOMPARE(offered,
-        (QStringList {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026"), QStringLiteral("2027"),
-            QStringLiteral("2028")}));
+    QCOMPARE(offered, (QStringList {u"2024"_s, u"2025"_s, u"2026"_s, u"2027"_s, u"2028"_s}));
     QCOMPARE(years->currentIndex(), -1);
-    auto *months = dialog->findChild<QComboBox *>(QStringLiteral("monthList"));
+    auto *months = dialog->findChild<QComboBox *>(u"monthList"_s);
     months->setCurrentIndex(4);
     Q_EMIT months->activated(4);
-    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"confirmButton"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return controller.month.peek() == 5; }, 5000));
     QCOMPARE(controller.year.peek(), 2031);
     QVERIFY(waitLoaded(page));
@@ -262,7 +262,7 @@ void TestAttendanceReportPages::leaveDatesComeInBatchesOfTwelve()
         for (const devserver::RecordedRequest &other : leaves)
             if (other.answerOrdinal > 0 && other.answerOrdinal <= leaves[k].answeredBeforeArrival)
                 ++answeredLeaves;
-        QVERIFY2(answeredLeaves >= (k / 12) * 12, qPrintable(QStringLiteral("request %1").arg(k)));
+        QVERIFY2(answeredLeaves >= (k / 12) * 12, qPrintable(u"request %1"_s.arg(k)));
         std::size_t inFlight = 0;
         for (std::size_t j = 0; j < k; ++j)
             if (leaves[j].answerOrdinal == 0 || leaves[j].answerOrdinal > leaves[k].answeredBeforeArrival)
@@ -283,16 +283,15 @@ void TestAttendanceReportPages::exportHandsTheFileToTheSaveDialog()
     awaitTask(controller.exportSummary(AttendanceMonthlyReportController::FileKind::excel));
     QCOMPARE(busy.size(), 2);
     QCOMPARE(_services.fileDialogs->saveRequests().size(), before + 1);
-    QCOMPARE(
-        _services.fileDialogs->saveRequests().last().suggestedName, QStringLiteral("attendance_summary_2026_4.xlsx"));
-    QCOMPARE(app.navigator->snackbars().current()->message, QStringLiteral("تم تجهيز الملف"));
+    QCOMPARE(_services.fileDialogs->saveRequests().last().suggestedName, u"attendance_summary_2026_4.xlsx"_s);
+    QCOMPARE(app.navigator->snackbars().current()->message, u"تم تجهيز الملف"_s);
     QVERIFY(app.navigator->snackbars().current()->title.isEmpty());
 
     // A save that cannot store is a failure.
     app.navigator->snackbars().clear();
-    _services.fileDialogs->answerNextSave(QStringLiteral("/nonexistent-folder/x.pdf"));
+    _services.fileDialogs->answerNextSave(u"/nonexistent-folder/x.pdf"_s);
     awaitTask(controller.exportSummary(AttendanceMonthlyReportController::FileKind::pdf));
-    QCOMPARE(app.navigator->snackbars().current()->message, QStringLiteral("فشل التصدير"));
+    QCOMPARE(app.navigator->snackbars().current()->message, u"فشل التصدير"_s);
     QVERIFY(!controller.exporting.peek());
 
     // While a load runs, the rows may belong to another month: no export.
@@ -328,19 +327,19 @@ void TestAttendanceReportPages::detailPageShowsTheMonthAndReadsTheRecordForTheWo
     subject.year = 2026;
     subject.month = 4;
     subject.createdAt = employee.createdAt;
-    subject.profileImageUrl = QStringLiteral("/uploads/none.png");
-    subject.workStart = QStringLiteral("08:30");
+    subject.profileImageUrl = u"/uploads/none.png"_s;
+    subject.workStart = u"08:30"_s;
     (void)app.navigator->pushPage(
         [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceReportDetailPage(subject); });
     auto *page = qobject_cast<EmployeeAttendanceReportDetailPage *>(app.page());
     QVERIFY(QTest::qWaitFor([page] { return !page->controller().loading.peek(); }, 20'000));
     QCOMPARE(page->controller().workEnd(), employee.effectiveWorkEndTime);
-    QCOMPARE(page->controller().workStart(), QStringLiteral("08:30"));
+    QCOMPARE(page->controller().workStart(), u"08:30"_s);
     QWidget *shown = app.page();
-    QCOMPARE(shown->findChild<QTableWidget *>(QStringLiteral("dailyTable")) != nullptr, width >= 915);
-    QVERIFY(shown->findChild<QLabel *>(QStringLiteral("ratePill")));
-    testsupport::saveScreenshot(app.navigator->view(),
-        QStringLiteral("attendance_detail_page_%1_%2.png").arg(locale.name().left(3)).arg(width));
+    QCOMPARE(shown->findChild<QTableWidget *>(u"dailyTable"_s) != nullptr, width >= 915);
+    QVERIFY(shown->findChild<QLabel *>(u"ratePill"_s));
+    testsupport::saveScreenshot(
+        app.navigator->view(), u"attendance_detail_page_%1_%2.png"_s.arg(locale.name().left(3)).arg(width));
 }
 
 QTEST_MAIN(TestAttendanceReportPages)
