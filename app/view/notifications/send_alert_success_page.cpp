@@ -2,13 +2,11 @@
 
 #include "controller/continue_to_branch_home.h"
 #include "utils/app_colors.h"
-#include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/success_burst_icon.h"
 
 #include "platform/design_size.h"
 
-#include <QGraphicsDropShadowEffect>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,56 +15,6 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 using platform::px;
-
-namespace {
-
-constexpr double kDiscDiameter = 88;
-
-QColor primaryAt(double opacity)
-{
-    QColor colour = AppColors::primary();
-    colour.setAlphaF(static_cast<float>(opacity));
-    return colour;
-}
-
-// The white check on its disc, inside three rings.
-class SuccessBurstIcon final : public QWidget
-{
-public:
-    explicit SuccessBurstIcon(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(px(220), px(220));
-        auto *disc = new QLabel(this);
-        const int side = px(kDiscDiameter);
-        disc->setFixedSize(side, side);
-        disc->move((width() - side) / 2, (height() - side) / 2);
-        disc->setAlignment(Qt::AlignCenter);
-        disc->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(side / 2));
-        disc->setPixmap(assetIcon(u"check"_s, Qt::white, px(50), devicePixelRatioF()));
-        auto *shadow = new QGraphicsDropShadowEffect(disc);
-        shadow->setBlurRadius(px(24));
-        shadow->setOffset(0, px(8));
-        shadow->setColor(primaryAt(0.35));
-        disc->setGraphicsEffect(shadow);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const QPointF centre = QRectF(rect()).center();
-        for (const auto &[factor, opacity] : {std::pair {2.05, 0.08}, std::pair {1.65, 0.14}, std::pair {1.28, 0.20}}) {
-            const double radius = px(kDiscDiameter) * factor / 2;
-            painter.setBrush(primaryAt(opacity));
-            painter.drawEllipse(centre, radius, radius);
-        }
-    }
-};
-
-} // namespace
 
 SendAlertSuccessPage::SendAlertSuccessPage(QWidget *parent)
     : platform::View(parent)
@@ -83,7 +31,7 @@ void SendAlertSuccessPage::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), AppColors::pageBackground());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(primaryAt(0.07));
+    painter.setBrush(SuccessBurstIcon::primaryAt(0.07));
     // 80 above the top edge and 100 past the right one; 90 past the left edge and 120 above the bottom.
     painter.drawEllipse(QRectF(width() - px(280) + px(100), -px(80), px(280), px(280)));
     painter.drawEllipse(QRectF(-px(90), height() - px(120) - px(240), px(240), px(240)));
@@ -96,7 +44,8 @@ void SendAlertSuccessPage::build(QWidget *content)
     column->setContentsMargins(px(24), px(24), px(24), px(24));
     column->setSpacing(px(12));
     column->addStretch(1);
-    column->addWidget(new SuccessBurstIcon(content), 0, Qt::AlignHCenter);
+    column->addWidget(
+        new SuccessBurstIcon(u"check"_s, 50, {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}}, content), 0, Qt::AlignHCenter);
 
     MyText::Style titleStyle;
     titleStyle.color = AppColors::primary();
