@@ -97,7 +97,7 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
         bar.actions.append(report_view::exportButton(
             _controller->exporting.get(), available,
             [this] {
-                const bool asSheet = window()->width() < 720;
+                const bool asSheet = report_view::exportChooserIsSheet(window()->width());
                 platform::detach(this, _controller->showExportChooser(asSheet));
             },
             parent));

@@ -87,7 +87,7 @@ QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
         bar.actions.append(report_view::exportButton(
             _controller->exporting.get(), true,
             [this] {
-                const bool asSheet = window()->width() < 720;
+                const bool asSheet = report_view::exportChooserIsSheet(window()->width());
                 platform::detach(this, _controller->showExportChooser(asSheet));
             },
             parent));

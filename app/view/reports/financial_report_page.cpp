@@ -98,6 +98,11 @@ QWidget *FinancialReportPage::_appBar(QWidget *parent)
     return new CorvantileAppBar(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), bar, parent);
 }
 
+bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
+{
+    return report_view::exportChooserIsSheet(windowWidth);
+}
+
 QWidget *FinancialReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();

@@ -30,7 +30,7 @@ public:
     // The content column is wide enough for the table.
     [[nodiscard]] static bool showsTableFor(double windowWidth);
     // The export chooser is a bottom sheet below a window of 720.
-    [[nodiscard]] static bool chooserIsSheetFor(double windowWidth) { return windowWidth < 720; }
+    [[nodiscard]] static bool chooserIsSheetFor(double windowWidth);
 
     void openEmployeeDetail(const EmployeeMonthlyReportRow &row);
 

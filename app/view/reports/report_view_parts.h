@@ -30,6 +30,11 @@ namespace report_view {
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
 // The red message with the retry button under it.
 [[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
+// The export chooser is a bottom sheet below a 720-wide window, a dialog from there.
+[[nodiscard]] inline bool exportChooserIsSheet(double windowWidth)
+{
+    return windowWidth < 720;
+}
 // The app bar's export button, or a small ring while an export runs.
 [[nodiscard]] QWidget *exportButton(
     bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent);
