@@ -111,13 +111,14 @@ QCoro::Task<> WorkScheduleController::save()
         (void)co_await _api.updateWorkTimes(perDayTimes, end, start, weekdays);
         if (!self)
             co_return;
+        saving.set(false);
         showAlert(kDone, u"تم حفظ أوقات وجدول أيام الدوام للمؤسسة"_s);
     } catch (...) {
         if (!self)
             co_return;
+        saving.set(false);
         showAlert(kWarning, displayMessage(std::current_exception()));
     }
-    saving.set(false);
 }
 
 QCoro::Task<> WorkScheduleController::pickOrgStart()

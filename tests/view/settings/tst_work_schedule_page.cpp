@@ -264,7 +264,8 @@ private slots:
         QTRY_COMPARE(_snackbars.size(), 1);
         QCOMPARE(_snackbars.first(), u"تنبيه | ليست لديك صلاحية لهذا الإجراء"_s);
         QCOMPARE(page->controller().days.peek().at(0).start, u"07:30"_s);
-        QVERIFY(page->findChild<QPushButton *>(u"saveWeekButton"_s)->isEnabled());
+        // The button comes back with the next rebuild of the page.
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"saveWeekButton"_s)->isEnabled());
     }
 
 private:
