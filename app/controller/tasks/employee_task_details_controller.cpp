@@ -3,11 +3,11 @@
 #include "controller/branch/employee_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
+#include "controller/tasks/task_details_load.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "service_layer/attendance_gps.h"
-#include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
 #include "platform/controller_registry.h"
@@ -19,7 +19,6 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <exception>
 
@@ -82,19 +81,12 @@ GpsPair quickPosition()
 EmployeeTaskDetailsController::EmployeeTaskDetailsController(const QVariant &routeArgument, QObject *parent)
     : platform::Controller(parent)
 {
-    const QVariantMap map = routeArgument.toMap();
-    const QVariant name = map.value(u"assigneeName"_s);
-    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
-        assigneeName.set(name.toString());
-    const QVariant row = map.value(u"task"_s);
-    if (row.canConvert<TaskListRow>() && row.userType() == qMetaTypeId<TaskListRow>()) {
-        TaskListRow given = row.value<TaskListRow>();
-        taskId.set(given.id);
-        _applyRow(std::move(given));
-    }
-    const QVariant id = map.value(u"task_id"_s);
-    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
-        taskId.set(id.toString());
+    TaskDetailsOpening opening = taskDetailsOpening(routeArgument);
+    if (opening.assigneeName)
+        assigneeName.set(*opening.assigneeName);
+    taskId.set(opening.taskId);
+    if (opening.task)
+        _applyRow(std::move(*opening.task));
 }
 
 EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
@@ -136,28 +128,14 @@ QCoro::Task<> EmployeeTaskDetailsController::refresh()
     errorText.set(std::nullopt);
     QPointer self(this);
     try {
-        TaskListRow row = co_await TasksApiService().fetchTask(id);
+        TaskWithAssignee fetched = co_await fetchTaskWithAssignee(id);
         if (!self)
             co_return;
-        std::optional<QString> image;
-        QString fetchedName;
-        const QString employeeId = row.employeeId.trimmed();
-        if (!employeeId.isEmpty()) {
-            try {
-                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-                image = employee.profileImageUrl;
-                fetchedName = employee.fullName.trimmed();
-            } catch (...) {
-                image.reset();
-            }
-            if (!self)
-                co_return;
-        }
-        _applyRow(std::move(row));
-        assigneeImageUrl.set(image);
+        _applyRow(std::move(fetched.task));
+        assigneeImageUrl.set(fetched.assigneeImageUrl);
         const QString current = assigneeName.peek();
-        if ((current.trimmed().isEmpty() || current == genericName()) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
+        if ((current.trimmed().isEmpty() || current == genericName()) && !fetched.assigneeName.isEmpty())
+            assigneeName.set(fetched.assigneeName);
     } catch (...) {
         if (!self)
             co_return;

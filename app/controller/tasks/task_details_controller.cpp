@@ -1,8 +1,9 @@
 #include "controller/tasks/task_details_controller.h"
 
+#include "controller/tasks/task_details_load.h"
+
 #include "core/display_message.h"
 #include "routes.h"
-#include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
 #include "platform/detach.h"
@@ -41,19 +42,12 @@ void showSnackbar(const QString &title, const QString &message, std::optional<QC
 TaskDetailsController::TaskDetailsController(const QVariant &argument, QObject *parent)
     : platform::Controller(parent)
 {
-    const QVariantMap map = argument.toMap();
-    const QVariant name = map.value(u"assigneeName"_s);
-    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
-        assigneeName.set(name.toString());
-    const QVariant row = map.value(u"task"_s);
-    if (row.userType() == qMetaTypeId<TaskListRow>()) {
-        TaskListRow given = row.value<TaskListRow>();
-        taskId.set(given.id);
-        task.update([&given](std::optional<TaskListRow> &shown) { shown = std::move(given); });
-    }
-    const QVariant id = map.value(u"task_id"_s);
-    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
-        taskId.set(id.toString());
+    TaskDetailsOpening opening = taskDetailsOpening(argument);
+    if (opening.assigneeName)
+        assigneeName.set(*opening.assigneeName);
+    taskId.set(opening.taskId);
+    if (opening.task)
+        task.update([&opening](std::optional<TaskListRow> &shown) { shown = std::move(opening.task); });
 }
 
 TaskDetailsController::~TaskDetailsController() = default;
@@ -81,29 +75,14 @@ QCoro::Task<> TaskDetailsController::refresh()
     errorText.set(std::nullopt);
     QPointer self(this);
     try {
-        TaskListRow row = co_await TasksApiService().fetchTask(id);
+        TaskWithAssignee fetched = co_await fetchTaskWithAssignee(id);
         if (!self || ticket != _generation)
             co_return;
-        std::optional<QString> image;
-        QString fetchedName;
-        const QString employeeId = row.employeeId.trimmed();
-        if (!employeeId.isEmpty()) {
-            try {
-                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-                image = employee.profileImageUrl;
-                fetchedName = employee.fullName.trimmed();
-            } catch (...) {
-                image.reset();
-                fetchedName.clear();
-            }
-            if (!self || ticket != _generation)
-                co_return;
-        }
-        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-        assigneeImageUrl.set(image);
+        task.update([&fetched](std::optional<TaskListRow> &shown) { shown = std::move(fetched.task); });
+        assigneeImageUrl.set(fetched.assigneeImageUrl);
         const QString current = assigneeName.peek().trimmed();
-        if ((current.isEmpty() || current == kGenericName) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
+        if ((current.isEmpty() || current == kGenericName) && !fetched.assigneeName.isEmpty())
+            assigneeName.set(fetched.assigneeName);
     } catch (...) {
         if (!self || ticket != _generation)
             co_return;
