@@ -3,7 +3,6 @@
 #include "controller/branch/employee_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
-#include "controller/tasks/task_details_load.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -79,15 +78,8 @@ GpsPair quickPosition()
 } // namespace
 
 EmployeeTaskDetailsController::EmployeeTaskDetailsController(const QVariant &routeArgument, QObject *parent)
-    : platform::Controller(parent)
-{
-    TaskDetailsOpening opening = taskDetailsOpening(routeArgument);
-    if (opening.assigneeName)
-        assigneeName.set(*opening.assigneeName);
-    taskId.set(opening.taskId);
-    if (opening.task)
-        _applyRow(std::move(*opening.task));
-}
+    : TaskDetailsLoadController(routeArgument, QString(), parent)
+{ }
 
 EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
 
@@ -114,35 +106,6 @@ void EmployeeTaskDetailsController::start()
         if (self)
             platform::detach(self, self->refreshGps());
     });
-}
-
-QCoro::Task<> EmployeeTaskDetailsController::refresh()
-{
-    const QString id = taskId.peek();
-    if (id.isEmpty())
-        co_return;
-    if (task.peek())
-        refreshing.set(true);
-    else
-        loading.set(true);
-    errorText.set(std::nullopt);
-    QPointer self(this);
-    try {
-        TaskWithAssignee fetched = co_await fetchTaskWithAssignee(id);
-        if (!self)
-            co_return;
-        _applyRow(std::move(fetched.task));
-        assigneeImageUrl.set(fetched.assigneeImageUrl);
-        const QString current = assigneeName.peek();
-        if ((current.trimmed().isEmpty() || current == genericName()) && !fetched.assigneeName.isEmpty())
-            assigneeName.set(fetched.assigneeName);
-    } catch (...) {
-        if (!self)
-            co_return;
-        errorText.set(displayMessage(std::current_exception()));
-    }
-    loading.set(false);
-    refreshing.set(false);
 }
 
 QCoro::Task<> EmployeeTaskDetailsController::setStatusInProgress()

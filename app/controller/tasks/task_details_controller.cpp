@@ -1,7 +1,5 @@
 #include "controller/tasks/task_details_controller.h"
 
-#include "controller/tasks/task_details_load.h"
-
 #include "core/display_message.h"
 #include "routes.h"
 #include "service_layer/tasks_api_service.h"
@@ -40,15 +38,8 @@ void showSnackbar(const QString &title, const QString &message, std::optional<QC
 } // namespace
 
 TaskDetailsController::TaskDetailsController(const QVariant &argument, QObject *parent)
-    : platform::Controller(parent)
-{
-    TaskDetailsOpening opening = taskDetailsOpening(argument);
-    if (opening.assigneeName)
-        assigneeName.set(*opening.assigneeName);
-    taskId.set(opening.taskId);
-    if (opening.task)
-        task.update([&opening](std::optional<TaskListRow> &shown) { shown = std::move(opening.task); });
-}
+    : TaskDetailsLoadController(argument, kGenericName, parent)
+{ }
 
 TaskDetailsController::~TaskDetailsController() = default;
 
@@ -60,36 +51,6 @@ void TaskDetailsController::start()
         return;
     }
     platform::detach(this, refresh());
-}
-
-QCoro::Task<> TaskDetailsController::refresh()
-{
-    const QString id = taskId.peek();
-    if (id.isEmpty())
-        co_return;
-    const quint64 ticket = ++_generation;
-    if (task.peek())
-        refreshing.set(true);
-    else
-        loading.set(true);
-    errorText.set(std::nullopt);
-    QPointer self(this);
-    try {
-        TaskWithAssignee fetched = co_await fetchTaskWithAssignee(id);
-        if (!self || ticket != _generation)
-            co_return;
-        task.update([&fetched](std::optional<TaskListRow> &shown) { shown = std::move(fetched.task); });
-        assigneeImageUrl.set(fetched.assigneeImageUrl);
-        const QString current = assigneeName.peek().trimmed();
-        if ((current.isEmpty() || current == kGenericName) && !fetched.assigneeName.isEmpty())
-            assigneeName.set(fetched.assigneeName);
-    } catch (...) {
-        if (!self || ticket != _generation)
-            co_return;
-        errorText.set(displayMessage(std::current_exception()));
-    }
-    loading.set(false);
-    refreshing.set(false);
 }
 
 QCoro::Task<> TaskDetailsController::waiveDeduction()
@@ -104,8 +65,7 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
         TaskListRow row = co_await TasksApiService().updateTask(taskId.peek(), update);
         if (!self)
             co_return;
-        // The server's answer is newer than any load still running.
-        ++_generation;
+        _dropRunningLoads();
         task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
         loading.set(false);
         refreshing.set(false);
