@@ -13,6 +13,7 @@
 #include "utils/app_time_format.h"
 #include "utils/report_content_width.h"
 #include "view/tasks/task_details_states.h"
+#include "view/tasks/task_reading_parts.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
@@ -42,23 +43,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *card(const QString &name, QWidget *parent, QVBoxLayout **column)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(14)));
-    *column = new QVBoxLayout(box);
-    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
-    (*column)->setSpacing(px(12));
-    return box;
-}
-
 QWidget *section(const QString &name, const QString &title, QWidget *content, QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = card(name, parent, &column);
+    QWidget *box = taskreading::borderedCard(name, 14, parent, &column);
     column->addWidget(wrappedLabel(title, 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
     content->setParent(box);
     column->addWidget(content);
@@ -170,7 +158,7 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     column->setSpacing(px(16));
 
     QVBoxLayout *headerColumn = nullptr;
-    QWidget *header = card(u"taskDetailsHeader"_s, body, &headerColumn);
+    QWidget *header = taskreading::borderedCard(u"taskDetailsHeader"_s, 14, body, &headerColumn);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     auto *pill = wrappedLabel(label, 13, QFont::Bold, QColor(), header);
     pill->setObjectName(u"statusPill"_s);
@@ -261,7 +249,7 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     column->setSpacing(px(16));
 
     QVBoxLayout *assigneeColumn = nullptr;
-    QWidget *assignee = card(u"taskAssigneeCard"_s, side, &assigneeColumn);
+    QWidget *assignee = taskreading::borderedCard(u"taskAssigneeCard"_s, 14, side, &assigneeColumn);
     auto *assigneeRow = new QHBoxLayout;
     const QString name = _controller->assigneeName.get();
     assigneeRow->addWidget(new TaskAssigneeAvatar(name, _controller->assigneeImageUrl.get(), 26, assignee));

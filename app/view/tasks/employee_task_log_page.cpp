@@ -38,23 +38,6 @@ using platform::px;
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QWidget *panel(const QString &name, QWidget *parent, QVBoxLayout **column)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(16)));
-    *column = new QVBoxLayout(box);
-    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
-    (*column)->setSpacing(px(12));
-    return box;
-}
-
-} // namespace
-
 EmployeeTaskLogPage::EmployeeTaskLogPage(TaskHistoryEmployeeData employee, QWidget *parent)
     : platform::View(parent)
     , _controller(new EmployeeTaskLogController(std::move(employee), this))
@@ -142,7 +125,7 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
 QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSummary &summary, QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = panel(u"summaryPanel"_s, parent, &column);
+    QWidget *box = taskreading::borderedCard(u"summaryPanel"_s, 16, parent, &column);
     column->addWidget(wrappedLabel(u"ملخص الفترة"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -238,7 +221,7 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
 QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = panel(u"taskLogPanel"_s, parent, &column);
+    QWidget *box = taskreading::borderedCard(u"taskLogPanel"_s, 16, parent, &column);
     column->addWidget(wrappedLabel(u"سجل المهام"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     column->addWidget(_buildTaskLogBody(box), 1);
     if (_controller->employee().hasEmployeeApiContext()) {

@@ -21,6 +21,19 @@ using platform::pxFont;
 
 using namespace Qt::StringLiterals;
 
+QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLayout **column)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(radius)));
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
+    (*column)->setSpacing(px(12));
+    return box;
+}
+
 QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent)
 {
     auto *pill = new QLabel(label, parent);

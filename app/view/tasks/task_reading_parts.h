@@ -10,13 +10,18 @@ class QAbstractItemModel;
 class QLabel;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
 
-// Small pieces of the manager's task reading pages (details, history, log). Texts are Arabic in both languages.
+// Small pieces of the task reading pages (both roles' details, the history, the log). Their own texts are Arabic
+// in both languages.
 namespace taskreading {
 
+// A white box with a #E8EEF3 border and corners of the radius; its column (padding and spacing 16 and 12) is set
+// into column.
+[[nodiscard]] QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLayout **column);
 // A rounded chip: the label in its colour on its background.
 [[nodiscard]] QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent);
 // "تسليم متأخر" in #E65100 on #FFF3E0.
