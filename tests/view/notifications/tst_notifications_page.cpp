@@ -253,10 +253,10 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), scrolled);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(countPages(*_server, "1"), std::size_t(0));
+        testsupport::saveScreenshot(app.navigator->view(), u"notifications-relabelled-ckb.png"_s);
         // The new tabs still switch the filter.
         QTest::mouseClick(app.find<NotificationTabButton>(u"tab1"_s), Qt::LeftButton);
         QTRY_COMPARE(c->tabIndex.peek(), int(NotificationsController::kTabUnread));
-        testsupport::saveScreenshot(app.navigator->view(), u"notifications-relabelled-ckb.png"_s);
     }
 
 private:
