@@ -1,6 +1,5 @@
 #include "controller/employees/employee_profile_finance_controller.h"
 
-#include "controller/payroll/employee_month_pay.h"
 #include "core/display_message.h"
 #include "rules/daily_wage_attendance.h"
 
@@ -54,14 +53,9 @@ QCoro::Task<> EmployeeProfileFinanceController::load()
         if (!pay || ticket != _ticket)
             co_return;
         state.update([&pay](EmployeeProfileFinanceState &s) {
+            static_cast<EmployeeMonthPay &>(s) = std::move(*pay);
             s.loading = false;
             s.error.reset();
-            s.movements = std::move(pay->movements);
-            s.salaryType = pay->salaryType;
-            s.salary = pay->salary;
-            s.completeDays = pay->completeDays;
-            s.figures = pay->figures;
-            s.payoutsError = pay->payoutsError;
         });
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)

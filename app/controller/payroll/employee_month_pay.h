@@ -14,12 +14,14 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // One employee's pay for the organisation's current month, as the finance screens read it.
 struct EmployeeMonthPay
 {
     // The newest bonuses and deductions, newest first.
     QList<FinanceMovement> movements;
-    QString salaryType;
+    QString salaryType = u"monthly"_s;
     double salary = 0;
     qint64 completeDays = 0;
     MonthSalaryFigures figures;
