@@ -7,8 +7,8 @@
 #include "core/user_roles.h"
 #include "model/settings/organization_work_times.h"
 #include "service_layer/attendance_api_service.h"
+#include "service_layer/attendance_month_reads.h"
 #include "service_layer/employees_api_service.h"
-#include "service_layer/organization_api_service.h"
 
 #include "platform/detach.h"
 
@@ -29,24 +29,6 @@ QSet<int> weekdaySet(const QList<int> &weekdays, const QSet<int> &fallback)
 }
 
 const QSet<int> kSundayToThursday {7, 1, 2, 3, 4};
-
-QCoro::Task<OrganizationWorkTimes> workTimesOrDefaults()
-{
-    try {
-        co_return co_await OrganizationApiService().fetchWorkTimes();
-    } catch (const std::exception &) {
-        co_return OrganizationWorkTimes {};
-    }
-}
-
-QCoro::Task<QSet<QDate>> leaveDatesOrNone(QString employeeId, QString from, QString to)
-{
-    try {
-        co_return co_await EmployeesApiService().fetchEmployeeLeaveDatesForRange(employeeId, from, to);
-    } catch (const std::exception &) {
-        co_return QSet<QDate> {};
-    }
-}
 
 } // namespace
 
@@ -128,7 +110,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
     const QString employeeId = _subject.employeeId;
     const QString workStart = workStartHhmm();
     try {
-        QCoro::Task<OrganizationWorkTimes> workTimes = workTimesOrDefaults();
+        QCoro::Task<OrganizationWorkTimes> workTimes = fetchWorkTimesOrDefaults();
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
         const QString trimmedEnd = employee.effectiveWorkEndTime.trimmed();
         const QString workEndText = trimmedEnd.isEmpty() ? u"17:00"_s : trimmedEnd;
@@ -139,7 +121,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
         range.workDateFrom = from;
         range.workDateTo = to;
         QCoro::Task<AttendanceListResult> attendance = AttendanceApiService().fetchAllAttendance(range);
-        QCoro::Task<QSet<QDate>> leaves = leaveDatesOrNone(employeeId, from, to);
+        QCoro::Task<QSet<QDate>> leaves = fetchLeaveDatesOrNone(employeeId, from, to);
         const AttendanceListResult rows = co_await std::move(attendance);
         const OrganizationWorkTimes times = co_await std::move(workTimes);
         const QSet<QDate> leaveDates = co_await std::move(leaves);

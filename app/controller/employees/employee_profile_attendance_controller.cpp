@@ -9,8 +9,8 @@
 #include "model/settings/organization_work_times.h"
 #include "rules/employee_attendance_log_days.h"
 #include "service_layer/attendance_api_service.h"
+#include "service_layer/attendance_month_reads.h"
 #include "service_layer/employees_api_service.h"
-#include "service_layer/organization_api_service.h"
 
 #include "platform/detach.h"
 
@@ -24,24 +24,6 @@ namespace corvantile {
 namespace {
 
 const QList<int> kSundayToThursday {7, 1, 2, 3, 4};
-
-QCoro::Task<OrganizationWorkTimes> workTimesOrDefaults()
-{
-    try {
-        co_return co_await OrganizationApiService().fetchWorkTimes();
-    } catch (const std::exception &) {
-        co_return OrganizationWorkTimes {};
-    }
-}
-
-QCoro::Task<QSet<QDate>> leaveDatesOrNone(QString employeeId, QString from, QString to)
-{
-    try {
-        co_return co_await EmployeesApiService().fetchEmployeeLeaveDatesForRange(employeeId, from, to);
-    } catch (const std::exception &) {
-        co_return QSet<QDate> {};
-    }
-}
 
 // The set's weekdays once each, in the order first seen.
 QList<int> distinct(const QList<int> &weekdays)
@@ -106,8 +88,8 @@ QCoro::Task<> EmployeeProfileAttendanceController::load()
         range.workDateFrom = from;
         range.workDateTo = to;
         QCoro::Task<AttendanceListResult> attendance = AttendanceApiService().fetchAllAttendance(range);
-        QCoro::Task<OrganizationWorkTimes> workTimes = workTimesOrDefaults();
-        QCoro::Task<QSet<QDate>> leaves = leaveDatesOrNone(employeeId, from, to);
+        QCoro::Task<OrganizationWorkTimes> workTimes = fetchWorkTimesOrDefaults();
+        QCoro::Task<QSet<QDate>> leaves = fetchLeaveDatesOrNone(employeeId, from, to);
         const AttendanceListResult rows = co_await std::move(attendance);
         const OrganizationWorkTimes times = co_await std::move(workTimes);
         const QSet<QDate> leaveDates = co_await std::move(leaves);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/payroll/finance_movement.h"
-#include "rules/month_salary_rule.h"
+#include "controller/payroll/employee_month_pay.h"
 
 #include "platform/observable.h"
 
@@ -17,18 +16,12 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-struct EmployeeProfileFinanceState
+// This organisation month's pay (figures zero until a load has succeeded; movements at most kMovementCount) and
+// the state of its load. A failed payouts fetch leaves paid and remaining unknown, never 0.
+struct EmployeeProfileFinanceState : EmployeeMonthPay
 {
     bool loading = true;
     std::optional<QString> error;
-    QList<FinanceMovement> movements; // the newest bonuses and deductions, at most kMovementCount
-    QString salaryType = u"monthly"_s;
-    double salary = 0;
-    qint64 completeDays = 0;
-    // The month salary rule for the organisation's current month; zero until a load has succeeded.
-    MonthSalaryFigures figures;
-    // Why the payouts could not be read; paid and remaining are then unknown, never 0.
-    std::optional<QString> payoutsError;
 };
 
 // The finance tab of the employee profile: this organisation month's pay on the month salary rule and the newest

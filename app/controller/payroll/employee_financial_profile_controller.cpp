@@ -1,34 +1,15 @@
 #include "controller/payroll/employee_financial_profile_controller.h"
 
-#include "core/api_exception.h"
+#include "controller/payroll/employee_month_pay.h"
 #include "core/display_message.h"
-#include "core/organization_timezone.h"
-#include "model/employees/employee_detail.h"
-#include "model/payroll/finance_payout_record.h"
 #include "rules/daily_wage_attendance.h"
-#include "service_layer/attendance_api_service.h"
-#include "service_layer/employees_api_service.h"
-#include "service_layer/finance_api_service.h"
 
 #include "platform/detach.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace corvantile {
-
-namespace {
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
-
-} // namespace
 
 EmployeeFinancialProfileController::EmployeeFinancialProfileController(
     const QString &employeeId, std::optional<QString> profileImageUrl, QObject *parent)
@@ -67,51 +48,24 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
         s.error.reset();
     });
     try {
-        const FinanceApiService finance;
-        const QList<FinanceMovement> bonuses = co_await finance.fetchAllBonusesForEmployee(_employeeId);
-        if (!self)
+        std::optional<EmployeeMonthPay> pay
+            = co_await loadEmployeeMonthPay(this, _employeeId, kMovementCount, PayoutsFailure::FailsLoad);
+        if (!pay || ticket != _ticket)
             co_return;
-        const QList<FinanceMovement> deductions = co_await finance.getAllSalaryDeductionsByPaging(_employeeId);
-        if (!self)
-            co_return;
-        const QList<FinancePayoutRecord> payouts = co_await finance.fetchAllPayoutsForEmployee(_employeeId);
-        if (!self)
-            co_return;
-        const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(_employeeId);
-        if (!self)
-            co_return;
-        const SalaryMonth month = SalaryMonth::containing(OrganizationTimezone::orgNowUtc());
-        qint64 completeDays = 0;
-        if (isDailySalaryType(employee.salaryType)) {
-            AttendanceFilter filter;
-            filter.employeeId = _employeeId;
-            const AttendanceListResult attendance = co_await AttendanceApiService().fetchAllAttendance(filter);
-            if (!self)
-                co_return;
-            completeDays = countCompleteAttendanceDaysInMonth(attendance.items, month.year(), month.month());
-        }
-        if (ticket != _ticket)
-            co_return;
-        QList<FinanceMovement> movements = bonuses + deductions;
-        std::stable_sort(movements.begin(), movements.end(),
-            [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
-        movements.resize(std::min(movements.size(), kMovementCount));
-        const double base = monthBaseSalary(employee.salary, employee.salaryType, completeDays);
-        const MonthSalaryFigures figures = computeMonthSalary(month, base, bonuses, deductions, payouts);
-        state.update([&](EmployeeFinancialProfileState &s) {
+        state.update([&pay](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error.reset();
-            s.movements = std::move(movements);
-            s.salaryType = employee.salaryType;
-            s.salaryAmount = employee.salary;
-            s.completeDays = completeDays;
-            s.figures = figures;
-            s.loadedImageUrl = employee.profileImageUrl;
+            s.movements = std::move(pay->movements);
+            s.salaryType = pay->salaryType;
+            s.salaryAmount = pay->salary;
+            s.completeDays = pay->completeDays;
+            s.figures = pay->figures;
+            s.loadedImageUrl = pay->profileImageUrl;
         });
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error = message;

@@ -10,7 +10,6 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "platform/pull_to_refresh.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -51,33 +49,26 @@ EmployeeProfileAttendanceTab::~EmployeeProfileAttendanceTab() = default;
 
 void EmployeeProfileAttendanceTab::build(QWidget *content)
 {
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(px(18), px(12), px(18), px(18));
-    row->setSpacing(px(16));
-    row->addWidget(
-        profileparts::summaryColumn(u"ملخص الحضور"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
-    row->addWidget(_recentColumn(content), 7);
+    QWidget *summary = profileparts::summaryColumn(u"ملخص الحضور"_s, _summaryCard(content), content);
+    profileparts::tabColumns(content, summary, _recentColumn(content));
 }
 
-QWidget *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
+QFrame *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
 {
     const EmployeeProfileAttendanceState &s = _controller->state.get();
-    QFrame *box = profileparts::card(u"attendanceSummaryCard"_s, parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(px(14), px(14), px(14), px(14));
+    const auto [box, column] = profileparts::summaryCard(u"attendanceSummaryCard"_s, parent);
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"attendanceSummaryLoading"_s, 28, box), 1);
     } else if (s.error || !s.stats) {
-        column->addStretch(1);
-        column->addWidget(profileparts::message(
-            u"attendanceSummaryError"_s, s.error.value_or(QString()), 14, QColor(0xB4, 0x23, 0x18), box));
         auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
         retry->setObjectName(u"attendanceRetryButton"_s);
         retry->setFlat(true);
         retry->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-        column->addWidget(retry, 0, Qt::AlignCenter);
-        column->addStretch(1);
+        profileparts::failedSummary(column,
+            profileparts::message(
+                u"attendanceSummaryError"_s, s.error.value_or(QString()), 14, QColor(0xB4, 0x23, 0x18), box),
+            0, retry);
     } else {
         column->addWidget(_summaryLoaded(*s.stats, box));
         column->addStretch(1);
@@ -132,24 +123,15 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
 
 QWidget *EmployeeProfileAttendanceTab::_recentColumn(QWidget *parent)
 {
+    const profileparts::RecentColumn spec {u"attendanceRecent"_s, u"تسجيل الحضور مؤخراً"_s, u"openAttendanceLogButton"_s,
+        [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
+    return profileparts::recentColumn(
+        spec, [this](QWidget *list, QVBoxLayout *items) { _fillRecent(list, items); }, parent);
+}
+
+void EmployeeProfileAttendanceTab::_fillRecent(QWidget *list, QVBoxLayout *items)
+{
     const EmployeeProfileAttendanceState &s = _controller->state.get();
-    auto *column = new QWidget(parent);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(px(8));
-    layout->addWidget(profileparts::columnHeader(
-        u"تسجيل الحضور مؤخراً"_s, u"عرض السجل"_s, u"openAttendanceLogButton"_s, [this] { openFullLog(); }, column));
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"attendanceRecentScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#attendanceRecentScroll, #attendanceRecentList { background: transparent; }"_s);
-    auto *list = new QWidget;
-    list->setObjectName(u"attendanceRecentList"_s);
-    auto *items = new QVBoxLayout(list);
-    items->setContentsMargins(0, 0, 0, 0);
-    items->setSpacing(px(8));
     if (s.loading) {
         items->addWidget(profileparts::spinner(u"attendanceRecentLoading"_s, 28, list));
     } else if (s.error || !s.stats) {
@@ -183,18 +165,6 @@ QWidget *EmployeeProfileAttendanceTab::_recentColumn(QWidget *parent)
             items->addWidget(new EmployeeAttendanceDayRecordCard(std::move(card), list));
         }
     }
-    items->addStretch(1);
-    scroll->setWidget(list);
-    QPointer<EmployeeProfileAttendanceController> controller(_controller);
-    layout->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->load();
-                          },
-                          column),
-        1);
-    return column;
 }
 
 void EmployeeProfileAttendanceTab::openFullLog()

@@ -4,6 +4,9 @@
 
 #include "platform/view.h"
 
+class QFrame;
+class QVBoxLayout;
+
 namespace corvantile {
 
 // The profile's attendance tab: this month's rate of days with attendance or leave, the distribution of days and
@@ -24,9 +27,10 @@ protected:
     void build(QWidget *content) override;
 
 private:
-    [[nodiscard]] QWidget *_summaryCard(QWidget *parent);
+    [[nodiscard]] QFrame *_summaryCard(QWidget *parent);
     [[nodiscard]] QWidget *_summaryLoaded(const EmployeeMonthAttendanceStats &stats, QWidget *parent);
     [[nodiscard]] QWidget *_recentColumn(QWidget *parent);
+    void _fillRecent(QWidget *list, QVBoxLayout *items);
 
     EmployeeProfileAttendanceController *_controller = nullptr;
 };

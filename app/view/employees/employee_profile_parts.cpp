@@ -9,11 +9,13 @@
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,6 +43,61 @@ QWidget *summaryColumn(const QString &title, QFrame *card, QWidget *parent)
     layout->addWidget(dailysummary::text(title, 18, AppColors::titleText(), QFont::ExtraBold, column));
     card->setParent(column);
     layout->addWidget(card, 1);
+    return column;
+}
+
+void tabColumns(QWidget *content, QWidget *summary, QWidget *recentColumn)
+{
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(px(18), px(12), px(18), px(18));
+    row->setSpacing(px(16));
+    row->addWidget(summary, 5);
+    row->addWidget(recentColumn, 7);
+}
+
+std::pair<QFrame *, QVBoxLayout *> summaryCard(const QString &name, QWidget *parent)
+{
+    QFrame *box = card(name, parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(px(14), px(14), px(14), px(14));
+    return {box, column};
+}
+
+void failedSummary(QVBoxLayout *column, QLabel *message, int gap, QPushButton *retry)
+{
+    column->addStretch(1);
+    column->addWidget(message);
+    if (gap > 0)
+        column->addSpacing(px(gap));
+    column->addWidget(retry, 0, Qt::AlignCenter);
+    column->addStretch(1);
+}
+
+QWidget *recentColumn(
+    const RecentColumn &spec, const std::function<void(QWidget *list, QVBoxLayout *items)> &fill, QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(8));
+    layout->addWidget(columnHeader(spec.title, u"عرض السجل"_s, spec.logButtonName, spec.openLog, column));
+    const QString scrollName = spec.name + u"Scroll"_s;
+    const QString listName = spec.name + u"List"_s;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(scrollName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"#%1, #%2 { background: transparent; }"_s.arg(scrollName, listName));
+    auto *list = new QWidget;
+    list->setObjectName(listName);
+    auto *items = new QVBoxLayout(list);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(px(8));
+    fill(list, items);
+    items->addStretch(1);
+    scroll->setWidget(list);
+    layout->addWidget(new platform::PullToRefresh(scroll, spec.reload, column), 1);
     return column;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "platform/refresh_runner.h"
+
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QFrame;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
@@ -19,6 +25,34 @@ namespace profileparts {
 [[nodiscard]] QFrame *card(const QString &name, QWidget *parent);
 // The summary title above a card that fills the rest of the column; the card's layout is left to the caller.
 [[nodiscard]] QWidget *summaryColumn(const QString &title, QFrame *card, QWidget *parent);
+// A tab's two columns into content: the summary beside the column of the newest entries, 5 to 7.
+void tabColumns(QWidget *content, QWidget *summary, QWidget *recentColumn);
+// The summary card and its padded column, for the caller to fill.
+[[nodiscard]] std::pair<QFrame *, QVBoxLayout *> summaryCard(const QString &name, QWidget *parent);
+// A failed summary: the message and, gap below it, the retry button, centred in the column.
+void failedSummary(QVBoxLayout *column, QLabel *message, int gap, QPushButton *retry);
+
+// The column of the newest entries: the header with "عرض السجل", then a transparent list that scrolls and that
+// pulling reloads. name prefixes the scroll area ("Scroll") and the list ("List"); fill adds the list's items.
+struct RecentColumn
+{
+    QString name;
+    QString title;
+    QString logButtonName;
+    std::function<void()> openLog;
+    platform::RefreshAction reload;
+};
+[[nodiscard]] QWidget *recentColumn(
+    const RecentColumn &spec, const std::function<void(QWidget *list, QVBoxLayout *items)> &fill, QWidget *parent);
+// Reloads the controller while it lives.
+template <typename Controller> [[nodiscard]] platform::RefreshAction reloadOf(Controller *controller)
+{
+    return [controller = QPointer<Controller>(controller)]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->load();
+    };
+}
+
 // A column's header: the title at the right, and at the left the link and a chevron that both call onTap.
 [[nodiscard]] QWidget *columnHeader(
     const QString &title, const QString &link, const QString &linkName, std::function<void()> onTap, QWidget *parent);

@@ -15,14 +15,12 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "platform/pull_to_refresh.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -79,34 +77,25 @@ EmployeeProfileTasksTab::~EmployeeProfileTasksTab() = default;
 
 void EmployeeProfileTasksTab::build(QWidget *content)
 {
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(px(18), px(12), px(18), px(18));
-    row->setSpacing(px(16));
-    row->addWidget(
-        profileparts::summaryColumn(u"ملخص المهام"_s, qobject_cast<QFrame *>(_summaryCard(content)), content), 5);
-    row->addWidget(_recentColumn(content), 7);
+    QWidget *summary = profileparts::summaryColumn(u"ملخص المهام"_s, _summaryCard(content), content);
+    profileparts::tabColumns(content, summary, _recentColumn(content));
 }
 
-QWidget *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
+QFrame *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
 {
     const EmployeeProfileTasksState &s = _controller->state.get();
-    QFrame *box = profileparts::card(u"tasksSummaryCard"_s, parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(px(14), px(14), px(14), px(14));
+    const auto [box, column] = profileparts::summaryCard(u"tasksSummaryCard"_s, parent);
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"tasksSummaryLoading"_s, 28, box), 1);
     } else if (s.error) {
-        column->addStretch(1);
-        column->addWidget(profileparts::message(u"tasksSummaryError"_s, *s.error, 14, AppColors::titleText(), box));
-        column->addSpacing(px(16));
         auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
         retry->setObjectName(u"tasksRetryButton"_s);
         retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
                              "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
                                  .arg(platform::pxRadius(10)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-        column->addWidget(retry, 0, Qt::AlignCenter);
-        column->addStretch(1);
+        profileparts::failedSummary(column,
+            profileparts::message(u"tasksSummaryError"_s, *s.error, 14, AppColors::titleText(), box), 16, retry);
     } else {
         column->addWidget(_summaryLoaded(profileTaskMonth(s.tasks), box));
         column->addStretch(1);
@@ -150,24 +139,15 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
 
 QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
 {
+    const profileparts::RecentColumn spec {u"tasksRecent"_s, u"أحدث المهام"_s, u"openTaskLogButton"_s,
+        [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
+    return profileparts::recentColumn(
+        spec, [this](QWidget *list, QVBoxLayout *items) { _fillRecent(list, items); }, parent);
+}
+
+void EmployeeProfileTasksTab::_fillRecent(QWidget *list, QVBoxLayout *items)
+{
     const EmployeeProfileTasksState &s = _controller->state.get();
-    auto *column = new QWidget(parent);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(px(8));
-    layout->addWidget(profileparts::columnHeader(
-        u"أحدث المهام"_s, u"عرض السجل"_s, u"openTaskLogButton"_s, [this] { openFullLog(); }, column));
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"tasksRecentScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#tasksRecentScroll, #tasksRecentList { background: transparent; }"_s);
-    auto *list = new QWidget;
-    list->setObjectName(u"tasksRecentList"_s);
-    auto *items = new QVBoxLayout(list);
-    items->setContentsMargins(0, 0, 0, 0);
-    items->setSpacing(px(8));
     if (s.loading)
         items->addWidget(profileparts::spinner(u"tasksRecentLoading"_s, 28, list));
     else if (s.error)
@@ -179,18 +159,6 @@ QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
         for (const TaskListRow &task :
             s.tasks.first(std::min(s.tasks.size(), EmployeeProfileTasksController::kRecentCount)))
             items->addWidget(_taskCard(task, list));
-    items->addStretch(1);
-    scroll->setWidget(list);
-    QPointer<EmployeeProfileTasksController> controller(_controller);
-    layout->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->load();
-                          },
-                          column),
-        1);
-    return column;
 }
 
 QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *parent)

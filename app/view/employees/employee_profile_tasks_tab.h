@@ -4,6 +4,9 @@
 
 #include "platform/view.h"
 
+class QFrame;
+class QVBoxLayout;
+
 namespace corvantile {
 
 struct ProfileTaskMonth;
@@ -27,9 +30,10 @@ protected:
     void build(QWidget *content) override;
 
 private:
-    [[nodiscard]] QWidget *_summaryCard(QWidget *parent);
+    [[nodiscard]] QFrame *_summaryCard(QWidget *parent);
     [[nodiscard]] QWidget *_summaryLoaded(const ProfileTaskMonth &month, QWidget *parent);
     [[nodiscard]] QWidget *_recentColumn(QWidget *parent);
+    void _fillRecent(QWidget *list, QVBoxLayout *items);
     [[nodiscard]] QWidget *_taskCard(const TaskListRow &task, QWidget *parent);
 
     EmployeeProfileTasksController *_controller = nullptr;

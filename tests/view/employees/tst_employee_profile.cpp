@@ -116,6 +116,8 @@ private slots:
     void attendanceRequestedRange();
     void attendanceMenuOnlyForManagers_data();
     void attendanceMenuOnlyForManagers();
+    void attendanceWorkingWeekdays_data();
+    void attendanceWorkingWeekdays();
     void tasksSummary_data();
     void tasksSummary();
     void tasksEmptyBranchSendsNoFilter();
@@ -556,6 +558,61 @@ void TestEmployeeProfile::attendanceMenuOnlyForManagers()
     platform::detach(&controller, controller.managerCancel(day, u"check_out"_s));
     QCOMPARE(controller.state.peek().busyKey, std::optional<QString>(day + u":check_out"_s));
     QTRY_VERIFY(!controller.state.peek().busyKey);
+}
+
+void TestEmployeeProfile::attendanceWorkingWeekdays_data()
+{
+    QTest::addColumn<bool>("workTimesFail");
+    QTest::addColumn<QString>("ownWeekdays");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<qint64>("workDays");
+    QTest::addColumn<QString>("countLine");
+    // From Friday 1 May to Wednesday 13 May 2026.
+    const QDateTime morning = testsupport::workingMorning();
+    QTest::newRow("work times failing and no usable weekdays: Sunday to Thursday")
+        << true << u"[0]"_s << morning << qint64(9) << u"حضور أو إجازة \u2066"_s + u"0 / 9\u2069"_s;
+    QTest::newRow("the record's own weekdays")
+        << false << u"[5]"_s << morning << qint64(2) << u"حضور أو إجازة \u2066"_s + u"0 / 2\u2069"_s;
+    // Monday 1 June counts alone; the employee works Saturdays only.
+    QTest::newRow("work days 0") << false << u"[6]"_s << QDateTime(QDate(2026, 6, 1), QTime(7, 0), Qt::UTC) << qint64(0)
+                                 << u"لا أيام عمل في الفترة المعتمدة"_s;
+}
+
+void TestEmployeeProfile::attendanceWorkingWeekdays()
+{
+    QFETCH(bool, workTimesFail);
+    QFETCH(QString, ownWeekdays);
+    QFETCH(QDateTime, now);
+    QFETCH(qint64, workDays);
+    std::unique_ptr<testsupport::DevServerFixture> refusing;
+    if (workTimesFail)
+        refusing = std::make_unique<testsupport::DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.omittedRoutes = {"GET /organizations/work-times"}; });
+    const testsupport::DevServerFixture &server = refusing ? *refusing : *_server;
+    PayrollLedger ledger(server, 500000, "monthly");
+    devserver::Database(server.dbPath().toStdString())
+        .execute("UPDATE employees SET working_weekdays = ? WHERE id = ?", {ownWeekdays.toStdString(), ledger.id});
+    testsupport::TestClock::set(now);
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    auto *tab = new EmployeeProfileAttendanceTab(EmployeeProfileAttendanceInputs {
+        QString::fromStdString(ledger.id), u"سارا"_s, u"محاسبة"_s, std::nullopt, u"09:00"_s, std::nullopt});
+    tab->resize(1100, 640);
+    tab->show();
+    QTRY_VERIFY(!tab->controller().state.peek().loading);
+    platform::View::flushPendingRebuilds();
+    testsupport::TestClock::reset();
+    QVERIFY2(
+        !tab->controller().state.peek().error, qPrintable(tab->controller().state.peek().error.value_or(QString())));
+    QVERIFY(tab->controller().state.peek().stats);
+    QCOMPARE(tab->controller().state.peek().stats->workDays, workDays);
+    QTEST(labelText(tab, u"rateCountLine"_s), "countLine");
+    QCOMPARE(tab->findChild<QWidget *>(u"attendanceDistribution"_s) != nullptr, workDays > 0);
+    for (const QString &card :
+        {u"attendanceOnTime"_s, u"attendanceLate"_s, u"attendanceAbsent"_s, u"attendanceLeave"_s})
+        QVERIFY2(tab->findChild<QWidget *>(card), qPrintable(card));
+    delete tab;
 }
 
 void TestEmployeeProfile::tasksSummary_data()
