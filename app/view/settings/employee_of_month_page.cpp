@@ -14,6 +14,7 @@
 #include "view/settings/settings_icon_label.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -179,7 +180,12 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     middleRow->addWidget(settingsIconLabel(u"trophy"_s, kGold, 28, middle));
     auto *labels = new QVBoxLayout;
     labels->setSpacing(0);
-    QLabel *month = text(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, QFont::ExtraBold, Qt::white, middle);
+    MyText::Style monthStyle;
+    monthStyle.color = Qt::white;
+    monthStyle.fontWeight = QFont::ExtraBold;
+    monthStyle.maxLines = 1;
+    monthStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *month = new MyText(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, monthStyle, middle);
     month->setObjectName(u"monthLabel"_s);
     labels->addWidget(month);
     labels->addWidget(
