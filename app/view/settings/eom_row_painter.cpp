@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <memory>
 
 #include <unordered_map>
 
@@ -42,8 +45,8 @@ QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
     QList<QList<ChipBox>> lines;
     int used = 0;
     for (qsizetype i = 0; i < chips.size(); ++i) {
-        const int w = std::min(width, EomRowPainter::textWidth(chips.at(i).text(), platform::pxFont(12), QFont::DemiBold)
-                + 2 * chipPadding());
+        const int w = std::min(width,
+            EomRowPainter::textWidth(chips.at(i).text(), platform::pxFont(12), QFont::DemiBold) + 2 * chipPadding());
         if (lines.isEmpty() || used + chipGap() + w > width) {
             lines.append(QList<ChipBox>());
             used = w;
@@ -65,8 +68,27 @@ struct PreparedText
 {
     QFont font;
     int width = 0;
-    QHash<int, QString> cutTo;
+    // By width: the text laid out as one right-to-left line, cut with an ellipsis to that width.
+    QHash<int, std::shared_ptr<QTextLayout>> cutTo;
 };
+
+std::shared_ptr<QTextLayout> layOut(const QString &text, const QFont &font)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
 
 QFont faceFor(const QString &text, int pixelSize, QFont::Weight weight)
 {
@@ -100,7 +122,7 @@ PreparedText &prepared(const QString &text, int pixelSize, QFont::Weight weight)
     Key key {text, appFontFamily(), pixelSize, static_cast<int>(weight)};
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
-    if (cache.size() > 16384)
+    if (cache.size() > 8192)
         cache.clear();
     PreparedText entry;
     entry.font = faceFor(text, pixelSize, weight);
@@ -186,14 +208,32 @@ void EomRowPainter::paintText(QPainter &painter, const QRect &area, const QStrin
 {
     PreparedText &entry = prepared(text, pixelSize, weight);
     auto cut = entry.cutTo.constFind(area.width());
-    if (cut == entry.cutTo.constEnd())
-        cut = entry.cutTo.insert(area.width(),
-            entry.width < area.width() ? text
-                                        : QFontMetrics(entry.font).elidedText(text, Qt::ElideRight, area.width()));
-    painter.setFont(entry.font);
+    if (cut == entry.cutTo.constEnd()) {
+        const QString shown = entry.width < area.width()
+            ? text
+            : QFontMetrics(entry.font).elidedText(text, Qt::ElideRight, area.width());
+        cut = entry.cutTo.insert(area.width(), layOut(shown, entry.font));
+    }
+    const QTextLine line = cut.value()->lineAt(0);
+    if (!line.isValid())
+        return;
+    // Placed as QPainter::drawText places one line in a rectangle; alignments are on screen, not mirrored.
+    const double height = line.ascent() + line.descent();
+    double y = 0;
+    if (flags & Qt::AlignBottom)
+        y = area.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        y = (area.height() - height) / 2;
+    double x = 0;
+    if (flags & Qt::AlignRight)
+        x = area.width() - line.horizontalAdvance();
+    else if (flags & Qt::AlignHCenter)
+        x = (area.width() - line.horizontalAdvance()) / 2;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setPen(colour);
-    // Alignments here are on screen, not mirrored for right-to-left text.
-    painter.drawText(area, flags | Qt::AlignAbsolute, cut.value());
+    line.draw(&painter, QPointF(area.x() + x, area.y() + y));
+    painter.restore();
 }
 
 } // namespace corvantile
