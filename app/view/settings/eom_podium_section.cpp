@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
+#include "view/settings/settings_text_label.h"
 
 #include "platform/design_size.h"
 
@@ -76,9 +76,7 @@ private:
 
 QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
-    auto *label = new QLabel(shown, parent);
-    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    QLabel *label = settingsTextLabel(shown, size, weight, colour, parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
