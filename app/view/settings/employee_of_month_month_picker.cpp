@@ -6,6 +6,7 @@
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
 #include "view/settings/settings_icon_label.h"
+#include "view/settings/settings_text_label.h"
 #include "widget/fade_scale_effect.h"
 
 #include "platform/design_size.h"
@@ -24,14 +25,6 @@ namespace {
 
 const QColor kNavy(0x1E, 0x3A, 0x5F);
 const QColor kGold(0xF5, 0x9E, 0x0B);
-
-QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(shown, parent);
-    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
-    return label;
-}
 
 QToolButton *yearStep(const QString &name, const QString &arrow, QWidget *parent)
 {
@@ -79,7 +72,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
     const QString title = l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s);
-    titleRow->addWidget(text(title, 18, QFont::Bold, Qt::white, header), 1);
+    titleRow->addWidget(settingsTextLabel(title, 18, QFont::Bold, Qt::white, header), 1);
     auto *close = new QToolButton(header);
     close->setObjectName(u"closeButton"_s);
     close->setText(u"✕"_s);
@@ -88,7 +81,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     connect(close, &QToolButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     titleRow->addWidget(close);
     headerColumn->addLayout(titleRow);
-    _preview = text({}, 14, QFont::Bold, Qt::white, header);
+    _preview = settingsTextLabel({}, 14, QFont::Bold, Qt::white, header);
     _preview->setObjectName(u"previewLabel"_s);
     _preview->setStyleSheet(
         u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
@@ -116,10 +109,11 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     });
     auto *yearColumn = new QVBoxLayout;
     yearColumn->setSpacing(0);
-    QLabel *yearCaption = text(l10n.pick(u"السنة"_s, u"ساڵ"_s), 12, QFont::Medium, AppColors::bodyText(), stepper);
+    QLabel *yearCaption
+        = settingsTextLabel(l10n.pick(u"السنة"_s, u"ساڵ"_s), 12, QFont::Medium, AppColors::bodyText(), stepper);
     yearCaption->setAlignment(Qt::AlignCenter);
     yearColumn->addWidget(yearCaption);
-    _yearText = text({}, 26, QFont::ExtraBold, AppColors::titleText(), stepper);
+    _yearText = settingsTextLabel({}, 26, QFont::ExtraBold, AppColors::titleText(), stepper);
     _yearText->setObjectName(u"yearText"_s);
     _yearText->setAlignment(Qt::AlignCenter);
     yearColumn->addWidget(_yearText);
@@ -130,7 +124,8 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     padded->setContentsMargins(platform::px(16), 0, platform::px(16), 0);
     padded->setSpacing(platform::px(10));
     padded->addWidget(stepper);
-    padded->addWidget(text(l10n.pick(u"الشهر"_s, u"مانگ"_s), 14, QFont::Bold, AppColors::titleText(), this));
+    padded->addWidget(
+        settingsTextLabel(l10n.pick(u"الشهر"_s, u"مانگ"_s), 14, QFont::Bold, AppColors::titleText(), this));
 
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));

@@ -12,8 +12,10 @@
 #include "view/settings/eom_ranking_list_view.h"
 #include "view/settings/eom_table_row_delegate.h"
 #include "view/settings/settings_icon_label.h"
+#include "view/settings/settings_text_label.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/my_text.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -38,14 +40,6 @@ namespace {
 const QColor kBackground(0xF4, 0xF6, 0xFA);
 const QColor kGold(0xF5, 0x9E, 0x0B);
 const QColor kNavy(0x1E, 0x3A, 0x5F);
-
-QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(shown, parent);
-    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
-    return label;
-}
 
 QToolButton *arrow(
     const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
@@ -179,12 +173,17 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     middleRow->addWidget(settingsIconLabel(u"trophy"_s, kGold, 28, middle));
     auto *labels = new QVBoxLayout;
     labels->setSpacing(0);
-    QLabel *month = text(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, QFont::ExtraBold, Qt::white, middle);
+    MyText::Style monthStyle;
+    monthStyle.color = Qt::white;
+    monthStyle.fontWeight = QFont::ExtraBold;
+    monthStyle.maxLines = 1;
+    monthStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *month = new MyText(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, monthStyle, middle);
     month->setObjectName(u"monthLabel"_s);
     labels->addWidget(month);
     labels->addWidget(
-        text(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s), 12,
-            QFont::Medium, QColor(255, 255, 255, 190), middle));
+        settingsTextLabel(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s),
+            12, QFont::Medium, QColor(255, 255, 255, 190), middle));
     middleRow->addLayout(labels);
     middleRow->addStretch(1);
     middle->setMinimumHeight(platform::px(52));
@@ -206,8 +205,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
     captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
     captionRow->addWidget(
-        text(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s), 13,
-            QFont::Medium, Qt::white, caption),
+        settingsTextLabel(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s),
+            13, QFont::Medium, Qt::white, caption),
         1);
     column->addWidget(caption);
     return card;
@@ -231,7 +230,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
     } else if (const std::optional<QString> &error = c.error.get()) {
         state->setObjectName(u"eomError"_s);
         column->addSpacing(platform::px(40));
-        QLabel *message = text(*error, 15, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), state);
+        QLabel *message = settingsTextLabel(*error, 15, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), state);
         message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
@@ -260,9 +259,9 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
         column->addWidget(circle, 0, Qt::AlignHCenter);
         column->addSpacing(platform::px(14));
-        QLabel *message
-            = text(l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s), 15,
-                QFont::Bold, AppColors::secondaryText(), state);
+        QLabel *message = settingsTextLabel(
+            l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s), 15, QFont::Bold,
+            AppColors::secondaryText(), state);
         message->setObjectName(u"emptyText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
@@ -316,7 +315,7 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
         l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
         l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), QString()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        QLabel *cell = text(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);
+        QLabel *cell = settingsTextLabel(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);
         cell->setAlignment(Qt::AlignCenter);
         cell->setMinimumWidth(0);
         cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -339,7 +338,7 @@ QWidget *EmployeeOfMonthPage::_sectionTitle(const QString &title, QWidget *paren
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(kGold.name()));
     layout->addWidget(bar);
-    layout->addWidget(text(title, 17, QFont::ExtraBold, AppColors::titleText(), row), 1);
+    layout->addWidget(settingsTextLabel(title, 17, QFont::ExtraBold, AppColors::titleText(), row), 1);
     return row;
 }
 

@@ -3,12 +3,12 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
+#include "view/settings/settings_icon_label.h"
+#include "view/settings/settings_text_label.h"
 
 #include "platform/design_size.h"
-#include "view/settings/settings_icon_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,14 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QColor kAmber(0xF5, 0x9E, 0x0B);
-
-QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(shown, parent);
-    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
-    return label;
-}
 
 QWidget *tile(const QString &name, const QString &icon, const QString &label, const QString &value,
     const QColor &colour, int width, double ratio, QWidget *parent)
@@ -48,9 +40,9 @@ QWidget *tile(const QString &name, const QString &icon, const QString &label, co
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     column->setSpacing(platform::px(4));
     column->addWidget(settingsIconLabel(icon, colour, 22, box));
-    QLabel *caption = text(label, 12, QFont::DemiBold, AppColors::bodyText(), box);
+    QLabel *caption = settingsTextLabel(label, 12, QFont::DemiBold, AppColors::bodyText(), box);
     column->addWidget(caption);
-    QLabel *figure = text(value, 16, QFont::ExtraBold, AppColors::titleText(), box);
+    QLabel *figure = settingsTextLabel(value, 16, QFont::ExtraBold, AppColors::titleText(), box);
     figure->setObjectName(u"tileValue"_s);
     figure->setWordWrap(true);
     column->addWidget(figure);
@@ -85,16 +77,16 @@ EomChampionCard::EomChampionCard(
     who->addStretch(1);
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
-    title->addWidget(
-        text(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
+    title->addWidget(settingsTextLabel(
+        l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
     title->addStretch(1);
     who->addLayout(title);
-    QLabel *name = text(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
+    QLabel *name = settingsTextLabel(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
     name->setObjectName(u"championName"_s);
     name->setWordWrap(true);
     who->addWidget(name);
     if (row.jobTitle) {
-        QLabel *job = text(row.jobTitle->trimmed(), 15, QFont::Medium, AppColors::bodyText(), this);
+        QLabel *job = settingsTextLabel(row.jobTitle->trimmed(), 15, QFont::Medium, AppColors::bodyText(), this);
         job->setObjectName(u"championJobTitle"_s);
         who->addWidget(job);
     }
@@ -107,18 +99,19 @@ EomChampionCard::EomChampionCard(
                          "y2:1, stop:0 #F59E0B, stop:1 #D97706); }"_s.arg(platform::pxRadius(18)));
     auto *badgeColumn = new QVBoxLayout(badge);
     badgeColumn->setContentsMargins(platform::px(18), platform::px(12), platform::px(18), platform::px(12));
-    QLabel *score = text(eomScoreText(row.score), 28, QFont::ExtraBold, Qt::white, badge);
+    QLabel *score = settingsTextLabel(eomScoreText(row.score), 28, QFont::ExtraBold, Qt::white, badge);
     score->setObjectName(u"championScore"_s);
     score->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(score);
-    QLabel *scoreCaption = text(l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), 13, QFont::Bold, Qt::white, badge);
+    QLabel *scoreCaption
+        = settingsTextLabel(l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), 13, QFont::Bold, Qt::white, badge);
     scoreCaption->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(scoreCaption);
     head->addWidget(badge, 0, Qt::AlignVCenter);
     column->addLayout(head);
 
-    column->addWidget(
-        text(l10n.pick(u"إحصائيات الأداء"_s, u"ئاماری کارکرد"_s), 16, QFont::ExtraBold, AppColors::titleText(), this));
+    column->addWidget(settingsTextLabel(
+        l10n.pick(u"إحصائيات الأداء"_s, u"ئاماری کارکرد"_s), 16, QFont::ExtraBold, AppColors::titleText(), this));
     struct Tile
     {
         QString name;

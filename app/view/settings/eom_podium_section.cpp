@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
+#include "view/settings/settings_text_label.h"
 
 #include "platform/design_size.h"
 
@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvantile {
 
@@ -74,9 +76,7 @@ private:
 
 QLabel *text(const QString &shown, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
-    auto *label = new QLabel(shown, parent);
-    label->setFont(appFontFor(shown, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    QLabel *label = settingsTextLabel(shown, size, weight, colour, parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -94,18 +94,26 @@ QWidget *slot(const EmployeeMonthRankingRow *row, const Place &place, QWidget *p
         return column;
     }
     const bool first = place.place == 1;
+    // The pill overlaps the avatar's lower edge by 6.
+    auto *badged = new QWidget(column);
+    badged->setObjectName(u"podiumAvatar"_s);
     auto *avatar = new EomRingAvatar(row->profileImageUrl,
         {platform::px(place.avatar), first ? 3.5 : 2.5, place.colour, AppColors::primary(),
             AppColors::selectedBackground()},
-        column);
-    layout->addWidget(avatar, 0, Qt::AlignHCenter);
-    QLabel *pill = text(u"#"_s + QString::number(place.place), 13, QFont::ExtraBold, Qt::white, column);
+        badged);
+    QLabel *pill = text(u"#"_s + QString::number(place.place), 13, QFont::ExtraBold, Qt::white, badged);
     pill->setObjectName(u"placePill"_s);
     pill->setStyleSheet(u"color: white; background: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
         place.colour.name(), QString::number(platform::pxRadius(10)), QString::number(platform::px(2)),
         QString::number(platform::px(10))));
-    layout->addWidget(pill, 0, Qt::AlignHCenter);
-    layout->addSpacing(-platform::px(6));
+    pill->adjustSize();
+    const int overlap = platform::px(6);
+    const int badgedWidth = std::max(avatar->width(), pill->width());
+    badged->setFixedSize(badgedWidth, avatar->height() + pill->height() - overlap);
+    avatar->move((badgedWidth - avatar->width()) / 2, 0);
+    pill->move((badgedWidth - pill->width()) / 2, avatar->height() - overlap);
+    pill->raise();
+    layout->addWidget(badged, 0, Qt::AlignHCenter);
     QLabel *name = text(row->fullName, first ? 28 : 24, QFont::Bold, AppColors::titleText(), column);
     name->setObjectName(u"podiumName"_s);
     name->setWordWrap(true);

@@ -5,8 +5,12 @@
 #include "platform/design_size.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <memory>
 
 #include <unordered_map>
 
@@ -41,9 +45,8 @@ QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
     QList<QList<ChipBox>> lines;
     int used = 0;
     for (qsizetype i = 0; i < chips.size(); ++i) {
-        const QString text = chips.at(i).text();
-        const int w
-            = std::min(width, QFontMetrics(EomRowPainter::chipFont(text)).horizontalAdvance(text) + 2 * chipPadding());
+        const int w = std::min(width,
+            EomRowPainter::textWidth(chips.at(i).text(), platform::pxFont(12), QFont::DemiBold) + 2 * chipPadding());
         if (lines.isEmpty() || used + chipGap() + w > width) {
             lines.append(QList<ChipBox>());
             used = w;
@@ -57,17 +60,52 @@ QList<QList<ChipBox>> wrapChips(const QList<EomFigureChip> &chips, int width)
 
 } // namespace
 
-QFont EomRowPainter::chipFont(const QString &text)
+namespace {
+
+// A text in its face and size, measured once, and cut to the widths it was drawn at: a long list repeats most of its
+// texts, and laying a text out is the dearest part of painting it.
+struct PreparedText
 {
-    return textFont(text, platform::pxFont(12), QFont::DemiBold);
+    QFont font;
+    int width = 0;
+    // By width: the text laid out as one right-to-left line, cut with an ellipsis to that width.
+    QHash<int, std::shared_ptr<QTextLayout>> cutTo;
+};
+
+std::shared_ptr<QTextLayout> layOut(const QString &text, const QFont &font)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
 }
 
-QFont EomRowPainter::textFont(const QString &text, int pixelSize, QFont::Weight weight)
+QFont faceFor(const QString &text, int pixelSize, QFont::Weight weight)
 {
-    // Both faces draw digits and signs, so the words alone choose the face; a long list asks for few fonts.
+    // Both faces draw digits and signs, so the words alone choose the face.
+    QString words;
+    words.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isDigit() && c != u'.' && c != u'%' && c != u'/' && c != u'-')
+            words.append(c);
+    return appFontFor(words, pixelSize, weight);
+}
+
+PreparedText &prepared(const QString &text, int pixelSize, QFont::Weight weight)
+{
     struct Key
     {
-        QString words;
+        QString text;
         QString family;
         int pixelSize;
         int weight;
@@ -77,21 +115,26 @@ QFont EomRowPainter::textFont(const QString &text, int pixelSize, QFont::Weight 
     {
         std::size_t operator()(const Key &key) const
         {
-            return qHashMulti(0, key.words, key.family, key.pixelSize, key.weight);
+            return qHashMulti(0, key.text, key.family, key.pixelSize, key.weight);
         }
     };
-    static std::unordered_map<Key, QFont, KeyHash> cache;
-    QString words;
-    words.reserve(text.size());
-    for (const QChar c : text)
-        if (!c.isDigit() && c != u'.' && c != u'%' && c != u'/' && c != u'-')
-            words.append(c);
-    Key key {words, appFontFamily(), pixelSize, static_cast<int>(weight)};
+    static std::unordered_map<Key, PreparedText, KeyHash> cache;
+    Key key {text, appFontFamily(), pixelSize, static_cast<int>(weight)};
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
-    if (cache.size() > 512)
+    if (cache.size() > 8192)
         cache.clear();
-    return cache.emplace(std::move(key), appFontFor(words, pixelSize, weight)).first->second;
+    PreparedText entry;
+    entry.font = faceFor(text, pixelSize, weight);
+    entry.width = QFontMetrics(entry.font).horizontalAdvance(text);
+    return cache.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+} // namespace
+
+int EomRowPainter::textWidth(const QString &text, int pixelSize, QFont::Weight weight)
+{
+    return prepared(text, pixelSize, weight).width;
 }
 
 int EomRowPainter::chipsHeight(const QList<EomFigureChip> &chips, int width)
@@ -163,12 +206,34 @@ void EomRowPainter::paintAvatar(QPainter &painter, const QRect &square, const QI
 void EomRowPainter::paintText(QPainter &painter, const QRect &area, const QString &text, int pixelSize,
     QFont::Weight weight, const QColor &colour, int flags)
 {
-    const QFont font = textFont(text, pixelSize, weight);
-    painter.setFont(font);
+    PreparedText &entry = prepared(text, pixelSize, weight);
+    auto cut = entry.cutTo.constFind(area.width());
+    if (cut == entry.cutTo.constEnd()) {
+        const QString shown = entry.width < area.width()
+            ? text
+            : QFontMetrics(entry.font).elidedText(text, Qt::ElideRight, area.width());
+        cut = entry.cutTo.insert(area.width(), layOut(shown, entry.font));
+    }
+    const QTextLine line = cut.value()->lineAt(0);
+    if (!line.isValid())
+        return;
+    // Placed as QPainter::drawText places one line in a rectangle; alignments are on screen, not mirrored.
+    const double height = line.ascent() + line.descent();
+    double y = 0;
+    if (flags & Qt::AlignBottom)
+        y = area.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        y = (area.height() - height) / 2;
+    double x = 0;
+    if (flags & Qt::AlignRight)
+        x = area.width() - line.horizontalAdvance();
+    else if (flags & Qt::AlignHCenter)
+        x = (area.width() - line.horizontalAdvance()) / 2;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setPen(colour);
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
-    // Alignments here are on screen, not mirrored for right-to-left text.
-    painter.drawText(area, flags | Qt::AlignAbsolute, shown);
+    line.draw(&painter, QPointF(area.x() + x, area.y() + y));
+    painter.restore();
 }
 
 } // namespace corvantile

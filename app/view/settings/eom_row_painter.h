@@ -19,9 +19,8 @@ class EomRowPainter final
 public:
     EomRowPainter() = delete;
 
-    [[nodiscard]] static QFont chipFont(const QString &text);
-    // appFontFor, kept for the words of the text.
-    [[nodiscard]] static QFont textFont(const QString &text, int pixelSize, QFont::Weight weight);
+    // The text's advance in its face (appFontFor, chosen by its words) at that size.
+    [[nodiscard]] static int textWidth(const QString &text, int pixelSize, QFont::Weight weight);
     // The height the chips take in a line of that width.
     [[nodiscard]] static int chipsHeight(const QList<EomFigureChip> &chips, int width);
     static void paintChips(QPainter &painter, const QList<EomFigureChip> &chips, const QRect &area);

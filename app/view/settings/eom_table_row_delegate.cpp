@@ -2,8 +2,6 @@
 
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
-#include "utils/employee_of_month_format.h"
-#include "view/settings/eom_ranking_list_model.h"
 #include "view/settings/eom_row_painter.h"
 
 #include "platform/design_size.h"
@@ -26,23 +24,10 @@ int cellsHeight()
     return platform::px(60);
 }
 
-const EmployeeMonthRankingRow &rowOf(const QModelIndex &index)
-{
-    const auto *model = static_cast<const EomRankingListModel *>(index.model());
-    return model->rowAt(index.row());
-}
-
-const QList<EomFigureChip> &chipsOf(const QModelIndex &index)
-{
-    const auto *model = static_cast<const EomRankingListModel *>(index.model());
-    return model->chipsAt(index.row());
-}
-
 } // namespace
 
 EomTableRowDelegate::EomTableRowDelegate(int width, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , _width(width)
+    : EomRankedRowDelegate(width, parent)
 { }
 
 EomTableRowDelegate::~EomTableRowDelegate() = default;
@@ -62,23 +47,12 @@ QList<QRect> EomTableRowDelegate::columns(const QRect &area)
     return cells;
 }
 
-QSize EomTableRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+int EomTableRowDelegate::measureHeight(const QModelIndex &index) const
 {
-    return {_width, _height(index)};
-}
-
-int EomTableRowDelegate::_height(const QModelIndex &index) const
-{
-    if (_heights.size() != index.model()->rowCount())
-        _heights = QList<int>(index.model()->rowCount(), 0);
-    int &height = _heights[index.row()];
-    if (height > 0)
-        return height;
-    const EmployeeMonthRankingRow &row = rowOf(index);
-    height = cellsHeight() + 1;
-    if (eomTableRowShowsChips(row))
-        height += platform::px(8) + EomRowPainter::chipsHeight(chipsOf(index), _width - 2 * padding()) + padding();
-    return height;
+    const int cells = cellsHeight() + 1;
+    if (!eomTableRowShowsChips(rowOf(index)))
+        return cells;
+    return cells + platform::px(8) + EomRowPainter::chipsHeight(chipsOf(index), rowWidth() - 2 * padding()) + padding();
 }
 
 void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -109,19 +83,9 @@ void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect employee = cells.at(7);
     const int avatar = platform::px(36);
     const QRect square(employee.right() - avatar, employee.center().y() - avatar / 2, avatar, avatar);
-    EomRowPainter::paintAvatar(*painter, square, index.data(Qt::DecorationRole).value<QImage>(), platform::pxRadius(10),
-        AppColors::primary(), AppColors::selectedBackground());
+    paintRowAvatar(*painter, square, index, platform::pxRadius(10));
     const QRect texts(employee.left(), employee.top(), employee.width() - avatar - platform::px(10), employee.height());
-    const auto align = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-    if (row.jobTitle) {
-        EomRowPainter::paintText(*painter, texts.adjusted(0, 0, 0, -texts.height() / 2 + platform::px(2)), row.fullName,
-            size, QFont::Bold, dark, static_cast<int>(Qt::AlignRight | Qt::AlignBottom));
-        EomRowPainter::paintText(*painter, texts.adjusted(0, texts.height() / 2 + platform::px(2), 0, 0), *row.jobTitle,
-            platform::pxFont(12), QFont::Normal, AppColors::bodyText(),
-            static_cast<int>(Qt::AlignRight | Qt::AlignTop));
-    } else {
-        EomRowPainter::paintText(*painter, texts, row.fullName, size, QFont::Bold, dark, align);
-    }
+    paintEmployeeTexts(*painter, texts, row, size, -platform::px(2));
     if (eomTableRowShowsChips(row))
         EomRowPainter::paintChips(*painter, chipsOf(index),
             QRect(inner.left(), inner.top() + cellsHeight() + platform::px(8), inner.width(),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "view/settings/eom_ranked_row_delegate.h"
 
 namespace corvantile {
 
 // One row of the employee of the month's rankings table (wide windows): rank, score, points, attendance, on time,
 // work hours, tasks and the employee, right to left, with the figure chips under them when the row warns.
-class EomTableRowDelegate final : public QStyledItemDelegate
+class EomTableRowDelegate final : public EomRankedRowDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EomTableRowDelegate)
@@ -15,7 +15,6 @@ public:
     // The flex weights of the columns, right to left; the header band uses them too.
     static constexpr int kFlex[8] = {1, 2, 2, 2, 2, 2, 3, 5};
 
-    // width: the list's, which the rows fill.
     explicit EomTableRowDelegate(int width, QObject *parent = nullptr);
     ~EomTableRowDelegate() override;
 
@@ -23,14 +22,9 @@ public:
     [[nodiscard]] static QList<QRect> columns(const QRect &area);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-private:
-    [[nodiscard]] int _height(const QModelIndex &index) const;
-
-    int _width;
-    // Row heights by row, measured once: the view asks for every row at each layout.
-    mutable QList<int> _heights;
+protected:
+    [[nodiscard]] int measureHeight(const QModelIndex &index) const override;
 };
 
 } // namespace corvantile

@@ -7,6 +7,7 @@
 #include "utils/app_fonts.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "view/settings/settings_icon_label.h"
+#include "view/settings/settings_text_label.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/corvantile_form_section_card.h"
@@ -32,9 +33,7 @@ const QColor kPointsAccent(0x7C, 0x3A, 0xED);
 
 QLabel *label(const QString &text, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
-    auto *shown = new QLabel(text, parent);
-    shown->setFont(appFontFor(text, platform::pxFont(size), weight));
-    shown->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    QLabel *shown = settingsTextLabel(text, size, weight, colour, parent);
     shown->setWordWrap(true);
     return shown;
 }

@@ -3,6 +3,7 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/view_environment.h"
 #include "route_table.h"
@@ -17,7 +18,9 @@
 #include "view/settings/employee_of_month_page.h"
 #include "view/settings/eom_ranking_list_model.h"
 #include "view/settings/eom_ranking_list_view.h"
+#include "view/settings/eom_ring_avatar.h"
 #include "widget/fade_scale_effect.h"
+#include "widget/my_text.h"
 #include "widget/window_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -143,7 +146,7 @@ private slots:
         QCOMPARE(page->controller().year.peek(), 2026);
         QCOMPARE(page->controller().month.peek(), 6);
         QCOMPARE(_lastQuery(), std::string("year=2026&month=6"));
-        QCOMPARE(page->findChild<QLabel *>(u"monthLabel"_s)->text(), u"شهر يونيو 2026"_s);
+        QCOMPARE(page->findChild<MyText *>(u"monthLabel"_s)->text(), u"شهر يونيو 2026"_s);
         auto *next = page->findChild<QToolButton *>(u"nextMonthButton"_s);
         QVERIFY(!next->isEnabled());
         QVERIFY(next->styleSheet().contains(u"rgba(255,255,255,72)"_s));
@@ -171,7 +174,7 @@ private slots:
         _click(page, u"previousMonthButton"_s);
         QTRY_VERIFY(!page->controller().loading.peek());
         QCOMPARE(_lastQuery(), std::string("year=2019&month=12"));
-        QCOMPARE(page->findChild<QLabel *>(u"monthLabel"_s)->text(), u"شهر ديسمبر 2019"_s);
+        QCOMPARE(page->findChild<MyText *>(u"monthLabel"_s)->text(), u"شهر ديسمبر 2019"_s);
     }
 
     void contentWidthFollowsTheWindow_data()
@@ -262,7 +265,12 @@ private slots:
         for (int place = 1; place <= 3; ++place) {
             QWidget *slot = page->findChild<QWidget *>(u"podiumPlace"_s + QString::number(place));
             QCOMPARE(slot->findChild<QLabel *>(u"podiumName"_s)->text(), u"موظف "_s + QString::number(place));
-            QCOMPARE(slot->findChild<QLabel *>(u"placePill"_s)->text(), u"#"_s + QString::number(place));
+            auto *pill = slot->findChild<QLabel *>(u"placePill"_s);
+            QCOMPARE(pill->text(), u"#"_s + QString::number(place));
+            // The pill overlaps the avatar's lower edge by 6.
+            auto *avatar = slot->findChild<EomRingAvatar *>();
+            QCOMPARE(pill->parentWidget(), avatar->parentWidget());
+            QCOMPARE(avatar->geometry().bottom() + 1 - pill->geometry().top(), platform::px(6));
         }
     }
 
