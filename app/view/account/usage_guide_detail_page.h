@@ -16,11 +16,6 @@ public:
     explicit UsageGuideDetailPage(UsageGuideTopic topic, QWidget *parent = nullptr);
     ~UsageGuideDetailPage() override;
 
-    // The tinted square with the topic's icon, shared by the list's cards and this page.
-    [[nodiscard]] static QWidget *iconBox(const UsageGuideTopic &topic, int side, QWidget *parent);
-    // A white card with the guide's border.
-    [[nodiscard]] static QWidget *card(const QString &name, QWidget *parent);
-
 protected:
     void build(QWidget *content) override;
 

@@ -10,7 +10,6 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
@@ -101,11 +100,9 @@ OrganizationSignupPage::~OrganizationSignupPage() = default;
 
 void OrganizationSignupPage::build(QWidget *content)
 {
-    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
-    if (!controller) {
-        signup::leaveForLogin(content);
+    RegisterController *controller = signup::runningWizard(content);
+    if (!controller)
         return;
-    }
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options barOptions;
@@ -117,39 +114,27 @@ void OrganizationSignupPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    auto *heading = signup::text(l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s), 24,
-        AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(u"signupHeading"_s);
-    column->addWidget(heading);
-    column->addSpacing(pxHeight(6));
-    auto *line
-        = signup::text(u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 14, AppColors::bodyText(), QFont::Normal, parent);
-    line->setObjectName(u"signupSubtitle"_s);
-    column->addWidget(line);
-    column->addSpacing(pxHeight(22));
+    signup::intro(column, l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s),
+        u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 24);
 
-    column->addWidget(signup::fieldLabel(l10n.pick(u"البريد الالكتروني الرسمي"_s, u"ئیمەیڵی فەرمی"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(signup::inputField(c.officialEmailController(),
+    signup::labelledInput(column, l10n.pick(u"البريد الالكتروني الرسمي"_s, u"ئیمەیڵی فەرمی"_s),
+        c.officialEmailController(),
         l10n.pick(u"ادخل البريد الالكتروني الخاص بالمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s), u"mail"_s,
-        u"officialEmailEdit"_s, parent, Qt::ImhEmailCharactersOnly));
+        u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);
     auto *availability = new FinanceEntrySection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
     availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
-
-    column->addWidget(signup::fieldLabel(l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(passwordField(
-        c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
-        l10n.pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی دابنێ"_s), u"passwordEdit"_s, parent));
+    signup::labelledField(column, signup::fieldLabel(l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), parent),
+        passwordField(
+            c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
+            l10n.pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی دابنێ"_s), u"passwordEdit"_s, parent));
     column->addSpacing(pxHeight(16));
-
-    column->addWidget(signup::fieldLabel(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(passwordField(
-        c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
-        l10n.pick(u"اعد كتابة كلمة المرور"_s, u"دووبارە وشەی نهێنی بنووسە"_s), u"confirmPasswordEdit"_s, parent));
+    signup::labelledField(column,
+        signup::fieldLabel(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s), parent),
+        passwordField(
+            c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
+            l10n.pick(u"اعد كتابة كلمة المرور"_s, u"دووبارە وشەی نهێنی بنووسە"_s), u"confirmPasswordEdit"_s, parent));
     column->addStretch(1);
 }
 

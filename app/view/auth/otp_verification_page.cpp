@@ -9,7 +9,6 @@
 #include "view/payroll/finance_entry_section.h"
 #include "widget/corvantile_app_bar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 
@@ -71,11 +70,9 @@ OtpVerificationPage::~OtpVerificationPage() = default;
 
 void OtpVerificationPage::build(QWidget *content)
 {
-    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
-    if (!controller) {
-        signup::leaveForLogin(content);
+    RegisterController *controller = signup::runningWizard(content);
+    if (!controller)
         return;
-    }
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options barOptions;

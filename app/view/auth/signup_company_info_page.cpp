@@ -8,12 +8,9 @@
 #include "view/auth/signup_page_kit.h"
 #include "view/payroll/finance_entry_section.h"
 #include "widget/auth_input_field.h"
-#include "widget/signup_setup_app_bar.h"
 #include "widget/tap_tile.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
-#include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -149,11 +146,9 @@ void otherActivitySection(RegisterController &c, QWidget *content)
         return;
     const AppLocalizations &l10n = viewL10n();
     column->addSpacing(pxHeight(16));
-    column->addWidget(signup::fieldLabel(l10n.pick(u"اكتب نوع النشاط التجاري"_s, u"جۆری چالاکی بنووسە"_s), content));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(signup::inputField(c.otherBusinessActivityController(),
-        l10n.pick(u"صف نشاطك باختصار"_s, u"بە کورتی چالاکییەکەت باس بکە"_s), u"note"_s, u"otherBusinessActivityEdit"_s,
-        content));
+    signup::labelledInput(column, l10n.pick(u"اكتب نوع النشاط التجاري"_s, u"جۆری چالاکی بنووسە"_s),
+        c.otherBusinessActivityController(), l10n.pick(u"صف نشاطك باختصار"_s, u"بە کورتی چالاکییەکەت باس بکە"_s),
+        u"note"_s, u"otherBusinessActivityEdit"_s);
 }
 
 } // namespace
@@ -168,44 +163,26 @@ SignupCompanyInfoPage::~SignupCompanyInfoPage() = default;
 
 void SignupCompanyInfoPage::build(QWidget *content)
 {
-    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
-    if (!controller) {
-        signup::leaveForLogin(content);
+    RegisterController *controller = signup::runningWizard(content);
+    if (!controller)
         return;
-    }
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
-    auto *bar = new SignupSetupAppBar(
-        2,
-        [] {
-            if (auto *navigator = platform::Navigator::current())
-                navigator->pop();
-        },
-        Qt::white, content);
     auto *next = signup::primaryButton(l10n.pick(u"التالي"_s, u"دواتر"_s), 52, false, content);
     next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
-    QVBoxLayout *column = signup::scaffold(content, bar, next);
+    QVBoxLayout *column = signup::scaffold(content, signup::stepBar(2, content), next);
     QWidget *parent = column->parentWidget();
-
-    auto *heading = signup::text(
-        l10n.pick(u"معلومات الشركة"_s, u"زانیاری کۆمپانیا"_s), 22, AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(u"signupHeading"_s);
-    column->addWidget(heading);
-    column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(u"أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"_s,
-                                       u"زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل"_s),
-        14, AppColors::bodyText(), QFont::Normal, parent));
-    column->addSpacing(pxHeight(22));
-    column->addWidget(signup::fieldLabel(l10n.pick(u"اسم الشركة"_s, u"ناوی کۆمپانیا"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(signup::inputField(c.companyNameController(),
+    signup::intro(column, l10n.pick(u"معلومات الشركة"_s, u"زانیاری کۆمپانیا"_s),
+        l10n.pick(u"أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"_s,
+            u"زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل"_s));
+    signup::labelledInput(column, l10n.pick(u"اسم الشركة"_s, u"ناوی کۆمپانیا"_s), c.companyNameController(),
         l10n.pick(u"ادخل اسم الشركة، المؤسسة"_s, u"ناوی کۆمپانیا یان دامەزراوە داخل بکە"_s), u"building"_s,
-        u"companyNameEdit"_s, parent));
+        u"companyNameEdit"_s);
     column->addSpacing(pxHeight(16));
-    column->addWidget(signup::fieldLabel(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(new FinanceEntrySection([&c](QWidget *section) { activityPicker(c, section); }, parent));
+    signup::labelledField(column,
+        signup::fieldLabel(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), parent),
+        new FinanceEntrySection([&c](QWidget *section) { activityPicker(c, section); }, parent));
     auto *other = new FinanceEntrySection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
     other->setObjectName(u"otherActivitySection"_s);
     column->addWidget(other);

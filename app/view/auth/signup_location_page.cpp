@@ -10,10 +10,8 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
-#include "widget/signup_setup_app_bar.h"
 #include "widget/tap_tile.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -257,39 +255,20 @@ SignupLocationPage::~SignupLocationPage() = default;
 
 void SignupLocationPage::build(QWidget *content)
 {
-    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
-    if (!controller) {
-        signup::leaveForLogin(content);
+    RegisterController *controller = signup::runningWizard(content);
+    if (!controller)
         return;
-    }
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
-    auto *bar = new SignupSetupAppBar(
-        3,
-        [] {
-            if (auto *navigator = platform::Navigator::current())
-                navigator->pop();
-        },
-        Qt::white, content);
     auto *finish = new FinanceEntrySection([&c](QWidget *section) { finishButton(c, section); }, content);
-    QVBoxLayout *column = signup::scaffold(content, bar, finish);
+    QVBoxLayout *column = signup::scaffold(content, signup::stepBar(3, content), finish);
     QWidget *parent = column->parentWidget();
-
-    auto *heading
-        = signup::text(l10n.pick(u"معلومات الفرع"_s, u"زانیاری لق"_s), 22, AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(u"signupHeading"_s);
-    column->addWidget(heading);
-    column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(u"حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"_s,
-                                       u"شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری "
-                                       u"ئامادەبوونی فەرمانبەرەکان"_s),
-        14, AppColors::bodyText(), QFont::Normal, parent));
-    column->addSpacing(pxHeight(22));
-    column->addWidget(signup::fieldLabel(l10n.pick(u"اسم فرع الشركة"_s, u"ناوی لقی کۆمپانیا"_s), parent));
-    column->addSpacing(pxHeight(8));
-    column->addWidget(signup::inputField(c.branchNameController(),
+    signup::intro(column, l10n.pick(u"معلومات الفرع"_s, u"زانیاری لق"_s),
+        l10n.pick(u"حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"_s,
+            u"شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری ئامادەبوونی فەرمانبەرەکان"_s));
+    signup::labelledInput(column, l10n.pick(u"اسم فرع الشركة"_s, u"ناوی لقی کۆمپانیا"_s), c.branchNameController(),
         l10n.pick(u"مثال: الفرع الرئيسي، فرع بغداد..."_s, u"نموونە: لقی سەرەکی، لقی بەغدا..."_s), u"building"_s,
-        u"branchNameEdit"_s, parent));
+        u"branchNameEdit"_s);
     column->addSpacing(pxHeight(18));
     auto *location = new FinanceEntrySection([&c](QWidget *section) { locationCard(c, section); }, parent);
     location->setObjectName(u"locationCardSection"_s);

@@ -3,13 +3,9 @@
 #include "controller/auth/register_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
-#include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/signup_setup_app_bar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
-#include "platform/navigator.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,37 +26,19 @@ SignupManagerInfoPage::~SignupManagerInfoPage() = default;
 
 void SignupManagerInfoPage::build(QWidget *content)
 {
-    auto *controller = platform::ControllerRegistry::instance().find<RegisterController>();
-    if (!controller) {
-        signup::leaveForLogin(content);
+    RegisterController *controller = signup::runningWizard(content);
+    if (!controller)
         return;
-    }
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
-    auto *bar = new SignupSetupAppBar(
-        1,
-        [] {
-            if (auto *navigator = platform::Navigator::current())
-                navigator->pop();
-        },
-        Qt::white, content);
     auto *next = signup::primaryButton(l10n.pick(u"التالي"_s, u"دواتر"_s), 52, false, content);
     next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToCompanyInfo(); });
-    QVBoxLayout *column = signup::scaffold(content, bar, next);
-    QWidget *parent = column->parentWidget();
-
-    auto *heading = signup::text(
-        l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 22, AppColors::primary(), QFont::Bold, parent);
-    heading->setObjectName(u"signupHeading"_s);
-    column->addWidget(heading);
-    column->addSpacing(pxHeight(6));
-    column->addWidget(signup::text(l10n.pick(u"نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في "
-                                             u"التقارير الرسمية للمؤسسة"_s,
-                                       u"ئەم زانیارییانە داوادەکەین بۆ تایبەتمەندکردنی ئەزموونت وەک "
-                                       u"بەڕێوەبەر و بۆ پیشاندانیان لە ڕاپۆرتە فەرمییەکانی دامەزراوە"_s),
-        14, AppColors::bodyText(), QFont::Normal, parent));
-    column->addSpacing(pxHeight(22));
+    QVBoxLayout *column = signup::scaffold(content, signup::stepBar(1, content), next);
+    signup::intro(column, l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s),
+        l10n.pick(u"نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في التقارير الرسمية للمؤسسة"_s,
+            u"ئەم زانیارییانە داوادەکەین بۆ تایبەتمەندکردنی ئەزموونت وەک بەڕێوەبەر و بۆ پیشاندانیان لە ڕاپۆرتە "
+            u"فەرمییەکانی دامەزراوە"_s));
 
     struct Field
     {
@@ -84,11 +62,7 @@ void SignupManagerInfoPage::build(QWidget *content)
             u"managerJobTitleEdit"_s, Qt::ImhNone},
     };
     for (const Field &field : fields) {
-        auto *label = signup::fieldLabel(field.label, parent);
-        label->setObjectName(field.name + u"Label"_s);
-        column->addWidget(label);
-        column->addSpacing(pxHeight(8));
-        column->addWidget(signup::inputField(*field.value, field.hint, field.icon, field.name, parent, field.keyboard));
+        signup::labelledInput(column, field.label, *field.value, field.hint, field.icon, field.name, field.keyboard);
         column->addSpacing(pxHeight(16));
     }
     column->addStretch(1);

@@ -1,12 +1,15 @@
 #include "view/auth/signup_page_kit.h"
 #include "routes.h"
 
+#include "controller/auth/register_controller.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/signup_setup_app_bar.h"
 
+#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
@@ -123,8 +126,10 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
     return column;
 }
 
-void leaveForLogin(QWidget *content)
+RegisterController *runningWizard(QWidget *content)
 {
+    if (auto *controller = platform::ControllerRegistry::instance().find<RegisterController>())
+        return controller;
     content->setObjectName(u"viewContent"_s);
     content->setStyleSheet(u"#viewContent { background: white; }"_s);
     QPointer<QWidget> alive(content);
@@ -134,6 +139,47 @@ void leaveForLogin(QWidget *content)
         if (auto *navigator = platform::Navigator::current())
             (void)navigator->replaceAll(routes::login);
     });
+    return nullptr;
+}
+
+QWidget *stepBar(int step, QWidget *parent)
+{
+    return new SignupSetupAppBar(
+        step,
+        [] {
+            if (auto *navigator = platform::Navigator::current())
+                navigator->pop();
+        },
+        Qt::white, parent);
+}
+
+void intro(QVBoxLayout *column, const QString &heading, const QString &subtitle, double headingSize)
+{
+    QWidget *parent = column->parentWidget();
+    auto *title = text(heading, headingSize, AppColors::primary(), QFont::Bold, parent);
+    title->setObjectName(u"signupHeading"_s);
+    column->addWidget(title);
+    column->addSpacing(pxHeight(6));
+    auto *line = text(subtitle, 14, AppColors::bodyText(), QFont::Normal, parent);
+    line->setObjectName(u"signupSubtitle"_s);
+    column->addWidget(line);
+    column->addSpacing(pxHeight(22));
+}
+
+void labelledField(QVBoxLayout *column, QWidget *label, QWidget *field)
+{
+    column->addWidget(label);
+    column->addSpacing(pxHeight(8));
+    column->addWidget(field);
+}
+
+void labelledInput(QVBoxLayout *column, const QString &label, platform::Observable<QString> &value, const QString &hint,
+    const QString &iconName, const QString &objectName, Qt::InputMethodHints keyboard)
+{
+    QWidget *parent = column->parentWidget();
+    QWidget *title = fieldLabel(label, parent);
+    title->setObjectName(objectName + u"Label"_s);
+    labelledField(column, title, inputField(value, hint, iconName, objectName, parent, keyboard));
 }
 
 } // namespace corvantile::signup

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace corvantile {
 
+class RegisterController;
+
 // The pieces every page of the organisation sign-up is made of.
 namespace signup {
 
@@ -33,8 +35,18 @@ AuthInputField *inputField(platform::Observable<QString> &value, const QString &
 QPushButton *primaryButton(const QString &label, int height, bool busy, QWidget *parent);
 // Lays out the page: the bar, a scrolling column (returned) and, when given, the button below it.
 QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton);
-// Without a running wizard a step shows nothing and sends the user back to the sign-in page after its first frame.
-void leaveForLogin(QWidget *content);
+// The running wizard's controller. Without one the step shows nothing, sends the user back to the sign-in page
+// after its first frame, and gets null.
+RegisterController *runningWizard(QWidget *content);
+// The three-step bar of the wizard at the given step; its back returns to the step before.
+QWidget *stepBar(int step, QWidget *parent);
+// The step's heading and the grey line under it, then the gap before the first field.
+void intro(QVBoxLayout *column, const QString &heading, const QString &subtitle, double headingSize = 22);
+// A field's label with the field 8 px under it.
+void labelledField(QVBoxLayout *column, QWidget *label, QWidget *field);
+// A labelled inputField; the label is named after the field ("…Label").
+void labelledInput(QVBoxLayout *column, const QString &label, platform::Observable<QString> &value, const QString &hint,
+    const QString &iconName, const QString &objectName, Qt::InputMethodHints keyboard = Qt::ImhNone);
 
 } // namespace signup
 
