@@ -66,20 +66,9 @@ double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
 
 void AttendanceMonthlyReportPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_appBar(content));
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"reportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(_body(scroll));
-    auto *pull = new platform::PullToRefresh(
-        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
-    page->addWidget(pull, 1);
+    report_view::scrollingPage(
+        content, _appBar(content), [this](QWidget *scroll) { return _body(scroll); },
+        [this]() -> QCoro::Task<> { co_await _controller->load(); });
 }
 
 QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
@@ -108,25 +97,13 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    auto *body = new QWidget(parent);
-    body->setObjectName(u"reportBody"_s);
-    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (_controller->loading.get()) {
-        outer->addSpacing(120);
-        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(u"loadingRing"_s);
-        outer->addWidget(ring, 0, Qt::AlignHCenter);
-        outer->addStretch(1);
+    const report_view::Body frame = report_view::body(parent);
+    QWidget *body = frame.widget;
+    QVBoxLayout *outer = frame.layout;
+    if (report_view::showsLoadState(
+            frame, _controller->loading.get(), _controller->error.get(),
+            [this] { platform::detach(this, _controller->load()); }, 120))
         return body;
-    }
-    if (const std::optional<QString> &failed = _controller->error.get()) {
-        outer->addWidget(report_view::failure(
-            *failed, [this] { platform::detach(this, _controller->load()); }, body));
-        outer->addStretch(1);
-        return body;
-    }
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
     auto *column = new QWidget(body);

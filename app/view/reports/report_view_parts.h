@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/refresh_runner.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,6 +10,7 @@
 
 class QAbstractItemModel;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
@@ -15,6 +18,21 @@ namespace corvantile {
 // Pieces shared by the report pages.
 namespace report_view {
 
+// The page on its background: the app bar over the scrolling body (built into the scroll area), which a pull
+// refreshes when there is a refresh action.
+void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
+    platform::RefreshAction refresh);
+// The scrolling body on the page background, with its column.
+struct Body
+{
+    QWidget *widget = nullptr;
+    QVBoxLayout *layout = nullptr;
+};
+[[nodiscard]] Body body(QWidget *parent);
+// Fills the body with the loading ring, or with the failure and its retry, and says so; adds nothing once the
+// report is there. ringTop is the space above the ring; without one the ring and the failure stand in the middle.
+[[nodiscard]] bool showsLoadState(const Body &body, bool loading, const std::optional<QString> &error,
+    const std::function<void()> &onRetry, std::optional<int> ringTop);
 // The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left).
 [[nodiscard]] QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
     const std::function<void(int)> &onShift, QWidget *parent);
