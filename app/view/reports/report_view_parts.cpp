@@ -155,7 +155,8 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
     text->setObjectName(u"monthBarText"_s);
     text->setAlignment(Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    text->setFont(appFontFor(text->text(), int(textSize), QFont::Bold));
+    // Scaled sizes fall below the design size in a narrow window, where the Kufi face reads too small.
+    text->setFont(appFontFor(text->text(), std::max(15, int(textSize)), QFont::Bold));
     text->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
     // In the right-to-left row the first widget stands at the right.
     row->addWidget(back);
@@ -222,11 +223,11 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     column->setSpacing(6);
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
-    name->setFont(appFontFor(label, int(ReportUiTypography::chipLabel()), QFont::DemiBold));
+    name->setFont(appFontFor(label, std::max(12, int(ReportUiTypography::chipLabel())), QFont::DemiBold));
     name->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
     auto *shown = new QLabel(value, box);
     shown->setObjectName(u"chipValue"_s);
-    shown->setFont(appFontFor(value, int(ReportUiTypography::chipValue()), QFont::ExtraBold));
+    shown->setFont(appFontFor(value, std::max(17, int(ReportUiTypography::chipValue())), QFont::ExtraBold));
     shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.name()));
     column->addWidget(name);
     column->addWidget(shown);

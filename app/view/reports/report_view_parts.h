@@ -33,7 +33,8 @@ struct Body
 // report is there. ringTop is the space above the ring; without one the ring and the failure stand in the middle.
 [[nodiscard]] bool showsLoadState(const Body &body, bool loading, const std::optional<QString> &error,
     const std::function<void()> &onRetry, std::optional<int> ringTop);
-// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left).
+// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left). The text is
+// never smaller than 15.
 [[nodiscard]] QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
     const std::function<void(int)> &onShift, QWidget *parent);
 // A label filling the row from the right and its value in bold at the left end.
@@ -44,7 +45,7 @@ struct Body
     const QString &label, const QString &value, const std::optional<QColor> &colour, bool emphasised, QWidget *parent);
 // A square photo with rounded corners; a person icon on #EAF0F7 without an address, a person icon when it fails.
 [[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
-// A white chip: the label over the value in the chip's colour.
+// A white chip: the label over the value in the chip's colour, never smaller than 12 and 17.
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
 // The red message with the retry button under it.
 [[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
