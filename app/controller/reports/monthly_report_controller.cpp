@@ -1,14 +1,11 @@
 #include "controller/reports/monthly_report_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/reports/report_notice.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "service_layer/financial_report_export.h"
-
-#include "platform/controller_registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,15 +16,6 @@ MonthlyReportController::MonthlyReportController(int year_, int month_, QObject 
 { }
 
 MonthlyReportController::~MonthlyReportController() = default;
-
-std::optional<QString> MonthlyReportController::workspaceBranchId()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
 
 quint64 MonthlyReportController::beginLoad()
 {

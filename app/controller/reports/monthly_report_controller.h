@@ -36,9 +36,6 @@ protected:
 
     QCoro::Task<> reloadMonth() override { return load(); }
 
-    // The branch of the workspace; none outside one.
-    [[nodiscard]] static std::optional<QString> workspaceBranchId();
-
     // Marks a load running and returns its ticket.
     quint64 beginLoad();
     // No newer load has begun since the one of this ticket.

@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -97,16 +96,14 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    const report_view::Body frame = report_view::body(parent);
-    QWidget *body = frame.widget;
-    QVBoxLayout *outer = frame.layout;
-    if (report_view::showsLoadState(
-            frame, _controller->loading.get(), _controller->error.get(),
-            [this] { platform::detach(this, _controller->load()); }, 120))
-        return body;
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, 120);
+    if (!body.loaded)
+        return body.widget;
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -139,9 +136,9 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
@@ -158,9 +155,6 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
     }
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
-    auto *grid = new QGridLayout(holder);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
     const QList<QWidget *> chips {
         report_view::chip(l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
@@ -170,12 +164,7 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(late), AppColors::warning(), holder),
         report_view::chip(l10n.pick(u"غائب"_s, u"غیاب"_s), count(absent), AppColors::error(), holder),
     };
-    for (int index = 0; index < chips.size(); ++index) {
-        if (wide)
-            grid->addWidget(chips.at(index), 0, index);
-        else
-            grid->addWidget(chips.at(index), index / 2, index % 2);
-    }
+    report_view::chipGrid(holder, chips, wide, 10, false);
     return holder;
 }
 

@@ -63,15 +63,13 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 {
-    const report_view::Body frame = report_view::body(parent);
-    QWidget *body = frame.widget;
-    QVBoxLayout *outer = frame.layout;
-    if (report_view::showsLoadState(
-            frame, _controller->loading.get(), _controller->error.get(),
-            [this] { platform::detach(this, _controller->load()); }, std::nullopt))
-        return body;
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, std::nullopt);
+    if (!body.loaded)
+        return body.widget;
     const double width = EmployeeFinancialReportDetailPage::contentMaxWidth(this);
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -87,9 +85,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
         list->addWidget(_days(*stats, width >= kTableFrom, column));
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)

@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -95,16 +94,14 @@ bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
 QWidget *FinancialReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    const report_view::Body frame = report_view::body(parent);
-    QWidget *body = frame.widget;
-    QVBoxLayout *outer = frame.layout;
-    if (report_view::showsLoadState(
-            frame, _controller->loading.get(), _controller->error.get(),
-            [this] { platform::detach(this, _controller->load()); }, int(px(120))))
-        return body;
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, int(px(120)));
+    if (!body.loaded)
+        return body.widget;
     const double width = AttendanceMonthlyReportPage::contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -146,9 +143,9 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
@@ -157,9 +154,6 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
     const FinancialReportController::Totals sum = FinancialReportController::totals(_controller->report.peek()->rows);
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
-    auto *grid = new QGridLayout(holder);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(int(px(wide ? 8 : 10)));
     const QList<QWidget *> chips {
         report_view::chip(
             l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(sum.salary), AppColors::secondaryText(), holder),
@@ -172,14 +166,7 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(
             l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
-    for (int index = 0; index < chips.size(); ++index) {
-        if (wide)
-            grid->addWidget(chips.at(index), 0, index);
-        else
-            grid->addWidget(chips.at(index), index / 2, index % 2);
-    }
-    for (int index = 0; index < grid->columnCount(); ++index)
-        grid->setColumnStretch(index, 1);
+    report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
     return holder;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -99,34 +100,29 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
         page->addWidget(scroll, 1);
 }
 
-Body body(QWidget *parent)
+Body body(QWidget *parent, bool loading, const std::optional<QString> &error, const std::function<void()> &onRetry,
+    std::optional<int> ringTop)
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(u"reportBody"_s);
     widget->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    return Body {widget, layout};
-}
-
-bool showsLoadState(const Body &body, bool loading, const std::optional<QString> &error,
-    const std::function<void()> &onRetry, std::optional<int> ringTop)
-{
     if (!loading && !error)
-        return false;
+        return Body {widget, layout, true};
     if (!ringTop)
-        body.layout->addStretch(1);
+        layout->addStretch(1);
     else if (loading)
-        body.layout->addSpacing(*ringTop);
+        layout->addSpacing(*ringTop);
     if (loading) {
-        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body.widget);
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, widget);
         ring->setObjectName(u"loadingRing"_s);
-        body.layout->addWidget(ring, 0, ringTop ? Qt::AlignHCenter : Qt::AlignCenter);
+        layout->addWidget(ring, 0, ringTop ? Qt::AlignHCenter : Qt::AlignCenter);
     } else {
-        body.layout->addWidget(failure(*error, onRetry, body.widget));
+        layout->addWidget(failure(*error, onRetry, widget));
     }
-    body.layout->addStretch(1);
-    return true;
+    layout->addStretch(1);
+    return Body {widget, layout, false};
 }
 
 QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
@@ -232,6 +228,22 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     column->addWidget(name);
     column->addWidget(shown);
     return box;
+}
+
+void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spacing, bool evenColumns)
+{
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(spacing);
+    for (int index = 0; index < chips.size(); ++index) {
+        if (wide)
+            grid->addWidget(chips.at(index), 0, index);
+        else
+            grid->addWidget(chips.at(index), index / 2, index % 2);
+    }
+    if (evenColumns)
+        for (int index = 0; index < grid->columnCount(); ++index)
+            grid->setColumnStretch(index, 1);
 }
 
 QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent)

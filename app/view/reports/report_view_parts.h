@@ -3,6 +3,7 @@
 #include "platform/refresh_runner.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -22,16 +23,16 @@ namespace report_view {
 // refreshes when there is a refresh action.
 void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
     platform::RefreshAction refresh);
-// The scrolling body on the page background, with its column.
+// The scrolling body on the page background, with its column. Until the report is there (loaded false) it holds
+// the loading ring, or the failure and its retry; ringTop is the space above the ring, and without one the ring
+// and the failure stand in the middle.
 struct Body
 {
     QWidget *widget = nullptr;
     QVBoxLayout *layout = nullptr;
+    bool loaded = false;
 };
-[[nodiscard]] Body body(QWidget *parent);
-// Fills the body with the loading ring, or with the failure and its retry, and says so; adds nothing once the
-// report is there. ringTop is the space above the ring; without one the ring and the failure stand in the middle.
-[[nodiscard]] bool showsLoadState(const Body &body, bool loading, const std::optional<QString> &error,
+[[nodiscard]] Body body(QWidget *parent, bool loading, const std::optional<QString> &error,
     const std::function<void()> &onRetry, std::optional<int> ringTop);
 // The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left). The text is
 // never smaller than 15.
@@ -47,6 +48,8 @@ struct Body
 [[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
 // A white chip: the label over the value in the chip's colour, never smaller than 12 and 17.
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
+// Lays the holder's chips out in one row when wide, else two a row; evenColumns gives the columns one width.
+void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spacing, bool evenColumns);
 // The red message with the retry button under it.
 [[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
 // The export chooser is a bottom sheet below a 720-wide window, a dialog from there.
