@@ -72,6 +72,13 @@ EmployeeFinancialReportDetailPage *openDetail(
     return waitLoaded(page) ? page : nullptr;
 }
 
+void addLanguageRows()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("arabic") << QLocale(QLocale::Arabic);
+    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish);
+}
+
 std::string askedQuery(const testsupport::DevServerFixture &server, const std::string &path)
 {
     const auto request = server.lastRequest("GET", path);
@@ -386,9 +393,7 @@ void TestFinancialReportPages::profileOpensThisMonthsDetail()
 
 void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("arabic") << QLocale(QLocale::Arabic);
-    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish);
+    addLanguageRows();
 }
 
 void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace()
@@ -429,9 +434,7 @@ void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace()
 
 void TestFinancialReportPages::screenshots_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("arabic") << QLocale(QLocale::Arabic);
-    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish);
+    addLanguageRows();
 }
 
 void TestFinancialReportPages::screenshots()
