@@ -24,7 +24,7 @@ quint64 MonthlyReportController::beginLoad()
     return ++_ticket;
 }
 
-void MonthlyReportController::loadFailed(std::exception_ptr failure)
+void MonthlyReportController::loadFailed(const std::exception_ptr &failure)
 {
     error.set(displayMessage(failure));
     loading.set(false);

@@ -41,7 +41,7 @@ protected:
     // No newer load has begun since the one of this ticket.
     [[nodiscard]] bool isLatestLoad(quint64 ticket) const { return ticket == _ticket; }
     // Shows the failure of the latest load.
-    void loadFailed(std::exception_ptr failure);
+    void loadFailed(const std::exception_ptr &failure);
 
     // Loads one value into its observable, which keeps the last value through a running or failed load; an answer
     // overtaken by a newer load (another month, or the same one asked again) changes nothing.
