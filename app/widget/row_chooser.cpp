@@ -1,6 +1,7 @@
 #include "widget/row_chooser.h"
 
 #include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,8 @@ RowChooser::RowChooser(
     auto *heading = new QLabel(title, this);
     heading->setObjectName(u"chooserTitle"_s);
     heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    heading->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    heading->setFont(appFontFor(title, 17, QFont::ExtraBold));
+    heading->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
     column->addWidget(heading);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         auto *row = new QPushButton(this);
@@ -37,10 +39,12 @@ RowChooser::RowChooser(
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
         auto *label = new QLabel(rows.at(index), row);
-        label->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::appBarTitle().name()));
+        label->setFont(appFontFor(rows.at(index), 15));
+        label->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *chevron = new QLabel(u"‹"_s, row);
-        chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+        chevron->setFont(appFontFor(chevron->text(), 22, QFont::Bold));
+        chevron->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1);
         line->addWidget(chevron);

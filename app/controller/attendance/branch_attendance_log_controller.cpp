@@ -10,7 +10,6 @@
 #include "service_layer/employees_api_service.h"
 
 #include "platform/clock.h"
-#include "platform/controller_registry.h"
 
 #include <QHash>
 #include <QPointer>
@@ -42,11 +41,7 @@ QList<BranchAttendanceLogRow> BranchAttendanceLogController::filtered(
 
 std::optional<QString> BranchAttendanceLogController::currentBranchId()
 {
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    return BranchHomeController::workspaceBranchId();
 }
 
 QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadBranchManagerRows(QString branchId)

@@ -147,6 +147,15 @@ QString BranchHomeController::ymd(const CivilDate &date)
     return u"%1-%2-%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QString> BranchHomeController::workspaceBranchId()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    if (!registry.isRegistered<BranchHomeController>())
+        return std::nullopt;
+    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
 void BranchHomeController::_showAlert(const QString &message) const
 {
     showAlert(withoutExceptionPrefix(message));

@@ -1,21 +1,14 @@
 #include "controller/branch/branch_statistics_controller.h"
 
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
-#include "controller/reports/settled_task.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
-#include "model/attendance/attendance_list_result.h"
-#include "model/employees/employees_list_result.h"
 #include "model/reports/monthly_financial_report.h"
-#include "model/settings/organization_work_times.h"
 #include "rules/branch_attendance_average.h"
-#include "service_layer/attendance_api_service.h"
 #include "service_layer/branches_api_service.h"
-#include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
-#include "service_layer/organization_api_service.h"
 #include "utils/report_content_width.h"
 
 #include "platform/detach.h"
@@ -39,9 +32,8 @@ const QString kNone = u"—"_s;
 } // namespace
 
 BranchStatisticsController::BranchStatisticsController(BranchHomeController *home, QObject *parent)
-    : platform::Controller(parent)
-    , year(OrganizationTimezone::orgTodayDateOnly().year)
-    , month(OrganizationTimezone::orgTodayDateOnly().month)
+    : ReportMonthController(
+        OrganizationTimezone::orgTodayDateOnly().year, OrganizationTimezone::orgTodayDateOnly().month, parent)
     , _home(home)
 { }
 
@@ -127,26 +119,9 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
     const std::optional<QString> branchId = _branchId();
     std::optional<double> average;
     try {
-        AttendanceFilter filter;
-        filter.branchId = branchId.value_or(QString());
-        filter.workDateFrom = from;
-        filter.workDateTo = to;
-        auto employeesTask = settle(EmployeesApiService().fetchAllEmployees(branchId));
-        auto attendanceTask = settle(AttendanceApiService().fetchAllAttendance(filter));
-        auto workTimesTask = settle(OrganizationApiService().fetchWorkTimes());
-        Settled<EmployeesListResult> employees = co_await std::move(employeesTask);
-        Settled<AttendanceListResult> attendance = co_await std::move(attendanceTask);
-        Settled<OrganizationWorkTimes> workTimes = co_await std::move(workTimesTask);
+        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to);
         if (!self || !_isCurrent(ticket))
             co_return;
-        if (employees.failure)
-            std::rethrow_exception(employees.failure);
-        if (attendance.failure)
-            std::rethrow_exception(attendance.failure);
-        QList<EmployeeListRow> active;
-        for (const EmployeeListRow &employee : employees.value->items)
-            if (employee.isActive)
-                active.append(employee);
         QHash<QString, QSet<QDate>> leaves;
         if (branchId) {
             try {
@@ -160,11 +135,8 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
             if (!self || !_isCurrent(ticket))
                 co_return;
         }
-        QList<int> weekdays = workTimes.value ? workTimes.value->workingWeekdays : QList<int> {};
-        if (weekdays.isEmpty())
-            weekdays = {7, 1, 2, 3, 4};
-        average = branchAttendanceAverage(active, attendance.value->items, leaves,
-            ReportMonth::countedToday(shownYear, shownMonth), shownMonth, shownYear, weekdays);
+        average = branchAttendanceAverage(fetched.activeEmployees, fetched.records, leaves,
+            ReportMonth::countedToday(shownYear, shownMonth), shownMonth, shownYear, fetched.workingWeekdays);
     } catch (const std::exception &e) {
         qCDebug(lcStatistics) << "attendance preview failed:" << e.what();
     }
@@ -172,28 +144,6 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
         co_return;
     previewAttendanceAverage.set(average);
     Q_EMIT attendancePreviewFinished();
-}
-
-QCoro::Task<> BranchStatisticsController::shiftMonth(int step)
-{
-    int y = year.peek();
-    int m = month.peek();
-    ReportMonth::shift(y, m, step);
-    year.set(y);
-    month.set(m);
-    co_await loadPreview();
-}
-
-QCoro::Task<> BranchStatisticsController::pickMonth()
-{
-    QPointer self(this);
-    const std::optional<Prompts::MonthChoice> choice
-        = co_await Prompts::current().pickMonth(year.peek(), month.peek(), ReportMonth::organisationYear());
-    if (!self || !choice)
-        co_return;
-    year.set(choice->year);
-    month.set(choice->month);
-    co_await loadPreview();
 }
 
 double BranchStatisticsController::hubContentMaxWidth(double windowWidth)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/controller.h"
-#include "platform/observable.h"
+#include "controller/reports/report_month_controller.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,7 +17,7 @@ class BranchHomeController;
 // report, their remaining total, the branch's mean attendance rate), and which report the tab shows. The preview
 // loads at start, on each statistics tick while the hub shows, after a month change and on a pull; when loads
 // overlap the latest one wins.
-class BranchStatisticsController final : public platform::Controller
+class BranchStatisticsController final : public ReportMonthController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BranchStatisticsController)
@@ -30,8 +29,6 @@ public:
     ~BranchStatisticsController() override;
 
     platform::Observable<Subview> subview {Subview::hub};
-    platform::Observable<int> year;
-    platform::Observable<int> month;
     // The financial part of the preview is loading.
     platform::Observable<bool> previewLoading {false};
     platform::Observable<std::optional<int>> previewEmployeeCount;
@@ -44,8 +41,6 @@ public:
     [[nodiscard]] QCoro::Task<> loadPreview();
     // Completes with the attendance average (or its failure); for a caller that needs both.
     [[nodiscard]] QCoro::Task<> loadPreviewFully();
-    [[nodiscard]] QCoro::Task<> shiftMonth(int step);
-    [[nodiscard]] QCoro::Task<> pickMonth();
     void openFinancial() { subview.set(Subview::financial); }
     void openAttendance() { subview.set(Subview::attendance); }
     void backToHub() { subview.set(Subview::hub); }
@@ -62,6 +57,9 @@ public:
 Q_SIGNALS:
     // The attendance part of a load ended (counted, left unset, or dropped for a newer load).
     void attendancePreviewFinished();
+
+protected:
+    [[nodiscard]] QCoro::Task<> reloadMonth() override { return loadPreview(); }
 
 private:
     [[nodiscard]] QCoro::Task<> _loadAttendancePreview(quint64 ticket);

@@ -13,8 +13,6 @@
 #include "service_layer/finance_api_service.h"
 #include "utils/salary_month_label.h"
 
-#include "platform/controller_registry.h"
-
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -172,11 +170,7 @@ std::optional<QString> DeductionsLogController::_employeeId() const
 
 std::optional<QString> DeductionsLogController::_branchId()
 {
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    return BranchHomeController::workspaceBranchId();
 }
 
 QCoro::Task<> DeductionsLogController::refresh()

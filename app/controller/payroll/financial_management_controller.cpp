@@ -19,8 +19,6 @@
 #include "service_layer/finance_api_service.h"
 #include "utils/payment_due_chip.h"
 
-#include "platform/controller_registry.h"
-
 #include <QPointer>
 
 namespace corvantile {
@@ -28,15 +26,6 @@ namespace corvantile {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QString> workspaceBranchId()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
 
 std::optional<QDateTime> inUtc(const std::optional<QDateTime> &instant)
 {
@@ -118,7 +107,7 @@ QCoro::Task<> FinancialManagementController::load()
     loading.set(true);
     error.set(std::nullopt);
     try {
-        const std::optional<QString> branchId = workspaceBranchId();
+        const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
         const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId);
         if (!self || pass != _pass)
             co_return;

@@ -1,25 +1,14 @@
 #include "controller/reports/attendance_monthly_report_controller.h"
 
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
-#include "controller/reports/report_notice.h"
 #include "controller/reports/settled_task.h"
-#include "core/display_message.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "model/attendance/attendance_list_result.h"
-#include "model/employees/employees_list_result.h"
-#include "model/settings/organization_work_times.h"
 #include "rules/employee_month_attendance_stats.h"
-#include "service_layer/attendance_api_service.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
-#include "service_layer/financial_report_export.h"
-#include "service_layer/organization_api_service.h"
-
-#include "platform/controller_registry.h"
 
 #include <QPointer>
 
@@ -34,21 +23,10 @@ namespace {
 
 constexpr qsizetype kLeaveBatch = 12;
 
-std::optional<QString> workspaceBranchId()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
-
 } // namespace
 
 AttendanceMonthlyReportController::AttendanceMonthlyReportController(int year_, int month_, QObject *parent)
-    : platform::Controller(parent)
-    , year(year_)
-    , month(month_)
+    : MonthlyReportController(year_, month_, parent)
 { }
 
 AttendanceMonthlyReportController::~AttendanceMonthlyReportController() = default;
@@ -71,39 +49,19 @@ double AttendanceMonthlyReportController::averageRate(const QList<AttendanceMont
 QCoro::Task<> AttendanceMonthlyReportController::load()
 {
     QPointer self(this);
-    const quint64 ticket = ++_ticket;
-    loading.set(true);
-    error.set(std::nullopt);
+    const quint64 ticket = beginLoad();
     const int shownYear = year.peek();
     const int shownMonth = month.peek();
-    const std::optional<QString> branchId = workspaceBranchId();
+    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
     const QString from = ReportMonth::firstDay(shownYear, shownMonth);
     const QString to = ReportMonth::lastDay(shownYear, shownMonth);
     // An answer for a month no longer shown (or overtaken by a newer load) changes nothing.
-    const auto stale = [&] { return !self || ticket != _ticket; };
+    const auto stale = [&] { return !self || !isLatestLoad(ticket); };
     try {
-        AttendanceFilter filter;
-        filter.branchId = branchId.value_or(QString());
-        filter.workDateFrom = from;
-        filter.workDateTo = to;
-        auto employeesTask = settle(EmployeesApiService().fetchAllEmployees(branchId));
-        auto attendanceTask = settle(AttendanceApiService().fetchAllAttendance(filter));
-        auto workTimesTask = settle(OrganizationApiService().fetchWorkTimes());
-        Settled<EmployeesListResult> employees = co_await std::move(employeesTask);
-        Settled<AttendanceListResult> attendance = co_await std::move(attendanceTask);
-        Settled<OrganizationWorkTimes> workTimes = co_await std::move(workTimesTask);
+        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to);
         if (stale())
             co_return;
-        if (employees.failure)
-            std::rethrow_exception(employees.failure);
-        if (attendance.failure)
-            std::rethrow_exception(attendance.failure);
-        const OrganizationWorkTimes week = workTimes.value.value_or(OrganizationWorkTimes {});
-
-        QList<EmployeeListRow> active;
-        for (const EmployeeListRow &employee : employees.value->items)
-            if (employee.isActive)
-                active.append(employee);
+        const QList<EmployeeListRow> &active = fetched.activeEmployees;
         const QHash<QString, QSet<QDate>> leaves = co_await _fetchLeaveDatesForEmployees(active, branchId, from, to);
         if (stale())
             co_return;
@@ -114,14 +72,12 @@ QCoro::Task<> AttendanceMonthlyReportController::load()
         }
 
         QHash<QString, QList<AttendanceListRow>> byEmployee;
-        for (const AttendanceListRow &record : attendance.value->items) {
+        for (const AttendanceListRow &record : fetched.records) {
             const QString id = record.employeeId.trimmed();
             if (!id.isEmpty())
                 byEmployee[id].append(record);
         }
-        QList<int> weekdays = week.workingWeekdays;
-        if (weekdays.isEmpty())
-            weekdays = {7, 1, 2, 3, 4};
+        const QList<int> &weekdays = fetched.workingWeekdays;
         const CivilDate today = ReportMonth::countedToday(shownYear, shownMonth);
         QList<AttendanceMonthlyReportRow> built;
         built.reserve(active.size());
@@ -155,8 +111,7 @@ QCoro::Task<> AttendanceMonthlyReportController::load()
     } catch (...) {
         if (stale())
             co_return;
-        error.set(displayMessage(std::current_exception()));
-        loading.set(false);
+        loadFailed(std::current_exception());
     }
 }
 
@@ -189,69 +144,28 @@ QCoro::Task<QHash<QString, QSet<QDate>>> AttendanceMonthlyReportController::_fet
     co_return byEmployee;
 }
 
-QCoro::Task<> AttendanceMonthlyReportController::shiftMonth(int step)
-{
-    int y = year.peek();
-    int m = month.peek();
-    ReportMonth::shift(y, m, step);
-    year.set(y);
-    month.set(m);
-    co_await load();
-}
-
-QCoro::Task<> AttendanceMonthlyReportController::pickMonth()
-{
-    QPointer self(this);
-    const std::optional<Prompts::MonthChoice> choice
-        = co_await Prompts::current().pickMonth(year.peek(), month.peek(), ReportMonth::organisationYear());
-    if (!self || !choice)
-        co_return;
-    year.set(choice->year);
-    month.set(choice->month);
-    co_await load();
-}
-
 QCoro::Task<> AttendanceMonthlyReportController::showExportChooser(bool asSheet)
 {
     if (rows.peek().isEmpty() || !rowsMatchShownMonth() || exporting.peek())
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
-    QStringList labels {l10n.pick(u"PDF — ملخص عام"_s, u"PDF — پوختەی گشتی"_s),
-        l10n.pick(u"Excel — ملخص عام"_s, u"Excel — پوختەی گشتی"_s)};
-    const std::optional<int> chosen = co_await Prompts::current().chooseRow(
-        l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s), std::move(labels), l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), asSheet);
+    const std::optional<FileKind> chosen = co_await chooseFile(FileSet::summary, asSheet);
     if (!self || !chosen)
         co_return;
-    co_await exportSummary(*chosen == 0 ? FileKind::pdf : FileKind::excel);
+    co_await exportSummary(*chosen);
 }
 
 QCoro::Task<> AttendanceMonthlyReportController::exportSummary(FileKind kind)
 {
     if (exporting.peek() || !rowsMatchShownMonth() || rows.peek().isEmpty())
         co_return;
-    QPointer self(this);
-    exporting.set(true);
-    const AppLocalizations &l10n = appL10n();
-    const int y = year.peek();
-    const int m = month.peek();
-    QList<AttendanceMonthlyReportRow> shown = rows.peek();
-    bool handedOver = false;
-    try {
-        QString path;
-        if (kind == FileKind::pdf)
-            path = co_await AttendanceReportExport::exportSummaryPdf(l10n, y, m, std::move(shown));
-        else
-            path = co_await AttendanceReportExport::exportSummaryExcel(l10n, y, m, std::move(shown));
-        co_await FinancialReportExport::shareFile(path);
-        handedOver = true;
-    } catch (...) {
-        handedOver = false;
-    }
-    if (!self)
-        co_return;
-    showReportExportNotice(l10n, handedOver);
-    exporting.set(false);
+    std::function<QCoro::Task<QString>()> write
+        = [kind, y = year.peek(), m = month.peek(), shown = rows.peek()]() mutable {
+              if (kind == FileKind::pdf)
+                  return AttendanceReportExport::exportSummaryPdf(appL10n(), y, m, std::move(shown));
+              return AttendanceReportExport::exportSummaryExcel(appL10n(), y, m, std::move(shown));
+          };
+    co_await runExport(std::move(write));
 }
 
 } // namespace corvantile

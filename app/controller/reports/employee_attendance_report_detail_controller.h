@@ -1,9 +1,7 @@
 #pragma once
 
+#include "controller/reports/monthly_report_controller.h"
 #include "rules/employee_month_attendance_stats.h"
-
-#include "platform/controller.h"
-#include "platform/observable.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,26 +28,19 @@ struct EmployeeAttendanceReportSubject
 };
 
 // One employee's month day by day, and its detail files.
-class EmployeeAttendanceReportDetailController final : public platform::Controller
+class EmployeeAttendanceReportDetailController final : public MonthlyReportController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeAttendanceReportDetailController)
 
 public:
-    enum class FileKind { pdf, excel };
-
     explicit EmployeeAttendanceReportDetailController(
         EmployeeAttendanceReportSubject subject, QObject *parent = nullptr);
     ~EmployeeAttendanceReportDetailController() override;
 
     [[nodiscard]] const EmployeeAttendanceReportSubject &subject() const { return _subject; }
 
-    platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
     platform::Observable<std::optional<EmployeeMonthAttendanceStats>> stats;
-    platform::Observable<int> year;
-    platform::Observable<int> month;
-    platform::Observable<bool> exporting {false};
     platform::Observable<std::optional<QString>> profileImageUrl;
     [[nodiscard]] QString workStart() const { return _workStart; }
     [[nodiscard]] QString workEnd() const { return _workEnd; }
@@ -57,9 +48,7 @@ public:
     // The header's whole rate; none without statistics.
     [[nodiscard]] std::optional<int> ratePercent() const;
 
-    QCoro::Task<> load();
-    QCoro::Task<> shiftMonth(int step);
-    QCoro::Task<> pickMonth();
+    QCoro::Task<> load() override;
     QCoro::Task<> showExportChooser();
     QCoro::Task<> exportDetail(FileKind kind);
 
@@ -68,7 +57,6 @@ private:
     std::optional<QDateTime> _createdAt;
     QString _workStart;
     QString _workEnd = u"17:00"_s;
-    quint64 _ticket = 0;
 };
 
 } // namespace corvantile

@@ -1,43 +1,30 @@
 #pragma once
 
+#include "controller/reports/monthly_report_controller.h"
 #include "model/reports/monthly_financial_report.h"
 
-#include "platform/controller.h"
-#include "platform/observable.h"
-
 #include <optional>
-
-#include <qcoro/qcorotask.h>
 
 namespace corvantile {
 
 // The monthly financial report of the current branch (no branch without a workspace): the month shown, the last
 // report loaded and its summary files.
-class FinancialReportController final : public platform::Controller
+class FinancialReportController final : public MonthlyReportController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FinancialReportController)
 
 public:
-    enum class FileKind { pdf, excel };
-
     // Without a year or month, the organisation's current one.
     FinancialReportController(std::optional<int> year, std::optional<int> month, QObject *parent = nullptr);
     ~FinancialReportController() override;
 
-    platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
     // The last report loaded successfully; kept through a running or failed load.
     platform::Observable<std::optional<MonthlyFinancialReport>> report;
-    platform::Observable<int> year;
-    platform::Observable<int> month;
-    platform::Observable<bool> exporting {false};
 
     [[nodiscard]] bool hasRows() const { return report.peek() && !report.peek()->rows.isEmpty(); }
 
-    QCoro::Task<> load();
-    QCoro::Task<> shiftMonth(int step);
-    QCoro::Task<> pickMonth();
+    QCoro::Task<> load() override;
     QCoro::Task<> showExportChooser(bool asSheet);
     // Writes the report held now, whatever month is shown, and hands the file to the save dialog.
     QCoro::Task<> exportSummary(FileKind kind);
@@ -54,9 +41,6 @@ public:
         double remaining = 0;
     };
     [[nodiscard]] static Totals totals(const QList<EmployeeMonthlyReportRow> &rows);
-
-private:
-    quint64 _ticket = 0;
 };
 
 } // namespace corvantile

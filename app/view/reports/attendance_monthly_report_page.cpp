@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -66,20 +65,9 @@ double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
 
 void AttendanceMonthlyReportPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_appBar(content));
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"reportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(_body(scroll));
-    auto *pull = new platform::PullToRefresh(
-        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
-    page->addWidget(pull, 1);
+    report_view::scrollingPage(
+        content, _appBar(content), [this](QWidget *scroll) { return _body(scroll); },
+        [this]() -> QCoro::Task<> { co_await _controller->load(); });
 }
 
 QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
@@ -108,28 +96,14 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    auto *body = new QWidget(parent);
-    body->setObjectName(u"reportBody"_s);
-    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (_controller->loading.get()) {
-        outer->addSpacing(120);
-        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(u"loadingRing"_s);
-        outer->addWidget(ring, 0, Qt::AlignHCenter);
-        outer->addStretch(1);
-        return body;
-    }
-    if (const std::optional<QString> &failed = _controller->error.get()) {
-        outer->addWidget(report_view::failure(
-            *failed, [this] { platform::detach(this, _controller->load()); }, body));
-        outer->addStretch(1);
-        return body;
-    }
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, 120);
+    if (!body.loaded)
+        return body.widget;
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -162,9 +136,9 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
@@ -181,9 +155,6 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
     }
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
-    auto *grid = new QGridLayout(holder);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
     const QList<QWidget *> chips {
         report_view::chip(l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
@@ -193,12 +164,7 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(late), AppColors::warning(), holder),
         report_view::chip(l10n.pick(u"غائب"_s, u"غیاب"_s), count(absent), AppColors::error(), holder),
     };
-    for (int index = 0; index < chips.size(); ++index) {
-        if (wide)
-            grid->addWidget(chips.at(index), 0, index);
-        else
-            grid->addWidget(chips.at(index), index / 2, index % 2);
-    }
+    report_view::chipGrid(holder, chips, wide, 10, false);
     return holder;
 }
 

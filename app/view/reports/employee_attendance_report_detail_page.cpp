@@ -43,18 +43,7 @@ EmployeeAttendanceReportDetailPage::~EmployeeAttendanceReportDetailPage() = defa
 
 void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_appBar(content));
-    auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(u"reportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(_body(scroll));
-    page->addWidget(scroll, 1);
+    report_view::scrollingPage(content, _appBar(content), [this](QWidget *scroll) { return _body(scroll); }, {});
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
@@ -74,28 +63,13 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 {
-    auto *body = new QWidget(parent);
-    body->setObjectName(u"reportBody"_s);
-    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (_controller->loading.get()) {
-        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(u"loadingRing"_s);
-        outer->addStretch(1);
-        outer->addWidget(ring, 0, Qt::AlignCenter);
-        outer->addStretch(1);
-        return body;
-    }
-    if (const std::optional<QString> &failed = _controller->error.get()) {
-        outer->addStretch(1);
-        outer->addWidget(report_view::failure(
-            *failed, [this] { platform::detach(this, _controller->load()); }, body));
-        outer->addStretch(1);
-        return body;
-    }
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, std::nullopt);
+    if (!body.loaded)
+        return body.widget;
     const double width = EmployeeFinancialReportDetailPage::contentMaxWidth(this);
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -111,9 +85,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
         list->addWidget(_days(*stats, width >= kTableFrom, column));
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)

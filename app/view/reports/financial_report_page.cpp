@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -56,20 +55,9 @@ bool FinancialReportPage::showsTableFor(double windowWidth)
 
 void FinancialReportPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_appBar(content));
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"reportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(_body(scroll));
-    auto *pull = new platform::PullToRefresh(
-        scroll, [this]() -> QCoro::Task<> { co_await _controller->load(); }, content);
-    page->addWidget(pull, 1);
+    report_view::scrollingPage(
+        content, _appBar(content), [this](QWidget *scroll) { return _body(scroll); },
+        [this]() -> QCoro::Task<> { co_await _controller->load(); });
 }
 
 QWidget *FinancialReportPage::_appBar(QWidget *parent)
@@ -106,28 +94,14 @@ bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
 QWidget *FinancialReportPage::_body(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    auto *body = new QWidget(parent);
-    body->setObjectName(u"reportBody"_s);
-    body->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (_controller->loading.get()) {
-        outer->addSpacing(int(px(120)));
-        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
-        ring->setObjectName(u"loadingRing"_s);
-        outer->addWidget(ring, 0, Qt::AlignHCenter);
-        outer->addStretch(1);
-        return body;
-    }
-    if (const std::optional<QString> &failed = _controller->error.get()) {
-        outer->addWidget(report_view::failure(
-            *failed, [this] { platform::detach(this, _controller->load()); }, body));
-        outer->addStretch(1);
-        return body;
-    }
+    const report_view::Body body = report_view::body(
+        parent, _controller->loading.get(), _controller->error.get(),
+        [this] { platform::detach(this, _controller->load()); }, int(px(120)));
+    if (!body.loaded)
+        return body.widget;
     const double width = AttendanceMonthlyReportPage::contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body);
+    auto *column = new QWidget(body.widget);
     column->setObjectName(u"reportColumn"_s);
     column->setFixedWidth(int(width));
     auto *list = new QVBoxLayout(column);
@@ -169,9 +143,9 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    outer->addStretch(1);
-    return body;
+    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addStretch(1);
+    return body.widget;
 }
 
 QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
@@ -180,9 +154,6 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
     const FinancialReportController::Totals sum = FinancialReportController::totals(_controller->report.peek()->rows);
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
-    auto *grid = new QGridLayout(holder);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(int(px(wide ? 8 : 10)));
     const QList<QWidget *> chips {
         report_view::chip(
             l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(sum.salary), AppColors::secondaryText(), holder),
@@ -195,14 +166,7 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(
             l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
-    for (int index = 0; index < chips.size(); ++index) {
-        if (wide)
-            grid->addWidget(chips.at(index), 0, index);
-        else
-            grid->addWidget(chips.at(index), index / 2, index % 2);
-    }
-    for (int index = 0; index < grid->columnCount(); ++index)
-        grid->setColumnStretch(index, 1);
+    report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
     return holder;
 }
 

@@ -9,14 +9,18 @@
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
 
+#include "platform/pull_to_refresh.h"
+
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -76,6 +80,51 @@ QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidg
 
 } // namespace
 
+void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
+    platform::RefreshAction refresh)
+{
+    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(appBar);
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(u"reportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body(scroll));
+    if (refresh)
+        page->addWidget(new platform::PullToRefresh(scroll, std::move(refresh), content), 1);
+    else
+        page->addWidget(scroll, 1);
+}
+
+Body body(QWidget *parent, bool loading, const std::optional<QString> &error, const std::function<void()> &onRetry,
+    std::optional<int> ringTop)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(u"reportBody"_s);
+    widget->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!loading && !error)
+        return Body {widget, layout, true};
+    if (!ringTop)
+        layout->addStretch(1);
+    else if (loading)
+        layout->addSpacing(*ringTop);
+    if (loading) {
+        auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, widget);
+        ring->setObjectName(u"loadingRing"_s);
+        layout->addWidget(ring, 0, ringTop ? Qt::AlignHCenter : Qt::AlignCenter);
+    } else {
+        layout->addWidget(failure(*error, onRetry, widget));
+    }
+    layout->addStretch(1);
+    return Body {widget, layout, false};
+}
+
 QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
     const std::function<void(int)> &onShift, QWidget *parent)
 {
@@ -85,13 +134,14 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
     bar->setStyleSheet(u"#monthBar { background: #E9F4FF; border-radius: 12px; }"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    const QString arrowStyle = u"QPushButton { border: none; font-size: 26px; font-weight: 700; color: %1; }"_s.arg(
-        AppColors::primary().name());
+    const QString arrowStyle = u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name());
     auto *back = new QPushButton(u"›"_s, bar);
     back->setObjectName(u"previousMonthButton"_s);
+    back->setFont(appFontFor(back->text(), 26, QFont::Bold));
     back->setStyleSheet(arrowStyle);
     auto *next = new QPushButton(u"‹"_s, bar);
     next->setObjectName(u"nextMonthButton"_s);
+    next->setFont(appFontFor(next->text(), 26, QFont::Bold));
     next->setStyleSheet(arrowStyle);
     QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
@@ -101,8 +151,9 @@ QWidget *monthBar(int year, int month, double textSize, std::function<void()> on
     text->setObjectName(u"monthBarText"_s);
     text->setAlignment(Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    text->setStyleSheet(
-        u"font-size: %1px; font-weight: 700; color: %2;"_s.arg(int(textSize)).arg(AppColors::primary().name()));
+    // Scaled sizes fall below the design size in a narrow window, where the Kufi face reads too small.
+    text->setFont(appFontFor(text->text(), std::max(15, int(textSize)), QFont::Bold));
+    text->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
     // In the right-to-left row the first widget stands at the right.
     row->addWidget(back);
     row->addWidget(text, 1);
@@ -168,17 +219,31 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     column->setSpacing(6);
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
-    name->setStyleSheet(
-        u"font-size: %1px; font-weight: 600; color: %2; border: none;"_s.arg(int(ReportUiTypography::chipLabel()))
-            .arg(AppColors::bodyText().name()));
+    name->setFont(appFontFor(label, std::max(12, int(ReportUiTypography::chipLabel())), QFont::DemiBold));
+    name->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
     auto *shown = new QLabel(value, box);
     shown->setObjectName(u"chipValue"_s);
-    shown->setStyleSheet(
-        u"font-size: %1px; font-weight: 800; color: %2; border: none;"_s.arg(int(ReportUiTypography::chipValue()))
-            .arg(colour.name()));
+    shown->setFont(appFontFor(value, std::max(17, int(ReportUiTypography::chipValue())), QFont::ExtraBold));
+    shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.name()));
     column->addWidget(name);
     column->addWidget(shown);
     return box;
+}
+
+void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spacing, bool evenColumns)
+{
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(spacing);
+    for (int index = 0; index < chips.size(); ++index) {
+        if (wide)
+            grid->addWidget(chips.at(index), 0, index);
+        else
+            grid->addWidget(chips.at(index), index / 2, index % 2);
+    }
+    if (evenColumns)
+        for (int index = 0; index < grid->columnCount(); ++index)
+            grid->setColumnStretch(index, 1);
 }
 
 QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent)

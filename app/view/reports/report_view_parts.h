@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/refresh_runner.h"
+
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -8,6 +11,7 @@
 
 class QAbstractItemModel;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
@@ -15,7 +19,23 @@ namespace corvantile {
 // Pieces shared by the report pages.
 namespace report_view {
 
-// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left).
+// The page on its background: the app bar over the scrolling body (built into the scroll area), which a pull
+// refreshes when there is a refresh action.
+void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
+    platform::RefreshAction refresh);
+// The scrolling body on the page background, with its column. Until the report is there (loaded false) it holds
+// the loading ring, or the failure and its retry; ringTop is the space above the ring, and without one the ring
+// and the failure stand in the middle.
+struct Body
+{
+    QWidget *widget = nullptr;
+    QVBoxLayout *layout = nullptr;
+    bool loaded = false;
+};
+[[nodiscard]] Body body(QWidget *parent, bool loading, const std::optional<QString> &error,
+    const std::function<void()> &onRetry, std::optional<int> ringTop);
+// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left). The text is
+// never smaller than 15.
 [[nodiscard]] QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
     const std::function<void(int)> &onShift, QWidget *parent);
 // A label filling the row from the right and its value in bold at the left end.
@@ -26,8 +46,10 @@ namespace report_view {
     const QString &label, const QString &value, const std::optional<QColor> &colour, bool emphasised, QWidget *parent);
 // A square photo with rounded corners; a person icon on #EAF0F7 without an address, a person icon when it fails.
 [[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
-// A white chip: the label over the value in the chip's colour.
+// A white chip: the label over the value in the chip's colour, never smaller than 12 and 17.
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
+// Lays the holder's chips out in one row when wide, else two a row; evenColumns gives the columns one width.
+void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spacing, bool evenColumns);
 // The red message with the retry button under it.
 [[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
 // The export chooser is a bottom sheet below a 720-wide window, a dialog from there.

@@ -5,6 +5,7 @@
 #include "model/payroll/finance_payout_record.h"
 #include "rules/month_salary_rule.h"
 #include "service_layer/finance_api_service.h"
+#include "utils/app_fonts.h"
 #include "view/branch/statistics_report_factory.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/reports/employee_financial_report_detail_page.h"
@@ -24,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -70,6 +72,13 @@ EmployeeFinancialReportDetailPage *openDetail(
     return waitLoaded(page) ? page : nullptr;
 }
 
+void addLanguageRows()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("arabic") << QLocale(QLocale::Arabic);
+    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish);
+}
+
 std::string askedQuery(const testsupport::DevServerFixture &server, const std::string &path)
 {
     const auto request = server.lastRequest("GET", path);
@@ -99,6 +108,8 @@ private slots:
     void exportHandsOffAndReportsFailure();
     void embeddedReportRunsItsBackAction();
     void profileOpensThisMonthsDetail();
+    void narrowReportTextReadsInTheLanguagesFace_data();
+    void narrowReportTextReadsInTheLanguagesFace();
     void screenshots_data();
     void screenshots();
 
@@ -380,11 +391,50 @@ void TestFinancialReportPages::profileOpensThisMonthsDetail()
     ledger.remove();
 }
 
+void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace_data()
+{
+    addLanguageRows();
+}
+
+void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace()
+{
+    QFETCH(QLocale, locale);
+    testsupport::WayInFixture app(_server->baseUrl(), locale);
+    app.api.signInAs(*_server, "org_admin");
+    app.navigator->view()->resize(700, 900);
+    FinancialReportPage *page = openMonthly(app, 2026, 5);
+    QVERIFY(page);
+    platform::View::flushPendingRebuilds();
+    const auto readsWell = [&locale](const QLabel *label, int smallest) {
+        return label && label->font().family() == appFontFamily(locale) && label->font().pixelSize() >= smallest;
+    };
+    QTRY_VERIFY(page->findChild<QLabel *>(u"monthBarText"_s));
+    QVERIFY(readsWell(page->findChild<QLabel *>(u"monthBarText"_s), 15));
+    const QList<QFrame *> chips = page->findChildren<QFrame *>(u"totalChip"_s);
+    QVERIFY(!chips.isEmpty());
+    for (const QFrame *chip : chips) {
+        const QLabel *value = chip->findChild<QLabel *>(u"chipValue"_s);
+        QVERIFY(readsWell(value, 17));
+        for (const QLabel *label : chip->findChildren<QLabel *>())
+            if (label != value)
+                QVERIFY(readsWell(label, 12));
+    }
+
+    QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+    platform::detach(page, page->controller().showExportChooser(true));
+    QVERIFY(!opened.isEmpty() || opened.wait(5000));
+    auto *chooser = qobject_cast<RowChooser *>(app.navigator->topOverlayContent());
+    QVERIFY(chooser);
+    QVERIFY(readsWell(chooser->findChild<QLabel *>(u"chooserTitle"_s), 17));
+    const QList<QLabel *> rowTexts = chooser->findChild<QWidget *>(u"chooserRow0"_s)->findChildren<QLabel *>();
+    QVERIFY(!rowTexts.isEmpty());
+    QVERIFY(readsWell(rowTexts.first(), 15));
+    app.navigator->closeOverlay(chooser);
+}
+
 void TestFinancialReportPages::screenshots_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("arabic") << QLocale(QLocale::Arabic);
-    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish);
+    addLanguageRows();
 }
 
 void TestFinancialReportPages::screenshots()

@@ -1,0 +1,70 @@
+#include "controller/reports/monthly_report_controller.h"
+
+#include "controller/prompts.h"
+#include "controller/reports/report_notice.h"
+#include "core/display_message.h"
+#include "l10n/app_l10n.h"
+#include "l10n/app_localizations.h"
+#include "service_layer/financial_report_export.h"
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+MonthlyReportController::MonthlyReportController(int year_, int month_, QObject *parent)
+    : ReportMonthController(year_, month_, parent)
+{ }
+
+MonthlyReportController::~MonthlyReportController() = default;
+
+quint64 MonthlyReportController::beginLoad()
+{
+    loading.set(true);
+    error.set(std::nullopt);
+    return ++_ticket;
+}
+
+void MonthlyReportController::loadFailed(const std::exception_ptr &failure)
+{
+    error.set(displayMessage(failure));
+    loading.set(false);
+}
+
+QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportController::chooseFile(
+    FileSet files, bool asSheet)
+{
+    QPointer self(this);
+    const AppLocalizations &l10n = appL10n();
+    QStringList labels = files == FileSet::summary
+        ? QStringList {l10n.pick(u"PDF — ملخص عام"_s, u"PDF — پوختەی گشتی"_s),
+            l10n.pick(u"Excel — ملخص عام"_s, u"Excel — پوختەی گشتی"_s)}
+        : QStringList {
+            l10n.pick(u"PDF — تفصيلي"_s, u"PDF — وردەکاری"_s), l10n.pick(u"Excel — تفصيلي"_s, u"Excel — وردەکاری"_s)};
+    const QString title = l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s);
+    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const std::optional<int> chosen = co_await Prompts::current().chooseRow(title, std::move(labels), cancel, asSheet);
+    if (!self || !chosen)
+        co_return std::nullopt;
+    co_return *chosen == 0 ? FileKind::pdf : FileKind::excel;
+}
+
+QCoro::Task<> MonthlyReportController::runExport(std::function<QCoro::Task<QString>()> write)
+{
+    QPointer self(this);
+    exporting.set(true);
+    bool handedOver = false;
+    try {
+        QCoro::Task<QString> writing = write();
+        const QString path = co_await std::move(writing);
+        co_await FinancialReportExport::shareFile(path);
+        handedOver = true;
+    } catch (...) {
+        handedOver = false;
+    }
+    if (!self)
+        co_return;
+    showReportExportNotice(appL10n(), handedOver);
+    exporting.set(false);
+}
+
+} // namespace corvantile

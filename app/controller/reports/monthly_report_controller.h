@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controller/reports/report_month_controller.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace corvantile {
+
+// A report screen's month with its load (the latest load wins) and its PDF and Excel files.
+class MonthlyReportController : public ReportMonthController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MonthlyReportController)
+
+public:
+    enum class FileKind { pdf, excel };
+
+    ~MonthlyReportController() override;
+
+    platform::Observable<bool> loading {true};
+    platform::Observable<std::optional<QString>> error;
+    platform::Observable<bool> exporting {false};
+
+    virtual QCoro::Task<> load() = 0;
+
+protected:
+    // The files a report offers: those of a whole month ("ملخص عام") or of one person's days ("تفصيلي").
+    enum class FileSet { summary, detail };
+
+    MonthlyReportController(int year, int month, QObject *parent);
+
+    QCoro::Task<> reloadMonth() override { return load(); }
+
+    // Marks a load running and returns its ticket.
+    quint64 beginLoad();
+    // No newer load has begun since the one of this ticket.
+    [[nodiscard]] bool isLatestLoad(quint64 ticket) const { return ticket == _ticket; }
+    // Shows the failure of the latest load.
+    void loadFailed(const std::exception_ptr &failure);
+
+    // Loads one value into its observable, which keeps the last value through a running or failed load; an answer
+    // overtaken by a newer load (another month, or the same one asked again) changes nothing.
+    template <typename T> QCoro::Task<> loadInto(platform::Observable<std::optional<T>> &held, QCoro::Task<T> fetching)
+    {
+        QPointer self(this);
+        const quint64 ticket = beginLoad();
+        try {
+            T loaded = co_await std::move(fetching);
+            if (!self || !isLatestLoad(ticket))
+                co_return;
+            held.set(std::move(loaded));
+            loading.set(false);
+        } catch (...) {
+            if (!self || !isLatestLoad(ticket))
+                co_return;
+            loadFailed(std::current_exception());
+        }
+    }
+
+    // The export chooser of the set's two files, a bottom sheet when asSheet; none when dismissed.
+    [[nodiscard]] QCoro::Task<std::optional<FileKind>> chooseFile(FileSet files, bool asSheet);
+    // Marks an export running, writes the file, hands it to the save dialog and tells how that went.
+    QCoro::Task<> runExport(std::function<QCoro::Task<QString>()> write);
+
+private:
+    quint64 _ticket = 0;
+};
+
+} // namespace corvantile
