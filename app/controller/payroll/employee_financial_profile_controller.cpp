@@ -1,10 +1,8 @@
 #include "controller/payroll/employee_financial_profile_controller.h"
 
-#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "model/employees/employee_detail.h"
-#include "model/payroll/finance_payout_record.h"
 #include "rules/daily_wage_attendance.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -18,17 +16,6 @@
 #include <algorithm>
 
 namespace corvantile {
-
-namespace {
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
-
-} // namespace
 
 EmployeeFinancialProfileController::EmployeeFinancialProfileController(
     const QString &employeeId, std::optional<QString> profileImageUrl, QObject *parent)
@@ -67,14 +54,7 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
         s.error.reset();
     });
     try {
-        const FinanceApiService finance;
-        const QList<FinanceMovement> bonuses = co_await finance.fetchAllBonusesForEmployee(_employeeId);
-        if (!self)
-            co_return;
-        const QList<FinanceMovement> deductions = co_await finance.getAllSalaryDeductionsByPaging(_employeeId);
-        if (!self)
-            co_return;
-        const QList<FinancePayoutRecord> payouts = co_await finance.fetchAllPayoutsForEmployee(_employeeId);
+        const EmployeeFinanceLedger ledger = co_await FinanceApiService().fetchEmployeeLedger(_employeeId);
         if (!self)
             co_return;
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(_employeeId);
@@ -92,12 +72,12 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
         }
         if (ticket != _ticket)
             co_return;
-        QList<FinanceMovement> movements = bonuses + deductions;
+        QList<FinanceMovement> movements = ledger.bonuses + ledger.deductions;
         std::stable_sort(movements.begin(), movements.end(),
             [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
         movements.resize(std::min(movements.size(), kMovementCount));
         const double base = monthBaseSalary(employee.salary, employee.salaryType, completeDays);
-        const MonthSalaryFigures figures = computeMonthSalary(month, base, bonuses, deductions, payouts);
+        const MonthSalaryFigures figures = computeMonthSalary(month, base, ledger.bonuses, ledger.deductions, ledger.payouts);
         state.update([&](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error.reset();
@@ -111,7 +91,7 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error = message;

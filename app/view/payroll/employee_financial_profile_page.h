@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/refresh_runner.h"
 #include "platform/view.h"
 
 #include <QString>
@@ -68,6 +69,7 @@ private:
     [[nodiscard]] QWidget *_actionButtons(QWidget *parent);
     [[nodiscard]] QWidget *_movementsPanel(QWidget *parent);
     [[nodiscard]] QString _baseLabel() const;
+    [[nodiscard]] platform::RefreshAction _reload() const;
 
     EmployeeFinancialProfileRequest _request;
     EmployeeFinancialProfileController *_controller = nullptr;

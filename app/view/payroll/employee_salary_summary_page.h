@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/refresh_runner.h"
 #include "platform/view.h"
 
 class QVBoxLayout;
@@ -32,6 +33,7 @@ private:
     void _addMovements(QWidget *parent, QVBoxLayout *list);
     [[nodiscard]] QString _summaryTitle() const;
     [[nodiscard]] QString _monthLabel() const;
+    [[nodiscard]] platform::RefreshAction _reload() const;
 
     EmployeeSalarySummaryController *_controller = nullptr;
     bool _summaryExpanded = true;
