@@ -77,7 +77,8 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
             [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
         movements.resize(std::min(movements.size(), kMovementCount));
         const double base = monthBaseSalary(employee.salary, employee.salaryType, completeDays);
-        const MonthSalaryFigures figures = computeMonthSalary(month, base, ledger.bonuses, ledger.deductions, ledger.payouts);
+        const MonthSalaryFigures figures
+            = computeMonthSalary(month, base, ledger.bonuses, ledger.deductions, ledger.payouts);
         state.update([&](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error.reset();

@@ -15,7 +15,8 @@ struct FinanceMovement;
 
 // The deductions log's list over a DeductionsLogModel. A row is as high as a card of its reason's lines, with a
 // gap to the next; only the rows in and near the viewport hold a live DeductionsLogEntry, so a long log costs
-// what its visible part costs. While a next page loads, the last row holds a busy ring. nearEnd() reports a scroll that reaches kNearEndPixels from the end.
+// what its visible part costs. While a next page loads, the last row holds a busy ring. nearEnd() reports a scroll that
+// reaches kNearEndPixels from the end.
 class DeductionsLogList final : public QListView
 {
     Q_OBJECT

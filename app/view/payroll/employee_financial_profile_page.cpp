@@ -42,8 +42,8 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
-using platform::px;
 using payroll_view_parts::styled;
+using platform::px;
 
 namespace {
 
@@ -325,10 +325,9 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
         l10n.pick(u"المدفوع (هذا الشهر)"_s, u"پارەدراو (ئەم مانگە)"_s),
         l10n.pick(u"المتبقي (هذا الشهر)"_s, u"ماوە (ئەم مانگە)"_s),
     };
-    const std::optional<QString> dailyLine = _controller->isDaily()
-        ? std::optional(
-              QString::number(s.completeDays) + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount))
-        : std::nullopt;
+    const std::optional<QString> dailyLine = _controller->isDaily() ? std::optional(QString::number(s.completeDays)
+                                                 + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount))
+                                                                    : std::nullopt;
     payroll_view_parts::addMonthFigureRows(column, labels, f, dailyLine, {}, box);
     return box;
 }

@@ -31,8 +31,8 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
-using platform::px;
 using payroll_view_parts::styled;
+using platform::px;
 
 namespace {
 
@@ -230,12 +230,10 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
         l10n.pick(u"المتبقي"_s, u"ماوە"_s),
     };
     // The day count reads in Arabic in both languages.
-    const std::optional<QString> dailyLine = daily
-        ? std::optional(QString::number(_controller->completeDays()) + u" يوم × "_s
-              + formatMoney(_controller->salaryAmount()))
-        : std::nullopt;
-    payroll_view_parts::addMonthFigureRows(
-        column, labels, _controller->figures(), dailyLine, {4, 15, 15, 15}, box);
+    const std::optional<QString> dailyLine = daily ? std::optional(QString::number(_controller->completeDays())
+                                                 + u" يوم × "_s + formatMoney(_controller->salaryAmount()))
+                                                   : std::nullopt;
+    payroll_view_parts::addMonthFigureRows(column, labels, _controller->figures(), dailyLine, {4, 15, 15, 15}, box);
     return box;
 }
 

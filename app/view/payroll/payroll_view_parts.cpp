@@ -44,8 +44,8 @@ QWidget *summaryRow(const QString &name, const QString &label, const QString &va
 
 } // namespace
 
-MyTextStyle styled(std::optional<QColor> color, std::optional<QFont::Weight> weight,
-    std::optional<Qt::Alignment> align, int maxLines)
+MyTextStyle styled(
+    std::optional<QColor> color, std::optional<QFont::Weight> weight, std::optional<Qt::Alignment> align, int maxLines)
 {
     MyTextStyle style;
     style.color = color;
@@ -69,7 +69,8 @@ QFrame *card(const QString &name, const QColor &border, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, border.name())
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, border.name())
             .arg(platform::pxRadius(14)));
     return box;
 }
@@ -86,7 +87,8 @@ QPushButton *linkButton(const QString &name, const QString &text, const LinkLook
         button->setIconSize(QSize(side, side));
         button->setIcon(QIcon(assetIcon(*look.icon, AppColors::primary(), side, button->devicePixelRatioF())));
     }
-    button->setStyleSheet(u"QPushButton { border: none; color: %1; padding: 4px %2px; }"_s.arg(AppColors::primary().name())
+    button->setStyleSheet(
+        u"QPushButton { border: none; color: %1; padding: 4px %2px; }"_s.arg(AppColors::primary().name())
             .arg(look.horizontalPadding));
     return button;
 }
@@ -105,8 +107,8 @@ void addMonthFigureRows(QVBoxLayout *column, const MonthFigureLabels &labels,
         column->addWidget(line);
     }
     column->addWidget(summaryRow(u"summaryDeductions"_s, labels.deductions,
-        shown([](const MonthSalaryFigures &f) { return formatSignedMoney(false, f.deductions); }),
-        AppColors::error(), false, look, parent));
+        shown([](const MonthSalaryFigures &f) { return formatSignedMoney(false, f.deductions); }), AppColors::error(),
+        false, look, parent));
     column->addWidget(summaryRow(u"summaryBonuses"_s, labels.bonuses,
         shown([](const MonthSalaryFigures &f) { return formatSignedMoney(true, f.bonuses); }), AppColors::success(),
         false, look, parent));
@@ -117,8 +119,8 @@ void addMonthFigureRows(QVBoxLayout *column, const MonthFigureLabels &labels,
     column->addWidget(summaryRow(u"summaryPaid"_s, labels.paid,
         shown([](const MonthSalaryFigures &f) { return formatMoney(f.paid); }), kSlate, false, look, parent));
     column->addWidget(summaryRow(u"summaryRemaining"_s, labels.remaining,
-        shown([](const MonthSalaryFigures &f) { return formatMoneyKeepingMinus(f.remaining()); }), kSlate, false,
-        look, parent));
+        shown([](const MonthSalaryFigures &f) { return formatMoneyKeepingMinus(f.remaining()); }), kSlate, false, look,
+        parent));
 }
 
 QWidget *refreshableScroll(const QString &scrollName, QWidget *body, platform::RefreshAction reload, QWidget *parent)
