@@ -166,16 +166,9 @@ void EmployeeFinancialProfilePage::build(QWidget *content)
     }
     list->addStretch(1);
     centring->addWidget(body, 0, Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(payroll_view_parts::refreshableScroll(u"financialProfileScroll"_s, outer, _reload(), content), 1);
-}
-
-platform::RefreshAction EmployeeFinancialProfilePage::_reload() const
-{
-    QPointer<EmployeeFinancialProfileController> controller(_controller);
-    return [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    };
+    column->addWidget(payroll_view_parts::refreshableScroll(
+                          u"financialProfileScroll"_s, outer, payroll_view_parts::reloadOf(_controller), content),
+        1);
 }
 
 QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
@@ -414,7 +407,7 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
         column->addWidget(text);
         return box;
     }
-    const platform::RefreshAction reload = _reload();
+    const platform::RefreshAction reload = payroll_view_parts::reloadOf(_controller);
     for (const FinanceMovement &movement : s.movements)
         column->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, box));
     return box;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/refresh_runner.h"
 #include "platform/view.h"
 
 #include <QString>
@@ -69,7 +68,6 @@ private:
     [[nodiscard]] QWidget *_actionButtons(QWidget *parent);
     [[nodiscard]] QWidget *_movementsPanel(QWidget *parent);
     [[nodiscard]] QString _baseLabel() const;
-    [[nodiscard]] platform::RefreshAction _reload() const;
 
     EmployeeFinancialProfileRequest _request;
     EmployeeFinancialProfileController *_controller = nullptr;

@@ -20,7 +20,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,16 +95,9 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     list->addWidget(_summaryCard(body));
     _addMovements(body, list);
     list->addStretch(1);
-    column->addWidget(payroll_view_parts::refreshableScroll(u"salarySummaryScroll"_s, body, _reload(), content), 1);
-}
-
-platform::RefreshAction EmployeeSalarySummaryPage::_reload() const
-{
-    QPointer<EmployeeSalarySummaryController> controller(_controller);
-    return [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    };
+    column->addWidget(payroll_view_parts::refreshableScroll(
+                          u"salarySummaryScroll"_s, body, payroll_view_parts::reloadOf(_controller), content),
+        1);
 }
 
 void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list)
@@ -261,7 +253,7 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
         list->addWidget(empty);
         return;
     }
-    const platform::RefreshAction reload = _reload();
+    const platform::RefreshAction reload = payroll_view_parts::reloadOf(_controller);
     for (const FinanceMovement &movement : movements)
         list->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, parent));
 }

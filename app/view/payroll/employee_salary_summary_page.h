@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/refresh_runner.h"
 #include "platform/view.h"
 
 class QVBoxLayout;
@@ -33,7 +32,6 @@ private:
     void _addMovements(QWidget *parent, QVBoxLayout *list);
     [[nodiscard]] QString _summaryTitle() const;
     [[nodiscard]] QString _monthLabel() const;
-    [[nodiscard]] platform::RefreshAction _reload() const;
 
     EmployeeSalarySummaryController *_controller = nullptr;
     bool _summaryExpanded = true;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -64,6 +65,15 @@ struct MonthFigureLabels
 void addMonthFigureRows(QVBoxLayout *column, const MonthFigureLabels &labels,
     const std::optional<MonthSalaryFigures> &figures, const std::optional<QString> &dailyLine,
     const SummaryRowLook &look, QWidget *parent);
+
+// Loads the controller again while it lives.
+template <typename Controller> [[nodiscard]] platform::RefreshAction reloadOf(Controller *controller)
+{
+    return [target = QPointer<Controller>(controller)]() -> QCoro::Task<> {
+        if (target)
+            co_await target->load();
+    };
+}
 
 // The page's scrolling body under pull-to-refresh.
 [[nodiscard]] QWidget *refreshableScroll(
