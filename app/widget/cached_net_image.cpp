@@ -54,18 +54,25 @@ void CachedNetImage::_start()
         }
         self->_image = image;
         self->_state = State::Shown;
-        self->_fade = new QVariantAnimation(self);
-        self->_fade->setStartValue(0.0);
-        self->_fade->setEndValue(1.0);
-        self->_fade->setDuration(self->_options.fadeInMs);
-        connect(self->_fade, &QVariantAnimation::valueChanged, self, [w = self.get()](const QVariant &v) {
-            w->_opacity = v.toDouble();
+        self->_fade = startFadeIn(self, self->_options.fadeInMs, [w = self.get()](double opacity) {
+            w->_opacity = opacity;
             w->update();
         });
-        self->_fade->start();
         Q_EMIT self->stateChanged();
     };
     platform::detach(this, run(QPointer(this), _url));
+}
+
+QVariantAnimation *CachedNetImage::startFadeIn(QObject *owner, int durationMs, std::function<void(double)> step)
+{
+    auto *fade = new QVariantAnimation(owner);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(durationMs);
+    connect(fade, &QVariantAnimation::valueChanged, owner,
+        [step = std::move(step)](const QVariant &value) { step(value.toDouble()); });
+    fade->start();
+    return fade;
 }
 
 void CachedNetImage::paintEvent(QPaintEvent *)

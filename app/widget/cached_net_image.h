@@ -21,12 +21,13 @@ class CachedNetImage final : public QWidget
 public:
     enum class Fit { Cover, Contain };
     enum class State { Loading, Shown, Failed };
+    static constexpr int kFadeInMs = 120;
 
     struct Options
     {
         Fit fit = Fit::Cover;
         int progressSize = 22;
-        int fadeInMs = 120;
+        int fadeInMs = kFadeInMs;
         QColor ringColor = AppColors::primary();
         bool circular = false;
         int cornerRadius = 0;
@@ -35,6 +36,10 @@ public:
 
     CachedNetImage(QString url, QSize size, Options options, QWidget *parent = nullptr);
     ~CachedNetImage() override;
+
+    // A picture's fade-in from 0 to 1, owned by owner, handing each step's opacity to step; lists that paint their
+    // pictures themselves use it as well.
+    static QVariantAnimation *startFadeIn(QObject *owner, int durationMs, std::function<void(double)> step);
 
     [[nodiscard]] State state() const { return _state; }
     [[nodiscard]] QString url() const { return _url; }

@@ -2,12 +2,14 @@
 
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
+#include "widget/cached_net_image.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QVariantAnimation>
 
 namespace corvantile {
 
@@ -64,6 +66,10 @@ QVariant SelectableEmployeeListModel::data(const QModelIndex &index, int role) c
         const auto found = _pictures.constFind(pictureUrlOf(employee));
         return found == _pictures.cend() ? QVariant() : QVariant(*found);
     }
+    case PictureOpacityRole: {
+        const QString url = pictureUrlOf(employee);
+        return _pictures.contains(url) ? _fading.value(url, 1.0) : 0.0;
+    }
     default:
         return {};
     }
@@ -76,6 +82,7 @@ QHash<int, QByteArray> SelectableEmployeeListModel::roleNames() const
     names.insert(SelectedRole, QByteArrayLiteral("selected"));
     names.insert(PictureRole, QByteArrayLiteral("picture"));
     names.insert(PictureUrlRole, QByteArrayLiteral("pictureUrl"));
+    names.insert(PictureOpacityRole, QByteArrayLiteral("pictureOpacity"));
     return names;
 }
 
@@ -122,7 +129,16 @@ void SelectableEmployeeListModel::_pictureArrived(const QString &url, const QIma
         = QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     _pictures.insert(url, pixmap);
-    _touchRowsWith(url, {PictureRole});
+    _fading.insert(url, 0.0);
+    _touchRowsWith(url, {PictureRole, PictureOpacityRole});
+    QVariantAnimation *fade = CachedNetImage::startFadeIn(this, CachedNetImage::kFadeInMs, [this, url](double opacity) {
+        _fading.insert(url, opacity);
+        _touchRowsWith(url, {PictureOpacityRole});
+    });
+    connect(fade, &QVariantAnimation::finished, this, [this, url, fade] {
+        _fading.remove(url);
+        fade->deleteLater();
+    });
 }
 
 void SelectableEmployeeListModel::_pictureFailed(const QString &url)

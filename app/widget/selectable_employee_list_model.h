@@ -12,14 +12,15 @@
 namespace corvantile {
 
 // The rows of an employee picker's open list with their ticks. Pictures come through the network image cache,
-// once per address, decoded at the avatar's size.
+// once per address, decoded at the avatar's size, and fade in as CachedNetImage's do.
 class SelectableEmployeeListModel final : public QAbstractListModel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectableEmployeeListModel)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, SelectedRole, PictureRole, PictureUrlRole };
+    // PictureOpacityRole: 0..1, how far the arrived picture has faded in.
+    enum Role { IdRole = Qt::UserRole + 1, SelectedRole, PictureRole, PictureUrlRole, PictureOpacityRole };
     static constexpr int kAvatarDesignSize = 42;
 
     explicit SelectableEmployeeListModel(QObject *parent = nullptr);
@@ -44,6 +45,8 @@ private:
     QList<SelectableEmployee> _employees;
     QSet<QString> _selected;
     QHash<QString, QPixmap> _pictures;
+    // Pictures still fading in; the others are fully shown.
+    QHash<QString, double> _fading;
     mutable QSet<QString> _loading;
     QSet<QString> _failed;
 };

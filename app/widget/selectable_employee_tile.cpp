@@ -35,18 +35,23 @@ void drawAvatar(QPainter &painter, const QRect &box, const QModelIndex &index, c
     painter.setBrush(kAvatarBackground);
     painter.drawEllipse(box);
     const QVariant picture = index.data(SelectableEmployeeListModel::PictureRole);
-    if (picture.isValid()) {
-        QPainterPath clip;
-        clip.addEllipse(QRectF(box));
-        painter.save();
-        painter.setClipPath(clip);
-        painter.drawPixmap(box, picture.value<QPixmap>());
-        painter.restore();
-        return;
+    const double opacity
+        = picture.isValid() ? index.data(SelectableEmployeeListModel::PictureOpacityRole).toDouble() : 0;
+    // The initials stay under a picture until it has faded in.
+    if (opacity < 1) {
+        painter.setFont(appFontFor(employee.initials, platform::pxFont(13), QFont::Bold));
+        painter.setPen(AppColors::primary());
+        painter.drawText(box, Qt::AlignCenter, employee.initials);
     }
-    painter.setFont(appFontFor(employee.initials, platform::pxFont(13), QFont::Bold));
-    painter.setPen(AppColors::primary());
-    painter.drawText(box, Qt::AlignCenter, employee.initials);
+    if (!picture.isValid())
+        return;
+    QPainterPath clip;
+    clip.addEllipse(QRectF(box));
+    painter.save();
+    painter.setClipPath(clip);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(box, picture.value<QPixmap>());
+    painter.restore();
 }
 
 void drawTick(QPainter &painter, const QRect &box, bool selected)

@@ -4,9 +4,9 @@
 
 namespace corvantile {
 
-// One employee of a picker's open list, right to left: the 42-unit round avatar (photo, else the initials on a
-// pale circle, with an optional active dot), the name in bold over the job title, and the tick at the end. A
-// ticked tile is tinted and framed in the primary colour. A press on the tile emits tapped with the employee id.
+// One employee of a picker's open list, right to left: the 42-unit round avatar (the photo fading in over the
+// initials on a pale circle, with an optional active dot), the name in bold over the job title, and the tick at the
+// end. A ticked tile is tinted and framed in the primary colour. A press on the tile emits tapped with the employee id.
 class SelectableEmployeeTile final : public QStyledItemDelegate
 {
     Q_OBJECT

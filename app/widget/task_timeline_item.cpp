@@ -1,7 +1,7 @@
 #include "widget/task_timeline_item.h"
 
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 
@@ -16,23 +16,8 @@
 namespace corvantile {
 
 using platform::px;
-using platform::pxFont;
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLabel *line(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setFont(appFontFor(value, pxFont(size), weight));
-    label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 QWidget *taskTimelineItem(
     const QString &label, const QString &date, const QString &value, const QColor &dot, bool last, QWidget *parent)
@@ -62,11 +47,11 @@ QWidget *taskTimelineItem(
     layout->addLayout(marker);
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    auto *title = line(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row);
+    auto *title = wrappedLabel(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row);
     title->setObjectName(u"timelineTitle"_s);
     stack->addWidget(title);
     const QString text = date.isEmpty() ? value : date + u"  "_s + value;
-    auto *valueLabel = line(text, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
+    auto *valueLabel = wrappedLabel(text, 15, QFont::DemiBold, AppColors::appBarTitle(), row);
     valueLabel->setObjectName(u"timelineValue"_s);
     stack->addWidget(valueLabel);
     layout->addLayout(stack, 1);

@@ -7,7 +7,6 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "service_layer/attendance_gps.h"
-#include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
 #include "platform/controller_registry.h"
@@ -19,7 +18,6 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <exception>
 
@@ -80,22 +78,8 @@ GpsPair quickPosition()
 } // namespace
 
 EmployeeTaskDetailsController::EmployeeTaskDetailsController(const QVariant &routeArgument, QObject *parent)
-    : platform::Controller(parent)
-{
-    const QVariantMap map = routeArgument.toMap();
-    const QVariant name = map.value(u"assigneeName"_s);
-    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
-        assigneeName.set(name.toString());
-    const QVariant row = map.value(u"task"_s);
-    if (row.canConvert<TaskListRow>() && row.userType() == qMetaTypeId<TaskListRow>()) {
-        TaskListRow given = row.value<TaskListRow>();
-        taskId.set(given.id);
-        _applyRow(std::move(given));
-    }
-    const QVariant id = map.value(u"task_id"_s);
-    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
-        taskId.set(id.toString());
-}
+    : TaskDetailsLoadController(routeArgument, QString(), parent)
+{ }
 
 EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
 
@@ -122,49 +106,6 @@ void EmployeeTaskDetailsController::start()
         if (self)
             platform::detach(self, self->refreshGps());
     });
-}
-
-QCoro::Task<> EmployeeTaskDetailsController::refresh()
-{
-    const QString id = taskId.peek();
-    if (id.isEmpty())
-        co_return;
-    if (task.peek())
-        refreshing.set(true);
-    else
-        loading.set(true);
-    errorText.set(std::nullopt);
-    QPointer self(this);
-    try {
-        TaskListRow row = co_await TasksApiService().fetchTask(id);
-        if (!self)
-            co_return;
-        std::optional<QString> image;
-        QString fetchedName;
-        const QString employeeId = row.employeeId.trimmed();
-        if (!employeeId.isEmpty()) {
-            try {
-                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-                image = employee.profileImageUrl;
-                fetchedName = employee.fullName.trimmed();
-            } catch (...) {
-                image.reset();
-            }
-            if (!self)
-                co_return;
-        }
-        _applyRow(std::move(row));
-        assigneeImageUrl.set(image);
-        const QString current = assigneeName.peek();
-        if ((current.trimmed().isEmpty() || current == genericName()) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
-    } catch (...) {
-        if (!self)
-            co_return;
-        errorText.set(displayMessage(std::current_exception()));
-    }
-    loading.set(false);
-    refreshing.set(false);
 }
 
 QCoro::Task<> EmployeeTaskDetailsController::setStatusInProgress()

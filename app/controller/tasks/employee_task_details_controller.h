@@ -1,9 +1,8 @@
 #pragma once
 
+#include "controller/tasks/task_details_load_controller.h"
 #include "model/attendance/visit_location.h"
-#include "model/tasks/task_list_row.h"
 
-#include "platform/controller.h"
 #include "platform/observable.h"
 
 #include <QString>
@@ -17,7 +16,7 @@ namespace corvantile {
 
 // One task as the employee sees it: loads it (and the assignee's record), starts it, completes it through the
 // completion form and checks in at the stops of a visit. Owned by its page; the actions never look at the role.
-class EmployeeTaskDetailsController final : public platform::Controller
+class EmployeeTaskDetailsController final : public TaskDetailsLoadController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeTaskDetailsController)
@@ -27,13 +26,6 @@ public:
     explicit EmployeeTaskDetailsController(const QVariant &routeArgument, QObject *parent = nullptr);
     ~EmployeeTaskDetailsController() override;
 
-    platform::Observable<QString> taskId;
-    platform::Observable<QString> assigneeName;
-    platform::Observable<std::optional<TaskListRow>> task;
-    platform::Observable<std::optional<QString>> assigneeImageUrl;
-    platform::Observable<bool> loading {true};
-    platform::Observable<bool> refreshing {false};
-    platform::Observable<std::optional<QString>> errorText;
     platform::Observable<bool> statusBusy {false};
     platform::Observable<bool> checkInBusy {false};
     platform::Observable<std::optional<QString>> checkInStopId;
@@ -42,7 +34,6 @@ public:
 
     // Starts the first fetch and the position refresh; an empty id reports the invalid task instead.
     void start();
-    QCoro::Task<> refresh();
     QCoro::Task<> setStatusInProgress();
     QCoro::Task<> confirmComplete();
     // Closes the page with false (the completed task's "حسناً").
@@ -57,6 +48,7 @@ Q_SIGNALS:
     void closeRequested(QVariant result);
 
 private:
+    [[nodiscard]] QString _genericAssigneeName() const override { return genericName(); }
     [[nodiscard]] QCoro::Task<TaskListRow> _submitCompletion(std::optional<QString> note, QString imagePath);
     [[nodiscard]] QCoro::Task<> _afterCheckIn();
     void _applyRow(TaskListRow row);

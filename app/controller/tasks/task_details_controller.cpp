@@ -2,7 +2,6 @@
 
 #include "core/display_message.h"
 #include "routes.h"
-#include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
 #include "platform/detach.h"
@@ -39,22 +38,8 @@ void showSnackbar(const QString &title, const QString &message, std::optional<QC
 } // namespace
 
 TaskDetailsController::TaskDetailsController(const QVariant &argument, QObject *parent)
-    : platform::Controller(parent)
-{
-    const QVariantMap map = argument.toMap();
-    const QVariant name = map.value(u"assigneeName"_s);
-    if (name.typeId() == QMetaType::QString && !name.toString().isEmpty())
-        assigneeName.set(name.toString());
-    const QVariant row = map.value(u"task"_s);
-    if (row.userType() == qMetaTypeId<TaskListRow>()) {
-        TaskListRow given = row.value<TaskListRow>();
-        taskId.set(given.id);
-        task.update([&given](std::optional<TaskListRow> &shown) { shown = std::move(given); });
-    }
-    const QVariant id = map.value(u"task_id"_s);
-    if (taskId.peek().isEmpty() && id.typeId() == QMetaType::QString)
-        taskId.set(id.toString());
-}
+    : TaskDetailsLoadController(argument, kGenericName, parent)
+{ }
 
 TaskDetailsController::~TaskDetailsController() = default;
 
@@ -66,51 +51,6 @@ void TaskDetailsController::start()
         return;
     }
     platform::detach(this, refresh());
-}
-
-QCoro::Task<> TaskDetailsController::refresh()
-{
-    const QString id = taskId.peek();
-    if (id.isEmpty())
-        co_return;
-    const quint64 ticket = ++_generation;
-    if (task.peek())
-        refreshing.set(true);
-    else
-        loading.set(true);
-    errorText.set(std::nullopt);
-    QPointer self(this);
-    try {
-        TaskListRow row = co_await TasksApiService().fetchTask(id);
-        if (!self || ticket != _generation)
-            co_return;
-        std::optional<QString> image;
-        QString fetchedName;
-        const QString employeeId = row.employeeId.trimmed();
-        if (!employeeId.isEmpty()) {
-            try {
-                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-                image = employee.profileImageUrl;
-                fetchedName = employee.fullName.trimmed();
-            } catch (...) {
-                image.reset();
-                fetchedName.clear();
-            }
-            if (!self || ticket != _generation)
-                co_return;
-        }
-        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-        assigneeImageUrl.set(image);
-        const QString current = assigneeName.peek().trimmed();
-        if ((current.isEmpty() || current == kGenericName) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
-    } catch (...) {
-        if (!self || ticket != _generation)
-            co_return;
-        errorText.set(displayMessage(std::current_exception()));
-    }
-    loading.set(false);
-    refreshing.set(false);
 }
 
 QCoro::Task<> TaskDetailsController::waiveDeduction()
@@ -125,8 +65,7 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
         TaskListRow row = co_await TasksApiService().updateTask(taskId.peek(), update);
         if (!self)
             co_return;
-        // The server's answer is newer than any load still running.
-        ++_generation;
+        _dropRunningLoads();
         task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
         loading.set(false);
         refreshing.set(false);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/tasks/task_list_row.h"
+#include "controller/tasks/task_details_load_controller.h"
 
-#include "platform/controller.h"
 #include "platform/observable.h"
 
 #include <QString>
@@ -18,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 // One task as a manager reads it: loads it with its assignee's record, waives the reference deduction and opens
 // the task form. Owned by its page; of overlapping loads the latest answer wins.
-class TaskDetailsController final : public platform::Controller
+class TaskDetailsController final : public TaskDetailsLoadController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TaskDetailsController)
@@ -30,18 +29,10 @@ public:
 
     static inline const QString kGenericName = u"موظف"_s;
 
-    platform::Observable<QString> taskId;
-    platform::Observable<std::optional<TaskListRow>> task;
-    platform::Observable<QString> assigneeName {kGenericName};
-    platform::Observable<std::optional<QString>> assigneeImageUrl;
-    platform::Observable<bool> loading {true};
-    platform::Observable<bool> refreshing {false};
-    platform::Observable<std::optional<QString>> errorText;
     platform::Observable<bool> waiving {false};
 
     // The first load; without a task id the invalid-task message instead.
     void start();
-    QCoro::Task<> refresh();
     // Sets the deduction to 0 on the server and shows the answer.
     QCoro::Task<> waiveDeduction();
     // The task form for this task; a returned true reloads.
@@ -57,7 +48,7 @@ public:
     [[nodiscard]] static QString amountText(double amount);
 
 private:
-    quint64 _generation = 0;
+    [[nodiscard]] QString _genericAssigneeName() const override { return kGenericName; }
 };
 
 } // namespace corvantile

@@ -12,8 +12,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
 #include "widget/my_text.h"
-#include "widget/selectable_employee_list_model.h"
-#include "widget/selectable_employee_tile.h"
+#include "widget/selectable_employee_section.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -22,7 +21,6 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +91,6 @@ QString boxStyle(const QString &name)
 InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     : QWidget(parent)
     , _controller(platform::ControllerRegistry::instance().find<InstantFingerprintController>())
-    , _listModel(new SelectableEmployeeListModel(this))
 {
     setObjectName(u"instantFingerprintPage"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -107,6 +104,8 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     column->addWidget(new CorvantileAppBar(u"بصمة فورية"_s, bar, this));
     if (!_controller)
         return;
+    _employees = new SelectableEmployeeSection(_controller->picker,
+        {.showActiveDot = false, .selectAllDesignFontSize = 13, .listMaxDesignHeight = kListMaxDesignHeight}, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"requestScroll"_s);
@@ -130,32 +129,9 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
     column->addWidget(_bottomBar(this));
-
-    SelectableEmployeePicker &picker = _controller->picker;
-    for (platform::ObservableBase *source :
-        std::initializer_list<platform::ObservableBase *> {&picker.employees, &picker.searchQuery, &picker.selectedIds})
-        connect(source, &platform::ObservableBase::changed, this, &InstantFingerprintPage::_syncList);
-    _syncList();
 }
 
 InstantFingerprintPage::~InstantFingerprintPage() = default;
-
-QString InstantFingerprintPage::closedBoxText(bool selectAll, int selectedCount)
-{
-    const AppLocalizations &l10n = appL10n();
-    if (selectAll)
-        return l10n.sendAlertAllEmployeesSelected();
-    if (selectedCount == 0)
-        return l10n.sendAlertPickEmployeesHint();
-    return l10n.sendAlertSelectedCount(selectedCount);
-}
-
-void InstantFingerprintPage::_syncList()
-{
-    const SelectableEmployeePicker &picker = _controller->picker;
-    _listModel->setEmployees(picker.filteredEmployees());
-    _listModel->setSelectedIds(picker.selectedIds.peek());
-}
 
 QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
 {
@@ -245,27 +221,9 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
     QHBoxLayout *titleRow = nullptr;
     QWidget *card = sectionCard(
         u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
-    titleRow->addWidget(new FinanceEntrySection([this](QWidget *row) { _buildSelectAllRow(row); }, card));
+    titleRow->addWidget(new FinanceEntrySection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, card));
     content->addWidget(new FinanceEntrySection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
     return card;
-}
-
-void InstantFingerprintPage::_buildSelectAllRow(QWidget *content)
-{
-    const AppLocalizations &l10n = appL10n();
-    const bool all = _controller->picker.selectAll.get();
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(px(6));
-    auto *caption = label(all ? l10n.sendAlertSelected() : l10n.sendAlertSelectAll(), 13,
-        all ? AppColors::primary() : AppColors::bodyText(), all ? QFont::Bold : QFont::Medium, content);
-    caption->setObjectName(u"selectAllLabel"_s);
-    row->addWidget(caption);
-    auto *box = new QCheckBox(content);
-    box->setObjectName(u"selectAllBox"_s);
-    box->setChecked(all);
-    connect(box, &QCheckBox::toggled, this, [this](bool on) { _controller->picker.toggleSelectAll(on); });
-    row->addWidget(box);
 }
 
 void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
@@ -294,7 +252,8 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     column->addWidget(field);
     if (!open) {
         input->setReadOnly(true);
-        input->setPlaceholderText(closedBoxText(all, static_cast<int>(picker.selectedIds.get().size())));
+        input->setPlaceholderText(
+            SelectableEmployeeSection::closedBoxText(all, static_cast<int>(picker.selectedIds.get().size())));
         if (!picker.searchController.peek().isEmpty())
             input->setText(picker.searchController.peek());
         input->setFocusPolicy(Qt::NoFocus);
@@ -309,33 +268,9 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     input->setText(picker.searchController.peek());
     connect(input, &QLineEdit::textChanged, this,
         [this](const QString &text) { _controller->picker.searchController.set(text); });
-    auto *close = new QToolButton(field);
-    close->setObjectName(u"closeListButton"_s);
-    close->setAutoRaise(true);
-    close->setIcon(QIcon(assetIcon(u"chevron_up"_s, AppColors::bodyText(), px(20), field->devicePixelRatioF())));
-    connect(close, &QToolButton::clicked, this, [this] { _controller->picker.toggleAssigneesExpanded(); });
-    line->addWidget(close);
+    line->addWidget(_employees->closeListButton(field));
 
-    auto *list = new QListView(content);
-    list->setObjectName(u"employeeList"_s);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setModel(_listModel);
-    auto *tile = new SelectableEmployeeTile({}, list);
-    list->setItemDelegate(tile);
-    connect(tile, &SelectableEmployeeTile::tapped, this,
-        [this](const QString &id) { _controller->picker.toggleEmployee(id); });
-    const int rowHeight = px(SelectableEmployeeTile::kTileDesignHeight + SelectableEmployeeTile::kGapDesignHeight);
-    const auto fit = [list, rowHeight, this] {
-        list->setFixedHeight(qMin(px(kListMaxDesignHeight), rowHeight * _listModel->rowCount()));
-    };
-    fit();
-    connect(_listModel, &QAbstractItemModel::modelReset, list, fit);
-    column->addWidget(list);
+    column->addWidget(_employees->openList(content));
 }
 
 QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)

@@ -2,12 +2,10 @@
 
 #include <QWidget>
 
-class QListView;
-
 namespace corvantile {
 
 class InstantFingerprintController;
-class SelectableEmployeeListModel;
+class SelectableEmployeeSection;
 
 // The manager's request: the response window, the employees to ask (or all), an optional fixed deduction and
 // the send button fixed at the bottom. A view over the route's InstantFingerprintController.
@@ -23,24 +21,19 @@ public:
     explicit InstantFingerprintPage(QWidget *parent = nullptr);
     ~InstantFingerprintPage() override;
 
-    // The closed employee box's text: all, none or the count of the ticked ids.
-    [[nodiscard]] static QString closedBoxText(bool selectAll, int selectedCount);
-
 private:
     [[nodiscard]] QWidget *_heroCard(QWidget *parent) const;
     [[nodiscard]] QWidget *_logLink(QWidget *parent) const;
     [[nodiscard]] QWidget *_durationSection(QWidget *parent);
     [[nodiscard]] QWidget *_employeeSection(QWidget *parent);
     void _buildEmployeeBox(QWidget *content);
-    void _buildSelectAllRow(QWidget *content);
     [[nodiscard]] QWidget *_deductionSection(QWidget *parent);
     [[nodiscard]] QWidget *_bottomBar(QWidget *parent);
     void _buildSubmitButton(QWidget *content);
-    void _syncList();
     void _openLog() const;
 
     InstantFingerprintController *_controller = nullptr;
-    SelectableEmployeeListModel *_listModel = nullptr;
+    SelectableEmployeeSection *_employees = nullptr;
 };
 
 } // namespace corvantile

@@ -12,18 +12,6 @@ namespace corvantile {
 
 using platform::px;
 
-namespace {
-
-QColor mixed(const QColor &from, const QColor &to, double t)
-{
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t),
-        static_cast<float>(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
-}
-
-} // namespace
-
 NotificationTabButton::NotificationTabButton(const QString &label, bool chosen, QWidget *parent)
     : QAbstractButton(parent)
     , _chosen(chosen)
@@ -73,7 +61,7 @@ void NotificationTabButton::paintEvent(QPaintEvent *)
     shown.setAlphaF(static_cast<float>(tint.alphaF() * _fill));
     painter.setBrush(shown);
     painter.drawRoundedRect(box, px(12), px(12));
-    painter.setPen(mixed(QColor(0x33, 0x41, 0x55), AppColors::primary(), _fill));
+    painter.setPen(AppColors::mix(QColor(0x33, 0x41, 0x55), AppColors::primary(), _fill));
     painter.setFont(appFontFor(text(), platform::pxFont(18), _fill >= 0.5 ? QFont::ExtraBold : QFont::Bold));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

@@ -16,6 +16,7 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/view_environment.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -46,10 +47,14 @@ NotificationsPage::NotificationsPage(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_appBar());
+    _bar = _appBar();
+    column->addWidget(_bar);
+    connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this,
+        &NotificationsPage::_relabel);
     if (!_controller)
         return;
-    column->addWidget(_tabRow(this));
+    _tabStrip = _tabRow(this);
+    column->addWidget(_tabStrip);
     column->addWidget(_listArea(this), 1);
     for (platform::ObservableBase *source : std::initializer_list<platform::ObservableBase *> {
              &_controller->rows, &_controller->tabIndex, &_controller->loading, &_controller->loadingMore})
@@ -150,12 +155,7 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     ring->setColor(AppColors::primary());
     ring->setFixedSize(px(36), px(36));
     _firstLoadRing = ring;
-    MyText::Style style;
-    style.color = AppColors::bodyText();
-    style.textAlign = Qt::AlignHCenter;
-    _empty = new MyText(emptyText(), 15, style, _list->viewport());
-    _empty->setObjectName(u"emptyText"_s);
-    _empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _empty = _emptyLabel();
     _firstLoadRing->setAttribute(Qt::WA_TransparentForMouseEvents);
     _list->viewport()->installEventFilter(this);
 
@@ -169,6 +169,39 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     refresh->setObjectName(u"notificationsRefresh"_s);
     refresh->setColor(AppColors::primary());
     return refresh;
+}
+
+MyText *NotificationsPage::_emptyLabel()
+{
+    MyText::Style style;
+    style.color = AppColors::bodyText();
+    style.textAlign = Qt::AlignHCenter;
+    auto *empty = new MyText(emptyText(), 15, style, _list->viewport());
+    empty->setObjectName(u"emptyText"_s);
+    empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return empty;
+}
+
+void NotificationsPage::_relabel()
+{
+    // Only the texts are made again: the list, its rows and its place stay.
+    QWidget *oldBar = _bar;
+    _bar = _appBar();
+    delete layout()->replaceWidget(oldBar, _bar);
+    delete oldBar;
+    if (!_controller)
+        return;
+    QWidget *oldTabs = _tabStrip;
+    _tabs.clear();
+    _tabStrip = _tabRow(this);
+    delete layout()->replaceWidget(oldTabs, _tabStrip);
+    delete oldTabs;
+    const bool emptyShown = !_empty->isHidden();
+    delete _empty;
+    _empty = _emptyLabel();
+    _empty->setVisible(emptyShown);
+    _placeOverlays();
+    _list->viewport()->update();
 }
 
 void NotificationsPage::_syncList()

@@ -14,7 +14,8 @@ class NotificationsController;
 
 // The signed-in user's notifications: the tabs all, unread and system, the cards of the chosen tab with further
 // pages loaded near the end of the list, pull to refresh, and a tap that marks a card read. A view over the
-// route's NotificationsController; the list keeps its place while pages are appended.
+// route's NotificationsController; the list keeps its place while pages are appended and when the language
+// changes, which relabels the bar, the tabs and the empty text.
 class NotificationsPage final : public QWidget
 {
     Q_OBJECT
@@ -37,11 +38,15 @@ private:
     [[nodiscard]] QWidget *_appBar();
     [[nodiscard]] QWidget *_tabRow(QWidget *parent);
     [[nodiscard]] QWidget *_listArea(QWidget *parent);
+    [[nodiscard]] MyText *_emptyLabel();
+    void _relabel();
     void _syncList();
     void _placeOverlays();
     void _onScroll(int value);
 
     NotificationsController *_controller = nullptr;
+    QWidget *_bar = nullptr;
+    QWidget *_tabStrip = nullptr;
     NotificationListModel *_model = nullptr;
     QListView *_list = nullptr;
     QWidget *_firstLoadRing = nullptr;

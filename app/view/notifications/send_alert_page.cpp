@@ -9,18 +9,15 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
 #include "widget/my_text.h"
-#include "widget/selectable_employee_list_model.h"
-#include "widget/selectable_employee_tile.h"
+#include "widget/selectable_employee_section.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,7 +77,6 @@ public:
 SendAlertPage::SendAlertPage(QWidget *parent)
     : QWidget(parent)
     , _controller(platform::ControllerRegistry::instance().find<SendAlertController>())
-    , _listModel(new SelectableEmployeeListModel(this))
 {
     setObjectName(u"sendAlertPage"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -94,6 +90,8 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     column->addWidget(new CorvantileAppBar(u"ارسال تنبيه"_s, bar, this));
     if (!_controller)
         return;
+    _employees = new SelectableEmployeeSection(_controller->picker,
+        {.showActiveDot = true, .selectAllDesignFontSize = 14, .listMaxDesignHeight = kListMaxDesignHeight}, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"sendAlertScroll"_s);
@@ -117,31 +115,9 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
     column->addWidget(_bottomBar(this));
-
-    SelectableEmployeePicker &picker = _controller->picker;
-    for (platform::ObservableBase *source :
-        std::initializer_list<platform::ObservableBase *> {&picker.employees, &picker.searchQuery, &picker.selectedIds})
-        connect(source, &platform::ObservableBase::changed, this, &SendAlertPage::_syncList);
-    _syncList();
 }
 
 SendAlertPage::~SendAlertPage() = default;
-
-QString SendAlertPage::closedBoxText(bool selectAll, int selectedCount)
-{
-    if (selectAll)
-        return u"تم تحديد جميع الموظفين"_s;
-    if (selectedCount == 0)
-        return u"حدد الموظفين المعنيين"_s;
-    return u"تم تحديد %1 موظفين"_s.arg(selectedCount);
-}
-
-void SendAlertPage::_syncList()
-{
-    const SelectableEmployeePicker &picker = _controller->picker;
-    _listModel->setEmployees(picker.filteredEmployees());
-    _listModel->setSelectedIds(picker.selectedIds.peek());
-}
 
 QWidget *SendAlertPage::_employeeSection(QWidget *parent)
 {
@@ -151,7 +127,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     column->setSpacing(px(10));
     auto *top = new QHBoxLayout;
     top->addWidget(heading(u"تحديد الموظف"_s, section), 1);
-    top->addWidget(new FinanceEntrySection([this](QWidget *row) { _buildSelectAllRow(row); }, section));
+    top->addWidget(new FinanceEntrySection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, section));
     column->addLayout(top);
     auto *box = new QWidget(section);
     box->setObjectName(u"employeeBoxFrame"_s);
@@ -162,23 +138,6 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     inside->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildEmployeeBox(content); }, box));
     column->addWidget(box);
     return section;
-}
-
-void SendAlertPage::_buildSelectAllRow(QWidget *content)
-{
-    const bool all = _controller->picker.selectAll.get();
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(px(6));
-    auto *caption = label(all ? u"تم التحديد"_s : u"تحديد الكل"_s, 14,
-        all ? AppColors::primary() : AppColors::bodyText(), all ? QFont::Bold : QFont::Medium, content);
-    caption->setObjectName(u"selectAllLabel"_s);
-    row->addWidget(caption);
-    auto *box = new QCheckBox(content);
-    box->setObjectName(u"selectAllBox"_s);
-    box->setChecked(all);
-    connect(box, &QCheckBox::toggled, this, [this](bool on) { _controller->picker.toggleSelectAll(on); });
-    row->addWidget(box);
 }
 
 void SendAlertPage::_buildEmployeeBox(QWidget *content)
@@ -199,41 +158,18 @@ void SendAlertPage::_buildEmployeeBox(QWidget *content)
         options.readOnly = true;
         if (!all)
             options.onTap = [this] { _controller->picker.openAssigneesExpanded(); };
-        auto *summary = new AuthInputField(picker.searchController, closedBoxText(all, selected), options, content);
+        auto *summary = new AuthInputField(
+            picker.searchController, SelectableEmployeeSection::closedBoxText(all, selected), options, content);
         summary->setObjectName(u"employeeSummary"_s);
         column->addWidget(summary);
         return;
     }
-    auto *close = new QToolButton(content);
-    close->setObjectName(u"closeListButton"_s);
-    close->setAutoRaise(true);
-    close->setIcon(QIcon(assetIcon(u"chevron_up"_s, AppColors::bodyText(), px(20), content->devicePixelRatioF())));
-    connect(close, &QToolButton::clicked, this, [this] { _controller->picker.toggleAssigneesExpanded(); });
-    options.suffix = close;
+    options.suffix = _employees->closeListButton(content);
     auto *search = new AuthInputField(picker.searchController, u"حدد الموظفين المعنيين"_s, options, content);
     search->setObjectName(u"employeeSearch"_s);
     column->addWidget(search);
 
-    auto *list = new QListView(content);
-    list->setObjectName(u"employeeList"_s);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setModel(_listModel);
-    auto *tile = new SelectableEmployeeTile(SelectableEmployeeTile::Options {.showActiveDot = true}, list);
-    list->setItemDelegate(tile);
-    connect(tile, &SelectableEmployeeTile::tapped, this,
-        [this](const QString &id) { _controller->picker.toggleEmployee(id); });
-    const int rowHeight = px(SelectableEmployeeTile::kTileDesignHeight + SelectableEmployeeTile::kGapDesignHeight);
-    const auto fit = [list, rowHeight, this] {
-        list->setFixedHeight(qMin(px(kListMaxDesignHeight), rowHeight * _listModel->rowCount()));
-    };
-    fit();
-    connect(_listModel, &QAbstractItemModel::modelReset, list, fit);
-    column->addWidget(list);
+    column->addWidget(_employees->openList(content));
 }
 
 QWidget *SendAlertPage::_messageField(QWidget *parent)

@@ -1,79 +1,22 @@
 #include "view/notifications/send_alert_success_page.h"
 
-#include "controller/continue_to_branch_home.h"
-#include "utils/app_colors.h"
-#include "widget/my_text.h"
-#include "widget/success_burst_icon.h"
-
-#include "platform/design_size.h"
-
-#include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
-using platform::px;
 
 SendAlertSuccessPage::SendAlertSuccessPage(QWidget *parent)
-    : platform::View(parent)
+    : SuccessPage({.icon = u"check"_s,
+                      .iconSize = 50,
+                      .rings = {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}},
+                      .title = u"تم إرسال التنبيه!"_s,
+                      .titleSize = 28,
+                      .titleWeight = QFont::ExtraBold,
+                      .lowerBlobDesignDrop = 0},
+        u"تم إرسال الرسالة بنجاح إلى الموظفين المحددين."_s, parent)
 {
     setObjectName(u"sendAlertSuccessPage"_s);
-    setLayoutDirection(Qt::RightToLeft);
 }
 
 SendAlertSuccessPage::~SendAlertSuccessPage() = default;
-
-void SendAlertSuccessPage::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), AppColors::pageBackground());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(SuccessBurstIcon::primaryAt(0.07));
-    // 80 above the top edge and 100 past the right one; 90 past the left edge and 120 above the bottom.
-    painter.drawEllipse(QRectF(width() - px(280) + px(100), -px(80), px(280), px(280)));
-    painter.drawEllipse(QRectF(-px(90), height() - px(120) - px(240), px(240), px(240)));
-}
-
-void SendAlertSuccessPage::build(QWidget *content)
-{
-    content->setAttribute(Qt::WA_TranslucentBackground);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(px(24), px(24), px(24), px(24));
-    column->setSpacing(px(12));
-    column->addStretch(1);
-    column->addWidget(
-        new SuccessBurstIcon(u"check"_s, 50, {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}}, content), 0, Qt::AlignHCenter);
-
-    MyText::Style titleStyle;
-    titleStyle.color = AppColors::primary();
-    titleStyle.fontWeight = QFont::ExtraBold;
-    titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(u"تم إرسال التنبيه!"_s, 28, titleStyle, content);
-    title->setObjectName(u"successTitle"_s);
-    column->addWidget(title);
-
-    MyText::Style bodyStyle;
-    bodyStyle.color = AppColors::appBarTitle();
-    bodyStyle.textAlign = Qt::AlignHCenter;
-    bodyStyle.fontWeight = QFont::Medium;
-    auto *body = new MyText(u"تم إرسال الرسالة بنجاح إلى الموظفين المحددين."_s, 15, bodyStyle, content);
-    body->setObjectName(u"successBody"_s);
-    column->addWidget(body);
-    column->addStretch(1);
-
-    auto *button = new QPushButton(u"المتابعة"_s, content);
-    button->setObjectName(u"continueButton"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(px(54));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px;"
-                          " font-weight: 700; font-size: %3px; }"_s.arg(AppColors::primary().name())
-                              .arg(px(14))
-                              .arg(platform::pxFont(17)));
-    connect(button, &QPushButton::clicked, this, [] { continueToBranchHome(); });
-    column->addWidget(button);
-}
 
 } // namespace corvantile

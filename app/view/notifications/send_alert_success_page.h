@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/view.h"
+#include "widget/success_page.h"
 
 namespace corvantile {
 
 // The confirmation of alerts sent, over the send page; its continue button leads back to the branch workspace.
-class SendAlertSuccessPage final : public platform::View
+class SendAlertSuccessPage final : public SuccessPage
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SendAlertSuccessPage)
@@ -13,10 +13,6 @@ class SendAlertSuccessPage final : public platform::View
 public:
     explicit SendAlertSuccessPage(QWidget *parent = nullptr);
     ~SendAlertSuccessPage() override;
-
-protected:
-    void build(QWidget *content) override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace corvantile

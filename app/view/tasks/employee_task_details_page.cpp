@@ -12,11 +12,14 @@
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "utils/report_content_width.h"
+#include "view/tasks/task_details_states.h"
+#include "view/tasks/task_reading_parts.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
 #include "widget/visit_task_stops_widget.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -40,34 +43,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setFont(appFontFor(value, pxFont(size), weight));
-    label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget *card(const QString &name, QWidget *parent, QVBoxLayout **column)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(14)));
-    *column = new QVBoxLayout(box);
-    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
-    (*column)->setSpacing(px(12));
-    return box;
-}
-
 QWidget *section(const QString &name, const QString &title, QWidget *content, QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = card(name, parent, &column);
-    column->addWidget(text(title, 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    QWidget *box = taskreading::borderedCard(name, 14, parent, &column);
+    column->addWidget(wrappedLabel(title, 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
     content->setParent(box);
     column->addWidget(content);
     return box;
@@ -131,35 +111,22 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     column->addWidget(new CorvantileAppBar(l10n.pick(u"تفاصيل المهمة"_s, u"وردەکاری ئەرک"_s), std::move(bar), content));
-    if (_controller->refreshing.get()) {
-        auto *progress = new QProgressBar(content);
-        progress->setObjectName(u"refreshingBar"_s);
-        progress->setRange(0, 0);
-        progress->setFixedHeight(px(2));
-        progress->setTextVisible(false);
-        column->addWidget(progress);
-    }
+    if (_controller->refreshing.get())
+        column->addWidget(taskDetailsRefreshingBar(content));
     const std::optional<TaskListRow> &task = _controller->task.get();
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->errorText.get();
-    if (!task && loading) {
-        auto *ring = new platform::ProgressRing(content);
-        ring->setObjectName(u"detailsLoading"_s);
-        column->addWidget(ring, 1, Qt::AlignCenter);
-        return;
-    }
     if (!task) {
-        column->addStretch(1);
-        auto *message = text(error.value_or(QString()), 15, QFont::Normal, AppColors::bodyText(), content);
-        message->setObjectName(u"detailsError"_s);
-        message->setAlignment(Qt::AlignCenter);
-        column->addWidget(message);
-        auto *retry = filledButton(
-            l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), u"detailsRetry"_s, AppColors::primary(), content);
-        connect(retry, &QPushButton::clicked, this,
-            [controller = _controller] { platform::detach(controller, controller->refresh()); });
-        column->addWidget(retry, 0, Qt::AlignHCenter);
-        column->addStretch(1);
+        addTaskDetailsWithoutTask(
+            column, loading, error,
+            [this, &l10n](QWidget *parent) {
+                QPushButton *retry = filledButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s),
+                    u"detailsRetry"_s, AppColors::primary(), parent);
+                connect(retry, &QPushButton::clicked, this,
+                    [controller = _controller] { platform::detach(controller, controller->refresh()); });
+                return retry;
+            },
+            content);
         return;
     }
     auto *scroll = new QScrollArea(content);
@@ -191,9 +158,9 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     column->setSpacing(px(16));
 
     QVBoxLayout *headerColumn = nullptr;
-    QWidget *header = card(u"taskDetailsHeader"_s, body, &headerColumn);
+    QWidget *header = taskreading::borderedCard(u"taskDetailsHeader"_s, 14, body, &headerColumn);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
-    auto *pill = text(label, 13, QFont::Bold, QColor(), header);
+    auto *pill = wrappedLabel(label, 13, QFont::Bold, QColor(), header);
     pill->setObjectName(u"statusPill"_s);
     const QColor pillText = completed ? QColor(0x2E, 0x7D, 0x32)
         : overdue                     ? QColor(0xDC, 0x26, 0x26)
@@ -206,7 +173,7 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
             .arg(px(12)));
     pill->setWordWrap(false);
     headerColumn->addWidget(pill, 0, Qt::AlignLeading);
-    headerColumn->addWidget(text(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
+    headerColumn->addWidget(wrappedLabel(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
     column->addWidget(header);
 
     QWidget *main = _buildMainColumn(task, completed, body);
@@ -238,12 +205,13 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     const QString descriptionText = task.description.value_or(QString()).trimmed();
     descriptionColumn->addWidget(
-        text(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s) : descriptionText, 15,
-            QFont::Normal, AppColors::secondaryText(), description));
+        wrappedLabel(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s) : descriptionText,
+            15, QFont::Normal, AppColors::secondaryText(), description));
     if (task.deductionAmount > 0) {
-        auto *deduction = text(l10n.pick(u"غرامة التأخير المحتملة (مرجعية): "_s, u"سزای دواکەوتن (نموونەیی): "_s)
-                + QString::number(qRound64(task.deductionAmount)),
-            14, QFont::DemiBold, AppColors::error(), description);
+        auto *deduction
+            = wrappedLabel(l10n.pick(u"غرامة التأخير المحتملة (مرجعية): "_s, u"سزای دواکەوتن (نموونەیی): "_s)
+                    + QString::number(qRound64(task.deductionAmount)),
+                14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
         deduction->setStyleSheet(u"color: #DC2626; background: #FFF1F2; border: 1px solid #FECDD3; border-radius: 10px;"
                                  " padding: 10px;"_s);
@@ -281,14 +249,14 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     column->setSpacing(px(16));
 
     QVBoxLayout *assigneeColumn = nullptr;
-    QWidget *assignee = card(u"taskAssigneeCard"_s, side, &assigneeColumn);
+    QWidget *assignee = taskreading::borderedCard(u"taskAssigneeCard"_s, 14, side, &assigneeColumn);
     auto *assigneeRow = new QHBoxLayout;
     const QString name = _controller->assigneeName.get();
     assigneeRow->addWidget(new TaskAssigneeAvatar(name, _controller->assigneeImageUrl.get(), 26, assignee));
     auto *names = new QVBoxLayout;
-    names->addWidget(text(
+    names->addWidget(wrappedLabel(
         l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal, AppColors::mutedText(), assignee));
-    auto *nameLabel = text(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
+    auto *nameLabel = wrappedLabel(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
     nameLabel->setObjectName(u"assigneeName"_s);
     names->addWidget(nameLabel);
     assigneeRow->addLayout(names, 1);
@@ -347,7 +315,7 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
         break;
     }
     case EmployeeTaskAction::visitStopsPending: {
-        auto *hint = text(
+        auto *hint = wrappedLabel(
             u"سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"_s, 14, QFont::Normal, AppColors::bodyText(), actions);
         hint->setObjectName(u"visitStopsHint"_s);
         hint->setAlignment(Qt::AlignCenter);
@@ -362,7 +330,7 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
     }
     case EmployeeTaskAction::complete: {
         if (taskEffectiveApiStatus(task.status, task.dueDate) == u"overdue"_s) {
-            auto *note = text(
+            auto *note = wrappedLabel(
                 l10n.pick(
                     u"تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."_s,
                     u"ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت"_s),

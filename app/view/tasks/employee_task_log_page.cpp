@@ -12,6 +12,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -34,26 +35,8 @@
 namespace corvantile {
 
 using platform::px;
-using taskreading::text;
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QWidget *panel(const QString &name, QWidget *parent, QVBoxLayout **column)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(16)));
-    *column = new QVBoxLayout(box);
-    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
-    (*column)->setSpacing(px(12));
-    return box;
-}
-
-} // namespace
 
 EmployeeTaskLogPage::EmployeeTaskLogPage(TaskHistoryEmployeeData employee, QWidget *parent)
     : platform::View(parent)
@@ -114,15 +97,16 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     row->addWidget(taskreading::personPicture(_controller->profileImageUrl.get(), 52, -1, bar));
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    QLabel *name = text(employee.displayName, 17, QFont::ExtraBold, AppColors::appBarTitle(), bar);
+    QLabel *name = wrappedLabel(employee.displayName, 17, QFont::ExtraBold, AppColors::appBarTitle(), bar);
     name->setObjectName(u"logEmployeeName"_s);
     stack->addWidget(name);
-    QLabel *job = text(employee.jobTitle, 13, QFont::Normal, AppColors::bodyText(), bar);
+    QLabel *job = wrappedLabel(employee.jobTitle, 13, QFont::Normal, AppColors::bodyText(), bar);
     job->setObjectName(u"logJobTitle"_s);
     stack->addWidget(job);
     const QDate anchor = _controller->anchorDate.get().toQDate();
-    QLabel *anchorLine = text(u"مرجع الفترة: "_s + AppTimeFormat::ymdSlash(QDateTime(anchor, QTime(12, 0)), false), 12,
-        QFont::Normal, AppColors::mutedText(), bar);
+    QLabel *anchorLine
+        = wrappedLabel(u"مرجع الفترة: "_s + AppTimeFormat::ymdSlash(QDateTime(anchor, QTime(12, 0)), false), 12,
+            QFont::Normal, AppColors::mutedText(), bar);
     anchorLine->setObjectName(u"anchorLine"_s);
     stack->addWidget(anchorLine);
     row->addLayout(stack, 1);
@@ -141,8 +125,8 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
 QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSummary &summary, QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = panel(u"summaryPanel"_s, parent, &column);
-    column->addWidget(text(u"ملخص الفترة"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    QWidget *box = taskreading::borderedCard(u"summaryPanel"_s, 16, parent, &column);
+    column->addWidget(wrappedLabel(u"ملخص الفترة"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -154,11 +138,11 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     stack->setSpacing(px(14));
     stack->addWidget(_buildTaskPeriodFilters(inner));
     stack->addWidget(_buildSummaryCard(summary, inner));
-    QLabel *advice = text(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
+    QLabel *advice = wrappedLabel(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
     advice->setObjectName(u"periodAdvice"_s);
     stack->addWidget(advice);
     if (summary.total > 0) {
-        stack->addWidget(text(u"توزيع المهام"_s, 14, QFont::Bold, AppColors::appBarTitle(), inner));
+        stack->addWidget(wrappedLabel(u"توزيع المهام"_s, 14, QFont::Bold, AppColors::appBarTitle(), inner));
         stack->addWidget(
             dailysummary::distribution({{summary.completed, QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
                                            {summary.inProgress, QColor(0x1D, 0x4E, 0xD8), u"قيد التنفيذ"_s},
@@ -191,7 +175,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodFilters(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
-    column->addWidget(text(u"الفترة"_s, 13, QFont::Bold, AppColors::bodyText(), box));
+    column->addWidget(wrappedLabel(u"الفترة"_s, 13, QFont::Bold, AppColors::bodyText(), box));
     auto *grid = new QGridLayout;
     grid->setSpacing(px(8));
     const TaskLogPeriod chosen = _controller->period.get();
@@ -224,8 +208,8 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(6));
     stack->addStretch(1);
-    stack->addWidget(text(u"نسبة الإنجاز"_s, 15, QFont::Bold, AppColors::appBarTitle(), card));
-    QLabel *line = text(summary.completionLine(), 13, QFont::Medium, AppColors::bodyText(), card);
+    stack->addWidget(wrappedLabel(u"نسبة الإنجاز"_s, 15, QFont::Bold, AppColors::appBarTitle(), card));
+    QLabel *line = wrappedLabel(summary.completionLine(), 13, QFont::Medium, AppColors::bodyText(), card);
     line->setObjectName(u"completionLine"_s);
     stack->addWidget(line);
     stack->addWidget(dailysummary::progressLine(summary.fraction(), card));
@@ -237,8 +221,8 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
 QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = panel(u"taskLogPanel"_s, parent, &column);
-    column->addWidget(text(u"سجل المهام"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    QWidget *box = taskreading::borderedCard(u"taskLogPanel"_s, 16, parent, &column);
+    column->addWidget(wrappedLabel(u"سجل المهام"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     column->addWidget(_buildTaskLogBody(box), 1);
     if (_controller->employee().hasEmployeeApiContext()) {
         auto *add = new QPushButton(u"إضافة مهمة"_s, box);
@@ -261,7 +245,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
 QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
 {
     const auto centred = [parent](const QString &message, const QString &name) {
-        QLabel *label = text(message, 15, QFont::Normal, AppColors::bodyText(), parent);
+        QLabel *label = wrappedLabel(message, 15, QFont::Normal, AppColors::bodyText(), parent);
         label->setObjectName(name);
         label->setAlignment(Qt::AlignCenter);
         return label;
@@ -287,16 +271,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
         column->addStretch(2);
         return box;
     }
-    auto *list = new QListView;
-    list->setObjectName(u"logList"_s);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setLayoutDirection(Qt::RightToLeft);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
-    list->setModel(_model);
+    QListView *list = taskreading::cardList(u"logList"_s, _model);
     list->setItemDelegate(new TaskLogCardDelegate(*_model, list));
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         platform::Navigator *navigator = platform::Navigator::current();

@@ -9,12 +9,14 @@
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
 #include "utils/app_time_format.h"
+#include "view/tasks/task_details_states.h"
 #include "view/tasks/task_reading_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
 #include "widget/visit_task_stops_widget.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -33,7 +35,6 @@
 namespace corvantile {
 
 using platform::px;
-using taskreading::text;
 
 using namespace Qt::StringLiterals;
 
@@ -105,31 +106,18 @@ void TaskDetailsPage::build(QWidget *content)
         bar.actions = {edit};
     }
     column->addWidget(new CorvantileAppBar(u"تفاصيل المهمة"_s, std::move(bar), content));
-    if (refreshing) {
-        auto *progress = new QProgressBar(content);
-        progress->setObjectName(u"refreshingBar"_s);
-        progress->setRange(0, 0);
-        progress->setFixedHeight(px(2));
-        progress->setTextVisible(false);
-        column->addWidget(progress);
-    }
-    if (!task && loading) {
-        auto *ring = new platform::ProgressRing(content);
-        ring->setObjectName(u"detailsLoading"_s);
-        column->addWidget(ring, 1, Qt::AlignCenter);
-        return;
-    }
+    if (refreshing)
+        column->addWidget(taskDetailsRefreshingBar(content));
     if (!task) {
-        column->addStretch(1);
-        QLabel *message = text(error.value_or(QString()), 15, QFont::Normal, AppColors::bodyText(), content);
-        message->setObjectName(u"detailsError"_s);
-        message->setAlignment(Qt::AlignCenter);
-        column->addWidget(message);
-        QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"detailsRetry"_s, content);
-        connect(retry, &QPushButton::clicked, this,
-            [controller = _controller] { platform::detach(controller, controller->refresh()); });
-        column->addWidget(retry, 0, Qt::AlignHCenter);
-        column->addStretch(1);
+        addTaskDetailsWithoutTask(
+            column, loading, error,
+            [this](QWidget *parent) {
+                QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"detailsRetry"_s, parent);
+                connect(retry, &QPushButton::clicked, this,
+                    [controller = _controller] { platform::detach(controller, controller->refresh()); });
+                return retry;
+            },
+            content);
         return;
     }
     column->addWidget(_buildTask(*task, content), 1);
@@ -169,13 +157,13 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(20), px(8), px(20), px(20));
     column->setSpacing(px(12));
-    QLabel *title = text(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
+    QLabel *title = wrappedLabel(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
     title->setObjectName(u"taskTitle"_s);
     column->addWidget(title);
-    column->addWidget(text(u"الوصف"_s, 14, QFont::Bold, QColor(0x66, 0x70, 0x85), body));
+    column->addWidget(wrappedLabel(u"الوصف"_s, 14, QFont::Bold, QColor(0x66, 0x70, 0x85), body));
     const QString description = task.description.value_or(QString()).trimmed();
-    QLabel *descriptionLabel
-        = text(description.isEmpty() ? u"لا يوجد وصف."_s : description, 15, QFont::Normal, AppColors::bodyText(), body);
+    QLabel *descriptionLabel = wrappedLabel(
+        description.isEmpty() ? u"لا يوجد وصف."_s : description, 15, QFont::Normal, AppColors::bodyText(), body);
     descriptionLabel->setObjectName(u"taskDescription"_s);
     column->addWidget(descriptionLabel);
     if (QWidget *deduction = _buildDeduction(task, body))
@@ -188,7 +176,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     column->addWidget(new TaskCompletionSubmissionBlock(task, body));
     column->addWidget(divider(body));
     column->addWidget(_buildAssignee(body));
-    column->addWidget(text(u"المخطط الزمني"_s, 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
+    column->addWidget(wrappedLabel(u"المخطط الزمني"_s, 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
     column->addWidget(_buildTimeline(task, body));
     column->addStretch(1);
     scroll->setWidget(body);
@@ -218,7 +206,7 @@ QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     QLabel *line
-        = text(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, QColor(0xDC, 0x26, 0x26), box);
+        = wrappedLabel(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, QColor(0xDC, 0x26, 0x26), box);
     line->setObjectName(u"deductionLine"_s);
     column->addWidget(line);
     if (!_controller->canWaive())
@@ -254,8 +242,8 @@ QWidget *TaskDetailsPage::_buildAssignee(QWidget *parent) const
     row->addWidget(taskreading::personPicture(_controller->assigneeImageUrl.get(), 48, 12, card));
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    stack->addWidget(text(u"تنفّذ من قبل"_s, 13, QFont::Normal, QColor(0x94, 0xA3, 0xB8), card));
-    QLabel *name = text(_controller->assigneeName.get(), 16, QFont::Bold, AppColors::appBarTitle(), card);
+    stack->addWidget(wrappedLabel(u"تنفّذ من قبل"_s, 13, QFont::Normal, QColor(0x94, 0xA3, 0xB8), card));
+    QLabel *name = wrappedLabel(_controller->assigneeName.get(), 16, QFont::Bold, AppColors::appBarTitle(), card);
     name->setObjectName(u"assigneeName"_s);
     stack->addWidget(name);
     row->addLayout(stack, 1);

@@ -31,7 +31,8 @@ void TaskHistoryCardDelegate::paint(
     const double side = px(64);
     const QRectF picture(card.right() - pad - side, card.center().y() - side / 2, side, side);
     const QString url = index.data(TaskHistoryListModel::PictureUrlRole).toString();
-    taskreading::paintPicture(*painter, picture, px(12), _model.pictures().picture(url));
+    TaskReadingPictures &pictures = _model.pictures();
+    taskreading::paintPicture(*painter, picture, px(12), pictures.picture(url), pictures.opacity(url));
 
     const int open = index.data(TaskHistoryListModel::OpenTasksRole).toInt();
     const QString pill = index.data(TaskHistoryListModel::PillTextRole).toString();

@@ -13,7 +13,7 @@ TaskHistoryListModel::TaskHistoryListModel(QObject *parent)
     : QAbstractListModel(parent)
     , _pictures(new TaskReadingPictures(this))
 {
-    connect(_pictures, &TaskReadingPictures::arrived, this, [this](const QString &url) {
+    connect(_pictures, &TaskReadingPictures::changed, this, [this](const QString &url) {
         for (int row = 0; row < int(_rows.size()); ++row) {
             if (data(index(row), PictureUrlRole).toString() == url)
                 Q_EMIT dataChanged(index(row), index(row), {PictureUrlRole});

@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -30,7 +31,6 @@ namespace corvantile {
 
 using platform::px;
 using platform::pxFont;
-using taskreading::text;
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +65,7 @@ void TaskHistoryPage::build(QWidget *content)
     inner->setContentsMargins(px(20), px(16), px(20), 0);
     inner->setSpacing(px(12));
     inner->addWidget(_buildSearch(body));
-    _countLine = text(QString(), 14, QFont::Bold, AppColors::secondaryText(), body);
+    _countLine = wrappedLabel(QString(), 14, QFont::Bold, AppColors::secondaryText(), body);
     _countLine->setObjectName(u"employeesCount"_s);
     inner->addWidget(_countLine);
     inner->addWidget(_buildListBody(body), 1);
@@ -116,8 +116,8 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
         auto *box = new QWidget(parent);
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
-        QLabel *message
-            = text(error.value_or(u"لا يوجد موظفون في هذا الفرع."_s), 15, QFont::Normal, AppColors::bodyText(), box);
+        QLabel *message = wrappedLabel(
+            error.value_or(u"لا يوجد موظفون في هذا الفرع."_s), 15, QFont::Normal, AppColors::bodyText(), box);
         message->setObjectName(error ? u"historyError"_s : u"historyEmpty"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
@@ -130,16 +130,7 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
         column->addStretch(2);
         return box;
     }
-    auto *list = new QListView;
-    list->setObjectName(u"historyList"_s);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setLayoutDirection(Qt::RightToLeft);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
-    list->setModel(_model);
+    QListView *list = taskreading::cardList(u"historyList"_s, _model);
     list->setItemDelegate(new TaskHistoryCardDelegate(*_model, list));
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         platform::Navigator *navigator = platform::Navigator::current();

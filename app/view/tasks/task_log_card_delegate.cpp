@@ -74,8 +74,9 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const double avatar = px(38);
     const double bottom = card.bottom() - pad;
     const QRectF picture(card.right() - pad - avatar, bottom - avatar, avatar, avatar);
-    taskreading::paintPicture(
-        *painter, picture, -1, _model.pictures().picture(index.data(TaskLogListModel::PictureUrlRole).toString()));
+    const QString url = index.data(TaskLogListModel::PictureUrlRole).toString();
+    TaskReadingPictures &pictures = _model.pictures();
+    taskreading::paintPicture(*painter, picture, -1, pictures.picture(url), pictures.opacity(url));
     const double half = (card.width() - 2 * pad - avatar) / 2;
     const QRectF executor(picture.left() - px(10) - half, bottom - avatar, half, avatar / 2);
     const QColor grey(0x94, 0xA3, 0xB8);

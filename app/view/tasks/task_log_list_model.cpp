@@ -15,7 +15,7 @@ TaskLogListModel::TaskLogListModel(QObject *parent)
     : QAbstractListModel(parent)
     , _pictures(new TaskReadingPictures(this))
 {
-    connect(_pictures, &TaskReadingPictures::arrived, this, [this](const QString &url) {
+    connect(_pictures, &TaskReadingPictures::changed, this, [this](const QString &url) {
         if (url == _pictureUrl && !_rows.isEmpty())
             Q_EMIT dataChanged(index(0), index(int(_rows.size()) - 1), {PictureUrlRole});
     });

@@ -24,7 +24,7 @@ void paintCardFrame(QPainter &painter, const QRectF &card)
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
 }
 
-void paintPicture(QPainter &painter, const QRectF &box, double radius, const QImage &picture)
+void paintPicture(QPainter &painter, const QRectF &box, double radius, const QImage &picture, double opacity)
 {
     painter.save();
     QPainterPath clip;
@@ -33,12 +33,14 @@ void paintPicture(QPainter &painter, const QRectF &box, double radius, const QIm
     else
         clip.addRoundedRect(box, radius, radius);
     painter.setClipPath(clip);
-    if (picture.isNull()) {
+    if (picture.isNull() || opacity < 1.0) {
         painter.fillRect(box, QColor(0xF1, 0xF5, 0xF9));
         const double side = box.width() / 2;
         const QRectF icon(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         painter.drawPixmap(icon.toRect(), assetIcon(u"person"_s, AppColors::mutedText(), int(side), 2.0));
-    } else {
+    }
+    if (!picture.isNull()) {
+        painter.setOpacity(painter.opacity() * opacity);
         const QSizeF scaled = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
         painter.drawImage(QRectF(box.center().x() - scaled.width() / 2, box.center().y() - scaled.height() / 2,
                               scaled.width(), scaled.height()),

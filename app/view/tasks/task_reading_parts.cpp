@@ -5,10 +5,12 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,14 +21,17 @@ using platform::pxFont;
 
 using namespace Qt::StringLiterals;
 
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLayout **column)
 {
-    auto *label = new QLabel(value, parent);
-    label->setFont(appFontFor(value, pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    return label;
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(radius)));
+    *column = new QVBoxLayout(box);
+    (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
+    (*column)->setSpacing(px(12));
+    return box;
 }
 
 QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent)
@@ -85,11 +90,26 @@ QWidget *statCard(const QString &name, const QString &label, const QString &valu
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
-    column->addWidget(text(label, 12, QFont::Medium, QColor(0x64, 0x74, 0x8B), card));
-    QLabel *number = text(value, 22, QFont::ExtraBold, colour, card);
+    column->addWidget(wrappedLabel(label, 12, QFont::Medium, QColor(0x64, 0x74, 0x8B), card));
+    QLabel *number = wrappedLabel(value, 22, QFont::ExtraBold, colour, card);
     number->setObjectName(u"statValue"_s);
     column->addWidget(number);
     return card;
+}
+
+QListView *cardList(const QString &name, QAbstractItemModel *model)
+{
+    auto *list = new QListView;
+    list->setObjectName(name);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setLayoutDirection(Qt::RightToLeft);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    list->setModel(model);
+    return list;
 }
 
 QPushButton *filledButton(const QString &label, const QString &name, QWidget *parent)

@@ -6,17 +6,22 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QLabel;
+class QListView;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
 
-// Small pieces of the manager's task reading pages (details, history, log). Texts are Arabic in both languages.
+// Small pieces of the task reading pages (both roles' details, the history, the log). Their own texts are Arabic
+// in both languages.
 namespace taskreading {
 
-// A label in the app font, leading-aligned and wrapping.
-[[nodiscard]] QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent);
+// A white box with a #E8EEF3 border and corners of the radius; its column (padding and spacing 16 and 12) is set
+// into column.
+[[nodiscard]] QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLayout **column);
 // A rounded chip: the label in its colour on its background.
 [[nodiscard]] QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent);
 // "تسليم متأخر" in #E65100 on #FFF3E0.
@@ -27,6 +32,9 @@ namespace taskreading {
 // A rounded tile: the label small and grey above the value large and bold in its colour.
 [[nodiscard]] QWidget *statCard(const QString &name, const QString &label, const QString &value, const QColor &colour,
     const QColor &background, QWidget *parent);
+// A list of painted cards over the model: right to left, scrolled by pixel, without frame, selection or
+// horizontal scroll bar, on the page's background.
+[[nodiscard]] QListView *cardList(const QString &name, QAbstractItemModel *model);
 // A filled primary button.
 [[nodiscard]] QPushButton *filledButton(const QString &label, const QString &name, QWidget *parent);
 

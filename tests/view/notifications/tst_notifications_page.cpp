@@ -210,6 +210,55 @@ private Q_SLOTS:
         testsupport::saveScreenshot(app.navigator->view(), u"notifications-system-%1.png"_s.arg(lang));
     }
 
+    // Switching the language while the inbox is open relabels it in place: the rows, the chosen tab and the
+    // scroll position stay, and nothing is fetched again.
+    void languageSwitchRelabelsInPlace()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        (void)app.navigator->push(u"/notifications"_s);
+        auto *c = platform::ControllerRegistry::instance().find<NotificationsController>();
+        auto *list = app.find<QListView>(u"notificationList"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 25, 10'000);
+        QTRY_VERIFY(!c->loading.peek());
+        QTest::mouseClick(app.find<NotificationTabButton>(u"tab2"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 10'000);
+        QTRY_VERIFY(!c->loadingMore.peek() && !c->loading.peek());
+        QTest::mouseClick(app.find<NotificationTabButton>(u"tab0"_s), Qt::LeftButton);
+        QTRY_VERIFY(list->model()->rowCount() > 25);
+        QScrollBar *bar = list->verticalScrollBar();
+        bar->setValue(bar->maximum() / 3);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        const int rows = list->model()->rowCount();
+        const QString firstId = list->model()->index(0, 0).data(NotificationListModel::IdRole).toString();
+        QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+        _server->clearRecordedRequests();
+
+        awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
+
+        QTRY_COMPARE(app.find<NotificationTabButton>(u"tab1"_s)->text(), u"نەخوێندراو"_s);
+        QCOMPARE(app.find<NotificationTabButton>(u"tab0"_s)->text(), u"هەموو"_s);
+        QCOMPARE(app.find<NotificationTabButton>(u"tab0"_s)->fill(), 1.0);
+        QCOMPARE(app.find<NotificationTabButton>(u"tab2"_s)->fill(), 0.0);
+        bool titled = false;
+        for (const MyText *text : app.navigator->currentPage()->findChildren<MyText *>())
+            titled = titled || text->text() == u"ئاگادارکردنەوەکان"_s;
+        QVERIFY(titled);
+        QCOMPARE(app.find<MyText>(u"emptyText"_s)->text(), u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s);
+        QVERIFY(!app.find<MyText>(u"emptyText"_s)->isVisible());
+        QCOMPARE(app.find<QListView>(u"notificationList"_s), list);
+        QCOMPARE(list->model()->rowCount(), rows);
+        QCOMPARE(list->model()->index(0, 0).data(NotificationListModel::IdRole).toString(), firstId);
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(countPages(*_server, "1"), std::size_t(0));
+        testsupport::saveScreenshot(app.navigator->view(), u"notifications-relabelled-ckb.png"_s);
+        // The new tabs still switch the filter.
+        QTest::mouseClick(app.find<NotificationTabButton>(u"tab1"_s), Qt::LeftButton);
+        QTRY_COMPARE(c->tabIndex.peek(), int(NotificationsController::kTabUnread));
+    }
+
 private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
 };

@@ -258,6 +258,8 @@ private:
         QWidget *page = _window->navigator->currentPage();
         [&] { QTRY_VERIFY(page->findChild<QLineEdit *>(u"rewardPointValueField"_s)); }();
         platform::View::flushPendingRebuilds();
+        // Content built by that flush is shown by its layout on the next turn of the event loop.
+        [&] { QTRY_VERIFY(_field(page)->isVisible()); }();
         return page;
     }
 

@@ -6,6 +6,7 @@
 #include "rules/task_status_rules.h"
 #include "service_layer/attendance_gps.h"
 #include "service_layer/tasks_api_service.h"
+#include "utils/app_colors.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/task_complete_form.h"
 #include "view/tasks/visit_task_face_capture_page.h"
@@ -84,6 +85,8 @@ private slots:
     void actions();
     void shouldShow_data();
     void shouldShow();
+    void headerColours_data();
+    void headerColours();
     void screenshots_data();
     void screenshots();
     void openedWithTaskOrTaskId_data();
@@ -207,6 +210,41 @@ void TestEmployeeTaskDetails::shouldShow()
     QCOMPARE(TaskCompletionSubmissionBlock::shouldShow(row), shown);
     const TaskCompletionSubmissionBlock block(row);
     QCOMPARE(block.findChild<QWidget *>(u"completionProofTile"_s) != nullptr, shown && !image.trimmed().isEmpty());
+}
+
+void TestEmployeeTaskDetails::headerColours_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("pastDue");
+    QTest::newRow("pending: primary") << u"تحضير كشف الرواتب المبدئي"_s << taskStatusLabel(false, u"pending"_s)
+                                      << AppColors::primary().name() << u"#e9f4ff"_s << false;
+    QTest::newRow("pending past due: overdue red")
+        << u"تسليم كشف المصروفات اليومية"_s << taskStatusLabel(false, u"overdue"_s) << u"#dc2626"_s << u"#ffe4e6"_s
+        << true;
+    QTest::newRow("completed past due: completed wins over overdue")
+        << u"تسوية حساب المورد الرئيسي"_s << taskStatusLabel(false, u"completed"_s) << u"#2e7d32"_s << u"#e8f5e9"_s
+        << true;
+}
+
+// The header's status pill reads the effective status: a completed task keeps its green even past its due time.
+void TestEmployeeTaskDetails::headerColours()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    QFETCH(QString, colour);
+    QFETCH(QString, background);
+    QFETCH(bool, pastDue);
+    const TaskListRow row = _task("employee", title);
+    QCOMPARE(row.dueDate < platform::Clock::nowUtc(), pastDue);
+    QVERIFY(_open({{u"task"_s, QVariant::fromValue(row)}}));
+    QTRY_VERIFY(_app->find<QLabel>(u"statusPill"_s));
+    const QLabel *pill = _app->find<QLabel>(u"statusPill"_s);
+    QCOMPARE(pill->text(), label);
+    QVERIFY2(pill->styleSheet().contains(u"color: "_s + colour + u";"_s), qPrintable(pill->styleSheet()));
+    QVERIFY2(pill->styleSheet().contains(u"background: "_s + background + u";"_s), qPrintable(pill->styleSheet()));
 }
 
 void TestEmployeeTaskDetails::screenshots_data()

@@ -4,6 +4,7 @@
 #include "controller/tasks/employee_task_log_controller.h"
 #include "controller/tasks/task_details_controller.h"
 #include "controller/tasks/task_history_controller.h"
+#include "core/network_image_cache.h"
 #include "routes.h"
 #include "service_layer/tasks_api_service.h"
 #include "view/tasks/add_task_page.h"
@@ -14,7 +15,9 @@
 #include "view/tasks/task_history_page.h"
 #include "view/tasks/task_log_list_model.h"
 #include "view/tasks/task_period_filter_tile.h"
+#include "view/tasks/task_reading_pictures.h"
 
+#include "platform/clock.h"
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
@@ -23,12 +26,15 @@
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -553,6 +559,45 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(controller.tasks.peek().first().title, u"newer"_s);
         QVERIFY(!controller.loading.peek());
+    }
+
+    // A card's picture fades in over the cached image's time once it arrives, repainting its cards at each step.
+    void cardPicturesFadeIn()
+    {
+        testsupport::FakePlatformServices fakes;
+        NetworkImageCache::instance().reset();
+        testsupport::ScriptedHttpPeer peer;
+        peer.setResponder([](const testsupport::ScriptedHttpPeer::Request &) {
+            QImage image(6, 6, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            testsupport::ScriptedHttpPeer::Answer answer;
+            answer.headers = {{"Content-Type", "image/png"}};
+            QBuffer buffer(&answer.body);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return answer;
+        });
+        TaskListRow row;
+        row.id = u"t1"_s;
+        row.title = u"مهمة"_s;
+        row.status = u"pending"_s;
+        row.dueDate = platform::Clock::nowUtc().addDays(1);
+        TaskLogListModel model;
+        const QString url = peer.baseUrl() + u"/face.png"_s;
+        model.setRows({row}, u"e"_s, url);
+        QList<double> steps;
+        connect(&model.pictures(), &TaskReadingPictures::changed, this, [&steps, &model, url](const QString &changed) {
+            if (changed == url)
+                steps.append(model.pictures().opacity(url));
+        });
+        QSignalSpy repaints(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.pictures().picture(model.index(0).data(TaskLogListModel::PictureUrlRole).toString()).isNull());
+        QTRY_COMPARE(model.pictures().opacity(url), 1.0);
+        QVERIFY(!model.pictures().picture(url).isNull());
+        QCOMPARE(steps.first(), 0.0);
+        QCOMPARE(steps.last(), 1.0);
+        QCOMPARE(repaints.size(), steps.size());
+        NetworkImageCache::instance().reset();
     }
 
 private:
