@@ -152,6 +152,15 @@ QCoro::Task<QList<FinancePayoutRecord>> FinanceApiService::fetchAllPayoutsForEmp
     co_return (co_await page_loop::collectPages<PaginatedPayouts>(fetchPage)).items;
 }
 
+QCoro::Task<EmployeeFinanceLedger> FinanceApiService::fetchEmployeeLedger(QString employeeId) const
+{
+    EmployeeFinanceLedger ledger;
+    ledger.bonuses = co_await fetchAllBonusesForEmployee(employeeId);
+    ledger.deductions = co_await getAllSalaryDeductionsByPaging(employeeId);
+    ledger.payouts = co_await fetchAllPayoutsForEmployee(employeeId);
+    co_return ledger;
+}
+
 QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employeeId, double amountPaid,
     QDateTime periodStart, QDateTime periodEnd, std::optional<QString> note, QStringList settledBonusIds,
     QStringList settledDeductionIds) const

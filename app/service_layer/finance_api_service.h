@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/payroll/employee_finance_ledger.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
 #include "model/payroll/paginated_finance_movements.h"
@@ -42,6 +43,8 @@ public:
 
     [[nodiscard]] QCoro::Task<PaginatedPayouts> fetchPayoutsPage(QString employeeId, qint64 page) const;
     [[nodiscard]] QCoro::Task<QList<FinancePayoutRecord>> fetchAllPayoutsForEmployee(QString employeeId) const;
+    // All three lists, one after the other; the first that fails fails the whole.
+    [[nodiscard]] QCoro::Task<EmployeeFinanceLedger> fetchEmployeeLedger(QString employeeId) const;
     [[nodiscard]] QCoro::Task<FinancePayoutRecord> createPayout(QString employeeId, double amountPaid,
         QDateTime periodStart, QDateTime periodEnd, std::optional<QString> note, QStringList settledBonusIds,
         QStringList settledDeductionIds) const;

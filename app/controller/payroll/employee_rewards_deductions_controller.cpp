@@ -3,7 +3,6 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/payroll/own_employee_record.h"
 #include "controller/prompts.h"
-#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
@@ -25,13 +24,6 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
 
 bool mayFollow(const PaginatedFinanceMovements &answer)
 {
@@ -92,7 +84,7 @@ QCoro::Task<> EmployeeRewardsDeductionsController::bootstrap()
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](EmployeeRewardsDeductionsState &s) {
             s.bootstrapping = false;
             s.error = message;
@@ -147,7 +139,7 @@ QCoro::Task<> EmployeeRewardsDeductionsController::loadFirstPage()
     } catch (const std::exception &failure) {
         if (!self || choice != _choice)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](EmployeeRewardsDeductionsState &s) {
             s.error = message;
             s.reloading = false;

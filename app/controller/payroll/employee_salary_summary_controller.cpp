@@ -2,7 +2,6 @@
 
 #include "controller/payroll/own_employee_record.h"
 #include "controller/prompts.h"
-#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
@@ -28,13 +27,6 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
 
 std::optional<QString> trimmedLower(const std::optional<QString> &text)
 {
@@ -109,14 +101,7 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
                 co_return;
         }
         // A list that cannot be read fails the load: zeros would read as real figures.
-        const FinanceApiService finance;
-        QList<FinanceMovement> bonuses = co_await finance.fetchAllBonusesForEmployee(id);
-        if (!self)
-            co_return;
-        QList<FinanceMovement> deductions = co_await finance.getAllSalaryDeductionsByPaging(id);
-        if (!self)
-            co_return;
-        QList<FinancePayoutRecord> payouts = co_await finance.fetchAllPayoutsForEmployee(id);
+        EmployeeFinanceLedger ledger = co_await FinanceApiService().fetchEmployeeLedger(id);
         if (!self || ticket != _ticket)
             co_return;
         const QString jobTitle = me.jobTitle.value_or(QString()).trimmed();
@@ -130,16 +115,16 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
             s.employeeId = id;
             s.displayName = me.displayName();
             s.jobTitle = jobTitle.isEmpty() ? u"—"_s : jobTitle;
-            s.bonuses = std::move(bonuses);
-            s.deductions = std::move(deductions);
-            s.payouts = std::move(payouts);
+            s.bonuses = std::move(ledger.bonuses);
+            s.deductions = std::move(ledger.deductions);
+            s.payouts = std::move(ledger.payouts);
         });
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
         EmployeeSalarySummaryState failed;
         failed.loading = false;
-        failed.error = messageOf(failure);
+        failed.error = displayMessage(failure);
         state.update([&failed](EmployeeSalarySummaryState &s) { s = std::move(failed); });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "controller/payroll/salary_summary_log_controller.h"
 #include "controller/show_alert.h"
-#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "model/employees/employee_detail.h"
@@ -28,13 +27,6 @@ namespace corvantile {
 namespace {
 
 constexpr std::chrono::milliseconds kSnackbarDuration {4000};
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
 
 void collectUnsettled(
     const SalaryMonth &month, const QList<FinanceMovement> &movements, QStringList &ids, double *sum = nullptr)
@@ -125,17 +117,7 @@ void NewSalaryPayoutController::start()
     QTimer::singleShot(0, this, [this] { platform::detach(this, load()); });
 }
 
-QCoro::Task<NewSalaryPayoutController::Ledger> NewSalaryPayoutController::_fetchLedger() const
-{
-    const FinanceApiService finance;
-    Ledger ledger;
-    ledger.bonuses = co_await finance.fetchAllBonusesForEmployee(_employeeId);
-    ledger.deductions = co_await finance.getAllSalaryDeductionsByPaging(_employeeId);
-    ledger.payouts = co_await finance.fetchAllPayoutsForEmployee(_employeeId);
-    co_return ledger;
-}
-
-PayoutMonthFigures NewSalaryPayoutController::_figuresOf(const Ledger &ledger) const
+PayoutMonthFigures NewSalaryPayoutController::_figuresOf(const EmployeeFinanceLedger &ledger) const
 {
     const NewSalaryPayoutState &s = state.peek();
     return PayoutMonthFigures::of(SalaryMonth(s.year, s.month), s.salary, s.salaryType, _attendance, ledger.bonuses,
@@ -171,7 +153,7 @@ QCoro::Task<> NewSalaryPayoutController::load()
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(_employeeId);
         if (!self)
             co_return;
-        const Ledger ledger = co_await _fetchLedger();
+        const EmployeeFinanceLedger ledger = co_await FinanceApiService().fetchEmployeeLedger(_employeeId);
         if (!self)
             co_return;
         QList<AttendanceListRow> attendance;
@@ -197,7 +179,7 @@ QCoro::Task<> NewSalaryPayoutController::load()
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](NewSalaryPayoutState &s) {
             s.loading = false;
             s.error = message;
@@ -230,7 +212,7 @@ QCoro::Task<> NewSalaryPayoutController::reloadMonth()
         _fillAmount(s);
     });
     try {
-        const Ledger ledger = co_await _fetchLedger();
+        const EmployeeFinanceLedger ledger = co_await FinanceApiService().fetchEmployeeLedger(_employeeId);
         if (!self || ticket != _ticket)
             co_return;
         const PayoutMonthFigures figures = _figuresOf(ledger);
@@ -241,7 +223,7 @@ QCoro::Task<> NewSalaryPayoutController::reloadMonth()
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
-        const QString message = messageOf(failure);
+        const QString message = displayMessage(failure);
         state.update([&message](NewSalaryPayoutState &s) { s.monthError = message; });
     }
 }
@@ -302,7 +284,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
         if (!self)
             co_return;
         state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
-        showAlert(QString(), messageOf(failure));
+        showAlert(QString(), displayMessage(failure));
         co_return;
     }
     state.update([](NewSalaryPayoutState &s) { s.submitting = false; });

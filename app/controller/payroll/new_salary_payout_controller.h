@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/attendance/attendance_list_row.h"
+#include "model/payroll/employee_finance_ledger.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
 #include "rules/month_salary_rule.h"
@@ -96,14 +97,7 @@ Q_SIGNALS:
     void recorded();
 
 private:
-    struct Ledger
-    {
-        QList<FinanceMovement> bonuses;
-        QList<FinanceMovement> deductions;
-        QList<FinancePayoutRecord> payouts;
-    };
-    [[nodiscard]] QCoro::Task<Ledger> _fetchLedger() const;
-    [[nodiscard]] PayoutMonthFigures _figuresOf(const Ledger &ledger) const;
+    [[nodiscard]] PayoutMonthFigures _figuresOf(const EmployeeFinanceLedger &ledger) const;
     void _fillAmount(const NewSalaryPayoutState &s);
 
     QString _employeeId;

@@ -1,7 +1,6 @@
 #include "controller/payroll/salary_summary_log_controller.h"
 
 #include "controller/show_alert.h"
-#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/user_roles.h"
@@ -31,13 +30,6 @@ namespace {
 constexpr qint64 kRangePageSize = 100;
 constexpr qint64 kMaxRangePages = 40;
 constexpr std::chrono::milliseconds kSnackbarDuration {4000};
-
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&failure))
-        return withoutExceptionPrefix(api->message());
-    return withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-}
 
 std::optional<QString> isoOrNone(const std::optional<CivilDate> &day)
 {
@@ -237,7 +229,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
     try {
         next.refMonthMovements = co_await _fetchMonthMovements(*monthRange.from, *monthRange.to);
     } catch (const std::exception &failure) {
-        noteFailure(messageOf(failure));
+        noteFailure(displayMessage(failure));
     }
     if (superseded())
         co_return;
@@ -257,7 +249,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
             filter.employeeId = _employeeId;
             next.attendance = (co_await AttendanceApiService().fetchAllAttendance(filter)).items;
         } catch (const std::exception &failure) {
-            noteFailure(messageOf(failure));
+            noteFailure(displayMessage(failure));
         }
         if (superseded())
             co_return;
@@ -265,7 +257,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
     try {
         next.payouts = co_await FinanceApiService().fetchAllPayoutsForEmployee(_employeeId);
     } catch (const std::exception &failure) {
-        noteFailure(messageOf(failure));
+        noteFailure(displayMessage(failure));
     }
     if (superseded())
         co_return;
@@ -280,7 +272,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
                 try {
                     next.duesMonthMovements = co_await _fetchMonthMovements(*duesRange.from, *duesRange.to);
                 } catch (const std::exception &failure) {
-                    noteFailure(messageOf(failure));
+                    noteFailure(displayMessage(failure));
                 }
                 if (superseded())
                     co_return;
@@ -314,13 +306,13 @@ QCoro::Task<> SalarySummaryLogController::loadMovementsFirstPage()
     try {
         bonuses = co_await std::move(bonusTask);
     } catch (const std::exception &failure) {
-        error = messageOf(failure);
+        error = displayMessage(failure);
     }
     try {
         deductions = co_await std::move(deductionTask);
     } catch (const std::exception &failure) {
         if (!error)
-            error = messageOf(failure);
+            error = displayMessage(failure);
     }
     if (!self || ticket != _movementsTicket)
         co_return;
@@ -508,7 +500,7 @@ QCoro::Task<> SalarySummaryLogController::submitPayoutEdit(FinancePayoutRecord p
         (void)co_await FinanceApiService().updatePayout(payout.id, *amount, note, start, end);
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(QString(), messageOf(failure), kSnackbarDuration);
+            showAlert(QString(), displayMessage(failure), kSnackbarDuration);
         co_return;
     }
     if (!self)
@@ -526,7 +518,7 @@ QCoro::Task<> SalarySummaryLogController::cancelPayout(FinancePayoutRecord payou
         (void)co_await FinanceApiService().cancelPayout(payout.id, sent);
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(QString(), messageOf(failure), kSnackbarDuration);
+            showAlert(QString(), displayMessage(failure), kSnackbarDuration);
         co_return;
     }
     if (!self)

@@ -12,17 +12,10 @@ namespace corvantile {
 using namespace Qt::StringLiterals;
 
 EmployeeMyAttendanceModel::EmployeeMyAttendanceModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : PagedListModel(parent)
 { }
 
 EmployeeMyAttendanceModel::~EmployeeMyAttendanceModel() = default;
-
-int EmployeeMyAttendanceModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return int(_entries.size()) + (_loadingMore ? 1 : 0);
-}
 
 QVariant EmployeeMyAttendanceModel::data(const QModelIndex &index, int role) const
 {
@@ -52,7 +45,7 @@ QVariant EmployeeMyAttendanceModel::data(const QModelIndex &index, int role) con
 
 QHash<int, QByteArray> EmployeeMyAttendanceModel::roleNames() const
 {
-    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    QHash<int, QByteArray> names = PagedListModel::roleNames();
     names.insert(TypeRole, "type");
     names.insert(WhenRole, "when");
     names.insert(FaceVerifiedRole, "faceVerified");
@@ -73,7 +66,7 @@ void EmployeeMyAttendanceModel::setRows(const QList<AttendanceListRow> &rows)
     _entries.reserve(rows.size());
     for (const AttendanceListRow &row : rows)
         _entries.append(_entryOf(row));
-    _loadingMore = false;
+    dropLoadingMoreRow();
     endResetModel();
 }
 
@@ -86,22 +79,6 @@ void EmployeeMyAttendanceModel::appendRows(const QList<AttendanceListRow> &rows)
     for (const AttendanceListRow &row : rows)
         _entries.append(_entryOf(row));
     endInsertRows();
-}
-
-void EmployeeMyAttendanceModel::setLoadingMore(bool on)
-{
-    if (on == _loadingMore)
-        return;
-    const int row = int(_entries.size());
-    if (on) {
-        beginInsertRows({}, row, row);
-        _loadingMore = true;
-        endInsertRows();
-    } else {
-        beginRemoveRows({}, row, row);
-        _loadingMore = false;
-        endRemoveRows();
-    }
 }
 
 QString EmployeeMyAttendanceModel::typeLabel(const AppLocalizations &l10n, const QString &type)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/attendance/attendance_list_row.h"
+#include "widget/paged_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace corvantile {
@@ -11,7 +11,7 @@ class AppLocalizations;
 
 // The rows of the own attendance list, with their texts written once when they arrive; while a further page
 // loads, one more row at the end stands for its spinner.
-class EmployeeMyAttendanceModel final : public QAbstractListModel
+class EmployeeMyAttendanceModel final : public PagedListModel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeMyAttendanceModel)
@@ -28,20 +28,20 @@ public:
     explicit EmployeeMyAttendanceModel(QObject *parent = nullptr);
     ~EmployeeMyAttendanceModel() override;
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     void setRows(const QList<AttendanceListRow> &rows);
     void appendRows(const QList<AttendanceListRow> &rows);
-    void setLoadingMore(bool on);
-    [[nodiscard]] bool isLoadingMore() const { return _loadingMore; }
     [[nodiscard]] int recordCount() const { return int(_entries.size()); }
 
     // The chip text of a type: the two known types in the language, any other text as it came.
     [[nodiscard]] static QString typeLabel(const AppLocalizations &l10n, const QString &type);
     [[nodiscard]] static QString whenText(const AttendanceListRow &row);
     [[nodiscard]] static QString positionText(const AttendanceListRow &row);
+
+protected:
+    [[nodiscard]] int loadedRowCount() const override { return recordCount(); }
 
 private:
     struct Entry
@@ -54,7 +54,6 @@ private:
     [[nodiscard]] static Entry _entryOf(const AttendanceListRow &row);
 
     QList<Entry> _entries;
-    bool _loadingMore = false;
 };
 
 } // namespace corvantile

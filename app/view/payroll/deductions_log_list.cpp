@@ -1,14 +1,17 @@
 #include "view/payroll/deductions_log_list.h"
 
 #include "model/payroll/finance_movement.h"
+#include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_model.h"
 #include "widget/finance_movement_reason.h"
 
 #include "platform/design_size.h"
+#include "platform/progress_ring.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -32,6 +35,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
+        if (_list->isLoadingMoreRow(index.row()))
+            return {1, px(DeductionsLogList::kLoadingMoreRowHeight)};
         const bool last = index.row() + 1 >= index.model()->rowCount();
         return {1, _list->rowHeight(index.row()) + (last ? 0 : px(DeductionsLogList::kGap))};
     }
@@ -73,10 +78,20 @@ DeductionsLogList::DeductionsLogList(DeductionsLogModel *model, EntryFactory fac
             doItemsLayout();
         _scheduleSync();
     });
+    // Only the loading row goes; the new last card loses its gap.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        doItemsLayout();
+        _scheduleSync();
+    });
     _measure();
 }
 
 DeductionsLogList::~DeductionsLogList() = default;
+
+bool DeductionsLogList::isLoadingMoreRow(int row) const
+{
+    return _model->isLoadingMoreRow(row);
+}
 
 DeductionsLogEntry *DeductionsLogList::entryAt(int row) const
 {
@@ -149,7 +164,7 @@ void DeductionsLogList::_scheduleSync()
 void DeductionsLogList::syncEntries()
 {
     const int rows = _model->rowCount();
-    if (rows == 0 || _cardHeight <= 0) {
+    if (_model->movementCount() == 0 || _cardHeight <= 0) {
         _live.clear();
         return;
     }
@@ -167,6 +182,10 @@ void DeductionsLogList::syncEntries()
         }
     }
     for (int row = first; row <= last; ++row) {
+        if (_model->isLoadingMoreRow(row)) {
+            _placeLoadingMoreRing(row);
+            continue;
+        }
         DeductionsLogEntry *entry = _live.value(row).data();
         if (!entry) {
             entry = _factory(_model->movementAt(row));
@@ -176,6 +195,23 @@ void DeductionsLogList::syncEntries()
         }
         entry->setBottomGap(row + 1 < rows ? px(kGap) : 0);
     }
+}
+
+void DeductionsLogList::_placeLoadingMoreRing(int row)
+{
+    const QModelIndex index = _model->index(row);
+    if (indexWidget(index))
+        return;
+    auto *holder = new QWidget;
+    auto *line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *ring = new platform::ProgressRing(holder);
+    ring->setObjectName(u"deductionsLoadingMore"_s);
+    ring->setColor(AppColors::primary());
+    ring->setStrokeWidth(2);
+    ring->setFixedSize(px(24), px(24));
+    line->addWidget(ring, 0, Qt::AlignCenter);
+    setIndexWidget(index, holder);
 }
 
 } // namespace corvantile

@@ -15,7 +15,8 @@ struct FinanceMovement;
 
 // The deductions log's list over a DeductionsLogModel. A row is as high as a card of its reason's lines, with a
 // gap to the next; only the rows in and near the viewport hold a live DeductionsLogEntry, so a long log costs
-// what its visible part costs. nearEnd() reports a scroll that reaches kNearEndPixels from the end.
+// what its visible part costs. While a next page loads, the last row holds a busy ring. nearEnd() reports a scroll that
+// reaches kNearEndPixels from the end.
 class DeductionsLogList final : public QListView
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     static constexpr int kGap = 10;
     // Rows above and below the viewport that keep their entry.
     static constexpr int kOverscanRows = 3;
+    static constexpr int kLoadingMoreRowHeight = 40;
 
     using EntryFactory = std::function<DeductionsLogEntry *(const FinanceMovement &movement)>;
 
@@ -34,6 +36,8 @@ public:
 
     // A row's card: one height, and a line more for a reason that wraps.
     [[nodiscard]] int rowHeight(int row) const;
+    // The row under the deductions that stands for a next page on its way.
+    [[nodiscard]] bool isLoadingMoreRow(int row) const;
     // The live entry of a row, nullptr when the row is out of reach.
     [[nodiscard]] DeductionsLogEntry *entryAt(int row) const;
     [[nodiscard]] int liveEntryCount() const;
@@ -50,6 +54,7 @@ protected:
 private:
     void _scheduleSync();
     void _measure();
+    void _placeLoadingMoreRing(int row);
 
     DeductionsLogModel *_model = nullptr;
     EntryFactory _factory;

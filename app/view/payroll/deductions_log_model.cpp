@@ -3,7 +3,7 @@
 namespace corvantile {
 
 DeductionsLogModel::DeductionsLogModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : PagedListModel(parent)
 { }
 
 DeductionsLogModel::~DeductionsLogModel() = default;
@@ -25,14 +25,10 @@ void DeductionsLogModel::append(const QList<FinanceMovement> &movements)
     endInsertRows();
 }
 
-int DeductionsLogModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(_movements.size());
-}
-
 QVariant DeductionsLogModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || isLoadingMoreRow(index.row()))
         return {};
     const FinanceMovement &movement = _movements.at(index.row());
     switch (role) {

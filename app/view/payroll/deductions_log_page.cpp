@@ -98,6 +98,8 @@ DeductionsLogPage::DeductionsLogPage(QWidget *parent)
     });
     connect(_controller, &DeductionsLogController::itemsAppended, this,
         [this](int first, int count) { _model->append(_controller->items().mid(first, count)); });
+    connect(&_controller->loadingMore, &platform::ObservableBase::changed, this,
+        [this] { _model->setLoadingMore(_controller->loadingMore.peek()); });
     connect(&_controller->selectedIds, &platform::ObservableBase::changed, this, &DeductionsLogPage::_syncSelection);
     connect(_list, &DeductionsLogList::nearEnd, this, [this] {
         if (_controller->canLoadMore())
@@ -380,15 +382,9 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         pull->setColor(AppColors::primary());
         return pull;
     }
-    auto *holder = new QWidget(parent);
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(px(6));
-    column->addWidget(_pull, 1);
+    _pull->setParent(parent);
     _pull->show();
-    if (c.loadingMore.get())
-        column->addWidget(smallRing(u"deductionsLoadingMore"_s, 24, holder), 0, Qt::AlignHCenter);
-    return holder;
+    return _pull;
 }
 
 void DeductionsLogPage::build(QWidget *content)

@@ -12,6 +12,7 @@
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
 #include "view/payroll/new_salary_payout_page.h"
+#include "view/payroll/payroll_view_parts.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/asset_picture.h"
@@ -24,7 +25,6 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
 
 #include <QFrame>
@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +42,7 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
+using payroll_view_parts::styled;
 using platform::px;
 
 namespace {
@@ -51,23 +51,9 @@ const QColor kNetBlue(0x1D, 0x4E, 0xD8);
 const QColor kSlate(0x33, 0x41, 0x55);
 const QColor kTeal(0x0F, 0x76, 0x6E);
 const QColor kGrey(0x64, 0x74, 0x8B);
-const QColor kRowLabel(0x66, 0x70, 0x85);
 const QColor kPanelBorder(0xE7, 0xED, 0xF4);
 const QColor kFailure(0xB4, 0x23, 0x18);
 const QString kUnknown = u"—"_s;
-
-MyTextStyle styled(std::optional<QColor> color, std::optional<QFont::Weight> weight = {},
-    std::optional<Qt::Alignment> align = {}, int maxLines = 0)
-{
-    MyTextStyle style;
-    style.color = color;
-    style.fontWeight = weight;
-    style.textAlign = align;
-    style.maxLines = maxLines;
-    if (maxLines > 0)
-        style.overflow = MyTextStyle::Overflow::Ellipsis;
-    return style;
-}
 
 QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
 {
@@ -79,46 +65,12 @@ QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent
 
 QFrame *panel(const QString &name, QWidget *parent)
 {
-    auto *box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, kPanelBorder.name())
-            .arg(platform::pxRadius(14)));
-    return box;
-}
-
-QFrame *divider(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
-    return line;
-}
-
-QWidget *summaryRow(const QString &name, const QString &label, const QString &value, const QColor &color,
-    bool emphasised, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, px(3), 0, px(3));
-    line->addWidget(new MyText(label, 14, styled(kRowLabel), row), 1);
-    auto *shown
-        = new MyText(value, emphasised ? 17 : 14, styled(color, emphasised ? QFont::ExtraBold : QFont::Bold), row);
-    shown->setObjectName(name);
-    line->addWidget(shown);
-    return row;
+    return payroll_view_parts::card(name, kPanelBorder, parent);
 }
 
 QPushButton *textButton(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
-    button->setStyleSheet(
-        u"QPushButton { border: none; color: %1; padding: 4px 8px; }"_s.arg(AppColors::primary().name()));
-    return button;
+    return payroll_view_parts::linkButton(name, text, {8, {}, 0}, parent);
 }
 
 // Net and remaining keep their minus; the other figures are plain. None until a load succeeded.
@@ -135,13 +87,6 @@ QString net(const std::optional<MonthSalaryFigures> &f)
 QString remaining(const std::optional<MonthSalaryFigures> &f)
 {
     return f ? formatMoneyKeepingMinus(f->remaining()) : kUnknown;
-}
-
-QString signedTotal(const std::optional<MonthSalaryFigures> &f, bool bonus)
-{
-    if (!f)
-        return kUnknown;
-    return formatSignedMoney(bonus, bonus ? f->bonuses : f->deductions);
 }
 
 } // namespace
@@ -191,12 +136,6 @@ void EmployeeFinancialProfilePage::build(QWidget *content)
     column->setSpacing(0);
     column->addWidget(_appBar(content));
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"financialProfileScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#financialProfileScroll, #financialProfileOuter { background: transparent; }"_s);
     auto *outer = new QWidget;
     outer->setObjectName(u"financialProfileOuter"_s);
     auto *centring = new QHBoxLayout(outer);
@@ -227,15 +166,8 @@ void EmployeeFinancialProfilePage::build(QWidget *content)
     }
     list->addStretch(1);
     centring->addWidget(body, 0, Qt::AlignHCenter | Qt::AlignTop);
-    scroll->setWidget(outer);
-    QPointer<EmployeeFinancialProfileController> controller(_controller);
-    column->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->load();
-                          },
-                          content),
+    column->addWidget(payroll_view_parts::refreshableScroll(
+                          u"financialProfileScroll"_s, outer, payroll_view_parts::reloadOf(_controller), content),
         1);
 }
 
@@ -378,29 +310,18 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     column->addLayout(head);
     if (!_summaryExpanded)
         return box;
-    column->addWidget(divider(box));
-    column->addWidget(
-        summaryRow(u"summaryBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, false, box));
-    if (_controller->isDaily()) {
-        auto *line = new MyText(
-            QString::number(s.completeDays) + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount), 12,
-            styled(kGrey), box);
-        line->setObjectName(u"summaryDailyLine"_s);
-        column->addWidget(line);
-    }
-    column->addWidget(
-        summaryRow(u"summaryDeductions"_s, l10n.pick(u"اجمالي الخصومات (هذا الشهر)"_s, u"کۆی لێبڕینەکان (ئەم مانگە)"_s),
-            signedTotal(f, false), AppColors::error(), false, box));
-    column->addWidget(
-        summaryRow(u"summaryBonuses"_s, l10n.pick(u"اجمالي المكافآت (هذا الشهر)"_s, u"کۆی پاداشتەکان (ئەم مانگە)"_s),
-            signedTotal(f, true), AppColors::success(), false, box));
-    column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"summaryNet"_s, l10n.pick(u"المبلغ الصافي (هذا الشهر)"_s, u"بڕی پوخت (ئەم مانگە)"_s),
-        net(f), kNetBlue, true, box));
-    column->addWidget(summaryRow(u"summaryPaid"_s, l10n.pick(u"المدفوع (هذا الشهر)"_s, u"پارەدراو (ئەم مانگە)"_s),
-        plain(f, &MonthSalaryFigures::paid), kSlate, false, box));
-    column->addWidget(summaryRow(u"summaryRemaining"_s, l10n.pick(u"المتبقي (هذا الشهر)"_s, u"ماوە (ئەم مانگە)"_s),
-        remaining(f), kSlate, false, box));
+    const payroll_view_parts::MonthFigureLabels labels {
+        _baseLabel(),
+        l10n.pick(u"اجمالي الخصومات (هذا الشهر)"_s, u"کۆی لێبڕینەکان (ئەم مانگە)"_s),
+        l10n.pick(u"اجمالي المكافآت (هذا الشهر)"_s, u"کۆی پاداشتەکان (ئەم مانگە)"_s),
+        l10n.pick(u"المبلغ الصافي (هذا الشهر)"_s, u"بڕی پوخت (ئەم مانگە)"_s),
+        l10n.pick(u"المدفوع (هذا الشهر)"_s, u"پارەدراو (ئەم مانگە)"_s),
+        l10n.pick(u"المتبقي (هذا الشهر)"_s, u"ماوە (ئەم مانگە)"_s),
+    };
+    const std::optional<QString> dailyLine = _controller->isDaily() ? std::optional(QString::number(s.completeDays)
+                                                 + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount))
+                                                                    : std::nullopt;
+    payroll_view_parts::addMonthFigureRows(column, labels, f, dailyLine, {}, box);
     return box;
 }
 
@@ -486,11 +407,7 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
         column->addWidget(text);
         return box;
     }
-    QPointer<EmployeeFinancialProfileController> controller(_controller);
-    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    };
+    const platform::RefreshAction reload = payroll_view_parts::reloadOf(_controller);
     for (const FinanceMovement &movement : s.movements)
         column->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, box));
     return box;

@@ -7,6 +7,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
+#include "view/payroll/payroll_view_parts.h"
 #include "widget/animated_choice_button.h"
 #include "widget/app_icon.h"
 #include "widget/asset_picture.h"
@@ -38,6 +39,7 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
+using payroll_view_parts::styled;
 using platform::px;
 
 namespace {
@@ -52,19 +54,6 @@ KindColours coloursOf(int segment)
 {
     return segment == 1 ? KindColours {QColor(0xE1, 0x1D, 0x48), QColor(0xFF, 0xE4, 0xE6)}
                         : KindColours {QColor(0x05, 0x96, 0x69), QColor(0xD1, 0xFA, 0xE5)};
-}
-
-MyTextStyle styled(const QColor &color, std::optional<QFont::Weight> weight = {},
-    std::optional<Qt::Alignment> align = {}, int maxLines = 0)
-{
-    MyTextStyle style;
-    style.color = color;
-    style.fontWeight = weight;
-    style.textAlign = align;
-    style.maxLines = maxLines;
-    if (maxLines > 0)
-        style.overflow = MyTextStyle::Overflow::Ellipsis;
-    return style;
 }
 
 void softShadow(QWidget *widget)

@@ -7,6 +7,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
+#include "view/payroll/payroll_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/finance_movement_card.h"
@@ -15,14 +16,11 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "platform/pull_to_refresh.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,69 +30,19 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
+using payroll_view_parts::styled;
 using platform::px;
 
 namespace {
 
-const QColor kNetBlue(0x1D, 0x4E, 0xD8);
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kRowLabel(0x66, 0x70, 0x85);
 const QColor kErrorBackground(0xFE, 0xF2, 0xF2);
 const QColor kErrorBorder(0xFE, 0xCA, 0xCA);
 
-MyTextStyle styled(
-    const QColor &color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
-{
-    MyTextStyle style;
-    style.color = color;
-    style.fontWeight = weight;
-    style.textAlign = align;
-    return style;
-}
-
-QFrame *divider(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
-    return line;
-}
-
-QWidget *summaryRow(const QString &name, const QString &label, const QString &value, const QColor &color,
-    bool emphasised, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, px(4), 0, px(4));
-    line->addWidget(new MyText(label, 15, styled(kRowLabel), row), 1);
-    auto *shown = new MyText(value, 15, styled(color, emphasised ? QFont::ExtraBold : QFont::Bold), row);
-    shown->setObjectName(name);
-    line->addWidget(shown);
-    return row;
-}
-
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(appFontFor(text, platform::pxFont(13), QFont::Bold));
+    QPushButton *button = payroll_view_parts::linkButton(name, text, {6, u"chevron_right"_s, 18}, parent);
     button->setLayoutDirection(Qt::LeftToRight);
-    button->setIcon(QIcon(assetIcon(u"chevron_right"_s, AppColors::primary(), px(16), button->devicePixelRatioF())));
-    button->setStyleSheet(
-        u"QPushButton { border: none; color: %1; padding: 4px 6px; }"_s.arg(AppColors::primary().name()));
     return button;
-}
-
-QFrame *card(const QString &name, QWidget *parent)
-{
-    auto *box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(platform::pxRadius(14)));
-    return box;
 }
 
 } // namespace
@@ -136,12 +84,6 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack({}, content);
     column->addWidget(new CorvantileAppBar(viewL10n().pick(u"ملخص الراتب"_s, u"کورتەی مووچە"_s), bar, content));
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"salarySummaryScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#salarySummaryScroll, #salarySummaryBody { background: transparent; }"_s);
     auto *body = new QWidget;
     body->setObjectName(u"salarySummaryBody"_s);
     auto *list = new QVBoxLayout(body);
@@ -153,15 +95,8 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     list->addWidget(_summaryCard(body));
     _addMovements(body, list);
     list->addStretch(1);
-    scroll->setWidget(body);
-    QPointer<EmployeeSalarySummaryController> controller(_controller);
-    column->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->load();
-                          },
-                          content),
+    column->addWidget(payroll_view_parts::refreshableScroll(
+                          u"salarySummaryScroll"_s, body, payroll_view_parts::reloadOf(_controller), content),
         1);
 }
 
@@ -250,7 +185,7 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
 QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    QFrame *box = card(u"summaryCard"_s, parent);
+    QFrame *box = payroll_view_parts::card(u"summaryCard"_s, AppColors::cardBorder(), parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(2));
@@ -276,31 +211,21 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     column->addLayout(head);
     if (!_summaryExpanded)
         return box;
-    const MonthSalaryFigures f = _controller->figures();
     const bool daily = _controller->isDaily();
-    column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"summaryBase"_s,
+    const payroll_view_parts::MonthFigureLabels labels {
         daily ? l10n.pick(u"أجر اليوميات (دخول وخروج)"_s, u"مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"_s)
               : l10n.pick(u"الراتب الاساسي"_s, u"مووچەی بنەڕەتی"_s),
-        formatMoney(f.base), kSlate, false, box));
-    if (daily) {
-        auto *days = new MyText(
-            QString::number(_controller->completeDays()) + u" يوم × "_s + formatMoney(_controller->salaryAmount()), 12,
-            styled(AppColors::bodyText()), box);
-        days->setObjectName(u"summaryDailyLine"_s);
-        column->addWidget(days);
-    }
-    column->addWidget(summaryRow(u"summaryDeductions"_s, l10n.pick(u"اجمالي الخصومات"_s, u"کۆی کەمکردنەوەکان"_s),
-        formatSignedMoney(false, f.deductions), AppColors::error(), false, box));
-    column->addWidget(summaryRow(u"summaryBonuses"_s, l10n.pick(u"اجمالي المكافآت"_s, u"کۆی پاداشتەکان"_s),
-        formatSignedMoney(true, f.bonuses), AppColors::success(), false, box));
-    column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"summaryNet"_s, l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s),
-        formatMoneyKeepingMinus(f.base - f.deductions + f.bonuses), kNetBlue, true, box));
-    column->addWidget(
-        summaryRow(u"summaryPaid"_s, l10n.pick(u"المدفوع"_s, u"پارەدراو"_s), formatMoney(f.paid), kSlate, false, box));
-    column->addWidget(summaryRow(u"summaryRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s),
-        formatMoneyKeepingMinus(f.remaining()), kSlate, false, box));
+        l10n.pick(u"اجمالي الخصومات"_s, u"کۆی کەمکردنەوەکان"_s),
+        l10n.pick(u"اجمالي المكافآت"_s, u"کۆی پاداشتەکان"_s),
+        l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s),
+        l10n.pick(u"المدفوع"_s, u"پارەدراو"_s),
+        l10n.pick(u"المتبقي"_s, u"ماوە"_s),
+    };
+    // The day count reads in Arabic in both languages.
+    const std::optional<QString> dailyLine = daily ? std::optional(QString::number(_controller->completeDays())
+                                                 + u" يوم × "_s + formatMoney(_controller->salaryAmount()))
+                                                   : std::nullopt;
+    payroll_view_parts::addMonthFigureRows(column, labels, _controller->figures(), dailyLine, {4, 15, 15, 15}, box);
     return box;
 }
 
@@ -328,11 +253,7 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
         list->addWidget(empty);
         return;
     }
-    QPointer<EmployeeSalarySummaryController> controller(_controller);
-    const platform::RefreshAction reload = [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    };
+    const platform::RefreshAction reload = payroll_view_parts::reloadOf(_controller);
     for (const FinanceMovement &movement : movements)
         list->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, parent));
 }

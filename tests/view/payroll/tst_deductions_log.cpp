@@ -15,6 +15,7 @@
 
 #include "platform/design_size.h"
 #include "platform/manual_timers.h"
+#include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
@@ -38,17 +39,29 @@
 #include <QToolButton>
 #include <QUrlQuery>
 
+#include <qcoro/qcorosignal.h>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Answers the delete question and keeps what it was asked.
+// Holds a question open until answered.
+class HeldQuestion final : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void answered();
+};
+
+// Answers the delete question and keeps what it was asked; with a held question it answers on its signal.
 class DeletePrompts final : public Prompts
 {
 public:
     bool answer = true;
     QStringList asked;
+    HeldQuestion *held = nullptr;
 
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
@@ -56,6 +69,8 @@ public:
     QCoro::Task<bool> confirmDeletion(QString title, QString question, QString, QString) override
     {
         asked.append(title + u" | "_s + question);
+        if (held)
+            co_await qCoro(held, &HeldQuestion::answered);
         co_return answer;
     }
 };
@@ -205,6 +220,7 @@ private slots:
     void selectionKeptOverAFilterChangeIsDeletedInFull_data();
     void selectionKeptOverAFilterChangeIsDeletedInFull();
     void refusedDeleteKeepsListAndSelection();
+    void deleteIsDisabledWhileTheQuestionIsOpen();
     void longPressAndCtrlClickToggle();
     void scrollingNearTheEndAppendsTheNextPage();
     void staleFirstAndNextPagesAreDropped();
@@ -236,6 +252,7 @@ void TestDeductionsLog::init()
 {
     _prompts.answer = true;
     _prompts.asked.clear();
+    _prompts.held = nullptr;
     _previous = Prompts::install(&_prompts);
 }
 
@@ -576,6 +593,38 @@ void TestDeductionsLog::refusedDeleteKeepsListAndSelection()
     QCOMPARE(page->model().rowCount(), 2);
 }
 
+void TestDeductionsLog::deleteIsDisabledWhileTheQuestionIsOpen()
+{
+    Person person(*_server, "سؤال مفتوح");
+    const QStringList ids = person.deductions(2);
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    DeductionsLogPage *page = _open(app);
+    QVERIFY(page);
+    DeductionsLogController &c = page->controller();
+    testsupport::awaitTask(c.setEmployeeFilter(person.picked()));
+    c.toggleSelection(ids.at(0));
+    c.toggleSelection(ids.at(1));
+    const auto deleteButton = [&app] { return app.find<QToolButton>(u"deductionsDeleteSelected"_s); };
+    QTRY_VERIFY(deleteButton() && deleteButton()->isEnabled());
+    HeldQuestion question;
+    _prompts.held = &question;
+    _server->clearRecordedRequests();
+    deleteButton()->click();
+    QCOMPARE(_prompts.asked.size(), 1);
+    QTRY_VERIFY(deleteButton() && !deleteButton()->isEnabled());
+    // A second delete while the question is open asks nothing more.
+    testsupport::awaitTask(c.deleteSelected());
+    QCOMPARE(_prompts.asked.size(), 1);
+    Q_EMIT question.answered();
+    QTRY_VERIFY(!c.deleting.peek());
+    QCOMPARE(person.remaining(), 0);
+    int sent = 0;
+    for (const auto &request : _server->recordedRequests())
+        sent += request.method == "POST" && request.path == "/finance/deductions/bulk-delete" ? 1 : 0;
+    QCOMPARE(sent, 1);
+}
+
 void TestDeductionsLog::longPressAndCtrlClickToggle()
 {
     Person person(*_server, "ضغط");
@@ -628,6 +677,11 @@ void TestDeductionsLog::scrollingNearTheEndAppendsTheNextPage()
     const int kept = bar->value();
     bar->setValue(bar->maximum());
     QVERIFY(c.loadingMore.peek());
+    // While the page loads, its busy ring is the list's last row.
+    QCOMPARE(page->model().rowCount(), DeductionsLogController::kPageSize + 1);
+    page->list().syncEntries();
+    const QWidget *lastRow = page->list().indexWidget(page->model().index(DeductionsLogController::kPageSize));
+    QVERIFY(lastRow && lastRow->findChild<platform::ProgressRing *>(u"deductionsLoadingMore"_s));
     QTRY_VERIFY(!c.loadingMore.peek());
     QCOMPARE(c.page(), 2);
     QCOMPARE(page->model().rowCount(), 2 * DeductionsLogController::kPageSize);
