@@ -108,7 +108,8 @@ QCoro::Task<> BranchAdminProfileController::repairProxyEmployee()
 {
     if (isBusy.peek() || !attendanceEnabled.peek())
         co_return;
-    if (!co_await _setAttendance(true))
+    const bool done = co_await _setAttendance(true);
+    if (!done)
         co_return;
     if (proxyEmployeeId.peek())
         co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
