@@ -32,16 +32,18 @@ void punch(DemoSeed &seed, const Json &proxy, const char *type, const std::strin
         {crypto::newId(), seed.orgId, proxy["branch_id"], proxy["id"], std::string(type), at, workDate, at});
 }
 
-// From the 1st of this month up to yesterday: on time, late, an absence, a leave day and a night shift.
+// From the 1st of this month up to yesterday: on time, late, an absence, a leave day and a night shift. The kind
+// goes by the working day counted back from yesterday, so that no kind lands on a weekend and drops out.
 void seedMonthAttendance(DemoSeed &seed, const Json &proxy, int variant)
 {
     const std::string today = seed.clock.orgDate();
     const std::string first = today.substr(0, 8) + "01";
     int offset = -1;
+    int workDay = 0;
     for (std::string day = seed.clock.orgDate(offset); day >= first; day = seed.clock.orgDate(--offset)) {
-        const int kind = (-offset + variant) % 7;
         if (wire::weekdayOf(day) == 5 || wire::weekdayOf(day) == 6)
             continue;
+        const int kind = (++workDay + variant) % 7;
         if (kind == 3)
             continue; // absent
         if (kind == 5) {

@@ -167,9 +167,12 @@ DevServer::DevServer(ServerOptions options)
     const int slowSearchMs = state.options.delayedRosterSearchMs;
     const std::string slowTasksPage = std::to_string(state.options.delayedTasksPage);
     const int slowTasksPageMs = state.options.delayedTasksPageMs;
-    if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || slowTasksPageMs > 0 || state.options.recordRequests)
-        http.set_post_routing_handler([&state, slowSearch, slowSearchMs, slowTasksPage, slowTasksPageMs](
-                                          const httplib::Request &request, httplib::Response &) {
+    const std::string slowPath = state.options.delayedPath;
+    const int slowPathMs = state.options.delayedPathMs;
+    if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || slowTasksPageMs > 0 || slowPathMs > 0
+        || state.options.recordRequests)
+        http.set_post_routing_handler([&state, slowSearch, slowSearchMs, slowTasksPage, slowTasksPageMs, slowPath,
+                                          slowPathMs](const httplib::Request &request, httplib::Response &) {
             int wait = state.options.answerDelayMs;
             const std::string_view path = request.path;
             if (slowSearchMs > 0 && path.ends_with("/employees-roster") && request.has_param("search")
@@ -178,6 +181,8 @@ DevServer::DevServer(ServerOptions options)
             if (slowTasksPageMs > 0 && path.ends_with("/tasks") && request.method == "GET"
                 && request.get_param_value("page") == slowTasksPage)
                 wait += slowTasksPageMs;
+            if (slowPathMs > 0 && path == slowPath)
+                wait += slowPathMs;
             if (wait > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));
             recordRequestAnswered(state);

@@ -49,6 +49,9 @@ struct ServerOptions
     // Tests: the "/tasks" list answer for this "page" leaves this many milliseconds late (0: none).
     int delayedTasksPage = 0;
     int delayedTasksPageMs = 0;
+    // Tests: answers to this exact path leave this many milliseconds late (0: none).
+    std::string delayedPath;
+    int delayedPathMs = 0;
     // Tests: the leave period list of the employee with this full name fails with 500.
     std::string failingLeavePeriodsEmployeeName;
     // Tests: the first "/tasks" list answer for this "page" is a 500 (0: none).

@@ -74,10 +74,8 @@ QCoro::Task<> BranchAdminProfileController::load()
     isLoading.set(false);
 }
 
-QCoro::Task<> BranchAdminProfileController::toggleAttendance(bool enabled)
+QCoro::Task<bool> BranchAdminProfileController::_setAttendance(bool enabled)
 {
-    if (isBusy.peek())
-        co_return;
     QPointer self(this);
     isBusy.set(true);
     std::optional<QString> failure;
@@ -85,43 +83,34 @@ QCoro::Task<> BranchAdminProfileController::toggleAttendance(bool enabled)
         const BranchAdminAttendanceProfile profile
             = co_await BranchAdminsApiService().setAttendanceEnabled(enabled, admin.peek().id);
         if (!self)
-            co_return;
+            co_return false;
         _apply(profile);
     } catch (...) {
         if (!self)
-            co_return;
+            co_return false;
         failure = displayMessage(std::current_exception());
     }
     isBusy.set(false);
-    if (failure) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+    if (!failure)
+        co_return true;
+    co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+    co_return false;
+}
+
+QCoro::Task<> BranchAdminProfileController::toggleAttendance(bool enabled)
+{
+    if (isBusy.peek())
         co_return;
-    }
+    co_await _setAttendance(enabled);
 }
 
 QCoro::Task<> BranchAdminProfileController::repairProxyEmployee()
 {
     if (isBusy.peek() || !attendanceEnabled.peek())
         co_return;
-    QPointer self(this);
-    isBusy.set(true);
-    std::optional<QString> failure;
-    try {
-        const BranchAdminAttendanceProfile profile
-            = co_await BranchAdminsApiService().setAttendanceEnabled(true, admin.peek().id);
-        if (!self)
-            co_return;
-        _apply(profile);
-    } catch (...) {
-        if (!self)
-            co_return;
-        failure = displayMessage(std::current_exception());
-    }
-    isBusy.set(false);
-    if (failure) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+    const bool done = co_await _setAttendance(true);
+    if (!done)
         co_return;
-    }
     if (proxyEmployeeId.peek())
         co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
     else

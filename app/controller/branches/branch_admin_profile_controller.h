@@ -51,6 +51,8 @@ public:
 
 private:
     void _apply(const BranchAdminAttendanceProfile &profile);
+    // Sends the switch and applies the answer; a failure is shown. True when it went through.
+    QCoro::Task<bool> _setAttendance(bool enabled);
     quint64 _loadGeneration = 0;
 };
 

@@ -157,10 +157,13 @@ QWidget *BranchAdminFinanceSection::_summaryCard(QWidget *parent)
     column->addWidget(divider(box));
     column->addWidget(summaryRow(u"financeBase"_s, daily ? u"أجر اليوميات (دخول وخروج)"_s : u"الراتب الاساسي"_s,
         f ? formatMoney(f->base) : kUnknown, AppColors::titleText(), false, box));
-    if (daily)
-        column->addWidget(
-            parts::text(f ? QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salaryAmount) : kUnknown, 12,
-                AppColors::bodyText(), box));
+    if (daily) {
+        MyText *days
+            = parts::text(f ? QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salaryAmount) : kUnknown,
+                12, AppColors::bodyText(), box);
+        days->setObjectName(u"financeDailyLine"_s);
+        column->addWidget(days);
+    }
     column->addWidget(summaryRow(u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, signedOrZero(f, false),
         AppColors::error(), false, box));
     column->addWidget(summaryRow(u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, signedOrZero(f, true),

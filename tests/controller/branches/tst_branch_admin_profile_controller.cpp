@@ -88,6 +88,31 @@ private slots:
         QVERIFY(_prompts->dialogs.isEmpty());
     }
 
+    void overlappingLoadsKeepTheOneStartedLast()
+    {
+        _env.reset();
+        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+            options.delayedPath = "/branch-admins/slow-admin/attendance-profile";
+            options.delayedPathMs = 1500;
+        });
+        _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
+        (void)_env->signInAs(*_server, "org_admin");
+        const BranchAdminUser deputy = admin(u"karrada.deputy@rafidain-demo.iq"_s);
+        BranchAdminUser slow;
+        slow.id = u"slow-admin"_s;
+        slow.email = u"slow@rafidain-demo.iq"_s;
+        BranchAdminProfileController controller(slow);
+        // The first load's answer (a failure that would fall back to the record) arrives after the second's.
+        QCoro::Task<> first = controller.load();
+        controller.admin.set(deputy);
+        awaitTask(controller.load());
+        QVERIFY(controller.proxyEmployeeId.peek());
+        awaitTask(std::move(first));
+        QVERIFY(controller.proxyEmployeeId.peek());
+        QVERIFY(controller.attendanceEnabled.peek());
+        QVERIFY(!controller.isLoading.peek());
+    }
+
     void switchingAttendanceSetsTheTabs()
     {
         BranchAdminProfileController controller(admin(u"karrada.deputy@rafidain-demo.iq"_s));
@@ -164,6 +189,10 @@ private slots:
         QVERIFY(!attendance.isLoading.peek());
         QVERIFY(!attendance.errorText.peek());
         QVERIFY(attendance.stats.peek());
+        // The seeded month holds one leave day, an absence and a late arrival on working days.
+        QCOMPARE(attendance.stats.peek()->leaveDays, 1);
+        QVERIFY(attendance.stats.peek()->absentDays >= 1);
+        QVERIFY(attendance.stats.peek()->lateDays >= 1);
         QStringList paths;
         for (const auto &request : _server->recordedRequests())
             paths.append(QString::fromStdString(request.path));

@@ -13,6 +13,7 @@
 #include "platform/controller_registry.h"
 
 #include "../way_in_fixture.h"
+#include "database.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
@@ -226,6 +227,39 @@ private slots:
         QCOMPARE(BranchAdminPeriodTabs::kChangeMs, 180);
         // Right to left: "اليوم" sits at the right edge.
         QVERIFY(tabs.segmentRect(0).left() > tabs.segmentRect(2).left());
+    }
+
+    void editFormReturn_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the saved record updates the header") << true << u"سيف الكناني المعدل"_s;
+        QTest::newRow("closed without saving refetches by id") << false << u"سيف علي الكناني الجديد"_s;
+    }
+    void editFormReturn()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, name);
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        BranchAdminUser account = demoAdmin(u"no.proxy@rafidain-demo.iq"_s);
+        QVERIFY(!account.id.isEmpty());
+        (void)app.navigator->push(
+            u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(account)}});
+        QVERIFY(QTest::qWaitFor([&] { return app.find<QPushButton>(u"editInfoButton"_s) != nullptr; }, 10'000));
+        QWidget *profile = app.page();
+        QTest::mouseClick(app.find<QPushButton>(u"editInfoButton"_s), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator->currentPage() != profile);
+        if (saved) {
+            account.fullName = name;
+            QVERIFY(app.navigator->pop(QVariant::fromValue(account)));
+        } else {
+            devserver::Database(_server->dbPath().toStdString())
+                .execute("UPDATE users SET full_name = ? WHERE id = ?", {name.toStdString(), account.id.toStdString()});
+            QVERIFY(app.navigator->pop());
+        }
+        QTRY_COMPARE(app.navigator->currentPage(), profile);
+        QTRY_COMPARE(textOf(app.page(), u"profileName"_s), name);
     }
 
 private:
