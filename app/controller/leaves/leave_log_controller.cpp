@@ -1,5 +1,6 @@
 #include "controller/leaves/leave_log_controller.h"
 
+#include "controller/branch/branch_home_controller.h"
 #include "controller/leaves/leave_directory.h"
 #include "controller/prompts.h"
 #include "core/display_message.h"
@@ -172,14 +173,14 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
     loaded.entries.append(
-        co_await _fetchRejectedAndCancelled(leaveWorkspaceBranchId().value_or(QString()), employee.id, from, to));
+        co_await _fetchRejectedAndCancelled(BranchHomeController::workspaceBranchId().value_or(QString()), employee.id, from, to));
     sortEntries(loaded.entries, false);
     co_return loaded;
 }
 
 QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
 {
-    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
     const QList<LeavePickedEmployee> people
         = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins(), appL10n());
     Loaded loaded;
