@@ -172,8 +172,8 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
     Loaded loaded;
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
-    loaded.entries.append(
-        co_await _fetchRejectedAndCancelled(BranchHomeController::workspaceBranchId().value_or(QString()), employee.id, from, to));
+    const QString branch = BranchHomeController::workspaceBranchId().value_or(QString());
+    loaded.entries.append(co_await _fetchRejectedAndCancelled(branch, employee.id, from, to));
     sortEntries(loaded.entries, false);
     co_return loaded;
 }

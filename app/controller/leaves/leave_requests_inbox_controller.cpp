@@ -10,16 +10,11 @@
 #include "rules/leave_request_decision.h"
 #include "service_layer/leave_requests_api_service.h"
 
-
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
-
-namespace {
-
-} // namespace
 
 LeaveRequestsInboxController::LeaveRequestsInboxController(QObject *parent)
     : platform::Controller(parent)

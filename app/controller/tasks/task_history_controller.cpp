@@ -6,7 +6,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
-
 #include <QPointer>
 #include <QVariantMap>
 
