@@ -6,7 +6,6 @@
 #include "core/token_storage.h"
 #include "routes.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/timer.h"
@@ -237,11 +236,7 @@ std::optional<QString> DailyAttendanceSummaryController::_resolveBranchId()
         if (!fromRoute.trimmed().isEmpty())
             return fromRoute.trimmed();
     }
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    return BranchHomeController::workspaceBranchId();
 }
 
 QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
@@ -251,7 +246,7 @@ QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    if (!platform::ControllerRegistry::instance().isRegistered<BranchHomeController>())
+    if (!BranchHomeController::registered())
         co_return;
     QPointer self(this);
     _loadInFlight = true;

@@ -147,12 +147,18 @@ QString BranchHomeController::ymd(const CivilDate &date)
     return u"%1-%2-%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<QString> BranchHomeController::workspaceBranchId()
+BranchHomeController *BranchHomeController::registered()
 {
     auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
+    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
+}
+
+std::optional<QString> BranchHomeController::workspaceBranchId()
+{
+    const BranchHomeController *home = registered();
+    if (!home)
         return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
+    const QString id = home->currentBranch.peek().id.trimmed();
     return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
 }
 

@@ -204,6 +204,8 @@ public:
 
     // "2026-03-07".
     [[nodiscard]] static QString ymd(const CivilDate &date);
+    // The registered workspace controller; none outside a workspace or while it leaves with its route.
+    [[nodiscard]] static BranchHomeController *registered();
     // The branch the registered workspace shows; none outside a workspace or without a branch.
     [[nodiscard]] static std::optional<QString> workspaceBranchId();
 

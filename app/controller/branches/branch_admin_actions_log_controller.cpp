@@ -7,7 +7,6 @@
 #include "service_layer/branch_admin_audit_api_service.h"
 #include "service_layer/branch_admins_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 
 #include <QPointer>
@@ -174,11 +173,7 @@ QCoro::Task<> BranchAdminActionsLogController::pickDate()
 QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
 {
     QPointer self(this);
-    std::optional<QString> branchId;
-    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
-    if (registry.isCreated<BranchHomeController>())
-        if (const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed(); !id.isEmpty())
-            branchId = id;
+    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
     QList<BranchAdminUser> admins;
     std::optional<QString> error;
     try {

@@ -47,12 +47,6 @@ QList<platform::FileFilter> imageFilters()
     return {{pick(u"صور"_s, u"وێنەکان"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
 }
 
-BranchHomeController *branchHome()
-{
-    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
-}
-
 std::optional<QString> nonBlank(const std::optional<QString> &text)
 {
     if (!text || text->trimmed().isEmpty())
@@ -777,10 +771,7 @@ QCoro::Task<> AddEmployeeController::save(bool addAnother)
 QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 {
     QPointer self(this);
-    BranchHomeController *home = branchHome();
-    std::optional<QString> branch;
-    if (home)
-        branch = nonBlank(home->currentBranch.peek().id);
+    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
     if (const QString refusal = _createRefusal(branch); !refusal.isEmpty()) {
         co_await _warn(refusal);
         co_return;
@@ -970,7 +961,7 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
 
 QCoro::Task<> AddEmployeeController::_refreshWorkspace()
 {
-    QPointer<BranchHomeController> home = branchHome();
+    QPointer<BranchHomeController> home = BranchHomeController::registered();
     if (!home)
         co_return;
     co_await home->refreshBranchDashboardData(true);
@@ -1257,7 +1248,7 @@ QCoro::Task<qint64> AddEmployeeController::bulkApplyFieldToOthers(bool applyToAl
     const EmployeesApiService employees;
     const EmployeeBulkApplyResult result = co_await employees.bulkApplyEmployeeFields(
         *branch, applyToAll, std::move(employeeIds), std::move(excluded), std::move(updates));
-    if (BranchHomeController *home = branchHome())
+    if (BranchHomeController *home = BranchHomeController::registered())
         co_await home->notifyEmployeesListChanged();
     co_return result.updatedCount;
 }

@@ -13,7 +13,6 @@
 #include "service_layer/aiface_push_result.h"
 #include "service_layer/employees_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/delay.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -116,10 +115,7 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
         if (!self)
             co_return;
         _apply(updated);
-        QPointer<BranchHomeController> home;
-        if (platform::ControllerRegistry::instance().isRegistered<BranchHomeController>())
-            home = platform::ControllerRegistry::instance().find<BranchHomeController>();
-        if (home)
+        if (QPointer<BranchHomeController> home = BranchHomeController::registered())
             co_await home->refreshBranchDashboardData(true);
         showAlert(u"تم"_s, activate ? u"تم تفعيل الموظف"_s : u"تم تعليق الموظف"_s);
     } catch (const std::exception &failure) {

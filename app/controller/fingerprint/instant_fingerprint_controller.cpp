@@ -5,7 +5,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -63,9 +62,7 @@ QString InstantFingerprintController::_resolveBranchId() const
 {
     if (_branchId && !_branchId->trimmed().isEmpty())
         return _branchId->trimmed();
-    if (const auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>())
-        return home->currentBranch.peek().id;
-    return {};
+    return BranchHomeController::workspaceBranchId().value_or(QString());
 }
 
 QCoro::Task<> InstantFingerprintController::loadEmployees()
@@ -73,7 +70,7 @@ QCoro::Task<> InstantFingerprintController::loadEmployees()
     if (_loadStarted)
         co_return;
     _loadStarted = true;
-    if (!platform::ControllerRegistry::instance().isRegistered<BranchHomeController>())
+    if (!BranchHomeController::registered())
         co_return;
     QPointer self(this);
     try {

@@ -8,7 +8,6 @@
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
 #include <QVariantMap>
@@ -36,20 +35,11 @@ QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
     co_return buildLeaveDirectory(employees.items, admins, labels);
 }
 
-std::optional<QString> leaveWorkspaceBranchId()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
-
 std::optional<QString> resolveLeavePickerBranchId(const std::optional<QString> &override)
 {
     if (const QString given = override.value_or(QString()).trimmed(); !given.isEmpty())
         return given;
-    if (std::optional<QString> workspace = leaveWorkspaceBranchId())
+    if (std::optional<QString> workspace = BranchHomeController::workspaceBranchId())
         return workspace;
     const platform::Navigator *navigator = platform::Navigator::current();
     const QVariant argument = navigator ? navigator->currentArgument() : QVariant();

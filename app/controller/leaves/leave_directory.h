@@ -26,7 +26,4 @@ class AppLocalizations;
 // Administrators are listed unless the signed-in user is a branch administrator (stored role).
 [[nodiscard]] bool leavePickerIncludesBranchAdmins();
 
-// The branch of the open workspace, trimmed; none without one.
-[[nodiscard]] std::optional<QString> leaveWorkspaceBranchId();
-
 } // namespace corvantile

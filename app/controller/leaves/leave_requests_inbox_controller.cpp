@@ -10,23 +10,11 @@
 #include "rules/leave_request_decision.h"
 #include "service_layer/leave_requests_api_service.h"
 
-#include "platform/controller_registry.h"
-
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
-
-namespace {
-
-BranchHomeController *workspace()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
-}
-
-} // namespace
 
 LeaveRequestsInboxController::LeaveRequestsInboxController(QObject *parent)
     : platform::Controller(parent)
@@ -77,14 +65,14 @@ QCoro::Task<> LeaveRequestsInboxController::load()
     const quint64 ticket = ++_generation;
     loading.set(true);
     error.set(std::nullopt);
-    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
     try {
         QList<LeaveRequestRow> answer
             = co_await LeaveRequestsApiService().fetchLeaveRequests(branch.value_or(QString()), u"pending"_s);
         if (!self || ticket != _generation)
             co_return;
         requests.set(std::move(answer));
-        if (BranchHomeController *home = workspace())
+        if (BranchHomeController *home = BranchHomeController::registered())
             co_await home->refreshPendingLeaveRequestsBadge();
         if (!self || ticket != _generation)
             co_return;
@@ -119,7 +107,7 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         showAlert(appL10n().pick(u"تمت الموافقة على الطلب"_s, u"داواکاری پەسەند کرا"_s));
         co_await load();
         // The dashboard follows even when the page closed during the reload.
-        if (BranchHomeController *home = workspace())
+        if (BranchHomeController *home = BranchHomeController::registered())
             co_await home->refreshBranchDashboardData(true);
     } catch (const std::exception &failure) {
         if (self)

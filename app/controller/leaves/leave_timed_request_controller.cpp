@@ -11,7 +11,6 @@
 #include "service_layer/employees_api_service.h"
 
 #include "platform/clock.h"
-#include "platform/controller_registry.h"
 
 #include <QPointer>
 
@@ -111,9 +110,8 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     try {
         (void)co_await EmployeesApiService().createEmployeeLeave(
             person->id, date, date, std::nullopt, from, to, sentNote);
-        auto &registry = platform::ControllerRegistry::instance();
-        if (registry.isRegistered<BranchHomeController>())
-            co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);
+        if (BranchHomeController *home = BranchHomeController::registered())
+            co_await home->refreshBranchDashboardData(true);
     } catch (const std::exception &failure) {
         if (self)
             submitting.set(false);

@@ -10,7 +10,6 @@
 #include "service_layer/employees_api_service.h"
 
 #include "platform/clock.h"
-#include "platform/controller_registry.h"
 
 #include <QPointer>
 
@@ -75,7 +74,7 @@ QDate ManagerGrantLeaveController::lastSelectableDay()
 QCoro::Task<> ManagerGrantLeaveController::pickEmployees()
 {
     QPointer self(this);
-    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
     const bool all = allEmployees.peek();
     const QList<LeavePickedEmployee> before = picked.peek();
     const std::optional<LeaveEmployeesPickResult> result
@@ -118,7 +117,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickEnd()
 QCoro::Task<> ManagerGrantLeaveController::submit()
 {
     const AppLocalizations &l10n = appL10n();
-    const std::optional<QString> branch = leaveWorkspaceBranchId();
+    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
     if (!branch) {
         showAlert(u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
         co_return;
@@ -146,9 +145,8 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
         if (!self)
             co_return;
         showAlert(l10n.pick(u"تم تسجيل الإجازة لـ %1 موظف"_s, u"مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"_s).arg(count));
-        auto &registry = platform::ControllerRegistry::instance();
-        if (registry.isRegistered<BranchHomeController>())
-            co_await registry.find<BranchHomeController>()->refreshBranchDashboardData(true);
+        if (BranchHomeController *home = BranchHomeController::registered())
+            co_await home->refreshBranchDashboardData(true);
         if (!self)
             co_return;
         submitting.set(false);

@@ -6,7 +6,6 @@
 #include "core/display_message.h"
 #include "core/token_storage.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
@@ -66,7 +65,7 @@ QCoro::Task<> SendAlertController::loadEmployees()
         co_return;
     _loadStarted = true;
     const std::optional<QString> token = TokenStorage::accessToken();
-    const auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    const BranchHomeController *home = BranchHomeController::registered();
     if (!token || token->isEmpty() || !home)
         co_return;
     const QString branchId = home->currentBranch.peek().id;

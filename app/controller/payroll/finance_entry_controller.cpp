@@ -8,7 +8,6 @@
 #include "routes.h"
 #include "utils/app_time_format.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
@@ -96,10 +95,10 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
+    const BranchHomeController *home = BranchHomeController::registered();
+    if (!home)
         co_return;
-    const QString branchId = registry.find<BranchHomeController>()->currentBranch.peek().id;
+    const QString branchId = home->currentBranch.peek().id;
     QPointer self(this);
     isLoadingEmployees.set(true);
     try {

@@ -6,7 +6,6 @@
 #include "core/display_message.h"
 #include "routes.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -64,10 +63,8 @@ QString ProcedureRulesController::deleteSelectedMessage(qsizetype count)
 
 void ProcedureRulesController::start()
 {
-    if (_branchId.isEmpty()) {
-        if (const auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>())
-            _branchId = home->currentBranch.peek().id;
-    }
+    if (_branchId.isEmpty())
+        _branchId = BranchHomeController::workspaceBranchId().value_or(QString());
     platform::detach(this, load());
 }
 

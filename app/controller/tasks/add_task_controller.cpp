@@ -399,20 +399,12 @@ void AddTaskController::_reindexVisitLocations()
     });
 }
 
-BranchHomeController *AddTaskController::_branchHome()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
-}
-
 QCoro::Task<> AddTaskController::_loadAssignees()
 {
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    QString branchId;
-    if (BranchHomeController *home = _branchHome())
-        branchId = home->currentBranch.peek().id.trimmed();
+    QString branchId = BranchHomeController::workspaceBranchId().value_or(QString());
     if (branchId.isEmpty())
         branchId = argumentText(_argument, u"branch_id"_s, u"branchId"_s).value_or(QString());
     if (branchId.isEmpty())
@@ -472,7 +464,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     const QString role = profile ? profile->role : QString();
     QPointer self(this);
     if (role == u"branch_admin"_s) {
-        BranchHomeController *found = _branchHome();
+        BranchHomeController *found = BranchHomeController::registered();
         if (!found)
             co_return;
         QPointer<BranchHomeController> home(found);
@@ -678,7 +670,7 @@ QCoro::Task<> AddTaskController::createTask()
 QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction)
 {
     const AppLocalizations &l10n = appL10n();
-    BranchHomeController *home = _branchHome();
+    BranchHomeController *home = BranchHomeController::registered();
     if (!home) {
         _refuse(u"Branch context missing"_s);
         co_return;
@@ -846,7 +838,7 @@ QCoro::Task<> AddTaskController::_finishSaved(
 {
     QPointer self(this);
     QString reloadFailure;
-    if (BranchHomeController *found = _branchHome()) {
+    if (BranchHomeController *found = BranchHomeController::registered()) {
         QPointer<BranchHomeController> home(found);
         try {
             co_await home->refreshBranchDashboardData(true);

@@ -155,7 +155,6 @@ private:
     QCoro::Task<> _finishSaved(
         QVariant result, std::optional<QString> successMessage, std::optional<CivilDate> focusDueDay = std::nullopt);
     void _refuse(const QString &message);
-    [[nodiscard]] static BranchHomeController *_branchHome();
 
     QVariant _argument;
     std::optional<QString> _editingTaskId;

@@ -9,7 +9,6 @@
 #include "rules/task_status_rules.h"
 #include "utils/app_time_format.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 
 #include <QHash>
@@ -130,11 +129,7 @@ std::optional<QString> DailyTasksSummaryController::_resolveBranchId() const
 {
     if (_routeBranchId && !_routeBranchId->trimmed().isEmpty())
         return _routeBranchId->trimmed();
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<BranchHomeController>())
-        return std::nullopt;
-    const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    return BranchHomeController::workspaceBranchId();
 }
 
 QCoro::Task<> DailyTasksSummaryController::loadFromApi()

@@ -9,7 +9,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -106,13 +105,7 @@ std::optional<QString> EmployeeTaskLogController::resolveBranchIdForAddTask() co
 {
     if (std::optional<QString> own = nonBlank(_employee.branchId))
         return own;
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<BranchHomeController>()) {
-        const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-        if (!id.isEmpty())
-            return id;
-    }
-    return std::nullopt;
+    return BranchHomeController::workspaceBranchId();
 }
 
 QCoro::Task<> EmployeeTaskLogController::openAddTask()

@@ -11,7 +11,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -97,13 +96,7 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
 
 QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible()
 {
-    std::optional<QString> branchId;
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<BranchHomeController>()) {
-        const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-        if (!id.isEmpty())
-            branchId = id;
-    }
+    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
     QPointer self(this);
     QList<EmployeeTasksEmployeeOption> options;
     try {

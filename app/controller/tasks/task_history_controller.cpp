@@ -6,8 +6,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
-#include "platform/controller_registry.h"
-
 #include <QPointer>
 #include <QVariantMap>
 
@@ -38,12 +36,8 @@ TaskHistoryController::~TaskHistoryController() = default;
 
 std::optional<QString> TaskHistoryController::resolveBranchId() const
 {
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<BranchHomeController>()) {
-        const QString id = registry.find<BranchHomeController>()->currentBranch.peek().id.trimmed();
-        if (!id.isEmpty())
-            return id;
-    }
+    if (std::optional<QString> workspace = BranchHomeController::workspaceBranchId())
+        return workspace;
     const QVariantMap map = _argument.toMap();
     const QVariant given = map.contains(u"branch_id"_s) ? map.value(u"branch_id"_s) : map.value(u"branchId"_s);
     if (given.typeId() == QMetaType::QString && !given.toString().trimmed().isEmpty())

@@ -13,7 +13,6 @@
 #include "view/employees/employee_profile_page_factory.h"
 #include "widget/my_text.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/monotonic_clock.h"
@@ -410,9 +409,8 @@ QCoro::Task<> BranchEmployeesTab::_runMenu(BranchEmployeeItem item)
 
 BranchHomeController *BranchEmployeesTab::_actingController() const
 {
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<BranchHomeController>())
-        return registry.find<BranchHomeController>();
+    if (BranchHomeController *home = BranchHomeController::registered())
+        return home;
     return _controller;
 }
 

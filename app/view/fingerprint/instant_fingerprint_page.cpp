@@ -183,10 +183,8 @@ void InstantFingerprintPage::_openLog() const
     QString branchId;
     if (argument.typeId() == QMetaType::QVariantMap)
         branchId = argument.toMap().value(u"branch_id"_s).toString();
-    if (branchId.isEmpty()) {
-        if (const auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>())
-            branchId = home->currentBranch.peek().id;
-    }
+    if (branchId.isEmpty())
+        branchId = BranchHomeController::workspaceBranchId().value_or(QString());
     (void)navigator->push(routes::branchInstantFingerprintLog, QVariantMap {{u"branch_id"_s, branchId}});
 }
 

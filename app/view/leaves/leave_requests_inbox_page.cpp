@@ -12,7 +12,6 @@
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
@@ -96,11 +95,8 @@ LeaveRequestsInboxPage::LeaveRequestsInboxPage(QWidget *parent)
 LeaveRequestsInboxPage::~LeaveRequestsInboxPage()
 {
     // Closing the inbox brings the workspace's pending marker up to date.
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<BranchHomeController>()) {
-        BranchHomeController *home = registry.find<BranchHomeController>();
+    if (BranchHomeController *home = BranchHomeController::registered())
         platform::detach(home, home->refreshPendingLeaveRequestsBadge());
-    }
 }
 
 QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const

@@ -13,7 +13,6 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/tap_tile.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -56,12 +55,6 @@ QWidget *card(const QString &name, QWidget *parent)
     return box;
 }
 
-BranchHomeController *branchHome()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
-}
-
 bool isManager()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
@@ -76,7 +69,7 @@ LeavesPage::LeavesPage(QWidget *parent)
     setObjectName(u"leavesPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     QTimer::singleShot(0, this, [] {
-        if (BranchHomeController *home = branchHome())
+        if (BranchHomeController *home = BranchHomeController::registered())
             platform::detach(home, home->refreshPendingLeaveRequestsBadge());
     });
 }
@@ -225,7 +218,7 @@ void LeavesPage::build(QWidget *content)
     column->addWidget(info);
 
     if (isManager()) {
-        BranchHomeController *home = branchHome();
+        BranchHomeController *home = BranchHomeController::registered();
         const bool pending = home && home->hasPendingLeaveRequests.get();
         column->addWidget(_linkCard(u"leavesRequestsLink"_s, u"pending_actions"_s,
             l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s),
