@@ -114,7 +114,7 @@ private slots:
         page->findChild<QPushButton *>(u"retryButton"_s)->click();
         QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
     }
 
     void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
@@ -137,7 +137,7 @@ private slots:
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QVERIFY(registry.remove<MeProfileController>());
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(_server->lastRequest("GET", "/auth/me"));
     }
 

@@ -297,13 +297,14 @@ private slots:
         QTest::mouseClick(page->findChild<QToolButton *>(u"editTaskButton"_s), Qt::LeftButton);
         QTRY_COMPARE(app.navigator->currentRoute(), routes::branchAddTask);
         QCOMPARE(app.navigator->currentArgument().toMap().value(u"task_id"_s).toString(), id);
-        QTest::qWait(100);
+        // The form's own read of the task is in before the log starts.
+        QTRY_VERIFY(_server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value());
         _server->clearRecordedRequests();
         app.navigator->pop(result);
         QTRY_VERIFY(app.page() == page);
         QTest::qWait(100);
         QTRY_VERIFY(!page->controller()->refreshing.peek());
-        QCOMPARE(_server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value(), reloads);
+        QTRY_COMPARE(_server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value(), reloads);
     }
 
     void invalidArgumentsSaySo_data()
