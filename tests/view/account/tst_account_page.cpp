@@ -132,13 +132,14 @@ private slots:
         EmployeeProfileAccountPage *page = _open();
         QTRY_VERIFY(page->findChild<QLabel *>(u"profileName"_s));
         QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text().contains(u"چوونەدەرەوە"_s), kurdish);
-        QTest::qWait(300);
         platform::View::flushPendingRebuilds();
         // The page's own style-sheet labels draw in the language's bundled face.
         const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;
-        for (const char *name : {"profileName", "profileRoleLine"})
-            QCOMPARE(QFontInfo(page->findChild<QLabel *>(QString::fromLatin1(name))->font()).family(), face);
-        QCOMPARE(QFontInfo(page->findChild<QPushButton *>(u"signOutButton"_s)->font()).family(), face);
+        for (const char *name : {"profileName", "profileRoleLine"}) {
+            QTRY_VERIFY(page->findChild<QLabel *>(QString::fromLatin1(name)));
+            QTRY_COMPARE(QFontInfo(page->findChild<QLabel *>(QString::fromLatin1(name))->font()).family(), face);
+        }
+        QTRY_COMPARE(QFontInfo(page->findChild<QPushButton *>(u"signOutButton"_s)->font()).family(), face);
         const QString path = QDir(testsupport::artifactsDir())
                                  .filePath(kurdish ? u"account_page_ckb.png"_s : u"account_page_ar.png"_s);
         QVERIFY(_window->navigator->view()->grab().save(path));

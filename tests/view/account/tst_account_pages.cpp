@@ -97,8 +97,8 @@ private slots:
         QTRY_VERIFY(!_snackbarMessage().contains(u"تم حفظ"_s));
         platform::View::flushPendingRebuilds();
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isChecked());
-        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isChecked());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isChecked());
+        QTRY_VERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isChecked());
     }
 
     void failedLoadKeepsSwitchesDisabledUntilRetrySucceeds()
@@ -114,7 +114,7 @@ private slots:
         page->findChild<QPushButton *>(u"retryButton"_s)->click();
         QTRY_VERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
     }
 
     void notificationSettingsLoadThemselvesWhenTheSharedProfileGoesWhileLoading()
@@ -137,7 +137,7 @@ private slots:
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QVERIFY(registry.remove<MeProfileController>());
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
-        QVERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
         QVERIFY(_server->lastRequest("GET", "/auth/me"));
     }
 
@@ -368,7 +368,7 @@ private slots:
         _window->navigator->pop();
         platform::View::flushPendingRebuilds();
         QTRY_COMPARE(page->findChild<QLabel *>(u"policyTitle"_s)->text(), u"شروطنا"_s);
-        QCOMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
+        QTRY_COMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
         _designScreenshot(page, u"privacy_policy_ar.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();

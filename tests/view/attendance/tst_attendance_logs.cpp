@@ -149,7 +149,7 @@ private slots:
         QVERIFY(page);
         auto *message = page->findChild<QLabel *>(u"attendanceMessage"_s);
         QTRY_COMPARE(message->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
-        QVERIFY(page->findChild<QPushButton *>(u"attendanceRetry"_s)->isVisible());
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"attendanceRetry"_s)->isVisible());
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
 
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(!c.canGoToNextMonth());
         // The page rebuilds after the load on its own turn, which a loaded machine runs late.
         QTRY_VERIFY(page->findChild<QToolButton *>(u"nextMonth"_s));
-        QVERIFY(!page->findChild<QToolButton *>(u"nextMonth"_s)->isEnabled());
+        QTRY_VERIFY(!page->findChild<QToolButton *>(u"nextMonth"_s)->isEnabled());
         const QString name = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_%1.png"_s.arg(name));
 

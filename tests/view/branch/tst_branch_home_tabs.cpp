@@ -139,13 +139,14 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
     testsupport::saveScreenshot(app.navigator->view(), u"statistics_narrow_%1_%2.png"_s.arg(role, language));
     app.navigator->view()->resize(1280, 720);
     controller->setNavIndex(4);
-    QTest::qWait(100);
     platform::View::flushPendingRebuilds();
-    const QList<MyText *> counts = page->tabs()->widget(4)->findChildren<MyText *>(u"sectionCount"_s);
-    QStringList shown;
-    for (const MyText *count : counts)
-        shown.append(count->text());
-    QCOMPARE(shown,
+    const auto shown = [page] {
+        QStringList texts;
+        for (const MyText *count : page->tabs()->widget(4)->findChildren<MyText *>(u"sectionCount"_s))
+            texts.append(count->text());
+        return texts;
+    };
+    QTRY_COMPARE(shown(),
         role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
                                   : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
     testsupport::saveScreenshot(app.navigator->view(), u"more_%1_%2.png"_s.arg(role, language));
@@ -181,9 +182,8 @@ void TestBranchHomeTabs::moreTabColumnsFollowTheWidth()
         return cards.size() == 4 && cards.at(0)->y() == cards.at(1)->y() && cards.at(0)->x() != cards.at(1)->x();
     };
     controller->setNavIndex(4);
-    QTest::qWait(50);
     platform::View::flushPendingRebuilds();
-    QCOMPARE(more->showsTwoCardColumns(), twoColumns);
+    QTRY_COMPARE(more->showsTwoCardColumns(), twoColumns);
     QTRY_COMPARE(cardsSideBySide(), twoColumns);
 
     controller->setNavIndex(0);
@@ -191,9 +191,8 @@ void TestBranchHomeTabs::moreTabColumnsFollowTheWidth()
     QTest::qWait(50);
     platform::View::flushPendingRebuilds();
     controller->setNavIndex(4);
-    QTest::qWait(50);
     platform::View::flushPendingRebuilds();
-    QCOMPARE(more->showsTwoCardColumns(), !twoColumns);
+    QTRY_COMPARE(more->showsTwoCardColumns(), !twoColumns);
     QTRY_COMPARE(cardsSideBySide(), !twoColumns);
 }
 

@@ -169,11 +169,10 @@ void TestAddEmployeePage::tabOneFollowsTheWindow()
     AddEmployeePage *page = _open(app, u"add"_s);
     QVERIFY(page);
     platform::View::flushPendingRebuilds();
-    QTest::qWait(20);
     auto *row = page->findChild<DesktopFormRow *>(u"personalLayout"_s);
     QVERIFY(row);
-    QCOMPARE(row->isSideBySide(), sideBySide);
-    QVERIFY(qAbs(row->width() - AddEmployeePage::contentMaxWidth(window)) <= 1);
+    QTRY_COMPARE(row->isSideBySide(), sideBySide);
+    QTRY_VERIFY(qAbs(row->width() - AddEmployeePage::contentMaxWidth(window)) <= 1);
 }
 
 void TestAddEmployeePage::modes_data()
@@ -309,8 +308,8 @@ void TestAddEmployeePage::delegateSwitchHidesAndRestoresTheSchedule()
     QCOMPARE(c->weekdayToggles.peek().at(0), !sunday);
     platform::View::flushPendingRebuilds();
     picker = page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s);
-    QTest::qWait(20);
-    QVERIFY(picker->tile(0)->mapTo(picker, QPoint()).x() > picker->tile(6)->mapTo(picker, QPoint()).x());
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->tile(0)->mapTo(picker, QPoint()).x() > picker->tile(6)->mapTo(picker, QPoint()).x());
     // Flexible hours replace the times with their note; the days stay.
     c->flexibleWorkHours.set(true);
     platform::View::flushPendingRebuilds();
@@ -360,7 +359,7 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     platform::View::flushPendingRebuilds();
     QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
     page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))->click();
-    QVERIFY(opened.count() == 1 || opened.wait(2000));
+    QVERIFY(opened.count() == 1 || opened.wait(10'000));
     auto *dialog = qobject_cast<EmployeeBulkApplyDialog *>(opened.last().first().value<QWidget *>());
     QVERIFY(dialog);
     QVERIFY(dialog->allTile()->isSelected());
@@ -436,7 +435,7 @@ void TestAddEmployeePage::screenshots()
             platform::View::flushPendingRebuilds();
             page->findChild<QToolButton *>(u"bulkApplyChip%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::salary)))
                 ->click();
-            QVERIFY(opened.count() == 1 || opened.wait(2000));
+            QVERIFY(opened.count() == 1 || opened.wait(10'000));
             auto *dialog = qobject_cast<EmployeeBulkApplyDialog *>(opened.last().first().value<QWidget *>());
             dialog->state()->applyToAll.set(false);
             QVERIFY(QTest::qWaitFor([dialog] { return !dialog->state()->loading.peek(); }, 10'000));
@@ -446,8 +445,10 @@ void TestAddEmployeePage::screenshots()
             page->setCurrentTab(0);
             platform::View::flushPendingRebuilds();
             QWidget *thumb = page->findChild<QWidget *>(u"idDocThumb0"_s);
+            QVERIFY(thumb);
+            QTRY_VERIFY(thumb->isVisible());
             QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(thumb->width() / 2, thumb->height() - 6));
-            QVERIFY(opened.count() == 1 || opened.wait(2000));
+            QVERIFY(opened.count() == 1 || opened.wait(10'000));
             testsupport::saveScreenshot(app.navigator->view(), u"employee-form-document-preview-%1.png"_s.arg(lang));
         }
     }

@@ -196,16 +196,15 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     app.find<FormSwitch>(u"tasksSwitch"_s)->click();
     QVERIFY(c->tasksEnabled.peek());
     platform::View::flushPendingRebuilds();
-    QTest::qWait(50);
-    QVERIFY(!app.find<QWidget>(u"permissionsInfoBanner"_s));
-    QVERIFY(app.find<QWidget>(u"financeCard"_s));
-    QCOMPARE(app.find<AuthInputField>(u"permissionsSalary"_s)->lineEdit()->text(), salary);
+    QTRY_VERIFY(!app.find<QWidget>(u"permissionsInfoBanner"_s));
+    QTRY_VERIFY(app.find<QWidget>(u"financeCard"_s) && app.find<AuthInputField>(u"permissionsSalary"_s));
+    QTRY_COMPARE(app.find<AuthInputField>(u"permissionsSalary"_s)->lineEdit()->text(), salary);
     // Flexible hours swap the time tiles for the note and the hours field.
     QVERIFY(app.find<QWidget>(u"arrivalTile"_s));
     app.find<FormSwitch>(u"flexibleHoursSwitch"_s)->click();
-    QVERIFY(!app.find<QWidget>(u"arrivalTile"_s));
-    QVERIFY(app.find<QWidget>(u"flexibleNote"_s));
-    QVERIFY(app.find<QWidget>(u"flexibleHours"_s)->isVisibleTo(app.page()));
+    QTRY_VERIFY(!app.find<QWidget>(u"arrivalTile"_s));
+    QTRY_VERIFY(app.find<QWidget>(u"flexibleNote"_s) && app.find<QWidget>(u"flexibleHours"_s));
+    QTRY_VERIFY(app.find<QWidget>(u"flexibleHours"_s)->isVisibleTo(app.page()));
 }
 
 QTEST_MAIN(TestEmployeeAccountPermissionsPage)

@@ -309,10 +309,10 @@ void TestEmployeeProfile::savedEditOnlyShowsTheSuccessDialog()
             continue;
         }
         QTRY_COMPARE(_prompts->asked, QStringList {u"تم بنجاح: تم تحديث بيانات الموظف بنجاح."_s});
-        QCOMPARE(labelText(page, u"profileName"_s), u"سارا أحمد علي"_s);
+        QTRY_COMPARE(labelText(page, u"profileName"_s), u"سارا أحمد علي"_s);
         // The same tabs, the attendance tab with the new work start.
         QCOMPARE(page->attendanceTab(), attendance);
-        QCOMPARE(attendance->controller().inputs().workStart, u"08:00"_s);
+        QTRY_COMPARE(attendance->controller().inputs().workStart, u"08:00"_s);
     }
 }
 
@@ -393,8 +393,9 @@ void TestEmployeeProfile::terminalOutcome()
     QTRY_VERIFY(page->controller().state.peek().record.has_value());
     platform::detach(page, page->controller().syncToTerminal());
     QTRY_VERIFY(!page->controller().state.peek().syncBusy);
-    QTest::qWait(30);
-    QCOMPARE(shown, snackbar.isEmpty() ? QStringList {} : QStringList {snackbar});
+    if (snackbar.isEmpty())
+        QTest::qWait(100);
+    QTRY_COMPARE(shown, snackbar.isEmpty() ? QStringList {} : QStringList {snackbar});
     const auto commands = db.queryOne("SELECT COUNT(*) AS n FROM terminal_commands");
     QCOMPARE((*commands)["n"].get<int>(), queued);
 }
@@ -477,8 +478,9 @@ void TestEmployeeProfile::telLinkKeepsDigitsOnly()
     platform::PluginRegistry::instance().put<platform::UrlLauncherService>(launcher);
     QObject owner;
     platform::detach(&owner, openPhoneDialer(owner, number));
-    QTest::qWait(80);
-    QCOMPARE(launcher->opened(), opened.isEmpty() ? QList<QUrl> {} : QList<QUrl> {QUrl(opened)});
+    if (opened.isEmpty())
+        QTest::qWait(100);
+    QTRY_COMPARE(launcher->opened(), opened.isEmpty() ? QList<QUrl> {} : QList<QUrl> {QUrl(opened)});
     platform::PluginRegistry::instance().put<platform::UrlLauncherService>(nullptr);
 }
 

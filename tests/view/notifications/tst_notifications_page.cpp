@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!app.find<MyText>(u"emptyText"_s)->isVisible());
         QCOMPARE(list->model()->rowCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 1, 10'000);
-        QVERIFY(!app.find<platform::ProgressRing>(u"firstLoadRing"_s)->isVisible());
+        QTRY_VERIFY(!app.find<platform::ProgressRing>(u"firstLoadRing"_s)->isVisible());
         // Pull to refresh runs the reload; the indicator stays until it has ended.
         auto *refresh = app.find<platform::PullToRefresh>(u"notificationsRefresh"_s);
         QVERIFY(refresh->refresh());

@@ -893,18 +893,17 @@ void TestDeductionsLog::panelBesideTheListFrom920()
     QVERIFY(page);
     QCOMPARE(page->width(), width);
     platform::View::flushPendingRebuilds();
-    QTest::qWait(20);
-    QCOMPARE(page->isWide(), beside);
+    QTRY_COMPARE(page->isWide(), beside);
+    QTRY_VERIFY(app.find<QWidget>(u"deductionsInsightsPanel"_s) && app.find<QWidget>(u"deductionsFilterCard"_s));
     auto *panel = app.find<QWidget>(u"deductionsInsightsPanel"_s);
     auto *card = app.find<QWidget>(u"deductionsFilterCard"_s);
-    QVERIFY(panel && card);
-    const QRect p(panel->mapTo(page, QPoint()), panel->size());
-    const QRect f(card->mapTo(page, QPoint()), card->size());
+    const auto panelRect = [&] { return QRect(panel->mapTo(page, QPoint()), panel->size()); };
+    const auto cardRect = [&] { return QRect(card->mapTo(page, QPoint()), card->size()); };
     if (beside) {
-        QCOMPARE(panel->width(), platform::px(DeductionsLogPage::kPanelWidth));
-        QVERIFY(p.left() > f.right()); // right to left: the panel at the start
+        QTRY_COMPARE(panel->width(), platform::px(DeductionsLogPage::kPanelWidth));
+        QTRY_VERIFY(panelRect().left() > cardRect().right()); // right to left: the panel at the start
     } else {
-        QVERIFY(p.bottom() < f.top());
+        QTRY_VERIFY(panelRect().bottom() < cardRect().top());
     }
 }
 

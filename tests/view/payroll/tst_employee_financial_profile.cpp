@@ -279,6 +279,7 @@ void TestEmployeeFinancialProfile::payoutThatSucceedsReloadsTheProfile()
     payout->controller().shiftMonth(1);
     QVERIFY(QTest::qWaitFor([&] { return payout->controller().canConfirm(); }, 10'000));
     platform::View::flushPendingRebuilds();
+    QTRY_VERIFY(app.find<QPushButton>(u"confirmPayoutButton"_s)->isVisible());
     tap(app.find<QPushButton>(u"confirmPayoutButton"_s));
     QVERIFY(QTest::qWaitFor([&] { return app.navigator->currentPage() == page; }, 10'000));
     QVERIFY(QTest::qWaitFor(

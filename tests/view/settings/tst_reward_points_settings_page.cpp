@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(_window->navigator->snackbars().current()->message, u"ليست لديك صلاحية لهذا الإجراء"_s);
         QCOMPARE(_window->navigator->currentRoute(), routes::branchRewardPointsSettings);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"saveButton"_s)->isEnabled());
-        QCOMPARE(_field(page)->text(), u"2000"_s);
+        QTRY_COMPARE(_field(page)->text(), u"2000"_s);
     }
 
     void branchAdministratorsAcceptedSaveClosesThePage()

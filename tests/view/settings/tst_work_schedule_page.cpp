@@ -235,7 +235,7 @@ private slots:
         _setOrganization(u"09:00"_s, u"17:00"_s, u"[7,1,2,3,4]"_s, u"[]"_s);
         _click(page, u"retryButton"_s);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"saveDefaultsButton"_s));
-        QVERIFY(page->findChild<QPushButton *>(u"saveWeekButton"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"saveWeekButton"_s)->isEnabled());
     }
 
     void saveAnswerIsNotApplied()

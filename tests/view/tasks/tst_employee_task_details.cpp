@@ -511,6 +511,7 @@ void TestEmployeeTaskDetails::visitCheckIn()
     QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::ready);
     _server->clearRecordedRequests();
     platform::View::flushPendingRebuilds();
+    QTRY_VERIFY(face->findChild<QPushButton *>(u"faceCaptureButton"_s)->isVisible());
     QTest::mouseClick(face->findChild<QPushButton *>(u"faceCaptureButton"_s), Qt::LeftButton);
     const std::string path = "/tasks/" + row.id.toStdString() + "/visit/checkin";
     if (!position) {
@@ -567,6 +568,7 @@ void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
     QTRY_VERIFY((face = qobject_cast<VisitTaskFaceCapturePage *>(_app->navigator->currentPage())));
     QTRY_COMPARE(face->flow()->phase.peek(), FaceCapturePhase::ready);
     platform::View::flushPendingRebuilds();
+    QTRY_VERIFY(face->findChild<QPushButton *>(u"faceCaptureButton"_s)->isVisible());
     QTest::mouseClick(face->findChild<QPushButton *>(u"faceCaptureButton"_s), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(face->flow()->phase.peek(), FaceCapturePhase::succeeded, 10'000);
     // A delegate checked in is on duty.

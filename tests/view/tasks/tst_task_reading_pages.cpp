@@ -1,6 +1,7 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
+#include "controller/tasks/add_task_controller.h"
 #include "controller/tasks/employee_task_log_controller.h"
 #include "controller/tasks/task_details_controller.h"
 #include "controller/tasks/task_history_controller.h"
@@ -294,16 +295,21 @@ private slots:
         app.api.signInAs(*_server, "org_admin");
         const QString id = taskId(u"تحديث ملفات الموظفين"_s);
         TaskDetailsPage *page = openDetails(app, taskDetailsArguments(id, QString()));
+        QTRY_VERIFY(!page->controller()->refreshing.peek());
+        _server->clearRecordedRequests();
         QTest::mouseClick(page->findChild<QToolButton *>(u"editTaskButton"_s), Qt::LeftButton);
         QTRY_COMPARE(app.navigator->currentRoute(), routes::branchAddTask);
         QCOMPARE(app.navigator->currentArgument().toMap().value(u"task_id"_s).toString(), id);
-        QTest::qWait(100);
+        // The form's own read of the task is in before the log starts.
+        auto *form = platform::ControllerRegistry::instance().find<AddTaskController>();
+        QVERIFY(form);
+        QTRY_VERIFY(!form->loadingTask.peek() && _server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value());
         _server->clearRecordedRequests();
         app.navigator->pop(result);
         QTRY_VERIFY(app.page() == page);
         QTest::qWait(100);
         QTRY_VERIFY(!page->controller()->refreshing.peek());
-        QCOMPARE(_server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value(), reloads);
+        QTRY_COMPARE(_server->lastRequest("GET", "/tasks/" + id.toStdString()).has_value(), reloads);
     }
 
     void invalidArgumentsSaySo_data()
