@@ -234,7 +234,8 @@ private Q_SLOTS:
         QSignalSpy started(branchHome, &BranchHomeController::startupFinished);
         QVERIFY(started.wait(10'000));
         auto *employeeHome = registry.put(std::make_unique<EmployeeHomeController>());
-        QTest::qWait(100);
+        // The home's own first read of the count must not land after the mark below.
+        QTRY_VERIFY_WITH_TIMEOUT(employeeHome->notificationsLoaded.peek(), 10'000);
         branchHome->hasUnreadNotifications.set(false);
         employeeHome->unreadNotificationsCount.set(-5);
         auto *c = registry.put(std::make_unique<NotificationsController>());
