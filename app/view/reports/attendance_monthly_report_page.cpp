@@ -109,10 +109,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(24, 16, 24, 28);
     list->setSpacing(0);
-    list->addWidget(report_view::monthBar(
-        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
-        [this] { platform::detach(this, _controller->pickMonth()); },
-        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addWidget(report_view::monthBar(*_controller, this, ReportUiTypography::monthBar(), column));
     list->addSpacing(14);
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     if (rows.isEmpty()) {

@@ -75,10 +75,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(16, 16, 16, 24);
     list->setSpacing(12);
-    list->addWidget(report_view::monthBar(
-        _controller->year.get(), _controller->month.get(), 15,
-        [this] { platform::detach(this, _controller->pickMonth()); },
-        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addWidget(report_view::monthBar(*_controller, this, 15, column));
     list->addWidget(_header(column));
     if (const std::optional<EmployeeMonthAttendanceStats> &stats = _controller->stats.get()) {
         list->addWidget(_metrics(*stats, column));

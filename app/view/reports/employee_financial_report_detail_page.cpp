@@ -100,10 +100,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(int(px(16)), int(px(16)), int(px(16)), int(px(28)));
     list->setSpacing(0);
-    list->addWidget(report_view::monthBar(
-        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
-        [this] { platform::detach(this, _controller->pickMonth()); },
-        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addWidget(report_view::monthBar(*_controller, this, ReportUiTypography::monthBar(), column));
     list->addSpacing(int(px(14)));
     list->addWidget(_summary(width - 2 * px(16), column));
     const std::optional<EmployeeDailyFinancialReport> &held = _controller->report.get();

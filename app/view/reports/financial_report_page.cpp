@@ -107,10 +107,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(int(px(24)), int(px(16)), int(px(24)), int(px(28)));
     list->setSpacing(0);
-    list->addWidget(report_view::monthBar(
-        _controller->year.get(), _controller->month.get(), ReportUiTypography::monthBar(),
-        [this] { platform::detach(this, _controller->pickMonth()); },
-        [this](int step) { platform::detach(this, _controller->shiftMonth(step)); }, column));
+    list->addWidget(report_view::monthBar(*_controller, this, ReportUiTypography::monthBar(), column));
     list->addSpacing(int(px(10)));
     const QString noteText = l10n.pick(u"دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف"_s,
         u"سووڕی موچە بەپێی یەکەم ڕۆژی دەستپێکردنی هەر فەرمانبەرێک"_s);

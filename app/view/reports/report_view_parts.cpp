@@ -1,8 +1,10 @@
 #include "view/reports/report_view_parts.h"
 
+#include "controller/reports/report_month_controller.h"
 #include "core/resolved_upload_url.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
+#include "platform/detach.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -125,11 +127,13 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
     return Body {widget, layout, false};
 }
 
-QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
-    const std::function<void(int)> &onShift, QWidget *parent)
+QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    auto *bar = new TapFrame(std::move(onPick), parent);
+    const int year = controller.year.get();
+    const int month = controller.month.get();
+    const auto onShift = [&controller, owner](int step) { platform::detach(owner, controller.shiftMonth(step)); };
+    auto *bar = new TapFrame([&controller, owner] { platform::detach(owner, controller.pickMonth()); }, parent);
     bar->setObjectName(u"monthBar"_s);
     bar->setStyleSheet(u"#monthBar { background: #E9F4FF; border-radius: 12px; }"_s);
     auto *row = new QHBoxLayout(bar);

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace corvantile {
 
+class ReportMonthController;
+
 // Pieces shared by the report pages.
 namespace report_view {
 
@@ -34,10 +36,9 @@ struct Body
 };
 [[nodiscard]] Body body(QWidget *parent, bool loading, const std::optional<QString> &error,
     const std::function<void()> &onRetry, std::optional<int> ringTop);
-// The pale blue month bar: a tap picks a month, the arrows step one month back (right) or on (left). The text is
-// never smaller than 15.
-[[nodiscard]] QWidget *monthBar(int year, int month, double textSize, std::function<void()> onPick,
-    const std::function<void(int)> &onShift, QWidget *parent);
+// The pale blue month bar of the controller's month: a tap picks a month, the arrows step one month back (right)
+// or on (left), each run detached on owner. The text is never smaller than 15.
+[[nodiscard]] QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent);
 // A label filling the row from the right and its value in bold at the left end.
 [[nodiscard]] QWidget *line(const QString &label, const QString &value, int verticalSpace, QWidget *parent);
 // A line of a money summary: the label at the right, the value in its colour (the title colour without one) at the
