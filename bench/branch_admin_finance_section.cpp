@@ -13,6 +13,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
+#include "run_task.h"
 #include "token.h"
 #include "wire.h"
 
@@ -45,28 +46,6 @@ constexpr int kPayouts = 100;
 constexpr int kRounds = 7;
 constexpr double kGoal = 1.3;
 constexpr double kStallGoalMs = 16;
-
-void run(QCoro::Task<> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    auto runner
-        = [](QCoro::Task<> inner, bool &finished, std::exception_ptr &failure, QEventLoop &waiting) -> QCoro::Task<> {
-        try {
-            co_await std::move(inner);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-        waiting.quit();
-    };
-    auto running = runner(std::move(task), done, error, loop);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-}
 
 struct Seeded
 {
@@ -185,8 +164,9 @@ int main(int argc, char *argv[])
     server.start();
     const Seeded seeded = seed(options.dbPath, server.clock());
     platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    run([](QString token) -> QCoro::Task<> { co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s); }(
-                              QString::fromStdString(seeded.token)));
+    runTask([](QString token) -> QCoro::Task<> {
+        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
+    }(QString::fromStdString(seeded.token)));
     const QString base = QString::fromStdString(server.baseUrl());
     ApiConfig::setBaseUrlForTesting(base);
     const QString id = QString::fromStdString(seeded.employeeId);
@@ -196,13 +176,13 @@ int main(int argc, char *argv[])
 
     const auto section = [&id, &admin] {
         EmployeeFinancialProfileController controller(id, std::nullopt);
-        run(controller.load());
+        runTask(controller.load());
         const BranchAdminFinanceSection shown(&controller, admin, true, {});
         if (controller.state.peek().error || !controller.state.peek().figures)
             std::fprintf(stderr, "finance section failed\n");
     };
     QNetworkAccessManager manager;
-    const auto bare = [&] { run(bareFinance(manager, base, token, id)); };
+    const auto bare = [&] { runTask(bareFinance(manager, base, token, id)); };
     section();
     bare();
 

@@ -23,6 +23,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
+#include "run_task.h"
 #include "token.h"
 #include "wire.h"
 
@@ -50,28 +51,6 @@ constexpr int kMovementsPerKind = 2000;
 constexpr int kTasks = 2000;
 constexpr int kRounds = 5;
 constexpr double kGoal = 1.3;
-
-void run(QCoro::Task<> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    auto runner
-        = [](QCoro::Task<> inner, bool &finished, std::exception_ptr &failure, QEventLoop &waiting) -> QCoro::Task<> {
-        try {
-            co_await std::move(inner);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-        waiting.quit();
-    };
-    auto running = runner(std::move(task), done, error, loop);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-}
 
 struct Seeded
 {
@@ -195,21 +174,22 @@ int main(int argc, char *argv[])
     server.start();
     const Seeded seeded = seed(options.dbPath, server.clock());
     platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    run([](QString token) -> QCoro::Task<> { co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s); }(
-                              QString::fromStdString(seeded.token)));
+    runTask([](QString token) -> QCoro::Task<> {
+        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
+    }(QString::fromStdString(seeded.token)));
     ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
     const QString id = QString::fromStdString(seeded.employeeId);
 
     const auto finance = [&id] {
         EmployeeProfileFinanceController controller(id);
-        run(controller.load());
+        runTask(controller.load());
         if (controller.state.peek().error || controller.state.peek().movements.size() != 4)
             std::fprintf(stderr, "finance tab failed\n");
     };
     const auto tasks = [&id] {
         EmployeeProfileTasksController controller(
             TaskHistoryEmployeeData {u"موظف"_s, u"محاسب"_s, 0, id, QString(), std::nullopt});
-        run(controller.load());
+        runTask(controller.load());
         const ProfileTaskMonth month = profileTaskMonth(controller.state.peek().tasks);
         if (controller.state.peek().tasks.size() != kTasks || month.total == 0)
             std::fprintf(stderr, "tasks tab failed\n");
@@ -219,7 +199,7 @@ int main(int argc, char *argv[])
     const auto attendance = [&id, &from, &to] {
         EmployeeProfileAttendanceController controller(
             EmployeeProfileAttendanceInputs {id, u"موظف"_s, u"محاسب"_s, std::nullopt, u"09:00"_s, std::nullopt});
-        run(controller.load());
+        runTask(controller.load());
         if (!controller.state.peek().stats)
             std::fprintf(stderr, "attendance tab failed\n");
         const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
@@ -237,9 +217,9 @@ int main(int argc, char *argv[])
         std::function<void()> plain;
     };
     const Pair pairs[] = {
-        {"finance", finance, [&id] { run(plainFinance(id)); }},
-        {"attendance", attendance, [&id, &from, &to] { run(plainAttendance(id, from, to)); }},
-        {"tasks", tasks, [&id] { run(plainTasks(id)); }},
+        {"finance", finance, [&id] { runTask(plainFinance(id)); }},
+        {"attendance", attendance, [&id, &from, &to] { runTask(plainAttendance(id, from, to)); }},
+        {"tasks", tasks, [&id] { runTask(plainTasks(id)); }},
     };
     bool within = true;
     std::printf("employee profile tabs, %d movements, %d tasks, a month of records (median of %d)\n",
