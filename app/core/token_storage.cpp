@@ -22,10 +22,14 @@ namespace {
 
 using platform::SecretStoreService;
 
-// While `secrets` is set the token lives there and `token` is its copy; otherwise it lives in the box.
+// `secrets` is where a new token goes: none when the system has no secret store or it failed during this run.
+// While `heldThere` the token lives in it and `token` is its copy; otherwise it lives in the box.
 struct TokenPlace
 {
     std::shared_ptr<SecretStoreService> secrets;
+    bool heldThere = false;
+    // A token was read from or written to the secret store during this run, so sign-out removes it from there.
+    bool usedThisRun = false;
     std::optional<QString> token;
 };
 
@@ -37,7 +41,9 @@ TokenPlace &place()
 
 void keepTokenInBox(const QString &detail)
 {
-    place() = {};
+    place().secrets.reset();
+    place().heldThere = false;
+    place().token.reset();
     qCInfo(lcSession).noquote() << u"no secret store answered (%1); the access token stays in the local store"_s.arg(
         detail);
 }
@@ -56,6 +62,22 @@ std::optional<QString> claimText(const json::Json &claims, std::string_view key)
     return json::textForm(*value);
 }
 
+void writeTokenInSecretStore(bool there)
+{
+    if (!platform::KeyValueStore::defaultBox().putBool(TokenStorage::kTokenInSecretStoreKey, there))
+        throw ApiException(storeFailure());
+}
+
+// As the flag says; before the flag existed, the token was in the secret store when a session was kept without one
+// in the box.
+bool tokenStoredInSecretStore(const platform::KeyValueStore &box)
+{
+    if (const std::optional<bool> there = box.getBool(TokenStorage::kTokenInSecretStoreKey))
+        return *there;
+    return box.getString(TokenStorage::kUserRoleKey).has_value()
+        && !box.getString(TokenStorage::kAccessTokenKey).has_value();
+}
+
 } // namespace
 
 void TokenStorage::_write(const QString &key, const QString &value)
@@ -72,41 +94,43 @@ QCoro::Task<> TokenStorage::load()
         keepTokenInBox(u"none on this system"_s);
         co_return;
     }
+    place().secrets = secrets;
+    auto &box = platform::KeyValueStore::defaultBox();
+    if (!tokenStoredInSecretStore(box))
+        co_return;
     const SecretStoreService::Answer found = co_await secrets->read(kAccessTokenKey);
     if (found.status == SecretStoreService::Status::Failed) {
         keepTokenInBox(found.detail);
         co_return;
     }
-    std::optional<QString> token;
-    if (found.status == SecretStoreService::Status::Done)
-        token = found.secret;
-
-    auto &box = platform::KeyValueStore::defaultBox();
-    if (const std::optional<QString> left = box.getString(kAccessTokenKey)) {
-        // Written by an earlier version, or while no secret store answered: newer than what the store holds.
-        const SecretStoreService::Answer moved = co_await secrets->write(kAccessTokenKey, *left);
-        if (moved.status != SecretStoreService::Status::Done) {
-            keepTokenInBox(moved.detail);
-            co_return;
-        }
-        if (!box.remove(kAccessTokenKey))
-            qCWarning(lcSession) << "the access token moved to the secret store but stays in the local store file";
-        token = left;
-    }
-    place() = {std::move(secrets), std::move(token)};
+    const bool there = found.status == SecretStoreService::Status::Done;
+    if (!box.putBool(kTokenInSecretStoreKey, there))
+        qCWarning(lcSession) << "cannot note in the local store where the access token is kept";
+    if (!there)
+        co_return;
+    place().heldThere = true;
+    place().usedThisRun = true;
+    place().token = found.secret;
 }
 
 QCoro::Task<> TokenStorage::_writeToken(QString token)
 {
-    auto secrets = place().secrets;
-    if (secrets) {
+    auto &box = platform::KeyValueStore::defaultBox();
+    if (auto secrets = place().secrets) {
+        place().heldThere = true;
         place().token = token;
         const SecretStoreService::Answer written = co_await secrets->write(kAccessTokenKey, token);
-        if (written.status == SecretStoreService::Status::Done)
+        if (written.status == SecretStoreService::Status::Done) {
+            place().usedThisRun = true;
+            writeTokenInSecretStore(true);
+            if (box.getString(kAccessTokenKey) && !box.remove(kAccessTokenKey))
+                qCWarning(lcSession) << "an older access token stays in the local store file";
             co_return;
+        }
         keepTokenInBox(written.detail);
     }
     _write(kAccessTokenKey, token);
+    writeTokenInSecretStore(false);
 }
 
 QCoro::Task<> TokenStorage::saveSession(QString accessToken, QString email, QString role)
@@ -129,16 +153,20 @@ QCoro::Task<> TokenStorage::saveSession(QString accessToken, QString email, QStr
 
 QCoro::Task<> TokenStorage::clear()
 {
-    const bool heldThere = place().secrets != nullptr;
-    place().token.reset();
     auto &box = platform::KeyValueStore::defaultBox();
-    for (const QString &key : {kAccessTokenKey, kUserRoleKey, kUserEmailKey, kUserIdKey, kOrgIdKey}) {
+    const bool heldThere = place().heldThere;
+    const bool mayBeThere = heldThere || place().usedThisRun || box.getBool(kTokenInSecretStoreKey).value_or(false);
+    place().heldThere = false;
+    place().usedThisRun = false;
+    place().token.reset();
+    for (const QString &key :
+        {kAccessTokenKey, kUserRoleKey, kUserEmailKey, kUserIdKey, kOrgIdKey, kTokenInSecretStoreKey}) {
         if (!box.remove(key))
             throw ApiException(storeFailure());
     }
-    // The secret store too when this run kept the token in the box: an older entry must not come back.
+    // Also where the token fell back to the box after this run had stored one there: that one must not come back.
     const auto secrets = platform::PluginRegistry::instance().find<SecretStoreService>();
-    if (!secrets)
+    if (!mayBeThere || !secrets)
         co_return;
     const SecretStoreService::Answer removed = co_await secrets->remove(kAccessTokenKey);
     if (removed.status != SecretStoreService::Status::Failed || !heldThere)
@@ -149,7 +177,7 @@ QCoro::Task<> TokenStorage::clear()
 
 std::optional<QString> TokenStorage::accessToken()
 {
-    if (place().secrets)
+    if (place().heldThere)
         return place().token;
     return platform::KeyValueStore::defaultBox().getString(kAccessTokenKey);
 }

@@ -80,7 +80,11 @@ private slots:
     void undecodableTokenIsStillStored_data();
     void undecodableTokenIsStillStored();
     void clearRemovesOnlyTheSessionKeys();
-    void tokenLeftInTheStoreFileMovesToTheSecretStore();
+    void startAsksTheSecretStoreOnlyForATokenStoredThere_data();
+    void startAsksTheSecretStoreOnlyForATokenStoredThere();
+    void tokenInTheStoreFileMovesToTheSecretStoreAtTheNextSignIn();
+    void refusedSecretStoreKeepsTheStoreFileWithoutAskingAgain_data();
+    void refusedSecretStoreKeepsTheStoreFileWithoutAskingAgain();
     void withoutASecretServiceTheTokenStaysInTheStore_data();
     void withoutASecretServiceTheTokenStaysInTheStore();
     void signOutRemovesTheTokenFromBothPlaces();
@@ -202,7 +206,55 @@ void TestTokenStorage::clearRemovesOnlyTheSessionKeys()
     awaitTask(TokenStorage::clear()); // clearing twice is harmless
 }
 
-void TestTokenStorage::tokenLeftInTheStoreFileMovesToTheSecretStore()
+void TestTokenStorage::startAsksTheSecretStoreOnlyForATokenStoredThere_data()
+{
+    QTest::addColumn<QString>("inFile"); // the token in the store file, "" for none
+    QTest::addColumn<bool>("signedIn"); // a role is kept
+    QTest::addColumn<QVariant>("flag"); // where the token is kept, invalid before the flag existed
+    QTest::addColumn<QString>("inSecrets"); // the token in the secret store, "" for none
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<QString>("token"); // "" for none
+    QTest::newRow("nobody signed in") << QString() << false << QVariant() << QString() << 0 << QString();
+    QTest::newRow("signed out, an older secret left behind")
+        << QString() << false << QVariant() << u"stale.token"_s << 0 << QString();
+    QTest::newRow("token in the store file")
+        << u"file.token"_s << true << QVariant(false) << QString() << 0 << u"file.token"_s;
+    QTest::newRow("token in the store file, kept before the flag")
+        << u"file.token"_s << true << QVariant() << u"stale.token"_s << 0 << u"file.token"_s;
+    QTest::newRow("token in the secret store")
+        << QString() << true << QVariant(true) << u"kept.token"_s << 1 << u"kept.token"_s;
+    QTest::newRow("token in the secret store, kept before the flag")
+        << QString() << true << QVariant() << u"kept.token"_s << 1 << u"kept.token"_s;
+}
+
+void TestTokenStorage::startAsksTheSecretStoreOnlyForATokenStoredThere()
+{
+    QFETCH(QString, inFile);
+    QFETCH(bool, signedIn);
+    QFETCH(QVariant, flag);
+    QFETCH(QString, inSecrets);
+    QFETCH(int, calls);
+    QFETCH(QString, token);
+    auto &box = platform::KeyValueStore::defaultBox();
+    if (!inFile.isEmpty())
+        QVERIFY(box.putString(TokenStorage::kAccessTokenKey, inFile));
+    if (signedIn)
+        QVERIFY(box.putString(TokenStorage::kUserRoleKey, u"org_admin"_s));
+    if (flag.isValid())
+        QVERIFY(box.putBool(TokenStorage::kTokenInSecretStoreKey, flag.toBool()));
+    auto secrets = std::make_shared<testsupport::FakeSecretStore>();
+    if (!inSecrets.isEmpty())
+        secrets->secrets().insert(TokenStorage::kAccessTokenKey, inSecrets);
+    platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
+
+    awaitTask(TokenStorage::load());
+    QCOMPARE(secrets->calls(), calls);
+    QCOMPARE(TokenStorage::accessToken().value_or(QString()), token);
+    if (calls > 0) // found there: later starts go straight to it
+        QCOMPARE(box.getBool(TokenStorage::kTokenInSecretStoreKey), std::optional<bool>(true));
+}
+
+void TestTokenStorage::tokenInTheStoreFileMovesToTheSecretStoreAtTheNextSignIn()
 {
     const QString token = tokenWithClaims(R"({"user_id":"u9"})");
     const QString path = _dir.filePath(u"earlier-version.json"_s);
@@ -218,25 +270,71 @@ void TestTokenStorage::tokenLeftInTheStoreFileMovesToTheSecretStore()
 
     const LogCapture log;
     awaitTask(TokenStorage::load());
-    QCOMPARE(secrets->secrets().value(TokenStorage::kAccessTokenKey), token);
+    QCOMPARE(secrets->calls(), 0);
     QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(token));
     QCOMPARE(TokenStorage::userRole(), std::optional<QString>(u"employee"_s));
+
+    // A new sign-in writes through to the secret store and leaves no token in the file.
+    const QString next = tokenWithClaims(R"({"user_id":"u10"})");
+    awaitTask(TokenStorage::saveSession(next, u"e"_s, u"employee"_s));
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(next));
+    QCOMPARE(secrets->secrets().value(TokenStorage::kAccessTokenKey), next);
     QVERIFY(!stored(TokenStorage::kAccessTokenKey));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray onDisk = file.readAll();
-    QVERIFY2(!onDisk.contains(token.toUtf8()), onDisk.constData());
+    QVERIFY2(!onDisk.contains(token.toUtf8()) && !onDisk.contains(next.toUtf8()), onDisk.constData());
     QVERIFY(onDisk.contains("corvantile_user_role"));
 
-    // A later start finds it in the secret store; a new sign-in writes through to it.
+    // A later start finds it in the secret store.
     awaitTask(TokenStorage::load());
-    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(token));
-    awaitTask(TokenStorage::saveSession(u"next.session.token"_s, u"e"_s, u"employee"_s));
-    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"next.session.token"_s));
-    QCOMPARE(secrets->secrets().value(TokenStorage::kAccessTokenKey), u"next.session.token"_s);
-    QVERIFY(!stored(TokenStorage::kAccessTokenKey));
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(next));
     QVERIFY(!log.text().contains(token));
-    QVERIFY(!log.text().contains(u"next.session.token"_s));
+    QVERIFY(!log.text().contains(next));
+}
+
+void TestTokenStorage::refusedSecretStoreKeepsTheStoreFileWithoutAskingAgain_data()
+{
+    QTest::addColumn<bool>("atStart"); // refused when reading a token kept there, else when signing in
+    QTest::newRow("refused when signing in") << false;
+    QTest::newRow("refused when reading the kept token at start") << true;
+}
+
+void TestTokenStorage::refusedSecretStoreKeepsTheStoreFileWithoutAskingAgain()
+{
+    QFETCH(bool, atStart);
+    auto &box = platform::KeyValueStore::defaultBox();
+    auto secrets = std::make_shared<testsupport::FakeSecretStore>();
+    if (atStart) {
+        QVERIFY(box.putString(TokenStorage::kUserRoleKey, u"org_admin"_s));
+        QVERIFY(box.putBool(TokenStorage::kTokenInSecretStoreKey, true));
+        secrets->secrets().insert(TokenStorage::kAccessTokenKey, u"kept.session.token"_s);
+    }
+    secrets->setAnswering(false); // the user cancels the secret service's prompt
+    platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
+    const LogCapture log;
+
+    awaitTask(TokenStorage::load());
+    QCOMPARE(secrets->calls(), atStart ? 1 : 0);
+    QCOMPARE(TokenStorage::accessToken(), std::nullopt);
+    awaitTask(TokenStorage::saveSession(u"first.session.token"_s, u"e"_s, u"org_admin"_s));
+    QCOMPARE(secrets->calls(), 1);
+    QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"first.session.token"_s));
+    QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"first.session.token"_s));
+    const QFileDevice::Permissions others
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(QFile(box.path()).permissions() & others, QFileDevice::Permissions());
+
+    // A renewed token in the same run, then the next starts: the file keeps it and nothing asks again.
+    awaitTask(TokenStorage::saveSession(u"renewed.session.token"_s, u"e"_s, u"org_admin"_s));
+    secrets->setAnswering(true);
+    for (int start = 0; start < 2; ++start) {
+        awaitTask(TokenStorage::load());
+        QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"renewed.session.token"_s));
+    }
+    QCOMPARE(secrets->calls(), 1);
+    QCOMPARE(log.text().count(u"the access token stays in the local store"_s), 1);
+    QVERIFY(!log.text().contains(u"session.token"_s));
 }
 
 void TestTokenStorage::withoutASecretServiceTheTokenStaysInTheStore_data()
@@ -255,11 +353,14 @@ void TestTokenStorage::withoutASecretServiceTheTokenStaysInTheStore()
         platform::PluginRegistry::instance().put<platform::SecretStoreService>(secrets);
     QVERIFY(platform::KeyValueStore::defaultBox().putString(TokenStorage::kAccessTokenKey, u"kept.here.token"_s));
 
-    QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
+    if (!registered)
+        QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
     awaitTask(TokenStorage::load());
     QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"kept.here.token"_s));
     QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"kept.here.token"_s));
 
+    if (registered)
+        QTest::ignoreMessage(QtInfoMsg, keptInTheBox);
     awaitTask(TokenStorage::saveSession(u"fresh.session.token"_s, u"e"_s, u"org_admin"_s));
     QCOMPARE(TokenStorage::accessToken(), std::optional<QString>(u"fresh.session.token"_s));
     QCOMPARE(stored(TokenStorage::kAccessTokenKey), std::optional<QString>(u"fresh.session.token"_s));

@@ -8,15 +8,19 @@ namespace testsupport {
 
 using namespace Qt::StringLiterals;
 
-// Secrets in memory; while not answering, every call fails as a missing secret service does.
+// Secrets in memory; while not answering, every call fails as a missing or refused secret service does. Counts the
+// calls: each one is a moment where a real secret service may prompt the user.
 class FakeSecretStore final : public platform::SecretStoreService
 {
 public:
     void setAnswering(bool answering) { _answering = answering; }
     [[nodiscard]] const QMap<QString, QString> &secrets() const { return _secrets; }
+    QMap<QString, QString> &secrets() { return _secrets; }
+    [[nodiscard]] int calls() const { return _calls; }
 
     QCoro::Task<Answer> read(QString key) override
     {
+        ++_calls;
         if (!_answering)
             co_return unavailable();
         if (!_secrets.contains(key))
@@ -26,6 +30,7 @@ public:
 
     QCoro::Task<Answer> write(QString key, QString secret) override
     {
+        ++_calls;
         if (!_answering)
             co_return unavailable();
         _secrets.insert(key, secret);
@@ -34,6 +39,7 @@ public:
 
     QCoro::Task<Answer> remove(QString key) override
     {
+        ++_calls;
         if (!_answering)
             co_return unavailable();
         co_return Answer {_secrets.remove(key) ? Status::Done : Status::NotFound, {}, {}};
@@ -43,6 +49,7 @@ private:
     static Answer unavailable() { return {Status::Failed, {}, u"no secret service"_s}; }
 
     bool _answering = true;
+    int _calls = 0;
     QMap<QString, QString> _secrets;
 };
 

@@ -37,6 +37,12 @@ QString pick(const QString &arabic, const QString &kurdish)
     return appL10n().pick(arabic, kurdish);
 }
 
+EmployeeFormRefusal refusal(
+    const QString &arabic, const QString &kurdish, std::optional<EmployeeFormField> field = std::nullopt)
+{
+    return {pick(arabic, kurdish), field};
+}
+
 QString unavailableNumberMessage()
 {
     return pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s);
@@ -412,14 +418,25 @@ EmployeeScheduleTerms AddEmployeeController::scheduleTerms() const
 
 bool AddEmployeeController::validateAutoInstantFingerprint() const
 {
+    return !_autoInstantFingerprintRefusal();
+}
+
+std::optional<EmployeeFormRefusal> AddEmployeeController::_autoInstantFingerprintRefusal() const
+{
     if (!autoIfpEnabled.peek())
-        return true;
-    if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty())
-        return false;
-    if (!parseAutoIfpDuration(autoIfpDurationField.peek()))
-        return false;
+        return std::nullopt;
+    std::optional<EmployeeFormField> field;
     const QString deduction = autoIfpDeductionField.peek().trimmed();
-    return deduction.isEmpty() || parseAutoIfpDeduction(deduction).has_value();
+    if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty())
+        field = EmployeeFormField::autoInstantFingerprintWeekdays;
+    else if (!parseAutoIfpDuration(autoIfpDurationField.peek()))
+        field = EmployeeFormField::autoInstantFingerprintDuration;
+    else if (!deduction.isEmpty() && !parseAutoIfpDeduction(deduction))
+        field = EmployeeFormField::autoInstantFingerprintDeduction;
+    else
+        return std::nullopt;
+    return refusal(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
+        u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s, field);
 }
 
 json::Json AddEmployeeController::autoInstantFingerprintPayload() const
@@ -591,75 +608,91 @@ void AddEmployeeController::removeIdDocAt(int index)
     idDocuments.update([index](QList<EmployeeIdDocSlot> &list) { list.removeAt(index); });
 }
 
-QString AddEmployeeController::_createRefusal(const std::optional<QString> &branch) const
+std::optional<EmployeeFormRefusal> AddEmployeeController::_flexibleHoursRefusal() const
 {
-    const QString phone = phoneField.peek();
-    if (fullNameField.peek().trimmed().size() < 2)
-        return pick(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s);
-    if (isRefusedPhone(phone))
-        return pick(
-            u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s);
-    if (jobTitleField.peek().trimmed().size() < 2)
-        return pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s);
-    if (employeeNumberField.peek().trimmed().isEmpty())
-        return pick(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s);
-    if (employeeNumberAvailable.peek() == false)
-        return pick(u"معرف الموظف غير متاح (مستخدم مسبقاً)"_s, u"ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"_s);
-    if (passwordField.peek().size() < 6)
-        return pick(u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s, u"وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"_s);
-    if (!validateAutoInstantFingerprint())
-        return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
-            u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
-    if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-        return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
-    if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return pick(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
-    if (!branch)
-        return pick(u"لم يتم تحديد الفرع"_s, u"لق دیاری نەکراوە"_s);
-    if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
-        return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
-            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
-    if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
-        return pick(
-            u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s, u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
-    return {};
+    if (isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
+        return std::nullopt;
+    return refusal(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
+        u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s,
+        EmployeeFormField::flexibleHours);
 }
 
-QString AddEmployeeController::_editRefusal() const
+std::optional<EmployeeFormRefusal> AddEmployeeController::_firstWorkDayRefusal() const
 {
+    if (firstWorkDayField.peek().trimmed().isEmpty() || firstPaymentTextToApiUtc(firstWorkDayField.peek()))
+        return std::nullopt;
+    return refusal(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
+        u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s, EmployeeFormField::firstWorkDay);
+}
+
+std::optional<EmployeeFormRefusal> AddEmployeeController::_firstSalaryPayoutRefusal() const
+{
+    if (!isMonthlySalary.peek() || firstPaymentTextToApiUtc(firstPaymentField.peek()))
+        return std::nullopt;
+    return refusal(u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s,
+        u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s, EmployeeFormField::firstSalaryPayout);
+}
+
+std::optional<EmployeeFormRefusal> AddEmployeeController::_createRefusal(const std::optional<QString> &branch) const
+{
+    using Field = EmployeeFormField;
     if (fullNameField.peek().trimmed().size() < 2)
-        return pick(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s);
-    if (jobTitleField.peek().trimmed().size() < 2)
-        return pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s);
-    if (employeeNumberField.peek().trimmed().isEmpty())
-        return pick(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s);
-    if (!validateAutoInstantFingerprint())
-        return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
-            u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
-    if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-        return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
+        return refusal(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s, Field::fullName);
     if (isRefusedPhone(phoneField.peek()))
-        return pick(
-            u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s);
+        return refusal(u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s,
+            u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s, Field::phone);
+    if (jobTitleField.peek().trimmed().size() < 2)
+        return refusal(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s, Field::jobTitle);
+    if (employeeNumberField.peek().trimmed().isEmpty())
+        return refusal(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s, Field::employeeNumber);
+    if (employeeNumberAvailable.peek() == false)
+        return refusal(u"معرف الموظف غير متاح (مستخدم مسبقاً)"_s,
+            u"ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"_s, Field::employeeNumber);
+    if (passwordField.peek().size() < 6)
+        return refusal(
+            u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s, u"وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"_s, Field::password);
+    if (auto refused = _autoInstantFingerprintRefusal())
+        return refused;
+    if (auto refused = _flexibleHoursRefusal())
+        return refused;
     if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return pick(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
+        return refusal(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
+    if (!branch)
+        return refusal(u"لم يتم تحديد الفرع"_s, u"لق دیاری نەکراوە"_s);
+    if (auto refused = _firstWorkDayRefusal())
+        return refused;
+    return _firstSalaryPayoutRefusal();
+}
+
+std::optional<EmployeeFormRefusal> AddEmployeeController::_editRefusal() const
+{
+    using Field = EmployeeFormField;
+    if (fullNameField.peek().trimmed().size() < 2)
+        return refusal(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s, Field::fullName);
+    if (jobTitleField.peek().trimmed().size() < 2)
+        return refusal(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s, Field::jobTitle);
+    if (employeeNumberField.peek().trimmed().isEmpty())
+        return refusal(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s, Field::employeeNumber);
+    if (auto refused = _autoInstantFingerprintRefusal())
+        return refused;
+    if (auto refused = _flexibleHoursRefusal())
+        return refused;
+    if (isRefusedPhone(phoneField.peek()))
+        return refusal(u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s,
+            u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s, Field::phone);
+    if (TokenStorage::accessToken().value_or(QString()).isEmpty())
+        return refusal(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
     if (!_branchId)
-        return pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
+        return refusal(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
             u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
     // A new password is checked as typed; a blank field keeps the old one.
     const QString password = passwordField.peek();
     if (!password.trimmed().isEmpty() && password.size() < 6)
-        return pick(u"كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"_s,
-            u"وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"_s);
-    if (isMonthlySalary.peek() && !firstPaymentTextToApiUtc(firstPaymentField.peek()))
-        return pick(
-            u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s, u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
-    if (!firstWorkDayField.peek().trimmed().isEmpty() && !firstPaymentTextToApiUtc(firstWorkDayField.peek()))
-        return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
-            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
-    return {};
+        return refusal(u"كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"_s,
+            u"وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"_s, Field::password);
+    if (auto refused = _firstSalaryPayoutRefusal())
+        return refused;
+    return _firstWorkDayRefusal();
 }
 
 EmployeeCreateRequest AddEmployeeController::_createRequest(const QString &branch) const
@@ -772,8 +805,8 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 {
     QPointer self(this);
     const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
-    if (const QString refusal = _createRefusal(branch); !refusal.isEmpty()) {
-        co_await _warn(refusal);
+    if (std::optional<EmployeeFormRefusal> refused = _createRefusal(branch)) {
+        co_await _refuse(std::move(*refused));
         co_return;
     }
     isSaving.set(true);
@@ -854,8 +887,8 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 QCoro::Task<> AddEmployeeController::_saveEdit()
 {
     QPointer self(this);
-    if (const QString refusal = _editRefusal(); !refusal.isEmpty()) {
-        co_await _warn(refusal);
+    if (std::optional<EmployeeFormRefusal> refused = _editRefusal()) {
+        co_await _refuse(std::move(*refused));
         co_return;
     }
     isSaving.set(true);
@@ -972,6 +1005,14 @@ QCoro::Task<> AddEmployeeController::_refreshWorkspace()
 QCoro::Task<> AddEmployeeController::_warn(QString message)
 {
     co_await Prompts::current().showDialog(Prompts::DialogKind::warning, std::move(message), QString());
+}
+
+QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
+{
+    QPointer self(this);
+    co_await _warn(refused.message);
+    if (self && refused.field)
+        Q_EMIT fieldRefused(*refused.field);
 }
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
@@ -1101,16 +1142,14 @@ std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBul
     const auto emptyOr = [](const QString &text, bool readable) { return text.trimmed().isEmpty() || readable; };
     switch (field) {
     case EmployeeBulkApplyField::firstWorkDay:
-        if (!emptyOr(firstWorkDayField.peek(), firstPaymentTextToApiUtc(firstWorkDayField.peek()).has_value()))
-            return pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
-                u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s);
+        if (const std::optional<EmployeeFormRefusal> refused = _firstWorkDayRefusal())
+            return refused->message;
         return std::nullopt;
     case EmployeeBulkApplyField::firstSalaryPayout:
         if (!isMonthlySalary.peek())
             return validValueMessage();
-        if (!firstPaymentTextToApiUtc(firstPaymentField.peek()))
-            return pick(u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s,
-                u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s);
+        if (const std::optional<EmployeeFormRefusal> refused = _firstSalaryPayoutRefusal())
+            return refused->message;
         return std::nullopt;
     case EmployeeBulkApplyField::salary:
         if (salaryField.peek().trimmed().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/employees/employee_bulk_apply_field.h"
+#include "controller/employees/employee_form_refusal.h"
 #include "controller/employees/employee_id_doc_slot.h"
 #include "controller/prompts.h"
 #include "core/json_reader.h"
@@ -120,7 +121,8 @@ public:
     // Sunday first; "—" outside 0 to 6.
     [[nodiscard]] static QString weekdayShortLabel(int row);
 
-    // Never fail: refusals are warning dialogs, failed requests danger dialogs. Does nothing while saving, and in
+    // Never fail: refusals are warning dialogs (then fieldRefused when one names an input), failed requests danger
+    // dialogs. Does nothing while saving, and in
     // edit mode with addAnother. A create closes the page without a result (or clears it with addAnother); an edit
     // closes it with the saved EmployeeDetail.
     QCoro::Task<> save(bool addAnother);
@@ -162,6 +164,8 @@ public:
 Q_SIGNALS:
     // The organisation's times and, in edit or copy mode, the employee have been applied (or failed).
     void bootstrapFinished();
+    // A save was refused over this input, and its warning has been closed.
+    void fieldRefused(corvantile::EmployeeFormField field);
 
 protected:
     void onInit() override;
@@ -182,9 +186,14 @@ private:
     void _onEmployeeNumberChanged();
     QCoro::Task<> _checkEmployeeNumber();
 
-    // The first failed check's message, or "".
-    [[nodiscard]] QString _createRefusal(const std::optional<QString> &branch) const;
-    [[nodiscard]] QString _editRefusal() const;
+    // The first failed check, or none.
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _createRefusal(const std::optional<QString> &branch) const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _editRefusal() const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _autoInstantFingerprintRefusal() const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _flexibleHoursRefusal() const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _firstWorkDayRefusal() const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> _firstSalaryPayoutRefusal() const;
+    QCoro::Task<> _refuse(EmployeeFormRefusal refusal);
     [[nodiscard]] EmployeeCreateRequest _createRequest(const QString &branch) const;
     [[nodiscard]] EmployeeUpdateRequest _updateRequest() const;
     QCoro::Task<> _saveCreate(bool addAnother);

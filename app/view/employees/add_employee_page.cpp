@@ -41,6 +41,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace corvantile {
 
 using platform::px;
@@ -227,6 +229,50 @@ QWidget *section(std::function<void(QWidget *)> builder, QWidget *parent)
     return new FinanceEntrySection(std::move(builder), parent);
 }
 
+// Where an input the form's checks can refuse sits: its tab and the "formField" name of its widget.
+struct FieldPlace
+{
+    int tab = 0;
+    QString name;
+};
+
+FieldPlace placeOf(EmployeeFormField field)
+{
+    switch (field) {
+    case EmployeeFormField::fullName:
+        return {0, u"fullNameField"_s};
+    case EmployeeFormField::phone:
+        return {0, u"phoneField"_s};
+    case EmployeeFormField::jobTitle:
+        return {0, u"jobTitleField"_s};
+    case EmployeeFormField::firstWorkDay:
+        return {0, u"firstWorkDayField"_s};
+    case EmployeeFormField::firstSalaryPayout:
+        return {1, u"firstPaymentField"_s};
+    case EmployeeFormField::flexibleHours:
+        return {1, u"flexibleHoursField"_s};
+    case EmployeeFormField::employeeNumber:
+        return {2, u"employeeNumberField"_s};
+    case EmployeeFormField::password:
+        return {2, u"passwordField"_s};
+    case EmployeeFormField::autoInstantFingerprintWeekdays:
+        return {2, u"autoIfpWeekdaysPicker"_s};
+    case EmployeeFormField::autoInstantFingerprintDuration:
+        return {2, u"autoIfpDurationField"_s};
+    case EmployeeFormField::autoInstantFingerprintDeduction:
+        return {2, u"autoIfpDeductionField"_s};
+    }
+    return {};
+}
+
+QWidget *formFieldIn(QWidget *tab, const QString &name)
+{
+    const QList<QWidget *> widgets = tab->findChildren<QWidget *>();
+    const auto found = std::find_if(widgets.cbegin(), widgets.cend(),
+        [&name](const QWidget *widget) { return widget->property("formField").toString() == name; });
+    return found == widgets.cend() ? nullptr : *found;
+}
+
 } // namespace
 
 AddEmployeePage::AddEmployeePage(QWidget *parent)
@@ -259,9 +305,23 @@ AddEmployeeController &AddEmployeePage::_c()
     return *_controller;
 }
 
+void AddEmployeePage::_showRefusedField(EmployeeFormField field)
+{
+    const FieldPlace place = placeOf(field);
+    setCurrentTab(place.tab);
+    auto *tab = _tabs ? qobject_cast<QScrollArea *>(_tabs->widget(place.tab)) : nullptr;
+    QWidget *widget = tab ? formFieldIn(tab, place.name) : nullptr;
+    if (!widget)
+        return;
+    tab->ensureWidgetVisible(widget);
+    auto *input = qobject_cast<AuthInputField *>(widget);
+    (input ? input->lineEdit() : widget)->setFocus(Qt::OtherFocusReason);
+}
+
 void AddEmployeePage::build(QWidget *content)
 {
     AddEmployeeController &c = _c();
+    connect(&c, &AddEmployeeController::fieldRefused, this, &AddEmployeePage::_showRefusedField, Qt::UniqueConnection);
     // Only the page's own content: the sections inside the cards are "viewContent" too.
     content->setProperty("employeeFormRoot", true);
     content->setStyleSheet(u"#viewContent[employeeFormRoot=\"true\"] { background: %1; }"_s.arg(background().name()));
@@ -929,6 +989,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *days = new EmployeeWorkingWeekdaysPicker(
             c->autoIfpWeekdayToggles.get(), [c](int r, bool value) { c->toggleAutoIfpWeekday(r, value); });
         days->setObjectName(u"autoIfpWeekdaysPicker"_s);
+        days->setProperty("formField", u"autoIfpWeekdaysPicker"_s);
         bodyLayout->addWidget(marks::fieldWrap(nullptr, Field::autoInstantFingerprint, days, body));
         bodyLayout->addWidget(caption(pick(u"مدة الاستجابة (دقائق)"_s, u"ماوەی وەڵامدانەوە (خولەک)"_s)));
         auto *hint = new QWidget(body);

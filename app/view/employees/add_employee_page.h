@@ -66,6 +66,8 @@ private:
     void _buildPassword(QWidget *content);
     void _buildBottomActions(QWidget *content, int width);
     [[nodiscard]] QWidget *_veil(QWidget *parent);
+    // Opens the tab that holds a refused input and gives the input the focus.
+    void _showRefusedField(EmployeeFormField field);
 
     QPointer<AddEmployeeController> _controller;
     QPointer<QStackedWidget> _tabs;

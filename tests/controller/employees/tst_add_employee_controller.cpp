@@ -307,25 +307,37 @@ void TestAddEmployeeController::createChecksInOrder_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("refused"); // the EmployeeFormField the refusal names, -1 for none
+    using F = EmployeeFormField;
+    const auto named = [](F field) { return static_cast<int>(field); };
 
-    QTest::newRow("short name") << u"name"_s << u" ك "_s << u"يرجى إدخال اسم الموظف"_s;
-    QTest::newRow("ten-digit phone") << u"phone"_s << u"0770123456"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s;
+    QTest::newRow("short name") << u"name"_s << u" ك "_s << u"يرجى إدخال اسم الموظف"_s << named(F::fullName);
+    QTest::newRow("ten-digit phone") << u"phone"_s << u"0770123456"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s
+                                     << named(F::phone);
     QTest::newRow("phone beginning with 08")
-        << u"phone"_s << u"08701234567"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s;
-    QTest::newRow("short job title") << u"job"_s << u"م"_s << u"يرجى إدخال المسمى الوظيفي"_s;
-    QTest::newRow("blank number") << u"number"_s << u"  "_s << u"يرجى إدخال معرف الموظف"_s;
-    QTest::newRow("five-letter password") << u"password"_s << u"abcde"_s << u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s;
+        << u"phone"_s << u"08701234567"_s << u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s << named(F::phone);
+    QTest::newRow("short job title") << u"job"_s << u"م"_s << u"يرجى إدخال المسمى الوظيفي"_s << named(F::jobTitle);
+    QTest::newRow("blank number") << u"number"_s << u"  "_s << u"يرجى إدخال معرف الموظف"_s << named(F::employeeNumber);
+    QTest::newRow("five-letter password")
+        << u"password"_s << u"abcde"_s << u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s << named(F::password);
     QTest::newRow("automatic fingerprint without days")
-        << u"ifpDays"_s << u""_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s;
+        << u"ifpDays"_s << u""_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s
+        << named(F::autoInstantFingerprintWeekdays);
     QTest::newRow("automatic fingerprint of 121 minutes")
-        << u"ifpDuration"_s << u"121"_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s;
+        << u"ifpDuration"_s << u"121"_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s
+        << named(F::autoInstantFingerprintDuration);
+    QTest::newRow("automatic fingerprint deduction in letters")
+        << u"ifpDeduction"_s << u"abc"_s << u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s
+        << named(F::autoInstantFingerprintDeduction);
     QTest::newRow("flexible hours of 0.4")
-        << u"flexible"_s << u"0.4"_s << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s;
-    QTest::newRow("no branch workspace") << u"noBranch"_s << u""_s << u"لم يتم تحديد الفرع"_s;
+        << u"flexible"_s << u"0.4"_s << u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s
+        << named(F::flexibleHours);
+    QTest::newRow("no branch workspace") << u"noBranch"_s << u""_s << u"لم يتم تحديد الفرع"_s << -1;
     QTest::newRow("first work day with dashes")
-        << u"firstWorkDay"_s << u"2024-02-03"_s << u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s;
+        << u"firstWorkDay"_s << u"2024-02-03"_s << u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s
+        << named(F::firstWorkDay);
     QTest::newRow("monthly salary without a payout date")
-        << u"firstPayment"_s << u""_s << u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s;
+        << u"firstPayment"_s << u""_s << u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s << named(F::firstSalaryPayout);
 }
 
 void TestAddEmployeeController::createChecksInOrder()
@@ -333,6 +345,7 @@ void TestAddEmployeeController::createChecksInOrder()
     QFETCH(QString, field);
     QFETCH(QString, value);
     QFETCH(QString, message);
+    QFETCH(int, refused);
     if (field != u"noBranch"_s)
         _registerBranchHome();
     AddEmployeeController *c = _open();
@@ -347,12 +360,14 @@ void TestAddEmployeeController::createChecksInOrder()
         c->employeeNumberField.set(value);
     else if (field == u"password"_s)
         c->passwordField.set(value);
-    else if (field == u"ifpDays"_s || field == u"ifpDuration"_s) {
+    else if (field.startsWith(u"ifp"_s)) {
         c->autoIfpEnabled.set(true);
         if (field == u"ifpDays"_s)
             c->autoIfpWeekdayToggles.set(QList<bool>(7, false));
-        else
+        else if (field == u"ifpDuration"_s)
             c->autoIfpDurationField.set(value);
+        else
+            c->autoIfpDeductionField.set(value);
     } else if (field == u"flexible"_s) {
         c->flexibleWorkHours.set(true);
         c->flexibleHoursField.set(value);
@@ -361,8 +376,12 @@ void TestAddEmployeeController::createChecksInOrder()
     else if (field == u"firstPayment"_s)
         c->firstPaymentField.set(value);
     _server->clearRecordedRequests();
+    QSignalSpy named(c, &AddEmployeeController::fieldRefused);
     awaitTask(c->save(false));
     QCOMPARE(_prompts->dialogs, QStringList {u"warning||"_s + message});
+    QCOMPARE(named.size(), refused < 0 ? 0 : 1);
+    if (refused >= 0)
+        QCOMPARE(named.first().first().value<EmployeeFormField>(), static_cast<EmployeeFormField>(refused));
     QVERIFY(!_server->lastRequest("POST", "/employees"));
     QVERIFY(!c->isSaving.peek());
 }

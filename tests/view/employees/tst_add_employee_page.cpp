@@ -19,6 +19,7 @@
 #include "support/test_images.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +63,8 @@ private slots:
     void modes_data();
     void modes();
     void addAnotherStaysOnTheTabWithAnEmptyForm();
+    void refusalOpensTheTabOfItsFieldAndFocusesIt_data();
+    void refusalOpensTheTabOfItsFieldAndFocusesIt();
     void amountFieldsDropWhatIsNotAllowed_data();
     void amountFieldsDropWhatIsNotAllowed();
     void delegateSwitchHidesAndRestoresTheSchedule();
@@ -251,6 +254,84 @@ void TestAddEmployeePage::addAnotherStaysOnTheTabWithAnEmptyForm()
     QVERIFY(formField(page, u"salaryAmountField"_s)->lineEdit()->text().isEmpty());
 }
 
+void TestAddEmployeePage::refusalOpensTheTabOfItsFieldAndFocusesIt_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QString>("wrong"); // the one input left wrong on an otherwise complete form
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("message");
+    struct Row
+    {
+        const char *name;
+        QString wrong;
+        int startTab;
+        int tab;
+        QString arabic;
+        QString kurdish;
+    };
+    const QList<Row> rows {
+        {"first payout on the financial tab", u"firstPaymentField"_s, 0, 1,
+            u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s, u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s},
+        {"name on the personal tab", u"fullNameField"_s, 2, 0, u"يرجى إدخال اسم الموظف"_s,
+            u"تکایە ناوی فەرمانبەر داخل بکە"_s},
+        {"password on the login tab", u"passwordField"_s, 1, 2, u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s,
+            u"وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"_s},
+        {"flexible hours on the financial tab", u"flexibleHoursField"_s, 2, 1,
+            u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
+            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s},
+        {"automatic fingerprint duration on the login tab", u"autoIfpDurationField"_s, 0, 2,
+            u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
+            u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s},
+    };
+    for (const bool kurdish : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s, %s", row.name, kurdish ? "Kurdish" : "Arabic")
+                << kurdish << row.wrong << row.startTab << row.tab << (kurdish ? row.kurdish : row.arabic);
+        }
+    }
+}
+
+void TestAddEmployeePage::refusalOpensTheTabOfItsFieldAndFocusesIt()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QString, wrong);
+    QFETCH(int, startTab);
+    QFETCH(int, tab);
+    QFETCH(QString, message);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    c->fullNameField.set(wrong == u"fullNameField"_s ? u"س"_s : u"سارا كريم"_s);
+    c->jobTitleField.set(u"محاسبة"_s);
+    c->employeeNumberField.set(u"NEW-6104"_s);
+    c->passwordField.set(wrong == u"passwordField"_s ? u"12345"_s : u"secret1"_s);
+    c->salaryField.set(u"900,000"_s);
+    c->firstPaymentField.set(wrong == u"firstPaymentField"_s ? QString() : u"2025/03/10"_s);
+    c->flexibleWorkHours.set(wrong == u"flexibleHoursField"_s);
+    c->flexibleHoursField.set(u"25"_s);
+    c->autoIfpEnabled.set(wrong == u"autoIfpDurationField"_s);
+    c->autoIfpDurationField.set(u"0"_s);
+    page->setCurrentTab(startTab);
+    platform::View::flushPendingRebuilds();
+
+    page->findChild<QPushButton *>(u"saveButton"_s)->click();
+    QVERIFY(QTest::qWaitFor([&app] { return app.navigator->topOverlayContent() != nullptr; }, 10'000));
+    const QList<MyText *> said = app.navigator->topOverlayContent()->findChildren<MyText *>();
+    QVERIFY(std::any_of(said.cbegin(), said.cend(), [&message](const MyText *t) { return t->text() == message; }));
+    QCOMPARE(page->currentTab(), startTab); // behind the warning nothing moves yet
+    QVERIFY(app.navigator->pop());
+
+    QTRY_COMPARE(page->currentTab(), tab);
+    AuthInputField *field = formField(page, wrong);
+    QVERIFY(field);
+    QTRY_COMPARE(QApplication::focusWidget(), field->lineEdit());
+    QVERIFY(field->lineEdit()->isVisible());
+    QCOMPARE(page->findChild<QPushButton *>(u"addEmployeeTab%1"_s.arg(tab))->isChecked(), true);
+}
+
 void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed_data()
 {
     QTest::addColumn<QString>("field");
@@ -413,6 +494,25 @@ void TestAddEmployeePage::screenshots()
 {
     QFETCH(bool, kurdish);
     const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
+    // A save refused over the first payout date, pressed on the personal tab, once the warning is closed.
+    for (const QSize size : {QSize(1280, 720), QSize(900, 700)}) {
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(size);
+        AddEmployeePage *page = _open(app, u"add"_s);
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+        c->fullNameField.set(u"سارا كريم"_s);
+        c->jobTitleField.set(u"محاسبة"_s);
+        c->employeeNumberField.set(u"NEW-6105"_s);
+        c->passwordField.set(u"secret1"_s);
+        page->findChild<QPushButton *>(u"saveButton"_s)->click();
+        QVERIFY(QTest::qWaitFor([&app] { return app.navigator->topOverlayContent() != nullptr; }, 10'000));
+        QVERIFY(app.navigator->pop());
+        QTRY_COMPARE(page->currentTab(), 1);
+        testsupport::saveScreenshot(app.navigator->view(),
+            u"employee-form-refused-first-payout-%1x%2-%3.png"_s.arg(size.width()).arg(size.height()).arg(lang));
+    }
     for (const QString &mode : {u"add"_s, u"edit"_s}) {
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
