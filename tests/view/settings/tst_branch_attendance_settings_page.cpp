@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 using namespace corvantile;
@@ -253,11 +254,15 @@ private slots:
         QCOMPARE(chip->property("kind").toString(), kind);
         const QString shown = page->findChild<QLabel *>(u"serverChipText"_s)->text();
         QVERIFY2(shown.startsWith(text), qPrintable(shown));
-        if (kind == u"failure"_s)
+        if (kind == u"failure"_s) {
             QVERIFY(shown.contains(u"7788"_s));
-        else
-            QVERIFY(shown.contains(
-                testsupport::workingMorning().addSecs(-secondsAgo).toLocalTime().toString(u"yyyy-MM-dd HH:"_s)));
+        } else {
+            // On the organisation's clock, not on the machine's.
+            const QDateTime seen = testsupport::workingMorning().addSecs(-secondsAgo);
+            QVERIFY2(shown.contains(seen.toTimeZone(QTimeZone("Asia/Baghdad")).toString(u"yyyy-MM-dd HH:mm"_s)),
+                qPrintable(shown));
+            QVERIFY(!shown.contains(seen.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
+        }
         QCOMPARE(page->findChild<QLabel *>(u"lanRow"_s)->text(), lanRow);
         // A stored address but no password: the server allows no local check.
         QCOMPARE(page->findChild<QLabel *>(u"lanNote"_s)->text(), u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s);
