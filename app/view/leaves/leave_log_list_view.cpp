@@ -8,7 +8,11 @@ namespace corvantile {
 
 LeaveLogListView::LeaveLogListView(QWidget *parent)
     : QListView(parent)
-{ }
+{
+    // Rows are as wide as the list, also once the vertical scroll bar takes its share.
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 LeaveLogListView::~LeaveLogListView() = default;
 
@@ -26,6 +30,14 @@ void LeaveLogListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
     _fitHeader();
+}
+
+void LeaveLogListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    // The rows are laid out again after a resize; the header follows its row's new place.
+    if (_header && model() && model()->rowCount() > 0)
+        _header->setGeometry(visualRect(model()->index(0, 0)));
 }
 
 void LeaveLogListView::_fitHeader()

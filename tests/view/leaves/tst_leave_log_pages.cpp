@@ -768,6 +768,12 @@ private slots:
                                  .arg(window.width())
                                  .arg(window.height());
         testsupport::saveScreenshot(app.navigator->view(), shot + u"_top.png"_s);
+        // Header and cards take the list's width, nothing cut at a side.
+        QCOMPARE(list->visualRect(page->model().index(0)).width(), list->viewport()->width());
+        QCOMPARE(list->visualRect(page->model().index(1)).width(), list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(app.find<QWidget>(u"leaveLogTop"_s)->geometry(), list->visualRect(page->model().index(0)));
+        QVERIFY(list->viewport()->rect().contains(QRect(hero->mapTo(list->viewport(), QPoint()), hero->size())));
         const int topBefore = hero->mapTo(list->viewport(), QPoint()).y();
         QVERIFY(topBefore >= 0);
         QTRY_VERIFY(list->verticalScrollBar()->maximum() > hero->height());
