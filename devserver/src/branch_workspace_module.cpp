@@ -58,9 +58,9 @@ void dashboardSummary(RequestContext &ctx)
             lateNames.push_back(employee["full_name"]);
     }
     const int percent = counted == 0 ? 0 : (attending * 200 + counted) / (2 * counted);
-    ctx.send({{"work_date", date}, {"active_headcount", counted}, {"absent_count", absent},
-        {"attendance_percent", percent}, {"late_count", lateNames.size()}, {"late_names", lateNames},
-        {"accounted_active", counted}});
+    ctx.send(
+        {{"work_date", date}, {"active_headcount", counted}, {"absent_count", absent}, {"attendance_percent", percent},
+            {"late_count", lateNames.size()}, {"late_names", lateNames}, {"accounted_active", counted}});
 }
 
 void salariesSummary(RequestContext &ctx)

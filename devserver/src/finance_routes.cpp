@@ -437,7 +437,7 @@ void monthlySummary(RequestContext &ctx)
     Json rows = Json::array();
     for (const Json &employee : ctx.db.query("SELECT e.* FROM employees e WHERE e.is_active = 1 AND "
                                              "e.is_branch_admin_proxy = 0 AND "
-                                                 + where + " ORDER BY e.full_name, e.id",
+                 + where + " ORDER BY e.full_name, e.id",
              params))
         rows.push_back(reportRow(personMonth(ctx.db, employee, month), month));
     const auto branchId = ctx.query("branch_id");

@@ -368,8 +368,9 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
         icon->setAlignment(Qt::AlignCenter);
         inner->addSpacing(px(14));
         inner->addWidget(icon);
-        const QString message = c.selectedDay.peek() ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
-                                    u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
+        const QString message = c.selectedDay.peek()
+            ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
+                u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
             : !c.selectedEmployee.peek() ? l10n.pick(u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s,
                   u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
                                          : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,

@@ -245,8 +245,8 @@ void TestBranchHomeTabs::theEmployeeOfTheMonthBarReloadsWhenItsPageCloses()
     (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
     auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
     QVERIFY(controller);
-    QTRY_VERIFY_WITH_TIMEOUT(controller->eomLeaderName.peek().has_value() && !controller->eomPreviewLoading.peek(),
-        10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        controller->eomLeaderName.peek().has_value() && !controller->eomPreviewLoading.peek(), 10'000);
     const QString firstLeader = *controller->eomLeaderName.peek();
 
     controller->onQuickAction(BranchQuickActionKey::employeeOfMonth);

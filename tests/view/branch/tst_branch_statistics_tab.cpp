@@ -89,7 +89,8 @@ BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(testsupport::WayIn
     _home->setNavIndex(3);
     platform::View::flushPendingRebuilds();
     auto *statistics = qobject_cast<BranchStatisticsTab *>(page->tabs()->widget(3));
-    if (statistics && !QTest::qWaitFor([statistics] { return !statistics->controller().previewLoading.peek(); }, 10'000))
+    if (statistics
+        && !QTest::qWaitFor([statistics] { return !statistics->controller().previewLoading.peek(); }, 10'000))
         return nullptr;
     return statistics;
 }
@@ -181,8 +182,8 @@ void TestBranchStatisticsTab::monthArrows()
         // Each tap is made on a freshly built bar.
         widget = statistics->findChild<QWidget *>(target);
         QVERIFY(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, target == u"statisticsMonthBar"_s ? QPoint(widget->width() / 2, 4)
-                                                                                         : widget->rect().center());
+        QTest::mouseClick(widget, Qt::LeftButton, {},
+            target == u"statisticsMonthBar"_s ? QPoint(widget->width() / 2, 4) : widget->rect().center());
         QTest::qWait(50);
         platform::View::flushPendingRebuilds();
         QTRY_COMPARE(c.year.peek() * 12 + c.month.peek() - 1, monthsBefore + click * monthStep);

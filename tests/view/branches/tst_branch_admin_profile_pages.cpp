@@ -69,8 +69,7 @@ private slots:
             << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(22, 30), QTimeZone::utc()))
             << u"2026-03-02"_s;
         QTest::newRow("small hours UTC: still the previous evening on the machine")
-            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(2, 0), QTimeZone::utc()))
-            << u"2026-03-01"_s;
+            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(2, 0), QTimeZone::utc())) << u"2026-03-01"_s;
     }
     void creationDay()
     {

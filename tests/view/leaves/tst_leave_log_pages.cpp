@@ -176,8 +176,10 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("daily over days") << false << u"daily_paid"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString()
                                          << QString() << u"approved"_s
-                                         << QStringList {
-                                                u"إجازة يومية"_s, u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s + ltr(u"2026-05-06"_s), u"مقبول"_s};
+                                         << QStringList {u"إجازة يومية"_s,
+                                                u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s
+                                                    + ltr(u"2026-05-06"_s),
+                                                u"مقبول"_s};
         QTest::newRow("one day alone") << false << u"daily"_s << u"2026-05-04"_s << u"2026-05-04"_s << QString()
                                        << QString() << u"rejected"_s
                                        << QStringList {u"إجازة يومية"_s, u"2026-05-04"_s, u"مرفوض"_s};
@@ -189,14 +191,16 @@ private slots:
             << QStringList {u"إجازة زمنية"_s, u"2026-05-04"_s, u"مقبول"_s};
         QTest::newRow("a capitalised kind is its text")
             << false << u"Daily"_s << u"2026-05-04"_s << u"2026-05-05"_s << QString() << QString() << u"approved"_s
-            << QStringList {u"Daily"_s, u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s + ltr(u"2026-05-05"_s), u"مقبول"_s};
+            << QStringList {
+                   u"Daily"_s, u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s + ltr(u"2026-05-05"_s), u"مقبول"_s};
         QTest::newRow("no kind") << false << QString() << u"2026-05-04"_s << u"2026-05-04"_s << QString() << QString()
                                  << u"approved"_s
                                  << QStringList {u"يوم إجازة مسجّل في النظام"_s, u"2026-05-04"_s, u"مقبول"_s};
         QTest::newRow("kurdish") << true << u"daily"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString() << QString()
                                  << u"cancelled"_s
-                                 << QStringList {
-                                        u"مۆڵەتی ڕۆژانە"_s, u"مۆڵەت لە "_s + ltr(u"2026-05-04"_s) + u" بۆ "_s + ltr(u"2026-05-06"_s), u"هەڵوەشاوە"_s};
+                                 << QStringList {u"مۆڵەتی ڕۆژانە"_s,
+                                        u"مۆڵەت لە "_s + ltr(u"2026-05-04"_s) + u" بۆ "_s + ltr(u"2026-05-06"_s),
+                                        u"هەڵوەشاوە"_s};
     }
 
     void labels()
@@ -764,9 +768,8 @@ private slots:
             QVERIFY2(list->viewport()->isAncestorOf(app.find<QWidget>(name)), qPrintable(name));
         QWidget *hero = app.find<QWidget>(u"leaveLogHero"_s);
         QTRY_VERIFY(hero->isVisible() && hero->height() > 0);
-        const QString shot = u"leave_log_%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s)
-                                 .arg(window.width())
-                                 .arg(window.height());
+        const QString shot
+            = u"leave_log_%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height());
         testsupport::saveScreenshot(app.navigator->view(), shot + u"_top.png"_s);
         // Header and cards take the list's width, nothing cut at a side.
         QCOMPARE(list->visualRect(page->model().index(0)).width(), list->viewport()->width());
