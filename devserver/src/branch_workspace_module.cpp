@@ -34,8 +34,9 @@ Json optionalText(const Json &row, const char *column)
     return row.contains(column) && row[column].is_string() ? row[column] : Json(nullptr);
 }
 
-// The day's figures by the rule of the daily attendance board: everybody but the suspended counts, and whoever
-// came (on time or late) or is on leave counts as attending; the percentage is rounded half up.
+// The day's figures by the rule of the daily attendance board, over the employees whose working day it is (none on
+// a day off): whoever came (on time or late) or is on leave counts as attending, the others as absent; the
+// suspended are not counted. The percentage is rounded half up.
 void dashboardSummary(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
@@ -47,7 +48,7 @@ void dashboardSummary(RequestContext &ctx)
     for (const Json &employee : staff) {
         const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
         const EmployeeDay day = employeeDay(ctx.db, employee, times, date);
-        if (day.presence == "suspended")
+        if (day.presence == "suspended" || !times.worksOn(date))
             continue;
         ++counted;
         if (day.presence == "absent")

@@ -1,4 +1,3 @@
-#include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/branch_statistics_controller.h"
 #include "controller/prompts.h"
@@ -50,13 +49,17 @@ private slots:
     void theEmployeeChipCountsTheRostersActiveEmployees();
     void monthArrows_data();
     void monthArrows();
+    void screens_data();
+    void screens();
 
 private:
-    BranchStatisticsTab *_openStatistics(testsupport::WayInFixture &app);
+    BranchStatisticsTab *_openStatistics(testsupport::WayInFixture &app, bool dashboardShot = false);
     [[nodiscard]] int _monthlySummaryRequests() const;
+    [[nodiscard]] QString _shotName(const QString &screen) const;
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
     BranchHomeController *_home = nullptr;
+    QString _shotSuffix;
 };
 
 void TestBranchStatisticsTab::initTestCase()
@@ -72,7 +75,7 @@ void TestBranchStatisticsTab::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(testsupport::WayInFixture &app)
+BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(testsupport::WayInFixture &app, bool dashboardShot)
 {
     app.api.signInAs(*_server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
@@ -86,6 +89,10 @@ BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(testsupport::WayIn
     auto *page = qobject_cast<BranchHomePage *>(app.page());
     if (!page)
         return nullptr;
+    if (dashboardShot) {
+        QTest::qWait(800);
+        testsupport::saveScreenshot(app.navigator->view(), _shotName(u"dashboard"_s));
+    }
     _home->setNavIndex(3);
     platform::View::flushPendingRebuilds();
     auto *statistics = qobject_cast<BranchStatisticsTab *>(page->tabs()->widget(3));
@@ -189,6 +196,48 @@ void TestBranchStatisticsTab::monthArrows()
         QTRY_COMPARE(c.year.peek() * 12 + c.month.peek() - 1, monthsBefore + click * monthStep);
         QCOMPARE(picker.asked, click * pickersAsked);
     }
+    Prompts::install(before);
+}
+
+QString TestBranchStatisticsTab::_shotName(const QString &screen) const
+{
+    return u"stats_tab_%1_%2.png"_s.arg(screen, _shotSuffix);
+}
+
+void TestBranchStatisticsTab::screens_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("arabic, 1280x720") << false << QSize(1280, 720);
+    QTest::newRow("kurdish, 1280x720") << true << QSize(1280, 720);
+    QTest::newRow("arabic, 900x700") << false << QSize(900, 700);
+    QTest::newRow("kurdish, 900x700") << true << QSize(900, 700);
+}
+
+// The dashboard, the hub after a step back and the report renewed on a return, for a person to look at.
+void TestBranchStatisticsTab::screens()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QSize, window);
+    _shotSuffix = u"%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height());
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    app.navigator->view()->resize(window);
+    BranchStatisticsTab *statistics = _openStatistics(app, true);
+    QVERIFY(statistics);
+    MonthPickerCounter picker;
+    Prompts *before = Prompts::install(&picker);
+    QSignalSpy averaged(&statistics->controller(), &BranchStatisticsController::attendancePreviewFinished);
+    QTest::mouseClick(statistics->findChild<QWidget *>(u"previousMonthButton"_s), Qt::LeftButton);
+    QVERIFY(averaged.wait(10'000));
+    QCOMPARE(picker.asked, 0);
+    testsupport::saveScreenshot(app.navigator->view(), _shotName(u"hub"_s));
+    statistics->controller().openAttendance();
+    _home->setNavIndex(0);
+    _home->setNavIndex(3);
+    platform::View::flushPendingRebuilds();
+    QTest::qWait(1500);
+    testsupport::saveScreenshot(app.navigator->view(), _shotName(u"attendance_report"_s));
     Prompts::install(before);
 }
 

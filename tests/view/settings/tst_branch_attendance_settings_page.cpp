@@ -269,6 +269,7 @@ private slots:
         _screenshot(u"attendance_settings_status_%1_ar.png"_s.arg(kind));
         platform::ViewEnvironment::instance().setLocale(LocaleController::kurdish());
         _screenshot(u"attendance_settings_status_%1_ckb.png"_s.arg(kind));
+        _cardScreenshots(u"attendance_settings_status_%1"_s.arg(kind));
 
         // Refresh keeps the body while it loads.
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
@@ -347,6 +348,29 @@ private:
     {
         const auto current = _window->navigator->snackbars().current();
         return current ? current->message : QString();
+    }
+
+    // The status card in view at the two window sizes people use, in both languages.
+    void _cardScreenshots(const QString &name)
+    {
+        const QSize before = _window->navigator->view()->size();
+        for (const QSize &size : {QSize(1280, 720), QSize(900, 700)}) {
+            for (const bool kurdish : {false, true}) {
+                platform::ViewEnvironment::instance().setLocale(
+                    kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+                _window->navigator->view()->resize(size);
+                platform::View::flushPendingRebuilds();
+                QTest::qWait(50);
+                auto *scroll = _window->navigator->currentPage()->findChild<QScrollArea *>();
+                if (auto *chip = _window->navigator->currentPage()->findChild<QWidget *>(u"serverChip"_s);
+                    scroll && chip)
+                    scroll->ensureWidgetVisible(chip);
+                _screenshot(
+                    u"%1_%2_%3x%4.png"_s.arg(name, kurdish ? u"ckb"_s : u"ar"_s).arg(size.width()).arg(size.height()));
+            }
+        }
+        _window->navigator->view()->resize(before);
+        platform::View::flushPendingRebuilds();
     }
 
     void _screenshot(const QString &name)
