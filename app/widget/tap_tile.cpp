@@ -1,5 +1,6 @@
 #include "widget/tap_tile.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace corvantile {
@@ -15,8 +16,14 @@ TapTile::~TapTile() = default;
 
 void TapTile::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    static const QMetaMethod tappedSignal = QMetaMethod::fromSignal(&TapTile::tapped);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+        && isSignalConnected(tappedSignal)) {
+        // Taken here, so that a tile holding this one does not take the same tap.
+        event->accept();
         Q_EMIT tapped();
+        return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -34,27 +34,34 @@ Json optionalText(const Json &row, const char *column)
     return row.contains(column) && row[column].is_string() ? row[column] : Json(nullptr);
 }
 
+// The day's figures by the rule of the daily attendance board, over the employees whose working day it is (none on
+// a day off): whoever came (on time or late) or is on leave counts as attending, the others as absent; the
+// suspended are not counted. The percentage is rounded half up.
 void dashboardSummary(RequestContext &ctx)
 {
     const Json staff = staffOf(ctx);
     const std::string date = workDateOf(ctx);
-    int expected = 0;
-    int arrived = 0;
+    int counted = 0;
+    int attending = 0;
+    int absent = 0;
     Json lateNames = Json::array();
     for (const Json &employee : staff) {
         const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
         const EmployeeDay day = employeeDay(ctx.db, employee, times, date);
-        if (!day.expected)
+        if (day.presence == "suspended" || !times.worksOn(date))
             continue;
-        ++expected;
-        if (day.checkedIn)
-            ++arrived;
+        ++counted;
+        if (day.presence == "absent")
+            ++absent;
+        else
+            ++attending;
         if (day.presence == "late")
             lateNames.push_back(employee["full_name"]);
     }
-    ctx.send({{"work_date", date}, {"active_headcount", expected}, {"absent_count", expected - arrived},
-        {"attendance_percent", expected == 0 ? 0 : arrived * 100 / expected}, {"late_count", lateNames.size()},
-        {"late_names", lateNames}, {"accounted_active", expected}});
+    const int percent = counted == 0 ? 0 : (attending * 200 + counted) / (2 * counted);
+    ctx.send(
+        {{"work_date", date}, {"active_headcount", counted}, {"absent_count", absent}, {"attendance_percent", percent},
+            {"late_count", lateNames.size()}, {"late_names", lateNames}, {"accounted_active", counted}});
 }
 
 void salariesSummary(RequestContext &ctx)

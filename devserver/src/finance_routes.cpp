@@ -432,9 +432,12 @@ void monthlySummary(RequestContext &ctx)
     } else {
         std::tie(where, params) = ctx.branchScope("e.branch_id");
     }
+    // The branch's active employees, as every other listing counts them: not the records that carry a branch
+    // administrator's pay.
+    const std::string active = "SELECT e.* FROM employees e WHERE e.is_active = 1 AND e.is_branch_admin_proxy = 0 AND "
+        + where + " ORDER BY e.full_name, e.id";
     Json rows = Json::array();
-    for (const Json &employee : ctx.db.query(
-             "SELECT e.* FROM employees e WHERE e.is_active = 1 AND " + where + " ORDER BY e.full_name, e.id", params))
+    for (const Json &employee : ctx.db.query(active, params))
         rows.push_back(reportRow(personMonth(ctx.db, employee, month), month));
     const auto branchId = ctx.query("branch_id");
     ctx.send({{"year", month.year}, {"month", month.month},

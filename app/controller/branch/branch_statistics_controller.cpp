@@ -54,7 +54,7 @@ void BranchStatisticsController::start()
 
 int BranchStatisticsController::reloadTick() const
 {
-    return _home ? _home->statisticsReloadTick.peek() : 0;
+    return _home ? _home->statisticsReloadTick.get() : 0;
 }
 
 std::optional<QString> BranchStatisticsController::_branchId() const

@@ -44,7 +44,8 @@ public:
     void openFinancial() { subview.set(Subview::financial); }
     void openAttendance() { subview.set(Subview::attendance); }
     void backToHub() { subview.set(Subview::hub); }
-    // The statistics tick of the workspace: the key that renews an embedded report.
+    // The statistics tick of the workspace: the key that renews an embedded report. Read while a view builds,
+    // it rebuilds that view on the next tick.
     [[nodiscard]] int reloadTick() const;
 
     // The width of the hub column for a window this wide.

@@ -1,6 +1,7 @@
 #include "view/account/privacy_policy_page.h"
 
 #include "controller/account/privacy_policy_controller.h"
+#include "core/organization_timezone.h"
 #include "model/account/policy_section.h"
 #include "utils/app_colors.h"
 #include "view/account/policy_section_block.h"
@@ -54,7 +55,7 @@ QString PrivacyPolicyPage::formatUpdatedAt(const std::optional<QDateTime> &at)
 {
     if (!at)
         return u"—"_s;
-    return at->toLocalTime().toString(u"yyyy/MM/dd"_s);
+    return OrganizationTimezone::dateOnlyOrg(*at).toQDate().toString(u"yyyy/MM/dd"_s);
 }
 
 QCoro::Task<> PrivacyPolicyPage::openEditor()

@@ -1,5 +1,6 @@
 #include "view/branches/branch_admin_personal_tab.h"
 
+#include "core/organization_timezone.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_colors.h"
 #include "utils/app_time_format.h"
@@ -98,7 +99,7 @@ QString BranchAdminPersonalTab::fmtDate(const std::optional<QDateTime> &date)
 {
     if (!date || !date->isValid())
         return u"-"_s;
-    return date->date().toString(u"yyyy-MM-dd"_s);
+    return OrganizationTimezone::dateOnlyOrg(*date).toIsoDate();
 }
 
 QWidget *BranchAdminPersonalTab::_infoCard(const BranchAdminUser &admin, QWidget *parent)

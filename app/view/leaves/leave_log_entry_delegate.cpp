@@ -110,6 +110,8 @@ QSize LeaveLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     const auto *model = qobject_cast<const LeaveLogModel *>(index.model());
     if (!model)
         return {};
+    if (model->isHeaderRow(index.row()))
+        return {option.rect.width(), index.data(Qt::SizeHintRole).toSize().height()};
     const LeaveLogEntry &entry = model->entryAt(index.row());
     const AppLocalizations &l10n = viewL10n();
     int height = px(14) + px(44) + px(8) + px(22) + px(20) + px(14);
@@ -125,7 +127,7 @@ QSize LeaveLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const 
 void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const LeaveLogModel *>(index.model());
-    if (!model)
+    if (!model || model->isHeaderRow(index.row()))
         return;
     const LeaveLogEntry &entry = model->entryAt(index.row());
     const AppLocalizations &l10n = viewL10n();
@@ -202,6 +204,12 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         drawLine(painter, label, fontOf(label, 13, QFont::Bold), AppColors::primary(), left, right - px(24), top);
     }
     painter->restore();
+}
+
+void LeaveLogEntryDelegate::updateEditorGeometry(
+    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
 }
 
 } // namespace corvantile

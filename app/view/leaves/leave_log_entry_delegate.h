@@ -10,7 +10,7 @@ class AppLocalizations;
 
 // The card of one leave log line over a LeaveLogModel: an accent strip on the leading edge, the status icon box,
 // name and job title, the status pill, the period, the kind, the paid line of a granted leave, the rejection
-// reason and the attachment mark.
+// reason and the attachment mark. The model's header row is left to the widget the view places on it.
 class LeaveLogEntryDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The header row's widget takes the whole row.
+    void updateEditorGeometry(
+        QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 } // namespace corvantile

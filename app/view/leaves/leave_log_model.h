@@ -7,7 +7,8 @@
 
 namespace corvantile {
 
-// The shown lines of the leave log; the display role is the employee's name.
+// The shown lines of the leave log; the display role is the employee's name. With a header row, row 0 holds the
+// page's header (a widget the view places there) and the entries follow it, so the header scrolls with them.
 class LeaveLogModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,15 +18,22 @@ public:
     explicit LeaveLogModel(QObject *parent = nullptr);
     ~LeaveLogModel() override;
 
-    void setEntries(QList<LeaveLogEntry> entries);
+    void setEntries(QList<LeaveLogEntry> entries, bool withHeaderRow = false);
     [[nodiscard]] const QList<LeaveLogEntry> &entries() const { return _entries; }
-    [[nodiscard]] const LeaveLogEntry &entryAt(int row) const { return _entries.at(row); }
+    [[nodiscard]] bool isHeaderRow(int row) const { return _headerRow && row == 0; }
+    // The entry shown in a row that is not the header row.
+    [[nodiscard]] const LeaveLogEntry &entryAt(int row) const { return _entries.at(row - (_headerRow ? 1 : 0)); }
+    // The height the header row takes (its size hint role).
+    void setHeaderHeight(int height);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     QList<LeaveLogEntry> _entries;
+    bool _headerRow = false;
+    int _headerHeight = 0;
 };
 
 } // namespace corvantile

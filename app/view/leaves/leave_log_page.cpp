@@ -7,6 +7,7 @@
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_detail_sheet.h"
 #include "view/leaves/leave_log_entry_delegate.h"
+#include "view/leaves/leave_log_list_view.h"
 #include "view/leaves/leave_log_model.h"
 #include "view/leaves/leave_log_ui.h"
 #include "view/leaves/leave_period_admin_sheet.h"
@@ -316,9 +317,9 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
     return row;
 }
 
-QWidget *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *parent)
+QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *header, QWidget *parent)
 {
-    auto *list = new QListView(parent);
+    auto *list = new LeaveLogListView(parent);
     list->setObjectName(u"leaveLogList"_s);
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -326,13 +327,62 @@ QWidget *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *parent)
     list->setMouseTracking(true);
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->setItemDelegate(new LeaveLogEntryDelegate(list));
-    _model->setEntries(shown);
+    _model->setEntries(shown, true);
     list->setModel(_model);
+    list->setHeader(header);
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        if (index.isValid() && index.row() < _model->rowCount())
+        if (index.isValid() && index.row() < _model->rowCount() && !_model->isHeaderRow(index.row()))
             platform::detach(this, openEntry(_model->entryAt(index.row())));
     });
     return list;
+}
+
+// The empty log, the error alone or the spinner, under the header in one scroll area.
+QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const LeaveLogController &c = *_controller;
+    _model->setEntries({});
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(u"leaveLogEmptyScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget;
+    body->setObjectName(u"leaveLogEmptyBody"_s);
+    body->setStyleSheet(u"#leaveLogEmptyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(0, 0, 0, px(24));
+    inner->setSpacing(px(10));
+    header->setParent(body);
+    inner->addWidget(header);
+    if (c.loading.peek()) {
+        auto *ring = new platform::ProgressRing(body);
+        ring->setObjectName(u"leaveLogSpinner"_s);
+        ring->setColor(AppColors::primary());
+        ring->setFixedSize(px(32), px(32));
+        inner->addSpacing(px(14));
+        inner->addWidget(ring, 0, Qt::AlignHCenter);
+    } else if (!c.error.peek()) {
+        auto *icon = new QLabel(body);
+        icon->setPixmap(assetIcon(u"inbox"_s, QColor(0xCB, 0xD5, 0xE1), px(56), devicePixelRatioF()));
+        icon->setAlignment(Qt::AlignCenter);
+        inner->addSpacing(px(14));
+        inner->addWidget(icon);
+        const QString message = c.selectedDay.peek()
+            ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
+                u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
+            : !c.selectedEmployee.peek() ? l10n.pick(u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s,
+                  u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
+                                         : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,
+                                             u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s);
+        QLabel *shownMessage = text(message, 14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
+        shownMessage->setObjectName(u"leaveLogEmpty"_s);
+        shownMessage->setAlignment(Qt::AlignCenter);
+        inner->addWidget(shownMessage);
+    }
+    inner->addStretch(1);
+    scroll->setWidget(body);
+    return scroll;
 }
 
 void LeaveLogPage::build(QWidget *content)
@@ -347,16 +397,35 @@ void LeaveLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), bar, content));
 
-    auto *top = new QWidget(content);
+    const bool loading = c.loading.get();
+    const std::optional<QString> error = c.error.get();
+    const QList<LeaveLogEntry> shown = c.filteredEntries();
+    QWidget *header = _header(loading, error, shown, content);
+    QAbstractScrollArea *scroller
+        = !loading && !shown.isEmpty() ? _list(shown, header, content) : _emptyBody(header, content);
+    auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
+    pull->setObjectName(u"leaveLogPull"_s);
+    pull->setColor(AppColors::primary());
+    auto *listHolder = new QWidget(content);
+    auto *listLayout = new QHBoxLayout(listHolder);
+    listLayout->setContentsMargins(px(16), 0, px(16), 0);
+    listLayout->addWidget(pull);
+    page->addWidget(listHolder, 1);
+}
+
+// The counts, the filters, the status chips, the progress bar, the error and the heading: the top of the list.
+QWidget *LeaveLogPage::_header(
+    bool loading, const std::optional<QString> &error, const QList<LeaveLogEntry> &shown, QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    auto *top = new QWidget(parent);
+    top->setObjectName(u"leaveLogTop"_s);
     auto *column = new QVBoxLayout(top);
-    column->setContentsMargins(px(16), px(12), px(16), px(6));
+    column->setContentsMargins(0, px(12), 0, px(6));
     column->setSpacing(px(10));
     column->addWidget(_heroHeader(top));
     column->addWidget(_filterBar(top));
     column->addWidget(_statusRow(top));
-    const bool loading = c.loading.get();
-    const std::optional<QString> error = c.error.get();
-    const QList<LeaveLogEntry> shown = c.filteredEntries();
     if (loading) {
         auto *progress = new QProgressBar(top);
         progress->setObjectName(u"leaveLogProgress"_s);
@@ -376,8 +445,8 @@ void LeaveLogPage::build(QWidget *content)
                                .arg(px(10)));
         column->addWidget(box);
     }
-    const bool dayPicked = c.selectedDay.get().has_value();
     if (!loading && !shown.isEmpty()) {
+        const bool dayPicked = _controller->selectedDay.peek().has_value();
         QLabel *heading = text((dayPicked ? l10n.pick(u"مطابقة الفلتر (%1)"_s, u"هاوشێوەی فلتەر (%1)"_s)
                                           : l10n.pick(u"السجل (%1)"_s, u"تۆمار (%1)"_s))
                                    .arg(shown.size()),
@@ -385,57 +454,7 @@ void LeaveLogPage::build(QWidget *content)
         heading->setObjectName(u"leaveLogHeading"_s);
         column->addWidget(heading);
     }
-    page->addWidget(top);
-
-    QAbstractScrollArea *scroller = nullptr;
-    if (!loading && !shown.isEmpty()) {
-        QWidget *list = _list(shown, content);
-        scroller = qobject_cast<QAbstractScrollArea *>(list);
-    } else {
-        _model->setEntries({});
-        auto *scroll = new QScrollArea(content);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto *body = new QWidget;
-        body->setObjectName(u"leaveLogEmptyBody"_s);
-        body->setStyleSheet(u"#leaveLogEmptyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-        auto *inner = new QVBoxLayout(body);
-        inner->setContentsMargins(px(16), px(24), px(16), px(24));
-        inner->setSpacing(px(10));
-        if (loading) {
-            auto *ring = new platform::ProgressRing(body);
-            ring->setObjectName(u"leaveLogSpinner"_s);
-            ring->setColor(AppColors::primary());
-            ring->setFixedSize(px(32), px(32));
-            inner->addWidget(ring, 0, Qt::AlignHCenter);
-        } else if (!error) {
-            auto *icon = new QLabel(body);
-            icon->setPixmap(assetIcon(u"inbox"_s, QColor(0xCB, 0xD5, 0xE1), px(56), devicePixelRatioF()));
-            icon->setAlignment(Qt::AlignCenter);
-            inner->addWidget(icon);
-            const QString message = dayPicked ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
-                                        u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
-                : !c.selectedEmployee.get() ? l10n.pick(u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s,
-                      u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
-                                            : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,
-                                                u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s);
-            QLabel *shownMessage = text(message, 14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
-            shownMessage->setObjectName(u"leaveLogEmpty"_s);
-            shownMessage->setAlignment(Qt::AlignCenter);
-            inner->addWidget(shownMessage);
-        }
-        inner->addStretch(1);
-        scroll->setWidget(body);
-        scroller = scroll;
-    }
-    auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
-    pull->setObjectName(u"leaveLogPull"_s);
-    pull->setColor(AppColors::primary());
-    auto *listHolder = new QWidget(content);
-    auto *listLayout = new QHBoxLayout(listHolder);
-    listLayout->setContentsMargins(px(16), 0, px(16), 0);
-    listLayout->addWidget(pull);
-    page->addWidget(listHolder, 1);
+    return top;
 }
 
 } // namespace corvantile

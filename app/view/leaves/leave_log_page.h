@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class QListView;
+class QAbstractScrollArea;
 
 namespace platform {
 class RefreshRunner;
@@ -44,7 +44,10 @@ private:
     [[nodiscard]] QWidget *_heroHeader(QWidget *parent) const;
     [[nodiscard]] QWidget *_filterBar(QWidget *parent);
     [[nodiscard]] QWidget *_statusRow(QWidget *parent);
-    [[nodiscard]] QWidget *_list(const QList<LeaveLogEntry> &shown, QWidget *parent);
+    [[nodiscard]] QWidget *_header(
+        bool loading, const std::optional<QString> &error, const QList<LeaveLogEntry> &shown, QWidget *parent);
+    [[nodiscard]] QAbstractScrollArea *_list(const QList<LeaveLogEntry> &shown, QWidget *header, QWidget *parent);
+    [[nodiscard]] QAbstractScrollArea *_emptyBody(QWidget *header, QWidget *parent);
 
     LeaveLogController *_controller = nullptr;
     LeaveLogModel *_model = nullptr;

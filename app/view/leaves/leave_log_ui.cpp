@@ -47,7 +47,9 @@ QString LeaveLogUi::_dateLine(const AppLocalizations &l10n, const std::optional<
     }
     if (startDate == endDate)
         return startDate;
-    return l10n.pick(u"إجازة من %1 إلى %2"_s, u"مۆڵەت لە %1 بۆ %2"_s).arg(startDate, endDate);
+    // A left-to-right mark first: after Arabic letters the parts of a bare date would be drawn in reverse order.
+    const auto leftToRight = [](const QString &date) { return QChar(0x200E) + date; };
+    return l10n.pick(u"إجازة من %1 إلى %2"_s, u"مۆڵەت لە %1 بۆ %2"_s).arg(leftToRight(startDate), leftToRight(endDate));
 }
 
 } // namespace corvantile

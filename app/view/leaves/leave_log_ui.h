@@ -20,7 +20,8 @@ public:
     // Kinds compare exactly: "daily", "daily_paid" and "daily_unpaid" are daily, "timed" hourly, none or empty a
     // leave day of the system, anything else shown as written.
     [[nodiscard]] static QString kindLabel(const AppLocalizations &l10n, const std::optional<QString> &kind);
-    // Hourly: "start · from – to" (the same in both languages); else one day alone or "from … to …".
+    // Hourly: "start · from – to" (the same in both languages); else one day alone or "from … to …", whose dates
+    // follow a left-to-right mark so that each reads as written.
     [[nodiscard]] static QString dateLine(const AppLocalizations &l10n, const LeaveLogEntry &entry);
     [[nodiscard]] static QString dateLine(const AppLocalizations &l10n, const EmployeeLeavePeriodRow &period);
     [[nodiscard]] static QString statusLabel(const AppLocalizations &l10n, const LeaveLogEntry &entry);

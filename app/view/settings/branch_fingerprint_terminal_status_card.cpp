@@ -2,6 +2,7 @@
 
 #include "controller/settings/terminal_status_card_controller.h"
 #include "core/build_config.h"
+#include "core/organization_timezone.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
@@ -62,7 +63,10 @@ BranchFingerprintTerminalStatusCard::~BranchFingerprintTerminalStatusCard() = de
 
 QString BranchFingerprintTerminalStatusCard::formatSeen(const std::optional<QDateTime> &seen)
 {
-    return seen ? seen->toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s) : QString();
+    if (!seen || !seen->isValid())
+        return {};
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(*seen);
+    return wall.date().toQDate().toString(u"yyyy-MM-dd"_s) + u' ' + wall.time().toString(u"HH:mm"_s);
 }
 
 QString BranchFingerprintTerminalStatusCard::serverAddressLead()

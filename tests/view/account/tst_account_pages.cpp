@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 using namespace corvantile;
@@ -61,6 +62,25 @@ private slots:
         CorvantileApiClient::closeIdleConnections();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
+    }
+
+    // The policy's update day is the organisation's, whatever the machine's zone.
+    void policyUpdateDay_data()
+    {
+        QTest::addColumn<std::optional<QDateTime>>("at");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no update time") << std::optional<QDateTime>() << u"—"_s;
+        QTest::newRow("late evening UTC: next day in Baghdad")
+            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(22, 30), QTimeZone::utc()))
+            << u"2026/03/02"_s;
+        QTest::newRow("small hours UTC: still the previous evening on the machine")
+            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(2, 0), QTimeZone::utc())) << u"2026/03/01"_s;
+    }
+    void policyUpdateDay()
+    {
+        QFETCH(std::optional<QDateTime>, at);
+        QFETCH(QString, shown);
+        QCOMPARE(PrivacyPolicyPage::formatUpdatedAt(at), shown);
     }
 
     void notificationSwitchSavesAtOnceAndRollsBackOnFailure()

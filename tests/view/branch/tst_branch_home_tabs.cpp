@@ -12,6 +12,8 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
+#include "database.h"
+
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -68,6 +70,7 @@ private slots:
     void moreTabColumnsFollowTheWidth();
     void dailyEventsSetTheirFiltersAndOpenTheirScreens();
     void aPasswordOfSpacesSendsNothing();
+    void theEmployeeOfTheMonthBarReloadsWhenItsPageCloses();
 
 private:
     BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
@@ -229,6 +232,43 @@ void TestBranchHomeTabs::aPasswordOfSpacesSendsNothing()
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.progressShown, 0);
     QCOMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
+}
+
+// The ranking changes while the manager looks at it; back on the dashboard the bar names the new leader.
+void TestBranchHomeTabs::theEmployeeOfTheMonthBarReloadsWhenItsPageCloses()
+{
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    QVERIFY(!all.items.isEmpty());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        controller->eomLeaderName.peek().has_value() && !controller->eomPreviewLoading.peek(), 10'000);
+    const QString firstLeader = *controller->eomLeaderName.peek();
+
+    controller->onQuickAction(BranchQuickActionKey::employeeOfMonth);
+    QTRY_COMPARE(app.navigator->currentRoute(), u"/branch/employee-of-month"_s);
+    // The leader loses the month's attendance while the page is open.
+    devserver::Database(server.dbPath().toStdString())
+        .execute("DELETE FROM attendance WHERE employee_id IN (SELECT id FROM employees WHERE full_name = ?)",
+            {firstLeader.toStdString()});
+    const BranchEmployeeMonthRankings now
+        = awaitTask(BranchesApiService().fetchEmployeeMonthRankings(all.items.first().id));
+    QVERIFY(!now.rows.isEmpty());
+    QVERIFY(now.rows.first().fullName.trimmed() != firstLeader);
+
+    QVERIFY(app.navigator->pop());
+    QTRY_COMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
+    QTRY_COMPARE(controller->eomLeaderName.peek(), std::optional<QString>(now.rows.first().fullName.trimmed()));
+    QCOMPARE(controller->eomLeaderScore.peek(), now.rows.first().score);
+    QVERIFY(!controller->eomPreviewLoading.peek());
+    platform::View::flushPendingRebuilds();
+    auto *score = app.page()->findChild<MyText *>(u"eomScoreText"_s);
+    QVERIFY(score);
+    QCOMPARE(score->text(), QString::number(now.rows.first().score, 'f', 1));
 }
 
 QTEST_MAIN(TestBranchHomeTabs)

@@ -371,6 +371,27 @@ private slots:
         QCOMPARE(c->reloadTimer()->interval(), std::chrono::milliseconds(12'000));
     }
 
+    // The dashboard's donut and the daily summary count the same day of the same branch the same way.
+    void dashboardAndDailySummaryShareOneAttendanceFigure()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        BranchHomeController *home = _openHome(app);
+        QVERIFY(home);
+        QTRY_VERIFY(home->dashboardActiveHeadcount.peek() > 0);
+        home->openDailyAttendanceSummary();
+        QTRY_VERIFY(app.page() && qobject_cast<DailyAttendanceSummaryPage *>(app.page()));
+        auto *c = platform::ControllerRegistry::instance().find<DailyAttendanceSummaryController>();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.peek() && !c->arrivalEmployees.peek().isEmpty(), 10'000);
+        // The demo day has people on leave and people who came, so a rule that leaves either out shows.
+        QVERIFY(c->summaryOnLeave() > 0);
+        QVERIFY(c->summaryPresent() + c->summaryLate() > 0);
+        QCOMPARE(home->dashboardActiveHeadcount.peek(), c->totalHeadcount());
+        QCOMPARE(home->dashboardAbsentCount.peek(), c->summaryAbsent());
+        QCOMPARE(home->dashboardLateCount.peek(), c->summaryLate());
+        QCOMPARE(home->dashboardAttendancePercent.peek(), c->percentRounded());
+    }
+
     void tasksPageLoadsFiltersAndPicks_data()
     {
         QTest::addColumn<bool>("kurdish");

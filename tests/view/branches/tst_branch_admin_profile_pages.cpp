@@ -6,6 +6,7 @@
 #include "view/branches/branch_admin_actions_log_page.h"
 #include "view/branches/branch_admin_log_card.h"
 #include "view/branches/branch_admin_period_tabs.h"
+#include "view/branches/branch_admin_personal_tab.h"
 #include "view/branches/branch_admin_profile_page.h"
 #include "view/branches/branch_admin_repair_card.h"
 #include "widget/my_text.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -56,6 +58,25 @@ class TestBranchAdminProfilePages final : public QObject
 
 private slots:
     void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+
+    // The creation day is the organisation's, whatever the machine's zone.
+    void creationDay_data()
+    {
+        QTest::addColumn<std::optional<QDateTime>>("at");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no creation time") << std::optional<QDateTime>() << u"-"_s;
+        QTest::newRow("late evening UTC: next day in Baghdad")
+            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(22, 30), QTimeZone::utc()))
+            << u"2026-03-02"_s;
+        QTest::newRow("small hours UTC: still the previous evening on the machine")
+            << std::optional<QDateTime>(QDateTime(QDate(2026, 3, 1), QTime(2, 0), QTimeZone::utc())) << u"2026-03-01"_s;
+    }
+    void creationDay()
+    {
+        QFETCH(std::optional<QDateTime>, at);
+        QFETCH(QString, shown);
+        QCOMPARE(BranchAdminPersonalTab::fmtDate(at), shown);
+    }
 
     void profileTabs_data()
     {

@@ -30,8 +30,11 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimeZone>
 
 using namespace corvantile;
@@ -39,6 +42,11 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace {
+
+QString ltr(const QString &date)
+{
+    return QChar(0x200E) + date;
+}
 
 // Scripted answers; anything not scripted is cancelled.
 class LogAnswers final : public Prompts
@@ -168,8 +176,10 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("daily over days") << false << u"daily_paid"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString()
                                          << QString() << u"approved"_s
-                                         << QStringList {
-                                                u"إجازة يومية"_s, u"إجازة من 2026-05-04 إلى 2026-05-06"_s, u"مقبول"_s};
+                                         << QStringList {u"إجازة يومية"_s,
+                                                u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s
+                                                    + ltr(u"2026-05-06"_s),
+                                                u"مقبول"_s};
         QTest::newRow("one day alone") << false << u"daily"_s << u"2026-05-04"_s << u"2026-05-04"_s << QString()
                                        << QString() << u"rejected"_s
                                        << QStringList {u"إجازة يومية"_s, u"2026-05-04"_s, u"مرفوض"_s};
@@ -181,14 +191,16 @@ private slots:
             << QStringList {u"إجازة زمنية"_s, u"2026-05-04"_s, u"مقبول"_s};
         QTest::newRow("a capitalised kind is its text")
             << false << u"Daily"_s << u"2026-05-04"_s << u"2026-05-05"_s << QString() << QString() << u"approved"_s
-            << QStringList {u"Daily"_s, u"إجازة من 2026-05-04 إلى 2026-05-05"_s, u"مقبول"_s};
+            << QStringList {
+                   u"Daily"_s, u"إجازة من "_s + ltr(u"2026-05-04"_s) + u" إلى "_s + ltr(u"2026-05-05"_s), u"مقبول"_s};
         QTest::newRow("no kind") << false << QString() << u"2026-05-04"_s << u"2026-05-04"_s << QString() << QString()
                                  << u"approved"_s
                                  << QStringList {u"يوم إجازة مسجّل في النظام"_s, u"2026-05-04"_s, u"مقبول"_s};
         QTest::newRow("kurdish") << true << u"daily"_s << u"2026-05-04"_s << u"2026-05-06"_s << QString() << QString()
                                  << u"cancelled"_s
-                                 << QStringList {
-                                        u"مۆڵەتی ڕۆژانە"_s, u"مۆڵەت لە 2026-05-04 بۆ 2026-05-06"_s, u"هەڵوەشاوە"_s};
+                                 << QStringList {u"مۆڵەتی ڕۆژانە"_s,
+                                        u"مۆڵەت لە "_s + ltr(u"2026-05-04"_s) + u" بۆ "_s + ltr(u"2026-05-06"_s),
+                                        u"هەڵوەشاوە"_s};
     }
 
     void labels()
@@ -215,6 +227,53 @@ private slots:
                      LeaveLogUi::statusLabel(l10n, item)}),
             labels);
         QCOMPARE(LeaveLogUi::dateLine(l10n, item.toLeavePeriodRow()), labels.at(1));
+    }
+
+    // Drawn in a right-to-left line, every date of a period reads as the server wrote it: year, month, day from the
+    // left, also after Arabic or Kurdish words.
+    void datesReadAsWritten_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("startTime");
+        QTest::newRow("days in an Arabic sentence") << false << u"daily"_s << u"2026-12-30"_s << QString();
+        QTest::newRow("days in a Kurdish sentence") << true << u"daily"_s << u"2026-12-30"_s << QString();
+        QTest::newRow("one day alone") << false << u"daily"_s << u"2026-12-28"_s << QString();
+        QTest::newRow("hours of one day") << false << u"timed"_s << u"2026-12-28"_s << u"10:00"_s;
+    }
+    void datesReadAsWritten()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QString, kind);
+        QFETCH(QString, end);
+        QFETCH(QString, startTime);
+        const AppLocalizationsAr ar;
+        const AppLocalizationsCkb ckb;
+        const AppLocalizations &l10n = kurdish ? static_cast<const AppLocalizations &>(ckb) : ar;
+        LeaveLogEntry item;
+        item.leaveKind = kind;
+        item.startDate = u"2026-12-28"_s;
+        item.endDate = end;
+        item.startTime = startTime.isNull() ? std::nullopt : std::optional(startTime);
+        item.endTime = u"12:00"_s;
+        const QString line = LeaveLogUi::dateLine(l10n, item);
+        QTextLayout layout(line, appFontFor(line, 14, QFont::Bold));
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine drawn = layout.createLine();
+        drawn.setLineWidth(2000);
+        layout.endLayout();
+        const QRegularExpression date(u"\\d{4}-\\d{2}-\\d{2}"_s);
+        int dates = 0;
+        for (QRegularExpressionMatchIterator it = date.globalMatch(line); it.hasNext(); ++dates) {
+            const int year = int(it.next().capturedStart());
+            QVERIFY2(drawn.cursorToX(year) < drawn.cursorToX(year + 5), qPrintable(line));
+            QVERIFY2(drawn.cursorToX(year + 5) < drawn.cursorToX(year + 8), qPrintable(line));
+        }
+        QCOMPARE(dates, end == item.startDate ? 1 : 2);
     }
 
     void sortingAndFiltering()
@@ -381,7 +440,7 @@ private slots:
         QCOMPARE(app.find<QLabel>(u"leaveLogCancelledCount"_s)->text(), count(&LeaveLogEntry::isCancelled));
         QCOMPARE(
             app.find<QLabel>(u"leaveLogHeading"_s)->text(), u"السجل (%1)"_s.arg(count(&LeaveLogEntry::isRejected)));
-        QCOMPARE(page->model().rowCount(), count(&LeaveLogEntry::isRejected).toInt());
+        QCOMPARE(page->model().entries().size(), count(&LeaveLogEntry::isRejected).toInt());
         // The day filter reloads nothing and shows the day message.
         _server->clearRecordedRequests();
         answers.dates = {QDate(2026, 1, 1)};
@@ -679,6 +738,57 @@ private slots:
         QCOMPARE(page->choice(), LeavesPage::LeaveChoice::timed);
         app.find<QPushButton>(u"leavesOpen"_s)->click();
         QTRY_VERIFY(qobject_cast<LeaveTimedRequestPage *>(app.navigator->currentPage()));
+    }
+
+    // The counts, the filters and the chips are the top of the list: scrolling it takes them out of view.
+    void theHeaderScrollsWithTheList_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("arabic, 1280x720") << false << QSize(1280, 720);
+        QTest::newRow("kurdish, 1280x720") << true << QSize(1280, 720);
+        QTest::newRow("arabic, 900x700") << false << QSize(900, 700);
+        QTest::newRow("kurdish, 900x700") << true << QSize(900, 700);
+    }
+    void theHeaderScrollsWithTheList()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        platform::View::flushPendingRebuilds();
+        auto *list = app.find<QListView>(u"leaveLogList"_s);
+        QVERIFY(list);
+        QCOMPARE(list->model(), &page->model());
+        for (const QString &name : {u"leaveLogHero"_s, u"leaveLogFilters"_s, u"leaveLogStatusAll"_s})
+            QVERIFY2(list->viewport()->isAncestorOf(app.find<QWidget>(name)), qPrintable(name));
+        QWidget *hero = app.find<QWidget>(u"leaveLogHero"_s);
+        QTRY_VERIFY(hero->isVisible() && hero->height() > 0);
+        const QString shot
+            = u"leave_log_%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height());
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_top.png"_s);
+        // Header and cards take the list's width, nothing cut at a side.
+        QCOMPARE(list->visualRect(page->model().index(0)).width(), list->viewport()->width());
+        QCOMPARE(list->visualRect(page->model().index(1)).width(), list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(app.find<QWidget>(u"leaveLogTop"_s)->geometry(), list->visualRect(page->model().index(0)));
+        QVERIFY(list->viewport()->rect().contains(QRect(hero->mapTo(list->viewport(), QPoint()), hero->size())));
+        const int topBefore = hero->mapTo(list->viewport(), QPoint()).y();
+        QVERIFY(topBefore >= 0);
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > hero->height());
+
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        QVERIFY(!hero->isVisible() || hero->mapTo(list->viewport(), QPoint(0, hero->height())).y() <= 0);
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_scrolled.png"_s);
+        list->verticalScrollBar()->setValue(0);
+        QTest::qWait(50);
+        QTRY_VERIFY(hero->isVisible());
+        QCOMPARE(hero->mapTo(list->viewport(), QPoint()).y(), topBefore);
     }
 
     void screens_data()

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 using namespace corvantile;
@@ -253,17 +254,22 @@ private slots:
         QCOMPARE(chip->property("kind").toString(), kind);
         const QString shown = page->findChild<QLabel *>(u"serverChipText"_s)->text();
         QVERIFY2(shown.startsWith(text), qPrintable(shown));
-        if (kind == u"failure"_s)
+        if (kind == u"failure"_s) {
             QVERIFY(shown.contains(u"7788"_s));
-        else
-            QVERIFY(shown.contains(
-                testsupport::workingMorning().addSecs(-secondsAgo).toLocalTime().toString(u"yyyy-MM-dd HH:"_s)));
+        } else {
+            // On the organisation's clock, not on the machine's.
+            const QDateTime seen = testsupport::workingMorning().addSecs(-secondsAgo);
+            QVERIFY2(shown.contains(seen.toTimeZone(QTimeZone("Asia/Baghdad")).toString(u"yyyy-MM-dd HH:mm"_s)),
+                qPrintable(shown));
+            QVERIFY(!shown.contains(seen.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
+        }
         QCOMPARE(page->findChild<QLabel *>(u"lanRow"_s)->text(), lanRow);
         // A stored address but no password: the server allows no local check.
         QCOMPARE(page->findChild<QLabel *>(u"lanNote"_s)->text(), u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s);
         _screenshot(u"attendance_settings_status_%1_ar.png"_s.arg(kind));
         platform::ViewEnvironment::instance().setLocale(LocaleController::kurdish());
         _screenshot(u"attendance_settings_status_%1_ckb.png"_s.arg(kind));
+        _cardScreenshots(u"attendance_settings_status_%1"_s.arg(kind));
 
         // Refresh keeps the body while it loads.
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
@@ -342,6 +348,29 @@ private:
     {
         const auto current = _window->navigator->snackbars().current();
         return current ? current->message : QString();
+    }
+
+    // The status card in view at the two window sizes people use, in both languages.
+    void _cardScreenshots(const QString &name)
+    {
+        const QSize before = _window->navigator->view()->size();
+        for (const QSize &size : {QSize(1280, 720), QSize(900, 700)}) {
+            for (const bool kurdish : {false, true}) {
+                platform::ViewEnvironment::instance().setLocale(
+                    kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+                _window->navigator->view()->resize(size);
+                platform::View::flushPendingRebuilds();
+                QTest::qWait(50);
+                auto *scroll = _window->navigator->currentPage()->findChild<QScrollArea *>();
+                if (auto *chip = _window->navigator->currentPage()->findChild<QWidget *>(u"serverChip"_s);
+                    scroll && chip)
+                    scroll->ensureWidgetVisible(chip);
+                _screenshot(
+                    u"%1_%2_%3x%4.png"_s.arg(name, kurdish ? u"ckb"_s : u"ar"_s).arg(size.width()).arg(size.height()));
+            }
+        }
+        _window->navigator->view()->resize(before);
+        platform::View::flushPendingRebuilds();
     }
 
     void _screenshot(const QString &name)
