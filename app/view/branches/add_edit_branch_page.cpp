@@ -268,7 +268,8 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     editText->setCursor(Qt::PointingHandCursor);
     editText->setFont(appFontFor(editLabel, pxFont(14), QFont::Bold));
     editText->setStyleSheet(
-        u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(AppColors::primary().name()));
+        u"QPushButton { color: %1; border: none; background: transparent; }"
+        " QPushButton:disabled { color: %2; }"_s.arg(AppColors::primary().name(), AppColors::mutedText().name()));
     connect(editText, &QPushButton::clicked, c, [c] { platform::detach(c, c->openBranchMapPicker()); });
     header->addWidget(editText);
     layout->addLayout(header);
