@@ -106,7 +106,7 @@ QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
         co_return QVariant();
     }
     const std::function<PendingResult()> open = [this, &name, &argument] { return _openNamed(name, argument); };
-    PendingResult result = _replaceTop(open);
+    PendingResult result = _replaceAt(_topPageIndex(), open);
     co_return co_await result;
 }
 
@@ -114,7 +114,20 @@ QCoro::Task<QVariant> Navigator::replacePage(PageBuilder page, QVariant argument
 {
     const std::function<PendingResult()> open
         = [this, &page, &argument] { return _open(QString(), page, nullptr, argument); };
-    PendingResult result = _replaceTop(open);
+    PendingResult result = _replaceAt(_topPageIndex(), open);
+    co_return co_await result;
+}
+
+QCoro::Task<QVariant> Navigator::replaceRouteWithPage(quint64 routeId, PageBuilder page, QVariant argument)
+{
+    const qsizetype index = _indexOfPage(routeId);
+    if (index < 0) {
+        qCWarning(lcNavigator) << "route left the stack:" << routeId;
+        co_return QVariant();
+    }
+    const std::function<PendingResult()> open
+        = [this, &page, &argument] { return _open(QString(), page, nullptr, argument); };
+    PendingResult result = _replaceAt(index, open);
     co_return co_await result;
 }
 
@@ -185,6 +198,26 @@ bool Navigator::popUntil(const QString &name)
         closed.append(_takeAt(_stack.size() - 1, {}));
     if (!closed.isEmpty())
         Q_EMIT stackChanged();
+    _complete(closed);
+    return true;
+}
+
+bool Navigator::closeRoute(quint64 routeId, const QVariant &result)
+{
+    const qsizetype index = _indexOfPage(routeId);
+    if (index < 0) {
+        qCWarning(lcNavigator) << "route left the stack:" << routeId;
+        return false;
+    }
+    if (index == 0) {
+        qCWarning(lcNavigator) << "the last page stays";
+        return false;
+    }
+    QList<Closed> closed;
+    while (_stack.size() - 1 > index)
+        closed.append(_takeAt(_stack.size() - 1, {}));
+    closed.append(_takeAt(index, result));
+    Q_EMIT stackChanged();
     _complete(closed);
     return true;
 }
@@ -390,21 +423,31 @@ void Navigator::_closeOverlay(quint64 id, const QVariant &result)
     }
 }
 
-PendingResult Navigator::_replaceTop(const std::function<PendingResult()> &open)
+PendingResult Navigator::_replaceAt(qsizetype index, const std::function<PendingResult()> &open)
 {
-    const qsizetype top = _topPageIndex();
-    if (top >= 0)
-        ControllerRegistry::instance().markLeaving(_stack.at(top).id);
+    if (index >= 0) {
+        for (qsizetype leaving = index; leaving < _stack.size(); ++leaving)
+            ControllerRegistry::instance().markLeaving(_stack.at(leaving).id);
+    }
     PendingResult result = open();
     QList<Closed> closed;
-    if (top >= 0) {
+    if (index >= 0) {
         // Everything from the old page up, except the page just opened on top.
-        while (_stack.size() - 1 > top)
+        while (_stack.size() - 1 > index)
             closed.append(_takeAt(_stack.size() - 2, {}));
         Q_EMIT stackChanged();
     }
     _complete(closed);
     return result;
+}
+
+qsizetype Navigator::_indexOfPage(quint64 routeId) const
+{
+    for (qsizetype index = 0; index < _stack.size(); ++index) {
+        if (_stack.at(index).kind == Kind::Page && _stack.at(index).id == routeId)
+            return index;
+    }
+    return -1;
 }
 
 bool Navigator::_mayPop(const Entry &entry) const

@@ -51,17 +51,23 @@ public:
     QCoro::Task<QVariant> replace(QString name, QVariant argument = {});
     // The same for a page that is in no route table.
     QCoro::Task<QVariant> replacePage(PageBuilder page, QVariant argument = {});
+    // Opens a page that is in no route table in place of that route's page, which closes with everything over
+    // it; when that route has left the stack nothing opens.
+    QCoro::Task<QVariant> replaceRouteWithPage(quint64 routeId, PageBuilder page, QVariant argument = {});
     // Closes every page and opens the route as the only one.
     QCoro::Task<QVariant> replaceAll(QString name, QVariant argument = {});
     // Closes the top of the stack (a dialog, a sheet or a page) with the result. The last page stays, and so does
     // a top whose pop guard refuses.
     bool pop(const QVariant &result = {});
     // Asked before the page or overlay content is closed by pop(), Escape, or a press on a dismissible barrier;
-    // false keeps it open. Closing it by route changes, popUntil() or closeOverlay() does not ask. An empty guard
-    // removes it; the guard goes with the widget.
+    // false keeps it open. Closing it by route changes, popUntil(), closeRoute() or closeOverlay() does not ask. An
+    // empty guard removes it; the guard goes with the widget.
     void setPopGuard(QWidget *pageOrContent, std::function<bool()> mayPop);
     // Closes everything above the topmost page of that route; nothing when the route is not on the stack.
     bool popUntil(const QString &name);
+    // Closes that route's page with the result, and everything over it; false when it has left the stack. The
+    // last page stays.
+    bool closeRoute(quint64 routeId, const QVariant &result = {});
 
     [[nodiscard]] QString currentRoute() const;
     [[nodiscard]] QVariant currentArgument() const;
@@ -112,8 +118,9 @@ private:
     PendingResult _openNamed(const QString &name, const QVariant &argument);
     PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
     void _closeOverlay(quint64 id, const QVariant &result);
-    // Opens a page over the current one, then closes the old page and everything above it.
-    PendingResult _replaceTop(const std::function<PendingResult()> &open);
+    // Opens a page over the stack, then closes the page at that index and everything above it.
+    PendingResult _replaceAt(qsizetype index, const std::function<PendingResult()> &open);
+    [[nodiscard]] qsizetype _indexOfPage(quint64 routeId) const;
     [[nodiscard]] bool _mayPop(const Entry &entry) const;
     void _onEscape();
     // Takes the entry off the stack and removes its page or overlay; the route's controllers are released.

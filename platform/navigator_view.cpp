@@ -68,8 +68,9 @@ void NavigatorView::_onSnackbarChanged()
         return;
     }
     _snackbar->showSnackbar(*current);
-    _placeSnackbar();
+    // Placed once shown: a hidden widget's layout answers its height for one line of the message.
     _snackbar->show();
+    _placeSnackbar();
     _snackbar->raise();
 }
 

@@ -190,7 +190,7 @@ QCoro::Task<> Prompts::openVisitFaceCapture(VisitFaceCaptureRequest)
     co_return;
 }
 
-void Prompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult, int)
+void Prompts::showInstantFingerprintSuccess(quint64, InstantFingerprintCreateResult, int)
 { }
 
 void Prompts::showSendAlertSuccess()

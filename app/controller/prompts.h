@@ -209,8 +209,10 @@ public:
     // The visit face check-in page, pushed over the current page; completes when it has closed. Answers that do
     // not open it throw std::logic_error.
     virtual QCoro::Task<> openVisitFaceCapture(VisitFaceCaptureRequest request);
-    // The success page of a sent instant-fingerprint batch, in place of the current page. Shows nothing by default.
-    virtual void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes);
+    // The success page of a sent instant-fingerprint batch in place of the request page's route, which closes with
+    // whatever was opened over it. Shows nothing by default.
+    virtual void showInstantFingerprintSuccess(
+        quint64 requestRoute, InstantFingerprintCreateResult result, int durationMinutes);
     // The confirmation of sent alerts, pushed over the send page without a route name. Shows nothing by default.
     virtual void showSendAlertSuccess();
 };

@@ -524,12 +524,13 @@ void ViewPrompts::showNotice(const QString &title, const QString &message, const
     platform::detach(nullptr, showNoticeDialog(title, message, std::move(actions)));
 }
 
-void ViewPrompts::showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes)
+void ViewPrompts::showInstantFingerprintSuccess(
+    quint64 requestRoute, InstantFingerprintCreateResult result, int durationMinutes)
 {
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         return;
-    (void)navigator->replacePage([result, durationMinutes](const QVariant &) {
+    (void)navigator->replaceRouteWithPage(requestRoute, [result, durationMinutes](const QVariant &) {
         return new InstantFingerprintSuccessPage(result.created, result.notified, durationMinutes);
     });
 }

@@ -60,7 +60,8 @@ public:
     std::function<void()> showBlockingProgress() override;
     void showNotice(const QString &title, const QString &message, const QString &closeLabel) override;
     QCoro::Task<QVariant> pickVisitStop() override;
-    void showInstantFingerprintSuccess(InstantFingerprintCreateResult result, int durationMinutes) override;
+    void showInstantFingerprintSuccess(
+        quint64 requestRoute, InstantFingerprintCreateResult result, int durationMinutes) override;
     void showSendAlertSuccess() override;
 };
 

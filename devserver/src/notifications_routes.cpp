@@ -47,6 +47,27 @@ void markRead(RequestContext &ctx)
     ctx.noContent();
 }
 
+// The account an alert to one recipient goes to. The recipient is a user id, or an employee id for an employee
+// whose account the client does not know; either must be an employee of the manager's branches, and the
+// employee must have an active account to read it.
+std::string recipientAccount(RequestContext &ctx, const std::string &recipient)
+{
+    auto [scope, params] = ctx.branchScope("e.branch_id");
+    params.emplace_back(recipient);
+    params.emplace_back(recipient);
+    const auto employee = ctx.db.queryOne("SELECT e.user_id, u.is_active AS account_active FROM employees e "
+                                          "LEFT JOIN users u ON u.id = e.user_id WHERE "
+            + scope + " AND (e.user_id = ? OR e.id = ?) LIMIT 1",
+        params);
+    if (!employee)
+        failNotFound("المستلم غير موجود ضمن فروعك");
+    if (!(*employee)["user_id"].is_string())
+        fail(409, "لا يملك الموظف حساباً لاستلام التنبيهات");
+    if (!wire::flag(*employee, "account_active"))
+        fail(409, "حساب الموظف موقوف");
+    return (*employee)["user_id"].get<std::string>();
+}
+
 // An alert from a manager to one employee in scope, or to every active employee account in scope.
 void sendAlert(RequestContext &ctx)
 {
@@ -55,17 +76,15 @@ void sendAlert(RequestContext &ctx)
     const std::string title = body.nonBlankText("title");
     const std::string text = body.nonBlankText("body");
     const auto recipient = body.optText("recipient_user_id");
-    auto [scope, params] = ctx.branchScope("e.branch_id");
-    std::string sql
-        = "SELECT u.id FROM employees e JOIN users u ON u.id = e.user_id WHERE u.is_active = 1 AND " + scope;
     const bool broadcast = !recipient || trimmed(*recipient).empty();
-    if (!broadcast) {
-        sql += " AND u.id = ?";
-        params.emplace_back(trimmed(*recipient));
+    Json recipients = Json::array();
+    if (broadcast) {
+        auto [scope, params] = ctx.branchScope("e.branch_id");
+        recipients = ctx.db.query(
+            "SELECT u.id FROM employees e JOIN users u ON u.id = e.user_id WHERE u.is_active = 1 AND " + scope, params);
+    } else {
+        recipients.push_back({{"id", recipientAccount(ctx, trimmed(*recipient))}});
     }
-    const Json recipients = ctx.db.query(sql, params);
-    if (!broadcast && recipients.empty())
-        failNotFound("المستلم غير موجود ضمن فروعك");
     const std::string now = ctx.server.clock.isoNow();
     ctx.db.transaction([&] {
         for (const Json &user : recipients)

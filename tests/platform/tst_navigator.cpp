@@ -2,6 +2,7 @@
 #include "platform/navigator.h"
 #include "platform/view.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -294,6 +295,7 @@ private Q_SLOTS:
         QTest::newRow("popped through by pop until") << u"until"_s << QVariant();
         QTest::newRow("replaced by another route") << u"replace"_s << QVariant();
         QTest::newRow("whole stack replaced") << u"replace-all"_s << QVariant();
+        QTest::newRow("closed by its route under another page") << u"close-route"_s << QVariant(true);
     }
 
     void pushCompletesWithTheResultItLeftWith()
@@ -315,6 +317,10 @@ private Q_SLOTS:
         else if (how == u"until"_s) {
             (void)navigator->push(u"/list"_s);
             QVERIFY(navigator->popUntil(u"/splash"_s));
+        } else if (how == u"close-route"_s) {
+            const quint64 details = navigator->currentRouteId();
+            (void)navigator->push(u"/list"_s);
+            QVERIFY(navigator->closeRoute(details, true));
         } else if (how == u"replace"_s)
             (void)navigator->replace(u"/login"_s);
         else
@@ -360,6 +366,17 @@ private Q_SLOTS:
             << QStringList {u"push /splash"_s, u"page"_s} << QStringList {u"/splash"_s, QString()};
         QTest::newRow("an unnamed page takes the place of the top page") << QStringList {
             u"push /splash"_s, u"push /list"_s, u"replace-page"_s} << QStringList {u"/splash"_s, QString()};
+        QTest::newRow("closing a route closes the pages over it too") << QStringList {u"push /splash"_s,
+            u"push /list"_s, u"push /details"_s, u"close /list"_s} << QStringList {u"/splash"_s};
+        QTest::newRow("closing a route that left the stack changes nothing")
+            << QStringList {u"push /splash"_s, u"push /list"_s, u"pop"_s, u"push /details"_s, u"close /list"_s}
+            << QStringList {u"/splash"_s, u"/details"_s};
+        QTest::newRow("closing the only page leaves it")
+            << QStringList {u"push /splash"_s, u"close /splash"_s} << QStringList {u"/splash"_s};
+        QTest::newRow("an unnamed page takes the place of a route under the top") << QStringList {u"push /splash"_s,
+            u"push /list"_s, u"push /details"_s, u"replace-page-of /list"_s} << QStringList {u"/splash"_s, QString()};
+        QTest::newRow("a route that left the stack gets no page in its place") << QStringList {u"push /splash"_s,
+            u"push /list"_s, u"pop"_s, u"replace-page-of /list"_s} << QStringList {u"/splash"_s};
     }
 
     void stackOperationsLeaveTheExpectedPages()
@@ -367,11 +384,18 @@ private Q_SLOTS:
         QFETCH(QStringList, operations);
         QFETCH(QStringList, expectedStack);
         auto navigator = makeNavigator();
+        QHash<QString, quint64> routeIds;
         for (const QString &operation : std::as_const(operations)) {
             const QString verb = operation.section(QLatin1Char(' '), 0, 0);
             const QString route = operation.section(QLatin1Char(' '), 1);
-            if (verb == u"push"_s)
+            if (verb == u"push"_s) {
                 (void)navigator->push(route);
+                routeIds.insert(route, navigator->currentRouteId());
+            } else if (verb == u"close"_s)
+                navigator->closeRoute(routeIds.value(route));
+            else if (verb == u"replace-page-of"_s)
+                (void)navigator->replaceRouteWithPage(
+                    routeIds.value(route), [](const QVariant &) { return new QLabel(u"success"_s); });
             else if (verb == u"replace"_s)
                 (void)navigator->replace(route);
             else if (verb == u"all"_s)

@@ -270,6 +270,32 @@ private Q_SLOTS:
         QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_s)->text(), u"تم تغيير اللغة"_s);
     }
 
+    void snackbarFitsEveryLineOfItsMessage_data()
+    {
+        QTest::addColumn<bool>("shortOneFirst");
+        QTest::newRow("the first one shown") << false;
+        QTest::newRow("after a one-line one") << true;
+    }
+
+    void snackbarFitsEveryLineOfItsMessage()
+    {
+        QFETCH(bool, shortOneFirst);
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        if (shortOneFirst) {
+            navigator->showSnackbar(u"تنبيه"_s, u"تم الحفظ"_s);
+            time.advance(std::chrono::seconds(4));
+        }
+        navigator->showSnackbar(u"تنبيه"_s, u"تم الإرسال مع استثناءات:\nسطر 1\nسطر 2\nسطر 3\nسطر 4\nسطر 5\n..."_s);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
+        QVERIFY(widget && widget->isVisible());
+        auto *message = widget->findChild<QLabel *>(u"snackbarMessage"_s);
+        QVERIFY(message->text().startsWith(u"تم الإرسال"_s));
+        QVERIFY2(message->height() >= message->heightForWidth(message->width()),
+            qPrintable(u"%1 < %2"_s.arg(message->height()).arg(message->heightForWidth(message->width()))));
+        QCOMPARE(widget->geometry().bottom(), 720 - 16 - 1);
+    }
+
     void snackbarTakesItsOwnColoursOrTheDarkCard_data()
     {
         QTest::addColumn<QColor>("background");

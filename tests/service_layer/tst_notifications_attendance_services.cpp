@@ -1,6 +1,7 @@
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
+#include "database.h"
 #include "platform/clock.h"
 #include "rules/daily_wage_attendance.h"
 #include "service_layer/attendance_api_service.h"
@@ -32,6 +33,8 @@ private slots:
 
     void alertReachesOnlyItsRecipient();
     void broadcastGoesToEveryoneInScope();
+    void oneRecipientByAccountOrEmployee_data();
+    void oneRecipientByAccountOrEmployee();
     void managerAddsAndCancelsADayRecord();
     void employeeRecordsOwnAttendance();
 
@@ -120,6 +123,55 @@ void TestNotificationsAttendanceServices::broadcastGoesToEveryoneInScope()
         QCOMPARE(newest.body, u"اجتماع الساعة العاشرة"_s);
         QVERIFY(!newest.recipientUserId.has_value()); // listed under the system filter
     }
+}
+
+void TestNotificationsAttendanceServices::oneRecipientByAccountOrEmployee_data()
+{
+    // Each row names the recipient by a query on the demo data: the id sent, and the account that must get it.
+    QTest::addColumn<QString>("recipientSql");
+    QTest::addColumn<QString>("accountSql");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("an employee's account")
+        << u"SELECT user_id FROM employees WHERE employee_number = '1002'"_s
+        << u"SELECT user_id FROM employees WHERE employee_number = '1002'"_s << QString();
+    QTest::newRow("an employee with an account, by the employee")
+        << u"SELECT id FROM employees WHERE employee_number = '1003'"_s
+        << u"SELECT user_id FROM employees WHERE employee_number = '1003'"_s << QString();
+    QTest::newRow("an employee without an account") << u"SELECT id FROM employees WHERE employee_number = '2001'"_s
+                                                    << QString() << u"لا يملك الموظف حساباً لاستلام التنبيهات"_s;
+    QTest::newRow("a suspended account")
+        << u"SELECT e.user_id FROM employees e JOIN users u ON u.id = e.user_id WHERE u.is_active = 0 LIMIT 1"_s
+        << QString() << u"حساب الموظف موقوف"_s;
+    QTest::newRow("the manager, who is nobody's employee")
+        << u"SELECT id FROM users WHERE email = 'manager@rafidain-demo.iq'"_s << QString()
+        << u"المستلم غير موجود ضمن فروعك"_s;
+}
+
+void TestNotificationsAttendanceServices::oneRecipientByAccountOrEmployee()
+{
+    QFETCH(QString, recipientSql);
+    QFETCH(QString, accountSql);
+    QFETCH(QString, refusal);
+    devserver::Database db(_server->dbPath().toStdString());
+    const auto idOf = [&db](const QString &sql) {
+        const auto row = db.queryOne(sql.toStdString());
+        return row && row->front().is_string() ? QString::fromStdString(row->front().get<std::string>()) : QString();
+    };
+    const QString recipient = idOf(recipientSql);
+    QVERIFY(!recipient.isEmpty());
+    const auto countFor = [&db](const QString &account) {
+        return db
+            .queryOne("SELECT COUNT(*) AS n FROM notifications WHERE recipient_user_id = ? AND body = ?",
+                {account.toStdString(), std::string("تفقد جدول اليوم")})
+            .value()["n"]
+            .get<std::int64_t>();
+    };
+    const QString account = accountSql.isEmpty() ? QString() : idOf(accountSql);
+    const std::int64_t before = account.isEmpty() ? 0 : countFor(account);
+    _asManager();
+    QCOMPARE(failureOf(_notifications.createNotification(u"تفقد جدول اليوم"_s, recipient)), refusal);
+    if (!account.isEmpty())
+        QCOMPARE(countFor(account), before + 1);
 }
 
 void TestNotificationsAttendanceServices::managerAddsAndCancelsADayRecord()

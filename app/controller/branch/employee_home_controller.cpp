@@ -54,6 +54,12 @@ QString fallbackEmployeeName()
     return appL10n().pick(u"موظف"_s, u"فەرمانبەر"_s);
 }
 
+int openTaskCount(const QList<TaskListRow> &tasks)
+{
+    return int(std::count_if(
+        tasks.cbegin(), tasks.cend(), [](const TaskListRow &task) { return task.status != u"completed"_s; }));
+}
+
 bool nonEmpty(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
@@ -122,6 +128,7 @@ void EmployeeHomeController::onInit()
         if (index == 0)
             platform::detach(this, refreshPendingInstantFingerprint());
     });
+    _localeWorker = platform::ever(this, appLocale(), [this](const QLocale &) { _updateGreeting(); });
     auto &registry = platform::ControllerRegistry::instance();
     if (!registry.isRegistered<InstantFingerprintPendingRefresh>())
         registry.put(
@@ -151,6 +158,8 @@ void EmployeeHomeController::onClose()
         _nextIsCheckInWorker->dispose();
     if (_navIndexWorker)
         _navIndexWorker->dispose();
+    if (_localeWorker)
+        _localeWorker->dispose();
 }
 
 bool EmployeeHomeController::isPresenceTimerActive() const
@@ -297,8 +306,7 @@ QCoro::Task<> EmployeeHomeController::_refreshTasksPart()
         const QList<TaskListRow> tasks = co_await _fetchEmployeeTasksForHome();
         if (!self || isClosed())
             co_return;
-        openTasksCount.set(int(std::count_if(
-            tasks.cbegin(), tasks.cend(), [](const TaskListRow &task) { return task.status != u"completed"_s; })));
+        openTasksCount.set(openTaskCount(tasks));
         _recomputeDelegateRequiresVisitSite(tasks);
         co_await refreshAttendancePolicyFromServer();
         if (!self || isClosed())
@@ -313,6 +321,18 @@ QCoro::Task<> EmployeeHomeController::_refreshTasksPart()
         visitStops.clear();
     }
     tasksLoaded.set(true);
+}
+
+QCoro::Task<> EmployeeHomeController::refreshOpenTasksCount()
+{
+    QPointer self(this);
+    try {
+        const QList<TaskListRow> tasks = co_await _fetchEmployeeTasksForHome();
+        if (self && !isClosed())
+            openTasksCount.set(openTaskCount(tasks));
+    } catch (const std::exception &e) {
+        qCDebug(lcEmployeeHome) << "open tasks not recounted:" << e.what();
+    }
 }
 
 QCoro::Task<> EmployeeHomeController::_refreshNotificationsPart()

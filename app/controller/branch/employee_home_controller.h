@@ -94,6 +94,8 @@ public:
     QCoro::Task<> refreshAttendanceOnly();
     QCoro::Task<> refreshAttendancePolicyFromServer();
     QCoro::Task<> refreshDelegateVisitRequirement(bool refreshGps = true);
+    // The open tasks count again, after one of the employee's tasks changed; a failed fetch keeps the count.
+    QCoro::Task<> refreshOpenTasksCount();
     QCoro::Task<> refreshPendingInstantFingerprint();
     QCoro::Task<> refreshUnreadNotificationsOnly();
     void applyUnreadNotificationsCount(qint64 count);
@@ -154,6 +156,7 @@ private:
     bool _terminalRefreshTimerStarted = false;
     QPointer<platform::Worker> _nextIsCheckInWorker;
     QPointer<platform::Worker> _navIndexWorker;
+    QPointer<platform::Worker> _localeWorker;
     // Every fetch of today's records takes the next number; an answer older than the one applied is dropped.
     quint64 _attendanceGeneration = 0;
     quint64 _appliedAttendanceGeneration = 0;

@@ -75,6 +75,8 @@ double AddEditBranchController::_sanitizeRadius(double radius)
 
 QCoro::Task<> AddEditBranchController::openBranchMapPicker()
 {
+    if (isSubmitting.peek())
+        co_return;
     QPointer self(this);
     BranchMapPickerRequest request;
     request.initialLatitude = latitude.peek();
@@ -131,6 +133,7 @@ QCoro::Task<> AddEditBranchController::submit()
 
     QPointer self(this);
     const bool editing = isEditing();
+    const quint64 formRoute = platform::ControllerRegistry::instance().routeOf<AddEditBranchController>();
     try {
         if (editing) {
             const QString id = _branch->id;
@@ -153,7 +156,7 @@ QCoro::Task<> AddEditBranchController::submit()
             co_return;
         isSubmitting.set(false);
         if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->pop();
+            navigator->closeRoute(formRoute);
         showAlert(done, message);
         co_return;
     } catch (const std::exception &error) {

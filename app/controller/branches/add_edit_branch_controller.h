@@ -39,9 +39,10 @@ public:
     // Clamped to 5..500 and put on the 5 m grid.
     [[nodiscard]] static double _sanitizeRadius(double radius);
 
-    // Opens the map picker at the form's point and radius and takes what it closed with.
+    // Opens the map picker at the form's point and radius and takes what it closed with; not while saving.
     QCoro::Task<> openBranchMapPicker();
-    // Checks the form, saves the branch, refreshes the branch list silently, closes the form and confirms.
+    // Checks the form, saves the branch, refreshes the branch list silently, closes the form's own route (with
+    // whatever was opened over it) and confirms.
     QCoro::Task<> submit();
 
 protected:

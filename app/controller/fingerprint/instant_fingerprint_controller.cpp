@@ -5,6 +5,7 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 
+#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
@@ -101,6 +102,7 @@ QCoro::Task<> InstantFingerprintController::submit()
     }
     const QString branch = _resolveBranchId();
     const int minutes = durationMinutes.peek();
+    const quint64 requestRoute = platform::ControllerRegistry::instance().routeOf<InstantFingerprintController>();
     QPointer self(this);
     submitting.set(true);
     try {
@@ -113,7 +115,7 @@ QCoro::Task<> InstantFingerprintController::submit()
             co_return;
         submitting.set(false);
         // Takes this page's route, and this controller with it.
-        Prompts::current().showInstantFingerprintSuccess(created, minutes);
+        Prompts::current().showInstantFingerprintSuccess(requestRoute, created, minutes);
         co_return;
     } catch (const std::exception &failure) {
         if (!self)

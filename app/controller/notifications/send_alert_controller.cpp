@@ -83,9 +83,16 @@ QCoro::Task<> SendAlertController::loadEmployees()
     picker.pruneSelection();
 }
 
-QString SendAlertController::failureText(const QStringList &lines)
+bool SendAlertController::offersTemplates(const QString &message)
 {
-    QString text = u"تم الإرسال مع استثناءات:\n"_s + lines.mid(0, kShownFailureLines).join(u'\n');
+    const QString text = message.trimmed();
+    return text.isEmpty() || quickTemplates().contains(text);
+}
+
+QString SendAlertController::failureText(const QStringList &lines, int reached, int recipients)
+{
+    QString text = u"تم الإرسال مع استثناءات:\n"_s + u"عدد من وصلهم التنبيه: %1 من %2\n"_s.arg(reached).arg(recipients)
+        + lines.mid(0, kShownFailureLines).join(u'\n');
     if (lines.size() > kShownFailureLines)
         text += u"\n..."_s;
     return text;
@@ -142,10 +149,11 @@ QCoro::Task<> SendAlertController::sendAlert()
                 failures.append(employee.fullName + u" ("_s + displayMessage(failure) + u")"_s);
             }
         }
-        if (!failures.isEmpty())
-            alertAtBottom(failureText(failures), std::chrono::seconds(6));
-        if (sent > 0)
+        // The confirmation says every chosen employee got it: a partial run stays here with the list of misses.
+        if (failures.isEmpty() && sent > 0)
             Prompts::current().showSendAlertSuccess();
+        else
+            alertAtBottom(failureText(failures, sent, int(recipients.size())), std::chrono::seconds(6));
     } catch (const std::exception &failure) {
         if (!self)
             co_return;

@@ -42,8 +42,11 @@ public:
     // Finished when the one employee load has ended (tests).
     [[nodiscard]] QCoro::Task<> loadEmployees();
 
-    // The text of the failure snackbar.
-    [[nodiscard]] static QString failureText(const QStringList &lines);
+    // The text of the snackbar of a run that missed someone: how many of the recipients it reached, then the
+    // misses.
+    [[nodiscard]] static QString failureText(const QStringList &lines, int reached, int recipients);
+    // The chips stay while the message is empty or one of them, so another can be taken in its place.
+    [[nodiscard]] static bool offersTemplates(const QString &message);
 
 protected:
     void onInit() override;

@@ -88,11 +88,6 @@ QString EmployeeTaskDetailsController::genericName()
     return appL10n().pick(u"موظف"_s, u"فەرمانبەر"_s);
 }
 
-void EmployeeTaskDetailsController::_applyRow(TaskListRow row)
-{
-    task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-}
-
 void EmployeeTaskDetailsController::start()
 {
     if (taskId.peek().isEmpty()) {
@@ -118,7 +113,7 @@ QCoro::Task<> EmployeeTaskDetailsController::setStatusInProgress()
         TaskListRow row = co_await TasksApiService().updateTaskStatus(taskId.peek());
         if (!self)
             co_return;
-        _applyRow(std::move(row));
+        _applyAnswer(std::move(row));
         statusBusy.set(false);
         showSuccess(appL10n().pick(u"تم تحديث حالة المهمة"_s, u"دۆخی ئەرک نوێکرایەوە"_s));
     } catch (...) {
@@ -164,8 +159,11 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     const std::optional<TaskListRow> done = co_await Prompts::current().completeTask(std::move(request));
     if (!self || !done)
         co_return;
-    _applyRow(*done);
+    _applyAnswer(*done);
     statusBusy.set(false);
+    // The home counts the employee's open tasks: one fewer now.
+    if (EmployeeHomeController *home = employeeHome())
+        platform::detach(home, home->refreshOpenTasksCount());
     showSuccess(appL10n().pick(u"تم تسجيل إكمال المهمة"_s, u"تەواوکردنی ئەرک تۆمارکرا"_s));
     Q_EMIT closeRequested(QVariant(true));
 }

@@ -51,7 +51,6 @@ private:
     [[nodiscard]] QString _genericAssigneeName() const override { return genericName(); }
     [[nodiscard]] QCoro::Task<TaskListRow> _submitCompletion(std::optional<QString> note, QString imagePath);
     [[nodiscard]] QCoro::Task<> _afterCheckIn();
-    void _applyRow(TaskListRow row);
 };
 
 } // namespace corvantile

@@ -65,10 +65,7 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
         TaskListRow row = co_await TasksApiService().updateTask(taskId.peek(), update);
         if (!self)
             co_return;
-        _dropRunningLoads();
-        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-        loading.set(false);
-        refreshing.set(false);
+        _applyAnswer(std::move(row));
         waiving.set(false);
         showSnackbar(u"تم"_s, u"تم إلغاء الخصم المرجعي لهذه المهمة"_s, QColor(0x1B, 0x5E, 0x20));
     } catch (...) {

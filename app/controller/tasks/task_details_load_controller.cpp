@@ -35,6 +35,14 @@ TaskDetailsLoadController::TaskDetailsLoadController(const QVariant &argument, c
 
 TaskDetailsLoadController::~TaskDetailsLoadController() = default;
 
+void TaskDetailsLoadController::_applyAnswer(TaskListRow row)
+{
+    ++_generation;
+    task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+    loading.set(false);
+    refreshing.set(false);
+}
+
 QCoro::Task<> TaskDetailsLoadController::refresh()
 {
     const QString id = taskId.peek();

@@ -42,8 +42,9 @@ protected:
 
     // The name that stands for an assignee not known yet.
     [[nodiscard]] virtual QString _genericAssigneeName() const = 0;
-    // An answer that came another way is newer than the loads still running: they are dropped.
-    void _dropRunningLoads() { ++_generation; }
+    // Shows a row that came another way (an action's answer): it is newer than the loads still running, which
+    // are dropped.
+    void _applyAnswer(TaskListRow row);
 
 private:
     quint64 _generation = 0;

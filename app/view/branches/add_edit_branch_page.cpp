@@ -185,6 +185,7 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     AddEditBranchController *c = &_c();
     auto *card = new TapCard([c] { platform::detach(c, c->openBranchMapPicker()); }, parent);
     card->setObjectName(u"selectLocationCard"_s);
+    card->setEnabled(!c->isSubmitting.get());
     card->setStyleSheet(u"#selectLocationCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
         AppColors::cardBorder().name(), QString::number(px(16))));
     softShadow(card, 18, 4, 25);
@@ -217,6 +218,8 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
 QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitude, double longitude)
 {
     AddEditBranchController *c = &_c();
+    // A save in flight keeps the picker shut: its end closes the form.
+    const bool pickerOpens = !c->isSubmitting.get();
     auto *card = new QWidget(parent);
     card->setObjectName(u"locationSummaryCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
@@ -236,6 +239,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     stack->addWidget(_preview, 0, 0);
     auto *edit = new QToolButton(mapBox);
     edit->setObjectName(u"previewMyLocationButton"_s);
+    edit->setEnabled(pickerOpens);
     edit->setFixedSize(px(40), px(40));
     edit->setIcon(mapGlyphIcon(MapGlyph::MyLocation, AppColors::primary(), px(22)));
     edit->setIconSize(QSize(px(22), px(22)));
@@ -259,11 +263,13 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     const QString editLabel = pick(u"تعديل"_s, u"دەستکاری"_s);
     auto *editText = new QPushButton(editLabel, card);
     editText->setObjectName(u"editLocationButton"_s);
+    editText->setEnabled(pickerOpens);
     editText->setFlat(true);
     editText->setCursor(Qt::PointingHandCursor);
     editText->setFont(appFontFor(editLabel, pxFont(14), QFont::Bold));
     editText->setStyleSheet(
-        u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(AppColors::primary().name()));
+        u"QPushButton { color: %1; border: none; background: transparent; }"
+        " QPushButton:disabled { color: %2; }"_s.arg(AppColors::primary().name(), AppColors::mutedText().name()));
     connect(editText, &QPushButton::clicked, c, [c] { platform::detach(c, c->openBranchMapPicker()); });
     header->addWidget(editText);
     layout->addLayout(header);

@@ -54,18 +54,20 @@ QString whiteBox(const QString &name)
         .arg(px(14));
 }
 
-// A pill that puts its text into the message.
+// A pill that puts its text into the message; filled while it is the message.
 class TemplateChip final : public QPushButton
 {
 public:
-    TemplateChip(const QString &text, QWidget *parent)
+    TemplateChip(const QString &text, bool taken, QWidget *parent)
         : QPushButton(text, parent)
     {
         setObjectName(u"templateChip"_s);
+        setProperty("taken", taken);
         setCursor(Qt::PointingHandCursor);
         setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
         setStyleSheet(u"QPushButton { background: #E9F4FF; color: %1; border: none; border-radius: %2px;"
-                      " padding: %3px %4px; }"_s.arg(AppColors::primary().name())
+                      " padding: %3px %4px; } QPushButton[taken=\"true\"] { background: %1; color: white; }"_s
+                          .arg(AppColors::primary().name())
                           .arg(px(18))
                           .arg(px(8))
                           .arg(px(14)));
@@ -218,7 +220,8 @@ void SendAlertPage::_buildQuickTemplates(QWidget *content)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
-    if (!_controller->messageText.get().trimmed().isEmpty())
+    const QString message = _controller->messageText.get().trimmed();
+    if (!SendAlertController::offersTemplates(message))
         return;
     auto *title = heading(u"تنبيهات سريعة"_s, content);
     title->setObjectName(u"quickTemplatesTitle"_s);
@@ -228,7 +231,7 @@ void SendAlertPage::_buildQuickTemplates(QWidget *content)
     auto *flow = new FlowLayout(px(8), px(8), chips);
     flow->setAlignment(Qt::AlignHCenter);
     for (const QString &text : SendAlertController::quickTemplates()) {
-        auto *chip = new TemplateChip(text, chips);
+        auto *chip = new TemplateChip(text, text == message, chips);
         flow->addWidget(chip);
         connect(chip, &QPushButton::clicked, this, [this, text] { _controller->applyQuickTemplate(text); });
     }

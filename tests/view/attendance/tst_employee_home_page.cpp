@@ -9,11 +9,13 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/clock.h"
 #include "platform/progress_ring.h"
 #include "platform/shimmer_effect.h"
 #include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
+#include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
 #include <QSignalSpy>
@@ -101,6 +103,8 @@ private slots:
     void bellWaitsForTheProfileAndTheTileForItsCount();
     void tasksTileSwitchesTabWithoutAPush();
     void tabArgumentOpensThatTab();
+    void greetingFollowsTheLanguage_data();
+    void greetingFollowsTheLanguage();
     void screenshots_data();
     void screenshots();
 
@@ -556,6 +560,31 @@ void TestEmployeeHomePage::tabArgumentOpensThatTab()
     QVERIFY(registry.isRegistered<EmployeeTasksController>());
     QVERIFY(registry.isRegistered<MeProfileController>());
     QCOMPARE(textsOf(page, u"employeeNavLabel"_s), (QStringList {u"الرئيسية"_s, u"المهام"_s, u"حسابي"_s}));
+}
+
+void TestEmployeeHomePage::greetingFollowsTheLanguage_data()
+{
+    QTest::addColumn<bool>("fromKurdish");
+    QTest::newRow("Arabic to Kurdish") << false;
+    QTest::newRow("Kurdish to Arabic") << true;
+}
+
+// A language chosen while the home is open renews the greeting with the rest of the page.
+void TestEmployeeHomePage::greetingFollowsTheLanguage()
+{
+    QFETCH(bool, fromKurdish);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), fromKurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    EmployeeHomeController *home = _openHome(app);
+    QVERIFY(home);
+    const bool evening = platform::Clock::nowUtc().toLocalTime().time().hour() > 11;
+    const QString arabic = evening ? u"مساء الخير"_s : u"صباح الخير"_s;
+    const QString kurdish = evening ? u"ئێوارە باش"_s : u"بەیانی باش"_s;
+    QCOMPARE(textOf(app.page(), u"employeeGreeting"_s), fromKurdish ? kurdish : arabic);
+    auto *language = platform::ControllerRegistry::instance().find<LocaleController>();
+    testsupport::awaitTask(language->setLocale(fromKurdish ? LocaleController::arabic() : LocaleController::kurdish()));
+    QCOMPARE(home->greeting.peek(), fromKurdish ? arabic : kurdish);
+    QCOMPARE(textOf(app.page(), u"employeeGreeting"_s), fromKurdish ? arabic : kurdish);
 }
 
 void TestEmployeeHomePage::screenshots_data()

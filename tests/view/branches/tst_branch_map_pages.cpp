@@ -3,6 +3,7 @@
 #include "controller/map_address_lookup.h"
 #include "controller/own_position_locator.h"
 #include "core/api_config.h"
+#include "core/token_storage.h"
 #include "service_layer/location_cached_helper.h"
 #include "utils/map_tiles.h"
 #include "view/branches/add_edit_branch_page.h"
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvantile;
@@ -85,6 +87,8 @@ private slots:
     void mapUsedHere();
     void formScreens_data();
     void formScreens();
+    void saveEndClosesTheFormItself_data();
+    void saveEndClosesTheFormItself();
 
 private:
     BranchMapPickerPage *_openPicker(std::optional<double> lat, std::optional<double> lng, double radius = 100);
@@ -524,6 +528,57 @@ void TestBranchMapPages::formScreens()
     QVERIFY(QTest::qWaitFor([page] { return page->preview()->map()->fetchesInFlight() == 0; }, 5000));
     QTest::qWait(100);
     testsupport::saveScreenshot(_app->navigator->view(), u"branch_form_edit_%1.png"_s.arg(suffixOf(locale)));
+}
+
+void TestBranchMapPages::saveEndClosesTheFormItself_data()
+{
+    QTest::addColumn<QString>("duringSave");
+    QTest::newRow("the summary's edit button stays shut") << u"editLocationButton"_s;
+    QTest::newRow("the map's locate button stays shut") << u"previewMyLocationButton"_s;
+    QTest::newRow("a page opened over the form closes with it") << QString();
+}
+
+// A slow create: whatever is tried while it runs, its end leaves the page under the form, confirms once and
+// has sent one request.
+void TestBranchMapPages::saveEndClosesTheFormItself()
+{
+    QFETCH(QString, duringSave);
+    testsupport::ScriptedHttpPeer peer;
+    peer.setResponder([](const testsupport::ScriptedHttpPeer::Request &) {
+        testsupport::ScriptedHttpPeer::Answer answer;
+        answer.body = R"({"id":"b9","name":"فرع الكرادة","latitude":33.3152,"longitude":44.3661,"radius_meters":100})";
+        answer.delayMs = 300;
+        return answer;
+    });
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(peer.baseUrl());
+    awaitTask(TokenStorage::saveSession(u"a.b.c"_s, u"manager@example.com"_s, u"org_admin"_s));
+    (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
+    (void)_app->navigator->push(u"/branch/add-edit"_s);
+    auto *controller = platform::ControllerRegistry::instance().find<AddEditBranchController>();
+    controller->nameField.set(u"فرع الكرادة"_s);
+    controller->latitude.set(33.3152);
+    controller->longitude.set(44.3661);
+    QTest::mouseClick(_app->find<QPushButton>(u"saveBranchButton"_s), Qt::LeftButton);
+    const auto posts = [&peer] {
+        return std::count_if(peer.requests().cbegin(), peer.requests().cend(),
+            [](const testsupport::ScriptedHttpPeer::Request &request) { return request.method == "POST"; });
+    };
+    QTRY_COMPARE(posts(), 1);
+    if (duringSave.isEmpty()) {
+        (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
+    } else {
+        auto *opener = _app->find<QAbstractButton>(duringSave);
+        QVERIFY(opener && !opener->isEnabled());
+        QTest::mouseClick(opener, Qt::LeftButton);
+        awaitTask(controller->openBranchMapPicker());
+        QCOMPARE(_app->navigator->pageRoutes(), QStringList({QString(), u"/branch/add-edit"_s}));
+    }
+    QTRY_COMPARE(_app->navigator->pageRoutes(), QStringList {QString()});
+    const auto shown = _app->navigator->snackbars().current();
+    QVERIFY(shown);
+    QCOMPARE(shown->message, u"تمت إضافة الفرع"_s);
+    QCOMPARE(posts(), 1);
 }
 
 QTEST_MAIN(TestBranchMapPages)

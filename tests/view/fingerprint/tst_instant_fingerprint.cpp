@@ -156,6 +156,31 @@ private Q_SLOTS:
         QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/branch/home"_s});
     }
 
+    // The log opened while a slow batch is sent: the success page takes the request page's place, so back from it
+    // never reaches a filled request form that could send the batch again.
+    void successTakesTheRequestPageEvenUnderTheLog()
+    {
+        testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) {
+            options.delayedPath = "/instant-fingerprint";
+            options.delayedPathMs = 400;
+        });
+        testsupport::WayInFixture app(slow.baseUrl());
+        QVERIFY(_openHome(app, slow));
+        InstantFingerprintController *c = _openRequest(app, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        c->picker.toggleSelectAll(true);
+        platform::View::flushPendingRebuilds();
+        QTest::mouseClick(app.page()->findChild<QPushButton *>(u"submitButton"_s), Qt::LeftButton);
+        QVERIFY(c->submitting.peek());
+        auto *logLink = app.page()->findChild<QWidget *>(u"logLinkButton"_s);
+        QVERIFY(logLink);
+        QTest::mouseClick(logLink, Qt::LeftButton, {}, logLink->rect().center());
+        QCOMPARE(app.navigator->currentRoute(), u"/branch/instant-fingerprint/log"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<InstantFingerprintSuccessPage *>(app.page()), 10'000);
+        QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/branch/home"_s, QString()}));
+        QVERIFY(!platform::ControllerRegistry::instance().isRegistered<InstantFingerprintController>());
+    }
+
     // The stand-in charges a missed request its fixed amount, else the employee's deduction per minute for the
     // whole window.
     void missedRequestIsCharged_data()
@@ -602,11 +627,12 @@ private:
         return platform::ControllerRegistry::instance().find<InstantFingerprintController>();
     }
 
-    BranchHomeController *_openHome(testsupport::WayInFixture &app)
+    BranchHomeController *_openHome(testsupport::WayInFixture &app) { return _openHome(app, *_server); }
+    BranchHomeController *_openHome(testsupport::WayInFixture &app, const testsupport::DevServerFixture &server)
     {
-        app.api.signInAs(*_server, "org_admin");
+        app.api.signInAs(server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
-        const QString main = _mainBranchId();
+        const QString main = QString::fromStdString(testsupport::DevServerHttp(server).demoBranchId());
         const auto found
             = std::find_if(all.items.cbegin(), all.items.cend(), [&main](const BranchItem &b) { return b.id == main; });
         (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(*found));

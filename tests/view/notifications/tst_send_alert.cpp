@@ -14,6 +14,8 @@
 #include "support/dev_server_http.h"
 #include "support/test_clock.h"
 
+#include "database.h"
+
 #include "platform/design_size.h"
 
 #include <QAbstractItemModelTester>
@@ -74,8 +76,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("text");
-        QTest::newRow("six lines, all shown") << 6 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6"_s;
-        QTest::newRow("seven lines, six and dots") << 7 << u"تم الإرسال مع استثناءات:\nl1\nl2\nl3\nl4\nl5\nl6\n..."_s;
+        QTest::newRow("six lines, all shown")
+            << 6 << u"تم الإرسال مع استثناءات:\nعدد من وصلهم التنبيه: 4 من 10\nl1\nl2\nl3\nl4\nl5\nl6"_s;
+        QTest::newRow("seven lines, six and dots")
+            << 7 << u"تم الإرسال مع استثناءات:\nعدد من وصلهم التنبيه: 4 من 10\nl1\nl2\nl3\nl4\nl5\nl6\n..."_s;
     }
     void failureText()
     {
@@ -84,10 +88,11 @@ private Q_SLOTS:
         QStringList all;
         for (int i = 1; i <= lines; ++i)
             all.append(u"l%1"_s.arg(i));
-        QCOMPARE(SendAlertController::failureText(all), text);
+        QCOMPARE(SendAlertController::failureText(all, 4, 10), text);
     }
 
-    // Everyone of the branch is listed, inactive ones too, and can be ticked; one send per recipient.
+    // Everyone of the branch is listed, inactive ones too; one send per recipient, and the confirmation only
+    // once every chosen employee got it.
     void sendsToEachChosenEmployee()
     {
         testsupport::WayInFixture app(_server->baseUrl());
@@ -95,32 +100,69 @@ private Q_SLOTS:
         SendAlertController *c = _openSend(app);
         QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
         const QList<SelectableEmployee> all = c->picker.employees.peek();
-        const auto inactive = std::find_if(all.cbegin(), all.cend(), [](const auto &e) { return !e.isActive; });
-        QVERIFY2(inactive != all.cend(), "the demo branch has an inactive employee");
-        const auto active = std::find_if(all.cbegin(), all.cend(), [](const auto &e) { return e.isActive; });
-        c->picker.toggleEmployee(active->id);
-        c->picker.toggleEmployee(inactive->id);
+        QVERIFY2(std::any_of(all.cbegin(), all.cend(), [](const auto &e) { return !e.isActive; }),
+            "the demo branch has an inactive employee");
+        int chosen = 0;
+        for (const SelectableEmployee &e : all) {
+            if (e.isActive && !e.userId.isEmpty() && chosen < 2) {
+                c->picker.toggleEmployee(e.id);
+                ++chosen;
+            }
+        }
         QCOMPARE(c->picker.selectedIds.peek().size(), 2);
         c->applyQuickTemplate(u"  اجتماع طارئ الآن "_s);
         _server->clearRecordedRequests();
+        app.navigator->snackbars().clear();
         auto one = c->sendAlert();
         auto two = c->sendAlert();
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SendAlertSuccessPage *>(app.page()), 10'000);
-        // The inactive employee has no active account: that send fails, the other lands.
         QCOMPARE(countPosts(*_server), std::size_t(2));
         const auto body = _server->lastRequestJson("POST", "/notifications");
         QCOMPARE(body["title"].get<std::string>(), std::string("تنبيه من الإدارة"));
         QCOMPARE(body["body"].get<std::string>(), std::string("اجتماع طارئ الآن"));
-        QVERIFY(app.navigator->snackbars().isShowing());
-        QCOMPARE(app.navigator->snackbars().current()->message,
-            u"تم الإرسال مع استثناءات:\n"_s + inactive->fullName + u" (المستلم غير موجود ضمن فروعك)"_s);
-        QCOMPARE(app.navigator->snackbars().current()->duration, std::chrono::milliseconds(6000));
+        QVERIFY(!app.navigator->snackbars().isShowing());
         // Pushed without a name over the send page, which keeps its message and selection.
         QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/branch/home"_s, u"/branch/send-alert"_s, QString()}));
         QCOMPARE(c->messageController.peek(), u"  اجتماع طارئ الآن "_s);
         QVERIFY(!c->sending.peek());
         app.page()->findChild<QPushButton *>(u"continueButton"_s)->click();
         QCOMPARE(app.navigator->pageRoutes(), QStringList {u"/branch/home"_s});
+    }
+
+    // The whole branch with a quick template: every employee with an active account gets it, the others are
+    // named with the reason the stand-in gives, and no confirmation says everyone did.
+    void wholeBranchSaysWhoDidNotGetIt()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(_openHome(app));
+        SendAlertController *c = _openSend(app);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        app.find<QCheckBox>(u"selectAllBox"_s)->click();
+        QTest::mouseClick(app.page()->findChildren<QPushButton *>(u"templateChip"_s).at(5), Qt::LeftButton);
+        devserver::Database db(_server->dbPath().toStdString());
+        qsizetype reachable = 0;
+        for (const SelectableEmployee &e : c->picker.employees.peek())
+            reachable += db.queryOne("SELECT 1 FROM employees e JOIN users u ON u.id = e.user_id "
+                                     "WHERE e.id = ? AND u.is_active = 1",
+                               {e.id.toStdString()})
+                             .has_value();
+        const qsizetype everyone = c->picker.employees.peek().size();
+        QVERIFY(reachable > 0 && reachable < everyone);
+        _server->clearRecordedRequests();
+        app.navigator->snackbars().clear();
+        awaitTask(c->sendAlert());
+        QCOMPARE(qsizetype(countPosts(*_server)), everyone);
+        QCOMPARE(app.navigator->currentRoute(), u"/branch/send-alert"_s);
+        QVERIFY(app.navigator->snackbars().isShowing());
+        const QStringList lines = app.navigator->snackbars().current()->message.split(u'\n');
+        QCOMPARE(lines.value(0), u"تم الإرسال مع استثناءات:"_s);
+        QCOMPARE(lines.value(1), u"عدد من وصلهم التنبيه: %1 من %2"_s.arg(reachable).arg(everyone));
+        QCOMPARE(lines.size(), 2 + SendAlertController::kShownFailureLines + 1);
+        for (const QString &line : lines.mid(2, SendAlertController::kShownFailureLines))
+            QVERIFY2(line.endsWith(u" (لا يملك الموظف حساباً لاستلام التنبيهات)"_s)
+                    || line.endsWith(u" (حساب الموظف موقوف)"_s),
+                qPrintable(line));
+        testsupport::saveScreenshot(app.navigator->view(), u"send-alert-partial.png"_s);
     }
 
     // The recipient: the user id, else the employee id; neither gives a line and no request.
@@ -225,16 +267,25 @@ private Q_SLOTS:
         QCOMPARE(c->picker.selectedIds.peek(), QStringList {c->picker.employees.peek().at(1).id});
         testsupport::saveScreenshot(app.navigator->view(), u"send-alert-list-open.png"_s);
 
-        // A template fills the message and the chips go; an emptied message brings them back.
-        QTest::mouseClick(app.page()->findChildren<QPushButton *>(u"templateChip"_s).at(3), Qt::LeftButton);
-        QCOMPARE(c->messageText.peek(), SendAlertController::quickTemplates().at(3));
+        // A template fills the message and the chips stay, so that another can take its place; a message of
+        // one's own hides them, an emptied one brings them back.
+        const QStringList &templates = SendAlertController::quickTemplates();
         auto *field = app.find<QPlainTextEdit>(u"messageField"_s);
-        QCOMPARE(field->toPlainText(), SendAlertController::quickTemplates().at(3));
-        QVERIFY(app.page()->findChildren<QPushButton *>(u"templateChip"_s).isEmpty());
-        QVERIFY(!app.find<MyText>(u"quickTemplatesTitle"_s));
+        for (const int taken : {3, 5}) {
+            QTest::mouseClick(app.page()->findChildren<QPushButton *>(u"templateChip"_s).at(taken), Qt::LeftButton);
+            QCOMPARE(c->messageText.peek(), templates.at(taken));
+            QCOMPARE(field->toPlainText(), templates.at(taken));
+            const QList<QPushButton *> chips = app.page()->findChildren<QPushButton *>(u"templateChip"_s);
+            QCOMPARE(chips.size(), 7);
+            for (QPushButton *chip : chips)
+                QCOMPARE(chip->property("taken").toBool(), chip->text() == templates.at(taken));
+        }
         app.find<QToolButton>(u"closeListButton"_s)->click();
         QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"تم تحديد 1 موظفين"_s);
         testsupport::saveScreenshot(app.navigator->view(), u"send-alert-template-taken.png"_s);
+        field->setPlainText(templates.at(5) + u" في القاعة"_s);
+        QVERIFY(app.page()->findChildren<QPushButton *>(u"templateChip"_s).isEmpty());
+        QVERIFY(!app.find<MyText>(u"quickTemplatesTitle"_s));
         field->clear();
         QCOMPARE(c->messageText.peek(), QString());
         QCOMPARE(app.page()->findChildren<QPushButton *>(u"templateChip"_s).size(), 7);

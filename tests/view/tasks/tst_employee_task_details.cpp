@@ -11,6 +11,7 @@
 #include "view/tasks/task_complete_form.h"
 #include "view/tasks/visit_task_face_capture_page.h"
 #include "widget/face_camera_capture_flow.h"
+#include "widget/my_text.h"
 #include "widget/task_completion_submission_block.h"
 
 #include "platform/clock.h"
@@ -26,6 +27,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
+#include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
 
@@ -92,6 +94,7 @@ private slots:
     void openedWithTaskOrTaskId_data();
     void openedWithTaskOrTaskId();
     void startSendsTheStatus();
+    void startOutlivesAReloadStillRunning();
     void anotherEmployeesStartIsRefused();
     void completion_data();
     void completion();
@@ -100,6 +103,7 @@ private slots:
     void visitCheckIn_data();
     void visitCheckIn();
     void visitCheckInRefreshesTheHome();
+    void completionRecountsTheHomesOpenTasks();
 
 private:
     TaskListRow _task(const std::string &role, const QString &title);
@@ -326,6 +330,38 @@ void TestEmployeeTaskDetails::startSendsTheStatus()
     QCOMPARE(_snack(), u"تم: تم تحديث حالة المهمة"_s);
     QVERIFY(_app->find<QPushButton>(u"completeButton"_s));
     QCOMPARE(_app->navigator->currentPage(), page);
+}
+
+// A reload that was asked before the start and answers after it holds the older row: the start's row stays.
+void TestEmployeeTaskDetails::startOutlivesAReloadStillRunning()
+{
+    const QByteArray due = platform::Clock::nowUtc().addDays(1).toString(Qt::ISODateWithMs).toUtf8();
+    bool slowReload = false;
+    testsupport::ScriptedHttpPeer peer;
+    peer.setResponder([&slowReload, due](const testsupport::ScriptedHttpPeer::Request &request) {
+        const QByteArray status = request.method == "PATCH" ? "in_progress" : "pending";
+        testsupport::ScriptedHttpPeer::Answer answer;
+        answer.body
+            = R"({"id":"t1","title":"t","kind":"general","status":")" + status + R"(","due_date":")" + due + R"("})";
+        answer.delayMs = request.method == "GET" && slowReload ? 500 : 0;
+        return answer;
+    });
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(peer.baseUrl());
+    EmployeeTaskDetailsPage *page = _open({{u"task_id"_s, u"t1"_s}});
+    QVERIFY(page);
+    EmployeeTaskDetailsController *c = page->controller();
+    slowReload = true;
+    QCoro::Task<> reload = c->refresh();
+    QTRY_COMPARE(peer.requests().size(), 2);
+    QVERIFY(c->refreshing.peek());
+    QTest::mouseClick(_app->find<QPushButton>(u"startButton"_s), Qt::LeftButton);
+    QTRY_COMPARE(c->task.peek()->status, u"in_progress"_s);
+    testsupport::awaitTask(std::move(reload));
+    QCOMPARE(c->task.peek()->status, u"in_progress"_s);
+    QVERIFY(!c->refreshing.peek());
+    QVERIFY(!_app->find<QPushButton>(u"startButton"_s));
+    QVERIFY(_app->find<QPushButton>(u"completeButton"_s));
 }
 
 void TestEmployeeTaskDetails::anotherEmployeesStartIsRefused()
@@ -585,6 +621,33 @@ void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
     QVERIFY(sent < reloaded);
     QVERIFY2(reloaded < attendance && attendance < qsizetype(requests.size()),
         qPrintable(u"%1 %2 %3"_s.arg(sent).arg(reloaded).arg(attendance)));
+}
+
+// A completion recorded here leaves the home counting one open task fewer, in its tasks tile too.
+void TestEmployeeTaskDetails::completionRecountsTheHomesOpenTasks()
+{
+    _app->api.signInAs(*_server, "employee");
+    (void)_app->navigator->replaceAll(routes::employeeHome);
+    auto &registry = platform::ControllerRegistry::instance();
+    QTRY_VERIFY(registry.isRegistered<EmployeeHomeController>());
+    auto *home = registry.find<EmployeeHomeController>();
+    QTRY_VERIFY_WITH_TIMEOUT(home->tasksLoaded.peek(), 10'000);
+    const int before = home->openTasksCount.peek();
+    const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks());
+    const auto open = std::find_if(all.items.cbegin(), all.items.cend(),
+        [](const TaskListRow &row) { return employeeTaskAction(row, false) == EmployeeTaskAction::complete; });
+    QVERIFY(open != all.items.cend());
+    EmployeeTaskDetailsPage *page = _open({{u"task"_s, QVariant::fromValue(*open)}});
+    QVERIFY(page);
+    QTest::mouseClick(page->findChild<QPushButton *>(u"completeButton"_s), Qt::LeftButton);
+    TaskCompleteForm *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent())));
+    QTest::mouseClick(form->findChild<QPushButton *>(u"completionConfirm"_s), Qt::LeftButton);
+    QTRY_COMPARE(_app->navigator->currentRoute(), routes::employeeHome);
+    QTRY_COMPARE(home->openTasksCount.peek(), before - 1);
+    const QString expected
+        = before - 1 == 0 ? u"لا توجد مهام غير مكتملة"_s : u"لديك %1 مهمة غير مكتملة"_s.arg(before - 1);
+    QTRY_COMPARE(_app->find<QWidget>(u"tasksTile"_s)->findChild<MyText *>(u"quickActionSubtitle"_s)->text(), expected);
 }
 
 QTEST_MAIN(TestEmployeeTaskDetails)
