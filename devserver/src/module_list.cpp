@@ -28,6 +28,11 @@ Module auditModule();
 Module demoRosterModule();
 Module employeeProfileDemoModule();
 Module branchAdminDemoModule();
+Module demoOvernightShiftModule();
+Module demoTerminalBranchModule();
+Module demoTimedLeavesModule();
+Module demoFormFieldsModule();
+Module demoPicturesModule();
 
 std::vector<Module> serverModules()
 {
@@ -58,6 +63,12 @@ std::vector<Module> serverModules()
         demoRosterModule(),
         employeeProfileDemoModule(),
         branchAdminDemoModule(),
+        demoOvernightShiftModule(),
+        demoTerminalBranchModule(),
+        demoTimedLeavesModule(),
+        // Last: they complete and picture every person the seeds above added.
+        demoFormFieldsModule(),
+        demoPicturesModule(),
     };
 }
 
