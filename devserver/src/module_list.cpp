@@ -31,6 +31,7 @@ Module branchAdminDemoModule();
 Module demoOvernightShiftModule();
 Module demoTerminalBranchModule();
 Module demoTimedLeavesModule();
+Module demoVisitRoundModule();
 Module demoFormFieldsModule();
 Module demoPicturesModule();
 
@@ -66,6 +67,7 @@ std::vector<Module> serverModules()
         demoOvernightShiftModule(),
         demoTerminalBranchModule(),
         demoTimedLeavesModule(),
+        demoVisitRoundModule(),
         // Last: they complete and picture every person the seeds above added.
         demoFormFieldsModule(),
         demoPicturesModule(),

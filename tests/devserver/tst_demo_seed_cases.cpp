@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +101,27 @@ private slots:
             if (task["visit_locations"].is_array() && task["visit_locations"].size() == 3
                 && task["visited_location_ids"].size() == 1 && task["status"] == "in_progress")
                 found = true;
+        }
+        QVERIFY(found);
+    }
+
+    void aDelegateHasAStopWhereTheDemoPositionWalks()
+    {
+        const auto branch = _db->queryOne("SELECT latitude, longitude FROM branches WHERE is_main = 1").value();
+        // The demo's position log walks a circle of 30 m around the main branch's centre.
+        constexpr double kWalkRadius = 30;
+        bool found = false;
+        for (const Json &task : _db->query("SELECT t.visit_locations, t.visited_location_ids FROM tasks t JOIN "
+                                           "employees e ON e.id = t.employee_id WHERE e.is_delegate = 1 AND "
+                                           "t.kind = 'visit' AND t.status = 'in_progress'")) {
+            const Json visited = Json::parse(text(task["visited_location_ids"]));
+            for (const Json &stop : Json::parse(text(task["visit_locations"]))) {
+                if (std::find(visited.begin(), visited.end(), stop["id"]) != visited.end())
+                    continue;
+                const double metres = distanceMetres(branch["latitude"].get<double>(),
+                    branch["longitude"].get<double>(), stop["lat"].get<double>(), stop["lng"].get<double>());
+                found = found || metres + kWalkRadius <= stop["radius_meters"].get<double>();
+            }
         }
         QVERIFY(found);
     }
@@ -234,6 +257,16 @@ private slots:
     }
 
 private:
+    static double distanceMetres(double lat1, double lon1, double lat2, double lon2)
+    {
+        constexpr double kEarthRadius = 6'371'000.0;
+        const double toRadians = M_PI / 180.0;
+        const double a = std::pow(std::sin((lat2 - lat1) * toRadians / 2), 2)
+            + std::cos(lat1 * toRadians) * std::cos(lat2 * toRadians)
+                * std::pow(std::sin((lon2 - lon1) * toRadians / 2), 2);
+        return 2 * kEarthRadius * std::asin(std::sqrt(a));
+    }
+
     static std::string orgToday()
     {
         return testsupport::workingMorning()
