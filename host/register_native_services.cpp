@@ -1,5 +1,7 @@
 #include "register_native_services.h"
 
+#include "demo_devices.h"
+
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
 #include "platform/plugin_registry.h"
@@ -39,7 +41,10 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
             }},
         {u"LocationPlugin"_s,
             [](PluginRegistry &registry) {
-                registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
+                if (const auto demoPlace = demo_devices::placeFromEnvironment())
+                    registry.put<platform::LocationService>(demo_devices::locationService(*demoPlace));
+                else
+                    registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
             }},
         {u"ImageCacheDatabasePlugin"_s,
             [](PluginRegistry &registry) {
@@ -53,7 +58,10 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
         // The face photo flows need a camera; it finds out on use whether the computer has one.
         {u"CameraPlugin"_s,
             [](PluginRegistry &registry) {
-                registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
+                if (demo_devices::cameraFromEnvironment())
+                    registry.put<platform::CameraService>(demo_devices::cameraService());
+                else
+                    registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
             }},
         // Whether a secret service answers is found out when the session is loaded.
         {u"SecretStorePlugin"_s,

@@ -40,7 +40,8 @@ struct MainBranchAdmin
     bool active;
 };
 // One with attendance and its records, one with attendance and tasks off (no proxy employee in the answers), one
-// suspended, one without a name.
+// suspended, one without a name (his proxy employee, which the finance pages list, still carries one).
+constexpr const char *kUnnamedAdminProxyName = "سلام عادل النعيمي";
 constexpr std::array kMainBranchAdmins {
     MainBranchAdmin {"علي حسن الربيعي", "a.alrubaie@rafidain-demo.iq", true, true},
     MainBranchAdmin {"نور كاظم الدليمي", "n.aldulaimi@rafidain-demo.iq", false, true},
@@ -97,7 +98,8 @@ void seedMainBranchAdmins(DemoSeed &seed, const Json &branch)
         db.execute("INSERT INTO employees (id, org_id, branch_id, user_id, full_name, job_title, salary, salary_type, "
                    "is_active, is_branch_admin_proxy, face_encoding_saved, first_work_day, created_at) "
                    "VALUES (?, ?, ?, ?, ?, 'معاون مدير الفرع', 1400000, 'monthly', ?, 1, 1, ?, ?)",
-            {employeeId, seed.orgId, seed.mainBranchId, userId, admin.name, admin.active, firstWorkDay, createdAt});
+            {employeeId, seed.orgId, seed.mainBranchId, userId, *admin.name ? admin.name : kUnnamedAdminProxyName,
+                admin.active, firstWorkDay, createdAt});
         if (admin.attendance && admin.active)
             seedHistory(seed, employeeId, branch, static_cast<int>(i) + 100);
     }

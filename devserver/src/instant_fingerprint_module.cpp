@@ -223,13 +223,12 @@ void branchLog(RequestContext &ctx)
     ctx.send(answer);
 }
 
-// Today's log of the main branch (answered, missed and open requests) and an open request for the demo sign-in
-// 1001 that lasts to the end of the organisation's day.
+// Today's log of the main branch (answered, missed and open requests). The demo sign-in 1001 has a ten-minute
+// request made at seeding, still open, and an answered and a missed one from earlier in the day.
 void seedInstantFingerprint(DemoSeed &seed)
 {
     const auto now = seed.clock.now();
     const std::string today = seed.clock.orgDate();
-    const std::string dayEnd = wire::isoFromOrgWall(seed.clock.orgDate(1), "00:00");
     const auto insert = [&seed, &today](const Json &employee, int minutes, const std::string &status,
                             system_clock::time_point created, const std::string &expires) {
         seed.db.execute("INSERT INTO instant_fingerprint_requests (id, org_id, branch_id, employee_id, "
@@ -245,8 +244,9 @@ void seedInstantFingerprint(DemoSeed &seed)
         if (employee["branch_id"] != Json(seed.mainBranchId))
             continue;
         if (employee.value("employee_number", Json("")) == Json("1001")) {
-            const auto created = now - minutes_t(1);
-            insert(employee, 10, "pending", created, dayEnd);
+            insert(employee, 10, "pending", now, wire::isoUtc(now + minutes_t(10)));
+            for (const auto &[status, ago] : {std::pair {"completed", 150}, std::pair {"missed", 75}})
+                insert(employee, 5, status, now - minutes_t(ago), wire::isoUtc(now - minutes_t(ago - 5)));
             continue;
         }
         static constexpr const char *kStatuses[] = {"completed", "completed", "missed", "completed", "pending"};

@@ -28,6 +28,12 @@ Module auditModule();
 Module demoRosterModule();
 Module employeeProfileDemoModule();
 Module branchAdminDemoModule();
+Module demoOvernightShiftModule();
+Module demoTerminalBranchModule();
+Module demoTimedLeavesModule();
+Module demoVisitRoundModule();
+Module demoFormFieldsModule();
+Module demoPicturesModule();
 
 std::vector<Module> serverModules()
 {
@@ -58,6 +64,13 @@ std::vector<Module> serverModules()
         demoRosterModule(),
         employeeProfileDemoModule(),
         branchAdminDemoModule(),
+        demoOvernightShiftModule(),
+        demoTerminalBranchModule(),
+        demoTimedLeavesModule(),
+        demoVisitRoundModule(),
+        // Last: they complete and picture every person the seeds above added.
+        demoFormFieldsModule(),
+        demoPicturesModule(),
     };
 }
 

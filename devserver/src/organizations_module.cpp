@@ -24,11 +24,13 @@ Module organizationsModule()
     };
     module.seedDemo = [](DemoSeed &seed) {
         seed.orgId = crypto::newId();
-        // Saturday to Thursday: only Friday is off, so the demo has a working day six days in seven.
+        // Saturday to Thursday, Friday off; seeded on a Friday, Friday to Wednesday with Thursday off, so that the
+        // day of seeding is always a working day.
+        const bool friday = wire::weekdayOf(seed.clock.orgDate()) == 5;
         seed.db.execute("INSERT INTO organizations (id, name, business_activity, email, working_weekdays, created_at) "
-                        "VALUES (?, ?, ?, ?, '[6,7,1,2,3,4]', ?)",
+                        "VALUES (?, ?, ?, ?, ?, ?)",
             {seed.orgId, "شركة الرافدين للتجارة العامة", "تجارة وتوزيع المواد الغذائية", "info@rafidain-demo.iq",
-                seed.clock.isoNow()});
+                std::string(friday ? "[5,6,7,1,2,3]" : "[6,7,1,2,3,4]"), seed.clock.isoNow()});
     };
     return module;
 }

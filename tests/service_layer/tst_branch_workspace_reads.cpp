@@ -7,6 +7,8 @@
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
+#include "database.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QTest>
@@ -53,6 +55,16 @@ private:
     BranchesApiService _service;
 
     QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
+    // The main branch's staff as the stand-in holds them.
+    qsizetype mainBranchStaff() const
+    {
+        devserver::Database db(_server.dbPath().toStdString());
+        return db
+            .queryOne("SELECT COUNT(*) AS n FROM employees e JOIN branches b ON b.id = e.branch_id WHERE "
+                      "b.is_main = 1 AND e.is_branch_admin_proxy = 0")
+            .value()["n"]
+            .get<qsizetype>();
+    }
 
 private Q_SLOTS:
     void cleanup() { testsupport::TestClock::reset(); }
@@ -151,21 +163,28 @@ private Q_SLOTS:
         }
     }
 
-    void demoWeekRunsSaturdayToThursday_data()
+    void demoWeekLeavesTheSeededDayWorking_data()
     {
+        QTest::addColumn<QDate>("seededOn");
         QTest::addColumn<QDate>("day");
         QTest::addColumn<bool>("working");
-        QTest::newRow("Friday is the day off") << QDate(2026, 5, 15) << false;
-        QTest::newRow("Saturday is a working day") << QDate(2026, 5, 16) << true;
-        QTest::newRow("Thursday is a working day") << QDate(2026, 5, 14) << true;
+        QTest::newRow("Friday after a midweek seeding is the day off")
+            << QDate(2026, 5, 13) << QDate(2026, 5, 15) << false;
+        QTest::newRow("Saturday is a working day") << QDate(2026, 5, 16) << QDate(2026, 5, 16) << true;
+        QTest::newRow("Thursday is a working day") << QDate(2026, 5, 14) << QDate(2026, 5, 14) << true;
+        QTest::newRow("seeded on a Friday, that Friday works") << QDate(2026, 5, 15) << QDate(2026, 5, 15) << true;
+        QTest::newRow("seeded on a Friday, Thursday is the day off")
+            << QDate(2026, 5, 15) << QDate(2026, 5, 21) << false;
     }
 
-    void demoWeekRunsSaturdayToThursday()
+    void demoWeekLeavesTheSeededDayWorking()
     {
+        QFETCH(QDate, seededOn);
         QFETCH(QDate, day);
         QFETCH(bool, working);
-        testsupport::TestClock::set(QDateTime(day, QTime(10, 0), QTimeZone(3 * 3600)));
+        testsupport::TestClock::set(QDateTime(seededOn, QTime(10, 0), QTimeZone(3 * 3600)));
         const testsupport::DevServerFixture seededThen;
+        testsupport::TestClock::set(QDateTime(day, QTime(10, 0), QTimeZone(3 * 3600)));
         ApiTestEnvironment env(seededThen.baseUrl());
         env.signInAs(seededThen, "org_admin");
         const QString branch = QString::fromStdString(testsupport::DevServerHttp(seededThen).demoBranchId());
@@ -219,7 +238,7 @@ private Q_SLOTS:
         const QString branch = mainBranchId();
         const BranchEmployeesRosterResult first = awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, {}, {}));
         QVERIFY(!first.items.isEmpty());
-        // 55 staff in pages of 25.
+        // The main branch's staff (between 50 and 75 of them) in pages of 25.
         QCOMPARE(first.pages, 3);
         const BranchEmployeeRosterItem &someone = first.items.at(first.items.size() / 2);
         const QString part = someone.fullName.section(u' ', 0, 0);
@@ -229,7 +248,8 @@ private Q_SLOTS:
         for (const auto &row : found.items)
             QVERIFY2(row.fullName.contains(part), qPrintable(row.fullName));
         QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, u"%"_s, {})).items.isEmpty());
-        QCOMPARE(awaitTask(_service.fetchBranchEmployeesRoster(branch, 3, {}, {})).items.size(), 5);
+        const qsizetype lastPage = awaitTask(_service.fetchBranchEmployeesRoster(branch, 3, {}, {})).items.size();
+        QCOMPARE(lastPage, mainBranchStaff() - 50);
         QVERIFY(awaitTask(_service.fetchBranchEmployeesRoster(branch, 4, {}, {})).items.isEmpty());
     }
 

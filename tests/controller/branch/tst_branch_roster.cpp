@@ -13,6 +13,8 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
+#include "database.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QSignalSpy>
@@ -26,6 +28,17 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace {
+
+// The main branch's staff as the stand-in holds them: what a roster paged to its end shows.
+qsizetype mainBranchStaff(const testsupport::DevServerFixture &server)
+{
+    devserver::Database db(server.dbPath().toStdString());
+    return db
+        .queryOne("SELECT COUNT(*) AS n FROM employees e JOIN branches b ON b.id = e.branch_id WHERE b.is_main = 1 "
+                  "AND e.is_branch_admin_proxy = 0")
+        .value()["n"]
+        .get<qsizetype>();
+}
 
 // Answers the roster's questions as a test tells it to and remembers what was asked.
 class ScriptedPrompts final : public Prompts
@@ -174,12 +187,14 @@ void TestBranchRoster::pagesUntilTheLastPage()
     awaitTask(c->loadMoreEmployeesIfNeeded());
     awaitTask(c->loadMoreEmployeesIfNeeded());
     // "pages" 3 with page 3 loaded: nothing more to ask for.
-    QCOMPARE(c->employees.peek().size(), 55);
+    const qsizetype staff = mainBranchStaff(*_server);
+    QVERIFY(staff > 50 && staff < 75);
+    QCOMPARE(c->employees.peek().size(), staff);
     QVERIFY(!c->employeesHasMore.peek());
     _server->clearRecordedRequests();
     awaitTask(c->loadMoreEmployeesIfNeeded());
     QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
-    QCOMPARE(c->employeeNamesById().size(), 55);
+    QCOMPARE(c->employeeNamesById().size(), staff);
 }
 
 void TestBranchRoster::withoutPagesMoreUntilAnEmptyPage()
@@ -189,8 +204,10 @@ void TestBranchRoster::withoutPagesMoreUntilAnEmptyPage()
     _env.reset(); // its end restores the API settings it found
     _env = std::make_unique<testsupport::ApiTestEnvironment>(older.baseUrl());
     BranchHomeController *c = _openLoaded(older);
-    // No "pages": a page with rows may have a next one, 25 + 25 + 5 rows, then an empty page ends it.
-    const QList<qsizetype> sizes {25, 50, 55, 55};
+    // No "pages": a page with rows may have a next one, 25 + 25 + the rest, then an empty page ends it.
+    const qsizetype staff = mainBranchStaff(older);
+    QVERIFY(staff > 50 && staff < 75);
+    const QList<qsizetype> sizes {25, 50, staff, staff};
     const QList<bool> more {true, true, true, false};
     for (int i = 0; i < sizes.size(); ++i) {
         if (i > 0)
