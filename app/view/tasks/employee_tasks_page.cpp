@@ -19,6 +19,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "platform/view_environment.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -345,10 +346,16 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
     auto *state = new QWidget(parent);
     auto *layout = new QVBoxLayout(state);
     if (_controller->loading.get()) {
-        auto *ring = new platform::ProgressRing(state);
+        auto *box = new QWidget(state);
+        box->setFixedHeight(qRound(0.45 * platform::ViewEnvironment::instance().windowSize().height()));
+        auto *centre = new QVBoxLayout(box);
+        auto *ring = new platform::ProgressRing(box);
         ring->setObjectName(u"employeeTasksLoading"_s);
-        layout->addWidget(ring, 1, Qt::AlignCenter);
+        centre->addWidget(ring, 0, Qt::AlignCenter);
+        layout->addWidget(box);
+        layout->addStretch(1);
     } else if (error) {
+        layout->addStretch(1);
         auto *message = new QLabel(*error, state);
         message->setObjectName(u"employeeTasksError"_s);
         message->setAlignment(Qt::AlignCenter);

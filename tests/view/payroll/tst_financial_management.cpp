@@ -358,7 +358,7 @@ void TestFinancialManagement::cardPhotoShowsItsRingWhileItLoads()
     };
     const QString shot = u"financial_management_photo_%1_%2_%3x%4.png"_s
                              .arg(QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0).replace(u' ', u'_'),
-                                 locale.name().left(3))
+                                 locale.name().section(u'_', 0, 0))
                              .arg(window.width())
                              .arg(window.height());
     if (photoPath != u"/photo.png"_s) {
@@ -407,7 +407,7 @@ void TestFinancialManagement::screenshots()
     // The demo branch shows a suspended person, salaries due today and tomorrow, later ones and daily wages.
     QVERIFY2(chips.size() >= 5, qPrintable(QStringList(chips.values()).join(u" | "_s)));
     testsupport::saveScreenshot(
-        app.navigator->view(), u"financial_management_%1_%2.png"_s.arg(locale.name().left(3)).arg(width));
+        app.navigator->view(), u"financial_management_%1_%2.png"_s.arg(locale.name().section(u'_', 0, 0)).arg(width));
 }
 
 QTEST_MAIN(TestFinancialManagement)
