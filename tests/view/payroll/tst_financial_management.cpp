@@ -84,7 +84,7 @@ testsupport::ScriptedHttpPeer::Answer heldBackPhoto(const testsupport::ScriptedH
     QBuffer buffer(&answer.body);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    answer.delayMs = 3000;
+    answer.delayMs = 5000;
     return answer;
 }
 
@@ -329,13 +329,10 @@ void TestFinancialManagement::cardPhotoShowsItsRingWhileItLoads()
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     app.api.signInAs(*_server, "org_admin");
     app.navigator->view()->resize(window);
-    if (!app.navigator->currentPage())
-        (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
-    (void)app.navigator->push(u"/branch/financial-management"_s);
-    auto *page = qobject_cast<FinancialManagementPage *>(app.page());
+    FinancialManagementPage *page = openList(app);
     QVERIFY(page);
     const QString id = QString::fromStdString(person.id);
-    // The list may be built again while the page settles: each look finds the list and the card afresh.
+    // Each look finds the list and the card afresh, in case the list was built again.
     const auto frame = [page, id]() -> QRect {
         QListView *list = page->listView();
         const QList<PayrollCard> &cards = page->model().cards();
@@ -371,7 +368,12 @@ void TestFinancialManagement::cardPhotoShowsItsRingWhileItLoads()
         testsupport::saveScreenshot(app.navigator->view(), shot);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty(), 10'000);
+    // The card asks for its photo when it is painted.
+    const auto asked = [&ink, &peer] {
+        (void)ink(AppColors::primary());
+        return !peer.requests().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), 10'000);
     QVERIFY(peer.lastRequest().target.startsWith("/photo.png"));
     QVERIFY2(ink(AppColors::primary()) > 10, "no ring while the photo loads");
     QCOMPARE(ink(AppColors::bodyText()), 0);
