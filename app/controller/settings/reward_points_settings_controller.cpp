@@ -49,7 +49,8 @@ bool RewardPointsSettingsController::canEdit()
     auto &registry = platform::ControllerRegistry::instance();
     if (!registry.isRegistered<MeProfileController>())
         return false;
-    const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.peek();
+    // Read with get(): a page built over this follows a profile that comes after it opened.
+    const std::optional<MeProfile> &profile = registry.find<MeProfileController>()->profile.get();
     return profile && (profile->role == u"org_admin"_s || profile->role == u"branch_admin"_s);
 }
 

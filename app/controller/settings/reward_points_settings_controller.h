@@ -28,7 +28,8 @@ public:
     platform::Observable<bool> saving {false};
     platform::Observable<std::optional<QString>> error;
 
-    // Organisation managers and branch administrators, read from the signed-in profile each time it is asked.
+    // Organisation managers and branch administrators, read from the signed-in profile each time it is asked; a
+    // view that asks while it builds is built again when the profile changes.
     [[nodiscard]] static bool canEdit();
     [[nodiscard]] std::optional<QString> exampleLine() const;
 

@@ -148,9 +148,6 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::primary(), px(20), edit->devicePixelRatioF())));
     connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, _controller.editEmployee()); });
     head->addWidget(edit);
-    auto *mark = new QLabel(box);
-    mark->setPixmap(assetIcon(u"delete"_s, QColor(0xC6, 0x28, 0x28), px(20), mark->devicePixelRatioF()));
-    head->addWidget(mark);
     column->addLayout(head);
     auto *line = new QFrame(box);
     line->setFixedHeight(1);

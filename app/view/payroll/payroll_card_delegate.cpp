@@ -3,11 +3,11 @@
 #include "core/network_image_cache.h"
 #include "utils/app_colors.h"
 #include "view/payroll/payroll_list_model.h"
+#include "widget/asset_picture.h"
 
 #include "platform/detach.h"
 
 #include <QAbstractItemView>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kGap = 6;
+constexpr int kPad = 12;
+constexpr int kRingSide = 22;
 
 QColor photoBackground()
 {
@@ -45,6 +47,14 @@ int PayrollCardDelegate::cellHeight()
     return 84 + 2 * kGap;
 }
 
+QRect PayrollCardDelegate::photoRect(const QRect &cell, Qt::LayoutDirection direction)
+{
+    const QRect inner = cell.adjusted(kGap + kPad, kGap + kPad, -kGap - kPad, -kGap - kPad);
+    const int side = inner.height();
+    return direction == Qt::RightToLeft ? QRect(inner.right() - side + 1, inner.top(), side, side)
+                                        : QRect(inner.left(), inner.top(), side, side);
+}
+
 QSize PayrollCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return {_cellWidth, cellHeight()};
@@ -65,12 +75,9 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(QPen(AppColors::cardBorder(), 1));
     painter->drawPath(outline);
 
-    const int pad = 12;
-    const int side = int(box.height()) - 2 * pad;
     const bool rtl = option.direction == Qt::RightToLeft;
-    const QRect inner = box.toRect().adjusted(pad, pad, -pad, -pad);
-    const QRect photo
-        = rtl ? QRect(inner.right() - side + 1, inner.top(), side, side) : QRect(inner.left(), inner.top(), side, side);
+    const QRect inner = box.toRect().adjusted(kPad, kPad, -kPad, -kPad);
+    const QRect photo = photoRect(option.rect, option.direction);
     _paintPhoto(painter, photo, card.photoUrl);
 
     const QFont &chipFont = card.chipFont;
@@ -119,28 +126,31 @@ void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, con
     QPainterPath clip;
     clip.addRoundedRect(QRectF(frame), 10, 10);
     painter->fillPath(clip, photoBackground());
-    const Photo *photo = nullptr;
-    if (url) {
-        const auto found = _photos.constFind(*url);
-        if (found == _photos.cend())
-            _fetch(*url);
-        else if (!found->failed && !found->image.isNull())
-            photo = &*found;
-    }
-    const int icon = frame.width() * 11 / 20;
-    const QRect iconRect(frame.center().x() - icon / 2, frame.center().y() - icon / 2, icon, icon);
-    const double opacity = photo ? std::min(1.0, double(photo->shownFor.elapsed()) / kFadeInMs) : 0.0;
-    if (opacity < 1.0) {
-        if (_personIcon.size() != iconRect.size())
-            _personIcon = QIcon(u":/assets/icons/person.svg"_s).pixmap(iconRect.size());
-        painter->drawPixmap(iconRect, _personIcon);
-    }
-    if (!photo)
+    if (!url) {
+        _paintPersonIcon(painter, frame);
         return;
+    }
+    auto found = _photos.constFind(*url);
+    if (found == _photos.cend()) {
+        _fetch(*url);
+        found = _photos.constFind(*url);
+    }
+    if (found->loading()) {
+        const QRectF ring(frame.center().x() - kRingSide / 2.0 + 1, frame.center().y() - kRingSide / 2.0 + 1,
+            kRingSide - 2, kRingSide - 2);
+        painter->setPen(QPen(AppColors::primary(), 2, Qt::SolidLine, Qt::RoundCap));
+        painter->drawArc(ring, 90 * 16, -270 * 16);
+        return;
+    }
+    if (found->failed) {
+        _paintPersonIcon(painter, frame);
+        return;
+    }
+    const double opacity = std::min(1.0, double(found->shownFor.elapsed()) / kFadeInMs);
     painter->save();
     painter->setClipPath(clip);
     painter->setOpacity(opacity);
-    const QImage covered = photo->image.scaled(frame.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage covered = found->image.scaled(frame.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     painter->drawImage(frame, covered,
         QRect((covered.width() - frame.width()) / 2, (covered.height() - frame.height()) / 2, frame.width(),
             frame.height()));
@@ -150,6 +160,16 @@ void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, con
             if (view)
                 view->viewport()->update();
         });
+}
+
+void PayrollCardDelegate::_paintPersonIcon(QPainter *painter, const QRect &frame) const
+{
+    const int icon = frame.width() * 11 / 20;
+    const QRect iconRect(frame.center().x() - icon / 2, frame.center().y() - icon / 2, icon, icon);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (_personIcon.width() != qMax(1, qRound(icon * ratio)))
+        _personIcon = assetIcon(u"person"_s, AppColors::bodyText(), icon, ratio);
+    painter->drawPixmap(iconRect, _personIcon);
 }
 
 void PayrollCardDelegate::_fetch(const QString &url) const

@@ -11,7 +11,8 @@ class QAbstractItemView;
 namespace corvantile {
 
 // Paints the payroll list's cards (photo, name, job title, due chip) so a long list costs no widget per card.
-// Photos come from the image cache and fade in over 120 ms; the person icon stands in until then and on failure.
+// Photos come from the image cache and fade in over 120 ms; a small ring shows while one loads, the person icon
+// when there is none or it failed.
 class PayrollCardDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     void setCellWidth(int width) { _cellWidth = width; }
     [[nodiscard]] int cellWidth() const { return _cellWidth; }
     [[nodiscard]] static int cellHeight();
+    // The photo frame of the card painted in a cell: at the card's start.
+    [[nodiscard]] static QRect photoRect(const QRect &cell, Qt::LayoutDirection direction);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -37,9 +40,12 @@ private:
         QImage image;
         QElapsedTimer shownFor;
         bool failed = false;
+
+        [[nodiscard]] bool loading() const { return !failed && image.isNull(); }
     };
 
     void _paintPhoto(QPainter *painter, const QRect &frame, const std::optional<QString> &url) const;
+    void _paintPersonIcon(QPainter *painter, const QRect &frame) const;
     void _fetch(const QString &url) const;
 
     QAbstractItemView *_view = nullptr;

@@ -12,10 +12,10 @@
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "utils/report_content_width.h"
+#include "view/tasks/task_assignee_photo_tile.h"
 #include "view/tasks/task_details_states.h"
 #include "view/tasks/task_reading_parts.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/task_assignee_avatar.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
 #include "widget/visit_task_stops_widget.h"
@@ -252,8 +252,10 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     QWidget *assignee = taskreading::borderedCard(u"taskAssigneeCard"_s, 14, side, &assigneeColumn);
     auto *assigneeRow = new QHBoxLayout;
     const QString name = _controller->assigneeName.get();
-    assigneeRow->addWidget(new TaskAssigneeAvatar(name, _controller->assigneeImageUrl.get(), 26, assignee));
+    assigneeRow->setSpacing(px(12));
+    assigneeRow->addWidget(new TaskAssigneePhotoTile(_controller->assigneeImageUrl.get(), assignee), 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
+    names->setSpacing(px(2));
     names->addWidget(wrappedLabel(
         l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal, AppColors::mutedText(), assignee));
     auto *nameLabel = wrappedLabel(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);

@@ -18,12 +18,15 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
+#include "platform/view_environment.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,6 +65,12 @@ EmployeeTasksPage::EmployeeTasksPage(QWidget *parent)
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<EmployeeTasksController>())
         _controller = registry.find<EmployeeTasksController>();
+    _refresh = new platform::RefreshRunner(
+        [controller = _controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadTasks();
+        },
+        this);
 }
 
 EmployeeTasksPage::~EmployeeTasksPage() = default;
@@ -80,12 +89,12 @@ EmployeeTasksListModel *EmployeeTasksPage::tabModel(int tab) const
 
 QListView *EmployeeTasksPage::tabList(int tab) const
 {
-    return tab >= 0 && tab < _lists.size() ? _lists.at(tab).data() : nullptr;
+    return tab >= 0 && tab < int(_lists.size()) ? _lists.at(std::size_t(tab)).data() : nullptr;
 }
 
 void EmployeeTasksPage::build(QWidget *content)
 {
-    _lists.clear();
+    _lists = {};
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, px(12), 0, 0);
     column->setSpacing(px(8));
@@ -287,11 +296,25 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
 
 QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
-    auto *body = new QWidget(parent);
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *list = new QListView(body);
+    const bool settled = !_controller->loading.get() && !_controller->errorText.get();
+    const QList<TaskListRow> shown = settled
+        ? filterEmployeeTasksForPeriod(kept, kPeriods.at(std::size_t(tab)), _controller->anchorDay.get())
+        : QList<TaskListRow>();
+    if (!shown.isEmpty())
+        return new platform::PullToRefresh(_buildTabList(tab, shown, parent), _refresh, parent);
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(u"employeeTasksState%1"_s.arg(tab));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    scroll->setWidget(_buildTabState(scroll));
+    return new platform::PullToRefresh(scroll, _refresh, parent);
+}
+
+QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &shown, QWidget *parent)
+{
+    auto *list = new QListView(parent);
     list->setObjectName(u"employeeTasksList%1"_s.arg(tab));
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -301,20 +324,8 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kep
     list->setModel(model);
     auto *delegate = new EmployeeTaskCardDelegate(list);
     list->setItemDelegate(delegate);
-    _lists.append(list);
-    new platform::PullToRefresh(
-        list,
-        [controller = _controller]() -> QCoro::Task<> {
-            if (controller)
-                co_await controller->loadTasks();
-        },
-        body);
-
-    const bool loading = _controller->loading.get();
-    const std::optional<QString> error = _controller->errorText.get();
-    if (!loading && !error)
-        model->setTasks(filterEmployeeTasksForPeriod(kept, kPeriods.at(std::size_t(tab)), _controller->anchorDay.get()),
-            _controller->anchorDay.get(), l10n.isCkb());
+    _lists.at(std::size_t(tab)) = list;
+    model->setTasks(shown, _controller->anchorDay.get(), viewL10n().isCkb());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });
     connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {
@@ -325,39 +336,48 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kep
         const int taskIndex = index.data(EmployeeTasksListModel::TaskIndexRole).toInt();
         platform::detach(controller, controller->openTask(model->tasks().at(taskIndex)));
     });
+    return list;
+}
 
-    if (loading) {
-        auto *ring = new platform::ProgressRing(body);
+QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const std::optional<QString> error = _controller->errorText.get();
+    auto *state = new QWidget(parent);
+    auto *layout = new QVBoxLayout(state);
+    if (_controller->loading.get()) {
+        auto *box = new QWidget(state);
+        box->setFixedHeight(qRound(0.45 * platform::ViewEnvironment::instance().windowSize().height()));
+        auto *centre = new QVBoxLayout(box);
+        auto *ring = new platform::ProgressRing(box);
         ring->setObjectName(u"employeeTasksLoading"_s);
-        layout->addWidget(ring, 1, Qt::AlignCenter);
-        list->hide();
+        centre->addWidget(ring, 0, Qt::AlignCenter);
+        layout->addWidget(box);
+        layout->addStretch(1);
     } else if (error) {
-        auto *message = new QLabel(*error, body);
+        layout->addStretch(1);
+        auto *message = new QLabel(*error, state);
         message->setObjectName(u"employeeTasksError"_s);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
         message->setStyleSheet(u"color: #64748B;"_s);
         layout->addWidget(message);
         const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
-        auto *retry = new QPushButton(retryText, body);
+        auto *retry = new QPushButton(retryText, state);
         retry->setObjectName(u"employeeTasksRetry"_s);
-        connect(retry, &QPushButton::clicked, this,
-            [controller = _controller] { platform::detach(controller, controller->loadTasks()); });
+        connect(retry, &QPushButton::clicked, this, [runner = _refresh] { runner->start(); });
         layout->addWidget(retry, 0, Qt::AlignHCenter);
         layout->addStretch(1);
-        list->hide();
-    } else if (model->rowCount() == 0) {
+    } else {
         const QString emptyText = l10n.pick(u"لا توجد مهام ضمن هذا التصفية"_s, u"هیچ ئەرکێک لەم فلتەرەدا نییە"_s);
-        auto *empty = new QLabel(emptyText, body);
-        empty->setObjectName(u"employeeTasksEmpty"_s);
-        empty->setFont(appFontFor(emptyText, pxFont(14)));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(u"color: #64748B;"_s);
-        layout->addWidget(empty, 1);
-        list->hide();
+        auto *message = new QLabel(emptyText, state);
+        message->setObjectName(u"employeeTasksEmpty"_s);
+        message->setFont(appFontFor(emptyText, pxFont(14)));
+        message->setAlignment(Qt::AlignCenter);
+        message->setStyleSheet(u"color: #64748B;"_s);
+        layout->addWidget(message, 1);
     }
-    layout->addWidget(list, 1);
-    return body;
+    return state;
 }
 
 } // namespace corvantile

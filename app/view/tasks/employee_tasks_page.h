@@ -9,9 +9,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <array>
 #include <optional>
 
 class QListView;
+
+namespace platform {
+class RefreshRunner;
+}
 
 namespace corvantile {
 
@@ -46,7 +51,11 @@ private:
     [[nodiscard]] QWidget *_buildPeriodTabs(QWidget *parent);
     [[nodiscard]] QWidget *_buildChips(QWidget *parent);
     [[nodiscard]] QWidget *_buildEmployeeChip(QWidget *parent);
+    // Every state of a tab (loading, failed, empty, listed) sits in a list that can be pulled to reload.
     [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent);
+    [[nodiscard]] QListView *_buildTabList(int tab, const QList<TaskListRow> &shown, QWidget *parent);
+    // What a tab shows in place of its list: the loading ring, the failure with its retry, or the empty text.
+    [[nodiscard]] QWidget *_buildTabState(QWidget *parent);
     // The picker over a copy of the directory; a chosen employee becomes the filter. Nothing while it is empty.
     QCoro::Task<> _pickEmployee();
 
@@ -54,7 +63,9 @@ private:
     int _tab = 0;
     // The status filter the chips showed at the last build, where the underline slides from.
     std::optional<int> _shownStatusFilter;
-    QList<QPointer<QListView>> _lists;
+    std::array<QPointer<QListView>, 3> _lists;
+    // One runner for the three tabs, kept across rebuilds, so that a pull while a reload runs does nothing.
+    platform::RefreshRunner *_refresh = nullptr;
 };
 
 } // namespace corvantile

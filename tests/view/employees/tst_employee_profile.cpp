@@ -124,6 +124,8 @@ private slots:
     void financeOneRule_data();
     void financeOneRule();
     void financeFailedPayoutsReadUnknown();
+    void personalCardHeaderOffersOnlyTheEdit_data();
+    void personalCardHeaderOffersOnlyTheEdit();
     void screenshots_data();
     void screenshots();
 
@@ -806,6 +808,47 @@ void TestEmployeeProfile::financeFailedPayoutsReadUnknown()
         shown << card->movement().id;
     QCOMPARE(shown, newest);
     delete tab;
+}
+
+void TestEmployeeProfile::personalCardHeaderOffersOnlyTheEdit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("Arabic at 1280x720") << u"ar"_s << QSize(1280, 720);
+    QTest::newRow("Kurdish at 900x700") << u"ckb"_s << QSize(900, 700);
+    QTest::newRow("Arabic at 900x700") << u"ar"_s << QSize(900, 700);
+    QTest::newRow("Kurdish at 1280x720") << u"ckb"_s << QSize(1280, 720);
+}
+
+// Beside the name, at the card's far end, every mark is a control, and the one control is the edit button: no
+// icon that looks like an action and does nothing.
+void TestEmployeeProfile::personalCardHeaderOffersOnlyTheEdit()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, window);
+    const auto [id, branch] = _employee1001();
+    testsupport::WayInFixture app(_server->baseUrl(),
+        language == u"ckb" ? QLocale(QLocale::CentralKurdish, QLocale::Iraq) : QLocale(QLocale::Arabic));
+    app.navigator->view()->resize(window);
+    app.api.signInAs(*_server, "org_admin");
+    EmployeeProfilePage *page = _open(app, id, QString::fromStdString(branch));
+    QVERIFY(page);
+    auto *card = page->findChild<QWidget *>(u"personalInfoCard"_s);
+    auto *name = page->findChild<QLabel *>(u"personalName"_s);
+    QVERIFY(card && name);
+    QTRY_VERIFY(name->isVisible());
+    const QRect nameAt = name->geometry();
+    QStringList beyondTheName;
+    for (QWidget *child : card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect at = child->geometry();
+        const bool onTheNameLine = at.top() < nameAt.bottom() + 20 && at.bottom() > nameAt.top() - 20;
+        if (!child->isVisible() || !onTheNameLine || at.right() >= nameAt.left())
+            continue;
+        beyondTheName << child->objectName() + u":"_s + QString::fromLatin1(child->metaObject()->className());
+    }
+    QCOMPARE(beyondTheName, QStringList {u"editEmployeeButton:QToolButton"_s});
+    testsupport::saveScreenshot(app.navigator->view(),
+        u"employee_profile_personal_%1_%2x%3.png"_s.arg(language).arg(window.width()).arg(window.height()));
 }
 
 void TestEmployeeProfile::screenshots_data()

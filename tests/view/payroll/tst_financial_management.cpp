@@ -1,15 +1,20 @@
 #include "controller/payroll/financial_management_controller.h"
+#include "core/network_image_cache.h"
+#include "utils/app_colors.h"
 #include "view/payroll/financial_management_page.h"
 #include "view/payroll/payroll_card_delegate.h"
 #include "view/payroll/payroll_list_model.h"
 
 #include "../way_in_fixture.h"
 #include "payroll_ledger.h"
+#include "support/scripted_http_peer.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace corvantile;
@@ -65,6 +70,38 @@ bool listedUnder(FinancialManagementPage *page, int filter, const std::string &i
     return false;
 }
 
+const QColor kPhotoColour(0x10, 0x80, 0x30);
+
+// The photo of "/photo.png" goes out late, so that the card can be seen while it loads; anything else is missing.
+testsupport::ScriptedHttpPeer::Answer heldBackPhoto(const testsupport::ScriptedHttpPeer::Request &request)
+{
+    if (!request.target.startsWith("/photo.png"))
+        return testsupport::jsonAnswer(404, "{}");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(kPhotoColour);
+    testsupport::ScriptedHttpPeer::Answer answer;
+    answer.headers = {{"Content-Type", "image/png"}};
+    QBuffer buffer(&answer.body);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    answer.delayMs = 5000;
+    return answer;
+}
+
+// Pixels of the frame within a small distance of the colour.
+int inkOf(const QImage &image, const QRect &frame, const QColor &colour)
+{
+    int count = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const QColor at = image.pixelColor(x, y);
+            count += std::abs(at.red() - colour.red()) + std::abs(at.green() - colour.green())
+                    + std::abs(at.blue() - colour.blue())
+                < 40;
+        }
+    return count;
+}
+
 } // namespace
 
 // The payroll list against the stand-in: its argument, the daily wages' due states, filters, search and layout.
@@ -85,6 +122,8 @@ private slots:
     void searchByNameOrJobTitle();
     void contentWidthAndColumns_data();
     void contentWidthAndColumns();
+    void cardPhotoShowsItsRingWhileItLoads_data();
+    void cardPhotoShowsItsRingWhileItLoads();
     void screenshots_data();
     void screenshots();
 
@@ -256,6 +295,95 @@ void TestFinancialManagement::contentWidthAndColumns()
         QVERIFY(first.left() > second.left());
 }
 
+void TestFinancialManagement::cardPhotoShowsItsRingWhileItLoads_data()
+{
+    QTest::addColumn<QString>("photoPath");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("held-back photo: the ring, then the photo")
+        << u"/photo.png"_s << QLocale(QLocale::Arabic) << QSize(1280, 720);
+    QTest::newRow("held-back photo in Kurdish")
+        << u"/photo.png"_s << QLocale(QLocale::CentralKurdish) << QSize(900, 700);
+    QTest::newRow("photo that cannot be had: the person icon")
+        << u"/missing.png"_s << QLocale(QLocale::Arabic) << QSize(900, 700);
+    QTest::newRow("no photo: the person icon") << QString() << QLocale(QLocale::CentralKurdish) << QSize(1280, 720);
+}
+
+// A card's photo frame shows a ring in the primary colour while the picture is on its way and the picture when it
+// comes; the person icon in the body-text colour stands for a person without a picture or whose picture failed.
+void TestFinancialManagement::cardPhotoShowsItsRingWhileItLoads()
+{
+    QFETCH(QString, photoPath);
+    QFETCH(QLocale, locale);
+    QFETCH(QSize, window);
+    NetworkImageCache::instance().reset();
+    const auto forget = qScopeGuard([] { NetworkImageCache::instance().reset(); });
+    testsupport::ScriptedHttpPeer peer;
+    peer.setResponder(&heldBackPhoto);
+    PayrollLedger person(*_server, 900000, "monthly");
+    devserver::Database(_server->dbPath().toStdString())
+        .execute("UPDATE employees SET profile_image_url = ? WHERE id = ?",
+            {photoPath.isEmpty() ? devserver::SqlParam(nullptr)
+                                 : devserver::SqlParam((peer.baseUrl() + photoPath).toStdString()),
+                person.id});
+    testsupport::WayInFixture app(_server->baseUrl(), locale);
+    app.api.signInAs(*_server, "org_admin");
+    app.navigator->view()->resize(window);
+    FinancialManagementPage *page = openList(app);
+    QVERIFY(page);
+    const QString id = QString::fromStdString(person.id);
+    // Each look finds the list and the card afresh, in case the list was built again.
+    const auto frame = [page, id]() -> QRect {
+        QListView *list = page->listView();
+        const QList<PayrollCard> &cards = page->model().cards();
+        for (int row = 0; list && row < cards.size(); ++row)
+            if (cards.at(row).employeeId == id) {
+                list->scrollTo(page->model().index(row));
+                return PayrollCardDelegate::photoRect(
+                    list->visualRect(page->model().index(row)), list->layoutDirection());
+            }
+        return {};
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!frame().isEmpty(), 10'000);
+    const auto ink = [page, &frame](const QColor &colour) {
+        const QRect at = frame();
+        return inkOf(page->listView()->viewport()->grab().toImage(), at, colour);
+    };
+    const auto centre = [page, &frame] {
+        const QRect at = frame();
+        return page->listView()->viewport()->grab().toImage().pixelColor(at.center());
+    };
+    const QString shot = u"financial_management_photo_%1_%2_%3x%4.png"_s
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0).replace(u' ', u'_'),
+                                 locale.name().section(u'_', 0, 0))
+                             .arg(window.width())
+                             .arg(window.height());
+    if (photoPath != u"/photo.png"_s) {
+        QTRY_VERIFY(ink(AppColors::bodyText()) > 20);
+        QCOMPARE(ink(AppColors::primary()), 0);
+        if (photoPath.isEmpty())
+            QVERIFY(peer.requests().isEmpty());
+        else
+            QVERIFY(peer.lastRequest().target.startsWith(photoPath.toLatin1()));
+        testsupport::saveScreenshot(app.navigator->view(), shot);
+        return;
+    }
+    // The card asks for its photo when it is painted.
+    const auto asked = [&ink, &peer] {
+        (void)ink(AppColors::primary());
+        return !peer.requests().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), 10'000);
+    QVERIFY(peer.lastRequest().target.startsWith("/photo.png"));
+    QVERIFY2(ink(AppColors::primary()) > 10, "no ring while the photo loads");
+    QCOMPARE(ink(AppColors::bodyText()), 0);
+    QCOMPARE(ink(kPhotoColour), 0);
+    testsupport::saveScreenshot(app.navigator->view(), shot);
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), kPhotoColour, 10'000);
+    QCOMPARE(ink(AppColors::primary()), 0);
+    testsupport::saveScreenshot(app.navigator->view(), QString(shot).replace(u".png"_s, u"_shown.png"_s));
+}
+
 void TestFinancialManagement::screenshots_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -281,7 +409,7 @@ void TestFinancialManagement::screenshots()
     // The demo branch shows a suspended person, salaries due today and tomorrow, later ones and daily wages.
     QVERIFY2(chips.size() >= 5, qPrintable(QStringList(chips.values()).join(u" | "_s)));
     testsupport::saveScreenshot(
-        app.navigator->view(), u"financial_management_%1_%2.png"_s.arg(locale.name().left(3)).arg(width));
+        app.navigator->view(), u"financial_management_%1_%2.png"_s.arg(locale.name().section(u'_', 0, 0)).arg(width));
 }
 
 QTEST_MAIN(TestFinancialManagement)

@@ -214,6 +214,40 @@ private slots:
         _screenshot(u"reward_points_editable_ckb.png"_s);
     }
 
+    // The page opens while the profile is still on its way: locked, then open for editing once it comes.
+    void lateProfileLiftsTheLock_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("Arabic at 1280x720") << false << QSize(1280, 720);
+        QTest::newRow("Kurdish at 900x700") << true << QSize(900, 700);
+    }
+    void lateProfileLiftsTheLock()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        _window->navigator->view()->resize(window);
+        if (kurdish)
+            QCoro::waitFor(LocaleController::find().setLocale(LocaleController::kurdish()));
+        _session->signInAs("org_admin");
+        _profileAs(u"(pending)"_s);
+        QWidget *page = _open();
+        QVERIFY(page->findChild<QWidget *>(u"lockBanner"_s));
+        QVERIFY(_field(page)->isReadOnly());
+        QVERIFY(!page->findChild<QPushButton *>(u"saveButton"_s));
+        const QString tag = kurdish ? u"ckb_900"_s : u"ar_1280"_s;
+        _screenshot(u"reward_points_profile_pending_%1.png"_s.arg(tag));
+
+        auto *profile = platform::ControllerRegistry::instance().find<MeProfileController>();
+        platform::detach(profile, profile->load());
+        QTRY_VERIFY(profile->profile.peek().has_value());
+        QTRY_VERIFY(!page->findChild<QWidget *>(u"lockBanner"_s));
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"saveButton"_s));
+        QVERIFY(!_field(page)->isReadOnly());
+        QCOMPARE(_field(page)->text(), u"1000"_s);
+        _screenshot(u"reward_points_profile_arrived_%1.png"_s.arg(tag));
+    }
+
 private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;

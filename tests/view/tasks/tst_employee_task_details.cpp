@@ -1,6 +1,7 @@
 #include "controller/branch/employee_home_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_task_details_controller.h"
+#include "core/network_image_cache.h"
 #include "routes.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
@@ -8,14 +9,17 @@
 #include "service_layer/tasks_api_service.h"
 #include "utils/app_colors.h"
 #include "view/tasks/employee_task_details_page.h"
+#include "view/tasks/task_assignee_photo_tile.h"
 #include "view/tasks/task_complete_form.h"
 #include "view/tasks/visit_task_face_capture_page.h"
+#include "widget/cached_net_image.h"
 #include "widget/face_camera_capture_flow.h"
 #include "widget/my_text.h"
 #include "widget/task_completion_submission_block.h"
 
 #include "platform/clock.h"
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/snackbar_queue.h"
@@ -31,11 +35,13 @@
 #include "support/test_clock.h"
 #include "support/test_images.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace corvantile;
@@ -43,6 +49,22 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace {
+
+// A green PNG, held back for a while so that the loading state can be seen.
+testsupport::ScriptedHttpPeer::Answer photoAnswer(const testsupport::ScriptedHttpPeer::Request &request)
+{
+    if (!request.target.startsWith("/photo.png"))
+        return testsupport::jsonAnswer(404, "{}");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(0x10, 0x80, 0x30));
+    testsupport::ScriptedHttpPeer::Answer answer;
+    answer.headers = {{"Content-Type", "image/png"}};
+    QBuffer buffer(&answer.body);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    answer.delayMs = 1500;
+    return answer;
+}
 
 TaskListRow rowOf(const QString &status, const QDateTime &due, const QString &kind = u"general"_s)
 {
@@ -104,6 +126,8 @@ private slots:
     void visitCheckIn();
     void visitCheckInRefreshesTheHome();
     void completionRecountsTheHomesOpenTasks();
+    void assigneeTileLoadsThePhoto_data();
+    void assigneeTileLoadsThePhoto();
 
 private:
     TaskListRow _task(const std::string &role, const QString &title);
@@ -648,6 +672,85 @@ void TestEmployeeTaskDetails::completionRecountsTheHomesOpenTasks()
     const QString expected
         = before - 1 == 0 ? u"لا توجد مهام غير مكتملة"_s : u"لديك %1 مهمة غير مكتملة"_s.arg(before - 1);
     QTRY_COMPARE(_app->find<QWidget>(u"tasksTile"_s)->findChild<MyText *>(u"quickActionSubtitle"_s)->text(), expected);
+}
+
+void TestEmployeeTaskDetails::assigneeTileLoadsThePhoto_data()
+{
+    QTest::addColumn<QString>("photoPath");
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("photo arrives after its ring") << u"/photo.png"_s << false << QSize(1280, 720);
+    QTest::newRow("photo arrives, Kurdish") << u"/photo.png"_s << true << QSize(900, 700);
+    QTest::newRow("photo cannot be loaded") << u"/missing.png"_s << false << QSize(900, 700);
+    QTest::newRow("no photo") << QString() << true << QSize(1280, 720);
+}
+
+// The assignee card's tile asks the image cache for the person's photo, shows the ring meanwhile and then the
+// picture; without a photo, or when it cannot be had, the person icon fills the tile.
+void TestEmployeeTaskDetails::assigneeTileLoadsThePhoto()
+{
+    QFETCH(QString, photoPath);
+    QFETCH(bool, kurdish);
+    QFETCH(QSize, window);
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    _app->navigator->view()->resize(window);
+    NetworkImageCache::instance().reset();
+    testsupport::ScriptedHttpPeer peer;
+    peer.setResponder(&photoAnswer);
+    const TaskListRow row = _task("employee", u"تحضير كشف الرواتب المبدئي"_s);
+    QVERIFY(!row.employeeId.isEmpty());
+    devserver::Database db(_server->dbPath().toStdString());
+    const auto before
+        = db.queryOne("SELECT profile_image_url FROM employees WHERE id = ?", {row.employeeId.toStdString()});
+    const auto setPhoto = [&db, &row](const devserver::SqlParam &value) {
+        db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {value, row.employeeId.toStdString()});
+    };
+    setPhoto(photoPath.isEmpty() ? devserver::SqlParam(nullptr)
+                                 : devserver::SqlParam((peer.baseUrl() + photoPath).toStdString()));
+    const auto restore = qScopeGuard([&] {
+        setPhoto((*before)["profile_image_url"].is_null()
+                ? devserver::SqlParam(nullptr)
+                : devserver::SqlParam((*before)["profile_image_url"].get<std::string>()));
+        NetworkImageCache::instance().reset();
+    });
+
+    QVERIFY(_open({{u"task"_s, QVariant::fromValue(row)}}));
+    auto *tile = _app->find<TaskAssigneePhotoTile>(u"assigneePhotoTile"_s);
+    QVERIFY(tile);
+    QCOMPARE(tile->size(), QSize(platform::px(52), platform::px(52)));
+    const QString language = kurdish ? u"ckb"_s : u"ar"_s;
+    const QString shot
+        = u"employee_task_details_assignee_%1_%2_%3x%4.png"_s
+              .arg(QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0).replace(u' ', u'_'), language)
+              .arg(window.width())
+              .arg(window.height());
+    if (photoPath.isEmpty()) {
+        QVERIFY(!tile->photo());
+        QVERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s));
+        QVERIFY(peer.requests().isEmpty());
+        testsupport::saveScreenshot(_app->navigator->view(), shot);
+        return;
+    }
+    CachedNetImage *photo = tile->photo();
+    QVERIFY(photo);
+    QCOMPARE(photo->url(), peer.baseUrl() + photoPath);
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty(), 10'000);
+    QVERIFY(peer.lastRequest().target.startsWith(photoPath.toLatin1()));
+    if (photoPath == u"/missing.png"_s) {
+        QTRY_COMPARE_WITH_TIMEOUT(photo->state(), CachedNetImage::State::Failed, 10'000);
+        QTRY_VERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s));
+        QVERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s)->isVisible());
+        testsupport::saveScreenshot(_app->navigator->view(), shot);
+        return;
+    }
+    QCOMPARE(photo->state(), CachedNetImage::State::Loading);
+    QVERIFY(!tile->findChild<QLabel *>(u"assigneePersonIcon"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(photo->state(), CachedNetImage::State::Shown, 10'000);
+    const QPoint centre = tile->rect().center();
+    QTRY_COMPARE(tile->grab().toImage().pixelColor(centre * tile->devicePixelRatioF()), QColor(0x10, 0x80, 0x30));
+    testsupport::saveScreenshot(_app->navigator->view(), shot);
 }
 
 QTEST_MAIN(TestEmployeeTaskDetails)

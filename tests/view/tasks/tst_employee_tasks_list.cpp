@@ -1,4 +1,6 @@
+#include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_tasks_controller.h"
+#include "core/token_storage.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "view/tasks/employee_task_card_delegate.h"
@@ -11,14 +13,18 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/pull_to_refresh.h"
 
 #include "../way_in_fixture.h"
+#include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
+#include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +32,41 @@
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class TabState { empty, failed, loading };
+
+testsupport::ScriptedHttpPeer::Answer answerFor(TabState state)
+{
+    if (state == TabState::failed)
+        return testsupport::jsonAnswer(500, "{\"detail\":\"الخادم مشغول\"}");
+    testsupport::ScriptedHttpPeer::Answer answer
+        = testsupport::jsonAnswer(200, "{\"items\":[],\"total\":0,\"pages\":1}");
+    answer.silent = state == TabState::loading;
+    return answer;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A press, moves down past the trigger distance and a release, as a hand pulls the list.
+void pullDown(QWidget *widget)
+{
+    const QPoint from(widget->width() / 2, 10);
+    const QPoint by(0, platform::PullToRefresh::kDefaultTriggerDistance + 40);
+    sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(widget, QEvent::MouseMove, from + by * step / 4, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TabState)
 
 // The task list tab over its controller against the stand-in: the roles, the employee chip and picker, the chip
 // underline, the section headers and the proof thumbnails of completed tasks.
@@ -182,6 +223,59 @@ private slots:
         QTRY_VERIFY(_app->navigator->view()->findChild<QWidget *>(u"networkImagePreview"_s));
         QTest::qWait(50);
         QVERIFY(!qobject_cast<EmployeeTaskDetailsPage *>(_app->navigator->currentPage()));
+    }
+
+    // Whatever a tab shows in place of its list, pulling it down asks the server again; a failure also offers
+    // its retry.
+    void everyTabStateCanBePulledToReload_data()
+    {
+        QTest::addColumn<TabState>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("empty tab") << TabState::empty << u"employeeTasksEmpty"_s << false << QSize(1280, 720);
+        QTest::newRow("failed load") << TabState::failed << u"employeeTasksError"_s << false << QSize(900, 700);
+        QTest::newRow("load still running")
+            << TabState::loading << u"employeeTasksLoading"_s << false << QSize(1280, 720);
+        QTest::newRow("empty tab in Kurdish") << TabState::empty << u"employeeTasksEmpty"_s << true << QSize(900, 700);
+        QTest::newRow("failed load in Kurdish")
+            << TabState::failed << u"employeeTasksError"_s << true << QSize(1280, 720);
+    }
+    void everyTabStateCanBePulledToReload()
+    {
+        QFETCH(TabState, state);
+        QFETCH(QString, shown);
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        _app.reset();
+        testsupport::ScriptedHttpPeer peer;
+        peer.setAnswer(answerFor(state));
+        testsupport::WayInFixture app(
+            peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        testsupport::awaitTask(TokenStorage::saveSession(u"a.b.c"_s, u"e"_s, u"employee"_s));
+        platform::ControllerRegistry::instance().put(std::make_unique<EmployeeTasksController>());
+        (void)app.navigator->pushPage([](const QVariant &) -> QWidget * { return new EmployeeTasksPage; });
+        // The today tab's own view: the other tabs hold the same state, hidden.
+        const auto shownInTab = [&app, &shown]() -> QWidget * {
+            auto *today = app.find<QWidget>(u"employeeTasksState0"_s);
+            return today ? today->findChild<QWidget *>(shown) : nullptr;
+        };
+        QWidget *message = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((message = shownInTab()) && message->isVisible(), 10'000);
+        QCOMPARE(bool(message->parentWidget()->findChild<QPushButton *>(u"employeeTasksRetry"_s)),
+            state == TabState::failed);
+        QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty(), 10'000);
+        const qsizetype asked = peer.requests().size();
+
+        pullDown(message);
+        QTRY_VERIFY_WITH_TIMEOUT(peer.requests().size() > asked, 10'000);
+        QCOMPARE(peer.lastRequest().method, QByteArray("GET"));
+        if (state != TabState::loading)
+            QTRY_VERIFY_WITH_TIMEOUT((message = shownInTab()) && message->isVisible(), 10'000);
+        testsupport::saveScreenshot(app.navigator->view(),
+            u"employee_tasks_%1_%2.png"_s.arg(
+                QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'), kurdish ? u"ckb"_s : u"ar"_s));
     }
 
 private:
