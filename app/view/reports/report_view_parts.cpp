@@ -94,7 +94,7 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
     scroll->setObjectName(u"reportScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(body(scroll));
     if (refresh)
         page->addWidget(new platform::PullToRefresh(scroll, std::move(refresh), content), 1);
@@ -125,6 +125,21 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
     }
     layout->addStretch(1);
     return Body {widget, layout, false};
+}
+
+double availableWidth(const QWidget *page)
+{
+    const int window = page->window()->width();
+    return page->isVisible() ? std::min(page->width(), window) : window;
+}
+
+QWidget *column(double maxWidth, QWidget *body)
+{
+    auto *shown = new QWidget(body);
+    shown->setObjectName(u"reportColumn"_s);
+    shown->setMaximumWidth(int(maxWidth));
+    shown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return shown;
 }
 
 QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent)
