@@ -131,7 +131,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -80,7 +80,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
         list->addWidget(_days(*stats, width >= kTableFrom, column));
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -117,7 +117,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
         list->addWidget(empty);
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -6,6 +6,7 @@
 #include "l10n/view_l10n.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "platform/view.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
@@ -59,6 +60,34 @@ private:
     std::function<void()> _onTap;
 };
 
+// Rebuilds the page when its width changes from the one its column was made for: in the workspace a page is
+// resized by its tab without the window changing, or laid out only after its first build.
+class WidthWatch final : public QObject
+{
+public:
+    WidthWatch(platform::View *page, QObject *owner)
+        : QObject(owner)
+        , _page(page)
+        , _width(page->width())
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _page && event->type() == QEvent::Resize && _page->width() != _width) {
+            _width = _page->width();
+            _page->scheduleRebuild();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    platform::View *_page;
+    int _width;
+};
+
 QWidget *personIcon(int side, int radius, QWidget *parent)
 {
     auto *box = new QLabel(parent);
@@ -86,6 +115,8 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
     platform::RefreshAction refresh)
 {
     content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    if (auto *view = qobject_cast<platform::View *>(content->parentWidget()))
+        new WidthWatch(view, content);
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -138,7 +169,6 @@ QWidget *column(double maxWidth, QWidget *body)
     auto *shown = new QWidget(body);
     shown->setObjectName(u"reportColumn"_s);
     shown->setMaximumWidth(int(maxWidth));
-    shown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return shown;
 }
 
