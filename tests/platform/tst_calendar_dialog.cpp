@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(days);
         QVERIFY(navigator->view()->grab().save(
             QDir(testsupport::artifactsDir())
-                .filePath(u"calendar_dialog_%1_%2.png"_s.arg(interface.name().left(3)).arg(window.width()))));
+                .filePath(u"calendar_dialog_%1_%2.png"_s.arg(interface.bcp47Name()).arg(window.width()))));
         const QRect shown = days->viewport()->rect();
         QVERIFY(QRect(QPoint(), navigator->view()->size())
                     .contains(QRect(days->viewport()->mapTo(navigator->view(), QPoint()), shown.size())));
