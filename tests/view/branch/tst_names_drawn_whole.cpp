@@ -160,6 +160,8 @@ void TestNamesDrawnWhole::dailyTaskCardsDrawTheDotsOfTheNames()
     testsupport::saveScreenshot(
         app.navigator->view(), u"daily_task_names_%1_%2.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()));
     for (QLabel *label : names) {
+        // Laid out: a label still at its first geometry shows only the start of its text.
+        QTRY_VERIFY(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height());
         const QString name = label->text();
         QVERIFY(showsTheDots(pictureOf(label, name), pictureOf(label, dotless(name)), label->font(), name));
         label->setText(name);
