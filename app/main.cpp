@@ -7,10 +7,12 @@
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/view_environment.h"
+#include "platform/window_opening.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimeZone>
 
@@ -38,8 +40,7 @@ void startApp(QMainWindow &window)
     window.setLayoutDirection(Qt::RightToLeft);
     auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);
-    window.resize(1280, 720);
-    window.show();
+    platform::WindowOpening::on(window.screen()->availableGeometry()).show(window);
 }
 
 } // namespace corvantile

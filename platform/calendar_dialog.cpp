@@ -4,10 +4,12 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -98,7 +100,12 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
     _calendar->setSelectedDate(_options.initialDate);
     _calendar->setGridVisible(false);
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // One letter a weekday: the short Arabic names are whole words, too wide for seven columns in the Kufi face.
+    _calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // A header's narrowest column is by default the widest glyph of its font, which in the Kufi face is a wide
+    // ligature: seven of them overflow the dialog.
+    if (auto *days = _calendar->findChild<QTableView *>(u"qt_calendar_calendarview"_s))
+        days->horizontalHeader()->setMinimumSectionSize(1);
     // No red weekend: every day is written alike.
     QTextCharFormat days;
     days.setForeground(QColor(0x1E, 0x29, 0x3B));

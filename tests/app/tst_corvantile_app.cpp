@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,18 @@ private Q_SLOTS:
         (void)navigator().push(u"/branch/add-task"_s);
         platform::View::flushPendingRebuilds();
         QVERIFY(shows(navigator().currentPage(), u"زیادکردنی ئەرک"_s));
+    }
+
+    // The offscreen screen is smaller than the design size.
+    void opensWithinTheScreensAvailableArea()
+    {
+        start(std::nullopt);
+        const QRect available = _window->screen()->availableGeometry();
+        QVERIFY(available.width() < 1280 || available.height() < 720);
+        QVERIFY2(available.contains(_window->frameGeometry()),
+            qPrintable(
+                u"%1 opens at %2"_s.arg(QDebug::toString(available), QDebug::toString(_window->frameGeometry()))));
+        QTRY_COMPARE(navigator().view()->size(), _window->centralWidget()->size());
     }
 
     void windowSizeScalesTheViews_data()

@@ -5,11 +5,13 @@
 #include "support/test_env.h"
 #include "utils/app_fonts.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,11 +35,11 @@ class CalendarDialogTest final : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::Navigator> makeNavigator()
+    std::unique_ptr<platform::Navigator> makeNavigator(QSize window = QSize(1280, 720))
     {
         auto navigator = std::make_unique<platform::Navigator>();
         navigator->setRoutes({{u"/branch/home"_s, [](const QVariant &) { return new QLabel(u"home"_s); }, nullptr}});
-        navigator->view()->resize(1280, 720);
+        navigator->view()->resize(window);
         navigator->view()->show();
         (void)navigator->push(u"/branch/home"_s);
         return navigator;
@@ -52,13 +54,29 @@ private:
         return options;
     }
 
+    // The interface language with the application font the root view sets for it.
+    static void useInterface(const QLocale &locale)
+    {
+        platform::ViewEnvironment::instance().setLocale(locale);
+        QFont font = QApplication::font();
+        font.setFamily(corvantile::appFontFamily(locale));
+        QApplication::setFont(font);
+    }
+
+    QFont _applicationFont;
+
 private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<QWidget *>();
         corvantile::loadAppFonts();
+        _applicationFont = QApplication::font();
     }
-    void cleanup() { platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic)); }
+    void cleanup()
+    {
+        platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic));
+        QApplication::setFont(_applicationFont);
+    }
 
     void initialDayStartsWithinTheRange_data()
     {
@@ -170,6 +188,55 @@ private Q_SLOTS:
             QDir(testsupport::artifactsDir()).filePath(u"calendar_dialog_"_s + interface + u".png"_s)));
         navigator->pop();
         QCOMPARE(QCoro::waitFor(answer), std::optional<QDate>());
+    }
+
+    void everyWeekdayColumnShowsAndPicksItsDay_data()
+    {
+        QTest::addColumn<QLocale>("interface");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("arabic, design size") << QLocale(QLocale::Arabic) << QSize(1280, 720);
+        QTest::newRow("arabic, small window") << QLocale(QLocale::Arabic) << QSize(900, 700);
+        QTest::newRow("kurdish, design size") << QLocale(QLocale::CentralKurdish) << QSize(1280, 720);
+        QTest::newRow("kurdish, small window") << QLocale(QLocale::CentralKurdish) << QSize(900, 700);
+        QTest::newRow("kurdish, narrow window") << QLocale(QLocale::CentralKurdish) << QSize(600, 700);
+        QTest::newRow("kurdish, wide window") << QLocale(QLocale::CentralKurdish) << QSize(1920, 1080);
+    }
+
+    void everyWeekdayColumnShowsAndPicksItsDay()
+    {
+        QFETCH(QLocale, interface);
+        QFETCH(QSize, window);
+        useInterface(interface);
+        auto navigator = makeNavigator(window);
+        auto answer = platform::CalendarDialog::show(*navigator, anchorRange(QDate(2024, 6, 12)));
+        platform::CalendarDialog *dialog = openDialog(*navigator);
+        QVERIFY(dialog);
+        QCoreApplication::processEvents();
+        auto *days = dialog->calendar()->findChild<QTableView *>(u"qt_calendar_calendarview"_s);
+        QVERIFY(days);
+        QVERIFY(navigator->view()->grab().save(
+            QDir(testsupport::artifactsDir())
+                .filePath(u"calendar_dialog_%1_%2.png"_s.arg(interface.bcp47Name()).arg(window.width()))));
+        const QRect shown = days->viewport()->rect();
+        QVERIFY(QRect(QPoint(), navigator->view()->size())
+                    .contains(QRect(days->viewport()->mapTo(navigator->view(), QPoint()), shown.size())));
+        QSet<int> picked;
+        for (int column = 0; column < 7; ++column) {
+            // Row 0 holds the weekday names; the fourth row lies inside the month.
+            const QModelIndex name = days->model()->index(0, column);
+            const QRect nameCell = days->visualRect(name);
+            QVERIFY2(shown.contains(nameCell), qPrintable(u"column %1 is outside the calendar"_s.arg(column)));
+            QVERIFY(days->fontMetrics().horizontalAdvance(name.data().toString()) <= nameCell.width());
+            const QRect dayCell = days->visualRect(days->model()->index(3, column));
+            QVERIFY(shown.contains(dayCell));
+            QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, dayCell.center());
+            QCOMPARE(dialog->selectedDate().month(), 6);
+            picked.insert(dialog->selectedDate().dayOfWeek());
+        }
+        QCOMPARE(picked, QSet<int>({1, 2, 3, 4, 5, 6, 7}));
+        const QDate last = dialog->selectedDate();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"confirmButton"_s), Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(answer), std::optional(last));
     }
 
     void callerTextsReplaceTheStandardOnes()

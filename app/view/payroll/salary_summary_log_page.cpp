@@ -238,7 +238,8 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     bar->setObjectName(u"salaryLogAppBar"_s);
     bar->setStyleSheet(
         u"#salaryLogAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    bar->setFixedHeight(px(76));
+    // At least 76, and as high as its three lines: squeezed lower, the name loses the foot of its line.
+    bar->setMinimumHeight(px(76));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(8), 0, px(16), 0);
     row->setSpacing(px(12));

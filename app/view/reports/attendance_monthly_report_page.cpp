@@ -55,7 +55,7 @@ AttendanceMonthlyReportPage::~AttendanceMonthlyReportPage() = default;
 
 double AttendanceMonthlyReportPage::contentMaxWidth(const QWidget *context)
 {
-    return contentMaxWidthFor(context->window()->width());
+    return contentMaxWidthFor(report_view::availableWidth(context));
 }
 
 double AttendanceMonthlyReportPage::contentMaxWidthFor(double windowWidth)
@@ -103,9 +103,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         return body.widget;
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body.widget);
-    column->setObjectName(u"reportColumn"_s);
-    column->setFixedWidth(int(width));
+    auto *column = report_view::column(width, body.widget);
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(24, 16, 24, 28);
     list->setSpacing(0);
@@ -133,7 +131,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -22,7 +22,8 @@ public:
         bool embedded, int year, int month, std::function<void()> onBack, QWidget *parent = nullptr);
     ~AttendanceMonthlyReportPage() override;
 
-    // The content column for the window of context: its width below 720, else min(0.92 * width, 1140).
+    // The content column for the width that context has (report_view::availableWidth): that width below 720, else
+    // min(0.92 * width, 1140).
     [[nodiscard]] static double contentMaxWidth(const QWidget *context);
     [[nodiscard]] static double contentMaxWidthFor(double windowWidth);
 

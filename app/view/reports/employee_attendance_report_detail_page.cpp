@@ -69,9 +69,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
     if (!body.loaded)
         return body.widget;
     const double width = EmployeeFinancialReportDetailPage::contentMaxWidth(this);
-    auto *column = new QWidget(body.widget);
-    column->setObjectName(u"reportColumn"_s);
-    column->setFixedWidth(int(width));
+    auto *column = report_view::column(width, body.widget);
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(16, 16, 16, 24);
     list->setSpacing(12);
@@ -82,7 +80,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
         list->addWidget(_days(*stats, width >= kTableFrom, column));
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

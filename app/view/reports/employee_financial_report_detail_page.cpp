@@ -50,7 +50,7 @@ EmployeeFinancialReportDetailPage::~EmployeeFinancialReportDetailPage() = defaul
 
 double EmployeeFinancialReportDetailPage::contentMaxWidth(const QWidget *context)
 {
-    return contentMaxWidthFor(context->window()->width());
+    return contentMaxWidthFor(report_view::availableWidth(context));
 }
 
 double EmployeeFinancialReportDetailPage::contentMaxWidthFor(double windowWidth)
@@ -94,9 +94,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
         return body.widget;
     const double width = contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body.widget);
-    column->setObjectName(u"reportColumn"_s);
-    column->setFixedWidth(int(width));
+    auto *column = report_view::column(width, body.widget);
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(int(px(16)), int(px(16)), int(px(16)), int(px(28)));
     list->setSpacing(0);
@@ -119,7 +117,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
         list->addWidget(empty);
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -37,7 +37,8 @@ public:
     static void openForCurrentMonth(const QString &employeeId, const QString &name, const QString &role);
     ~EmployeeFinancialReportDetailPage() override;
 
-    // The window's width below 720, else min(0.94 * width, 1180).
+    // For the width that context has (report_view::availableWidth): that width below 720, else min(0.94 * width,
+    // 1180).
     [[nodiscard]] static double contentMaxWidth(const QWidget *context);
     [[nodiscard]] static double contentMaxWidthFor(double windowWidth);
     [[nodiscard]] static bool isWideFor(double windowWidth) { return contentMaxWidthFor(windowWidth) >= kWideFrom; }

@@ -101,9 +101,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         return body.widget;
     const double width = AttendanceMonthlyReportPage::contentMaxWidth(this);
     const bool wide = width >= kWideFrom;
-    auto *column = new QWidget(body.widget);
-    column->setObjectName(u"reportColumn"_s);
-    column->setFixedWidth(int(width));
+    auto *column = report_view::column(width, body.widget);
     auto *list = new QVBoxLayout(column);
     list->setContentsMargins(int(px(24)), int(px(16)), int(px(24)), int(px(28)));
     list->setSpacing(0);
@@ -140,7 +138,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         }
     }
     list->addStretch(1);
-    body.layout->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    body.layout->addWidget(column, 0, Qt::AlignTop);
     body.layout->addStretch(1);
     return body.widget;
 }

@@ -6,6 +6,7 @@
 #include "l10n/view_l10n.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "platform/view.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
@@ -59,6 +60,34 @@ private:
     std::function<void()> _onTap;
 };
 
+// Rebuilds the page when its width changes from the one its column was made for: in the workspace a page is
+// resized by its tab without the window changing, or laid out only after its first build.
+class WidthWatch final : public QObject
+{
+public:
+    WidthWatch(platform::View *page, QObject *owner)
+        : QObject(owner)
+        , _page(page)
+        , _width(page->width())
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _page && event->type() == QEvent::Resize && _page->width() != _width) {
+            _width = _page->width();
+            _page->scheduleRebuild();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    platform::View *_page;
+    int _width;
+};
+
 QWidget *personIcon(int side, int radius, QWidget *parent)
 {
     auto *box = new QLabel(parent);
@@ -86,6 +115,8 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
     platform::RefreshAction refresh)
 {
     content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    if (auto *view = qobject_cast<platform::View *>(content->parentWidget()))
+        new WidthWatch(view, content);
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -94,7 +125,7 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
     scroll->setObjectName(u"reportScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(body(scroll));
     if (refresh)
         page->addWidget(new platform::PullToRefresh(scroll, std::move(refresh), content), 1);
@@ -125,6 +156,20 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
     }
     layout->addStretch(1);
     return Body {widget, layout, false};
+}
+
+double availableWidth(const QWidget *page)
+{
+    const int window = page->window()->width();
+    return page->isVisible() ? std::min(page->width(), window) : window;
+}
+
+QWidget *column(double maxWidth, QWidget *body)
+{
+    auto *shown = new QWidget(body);
+    shown->setObjectName(u"reportColumn"_s);
+    shown->setMaximumWidth(int(maxWidth));
+    return shown;
 }
 
 QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent)

@@ -22,7 +22,8 @@ class ReportMonthController;
 namespace report_view {
 
 // The page on its background: the app bar over the scrolling body (built into the scroll area), which a pull
-// refreshes when there is a refresh action.
+// refreshes when there is a refresh action. A body wider than the page scrolls sideways; the page is rebuilt when
+// its width changes.
 void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
     platform::RefreshAction refresh);
 // The scrolling body on the page background, with its column. Until the report is there (loaded false) it holds
@@ -36,6 +37,12 @@ struct Body
 };
 [[nodiscard]] Body body(QWidget *parent, bool loading, const std::optional<QString> &error,
     const std::function<void()> &onRetry, std::optional<int> ringTop);
+// The width a report page has for its column: its own once shown (in the branch workspace the side navigation
+// takes part of the window), else the window's.
+[[nodiscard]] double availableWidth(const QWidget *page);
+// The report's column: as wide as the body lets it be, up to maxWidth. Added to the body's layout without a
+// horizontal alignment, the layout centres it.
+[[nodiscard]] QWidget *column(double maxWidth, QWidget *body);
 // The pale blue month bar of the controller's month: a tap picks a month, the arrows step one month back (right)
 // or on (left), each run detached on owner. The text is never smaller than 15.
 [[nodiscard]] QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent);

@@ -18,6 +18,7 @@
 #include "dev_server.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/text_ink.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -144,6 +145,8 @@ private slots:
     void employeesSeeNoMenus();
     void movementsTabMergesBothKindsNewestFirst();
     void sampleModeSendsNothing();
+    void headerDrawsTheWholeName_data();
+    void headerDrawsTheWholeName();
     void screenshots_data();
     void screenshots();
 
@@ -476,6 +479,54 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
     QVERIFY(!page->findChild<MyText *>(u"movementsTotal"_s));
     QTest::qWait(100);
     QVERIFY(_server->recordedRequests().empty());
+}
+
+void TestSalarySummaryLog::headerDrawsTheWholeName_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("movements");
+    QTest::newRow("Arabic, salaries") << QLocale(QLocale::Arabic) << QSize(1280, 720) << false;
+    QTest::newRow("Arabic, 900 by 700, bonuses and deductions") << QLocale(QLocale::Arabic) << QSize(900, 700) << true;
+    QTest::newRow("Kurdish, salaries") << QLocale(QLocale::CentralKurdish) << QSize(1280, 720) << false;
+    QTest::newRow("Kurdish, 900 by 700, bonuses and deductions")
+        << QLocale(QLocale::CentralKurdish) << QSize(900, 700) << true;
+}
+
+// At the end of a word ي differs from the dotless ى only in its two dots: a header that cut them off would draw
+// both alike.
+void TestSalarySummaryLog::headerDrawsTheWholeName()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QSize, window);
+    QFETCH(bool, movements);
+    const SalarySummaryTab tab = movements ? SalarySummaryTab::deductions : SalarySummaryTab::salaries;
+    devserver::Database db(_server->dbPath().toStdString());
+    const auto employee = db.queryOne("SELECT id FROM employees LIMIT 1");
+    QVERIFY(employee);
+    testsupport::WayInFixture app(_server->baseUrl(), locale);
+    app.navigator->view()->resize(window);
+    app.api.signInAs(*_server, "org_admin");
+    const QString stored = u"محمد علي الساعدي"_s;
+    QList<QImage> names;
+    QFont font;
+    QString withoutDots = stored;
+    withoutDots.back() = QChar(0x0649);
+    for (const QString &name : {stored, withoutDots}) {
+        SalarySummaryLogPage *page
+            = _open(app, requestFor((*employee)["id"].get<std::string>(), tab, name, u"محاسب"_s));
+        QVERIFY(page);
+        auto *shown = page->findChild<MyText *>(u"salaryLogName"_s);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), name);
+        names.append(shown->grab().toImage());
+        font = shown->font();
+    }
+    const QRect dots = testsupport::differenceBoundsWhenWhole(font, stored, withoutDots);
+    const QRect shown = testsupport::differenceBounds(names.first(), names.last());
+    QVERIFY(!dots.isEmpty());
+    QVERIFY2(!shown.isEmpty() && shown.height() + 1 >= dots.height(),
+        qPrintable(u"dots %1 high drawn whole, %2 in the header"_s.arg(dots.height()).arg(shown.height())));
 }
 
 void TestSalarySummaryLog::screenshots_data()
