@@ -89,9 +89,7 @@ QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
     (void)_controller->items.get();
     (void)_controller->branchAdminEmailFilter.get();
     (void)_controller->isLoadingMore.get();
-    const QList<BranchAdminActionLogRow> rows = _controller->visibleItems();
-    // A filter that matches nothing loaded yet: its next pages are on their way, the empty text waits for them.
-    if (loading || (rows.isEmpty() && _controller->isLoadingMore.peek())) {
+    if (loading) {
         auto *holder = new QWidget(parent);
         holder->setObjectName(u"actionsLogLoading"_s);
         auto *layout = new QVBoxLayout(holder);
@@ -101,6 +99,7 @@ QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
     }
     if (error && !error->isEmpty())
         return _message(parent, *error, true);
+    const QList<BranchAdminActionLogRow> rows = _controller->visibleItems();
     if (rows.isEmpty())
         return _message(parent, u"لا توجد حركات"_s, false);
     return _cards(parent, rows);
