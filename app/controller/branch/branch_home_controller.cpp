@@ -629,6 +629,9 @@ void BranchHomeController::_resetBranchTabCaches()
     tasks.update(clear);
     employeeSearchQuery.set(QString());
     _employeeNamesById.clear();
+    branchStaff.set({});
+    branchStaffLoaded.set(false);
+    branchStaffLoading.set(false);
     ++_employeeSearchGeneration;
     ++_tasksGeneration;
     _tasksPage = 1;

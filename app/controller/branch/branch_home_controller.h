@@ -7,6 +7,7 @@
 #include "model/branch/branch_employee_presence_item.h"
 #include "model/branch/branch_task_item.h"
 #include "model/branches/branch_item.h"
+#include "model/employees/employee_list_row.h"
 #include "model/tasks/tasks_list_result.h"
 
 #include "platform/controller.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Timer;
@@ -112,6 +114,11 @@ public:
     platform::Observable<int> taskPeriod {0};
     platform::Observable<CivilDate> taskPeriodAnchorDate;
     platform::Observable<std::optional<QString>> taskEmployeeFilterId;
+    // Every employee of the current branch, whatever the roster's search and paging: the board's assignee names
+    // and pictures and its employee picker. A branch switch empties it; a change to the staff makes it stale.
+    platform::Observable<QList<EmployeeListRow>> branchStaff;
+    platform::Observable<bool> branchStaffLoading {false};
+    platform::Observable<bool> branchStaffLoaded {false};
     // A sign-out from the more tab is running.
     platform::Observable<bool> loggingOut {false};
 
@@ -186,6 +193,8 @@ public:
     [[nodiscard]] QCoro::Task<> confirmAndDeleteTask(BranchTaskItem item);
     // One occurrence, no question; fails before anything is removed.
     [[nodiscard]] QCoro::Task<> deleteTaskDirect(QString taskId);
+    // Loads branchStaff unless it is loaded or loading; a failure leaves it unloaded and is not passed on.
+    [[nodiscard]] QCoro::Task<> ensureBranchStaffLoaded();
     [[nodiscard]] const QHash<QString, std::optional<QString>> &employeeImagesById() const
     {
         return _employeeImagesById;
@@ -253,6 +262,10 @@ private:
     [[nodiscard]] Ticket _tasksTicket() const { return {_tasksGeneration, currentBranch.peek().id}; }
     [[nodiscard]] bool _isCurrentTasks(const Ticket &ticket) const;
     [[nodiscard]] QCoro::Task<> _loadTasksPage(Ticket ticket);
+    [[nodiscard]] QCoro::Task<> _loadBranchStaff();
+    // Names and pictures by employee id: what the roster and the staff loaded so far.
+    using AssigneeLookups = std::pair<QHash<QString, QString>, QHash<QString, std::optional<QString>>>;
+    [[nodiscard]] AssigneeLookups _assigneeLookups() const;
     [[nodiscard]] bool _isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now) const;
     void _removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match);
     [[nodiscard]] QCoro::Task<> _refreshDashboardTab();

@@ -174,6 +174,7 @@ QCoro::Task<> BranchHomeController::_reloadEmployeesForCurrentSearch()
 
 QCoro::Task<> BranchHomeController::notifyEmployeesListChanged()
 {
+    branchStaffLoaded.set(false);
     if (employeesLoadedOnce.peek())
         co_await refreshEmployeesPaging(true);
 }

@@ -17,6 +17,9 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <tuple>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -117,37 +120,21 @@ QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
     if (!self || !_isCurrentTasks(ticket))
         co_return;
 
-    NameLookup names = _employeeNamesById;
-    ImageLookup images = _employeeImagesById;
-    for (const BranchEmployeeItem &employee : employees.peek()) {
-        names.insert(employee.id, employee.name);
-        images.insert(employee.id, employee.profileImageUrl);
-    }
-    if (names.isEmpty()) {
-        try {
-            EmployeesPageQuery query;
-            query.limit = 100;
-            query.branchId = ticket.branchId;
-            const EmployeesListResult staff = co_await EmployeesApiService().fetchEmployees(query);
-            if (!self || !_isCurrentTasks(ticket))
-                co_return;
-            for (const EmployeeListRow &employee : staff.items) {
-                const QString id = employee.id.trimmed();
-                const QString name = employee.fullName.trimmed();
-                if (id.isEmpty())
-                    continue;
-                if (!name.isEmpty()) {
-                    names.insert(id, name);
-                    _employeeNamesById.insert(id, name);
-                }
-                images.insert(id, employee.profileImageUrl);
-                _employeeImagesById.insert(id, employee.profileImageUrl);
-            }
-        } catch (const std::exception &e) {
-            if (!self || !_isCurrentTasks(ticket))
-                co_return;
-            qCDebug(lcTaskBoard) << "assignee names not loaded:" << e.what();
-        }
+    NameLookup names;
+    ImageLookup images;
+    std::tie(names, images) = _assigneeLookups();
+    // An assignee the lookups do not know (the roster holds only the pages and the search it loaded): the whole
+    // branch's staff names and pictures it.
+    const bool unknownAssignee
+        = std::any_of(result.items.cbegin(), result.items.cend(), [&images](const TaskListRow &row) {
+              const QString id = row.employeeId.trimmed();
+              return !id.isEmpty() && !images.contains(id);
+          });
+    if (unknownAssignee && !branchStaffLoaded.peek()) {
+        co_await _loadBranchStaff();
+        if (!self || !_isCurrentTasks(ticket))
+            co_return;
+        std::tie(names, images) = _assigneeLookups();
     }
 
     QList<BranchTaskItem> arrived;
@@ -160,6 +147,53 @@ QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
         _tasksPage = page + 1;
     tasksHasMore.set(more);
     tasksLoadingMore.set(false);
+}
+
+BranchHomeController::AssigneeLookups BranchHomeController::_assigneeLookups() const
+{
+    AssigneeLookups both {_employeeNamesById, _employeeImagesById};
+    for (const BranchEmployeeItem &employee : employees.peek()) {
+        both.first.insert(employee.id, employee.name);
+        both.second.insert(employee.id, employee.profileImageUrl);
+    }
+    return both;
+}
+
+QCoro::Task<> BranchHomeController::ensureBranchStaffLoaded()
+{
+    if (branchStaffLoaded.peek() || branchStaffLoading.peek() || !_hasAccessToken())
+        co_return;
+    co_await _loadBranchStaff();
+}
+
+QCoro::Task<> BranchHomeController::_loadBranchStaff()
+{
+    QPointer self(this);
+    const QString branchId = currentBranch.peek().id;
+    branchStaffLoading.set(true);
+    EmployeesListResult staff;
+    try {
+        staff = co_await EmployeesApiService().fetchAllEmployees(branchId);
+    } catch (const std::exception &e) {
+        qCDebug(lcTaskBoard) << "branch staff not loaded:" << e.what();
+        if (self && _isCurrentBranch(branchId))
+            branchStaffLoading.set(false);
+        co_return;
+    }
+    if (!self || !_isCurrentBranch(branchId))
+        co_return;
+    for (const EmployeeListRow &employee : staff.items) {
+        const QString id = employee.id.trimmed();
+        const QString name = employee.fullName.trimmed();
+        if (id.isEmpty())
+            continue;
+        if (!name.isEmpty())
+            _employeeNamesById.insert(id, name);
+        _employeeImagesById.insert(id, employee.profileImageUrl);
+    }
+    branchStaff.set(staff.items);
+    branchStaffLoaded.set(true);
+    branchStaffLoading.set(false);
 }
 
 bool BranchHomeController::_isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now) const

@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/painted_photos.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -67,9 +69,10 @@ constexpr int kGap = 10;
 class CardDelegate final : public QStyledItemDelegate
 {
 public:
-    CardDelegate(const BranchAttendanceLogModel *model, QObject *parent)
-        : QStyledItemDelegate(parent)
+    CardDelegate(const BranchAttendanceLogModel *model, QAbstractItemView *view)
+        : QStyledItemDelegate(view)
         , _model(model)
+        , _photos(new PaintedPhotos(view))
     { }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
@@ -88,15 +91,10 @@ public:
         painter->drawRoundedRect(card, 14, 14);
         const double photo = platform::px(64);
         const QRectF square(card.right() - 12 - photo, card.center().y() - photo / 2, photo, photo);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(AppColors::subtleBorder());
-        painter->drawRoundedRect(square, 12, 12);
-        // A person: head and shoulders.
-        painter->setBrush(AppColors::mutedText());
-        const QPointF centre = square.center();
-        painter->drawEllipse(centre - QPointF(0, photo * 0.12), photo * 0.14, photo * 0.14);
-        painter->drawChord(
-            QRectF(centre.x() - photo * 0.26, centre.y() + photo * 0.08, photo * 0.52, photo * 0.44), 0, 180 * 16);
+        QPainterPath rounded;
+        rounded.addRoundedRect(square, 12, 12);
+        _photos->paint(*painter, square, rounded, row.profileImageUrl,
+            [this, &square](QPainter &under, PaintedPhotos::State state) { _paintPlaceholder(under, square, state); });
         QFont font(appFontFamily());
         const double textRight = square.left() - 12;
         font.setPixelSize(platform::pxFont(15));
@@ -126,7 +124,28 @@ public:
     }
 
 private:
+    // A person on a light grey square; a ring while the picture loads.
+    void _paintPlaceholder(QPainter &painter, const QRectF &square, PaintedPhotos::State state) const
+    {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AppColors::subtleBorder());
+        painter.drawRoundedRect(square, 12, 12);
+        const double photo = square.width();
+        if (state == PaintedPhotos::State::loading) {
+            const double ring = platform::px(20);
+            _photos->paintLoadingRing(painter,
+                QRectF(square.center() - QPointF(ring / 2, ring / 2), QSizeF(ring, ring)), AppColors::primary());
+            return;
+        }
+        painter.setBrush(AppColors::mutedText());
+        const QPointF centre = square.center();
+        painter.drawEllipse(centre - QPointF(0, photo * 0.12), photo * 0.14, photo * 0.14);
+        painter.drawChord(
+            QRectF(centre.x() - photo * 0.26, centre.y() + photo * 0.08, photo * 0.52, photo * 0.44), 0, 180 * 16);
+    }
+
     const BranchAttendanceLogModel *_model;
+    PaintedPhotos *_photos;
 };
 
 } // namespace

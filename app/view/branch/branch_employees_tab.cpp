@@ -12,6 +12,7 @@
 #include "view/branch/employee_row_menu.h"
 #include "view/employees/employee_profile_page_factory.h"
 #include "widget/my_text.h"
+#include "widget/paged_list_filler.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -107,6 +108,11 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
     _footer->setColor(AppColors::primary());
     _footer->setFixedSize(px(24), px(24));
 
+    _filler = new PagedListFiller(_list, px(kNearEndDesignDistance), _fillerSource());
+    connect(_filler, &PagedListFiller::settled, this, [this] {
+        _syncOverlay();
+        _syncFooter();
+    });
     _buildTop();
     column->addWidget(_top);
     column->addWidget(_pull, 1);
@@ -130,8 +136,14 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
         connect(&c.employees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeesLoading, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeeFilterIndex, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncChips);
-        connect(&c.employeesLoadingMore, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncFooter);
-        connect(&c.employeesHasMore, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncFooter);
+        for (platform::ObservableBase *paging : {static_cast<platform::ObservableBase *>(&c.employeesLoadingMore),
+                 static_cast<platform::ObservableBase *>(&c.employeesHasMore),
+                 static_cast<platform::ObservableBase *>(&c.employeesLoadedOnce)})
+            connect(paging, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncPaging);
+        connect(&c.employeesLoadedOnce, &platform::ObservableBase::changed, this, [this] {
+            if (_controller && !_controller->employeesLoadedOnce.peek())
+                _filler->resume();
+        });
     }
     _syncRows();
     _syncFooter();
@@ -265,7 +277,7 @@ void BranchEmployeesTab::_syncOverlay()
     const BranchHomeController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
     const bool loading = c.employeesLoading.peek() && c.employees.peek().isEmpty();
-    const bool empty = !loading && c.filteredEmployees.peek().isEmpty();
+    const bool empty = !loading && c.filteredEmployees.peek().isEmpty() && !morePagesComing();
     QString text;
     if (loading)
         text = l10n.pick(u"جارٍ تحميل الموظفين..."_s, u"فەرمانبەرەکان بار دەکرێن..."_s);
@@ -294,9 +306,40 @@ void BranchEmployeesTab::_syncChips()
 
 void BranchEmployeesTab::_syncFooter()
 {
-    const bool busy = _controller && _controller->employeesHasMore.peek() && _controller->employeesLoadingMore.peek()
-        && !_controller->employees.peek().isEmpty();
+    const bool busy = _controller && !_controller->employees.peek().isEmpty()
+        && ((_controller->employeesHasMore.peek() && _controller->employeesLoadingMore.peek()) || _filler->wantsMore());
     _footer->setVisible(busy);
+}
+
+void BranchEmployeesTab::_syncPaging()
+{
+    _syncOverlay();
+    _syncFooter();
+    _filler->schedule();
+}
+
+PagedListFiller::Source BranchEmployeesTab::_fillerSource() const
+{
+    PagedListFiller::Source source;
+    // Nothing loaded yet is a first page still coming or one that failed, not a list to fill.
+    source.hasMore = [this] {
+        return _controller && _controller->employeesHasMore.peek() && !_controller->employees.peek().isEmpty();
+    };
+    source.busy = [this] {
+        return !_controller || _controller->employeesLoadingMore.peek() || _controller->employeesLoading.peek()
+            || !_controller->employeesLoadedOnce.peek();
+    };
+    source.loadedCount = [this] { return _controller ? _controller->employees.peek().size() : 0; };
+    source.loadMore = [c = _controller]() -> QCoro::Task<> {
+        if (c)
+            co_await c->loadMoreEmployeesIfNeeded();
+    };
+    return source;
+}
+
+bool BranchEmployeesTab::morePagesComing() const
+{
+    return _controller && (_controller->employeesLoadingMore.peek() || _filler->wantsMore());
 }
 
 void BranchEmployeesTab::_onScroll()
@@ -304,6 +347,7 @@ void BranchEmployeesTab::_onScroll()
     if (!_controller)
         return;
     _controller->notifyEmployeesTabScrollActivity();
+    _filler->resume();
     const QScrollBar *bar = _list->verticalScrollBar();
     const int remaining = bar->maximum() - bar->value();
     if (remaining >= px(kNearEndDesignDistance)) {

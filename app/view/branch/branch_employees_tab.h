@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/branch/branch_employee_item.h"
+#include "widget/paged_list_filler.h"
 
 #include <QList>
 #include <QPointer>
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] bool isNearEndNotified() const { return _nearEndNotified; }
     // What the list area shows besides the rows: the loading text, the empty text, or "" for the rows.
     [[nodiscard]] QString overlayText() const;
+    // A page is on its way or the list is about to ask for one: an empty result is not final yet.
+    [[nodiscard]] bool morePagesComing() const;
 
     // The end of a horizontal drag with its velocity in px/s (positive: towards the right).
     void applySwipeVelocity(double velocity);
@@ -65,6 +68,8 @@ private:
     void _syncOverlay();
     void _syncChips();
     void _syncFooter();
+    void _syncPaging();
+    [[nodiscard]] PagedListFiller::Source _fillerSource() const;
     void _onScroll();
     void _openProfile(int row);
     [[nodiscard]] QCoro::Task<> _runMenu(BranchEmployeeItem item);
@@ -85,6 +90,7 @@ private:
     platform::ProgressRing *_overlayRing = nullptr;
     MyText *_overlayText = nullptr;
     platform::ProgressRing *_footer = nullptr;
+    PagedListFiller *_filler = nullptr;
     bool _nearEndNotified = false;
     bool _dragging = false;
     bool _horizontalDrag = false;

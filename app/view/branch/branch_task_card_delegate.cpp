@@ -6,9 +6,11 @@
 #include "utils/app_fonts.h"
 #include "view/branch/branch_tasks_model.h"
 #include "widget/asset_picture.h"
+#include "widget/painted_photos.h"
 
 #include "platform/design_size.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,8 +68,9 @@ BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(
     return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), QColor(0x64, 0x74, 0x8B)};
 }
 
-BranchTaskCardDelegate::BranchTaskCardDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+BranchTaskCardDelegate::BranchTaskCardDelegate(QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , _photos(new PaintedPhotos(view))
 { }
 
 BranchTaskCardDelegate::~BranchTaskCardDelegate() = default;
@@ -82,6 +85,13 @@ QRect BranchTaskCardDelegate::deleteButtonRect(const QRect &row)
 {
     const QRect card = cardRect(row);
     return {card.left() + px(8), card.top() + px(8), px(36), px(36)};
+}
+
+QRect BranchTaskCardDelegate::pictureRect(const QRect &row)
+{
+    const QRect card = cardRect(row);
+    const int bottom = card.bottom() - px(12);
+    return {card.right() - px(14) - px(36) + 1, bottom - px(36), px(36), px(36)};
 }
 
 QSize BranchTaskCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -144,12 +154,15 @@ void BranchTaskCardDelegate::paint(
     drawText(p, QRect(card.left() + px(14), top + px(34), card.width() - px(28), px(26)), item.title, 16, QFont::Bold,
         AppColors::appBarTitle());
 
-    const int bottom = card.bottom() - px(12);
-    const QRect picture(card.right() - px(14) - px(36) + 1, bottom - px(36), px(36), px(36));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF1, 0xF5, 0xF9));
-    p.drawEllipse(picture);
-    drawIcon(p, picture.adjusted(px(8), px(8), -px(8), -px(8)), u"person"_s, AppColors::mutedText());
+    const QRect picture = pictureRect(option.rect);
+    QPainterPath round;
+    round.addEllipse(QRectF(picture));
+    _photos->paint(p, QRectF(picture), round, item.assigneeImageUrl, [&picture](QPainter &under, PaintedPhotos::State) {
+        under.setPen(Qt::NoPen);
+        under.setBrush(QColor(0xF1, 0xF5, 0xF9));
+        under.drawEllipse(picture);
+        drawIcon(under, picture.adjusted(px(8), px(8), -px(8), -px(8)), u"person"_s, AppColors::mutedText());
+    });
     const int textRight = picture.left() - px(10);
     const int half = (textRight - card.left() - px(14)) / 2;
     const QRect who(textRight - half, picture.top(), half, px(18));

@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
+
 namespace corvantile {
 
 class AppLocalizations;
+class PaintedPhotos;
 
 // Draws one task card of the tasks tab (at most 760 units wide, at the start side) and the trailing footer row.
 // Right to left: the selection mark in selection mode, the status chip, the late-delivery chip, the bell and the
@@ -28,14 +31,21 @@ public:
     };
     [[nodiscard]] static StatusStyle statusStyle(const AppLocalizations &l10n, const QString &status);
 
-    explicit BranchTaskCardDelegate(QObject *parent = nullptr);
+    // Repaints the view as assignee pictures arrive.
+    explicit BranchTaskCardDelegate(QAbstractItemView *view);
     ~BranchTaskCardDelegate() override;
 
     [[nodiscard]] static QRect cardRect(const QRect &row);
     [[nodiscard]] static QRect deleteButtonRect(const QRect &row);
+    // The assignee's round picture.
+    [[nodiscard]] static QRect pictureRect(const QRect &row);
+    [[nodiscard]] const PaintedPhotos &photos() const { return *_photos; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    PaintedPhotos *_photos = nullptr;
 };
 
 } // namespace corvantile

@@ -16,6 +16,7 @@
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/my_text.h"
+#include "widget/paged_list_filler.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -93,8 +94,8 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
     column->setSpacing(px(10));
 
     _model = new BranchTasksModel(this);
-    _delegate = new BranchTaskCardDelegate(this);
     _list = new QListView;
+    _delegate = new BranchTaskCardDelegate(_list);
     _list->setObjectName(u"tasksList"_s);
     _list->setModel(_model);
     _list->setItemDelegate(_delegate);
@@ -141,6 +142,11 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
     });
 
     _pickerSource = new TaskEmployeePickerSource(controller, this);
+    _filler = new PagedListFiller(_list, kNearEndDistance, _fillerSource());
+    connect(_filler, &PagedListFiller::settled, this, [this] {
+        _syncFooter();
+        _syncOverlay();
+    });
     _buildTop();
     column->addWidget(_top);
     column->addWidget(_pull, 1);
@@ -166,8 +172,12 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
             for (int i = 0; i < _periodChips.size(); ++i)
                 _periodChips.at(i)->setSelected(_controller && i == _controller->taskPeriod.peek());
         });
-        connect(&c.tasksHasMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncFooter);
-        connect(&c.tasksLoadingMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncFooter);
+        connect(&c.tasksHasMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncPaging);
+        connect(&c.tasksLoadingMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncPaging);
+        connect(&c.tasksLoaded, &platform::ObservableBase::changed, this, [this] {
+            if (_controller && !_controller->tasksLoaded.peek())
+                _filler->resume();
+        });
     }
     _syncRows();
 }
@@ -363,14 +373,40 @@ QString BranchTasksTab::overlayText() const
     return _overlay->isVisible() && _overlayText ? _overlayText->text() : QString();
 }
 
+PagedListFiller::Source BranchTasksTab::_fillerSource() const
+{
+    PagedListFiller::Source source;
+    // Nothing loaded yet is a first page still coming or one that failed, not a list to fill.
+    source.hasMore
+        = [this] { return _controller && _controller->tasksHasMore.peek() && !_controller->tasks.peek().isEmpty(); };
+    source.busy = [this] { return !_controller || _controller->tasksLoadingMore.peek(); };
+    source.loadedCount = [this] { return _controller ? _controller->tasks.peek().size() : 0; };
+    source.loadMore = [c = _controller]() -> QCoro::Task<> {
+        if (c)
+            co_await c->loadMoreTasksIfNeeded();
+    };
+    return source;
+}
+
+bool BranchTasksTab::morePagesComing() const
+{
+    return _controller && (_controller->tasksLoadingMore.peek() || _filler->wantsMore());
+}
+
 void BranchTasksTab::_syncRows()
 {
     if (!_controller)
         return;
     _model->setTasks(_controller->filteredTasks());
     _model->setSelection(_selectionMode, _selectedIds);
+    _syncPaging();
+}
+
+void BranchTasksTab::_syncPaging()
+{
     _syncFooter();
     _syncOverlay();
+    _filler->schedule();
 }
 
 void BranchTasksTab::_syncOverlay()
@@ -381,7 +417,7 @@ void BranchTasksTab::_syncOverlay()
     QString message;
     if (_controller->tasksLoading.peek() && _controller->tasks.peek().isEmpty())
         message = l10n.pick(u"جارٍ تحميل المهام..."_s, u"ئەرکەکان بار دەکرێن..."_s);
-    else if (!_controller->tasksLoading.peek() && _model->tasks().isEmpty())
+    else if (!_controller->tasksLoading.peek() && _model->tasks().isEmpty() && !morePagesComing())
         message = l10n.pick(u"لا توجد مهام بهذه النتائج"_s, u"هیچ ئەرکێک لەم ئەنجامەدا نییە"_s);
     if (!_overlayText || _overlayText->text() != message) {
         delete _overlayText;
@@ -400,12 +436,14 @@ void BranchTasksTab::_syncFooter()
 {
     if (!_controller)
         return;
-    const bool loading = _controller->tasksLoadingMore.peek();
+    const bool loading = morePagesComing();
     const bool more = _controller->tasksHasMore.peek();
     const bool cards = !_model->tasks().isEmpty();
-    _model->setFooter(!cards || (!more && !loading) ? BranchTasksModel::Footer::none
-            : loading                               ? BranchTasksModel::Footer::loading
-                                                    : BranchTasksModel::Footer::hint);
+    // Without cards the row stands for the pages still to come; the loading text of a first load covers it.
+    const bool firstLoad = _controller->tasksLoading.peek() && _controller->tasks.peek().isEmpty();
+    _model->setFooter(firstLoad || (!loading && (!cards || !more)) ? BranchTasksModel::Footer::none
+            : loading                                              ? BranchTasksModel::Footer::loading
+                                                                   : BranchTasksModel::Footer::hint);
     const QRect footer = _list->visualRect(_model->index(_model->rowCount() - 1));
     _footerRing->setVisible(_model->footer() == BranchTasksModel::Footer::loading && footer.isValid());
     if (footer.isValid())
@@ -416,6 +454,7 @@ void BranchTasksTab::_maybeLoadMore()
 {
     if (!_controller)
         return;
+    _filler->resume();
     const QScrollBar *bar = _list->verticalScrollBar();
     if (std::max(0, bar->maximum() - bar->value()) >= kNearEndDistance)
         return;

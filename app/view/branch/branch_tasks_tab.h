@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/paged_list_filler.h"
+
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -43,10 +45,13 @@ public:
 
     [[nodiscard]] QListView *list() const { return _list; }
     [[nodiscard]] BranchTasksModel *model() const { return _model; }
+    [[nodiscard]] BranchTaskCardDelegate *delegate() const { return _delegate; }
     [[nodiscard]] platform::PullToRefresh *pullToRefresh() const { return _pull; }
     [[nodiscard]] QString titleText() const;
     // The loading or empty line over the list; "" while cards show.
     [[nodiscard]] QString overlayText() const;
+    // A page is on its way or the list is about to ask for one: an empty result is not final yet.
+    [[nodiscard]] bool morePagesComing() const;
     [[nodiscard]] bool selectionMode() const { return _selectionMode; }
     [[nodiscard]] const QStringList &selectedIds() const { return _selectedIds; }
     [[nodiscard]] bool isDeleting() const { return _deleting; }
@@ -71,7 +76,9 @@ private:
     [[nodiscard]] QWidget *_buildFilterBar();
     [[nodiscard]] QWidget *_buildPeriodChips();
     void _rebuildTop();
+    [[nodiscard]] PagedListFiller::Source _fillerSource() const;
     void _syncRows();
+    void _syncPaging();
     void _syncOverlay();
     void _syncFooter();
     void _syncSelection();
@@ -93,6 +100,7 @@ private:
     platform::ProgressRing *_footerRing = nullptr;
     QPushButton *_add = nullptr;
     TaskEmployeePickerSource *_pickerSource = nullptr;
+    PagedListFiller *_filler = nullptr;
     QTimer *_longPress = nullptr;
     int _pressedRow = -1;
     bool _longPressed = false;

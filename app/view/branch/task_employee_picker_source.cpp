@@ -12,10 +12,9 @@ TaskEmployeePickerSource::TaskEmployeePickerSource(BranchHomeController *control
 {
     if (!_controller)
         return;
-    for (platform::ObservableBase *watched : {static_cast<platform::ObservableBase *>(&_controller->employees),
-             static_cast<platform::ObservableBase *>(&_controller->employeesLoading),
-             static_cast<platform::ObservableBase *>(&_controller->employeesLoadingMore),
-             static_cast<platform::ObservableBase *>(&_controller->employeesLoadedOnce)})
+    for (platform::ObservableBase *watched : {static_cast<platform::ObservableBase *>(&_controller->branchStaff),
+             static_cast<platform::ObservableBase *>(&_controller->branchStaffLoading),
+             static_cast<platform::ObservableBase *>(&_controller->branchStaffLoaded)})
         connect(watched, &platform::ObservableBase::changed, this, &EmployeePickerSource::changed);
 }
 
@@ -26,8 +25,8 @@ QList<EmployeePickerOption> TaskEmployeePickerSource::options() const
     QList<EmployeePickerOption> options;
     if (!_controller)
         return options;
-    for (const BranchEmployeeItem &employee : _controller->employees.peek())
-        options.append({employee.id, employee.name, employee.jobTitle, employee.profileImageUrl});
+    for (const EmployeeListRow &employee : _controller->branchStaff.peek())
+        options.append({employee.id, employee.fullName, employee.jobTitle, employee.profileImageUrl});
     return options;
 }
 
@@ -36,14 +35,13 @@ bool TaskEmployeePickerSource::isLoading() const
     if (!_controller)
         return true;
     const BranchHomeController &c = *_controller;
-    return c.employeesLoading.peek() || c.employeesLoadingMore.peek()
-        || (!c.employeesLoadedOnce.peek() && c.employees.peek().isEmpty());
+    return c.branchStaffLoading.peek() || (!c.branchStaffLoaded.peek() && c.branchStaff.peek().isEmpty());
 }
 
 void TaskEmployeePickerSource::ensureLoaded()
 {
-    if (_controller && (!_controller->employeesLoadedOnce.peek() || _controller->employees.peek().isEmpty()))
-        platform::detach(_controller, _controller->ensureEmployeesLoaded());
+    if (_controller)
+        platform::detach(_controller, _controller->ensureBranchStaffLoaded());
 }
 
 } // namespace corvantile

@@ -8,7 +8,8 @@ namespace corvantile {
 
 class BranchHomeController;
 
-// The task board's employee picker lists the workspace roster and loads it when it has not been loaded.
+// The task board's employee picker lists the whole branch's staff (not the roster's search or pages) and loads it
+// when it has not been loaded.
 class TaskEmployeePickerSource final : public EmployeePickerSource
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/paged_list_filler.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -59,6 +60,10 @@ NotificationsPage::NotificationsPage(QWidget *parent)
     for (platform::ObservableBase *source : std::initializer_list<platform::ObservableBase *> {
              &_controller->rows, &_controller->tabIndex, &_controller->loading, &_controller->loadingMore})
         connect(source, &platform::ObservableBase::changed, this, &NotificationsPage::_syncList);
+    connect(&_controller->loading, &platform::ObservableBase::changed, this, [this] {
+        if (_controller->loading.peek())
+            _filler->resume();
+    });
     _syncList();
 }
 
@@ -148,6 +153,8 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
             platform::detach(_controller, _controller->markAsRead(id));
     });
     connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &NotificationsPage::_onScroll);
+    _filler = new PagedListFiller(_list, kLoadMoreDistance, _fillerSource());
+    connect(_filler, &PagedListFiller::settled, this, &NotificationsPage::_syncOverlays);
 
     // The first load's ring and the empty text sit over the list, so that the list can always be pulled.
     auto *ring = new platform::ProgressRing(_list->viewport());
@@ -225,9 +232,33 @@ void NotificationsPage::_syncList()
             _list->setIndexWidget(last, holder);
         }
     }
-    _firstLoadRing->setVisible(firstLoad);
-    _empty->setVisible(!firstLoad && shown.isEmpty());
+    _syncOverlays();
+    _filler->schedule();
+}
+
+void NotificationsPage::_syncOverlays()
+{
+    const bool firstLoad = _controller->loading.peek() && _controller->rows.peek().isEmpty();
+    const bool nothing = firstLoad || _controller->filteredItems().isEmpty();
+    // A tab that matches nothing loaded yet waits for the pages still to come before it says so.
+    const bool morePages = _controller->loadingMore.peek() || _filler->wantsMore();
+    _firstLoadRing->setVisible(firstLoad || (nothing && morePages));
+    _empty->setVisible(!firstLoad && nothing && !morePages);
     _placeOverlays();
+}
+
+PagedListFiller::Source NotificationsPage::_fillerSource() const
+{
+    PagedListFiller::Source source;
+    // Nothing loaded yet is a first page still coming or one that failed, not a list to fill.
+    source.hasMore = [this] { return _controller->hasMore.peek() && !_controller->rows.peek().isEmpty(); };
+    source.busy = [this] { return _controller->loading.peek() || _controller->loadingMore.peek(); };
+    source.loadedCount = [this] { return _controller->rows.peek().size(); };
+    source.loadMore = [controller = QPointer(_controller)]() -> QCoro::Task<> {
+        if (controller)
+            co_await controller->loadMoreIfNeeded();
+    };
+    return source;
 }
 
 bool NotificationsPage::eventFilter(QObject *watched, QEvent *event)
@@ -247,6 +278,7 @@ void NotificationsPage::_placeOverlays()
 
 void NotificationsPage::_onScroll(int value)
 {
+    _filler->resume();
     const QScrollBar *bar = _list->verticalScrollBar();
     if (value >= bar->maximum() - kLoadMoreDistance)
         platform::detach(_controller, _controller->loadMoreIfNeeded());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/paged_list_filler.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -41,8 +43,10 @@ private:
     [[nodiscard]] MyText *_emptyLabel();
     void _relabel();
     void _syncList();
+    void _syncOverlays();
     void _placeOverlays();
     void _onScroll(int value);
+    [[nodiscard]] PagedListFiller::Source _fillerSource() const;
 
     NotificationsController *_controller = nullptr;
     QWidget *_bar = nullptr;
@@ -51,6 +55,7 @@ private:
     QListView *_list = nullptr;
     QWidget *_firstLoadRing = nullptr;
     MyText *_empty = nullptr;
+    PagedListFiller *_filler = nullptr;
     QList<NotificationTabButton *> _tabs;
 };
 

@@ -3,6 +3,8 @@
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
 
 #include "platform/controller_registry.h"
 
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using namespace corvantile;
@@ -240,6 +243,39 @@ private slots:
             if (request.method == "GET" && request.path == "/tasks")
                 pages.append(QUrlQuery(QString::fromStdString(request.query)).queryItemValue(u"page"_s));
         QCOMPARE(pages.mid(pages.size() - 3), (QStringList {u"1"_s, u"2"_s, u"2"_s}));
+    }
+
+    // A task row without the assignee's name, whose employee the roster has not loaded (its search finds someone
+    // else): the board names the person and takes the picture from the whole branch's staff.
+    void namelessRowsAreNamedFromTheWholeStaff()
+    {
+        BranchHomeController *c = _open();
+        const QString branchId = c->currentBranch.peek().id;
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(branchId));
+        const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branchId));
+        const auto nameless = std::find_if(all.items.cbegin(), all.items.cend(), [](const TaskListRow &row) {
+            return !row.employeeId.isEmpty() && row.assigneeName.value_or(QString()).trimmed().isEmpty();
+        });
+        QVERIFY(nameless != all.items.cend());
+        const auto assignee = std::find_if(staff.items.cbegin(), staff.items.cend(),
+            [&nameless](const EmployeeListRow &row) { return row.id == nameless->employeeId; });
+        const auto other = std::find_if(staff.items.cbegin(), staff.items.cend(),
+            [&nameless](const EmployeeListRow &row) { return row.id != nameless->employeeId; });
+        QVERIFY(assignee != staff.items.cend() && other != staff.items.cend());
+
+        c->employeeSearchQuery.set(other->fullName);
+        awaitTask(c->refreshEmployeesPaging());
+        QVERIFY(!c->employees.peek().isEmpty());
+        for (const BranchEmployeeItem &employee : c->employees.peek())
+            QVERIFY(employee.id != assignee->id);
+        awaitTask(c->refreshTasksPaging());
+        while (c->tasksHasMore.peek())
+            awaitTask(c->loadMoreTasksIfNeeded());
+        const auto item = std::find_if(c->tasks.peek().cbegin(), c->tasks.peek().cend(),
+            [&nameless](const BranchTaskItem &task) { return task.id == nameless->id; });
+        QVERIFY(item != c->tasks.peek().cend());
+        QCOMPARE(item->assigneeName, assignee->fullName.trimmed());
+        QCOMPARE(item->assigneeImageUrl, assignee->profileImageUrl);
     }
 
 private:

@@ -8,21 +8,25 @@
 #include "view/attendance/employee_attendance_log_route_page.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
 #include "platform/snackbar_queue.h"
 
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_images.h"
 
 #include "database.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -194,6 +198,61 @@ private slots:
         const QRect first = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QTRY_VERIFY(qobject_cast<EmployeeAttendanceLogPage *>(app.navigator->currentPage()));
+    }
+
+    // A card whose person has a picture asks the server for it and paints it in the photo square.
+    void branchLogCardPaintsThePicture_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("Arabic wide") << false << QSize(1280, 720);
+        QTest::newRow("Arabic narrow") << false << QSize(900, 700);
+        QTest::newRow("Kurdish wide") << true << QSize(1280, 720);
+        QTest::newRow("Kurdish narrow") << true << QSize(900, 700);
+    }
+    void branchLogCardPaintsThePicture()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        QVERIFY(_openWorkspace(app, "org_admin"));
+        const QString branchId
+            = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
+        const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branchId, true));
+        QVERIFY(!staff.items.isEmpty());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"face.png"_s);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(testsupport::encodedImage("PNG", 64, 64)));
+        }
+        const EmployeeDetail pictured
+            = awaitTask(EmployeesApiService().uploadEmployeeProfileImage(staff.items.first().id, file));
+        QVERIFY(pictured.profileImageUrl);
+        _server->clearRecordedRequests();
+
+        (void)app.navigator->push(u"/branch/attendance-log"_s);
+        auto *page = qobject_cast<AttendanceLogPage *>(app.page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !page->controller().loading.peek() && !page->controller().rows.peek().isEmpty(), 10'000);
+        QCOMPARE(page->controller().rows.peek().first().profileImageUrl, pictured.profileImageUrl);
+        auto *list = page->findChild<QListView *>(u"attendanceList"_s);
+        QTRY_VERIFY(list->isVisible());
+        const QRect card = list->visualRect(list->model()->index(0, 0));
+        const int side = platform::px(64);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::pixelsNear(list->viewport()->grab().toImage(), card, testsupport::kEncodedImageColour)
+                > side * side / 2,
+            10'000);
+        QVERIFY(_server->lastRequest("GET", pictured.profileImageUrl->toStdString()).has_value());
+        testsupport::saveScreenshot(app.navigator->view(),
+            u"attendance-log-pictures-%1-%2x%3.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s)
+                .arg(window.width())
+                .arg(window.height()));
     }
 
     void monthLogShowsAndCorrectsADay_data()

@@ -1,6 +1,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
 #include "core/api_exception.h"
+#include "core/civil_day_math.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_employee_row_delegate.h"
 #include "view/branch/branch_employees_model.h"
@@ -12,6 +13,7 @@
 #include "widget/suspend_employee_confirm_dialog.h"
 
 #include "platform/delay.h"
+#include "platform/design_size.h"
 #include "platform/manual_timers.h"
 #include "platform/snackbar_queue.h"
 
@@ -24,6 +26,7 @@
 #include <QAbstractItemModelTester>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -42,6 +45,49 @@ template <typename T> T *shownChild(QWidget *sheet, const QString &name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return sheet->findChild<T *>(name);
 }
+
+// Ids of the roster rows whose presence is the code, over every page of the server's roster.
+QStringList rosterIdsWithPresence(BranchHomeController *c, const QString &code, int *onFirstPage)
+{
+    QStringList ids;
+    for (qint64 page = 1;; ++page) {
+        const BranchEmployeesRosterResult answer = awaitTask(BranchesApiService().fetchBranchEmployeesRoster(
+            c->currentBranch.peek().id, page, {}, c->employeeAnchorYmd()));
+        for (const BranchEmployeeRosterItem &item : answer.items)
+            if (item.presence.trimmed() == code)
+                ids.append(item.employeeId.trimmed());
+        if (page == 1)
+            *onFirstPage = int(ids.size());
+        if (answer.items.isEmpty() || page >= answer.pages)
+            return ids;
+    }
+}
+
+QStringList shownIds(BranchEmployeesTab *tab)
+{
+    QStringList ids;
+    for (int i = 0; i < tab->model()->rowCount(); ++i)
+        ids.append(tab->model()->itemAt(i).id);
+    return ids;
+}
+
+// The list area's text each time the roster's rows or paging flags changed while further pages existed.
+struct TextsWhilePagesCome
+{
+    QStringList texts;
+
+    void follow(BranchHomeController *c, BranchEmployeesTab *tab, QObject *context)
+    {
+        const auto note = [this, c, tab = QPointer(tab)] {
+            if (tab && c->employeesHasMore.peek())
+                texts.append(tab->overlayText());
+        };
+        for (platform::ObservableBase *watched : {static_cast<platform::ObservableBase *>(&c->filteredEmployees),
+                 static_cast<platform::ObservableBase *>(&c->employeesLoadingMore),
+                 static_cast<platform::ObservableBase *>(&c->employeesHasMore)})
+            QObject::connect(watched, &platform::ObservableBase::changed, context, note);
+    }
+};
 
 } // namespace
 
@@ -63,6 +109,9 @@ private slots:
     void transferFailureStaysOnTheConfirmationUntilARetry();
     void transferDismissedWhileMovingAnswersFalse_data();
     void transferDismissedWhileMovingAnswersFalse();
+    void lateChipShowsTheLateOfLaterPages_data();
+    void lateChipShowsTheLateOfLaterPages();
+    void emptyChipTextOnlyAfterTheLastPage();
 
 private:
     BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **controller);
@@ -181,6 +230,83 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     awaitTask(c->refreshEmployeesPaging());
     QCOMPARE(tab->overlayText(), empty);
     testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-empty-%1.png"_s.arg(lang));
+}
+
+// The roster comes sorted by name, 25 a page: the late chip keeps asking for pages until its rows fill the list,
+// so the late employees of later pages show too.
+void TestBranchEmployeesTab::lateChipShowsTheLateOfLaterPages_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("Arabic wide") << false << QSize(1280, 720);
+    QTest::newRow("Arabic narrow") << false << QSize(900, 700);
+    QTest::newRow("Kurdish wide") << true << QSize(1280, 720);
+    QTest::newRow("Kurdish narrow") << true << QSize(900, 700);
+}
+
+void TestBranchEmployeesTab::lateChipShowsTheLateOfLaterPages()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QSize, window);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    app.navigator->view()->resize(window);
+    BranchHomeController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, &c);
+    QVERIFY(tab);
+    int lateOnFirstPage = 0;
+    const QStringList late = rosterIdsWithPresence(c, u"late"_s, &lateOnFirstPage);
+    QVERIFY2(late.size() > lateOnFirstPage, "every late employee is on page 1");
+    const QString empty = kurdish ? u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s : u"لا يوجد موظفون بهذه النتائج"_s;
+    TextsWhilePagesCome trace;
+    trace.follow(c, tab, this);
+
+    c->setEmployeeFilter(3);
+    // Done: every late employee shows, or as many as fill the list beyond its near-end distance.
+    const auto filled = [c, tab, &late] {
+        tab->list()->doItemsLayout();
+        const QScrollBar *bar = tab->list()->verticalScrollBar();
+        const int shown = tab->model()->rowCount();
+        return !tab->morePagesComing() && !c->employeesLoadingMore.peek()
+            && (shown == late.size()
+                || bar->maximum() - bar->value() >= platform::px(BranchEmployeesTab::kNearEndDesignDistance));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(filled(), 20'000);
+    const QStringList shown = shownIds(tab);
+    QVERIFY(shown.size() > lateOnFirstPage);
+    QCOMPARE(shown, late.first(shown.size()));
+    QVERIFY(!trace.texts.contains(empty));
+    testsupport::saveScreenshot(app.navigator->view(),
+        u"employees-late-%1-%2x%3.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height()));
+}
+
+// A chip that matches nobody: the empty text waits until the roster's last page is in.
+void TestBranchEmployeesTab::emptyChipTextOnlyAfterTheLastPage()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchHomeController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, &c);
+    QVERIFY(tab);
+    // A month ahead nobody is present yet: the present chip matches nobody on any page.
+    c->employeeAttendanceAnchorDate.set(civil::addDays(c->employeeAttendanceAnchorDate.peek(), 30));
+    awaitTask(c->refreshEmployeesPaging());
+    int chip = -1;
+    for (const auto &[code, index] : {std::pair {u"present"_s, 1}, {u"late"_s, 3}, {u"vacation"_s, 4}}) {
+        int onFirstPage = 0;
+        if (rosterIdsWithPresence(c, code, &onFirstPage).isEmpty()) {
+            chip = index;
+            break;
+        }
+    }
+    QVERIFY(chip > 0);
+    QVERIFY(c->employeesHasMore.peek());
+    TextsWhilePagesCome trace;
+    trace.follow(c, tab, this);
+    c->setEmployeeFilter(chip);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->overlayText(), u"لا يوجد موظفون بهذه النتائج"_s, 20'000);
+    QVERIFY(!c->employeesHasMore.peek());
+    QVERIFY(!trace.texts.isEmpty());
+    QVERIFY(!trace.texts.contains(u"لا يوجد موظفون بهذه النتائج"_s));
 }
 
 void TestBranchEmployeesTab::swipeMovesTheFilterFromTheThreshold_data()

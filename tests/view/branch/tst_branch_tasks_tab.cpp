@@ -1,28 +1,79 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/tasks/add_task_controller.h"
+#include "core/organization_timezone.h"
+#include "routes.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/tasks_api_service.h"
+#include "view/branch/branch_task_card_delegate.h"
 #include "view/branch/branch_tasks_model.h"
 #include "view/branch/branch_tasks_tab.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/painted_photos.h"
 #include "widget/recurring_task_scope_dialog.h"
 #include "widget/tap_tile.h"
 
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_images.h"
 
 #include "platform/snackbar_queue.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+
+namespace {
+
+const QString kEmptyArabic = u"لا توجد مهام بهذه النتائج"_s;
+
+QStringList idsOf(const QList<BranchTaskItem> &items)
+{
+    QStringList ids;
+    for (const BranchTaskItem &item : items)
+        ids.append(item.id);
+    return ids;
+}
+
+// What the list area showed each time the loaded tasks or the paging flags changed.
+struct PagingTrace
+{
+    struct Moment
+    {
+        bool hasMore = false;
+        qsizetype cards = 0;
+        QString overlay;
+        BranchTasksModel::Footer footer = BranchTasksModel::Footer::none;
+    };
+    QList<Moment> moments;
+
+    void follow(BranchHomeController *c, const QPointer<BranchTasksTab> &tab, QObject *context)
+    {
+        const auto note = [this, c, tab] {
+            if (tab)
+                moments.append(
+                    {c->tasksHasMore.peek(), tab->model()->tasks().size(), tab->overlayText(), tab->model()->footer()});
+        };
+        for (platform::ObservableBase *watched : {static_cast<platform::ObservableBase *>(&c->tasks),
+                 static_cast<platform::ObservableBase *>(&c->tasksLoadingMore),
+                 static_cast<platform::ObservableBase *>(&c->tasksHasMore)})
+            QObject::connect(watched, &platform::ObservableBase::changed, context, note);
+    }
+};
+
+} // namespace
 
 class TestBranchTasksTab final : public QObject
 {
@@ -94,7 +145,7 @@ private slots:
         // The empty result.
         c->setTaskFilter(3);
         c->taskPeriodAnchorDate.set({2020, 1, 1});
-        QVERIFY(!tab->overlayText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->overlayText().isEmpty(), 10'000);
         testsupport::saveScreenshot(app.navigator->view(), u"tasks-tab-empty-%1.png"_s.arg(lang));
 
         for (const bool isDelete : {true, false}) {
@@ -182,7 +233,208 @@ private slots:
         QCOMPARE(deleted, (QStringList {ids.at(0), ids.at(1), ids.at(1), ids.at(2)}));
     }
 
+    // The board opens on today while the list comes sorted by due time, so the day's tasks sit on later pages:
+    // the tab asks for pages until they fill the view, shows the loading row meanwhile and never the empty text.
+    void todayShowsItsTasksFromLaterPages_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("Arabic wide") << false << QSize(1280, 720);
+        QTest::newRow("Arabic narrow") << false << QSize(900, 700);
+        QTest::newRow("Kurdish wide") << true << QSize(1280, 720);
+        QTest::newRow("Kurdish narrow") << true << QSize(900, 700);
+    }
+    void todayShowsItsTasksFromLaterPages()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        BranchHomeController *c = _openWorkspace(app, *_server);
+        QVERIFY(c);
+        QStringList allIds;
+        QStringList todayIds;
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
+        for (const TaskListRow &row : all.items) {
+            allIds.append(row.id);
+            if (OrganizationTimezone::dateOnlyOrg(row.dueDate) == c->taskPeriodAnchorDate.peek())
+                todayIds.append(row.id);
+        }
+        QVERIFY(!todayIds.isEmpty());
+        QVERIFY2(allIds.indexOf(todayIds.first()) >= BranchHomeController::kTasksPageSize, "today is on page 1");
+
+        auto *tab = app.page()->findChild<BranchTasksTab *>();
+        QVERIFY(tab);
+        PagingTrace trace;
+        trace.follow(c, tab, this);
+        c->setNavIndex(2);
+        // Done: every task of the day shows, or as many as fill the list beyond its near-end distance.
+        const auto filled = [c, tab, &todayIds] {
+            tab->list()->doItemsLayout();
+            const QScrollBar *bar = tab->list()->verticalScrollBar();
+            const qsizetype shown = tab->model()->tasks().size();
+            return c->tasksLoaded.peek() && !tab->morePagesComing() && shown > 0
+                && (shown == todayIds.size() || bar->maximum() - bar->value() >= BranchTasksTab::kNearEndDistance);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(filled(), 20'000);
+        const QStringList shown = idsOf(tab->model()->tasks());
+        QCOMPARE(shown, todayIds.first(shown.size()));
+        const QString empty = kurdish ? u"هیچ ئەرکێک لەم ئەنجامەدا نییە"_s : kEmptyArabic;
+        const QString firstLoad = kurdish ? u"ئەرکەکان بار دەکرێن..."_s : u"جارٍ تحميل المهام..."_s;
+        QVERIFY(!trace.moments.isEmpty());
+        for (const PagingTrace::Moment &moment : std::as_const(trace.moments)) {
+            if (!moment.hasMore || moment.cards > 0)
+                continue;
+            QVERIFY(moment.overlay != empty);
+            QVERIFY(moment.overlay == firstLoad || moment.footer == BranchTasksModel::Footer::loading);
+        }
+        testsupport::saveScreenshot(app.navigator->view(),
+            u"tasks-today-%1-%2x%3.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height()));
+    }
+
+    // A day without tasks: every page is asked for, the loading row shows while they come, and the empty text only
+    // once the last one is in.
+    void emptyTextOnlyAfterTheLastPage()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        BranchHomeController *c = _openWorkspace(app, *_server);
+        QVERIFY(c);
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
+        QVERIFY(all.items.size() > BranchHomeController::kTasksPageSize);
+        c->taskPeriodAnchorDate.set({2020, 1, 1});
+        auto *tab = app.page()->findChild<BranchTasksTab *>();
+        PagingTrace trace;
+        trace.follow(c, tab, this);
+        c->setNavIndex(2);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->overlayText(), kEmptyArabic, 20'000);
+        QVERIFY(!c->tasksHasMore.peek());
+        QCOMPARE(c->tasks.peek().size(), all.items.size());
+        int loadingRows = 0;
+        for (const PagingTrace::Moment &moment : std::as_const(trace.moments)) {
+            if (!moment.hasMore)
+                continue;
+            QCOMPARE(moment.overlay == kEmptyArabic, false);
+            loadingRows += moment.footer == BranchTasksModel::Footer::loading ? 1 : 0;
+        }
+        QVERIFY(loadingRows > 0);
+    }
+
+    // The editor creates a task due today: back on the board, today's filter shows it although the day's tasks
+    // come after a page or more of earlier ones.
+    void aNewTaskDueTodayShowsAfterItIsCreated()
+    {
+        testsupport::DevServerFixture server;
+        testsupport::WayInFixture app(server.baseUrl());
+        BranchHomeController *c = nullptr;
+        BranchTasksTab *tab = _openTab(app, &c, server);
+        QVERIFY(tab);
+        (void)app.navigator->push(routes::branchAddTask, QVariantMap {});
+        auto *add = platform::ControllerRegistry::instance().find<AddTaskController>();
+        QVERIFY(add);
+        QTRY_VERIFY_WITH_TIMEOUT(!add->assignees.peek().isEmpty() && !add->loadingAssignees.peek(), 10'000);
+        add->selectAssignee(add->assignees.peek().first().id);
+        const QString title = u"جرد رفوف المدخل"_s;
+        add->titleController.set(title);
+        add->dueDate.set(OrganizationTimezone::orgTodayDateOnly());
+        add->dueTime.set(QTime(10, 30));
+        platform::View::flushPendingRebuilds();
+        auto *create = app.page()->findChild<QPushButton *>(u"createTaskButton"_s);
+        QVERIFY(create);
+        create->click();
+        QTRY_COMPARE_WITH_TIMEOUT(app.navigator->currentRoute(), QString(routes::branchHome), 10'000);
+        QCOMPARE(c->taskPeriod.peek(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->tasksLoaded.peek() && !tab->morePagesComing(), 20'000);
+        QStringList titles;
+        for (const BranchTaskItem &item : tab->model()->tasks())
+            titles.append(item.title);
+        QVERIFY2(titles.contains(title), qPrintable(titles.join(u", "_s)));
+        QVERIFY(tab->overlayText().isEmpty());
+    }
+
+    // The roster's last search does not reach the picker: it offers the whole branch, beyond the roster's pages.
+    void pickerOffersTheWholeBranchWhateverTheRosterSearch()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        BranchHomeController *c = nullptr;
+        BranchTasksTab *tab = _openTab(app, &c);
+        QVERIFY(tab);
+        const EmployeesListResult staff
+            = awaitTask(EmployeesApiService().fetchAllEmployees(c->currentBranch.peek().id));
+        QVERIFY(staff.items.size() > 25);
+        c->setEmployeeSearchQuery(staff.items.first().fullName);
+        QTRY_VERIFY_WITH_TIMEOUT(c->employeesLoadedOnce.peek() && !c->employeesLoading.peek(), 10'000);
+        QVERIFY(c->employees.peek().size() < staff.items.size());
+
+        QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
+        auto picking = tab->pickEmployeeForTasks();
+        QVERIFY(opened.count() == 1 || opened.wait(2000));
+        auto *sheet = qobject_cast<EmployeePickerSheet *>(opened.last().first().value<QWidget *>());
+        QVERIFY(sheet);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->shownRows().size(), staff.items.size(), 10'000);
+        sheet->closeButton()->click();
+        awaitTask(std::move(picking));
+    }
+
+    // A card whose assignee has a picture asks the server for it and paints it where the person icon was.
+    void cardPaintsTheAssigneePicture()
+    {
+        testsupport::DevServerFixture server(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        testsupport::WayInFixture app(server.baseUrl());
+        BranchHomeController *c = _openWorkspace(app, server);
+        QVERIFY(c);
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
+        const CivilDate today = c->taskPeriodAnchorDate.peek();
+        const auto assigned = std::find_if(all.items.cbegin(), all.items.cend(), [&today](const TaskListRow &row) {
+            const CivilDate due = OrganizationTimezone::dateOnlyOrg(row.dueDate);
+            return !row.employeeId.isEmpty() && due.year == today.year && due.month == today.month;
+        });
+        QVERIFY(assigned != all.items.cend());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"face.png"_s);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(testsupport::encodedImage("PNG", 48, 48)));
+        }
+        const EmployeeDetail pictured
+            = awaitTask(EmployeesApiService().uploadEmployeeProfileImage(assigned->employeeId, file));
+        QVERIFY(pictured.profileImageUrl);
+        server.clearRecordedRequests();
+
+        c->setTaskPeriod(3);
+        c->setTaskEmployeeFilter(assigned->employeeId);
+        c->setNavIndex(2);
+        auto *tab = app.page()->findChild<BranchTasksTab *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->model()->tasks().isEmpty(), 20'000);
+        QCOMPARE(tab->model()->tasks().first().id, assigned->id);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            tab->delegate()->photos().state(pictured.profileImageUrl), PaintedPhotos::State::shown, 10'000);
+        const std::string path = pictured.profileImageUrl->toStdString();
+        QVERIFY(server.lastRequest("GET", path).has_value());
+        // The card's round picture (the list's width may change while pages come, so it is found each time).
+        const auto painted = [tab] {
+            const QRect picture = BranchTaskCardDelegate::pictureRect(tab->list()->visualRect(tab->model()->index(0)));
+            const QImage shown = tab->list()->viewport()->grab().toImage();
+            return testsupport::pixelsNear(shown, picture, testsupport::kEncodedImageColour)
+                > picture.width() * picture.height() / 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(painted(), 5000);
+        testsupport::saveScreenshot(app.navigator->view(), u"tasks-card-picture-ar.png"_s);
+    }
+
 private:
+    // The workspace started, the tasks tab not yet selected.
+    BranchHomeController *_openWorkspace(testsupport::WayInFixture &app, testsupport::DevServerFixture &server)
+    {
+        app.api.signInAs(server, "org_admin");
+        const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+        (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        QSignalSpy finished(controller, &BranchHomeController::startupFinished);
+        return finished.wait(10'000) ? controller : nullptr;
+    }
     BranchTasksTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **out)
     {
         return _openTab(app, out, *_server);
