@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -58,7 +59,8 @@ QImage taskCard(const QString &assignee, int width)
     task.assigneeName = assignee;
     task.dueLabel = u"13/05 10:30 ص"_s;
     model.setTasks({task});
-    BranchTaskCardDelegate delegate;
+    QListView view;
+    BranchTaskCardDelegate delegate(&view);
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, width, delegate.sizeHint(option, model.index(0)).height());
     QImage picture(option.rect.size(), QImage::Format_ARGB32);
