@@ -286,7 +286,7 @@ void patchMe(RequestContext &ctx)
             // A new e-mail to sign in with ends the other sessions; this one goes on with the token answered below.
             emailChanged = ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 "
                                           "WHERE id = ? AND (email IS NULL OR email <> ?)",
-                                   {me.userId, email})
+                               {me.userId, email})
                 > 0;
             ctx.db.execute("UPDATE users SET full_name = ?, email = ?, phone = ?, notes = ? WHERE id = ?",
                 {fullName, email, phone, notes, me.userId});

@@ -19,7 +19,8 @@ bool endsWith(std::string_view text, std::string_view suffix)
 bool isNoteKey(std::string_view key)
 {
     for (const std::string_view word : {"note", "notes", "reason", "description", "body", "message"})
-        if (key == word || (endsWith(key, word) && key.size() > word.size() && key[key.size() - word.size() - 1] == '_'))
+        if (key == word
+            || (endsWith(key, word) && key.size() > word.size() && key[key.size() - word.size() - 1] == '_'))
             return true;
     return false;
 }

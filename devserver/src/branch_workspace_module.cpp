@@ -161,7 +161,8 @@ MonthAttendance monthAttendance(const RequestContext &ctx, const Json &employee,
     const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
     const Json &id = employee["id"];
     // The month's leave days and punches in two queries, not two a day.
-    const std::vector<std::string> leaveDays = approvedLeaveDates(ctx.db, id.get<std::string>(), m.start, m.lastCounted);
+    const std::vector<std::string> leaveDays
+        = approvedLeaveDates(ctx.db, id.get<std::string>(), m.start, m.lastCounted);
     const std::set<std::string> onLeave(leaveDays.begin(), leaveDays.end());
     std::map<std::string, Json> punches;
     for (Json &row : ctx.db.query("SELECT work_date, attendance_type, timestamp FROM attendance WHERE employee_id = ? "
@@ -174,8 +175,8 @@ MonthAttendance monthAttendance(const RequestContext &ctx, const Json &employee,
     MonthAttendance counted;
     for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1)) {
         const auto found = punches.find(day);
-        const EmployeeDay facts
-            = employeeDayOf(employee, times, day, onLeave.count(day) > 0, found == punches.end() ? none : found->second);
+        const EmployeeDay facts = employeeDayOf(
+            employee, times, day, onLeave.count(day) > 0, found == punches.end() ? none : found->second);
         if (facts.expected)
             ++counted.workdays;
         if (facts.checkedIn) {

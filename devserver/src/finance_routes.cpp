@@ -143,8 +143,8 @@ void createMovement(RequestContext &ctx, const MovementTable &kind)
                 + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
                   "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
             {id, employee["org_id"], employeeId, amount,
-                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr),
-                ctx.user().userId, ctx.server.clock.isoNow()});
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), ctx.user().userId,
+                ctx.server.clock.isoNow()});
         return ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id}).value();
     });
     ctx.send(movementJson(row), 201);

@@ -70,7 +70,8 @@ private slots:
         QFETCH(int, change);
         const auto kind = Change(change);
         const bool own = kind == Change::OwnEmail;
-        const std::string old = own ? _http->signInAs("org_admin") : _http->signIn("employee_number", "1002", "Staff#1002");
+        const std::string old
+            = own ? _http->signInAs("org_admin") : _http->signIn("employee_number", "1002", "Staff#1002");
         QCOMPARE(_http->get("/auth/me", old).status, 200);
         const std::string employee = "/employees/" + _employeeId("1002");
         HttpReply reply;
@@ -95,8 +96,8 @@ private slots:
                 employee, {{"branch_id", _http->demoBranchId()}, {"employee_number", "1002X"}}, _manager);
             break;
         case Change::OwnEmail:
-            reply = _http->patch("/auth/me", {{"full_name", "أحمد عبد الكريم الجبوري"}, {"email", "new.manager@rafidain-demo.iq"}},
-                _manager);
+            reply = _http->patch("/auth/me",
+                {{"full_name", "أحمد عبد الكريم الجبوري"}, {"email", "new.manager@rafidain-demo.iq"}}, _manager);
             // The session that made the change goes on with the token of the answer.
             _manager = reply.json.value("access_token", std::string());
             COMPARE_JSON(_http->get("/auth/me", _manager).json["email"], "new.manager@rafidain-demo.iq");

@@ -91,8 +91,8 @@ private:
     std::string _pendingRequest(int round)
     {
         devserver::Database db(_server->dbPath().toStdString());
-        const Json employee = db.queryOne("SELECT id, org_id, branch_id FROM employees WHERE employee_number = '1004'")
-                                  .value();
+        const Json employee
+            = db.queryOne("SELECT id, org_id, branch_id FROM employees WHERE employee_number = '1004'").value();
         const std::string id = devserver::crypto::newId();
         const std::string day = dayOfRound(round);
         db.execute("INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, end_date, "
@@ -205,9 +205,9 @@ private Q_SLOTS:
             const std::vector<Call> calls = {
                 [&] { return _http->del("/branches/" + branchId, _manager); },
                 [&] {
-                    const Json body = {{"branch_id", branchId}, {"employee_number", prefix + "new"},
-                        {"full_name", "موظف جديد"}, {"password", "Staff#7000"}, {"salary", 1000},
-                        {"salary_type", "monthly"}};
+                    const Json body
+                        = {{"branch_id", branchId}, {"employee_number", prefix + "new"}, {"full_name", "موظف جديد"},
+                            {"password", "Staff#7000"}, {"salary", 1000}, {"salary_type", "monthly"}};
                     return _http->post("/employees", body, _manager);
                 },
                 [&] {
@@ -216,8 +216,7 @@ private Q_SLOTS:
                 },
                 [&] {
                     return _http->post("/attendance/manager-manual",
-                        {{"employee_id", staffId}, {"attendance_type", "check_in"}, {"time_hhmm", "08:30"}},
-                        _manager);
+                        {{"employee_id", staffId}, {"attendance_type", "check_in"}, {"time_hhmm", "08:30"}}, _manager);
                 },
                 [&] {
                     return _http->post("/finance/bonus", {{"employee_id", staffId}, {"amount", 1000}}, _manager);

@@ -80,8 +80,8 @@ Send patchMe(Json fields)
 Send newBranch(std::string name, std::string address = "بغداد")
 {
     return [name = std::move(name), address = std::move(address)](const DevServerHttp &http, const Demo &demo) {
-        const Json body = {{"name", name}, {"address", address}, {"latitude", 33.3}, {"longitude", 44.4},
-            {"radius_meters", 100.0}};
+        const Json body
+            = {{"name", name}, {"address", address}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 100.0}};
         return http.post("/branches", body, demo.token);
     };
 }
@@ -100,8 +100,8 @@ std::string pngWithUndecodablePixels()
 {
     std::string png = testsupport::encodedImage("PNG");
     const std::size_t type = png.find("IDAT");
-    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[type - 2]) << 8
-        | static_cast<unsigned char>(png[type - 1]));
+    const auto length = static_cast<std::size_t>(
+        static_cast<unsigned char>(png[type - 2]) << 8 | static_cast<unsigned char>(png[type - 1]));
     for (std::size_t i = type + 4 + 2; i < type + 4 + length; ++i)
         png[i] = static_cast<char>(0xFF);
     const std::uint32_t crc = devserver::crc32(std::string_view(png).substr(type, 4 + length));
@@ -188,8 +188,9 @@ struct Peer
     [[nodiscard]] HttpReply post(const std::string &path, const Json &body, const std::string &bearer = {}) const
     {
         const std::string payload = body.dump();
-        std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                              "Content-Type: application/json\r\nContent-Length: "
+        std::string request = "POST " + path
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+              "Content-Type: application/json\r\nContent-Length: "
             + std::to_string(payload.size()) + "\r\n";
         if (!bearer.empty())
             request += "Authorization: Bearer " + bearer + "\r\n";
@@ -423,6 +424,36 @@ private Q_SLOTS:
         QCOMPARE(_http.get(document).status, 404);
     }
 
+    void theFilesOfADeletedRecordGoWithIt_data()
+    {
+        QTest::addColumn<QString>("record"); // the route of the record; its picture at record + picture
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("urlKey");
+        devserver::Database db(_server.dbPath().toStdString());
+        const std::string task
+            = db.queryOne("SELECT id FROM tasks WHERE recurring_series_id IS NULL ORDER BY id LIMIT 1").value()["id"];
+        const std::string admin
+            = db.queryOne("SELECT id FROM users WHERE email = 'karrada.deputy@rafidain-demo.iq'").value()["id"];
+        QTest::newRow("a task and its completion photo")
+            << QString::fromStdString("/tasks/" + task) << u"/completion-image"_s << u"completion_image_url"_s;
+        QTest::newRow("a branch administrator and his photo")
+            << QString::fromStdString("/branch-admins/" + admin) << u"/profile-image"_s << u"profile_image_url"_s;
+    }
+    void theFilesOfADeletedRecordGoWithIt()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, picture);
+        QFETCH(QString, urlKey);
+        const HttpReply uploaded = _http.upload((record + picture).toStdString(), "file", "photo.png",
+            testsupport::encodedImage("PNG"), "image/png", _demo.token);
+        QCOMPARE(uploaded.status, 200);
+        const std::string url = uploaded.json[urlKey.toStdString()].get<std::string>();
+        QCOMPARE(_http.get(url).status, 200);
+        const HttpReply deleted = _http.del(record.toStdString(), _demo.token);
+        QVERIFY2(deleted.status == 200 || deleted.status == 204, deleted.body.c_str());
+        QCOMPARE(_http.get(url).status, 404);
+    }
+
     void storedFilesAreTheOwnersAlone()
     {
         const std::string db = _server.dbPath().toStdString();
@@ -518,8 +549,8 @@ private Q_SLOTS:
             return peer.post("/auth/login", body);
         });
         QTest::newRow("current passwords of a password change") << Guess([](const Peer &peer, int) {
-            return peer.post("/auth/change-password", {{"current_password", "not-it"}, {"new_password", "Fresh#2027"}},
-                peer.token);
+            return peer.post(
+                "/auth/change-password", {{"current_password", "not-it"}, {"new_password", "Fresh#2027"}}, peer.token);
         });
         QTest::newRow("registrations with a taken e-mail") << Guess([=](const Peer &peer, int) {
             const Json body = {{"email", email}, {"password", "Secret#1"}, {"manager_full_name", "مدير"},
