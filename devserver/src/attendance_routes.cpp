@@ -114,12 +114,12 @@ std::string punchWorkDate(const ServerClock &clock, const WorkTimes &times)
     return minuteOfDay <= std::min(end + kOvernightCheckoutGraceMinutes, start - 1) ? addDays(today, -1) : today;
 }
 
-// One punch of a kind per employee and work day; call inside the transaction that inserts it.
-void refuseRepeatedPunch(Database &db, const std::string &employeeId, const std::string &type, const std::string &date)
+// One punch of a kind per employee and work day: the stored one, if any. Read inside the transaction that inserts.
+std::optional<Json> storedPunch(
+    Database &db, const std::string &employeeId, const std::string &type, const std::string &date)
 {
-    if (db.queryOne("SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
-            {employeeId, type, date}))
-        fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
+    return db.queryOne("SELECT * FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
+        {employeeId, type, date});
 }
 
 void requireFacePhoto(const RequestBody &body)
@@ -171,8 +171,13 @@ void createOwnAttendance(RequestContext &ctx)
     const std::string now = ctx.server.clock.isoNow();
     const std::string workDate = punchWorkDate(ctx.server.clock, effectiveWorkTimes(ctx.db, employee));
     const std::string id = crypto::newId();
+    // A repeat (a second tap, a retry) answers the punch already stored.
+    bool repeated = false;
     const Json stored = ctx.db.transaction([&] {
-        refuseRepeatedPunch(ctx.db, employeeId, type, workDate);
+        if (auto earlier = storedPunch(ctx.db, employeeId, type, workDate)) {
+            repeated = true;
+            return std::move(*earlier);
+        }
         ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
                        "work_date, latitude, longitude, face_verified, source, created_by, created_at) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
@@ -181,7 +186,7 @@ void createOwnAttendance(RequestContext &ctx)
         applyProcedureRulesToPunch(ctx.db, employee, type, workDate, ctx.user().userId, now);
         return ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value();
     });
-    ctx.send(attendanceJson(stored), 201);
+    ctx.send(attendanceJson(stored), repeated ? 200 : 201);
 }
 
 void createManualAttendance(RequestContext &ctx)
@@ -202,7 +207,8 @@ void createManualAttendance(RequestContext &ctx)
     const bool nextDay = type == "check_out" && minutesOf(times.end, 17 * 60) < start && minutesOf(time, 0) < start;
     const std::string at = wire::isoFromOrgWall(nextDay ? addDays(date, 1) : date, time);
     const Json stored = ctx.db.transaction([&] {
-        refuseRepeatedPunch(ctx.db, employeeId, type, date);
+        if (storedPunch(ctx.db, employeeId, type, date))
+            fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
         ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
                        "work_date, face_verified, source, created_by, created_at) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",

@@ -1,6 +1,7 @@
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/test_images.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -174,6 +175,30 @@ private Q_SLOTS:
                          {employeeId, day}),
                 1);
         }
+    }
+
+    void identicalOwnPunchesStoreOneRow()
+    {
+        const std::string token = _http->signIn("employee_number", "1002", "Staff#1002");
+        devserver::Database db(_server->dbPath().toStdString());
+        const Json branch = db.queryOne("SELECT b.latitude, b.longitude FROM branches b JOIN employees e "
+                                        "ON e.branch_id = b.id WHERE e.employee_number = '1002'")
+                                .value();
+        const std::string employeeId = _employeeId("1002");
+        const Json body = {{"employee_id", employeeId}, {"attendance_type", "check_out"},
+            {"latitude", branch["latitude"]}, {"longitude", branch["longitude"]},
+            {"image_base64", QByteArray::fromStdString(testsupport::encodedImage("JPEG")).toBase64().toStdString()}};
+        const Call punch = [&] { return _http->post("/attendance", body, token); };
+        const auto replies = together({punch, punch, punch, punch});
+        // A repeat answers the punch already stored.
+        QVERIFY2(countOf(replies, 201) == 1 && countOf(replies, 200) == 3, qPrintable(statuses(replies)));
+        for (const HttpReply &reply : replies)
+            QVERIFY(reply.json["id"] == replies[0].json["id"]);
+        QCOMPARE(countRows(*_server,
+                     "SELECT COUNT(*) AS n FROM attendance WHERE employee_id = ? AND attendance_type = 'check_out' "
+                     "AND work_date = ?",
+                     {employeeId, _server->clock().orgDate()}),
+            1);
     }
 
     void theSameNewEmployeeNumberIsTakenOnce()
