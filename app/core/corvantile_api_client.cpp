@@ -27,6 +27,9 @@ namespace corvantile {
 
 namespace {
 
+// The largest answer read: the biggest report answers are a few megabytes.
+constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
+
 QNetworkAccessManager &manager()
 {
     // Owned by the application object, so it goes before Qt's own teardown.
@@ -271,7 +274,7 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
     timer.stop();
 
     if (tooLarge)
-        throw ApiParseError(kAnswerTooLargeMessage);
+        throw ApiParseError(u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s);
     if (timedOut)
         throw ApiTimeoutError(kTimeoutMessage);
     if (!rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())

@@ -37,9 +37,6 @@ using ApiQuery = QList<std::pair<QString, QString>>;
 using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 inline const QString kTimeoutMessage = u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s;
-// The largest answer read: the biggest report answers are a few megabytes.
-inline constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
-inline const QString kAnswerTooLargeMessage = u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s;
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);

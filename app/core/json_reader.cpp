@@ -32,6 +32,8 @@ qint64 toWhole(const Json &value, std::string_view key)
     return static_cast<qint64>(real);
 }
 
+static_assert(kMaxDepth == platform::kMaxJsonDepth, "answers and stored files share one depth limit");
+
 bool tooDeep(std::string_view utf8)
 {
     return platform::jsonNestedDeeperThan(utf8, kMaxDepth);

@@ -14,7 +14,6 @@
 //   auto rows = json::objectList<Row>(obj, "items", &Row::fromApi);
 
 #include "core/api_exception.h"
-#include "platform/json_depth.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +31,7 @@ using Json = nlohmann::ordered_json;
 enum class SkipNonObjects { No, Yes };
 
 // Deepest nesting of arrays and objects an answer may have.
-inline constexpr int kMaxDepth = platform::kMaxJsonDepth;
+inline constexpr int kMaxDepth = 64;
 
 // Decodes a UTF-8 text; invalid JSON and nesting deeper than kMaxDepth throw ApiParseError.
 [[nodiscard]] Json parse(std::string_view utf8);

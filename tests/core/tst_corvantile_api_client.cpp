@@ -324,6 +324,12 @@ void TestCorvantileApiClient::aDeeplyNestedAnswerIsAnInvalidAnswer()
     }
 }
 
+namespace {
+
+constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
+
+} // namespace
+
 void TestCorvantileApiClient::anAnswerOverTheCapIsAnInvalidAnswer_data()
 {
     QTest::addColumn<qint64>("size");
@@ -352,7 +358,7 @@ void TestCorvantileApiClient::anAnswerOverTheCapIsAnInvalidAnswer()
         QCOMPARE(response.body.size(), size);
     } catch (const ApiParseError &error) {
         QVERIFY2(!read, qPrintable(error.message()));
-        QCOMPARE(error.message(), kAnswerTooLargeMessage);
+        QCOMPARE(error.message(), u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s);
     }
 }
 
