@@ -1,6 +1,7 @@
 #include "platform/key_value_store.h"
 
 #include "platform/clock.h"
+#include "platform/json_depth.h"
 #include "platform/owner_only_folder.h"
 
 #include <QFile>
@@ -199,7 +200,13 @@ void KeyValueStore::_load()
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    auto parsed = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    // The same depth limit as server answers: copying and comparing a value recurse once per level.
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (jsonNestedDeeperThan(text, kMaxJsonDepth)) {
+        _moveAside(u"nested too deep"_s);
+        return;
+    }
+    auto parsed = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) {
         _moveAside(u"not valid JSON"_s);
         return;

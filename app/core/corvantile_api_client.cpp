@@ -27,6 +27,9 @@ namespace corvantile {
 
 namespace {
 
+// The largest answer read: the biggest report answers are a few megabytes.
+constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
+
 QNetworkAccessManager &manager()
 {
     // Owned by the application object, so it goes before Qt's own teardown.
@@ -254,6 +257,15 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
     if (limit == Limit::UntilHeaders)
         QObject::connect(rawReply, &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
     timer.start(ApiConfig::requestTimeout());
+    // Stopped as soon as the declared or received size passes the cap, before it is all in memory.
+    bool tooLarge = false;
+    QObject::connect(
+        rawReply, &QNetworkReply::downloadProgress, rawReply, [&tooLarge, rawReply](qint64 received, qint64 total) {
+            if (tooLarge || (received <= kMaxAnswerBytes && total <= kMaxAnswerBytes))
+                return;
+            tooLarge = true;
+            rawReply->abort();
+        });
 
     if (!(co_await replyEnded(*rawReply)).toBool()) {
         (void)reply.release();
@@ -261,6 +273,8 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
     }
     timer.stop();
 
+    if (tooLarge)
+        throw ApiParseError(u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s);
     if (timedOut)
         throw ApiTimeoutError(kTimeoutMessage);
     if (!rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())

@@ -1,5 +1,7 @@
 #include "core/json_reader.h"
 
+#include "platform/json_depth.h"
+
 #include <cmath>
 #include <limits>
 
@@ -30,46 +32,11 @@ qint64 toWhole(const Json &value, std::string_view key)
     return static_cast<qint64>(real);
 }
 
-// Counts nesting and stops the pass at the first level past the limit.
-class DepthCounter final : public nlohmann::json_sax<Json>
-{
-public:
-    bool tooDeep = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t &) override { return true; }
-    bool string(string_t &) override { return true; }
-    bool binary(binary_t &) override { return true; }
-    bool start_object(std::size_t) override { return _enter(); }
-    bool key(string_t &) override { return true; }
-    bool end_object() override { return _leave(); }
-    bool start_array(std::size_t) override { return _enter(); }
-    bool end_array() override { return _leave(); }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
-
-private:
-    bool _enter()
-    {
-        tooDeep = tooDeep || ++_depth > kMaxDepth;
-        return !tooDeep;
-    }
-    bool _leave()
-    {
-        --_depth;
-        return true;
-    }
-
-    int _depth = 0;
-};
+static_assert(kMaxDepth == platform::kMaxJsonDepth, "answers and stored files share one depth limit");
 
 bool tooDeep(std::string_view utf8)
 {
-    DepthCounter counter;
-    (void)Json::sax_parse(utf8.begin(), utf8.end(), &counter);
-    return counter.tooDeep;
+    return platform::jsonNestedDeeperThan(utf8, kMaxDepth);
 }
 
 } // namespace

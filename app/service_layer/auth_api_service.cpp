@@ -49,6 +49,17 @@ QCoro::Task<MeProfile> readProfile(
     co_return MeProfile::fromApi(response.jsonObject());
 }
 
+// A change of sign-in data ends the account's older sessions; this one goes on with the token the answer carries.
+QCoro::Task<> keepSessionWithAnsweredToken(json::Json answer, QString email)
+{
+    const std::optional<QString> token
+        = answer.is_object() ? json::optTrimmedText(answer, "access_token") : std::nullopt;
+    if (!token || token->isEmpty())
+        co_return;
+    const QString role = TokenStorage::userRole().value_or(QString());
+    co_await TokenStorage::saveSession(*token, email, role);
+}
+
 } // namespace
 
 QCoro::Task<AuthLoginResult> AuthApiService::login(
@@ -142,8 +153,13 @@ QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c
         if (present(c.businessActivity))
             body["business_activity"] = utf8(c.businessActivity->trimmed());
     }
-    co_return co_await readProfile(
-        CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    const QString email = c.email.trimmed();
+    const ApiResponse response = co_await CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body));
+    response.requireSuccess(u"فشل حفظ التعديلات"_s);
+    MeProfile profile = MeProfile::fromApi(response.jsonObject());
+    QCoro::Task<> keeping = keepSessionWithAnsweredToken(response.json(), email);
+    co_await std::move(keeping);
+    co_return profile;
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(
@@ -164,13 +180,9 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/auth/change-password"_s, std::move(body), true);
     response.requireSuccess(u"فشل تغيير كلمة المرور"_s, SuccessStatus::Only200);
-    // The change ends the account's older sessions; this one goes on with the token the answer carries.
-    const json::Json answer = response.json();
-    if (const std::optional<QString> token
-        = answer.is_object() ? json::optTrimmedText(answer, "access_token") : std::nullopt;
-        token && !token->isEmpty())
-        co_await TokenStorage::saveSession(
-            *token, TokenStorage::userEmail().value_or(QString()), TokenStorage::userRole().value_or(QString()));
+    QCoro::Task<> keeping
+        = keepSessionWithAnsweredToken(response.json(), TokenStorage::userEmail().value_or(QString()));
+    co_await std::move(keeping);
 }
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const

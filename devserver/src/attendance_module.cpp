@@ -107,6 +107,14 @@ Module attendanceModule()
             CREATE INDEX IF NOT EXISTS attendance_employee_date ON attendance(employee_id, work_date);
             CREATE INDEX IF NOT EXISTS attendance_branch_date ON attendance(branch_id, work_date);
         )sql");
+        // One punch of a kind per employee and work day. Databases from before the key may hold repeats left by
+        // requests that raced: the earliest of each stays.
+        if (!db.queryOne("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'attendance_one_punch'"))
+            db.script(R"sql(
+                DELETE FROM attendance WHERE rowid NOT IN (
+                    SELECT MIN(rowid) FROM attendance GROUP BY employee_id, work_date, attendance_type);
+                CREATE UNIQUE INDEX attendance_one_punch ON attendance(employee_id, work_date, attendance_type);
+            )sql");
     };
     module.routes = attendanceRoutes;
     module.seedDemo = seedAttendance;

@@ -114,6 +114,14 @@ std::string punchWorkDate(const ServerClock &clock, const WorkTimes &times)
     return minuteOfDay <= std::min(end + kOvernightCheckoutGraceMinutes, start - 1) ? addDays(today, -1) : today;
 }
 
+// One punch of a kind per employee and work day: the stored one, if any. Read inside the transaction that inserts.
+std::optional<Json> storedPunch(
+    Database &db, const std::string &employeeId, const std::string &type, const std::string &date)
+{
+    return db.queryOne("SELECT * FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
+        {employeeId, type, date});
+}
+
 void requireFacePhoto(const RequestBody &body)
 {
     std::string bytes;
@@ -163,13 +171,22 @@ void createOwnAttendance(RequestContext &ctx)
     const std::string now = ctx.server.clock.isoNow();
     const std::string workDate = punchWorkDate(ctx.server.clock, effectiveWorkTimes(ctx.db, employee));
     const std::string id = crypto::newId();
-    ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
-                   "latitude, longitude, face_verified, source, created_by, created_at) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
-        {id, employee["org_id"], employee["branch_id"], employeeId, type, now, workDate, body.optNumber("latitude"),
-            body.optNumber("longitude"), ctx.user().userId, now});
-    applyProcedureRulesToPunch(ctx.db, employee, type, workDate, ctx.user().userId, now);
-    ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
+    // A repeat (a second tap, a retry) answers the punch already stored.
+    bool repeated = false;
+    const Json stored = ctx.db.transaction([&] {
+        if (auto earlier = storedPunch(ctx.db, employeeId, type, workDate)) {
+            repeated = true;
+            return std::move(*earlier);
+        }
+        ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                       "work_date, latitude, longitude, face_verified, source, created_by, created_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'mobile', ?, ?)",
+            {id, employee["org_id"], employee["branch_id"], employeeId, type, now, workDate, body.optNumber("latitude"),
+                body.optNumber("longitude"), ctx.user().userId, now});
+        applyProcedureRulesToPunch(ctx.db, employee, type, workDate, ctx.user().userId, now);
+        return ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value();
+    });
+    ctx.send(attendanceJson(stored), repeated ? 200 : 201);
 }
 
 void createManualAttendance(RequestContext &ctx)
@@ -183,21 +200,24 @@ void createManualAttendance(RequestContext &ctx)
     if (!wire::isTimeOfDay(time))
         failValidation("الوقت يجب أن يكون بالشكل HH:mm", {"body", "time_hhmm"}, "time_parsing");
     const std::string date = optionalDate(ctx.server.clock, body.optText("work_date"), {"body", "work_date"});
-    if (ctx.db.queryOne("SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = ? AND work_date = ?",
-            {employeeId, type, date}))
-        fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
     const std::string id = crypto::newId();
     // An overnight shift's check-out before the shift's start happens in the early hours of the next day.
     const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
     const int start = minutesOf(times.start, 9 * 60);
     const bool nextDay = type == "check_out" && minutesOf(times.end, 17 * 60) < start && minutesOf(time, 0) < start;
     const std::string at = wire::isoFromOrgWall(nextDay ? addDays(date, 1) : date, time);
-    ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
-                   "face_verified, source, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
-        {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
-            ctx.server.clock.isoNow()});
-    applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId, ctx.server.clock.isoNow());
-    ctx.send(attendanceJson(ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value()), 201);
+    const Json stored = ctx.db.transaction([&] {
+        if (storedPunch(ctx.db, employeeId, type, date))
+            fail(409, "يوجد سجل من هذا النوع لهذا اليوم");
+        ctx.db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                       "work_date, face_verified, source, created_by, created_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'manual', ?, ?)",
+            {id, employee["org_id"], employee["branch_id"], employeeId, type, at, date, ctx.user().userId,
+                ctx.server.clock.isoNow()});
+        applyProcedureRulesToPunch(ctx.db, employee, type, date, ctx.user().userId, ctx.server.clock.isoNow());
+        return ctx.db.queryOne("SELECT * FROM attendance WHERE id = ?", {id}).value();
+    });
+    ctx.send(attendanceJson(stored), 201);
 }
 
 void deleteManualAttendance(RequestContext &ctx)
@@ -224,18 +244,20 @@ bool recordCheckInIfAbsent(
     Database &db, const ServerClock &clock, const Json &employee, double lat, double lng, const std::string &userId)
 {
     const std::string workDate = punchWorkDate(clock, effectiveWorkTimes(db, employee));
-    if (db.queryOne(
-            "SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = 'check_in' AND work_date = ?",
-            {employee["id"], workDate}))
-        return false;
-    const std::string now = clock.isoNow();
-    db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
-               "latitude, longitude, face_verified, source, created_by, created_at) "
-               "VALUES (?, ?, ?, ?, 'check_in', ?, ?, ?, ?, 0, 'mobile', ?, ?)",
-        {crypto::newId(), employee["org_id"], employee["branch_id"], employee["id"], now, workDate, lat, lng, userId,
-            now});
-    applyProcedureRulesToPunch(db, employee, "check_in", workDate, userId, now);
-    return true;
+    return db.transaction([&] {
+        if (db.queryOne(
+                "SELECT id FROM attendance WHERE employee_id = ? AND attendance_type = 'check_in' AND work_date = ?",
+                {employee["id"], workDate}))
+            return false;
+        const std::string now = clock.isoNow();
+        db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, work_date, "
+                   "latitude, longitude, face_verified, source, created_by, created_at) "
+                   "VALUES (?, ?, ?, ?, 'check_in', ?, ?, ?, ?, 0, 'mobile', ?, ?)",
+            {crypto::newId(), employee["org_id"], employee["branch_id"], employee["id"], now, workDate, lat, lng,
+                userId, now});
+        applyProcedureRulesToPunch(db, employee, "check_in", workDate, userId, now);
+        return true;
+    });
 }
 
 void attendanceRoutes(Router &router)

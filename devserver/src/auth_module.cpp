@@ -145,6 +145,18 @@ Json meProfileJson(Database &db, const std::string &userId)
     return me;
 }
 
+std::string attemptsKey(const std::string &userId)
+{
+    return "user:" + userId;
+}
+
+// 429 when this account or address has used its attempts; otherwise one is taken, and counts until released.
+void reserveAttempt(RequestContext &ctx, const std::string &account)
+{
+    if (const auto wait = ctx.server.signIns->reserve(account, ctx.request.remote_addr))
+        failTooManyRequests(kTooManyAttempts, *wait);
+}
+
 void login(RequestContext &ctx)
 {
     const auto &body = ctx.body();
@@ -153,19 +165,17 @@ void login(RequestContext &ctx)
     const auto number = givenText(body, "employee_number");
     if (email.has_value() == number.has_value())
         failValidation(kOneIdentifier, {"body"}, "value_error");
-    const std::string account = email ? "email:" + lowerAscii(*email) : "number:" + *number;
-    SignInLimiter &attempts = *ctx.server.signIns;
-    if (const auto wait = attempts.retryAfter(account, ctx.request.remote_addr))
-        failTooManyRequests(kTooManyAttempts, *wait);
     const auto user = email ? ctx.db.queryOne("SELECT * FROM users WHERE email = ?", {*email})
                             : ctx.db.queryOne("SELECT u.* FROM users u JOIN employees e ON e.user_id = u.id "
                                               "WHERE e.employee_number = ?",
                                 {*number});
-    if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>())) {
-        attempts.recordFailure(account, ctx.request.remote_addr);
+    // An account counts its attempts once, by whichever name it was reached.
+    const std::string account = user ? attemptsKey((*user)["id"].get<std::string>())
+                                     : (email ? "email:" + lowerAscii(*email) : "number:" + *number);
+    reserveAttempt(ctx, account);
+    if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>()))
         fail(400, kWrongCredentials);
-    }
-    attempts.recordSuccess(account);
+    ctx.server.signIns->release(account, ctx.request.remote_addr);
     const auto employeeRow = ctx.db.queryOne("SELECT is_active FROM employees WHERE user_id = ?", {(*user)["id"]});
     if (!wire::flag(*user, "is_active") || (employeeRow && !wire::flag(*employeeRow, "is_active")))
         fail(403, kAccountDisabled);
@@ -220,6 +230,11 @@ void registerOrganization(RequestContext &ctx)
     if (!(radius >= 5 && radius <= 500))
         failValidation("نصف قطر النطاق يجب أن يكون بين 5 و 500 متر", {"body", "branch_radius_meters"});
     const std::string address = trimmed(body.optText("branch_address").value_or(""));
+    // Each registration costs a password hash: a taken e-mail counts as a failed attempt.
+    const std::string attempt = "register:" + email;
+    reserveAttempt(ctx, attempt);
+    if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", {email}))
+        fail(400, kEmailTaken);
     const std::string passwordHash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
 
     const std::string orgId = crypto::newId();
@@ -238,6 +253,7 @@ void registerOrganization(RequestContext &ctx)
                        "can_manage_leaves, created_at) VALUES (?, ?, 'org_admin', ?, ?, ?, ?, ?, 1, ?)",
             {userId, orgId, email, passwordHash, managerName, phone, jobTitle, now});
     });
+    ctx.server.signIns->release(attempt, ctx.request.remote_addr);
     ctx.send(signInAnswer(ctx, userId, orgId, std::string(roles::orgAdmin)));
 }
 
@@ -248,6 +264,7 @@ void patchMe(RequestContext &ctx)
     const std::string fullName = body.nonBlankText("full_name");
     const auto phone = nullIfBlank(body.optText("phone"));
     const auto notes = nullIfBlank(body.optText("notes"));
+    bool emailChanged = false;
     if (me.isEmployee()) {
         const auto start = nullIfBlank(body.optText("work_start_time"));
         const auto end = nullIfBlank(body.optText("work_end_time"));
@@ -266,6 +283,11 @@ void patchMe(RequestContext &ctx)
         ctx.db.transaction([&] {
             if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ? AND id <> ?", {email, me.userId}))
                 fail(400, kEmailTaken);
+            // A new e-mail to sign in with ends the other sessions; this one goes on with the token answered below.
+            emailChanged = ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 "
+                                          "WHERE id = ? AND (email IS NULL OR email <> ?)",
+                               {me.userId, email})
+                > 0;
             ctx.db.execute("UPDATE users SET full_name = ?, email = ?, phone = ?, notes = ? WHERE id = ?",
                 {fullName, email, phone, notes, me.userId});
             if (const auto jobTitle = nullIfBlank(body.optText("job_title")))
@@ -281,7 +303,10 @@ void patchMe(RequestContext &ctx)
             }
         });
     }
-    ctx.send(meProfileJson(ctx.db, me.userId));
+    Json answer = meProfileJson(ctx.db, me.userId);
+    if (emailChanged)
+        answer["access_token"] = signInAnswer(ctx, me.userId, me.orgId, me.role)["access_token"];
+    ctx.send(answer);
 }
 
 void patchNotificationSettings(RequestContext &ctx)
@@ -300,8 +325,11 @@ void changePassword(RequestContext &ctx)
     const std::string next = body.text("new_password");
     checkNewPassword(next, "new_password");
     const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", {ctx.user().userId}).value();
+    const std::string account = attemptsKey(ctx.user().userId);
+    reserveAttempt(ctx, account);
     if (!crypto::verifyPassword(current, user["password_hash"].get<std::string>()))
         fail(400, "كلمة المرور الحالية غير صحيحة");
+    ctx.server.signIns->release(account, ctx.request.remote_addr);
     ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 WHERE id = ?",
         {crypto::hashPassword(next, ctx.server.options.passwordHashIterations), ctx.user().userId});
     // The other sessions end; the one that made the change goes on with a fresh token.

@@ -9,21 +9,50 @@ namespace devserver {
 
 namespace {
 
-enum class TextKind { Other, Name, Note };
+enum class TextKind { Other, Name, Note, Address, Code, Encoded };
 
 bool endsWith(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+bool isNoteKey(std::string_view key)
+{
+    for (const std::string_view word : {"note", "notes", "reason", "description", "body", "message"})
+        if (key == word
+            || (endsWith(key, word) && key.size() > word.size() && key[key.size() - word.size() - 1] == '_'))
+            return true;
+    return false;
+}
+
 TextKind kindOf(std::string_view key)
 {
     if (key == "name" || key == "title" || endsWith(key, "_name") || endsWith(key, "_title"))
         return TextKind::Name;
-    if (key == "note" || key == "notes" || key == "reason" || endsWith(key, "_note") || endsWith(key, "_notes")
-        || endsWith(key, "_reason"))
+    if (isNoteKey(key))
         return TextKind::Note;
+    if (key == "address" || endsWith(key, "_address"))
+        return TextKind::Address;
+    if (key == "code" || endsWith(key, "_code") || endsWith(key, "_number"))
+        return TextKind::Code;
+    // Photos sent as text: bounded by the body size and checked as images.
+    if (endsWith(key, "_base64"))
+        return TextKind::Encoded;
     return TextKind::Other;
+}
+
+std::size_t limitOf(TextKind kind)
+{
+    switch (kind) {
+    case TextKind::Name:
+        return kMaxNameLength;
+    case TextKind::Address:
+        return kMaxAddressLength;
+    case TextKind::Code:
+        return kMaxCodeLength;
+    default:
+        return kMaxNoteLength;
+    }
 }
 
 // Decoded code points of text the JSON parser already checked as UTF-8.
@@ -64,13 +93,13 @@ bool isInvisible(char32_t cp)
 void checkText(const std::string &key, const std::string &text)
 {
     const TextKind kind = kindOf(key);
-    if (kind == TextKind::Other)
+    if (kind == TextKind::Encoded)
         return;
-    const std::size_t limit = kind == TextKind::Name ? kMaxNameLength : kMaxNoteLength;
+    const std::size_t limit = limitOf(kind);
     if (characterCount(text) > limit)
         failValidation(
             "الحقل \"" + key + "\" أطول من " + std::to_string(limit) + " حرف", {"body", key}, "string_too_long");
-    if (kind == TextKind::Name && onlyInvisible(text))
+    if ((kind == TextKind::Name || kind == TextKind::Code) && onlyInvisible(text))
         failValidation("الحقل \"" + key + "\" لا يمكن أن يتكون من أحرف غير مرئية فقط", {"body", key}, "value_error");
 }
 

@@ -245,10 +245,15 @@ void deleteAdmin(RequestContext &ctx)
 {
     ctx.requireRole({roles::orgAdmin});
     const Json user = requireAdmin(ctx, ctx.param(1));
+    const Json proxies = ctx.db.query(
+        "SELECT profile_image_url FROM employees WHERE user_id = ? AND is_branch_admin_proxy = 1", {user["id"]});
     ctx.db.transaction([&] {
         ctx.db.execute("DELETE FROM employees WHERE user_id = ? AND is_branch_admin_proxy = 1", {user["id"]});
         ctx.db.execute("DELETE FROM users WHERE id = ?", {user["id"]});
     });
+    removeStoredUpload(ctx.server, user["profile_image_url"]);
+    for (const Json &proxy : proxies)
+        removeStoredUpload(ctx.server, proxy["profile_image_url"]);
     ctx.noContent();
 }
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace devserver {
 
@@ -164,9 +166,24 @@ struct MonthAttendance
 MonthAttendance monthAttendance(const RequestContext &ctx, const Json &employee, const RankedMonth &m)
 {
     const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
+    const Json &id = employee["id"];
+    // The month's leave days and punches in two queries, not two a day.
+    const std::vector<std::string> leaveDays
+        = approvedLeaveDates(ctx.db, id.get<std::string>(), m.start, m.lastCounted);
+    const std::set<std::string> onLeave(leaveDays.begin(), leaveDays.end());
+    std::map<std::string, Json> punches;
+    for (Json &row : ctx.db.query("SELECT work_date, attendance_type, timestamp FROM attendance WHERE employee_id = ? "
+                                  "AND work_date >= ? AND work_date <= ? ORDER BY timestamp",
+             {id, m.start, m.lastCounted})) {
+        Json &day = punches.try_emplace(row["work_date"].get<std::string>(), Json::array()).first->second;
+        day.push_back(std::move(row));
+    }
+    const Json none = Json::array();
     MonthAttendance counted;
     for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1)) {
-        const EmployeeDay facts = employeeDay(ctx.db, employee, times, day);
+        const auto found = punches.find(day);
+        const EmployeeDay facts = employeeDayOf(
+            employee, times, day, onLeave.count(day) > 0, found == punches.end() ? none : found->second);
         if (facts.expected)
             ++counted.workdays;
         if (facts.checkedIn) {

@@ -13,7 +13,16 @@ namespace {
 
 [[noreturn]] void throwSqlite(sqlite3 *db, std::string_view what)
 {
-    throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+    const std::string message = sqlite3_errmsg(db);
+    switch (sqlite3_extended_errcode(db)) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        throw ConstraintViolation(ConstraintViolation::Kind::Unique, message);
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        throw ConstraintViolation(ConstraintViolation::Kind::ForeignKey, message);
+    default:
+        throw std::runtime_error(std::string(what) + ": " + message);
+    }
 }
 
 class Statement final
@@ -173,9 +182,8 @@ void Database::script(const std::string &sql)
     std::lock_guard lock(_mutex);
     char *error = nullptr;
     if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
-        throw std::runtime_error("sql: " + message);
+        throwSqlite(_db, "sql");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,24 @@ private:
 };
 
 using SqlParams = std::vector<SqlParam>;
+
+// A statement refused by a UNIQUE or FOREIGN KEY constraint; what() keeps SQLite's message, which names the
+// columns of a UNIQUE one ("UNIQUE constraint failed: employees.employee_number").
+class ConstraintViolation final : public std::runtime_error
+{
+public:
+    enum class Kind { Unique, ForeignKey };
+
+    ConstraintViolation(Kind kind, const std::string &message)
+        : std::runtime_error(message)
+        , _kind(kind)
+    { }
+
+    [[nodiscard]] Kind kind() const { return _kind; }
+
+private:
+    Kind _kind;
+};
 
 // The server's SQLite database: one connection, serialised by a recursive mutex so that a
 // transaction can run several statements (and helpers that query) on the same thread.

@@ -176,23 +176,33 @@ std::vector<std::string> approvedLeaveDates(
 
 EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date)
 {
-    EmployeeDay result;
     const std::string id = employee["id"].get<std::string>();
+    if (employee.value("is_active", 1) == 0)
+        return employeeDayOf(employee, times, date, false, Json::array());
+    if (onApprovedLeave(db, id, date))
+        return employeeDayOf(employee, times, date, true, Json::array());
+    return employeeDayOf(employee, times, date, false,
+        db.query("SELECT attendance_type, timestamp FROM attendance WHERE employee_id = ? AND work_date = ? "
+                 "ORDER BY timestamp",
+            {id, date}));
+}
+
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches)
+{
+    EmployeeDay result;
     if (employee.value("is_active", 1) == 0) {
         result.presence = "suspended";
         return result;
     }
-    if (onApprovedLeave(db, id, date)) {
+    if (onLeave) {
         result.presence = "vacation";
         return result;
     }
     result.expected = times.worksOn(date);
-    const Json rows = db.query("SELECT attendance_type, timestamp FROM attendance WHERE employee_id = ? AND "
-                               "work_date = ? ORDER BY timestamp",
-        {id, date});
     std::optional<OrgWall> in;
     std::optional<OrgWall> out;
-    for (const Json &row : rows) {
+    for (const Json &row : punches) {
         const auto wall = orgWallOf(row["timestamp"].get<std::string>());
         if (!wall)
             continue;

@@ -51,6 +51,10 @@ struct EmployeeDay
     double workedHours = 0;
 };
 EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date);
+// The same from facts already read: whether the day is a leave day, and its punches ("attendance_type",
+// "timestamp") in time order.
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches);
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date);
 // Approved whole-day leave dates of an employee within [from, to], in order.

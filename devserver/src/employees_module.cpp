@@ -143,7 +143,8 @@ void createEmployee(RequestContext &ctx)
 
     const std::string hash = crypto::hashPassword(password, ctx.server.options.passwordHashIterations);
     const std::string employeeId = crypto::newId();
-    ctx.db.transaction([&] {
+    // A number taken meanwhile fails the insert (409); a branch deleted meanwhile fails it too (404).
+    const Json row = ctx.db.transaction([&] {
         const std::string userId = crypto::newId();
         const auto now = ctx.server.clock.isoNow();
         ctx.db.execute("INSERT INTO users (id, org_id, role, password_hash, full_name, created_at) "
@@ -153,8 +154,8 @@ void createEmployee(RequestContext &ctx)
                        "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
             {employeeId, ctx.user().orgId, branch["id"], userId, fullName, number, now});
         employees::applyFields(ctx.db, employeeId, body);
+        return employeeRow(ctx.db, employeeId);
     });
-    const Json row = employeeRow(ctx.db, employeeId);
     recordBranchAdminAction(
         ctx, {"employee.create", "employee", employeeId, fullName, row, nullptr, employeeAudit(row)});
     ctx.send(employees::listRowJson(ctx.db, row));
@@ -172,20 +173,24 @@ void updateEmployee(RequestContext &ctx)
             failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
         hash = crypto::hashPassword(*password, ctx.server.options.passwordHashIterations);
     }
-    ctx.db.transaction([&] {
-        ctx.db.execute("UPDATE employees SET branch_id = ? WHERE id = ?", {target["id"], id});
+    const Json after = ctx.db.transaction([&] {
+        // Deleted, alone or with its branch, since it was read above.
+        if (ctx.db.execute("UPDATE employees SET branch_id = ? WHERE id = ?", {target["id"], id}) == 0)
+            failNotFound("الموظف غير موجود");
         employees::applyFields(ctx.db, id, body);
-        const Json after = employeeRow(ctx.db, id);
-        if (!after["user_id"].is_null()) {
+        const Json changed = employeeRow(ctx.db, id);
+        if (!changed["user_id"].is_null()) {
             ctx.db.execute("UPDATE users SET full_name = ?, is_active = ? WHERE id = ?",
-                {after["full_name"], wire::flag(after, "is_active"), after["user_id"]});
+                {changed["full_name"], wire::flag(changed, "is_active"), changed["user_id"]});
             if (hash)
-                ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 "
-                               "WHERE id = ?",
-                    {*hash, after["user_id"]});
+                ctx.db.execute("UPDATE users SET password_hash = ? WHERE id = ?", {*hash, changed["user_id"]});
+            // A new password or a new number to sign in with ends the sessions opened with the old ones.
+            if (hash || changed["employee_number"] != before["employee_number"])
+                ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?",
+                    {changed["user_id"]});
         }
+        return changed;
     });
-    const Json after = employeeRow(ctx.db, id);
     recordBranchAdminAction(ctx,
         {"employee.update", "employee", id, after["full_name"].get<std::string>(), after, employeeAudit(before),
             employeeAudit(after)});

@@ -137,13 +137,16 @@ void createMovement(RequestContext &ctx, const MovementTable &kind)
         failValidation("المبلغ يجب أن يكون أكبر من صفر", {"body", "amount"}, "greater_than");
     const auto reason = body.optText("reason");
     const std::string id = crypto::newId();
-    ctx.db.execute(std::string("INSERT INTO ") + kind.table
-            + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
-              "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
-        {id, employee["org_id"], employeeId, amount,
-            reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), ctx.user().userId,
-            ctx.server.clock.isoNow()});
-    const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id}).value();
+    // Written and read back together: the employee may be deleted in between.
+    const Json row = ctx.db.transaction([&] {
+        ctx.db.execute(std::string("INSERT INTO ") + kind.table
+                + " (id, org_id, employee_id, amount, reason, salary_payout_id, created_by, created_at) "
+                  "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)",
+            {id, employee["org_id"], employeeId, amount,
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), ctx.user().userId,
+                ctx.server.clock.isoNow()});
+        return ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id}).value();
+    });
     ctx.send(movementJson(row), 201);
 }
 

@@ -1,5 +1,7 @@
 #include "image_check.h"
 
+#include "image_decode.h"
+
 #include <array>
 #include <cstring>
 
@@ -191,9 +193,9 @@ std::uint32_t crc32(std::string_view data)
 
 std::string checkedImageExtension(std::string_view bytes)
 {
-    if (isPng(bytes))
+    if (isPng(bytes) && pngPixelsDecode(bytes))
         return "png";
-    if (isJpeg(bytes))
+    if (isJpeg(bytes) && jpegPixelsDecode(bytes))
         return "jpg";
     if (isWebp(bytes))
         return "webp";

@@ -1,6 +1,7 @@
 #include "jpeg_check.h"
 
 #include "crypto.h"
+#include "image_decode.h"
 
 namespace devserver {
 
@@ -56,7 +57,7 @@ bool isWellFormedJpeg(std::string_view bytes)
             frame = true;
         }
         if (marker == 0xDA)
-            return frame && pos + length < size - 2;
+            return frame && pos + length < size - 2 && jpegPixelsDecode(bytes);
         pos += length;
     }
     return false;

@@ -76,37 +76,54 @@ void pendingCount(RequestContext &ctx)
     ctx.send({{"count", ctx.db.queryOne(sql, params).value()["n"]}});
 }
 
-void decide(RequestContext &ctx, bool approve)
+constexpr const char *kAlreadyDecided = "تم البت في هذا الطلب مسبقاً";
+
+void approve(RequestContext &ctx, const Json &row, bool paid)
+{
+    const std::string id = row["id"].get<std::string>();
+    const auto changed = ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, "
+                                        "decided_at = ? WHERE id = ? AND status = 'pending'",
+        {paid, ctx.user().userId, ctx.server.clock.isoNow(), id});
+    if (changed == 0)
+        fail(409, kAlreadyDecided);
+    // An approved request becomes a granted leave period of the employee.
+    const bool timed = row["leave_kind"] == "timed";
+    ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+                   "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
+                   "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {crypto::newId(), row["org_id"], row["employee_id"], timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"),
+            row["start_date"], row["end_date"], row["start_time"], row["end_time"], paid,
+            row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(), row["attachment_url"], id,
+            ctx.user().userId, ctx.server.clock.isoNow()});
+}
+
+void reject(RequestContext &ctx, const std::string &id, const std::string &reason)
+{
+    const auto changed = ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, "
+                                        "decided_by = ?, decided_at = ? WHERE id = ? AND status = 'pending'",
+        {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(), id});
+    if (changed == 0)
+        fail(409, kAlreadyDecided);
+}
+
+// Read, check and change in one transaction: of two decisions at the same moment only one changes the request.
+void decide(RequestContext &ctx, bool approving)
 {
     const std::string id = ctx.param(1);
     const RequestBody &body = ctx.body();
-    const bool paid = approve ? body.boolean("is_paid") : false;
-    const std::string reason = approve ? std::string() : trimmed(body.optText("reason").value_or(""));
-    const Json row = requireRequest(ctx, id);
-    if (row["status"] != "pending")
-        fail(409, "تم البت في هذا الطلب مسبقاً");
-    if (approve) {
-        // An approved request becomes a granted leave period of the employee.
-        ctx.db.transaction([&] {
-            ctx.db.execute("UPDATE leave_requests SET status = 'approved', is_paid = ?, decided_by = ?, "
-                           "decided_at = ? WHERE id = ? AND status = 'pending'",
-                {paid, ctx.user().userId, ctx.server.clock.isoNow(), id});
-            const bool timed = row["leave_kind"] == "timed";
-            ctx.db.execute("INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
-                           "start_time, end_time, is_paid, note, attachment_url, leave_request_id, created_by, "
-                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {crypto::newId(), row["org_id"], row["employee_id"],
-                    timed ? "timed" : (paid ? "daily_paid" : "daily_unpaid"), row["start_date"], row["end_date"],
-                    row["start_time"], row["end_time"], paid,
-                    row["reason"].is_string() ? row["reason"].get<std::string>() : std::string(), row["attachment_url"],
-                    id, ctx.user().userId, ctx.server.clock.isoNow()});
-        });
-    } else {
-        ctx.db.execute("UPDATE leave_requests SET status = 'rejected', rejection_reason = ?, decided_by = ?, "
-                       "decided_at = ? WHERE id = ? AND status = 'pending'",
-            {reason.empty() ? SqlParam(nullptr) : SqlParam(reason), ctx.user().userId, ctx.server.clock.isoNow(), id});
-    }
-    ctx.send(leaveRequestJson(ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value()));
+    const bool paid = approving ? body.boolean("is_paid") : false;
+    const std::string reason = approving ? std::string() : trimmed(body.optText("reason").value_or(""));
+    const Json decided = ctx.db.transaction([&] {
+        const Json row = requireRequest(ctx, id);
+        if (row["status"] != "pending")
+            fail(409, kAlreadyDecided);
+        if (approving)
+            approve(ctx, row, paid);
+        else
+            reject(ctx, id, reason);
+        return ctx.db.queryOne(std::string(kSelect) + "WHERE r.id = ?", {id}).value();
+    });
+    ctx.send(leaveRequestJson(decided));
 }
 
 } // namespace

@@ -181,17 +181,20 @@ Json RequestContext::requireBranch(const std::string &branchId) const
 
 Json RequestContext::requireEmployee(const std::string &employeeId) const
 {
-    auto row = db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId});
-    if (!row)
-        failNotFound("الموظف غير موجود");
-    const AuthUser &me = user();
-    const bool own = me.employeeId == employeeId;
-    if (!own) {
-        const auto branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*row)["branch_id"]});
-        if (!me.isManager() || !branch || !canSeeBranch(*branch))
-            failForbidden();
-    }
-    return std::move(*row);
+    // Both rows at one moment: a branch deleted with its staff in between would look like a foreign one.
+    return db.transaction([&] {
+        auto row = db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId});
+        if (!row)
+            failNotFound("الموظف غير موجود");
+        const AuthUser &me = user();
+        const bool own = me.employeeId == employeeId;
+        if (!own) {
+            const auto branch = db.queryOne("SELECT * FROM branches WHERE id = ?", {(*row)["branch_id"]});
+            if (!me.isManager() || !branch || !canSeeBranch(*branch))
+                failForbidden();
+        }
+        return std::move(*row);
+    });
 }
 
 std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string &branchColumn) const

@@ -2,6 +2,7 @@
 #include "wire.h"
 
 #include "api_error.h"
+#include "constraint_refusal.h"
 #include "request_recorder.h"
 
 #include <httplib.h>
@@ -16,6 +17,14 @@ void sendError(httplib::Response &res, int status, const Json &detail)
 {
     res.status = status;
     res.set_content(Json {{"detail", detail}}.dump(), wire::kJsonContentType);
+}
+
+void sendApiError(httplib::Response &res, const ApiError &error)
+{
+    res.headers.clear();
+    for (const auto &[name, value] : error.headers())
+        res.set_header(name, value);
+    sendError(res, error.status(), error.detail());
 }
 
 } // namespace
@@ -36,10 +45,9 @@ std::function<void(const httplib::Request &, httplib::Response &)> Router::_wrap
                 ctx.authenticate();
             handler(ctx);
         } catch (const ApiError &error) {
-            res.headers.clear();
-            for (const auto &[name, value] : error.headers())
-                res.set_header(name, value);
-            sendError(res, error.status(), error.detail());
+            sendApiError(res, error);
+        } catch (const ConstraintViolation &violation) {
+            sendApiError(res, constraintRefusal(violation));
         } catch (const std::exception &error) {
             std::cerr << "devserver: " << req.method << " " << req.path << " failed: " << error.what() << "\n";
             res.headers.clear();

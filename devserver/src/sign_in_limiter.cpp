@@ -44,7 +44,7 @@ std::optional<std::chrono::steady_clock::duration> SignInLimiter::_wait(
     return *(it->second.end() - static_cast<std::ptrdiff_t>(_limit)) + _window - now;
 }
 
-std::optional<long long> SignInLimiter::retryAfter(const std::string &account, const std::string &address)
+std::optional<long long> SignInLimiter::reserve(const std::string &account, const std::string &address)
 {
     if (_limit == 0)
         return std::nullopt;
@@ -52,20 +52,11 @@ std::optional<long long> SignInLimiter::retryAfter(const std::string &account, c
     const auto now = _now();
     const auto byAccount = _wait(_byAccount, account, now);
     const auto byAddress = _wait(_byAddress, address, now);
-    if (!byAccount && !byAddress)
-        return std::nullopt;
-    const auto wait = std::max(byAccount.value_or(std::chrono::steady_clock::duration::zero()),
-        byAddress.value_or(std::chrono::steady_clock::duration::zero()));
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
-    return std::max<long long>(seconds, 1);
-}
-
-void SignInLimiter::recordFailure(const std::string &account, const std::string &address)
-{
-    if (_limit == 0)
-        return;
-    const std::lock_guard lock(_mutex);
-    const auto now = _now();
+    if (byAccount || byAddress) {
+        const auto wait = std::max(byAccount.value_or(std::chrono::steady_clock::duration::zero()),
+            byAddress.value_or(std::chrono::steady_clock::duration::zero()));
+        return std::max<long long>(std::chrono::ceil<std::chrono::seconds>(wait).count(), 1);
+    }
     // Guessed names each leave an entry: sweep the expired ones before the tables grow large.
     for (auto *table : {&_byAccount, &_byAddress})
         if (table->size() >= kSweepSize)
@@ -73,19 +64,22 @@ void SignInLimiter::recordFailure(const std::string &account, const std::string 
                 _expire(it->second, now);
                 it = it->second.empty() ? table->erase(it) : std::next(it);
             }
-    for (auto *failures : {&_byAccount[account], &_byAddress[address]}) {
-        _expire(*failures, now);
-        failures->push_back(now);
-        // Only the newest `limit` failures decide anything.
-        while (failures->size() > _limit)
-            failures->pop_front();
-    }
+    _byAccount[account].push_back(now);
+    _byAddress[address].push_back(now);
+    return std::nullopt;
 }
 
-void SignInLimiter::recordSuccess(const std::string &account)
+void SignInLimiter::release(const std::string &account, const std::string &address)
 {
+    if (_limit == 0)
+        return;
     const std::lock_guard lock(_mutex);
     _byAccount.erase(account);
+    if (const auto it = _byAddress.find(address); it != _byAddress.end() && !it->second.empty()) {
+        it->second.pop_back();
+        if (it->second.empty())
+            _byAddress.erase(it);
+    }
 }
 
 } // namespace devserver

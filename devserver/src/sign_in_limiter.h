@@ -11,9 +11,11 @@
 
 namespace devserver {
 
-// Failed sign-ins per account and per address within a sliding window. Once either has `limit` failures in the
-// window, further attempts are refused (before any password is hashed) until the oldest of them leaves it.
-// A limit of 0 turns the check off. The clock is monotonic: setting the wall clock back opens nothing.
+// Password checks per account and per address within a sliding window. An attempt is reserved before its password
+// is hashed and counts as a failure unless it is released, so a burst sent at once is held to `limit` checks like
+// a sequence is. Once either the account or the address has `limit` attempts in the window, further ones are refused
+// until the oldest of them leaves it. A limit of 0 turns the check off. The clock is monotonic: setting the wall
+// clock back opens nothing.
 class SignInLimiter final
 {
 public:
@@ -21,11 +23,11 @@ public:
 
     SignInLimiter(int limit, std::chrono::seconds window, Clock clock = {});
 
-    // Whole seconds until an attempt for this account from this address is allowed; nothing when it is now.
-    [[nodiscard]] std::optional<long long> retryAfter(const std::string &account, const std::string &address);
-    void recordFailure(const std::string &account, const std::string &address);
-    // A successful sign-in clears the account's failures; the address keeps its own.
-    void recordSuccess(const std::string &account);
+    // Reserves an attempt for this account from this address and gives nothing; or, when none is allowed now,
+    // reserves nothing and gives the whole seconds until one is.
+    [[nodiscard]] std::optional<long long> reserve(const std::string &account, const std::string &address);
+    // The reserved attempt succeeded: the account's failures are cleared and the address gets its attempt back.
+    void release(const std::string &account, const std::string &address);
 
 private:
     using Failures = std::deque<std::chrono::steady_clock::time_point>;

@@ -401,9 +401,12 @@ void deleteTask(RequestContext &ctx)
         fail(500, "تعذر حذف المهمة");
     const bool series
         = ctx.query("scope") == std::optional<std::string>("series") && row["recurring_series_id"].is_string();
-    const auto deleted = series
-        ? ctx.db.execute("DELETE FROM tasks WHERE recurring_series_id = ?", {row["recurring_series_id"]})
-        : ctx.db.execute("DELETE FROM tasks WHERE id = ?", {row["id"]});
+    const std::string where = series ? "recurring_series_id = ?" : "id = ?";
+    const Json key = series ? row["recurring_series_id"] : row["id"];
+    const Json photos = ctx.db.query("SELECT completion_image_url FROM tasks WHERE " + where, {key});
+    const auto deleted = ctx.db.execute("DELETE FROM tasks WHERE " + where, {key});
+    for (const Json &photo : photos)
+        removeStoredUpload(ctx.server, photo["completion_image_url"]);
     recordTaskAction(ctx, "task.delete", row, Json());
     ctx.send({{"deleted_count", deleted}});
 }
@@ -432,11 +435,6 @@ double distanceMeters(double lat1, double lng1, double lat2, double lng2)
 // the day's check-in. The stops never complete the task: the assignee or a manager does.
 void visitCheckIn(RequestContext &ctx)
 {
-    const Json row = requireTask(ctx, ctx.param(1));
-    if (row["employee_id"] != Json(ctx.user().employeeId) || ctx.user().employeeId.empty())
-        failForbidden("تسجيل الوصول للموظف المكلف بالمهمة فقط");
-    if (row["status"] == Json("completed"))
-        fail(409, "المهمة مكتملة");
     const RequestBody &body = ctx.body();
     const std::string locationId = body.nonBlankText("location_id");
     const double lat = body.number("lat");
@@ -444,25 +442,33 @@ void visitCheckIn(RequestContext &ctx)
     std::string photo;
     if (!base64Decode(body.nonBlankText("image_base64"), photo) || !isWellFormedJpeg(photo))
         fail(400, "صورة الوجه غير صالحة");
-    const Json stops = parsedList(row["visit_locations"]);
-    Json visited = parsedList(row["visited_location_ids"]);
-    const auto stop = std::find_if(stops.begin(), stops.end(), [&](const Json &s) { return s["id"] == locationId; });
-    if (stop == stops.end())
-        failNotFound("موقع الزيارة غير موجود في هذه المهمة");
-    if (std::find(visited.begin(), visited.end(), Json(locationId)) != visited.end())
-        fail(409, "تم تسجيل الوصول إلى هذا الموقع من قبل");
-    if (distanceMeters(lat, lng, (*stop)["lat"].get<double>(), (*stop)["lng"].get<double>())
-        > (*stop)["radius_meters"].get<double>())
-        fail(422, "أنت خارج نطاق موقع الزيارة");
-    visited.push_back(locationId);
+    // The stops visited are read and written in one transaction, so two arrivals at once both count, once each.
     bool attendance = false;
-    ctx.db.transaction([&] {
+    const std::string taskId = ctx.db.transaction([&] {
+        const Json row = requireTask(ctx, ctx.param(1));
+        if (row["employee_id"] != Json(ctx.user().employeeId) || ctx.user().employeeId.empty())
+            failForbidden("تسجيل الوصول للموظف المكلف بالمهمة فقط");
+        if (row["status"] == Json("completed"))
+            fail(409, "المهمة مكتملة");
+        const Json stops = parsedList(row["visit_locations"]);
+        Json visited = parsedList(row["visited_location_ids"]);
+        const auto stop
+            = std::find_if(stops.begin(), stops.end(), [&](const Json &s) { return s["id"] == locationId; });
+        if (stop == stops.end())
+            failNotFound("موقع الزيارة غير موجود في هذه المهمة");
+        if (std::find(visited.begin(), visited.end(), Json(locationId)) != visited.end())
+            fail(409, "تم تسجيل الوصول إلى هذا الموقع من قبل");
+        if (distanceMeters(lat, lng, (*stop)["lat"].get<double>(), (*stop)["lng"].get<double>())
+            > (*stop)["radius_meters"].get<double>())
+            fail(422, "أنت خارج نطاق موقع الزيارة");
+        visited.push_back(locationId);
         ctx.db.execute("UPDATE tasks SET visited_location_ids = ?, status = 'in_progress' WHERE id = ?",
             {visited.dump(), row["id"]});
         attendance = recordCheckInIfAbsent(
             ctx.db, ctx.server.clock, ctx.requireEmployee(ctx.user().employeeId), lat, lng, ctx.user().userId);
+        return row["id"].get<std::string>();
     });
-    Json answer = taskById(ctx.db, row["id"].get<std::string>());
+    Json answer = taskById(ctx.db, taskId);
     answer["attendance_recorded"] = attendance;
     answer["message"] = attendance ? "تم تسجيل الوصول إلى الموقع وتسجيل حضور اليوم" : "تم تسجيل الوصول إلى الموقع";
     ctx.send(answer);

@@ -43,6 +43,8 @@ private slots:
     void parseFastApiDetailCases();
     void aDeeplyNestedAnswerIsAnInvalidAnswer_data();
     void aDeeplyNestedAnswerIsAnInvalidAnswer();
+    void anAnswerOverTheCapIsAnInvalidAnswer_data();
+    void anAnswerOverTheCapIsAnInvalidAnswer();
     void bodyTextFollowsTheCharsetRule_data();
     void bodyTextFollowsTheCharsetRule();
     void timeLimitCoversTheWholeExchange_data();
@@ -319,6 +321,44 @@ void TestCorvantileApiClient::aDeeplyNestedAnswerIsAnInvalidAnswer()
     } catch (const ApiException &error) {
         QCOMPARE(status, 400);
         QCOMPARE(error.message(), message);
+    }
+}
+
+namespace {
+
+constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
+
+} // namespace
+
+void TestCorvantileApiClient::anAnswerOverTheCapIsAnInvalidAnswer_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("declared"); // with Content-Length, or chunked to the end
+    QTest::addColumn<bool>("read");
+    QTest::newRow("one byte over the cap, declared") << kMaxAnswerBytes + 1 << true << false;
+    QTest::newRow("one byte over the cap, undeclared") << kMaxAnswerBytes + 1 << false << false;
+    QTest::newRow("the cap itself is read") << kMaxAnswerBytes << true << true;
+}
+
+void TestCorvantileApiClient::anAnswerOverTheCapIsAnInvalidAnswer()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, declared);
+    QFETCH(bool, read);
+    // {"items": "xxx...x"} of exactly `size` bytes.
+    const QByteArray head = "{\"items\": \"";
+    const QByteArray tail = "\"}";
+    ScriptedHttpPeer::Answer answer
+        = testsupport::jsonAnswer(200, head + QByteArray(size - head.size() - tail.size(), 'x') + tail);
+    answer.chunked = !declared;
+    _peer->setAnswer(answer);
+    try {
+        const ApiResponse response = awaitTask(CorvantileApiClient::get(u"/reports"_s, false));
+        QVERIFY2(read, "an answer over the cap was read");
+        QCOMPARE(response.body.size(), size);
+    } catch (const ApiParseError &error) {
+        QVERIFY2(!read, qPrintable(error.message()));
+        QCOMPARE(error.message(), u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s);
     }
 }
 

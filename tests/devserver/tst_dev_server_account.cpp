@@ -102,7 +102,12 @@ private Q_SLOTS:
         COMPARE_JSON(reply.json["phone"], nullptr);
         COMPARE_JSON(reply.json["job_title"], "المدير التنفيذي");
         COMPARE_JSON(reply.json["organization_name"], "شركة الرافدين");
-        COMPARE_JSON(_me(token), reply.json);
+        // A new e-mail ends the older sessions; this one goes on with the token of the answer.
+        QCOMPARE(_http.get("/auth/me", token).status, 401);
+        const std::string fresh = reply.json.value("access_token", std::string());
+        Json profile = reply.json;
+        profile.erase("access_token");
+        COMPARE_JSON(_me(fresh), profile);
         // The new e-mail signs in; the old one no longer does.
         const auto manager = DevServerHttp::demoAccount("org_admin");
         QVERIFY(!_http.signIn("email", "boss@rafidain-demo.iq", manager["password"]).empty());
@@ -111,7 +116,7 @@ private Q_SLOTS:
                      .patch("/auth/me",
                          {{"full_name", manager["name"]}, {"email", manager["email"]}, {"phone", nullptr},
                              {"notes", nullptr}},
-                         token)
+                         fresh)
                      .status,
             200);
 

@@ -1,3 +1,4 @@
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 
@@ -11,6 +12,12 @@ using namespace Qt::StringLiterals;
 using testsupport::DevServerHttp;
 using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+enum class Change { PermissionsNumber, PermissionsType, RecordNumber, OwnEmail };
+
+} // namespace
 
 // Who may change an account's permissions, and which older sessions a change ends.
 class DevServerAccountPermissionsTest final : public QObject
@@ -52,29 +59,67 @@ private slots:
 
     void changedSignInDataEndsTheOldSessions_data()
     {
-        QTest::addColumn<bool>("changeNumber");
-        QTest::newRow("employee number changed") << true;
-        QTest::newRow("type changed") << false;
+        QTest::addColumn<int>("change");
+        QTest::newRow("employee number changed in the account permissions") << int(Change::PermissionsNumber);
+        QTest::newRow("type changed in the account permissions") << int(Change::PermissionsType);
+        QTest::newRow("employee number changed in the employee's record") << int(Change::RecordNumber);
+        QTest::newRow("own e-mail changed") << int(Change::OwnEmail);
     }
     void changedSignInDataEndsTheOldSessions()
     {
-        QFETCH(bool, changeNumber);
-        const std::string old = _http->signIn("employee_number", "1002", "Staff#1002");
+        QFETCH(int, change);
+        const auto kind = Change(change);
+        const bool own = kind == Change::OwnEmail;
+        const std::string old
+            = own ? _http->signInAs("org_admin") : _http->signIn("employee_number", "1002", "Staff#1002");
         QCOMPARE(_http->get("/auth/me", old).status, 200);
-        const std::string path = "/employees/" + _employeeId("1002") + "/account-permissions";
-        Json body = changeNumber ? Json {{"account_type", "employee"}, {"employee_number", "1002X"},
-                        {"leave_manage_employee_ids", Json::array()}}
-                                 : Json {{"account_type", "branch_admin"}, {"email", "f.almusawi@rafidain-demo.iq"},
-                                     {"branch_ids", Json::array({_http->demoBranchId()})}, {"attendance_enabled", true},
-                                     {"tasks_enabled", true}};
-        const HttpReply reply = _http->patch(path, body, _manager);
+        const std::string employee = "/employees/" + _employeeId("1002");
+        HttpReply reply;
+        switch (kind) {
+        case Change::PermissionsNumber:
+            reply = _http->patch(employee + "/account-permissions",
+                {{"account_type", "employee"}, {"employee_number", "1002X"},
+                    {"leave_manage_employee_ids", Json::array()}},
+                _manager);
+            QVERIFY(reply.json["role_changed"] == Json(true));
+            break;
+        case Change::PermissionsType:
+            reply = _http->patch(employee + "/account-permissions",
+                {{"account_type", "branch_admin"}, {"email", "f.almusawi@rafidain-demo.iq"},
+                    {"branch_ids", Json::array({_http->demoBranchId()})}, {"attendance_enabled", true},
+                    {"tasks_enabled", true}},
+                _manager);
+            QVERIFY(reply.json["role_changed"] == Json(true));
+            break;
+        case Change::RecordNumber:
+            reply = _http->patch(
+                employee, {{"branch_id", _http->demoBranchId()}, {"employee_number", "1002X"}}, _manager);
+            break;
+        case Change::OwnEmail:
+            reply = _http->patch("/auth/me",
+                {{"full_name", "أحمد عبد الكريم الجبوري"}, {"email", "new.manager@rafidain-demo.iq"}}, _manager);
+            // The session that made the change goes on with the token of the answer.
+            _manager = reply.json.value("access_token", std::string());
+            COMPARE_JSON(_http->get("/auth/me", _manager).json["email"], "new.manager@rafidain-demo.iq");
+            break;
+        }
         QCOMPARE(reply.status, 200);
-        QVERIFY(reply.json["role_changed"] == Json(true));
         QCOMPARE(_http->get("/auth/me", old).status, 401);
         // A manager's own session is untouched by another account's change.
         QCOMPARE(_http->get("/auth/me", _manager).status, 200);
-        if (changeNumber)
+        if (kind == Change::PermissionsNumber || kind == Change::RecordNumber)
             QCOMPARE(_http->get("/auth/me", _http->signIn("employee_number", "1002X", "Staff#1002")).status, 200);
+    }
+
+    void anUnchangedEmailKeepsTheOtherSessions()
+    {
+        const std::string other = _http->signInAs("org_admin");
+        const Json manager = DevServerHttp::demoAccount("org_admin");
+        const HttpReply reply = _http->patch(
+            "/auth/me", {{"full_name", "اسم جديد"}, {"email", manager["email"]}, {"notes", "ملاحظة"}}, _manager);
+        QCOMPARE(reply.status, 200);
+        QVERIFY(!reply.json.contains("access_token"));
+        QCOMPARE(_http->get("/auth/me", other).status, 200);
     }
 
     void unchangedSignInDataKeepsTheSession()

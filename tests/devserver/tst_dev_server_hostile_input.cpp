@@ -5,6 +5,7 @@
 
 #include "database.h"
 #include "dev_server.h"
+#include "image_check.h"
 #include "sign_in_limiter.h"
 
 #include <httplib.h>
@@ -13,7 +14,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -72,12 +77,37 @@ Send patchMe(Json fields)
     };
 }
 
-Send newBranch(std::string name)
+Send newBranch(std::string name, std::string address = "بغداد")
 {
-    return [name = std::move(name)](const DevServerHttp &http, const Demo &demo) {
-        const Json body = {{"name", name}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 100.0}};
+    return [name = std::move(name), address = std::move(address)](const DevServerHttp &http, const Demo &demo) {
+        const Json body
+            = {{"name", name}, {"address", address}, {"latitude", 33.3}, {"longitude", 44.4}, {"radius_meters", 100.0}};
         return http.post("/branches", body, demo.token);
     };
+}
+
+Send newEmployee(std::string number)
+{
+    return [number = std::move(number)](const DevServerHttp &http, const Demo &demo) {
+        const Json body = {{"branch_id", demo.branchId}, {"employee_number", number}, {"full_name", "موظف جديد"},
+            {"password", "Staff#9000"}, {"salary", 500000}, {"salary_type", "monthly"}};
+        return http.post("/employees", body, demo.token);
+    };
+}
+
+// A whole PNG whose pixel data is no zlib stream, its chunk checksum made right again.
+std::string pngWithUndecodablePixels()
+{
+    std::string png = testsupport::encodedImage("PNG");
+    const std::size_t type = png.find("IDAT");
+    const auto length = static_cast<std::size_t>(
+        static_cast<unsigned char>(png[type - 2]) << 8 | static_cast<unsigned char>(png[type - 1]));
+    for (std::size_t i = type + 4 + 2; i < type + 4 + length; ++i)
+        png[i] = static_cast<char>(0xFF);
+    const std::uint32_t crc = devserver::crc32(std::string_view(png).substr(type, 4 + length));
+    for (int i = 0; i < 4; ++i)
+        png[type + 4 + length + static_cast<std::size_t>(i)] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
 }
 
 Send bonus(std::string amountLiteral)
@@ -144,12 +174,70 @@ unsigned modeOf(const std::string &path)
 
 const char *const kEverything
     = "SELECT (SELECT COUNT(*) FROM branches) || '|' || (SELECT COUNT(*) FROM finance_bonuses)"
+      " || '|' || (SELECT COUNT(*) FROM employees)"
       " || '|' || (SELECT group_concat(full_name || IFNULL(notes, '') || "
       "IFNULL(profile_image_url, ''), ',') FROM users) AS n";
+
+// A client on a loopback address of its own: one plain HTTP/1.1 exchange over a socket bound to that address.
+struct Peer
+{
+    int port = 0;
+    std::string address;
+    std::string token;
+
+    [[nodiscard]] HttpReply post(const std::string &path, const Json &body, const std::string &bearer = {}) const
+    {
+        const std::string payload = body.dump();
+        std::string request = "POST " + path
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+              "Content-Type: application/json\r\nContent-Length: "
+            + std::to_string(payload.size()) + "\r\n";
+        if (!bearer.empty())
+            request += "Authorization: Bearer " + bearer + "\r\n";
+        request += "\r\n" + payload;
+        return exchange(request);
+    }
+
+private:
+    [[nodiscard]] HttpReply exchange(const std::string &request) const
+    {
+        HttpReply reply;
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local {};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+        sockaddr_in remote {};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+            || ::connect(fd, reinterpret_cast<sockaddr *>(&remote), sizeof remote) != 0
+            || ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+            if (fd >= 0)
+                ::close(fd);
+            return reply;
+        }
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+        const std::size_t headerEnd = answer.find("\r\n\r\n");
+        if (answer.rfind("HTTP/1.1 ", 0) != 0 || headerEnd == std::string::npos)
+            return reply;
+        reply.status = std::stoi(answer.substr(9, 3));
+        reply.body = answer.substr(headerEnd + 4);
+        reply.json = Json::parse(reply.body, nullptr, false);
+        return reply;
+    }
+};
+
+using Guess = std::function<HttpReply(const Peer &, int)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Send)
+Q_DECLARE_METATYPE(Guess)
 
 class DevServerHostileInputTest final : public QObject
 {
@@ -211,6 +299,18 @@ private Q_SLOTS:
         QTest::newRow("a full name of non-breaking and zero-width spaces")
             << patchMe({{"full_name", " \u00a0\u200b\u202f\ufeff "}}) << 422
             << u"الحقل \"full_name\" لا يمكن أن يتكون من أحرف غير مرئية"_s;
+        QTest::newRow("a branch address of 1 MB")
+            << newBranch("فرع العنوان", repeated("x", 1024 * 1024)) << 422 << u"الحقل \"address\" أطول من 500 حرف"_s;
+        QTest::newRow("an employee number of 100,000 digits")
+            << newEmployee(repeated("7", 100000)) << 422 << u"الحقل \"employee_number\" أطول من 32 حرف"_s;
+        QTest::newRow("an employee number of one invisible character")
+            << newEmployee("\u2063") << 422 << u"الحقل \"employee_number\" لا يمكن أن يتكون من أحرف غير مرئية"_s;
+        QTest::newRow("a description of 2,001 characters")
+            << patchMe({{"description", repeated("و", 2001)}}) << 422 << u"الحقل \"description\" أطول من 2000 حرف"_s;
+        QTest::newRow("a notification body of 2,001 characters")
+            << patchMe({{"body", repeated("ن", 2001)}}) << 422 << u"الحقل \"body\" أطول من 2000 حرف"_s;
+        QTest::newRow("any other text of 2,001 characters")
+            << patchMe({{"phone", repeated("7", 2001)}}) << 422 << u"الحقل \"phone\" أطول من 2000 حرف"_s;
         QTest::newRow("a search for %") << search("%25") << 200 << QString();
         QTest::newRow("a search for _") << search("_") << 200 << QString();
         QTest::newRow("a search for \\%") << search("%5C%25") << 200 << QString();
@@ -228,6 +328,8 @@ private Q_SLOTS:
             png[20] = static_cast<char>(png[20] ^ 0x01); // inside IHDR
             return png;
         }) << 422 << u"الملف ليس صورة مدعومة"_s;
+        QTest::newRow("a PNG whose pixel data does not inflate")
+            << profileImage(pngWithUndecodablePixels) << 422 << u"الملف ليس صورة مدعومة"_s;
         QTest::newRow("a JPEG cut before its end") << profileImage([] {
             const std::string jpeg = testsupport::encodedImage("JPEG");
             return jpeg.substr(0, jpeg.size() - 2);
@@ -262,9 +364,13 @@ private Q_SLOTS:
 
     void theLimitsThemselvesAreTaken()
     {
-        const HttpReply branch = newBranch(repeated("ب", 200))(_http, _demo);
+        const HttpReply branch = newBranch(repeated("ب", 200), repeated("ع", 500))(_http, _demo);
         QCOMPARE(branch.status, 201);
         COMPARE_JSON(branch.json["name"], repeated("ب", 200));
+        COMPARE_JSON(branch.json["address"], repeated("ع", 500));
+        const HttpReply employee = newEmployee(repeated("9", 32))(_http, _demo);
+        QCOMPARE(employee.status, 200);
+        COMPARE_JSON(employee.json["employee_number"], repeated("9", 32));
         const HttpReply me = patchMe({{"notes", repeated("م", 2000)}})(_http, _demo);
         QCOMPARE(me.status, 200);
         COMPARE_JSON(me.json["notes"], repeated("م", 2000));
@@ -316,6 +422,36 @@ private Q_SLOTS:
                 .status,
             200);
         QCOMPARE(_http.get(document).status, 404);
+    }
+
+    void theFilesOfADeletedRecordGoWithIt_data()
+    {
+        QTest::addColumn<QString>("record"); // the route of the record; its picture at record + picture
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("urlKey");
+        devserver::Database db(_server.dbPath().toStdString());
+        const std::string task
+            = db.queryOne("SELECT id FROM tasks WHERE recurring_series_id IS NULL ORDER BY id LIMIT 1").value()["id"];
+        const std::string admin
+            = db.queryOne("SELECT id FROM users WHERE email = 'karrada.deputy@rafidain-demo.iq'").value()["id"];
+        QTest::newRow("a task and its completion photo")
+            << QString::fromStdString("/tasks/" + task) << u"/completion-image"_s << u"completion_image_url"_s;
+        QTest::newRow("a branch administrator and his photo")
+            << QString::fromStdString("/branch-admins/" + admin) << u"/profile-image"_s << u"profile_image_url"_s;
+    }
+    void theFilesOfADeletedRecordGoWithIt()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, picture);
+        QFETCH(QString, urlKey);
+        const HttpReply uploaded = _http.upload((record + picture).toStdString(), "file", "photo.png",
+            testsupport::encodedImage("PNG"), "image/png", _demo.token);
+        QCOMPARE(uploaded.status, 200);
+        const std::string url = uploaded.json[urlKey.toStdString()].get<std::string>();
+        QCOMPARE(_http.get(url).status, 200);
+        const HttpReply deleted = _http.del(record.toStdString(), _demo.token);
+        QVERIFY2(deleted.status == 200 || deleted.status == 204, deleted.body.c_str());
+        QCOMPARE(_http.get(url).status, 404);
     }
 
     void storedFilesAreTheOwnersAlone()
@@ -371,36 +507,71 @@ private Q_SLOTS:
         using namespace std::chrono;
         steady_clock::time_point now {};
         devserver::SignInLimiter limiter(3, seconds(600), [&now] { return now; });
-        const auto failAt = [&](int second, const std::string &account, const std::string &address) {
+        const auto attemptAt = [&](int second, const std::string &account, const std::string &address) {
             now = steady_clock::time_point {} + seconds(second);
-            limiter.recordFailure(account, address);
+            return limiter.reserve(account, address);
         };
-        failAt(0, "a", "10.0.0.1");
-        failAt(100, "a", "10.0.0.2");
-        failAt(200, "a", "10.0.0.3");
-        now = steady_clock::time_point {} + seconds(250);
-        QVERIFY(limiter.retryAfter("a", "10.0.0.9") == std::optional<long long>(350)); // by account
-        QVERIFY(limiter.retryAfter("b", "10.0.0.9") == std::nullopt);
-        now = steady_clock::time_point {} + seconds(600);
-        QVERIFY(limiter.retryAfter("a", "10.0.0.9") == std::nullopt); // the first failure left the window
+        QVERIFY(attemptAt(0, "a", "10.0.0.1") == std::nullopt);
+        QVERIFY(attemptAt(100, "a", "10.0.0.2") == std::nullopt);
+        QVERIFY(attemptAt(200, "a", "10.0.0.3") == std::nullopt);
+        QVERIFY(attemptAt(250, "a", "10.0.0.9") == std::optional<long long>(350)); // by account
+        QVERIFY(attemptAt(250, "b", "10.0.0.9") == std::nullopt);
+        QVERIFY(attemptAt(600, "a", "10.0.0.9") == std::nullopt); // the first attempt left the window
 
-        failAt(601, "b", "10.0.0.7");
-        failAt(602, "c", "10.0.0.7");
-        failAt(603, "d", "10.0.0.7");
-        QVERIFY(limiter.retryAfter("e", "10.0.0.7") == std::optional<long long>(598)); // by address
-        limiter.recordSuccess("b");
-        QVERIFY(limiter.retryAfter("e", "10.0.0.7") == std::optional<long long>(598)); // the address keeps its count
+        QVERIFY(attemptAt(601, "b", "10.0.0.7") == std::nullopt);
+        QVERIFY(attemptAt(602, "c", "10.0.0.7") == std::nullopt);
+        QVERIFY(attemptAt(603, "d", "10.0.0.7") == std::nullopt);
+        QVERIFY(attemptAt(603, "e", "10.0.0.7") == std::optional<long long>(598)); // by address
+        limiter.release("d", "10.0.0.7"); // d's attempt succeeded: the address has it back
+        QVERIFY(attemptAt(604, "e", "10.0.0.7") == std::nullopt);
+        QVERIFY(attemptAt(604, "g", "10.0.0.7") == std::optional<long long>(597));
 
-        failAt(700, "f", "10.0.0.8");
-        failAt(701, "f", "10.0.0.9");
-        limiter.recordSuccess("f");
-        failAt(702, "f", "10.0.0.10");
-        QVERIFY(limiter.retryAfter("f", "10.0.0.11") == std::nullopt);
+        QVERIFY(attemptAt(700, "f", "10.0.0.8") == std::nullopt);
+        QVERIFY(attemptAt(701, "f", "10.0.0.9") == std::nullopt);
+        QVERIFY(attemptAt(702, "f", "10.0.0.10") == std::nullopt);
+        limiter.release("f", "10.0.0.10"); // a success clears the account
+        QVERIFY(attemptAt(703, "f", "10.0.0.11") == std::nullopt);
 
         devserver::SignInLimiter off(0, seconds(600), [&now] { return now; });
         for (int i = 0; i < 10; ++i)
-            off.recordFailure("a", "x");
-        QVERIFY(off.retryAfter("a", "x") == std::nullopt);
+            QVERIFY(off.reserve("a", "x") == std::nullopt);
+    }
+
+    void everyPasswordCheckOfAnAccountCountsAgainstIt_data()
+    {
+        QTest::addColumn<Guess>("guess");
+        const Json account = DevServerHttp::demoAccount("employee"); // has an e-mail and a number
+        const std::string email = account["email"].get<std::string>();
+        const std::string number = account["employee_number"].get<std::string>();
+        QTest::newRow("sign-ins by e-mail and by number") << Guess([=](const Peer &peer, int i) {
+            const Json body = i % 2 == 0 ? Json {{"email", email}, {"password", "not-it"}}
+                                         : Json {{"employee_number", number}, {"password", "not-it"}};
+            return peer.post("/auth/login", body);
+        });
+        QTest::newRow("current passwords of a password change") << Guess([](const Peer &peer, int) {
+            return peer.post(
+                "/auth/change-password", {{"current_password", "not-it"}, {"new_password", "Fresh#2027"}}, peer.token);
+        });
+        QTest::newRow("registrations with a taken e-mail") << Guess([=](const Peer &peer, int) {
+            const Json body = {{"email", email}, {"password", "Secret#1"}, {"manager_full_name", "مدير"},
+                {"manager_job_title", "مدير"}, {"company_name", "شركة"}, {"branch_name", "فرع"},
+                {"branch_latitude", 33.3}, {"branch_longitude", 44.4}, {"branch_radius_meters", 100.0}};
+            return peer.post("/auth/register-organization", body);
+        });
+    }
+    void everyPasswordCheckOfAnAccountCountsAgainstIt()
+    {
+        QFETCH(Guess, guess);
+        DevServerFixture server(true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 3; });
+        const Json account = DevServerHttp::demoAccount("employee");
+        const std::string token = DevServerHttp(server).signIn(
+            "employee_number", account["employee_number"].get<std::string>(), account["password"].get<std::string>());
+        // Each guess from an address of its own, so that only the account's count can refuse.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(guess(Peer {server.port(), "127.0.0." + std::to_string(10 + i), token}, i).status, 400);
+        const HttpReply refused = guess(Peer {server.port(), "127.0.0.20", token}, 3);
+        QCOMPARE(refused.status, 429);
+        COMPARE_JSON(refused.json["detail"], "محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً");
     }
 };
 

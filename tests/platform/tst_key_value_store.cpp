@@ -287,6 +287,10 @@ private Q_SLOTS:
         QTest::newRow("bare number") << QByteArray("42");
         QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe{\x01", 5);
         QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("a value nested 100,000 deep")
+            << QByteArray("{\"app_locale\": ") + QByteArray(100000, '[') + QByteArray(100000, ']') + '}';
+        QTest::newRow("a value nested 65 deep")
+            << QByteArray("{\"app_locale\": ") + QByteArray(64, '[') + QByteArray(64, ']') + '}';
     }
 
     void corruptFileIsMovedAsideAndStoreStartsEmpty()

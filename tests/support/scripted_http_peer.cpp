@@ -112,9 +112,20 @@ void ScriptedHttpPeer::_read(QTcpSocket *socket)
         QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
         for (const auto &[name, value] : answer.headers)
             out += name + ": " + value + "\r\n";
-        if (answer.status != 204)
+        if (answer.chunked)
+            out += "Transfer-Encoding: chunked\r\n";
+        else if (answer.status != 204)
             out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         out += "\r\n";
+        if (answer.chunked) {
+            constexpr qsizetype kChunk = 1 << 20;
+            for (qsizetype at = 0; at < answer.body.size(); at += kChunk) {
+                const QByteArray chunk = answer.body.mid(at, kChunk);
+                out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            socket->write(out + "0\r\n\r\n");
+            continue;
+        }
         if (answer.dribbleIntervalMs > 0) {
             socket->write(out);
             _dribble(socket, answer.body, answer.dribbleIntervalMs);

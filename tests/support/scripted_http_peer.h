@@ -43,6 +43,7 @@ public:
         bool silent = false; // read the request and never answer
         int dribbleIntervalMs = 0; // when set, the body goes out one byte per interval
         int delayMs = 0; // when set, the whole answer goes out this long after the request
+        bool chunked = false; // the body goes out chunked, its size never declared
     };
 
     ScriptedHttpPeer();

@@ -4,6 +4,7 @@
 #include "controller/leaves/leave_directory.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
+#include "core/api_exception.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -15,6 +16,17 @@
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
+
+namespace {
+
+// A refusal the server answered (another manager decided the request first, or it was withdrawn) says the list is
+// stale; a failed exchange says nothing about it.
+bool answeredByServer(const std::exception &failure)
+{
+    return !dynamic_cast<const ApiTransportError *>(&failure) && !dynamic_cast<const ApiTimeoutError *>(&failure);
+}
+
+} // namespace
 
 LeaveRequestsInboxController::LeaveRequestsInboxController(QObject *parent)
     : platform::Controller(parent)
@@ -100,6 +112,7 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         isPaid = *answer;
     }
     _setBusy(id, true);
+    bool stale = false;
     try {
         (void)co_await LeaveRequestsApiService().approveLeaveRequest(id, isPaid);
         if (!self)
@@ -112,7 +125,10 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
     } catch (const std::exception &failure) {
         if (self)
             showAlert(displayMessage(failure));
+        stale = answeredByServer(failure);
     }
+    if (self && stale)
+        co_await load();
     if (self)
         _setBusy(id, false);
 }
@@ -125,6 +141,7 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
     if (!self || !reason || busy.peek().contains(id))
         co_return;
     _setBusy(id, true);
+    bool stale = false;
     try {
         (void)co_await LeaveRequestsApiService().rejectLeaveRequest(*reason, id);
         if (self) {
@@ -134,7 +151,10 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
     } catch (const std::exception &failure) {
         if (self)
             showAlert(displayMessage(failure));
+        stale = answeredByServer(failure);
     }
+    if (self && stale)
+        co_await load();
     if (self)
         _setBusy(id, false);
 }

@@ -24,6 +24,7 @@
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
 
 #include <QCheckBox>
@@ -328,6 +329,48 @@ private slots:
             QVERIFY(row.id != timed.id && row.id != other.id && row.id != noQuota.id);
         // After approvals the dashboard followed.
         QVERIFY(!requestsOf(*_server, "GET", "/branches/").empty());
+    }
+
+    void aRequestDecidedElsewhereIsRefusedAndLeavesTheInbox_data()
+    {
+        QTest::addColumn<bool>("approving");
+        QTest::newRow("approval") << true;
+        QTest::newRow("rejection") << false;
+    }
+    void aRequestDecidedElsewhereIsRefusedAndLeavesTheInbox()
+    {
+        QFETCH(bool, approving);
+        testsupport::DevServerFixture server;
+        testsupport::WayInFixture app(server.baseUrl());
+        QVERIFY(_openWorkspace(app, "org_admin", &server));
+        LeaveAnswers answers;
+        answers.paid = true;
+        answers.reason = u"ضغط العمل"_s;
+        PromptsScope scope(&answers);
+        (void)app.navigator->push(u"/branch/leave-requests"_s);
+        auto *page = qobject_cast<LeaveRequestsInboxPage *>(app.page());
+        QVERIFY(page);
+        LeaveRequestsInboxController &c = page->controller();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek() && !c.requests.peek().isEmpty(), 10'000);
+        const LeaveRequestRow shown = c.requests.peek().first();
+
+        // A deputy decides it first, in a session of his own.
+        const testsupport::DevServerHttp deputy(server);
+        QCOMPARE(deputy
+                     .post("/leave-requests/" + shown.id.toStdString() + "/approve", {{"is_paid", true}},
+                         deputy.signInAs("org_admin"))
+                     .status,
+            200);
+        app.navigator->snackbars().clear();
+        if (approving)
+            awaitTask(c.approve(shown));
+        else
+            awaitTask(c.reject(shown));
+        QCOMPARE(snackbarMessage(app), u"تم البت في هذا الطلب مسبقاً"_s);
+        QVERIFY(!c.loading.peek());
+        for (const LeaveRequestRow &row : c.requests.peek())
+            QVERIFY(row.id != shown.id);
+        QVERIFY(c.busy.peek().isEmpty());
     }
 
     void busyCardStillOpensDetails()

@@ -1,0 +1,275 @@
+#include "support/app_session.h"
+#include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
+#include "support/test_images.h"
+
+#include "crypto.h"
+#include "database.h"
+
+#include <QTest>
+
+#include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+using testsupport::DevServerFixture;
+using testsupport::DevServerHttp;
+using testsupport::HttpReply;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+using Call = std::function<HttpReply()>;
+
+// Enough rounds for an unguarded check-then-write to lose at least once (it did in about one round in four).
+constexpr int kRounds = 25;
+
+// Runs the calls at the same moment, each on its own thread; the replies in the order of the calls.
+std::vector<HttpReply> together(const std::vector<Call> &calls)
+{
+    std::vector<HttpReply> replies(calls.size());
+    std::latch start(static_cast<std::ptrdiff_t>(calls.size()));
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            replies[i] = calls[i]();
+        });
+    threads.clear(); // joins
+    return replies;
+}
+
+int countOf(const std::vector<HttpReply> &replies, int status)
+{
+    return static_cast<int>(std::count_if(
+        replies.begin(), replies.end(), [status](const HttpReply &reply) { return reply.status == status; }));
+}
+
+QString statuses(const std::vector<HttpReply> &replies)
+{
+    QStringList list;
+    for (const HttpReply &reply : replies)
+        list.append(QString::number(reply.status) + u' ' + QString::fromStdString(reply.body.substr(0, 120)));
+    return list.join(u" | "_s);
+}
+
+std::string detailOf(const HttpReply &reply)
+{
+    return reply.json.is_object() && reply.json["detail"].is_string() ? reply.json["detail"].get<std::string>() : "";
+}
+
+// A day of its own for each round, far from the demo's days.
+std::string dayOfRound(int round)
+{
+    char day[32];
+    std::snprintf(day, sizeof day, "2031-%02d-%02d", 1 + round / 28, 1 + round % 28);
+    return day;
+}
+
+std::int64_t countRows(const DevServerFixture &server, const std::string &sql, const devserver::SqlParams &params)
+{
+    devserver::Database db(server.dbPath().toStdString());
+    return db.queryOne(sql, params).value()["n"].get<std::int64_t>();
+}
+
+} // namespace
+
+// Requests that decide the same thing at the same moment: one wins, the others are refused, the database holds one
+// outcome.
+class DevServerConcurrencyTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DevServerFixture> _server;
+    std::unique_ptr<DevServerHttp> _http;
+    std::string _manager;
+
+    // A pending whole-day leave request of a staff member of the main branch, written straight into the database.
+    std::string _pendingRequest(int round)
+    {
+        devserver::Database db(_server->dbPath().toStdString());
+        const Json employee
+            = db.queryOne("SELECT id, org_id, branch_id FROM employees WHERE employee_number = '1004'").value();
+        const std::string id = devserver::crypto::newId();
+        const std::string day = dayOfRound(round);
+        db.execute("INSERT INTO leave_requests (id, org_id, branch_id, employee_id, leave_kind, start_date, end_date, "
+                   "status, created_at) VALUES (?, ?, ?, ?, 'daily', ?, ?, 'pending', ?)",
+            {id, employee["org_id"], employee["branch_id"], employee["id"], day, day, _server->clock().isoNow()});
+        return id;
+    }
+
+    std::string _employeeId(const std::string &number)
+    {
+        devserver::Database db(_server->dbPath().toStdString());
+        return db.queryOne("SELECT id FROM employees WHERE employee_number = ?", {number})
+            .value()["id"]
+            .get<std::string>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        _server = std::make_unique<DevServerFixture>(true);
+        _http = std::make_unique<DevServerHttp>(*_server);
+        _manager = _http->signInAs("org_admin");
+        QVERIFY(!_manager.empty());
+    }
+    void cleanup()
+    {
+        _http.reset();
+        _server.reset();
+    }
+
+    void twoDecisionsOnOneLeaveRequestLeaveOne_data()
+    {
+        QTest::addColumn<bool>("firstApproves");
+        QTest::addColumn<bool>("secondApproves");
+        QTest::newRow("approve against reject") << true << false;
+        QTest::newRow("approve against approve") << true << true;
+        QTest::newRow("reject against reject") << false << false;
+    }
+    void twoDecisionsOnOneLeaveRequestLeaveOne()
+    {
+        QFETCH(bool, firstApproves);
+        QFETCH(bool, secondApproves);
+        const std::string deputy = _http->signInAs("org_admin");
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string id = _pendingRequest(round);
+            const auto decide = [&](bool approve, const std::string &token) -> Call {
+                return [&, approve, token] {
+                    return approve ? _http->post("/leave-requests/" + id + "/approve", {{"is_paid", true}}, token)
+                                   : _http->post("/leave-requests/" + id + "/reject", {{"reason", "ضغط العمل"}}, token);
+                };
+            };
+            const auto replies = together({decide(firstApproves, _manager), decide(secondApproves, deputy)});
+            QVERIFY2(countOf(replies, 200) == 1 && countOf(replies, 409) == 1, qPrintable(statuses(replies)));
+            const HttpReply &loser = replies[0].status == 409 ? replies[0] : replies[1];
+            QCOMPARE(QString::fromStdString(detailOf(loser)), u"تم البت في هذا الطلب مسبقاً"_s);
+            const HttpReply &winner = replies[0].status == 200 ? replies[0] : replies[1];
+            const bool approved = winner.json["status"] == Json("approved");
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM leave_requests WHERE id = ? AND status = ?",
+                         {id, approved ? "approved" : "rejected"}),
+                1);
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employee_leaves WHERE leave_request_id = ?", {id}),
+                approved ? 1 : 0);
+        }
+    }
+
+    void identicalManualPunchesStoreOneRow()
+    {
+        const std::string employeeId = _employeeId("1002");
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string day = dayOfRound(round);
+            const Json body = {{"employee_id", employeeId}, {"attendance_type", "check_in"}, {"time_hhmm", "08:30"},
+                {"work_date", day}};
+            const Call punch = [&] { return _http->post("/attendance/manager-manual", body, _manager); };
+            const auto replies = together({punch, punch, punch, punch});
+            QVERIFY2(countOf(replies, 201) == 1 && countOf(replies, 409) == 3, qPrintable(statuses(replies)));
+            QCOMPARE(countRows(*_server,
+                         "SELECT COUNT(*) AS n FROM attendance WHERE employee_id = ? AND work_date = ? "
+                         "AND attendance_type = 'check_in'",
+                         {employeeId, day}),
+                1);
+        }
+    }
+
+    void identicalOwnPunchesStoreOneRow()
+    {
+        const std::string token = _http->signIn("employee_number", "1002", "Staff#1002");
+        devserver::Database db(_server->dbPath().toStdString());
+        const Json branch = db.queryOne("SELECT b.latitude, b.longitude FROM branches b JOIN employees e "
+                                        "ON e.branch_id = b.id WHERE e.employee_number = '1002'")
+                                .value();
+        const std::string employeeId = _employeeId("1002");
+        const Json body = {{"employee_id", employeeId}, {"attendance_type", "check_out"},
+            {"latitude", branch["latitude"]}, {"longitude", branch["longitude"]},
+            {"image_base64", QByteArray::fromStdString(testsupport::encodedImage("JPEG")).toBase64().toStdString()}};
+        const Call punch = [&] { return _http->post("/attendance", body, token); };
+        const auto replies = together({punch, punch, punch, punch});
+        // A repeat answers the punch already stored.
+        QVERIFY2(countOf(replies, 201) == 1 && countOf(replies, 200) == 3, qPrintable(statuses(replies)));
+        for (const HttpReply &reply : replies)
+            QVERIFY(reply.json["id"] == replies[0].json["id"]);
+        QCOMPARE(countRows(*_server,
+                     "SELECT COUNT(*) AS n FROM attendance WHERE employee_id = ? AND attendance_type = 'check_out' "
+                     "AND work_date = ?",
+                     {employeeId, _server->clock().orgDate()}),
+            1);
+    }
+
+    void theSameNewEmployeeNumberIsTakenOnce()
+    {
+        const std::string branchId = _http->demoBranchId();
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string number = "N" + std::to_string(7000 + round);
+            const auto create = [&](const char *name) -> Call {
+                return [&, name] {
+                    const Json body = {{"branch_id", branchId}, {"employee_number", number}, {"full_name", name},
+                        {"password", "Staff#7000"}, {"salary", 500000}, {"salary_type", "monthly"}};
+                    return _http->post("/employees", body, _manager);
+                };
+            };
+            const auto replies = together({create("سارة أحمد"), create("سلمى علي")});
+            QVERIFY2(countOf(replies, 200) == 1 && countOf(replies, 409) == 1, qPrintable(statuses(replies)));
+            const HttpReply &loser = replies[0].status == 409 ? replies[0] : replies[1];
+            QCOMPARE(QString::fromStdString(detailOf(loser)), u"معرف الموظف مستخدم من قبل"_s);
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE employee_number = ?", {number}), 1);
+        }
+    }
+
+    void writesToTheStaffOfABranchBeingDeletedAnswerNotFound()
+    {
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string prefix = "D" + std::to_string(round) + "-";
+            const std::string branchId = testsupport::addBranchWithStaff(*_server, 2, prefix);
+            const std::string staffId = _employeeId(prefix + "0001");
+            const std::vector<Call> calls = {
+                [&] { return _http->del("/branches/" + branchId, _manager); },
+                [&] {
+                    const Json body
+                        = {{"branch_id", branchId}, {"employee_number", prefix + "new"}, {"full_name", "موظف جديد"},
+                            {"password", "Staff#7000"}, {"salary", 1000}, {"salary_type", "monthly"}};
+                    return _http->post("/employees", body, _manager);
+                },
+                [&] {
+                    return _http->patch("/employees/" + staffId,
+                        {{"branch_id", branchId}, {"full_name", "اسم معدل"}, {"job_title", "محاسب"}}, _manager);
+                },
+                [&] {
+                    return _http->post("/attendance/manager-manual",
+                        {{"employee_id", staffId}, {"attendance_type", "check_in"}, {"time_hhmm", "08:30"}}, _manager);
+                },
+                [&] {
+                    return _http->post("/finance/bonus", {{"employee_id", staffId}, {"amount", 1000}}, _manager);
+                },
+            };
+            const auto replies = together(calls);
+            QVERIFY2(replies[0].status == 204, qPrintable(statuses(replies)));
+            for (std::size_t i = 1; i < replies.size(); ++i)
+                QVERIFY2(replies[i].status == 404 || (replies[i].status >= 200 && replies[i].status < 300),
+                    qPrintable(statuses(replies)));
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM branches WHERE id = ?", {branchId}), 0);
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ?", {branchId}), 0);
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM attendance WHERE branch_id = ?", {branchId}), 0);
+        }
+    }
+
+    void aBurstOfWrongPasswordsIsCheckedOnlyUpToTheLimit()
+    {
+        const Json account = DevServerHttp::demoAccount("employee");
+        const Json wrong = {{"employee_number", account["employee_number"]}, {"password", "not-the-password"}};
+        const Call guess = [&] { return _http->post("/auth/login", wrong); };
+        // As many at once as the stand-in takes connections at once, more than twice the limit of 5.
+        const auto replies = together(std::vector<Call>(12, guess));
+        QVERIFY2(countOf(replies, 400) == 5 && countOf(replies, 429) == 7, qPrintable(statuses(replies)));
+        const Json right = {{"employee_number", account["employee_number"]}, {"password", account["password"]}};
+        QCOMPARE(_http->post("/auth/login", right).status, 429);
+    }
+};
+
+QTEST_GUILESS_MAIN(DevServerConcurrencyTest)
+#include "tst_dev_server_concurrency.moc"
