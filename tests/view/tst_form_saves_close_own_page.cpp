@@ -1,9 +1,11 @@
 #include "controller/account/change_password_controller.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/settings/branch_attendance_settings_controller.h"
 #include "controller/settings/procedure_rule_form_controller.h"
 #include "controller/settings/reward_points_settings_controller.h"
 #include "core/token_storage.h"
 #include "routes.h"
+#include "view/settings/branch_attendance_settings_page.h"
 #include "view/settings/procedure_rule_form_page.h"
 #include "view/settings/reward_points_settings_page.h"
 
@@ -25,7 +27,7 @@ using testsupport::ScriptedHttpPeer;
 
 namespace {
 
-enum class Form { ChangePassword, RewardPoints, ProcedureRule };
+enum class Form { ChangePassword, RewardPoints, ProcedureRule, AttendanceSettings };
 
 const QByteArray kProfile
     = R"({"user_id":"u1","email":"manager@example.com","role":"org_admin","organization_name":"شركة"})";
@@ -61,6 +63,10 @@ private slots:
             << QByteArray("/procedure-rules")
             << QByteArray(R"({"id":"r9","branch_id":"b1","kind":"arrival","title":"تأخير","delay_minutes":10,)"
                           R"("deduction_amount":5000,"is_enabled":true})");
+        QTest::newRow("branch attendance settings")
+            << Form::AttendanceSettings << routes::branchAttendanceSettings
+            << QVariant(QVariantMap {{u"branch_id"_s, u"b1"_s}, {u"branch_name"_s, u"فرع الكرادة"_s}})
+            << QByteArray("PATCH") << QByteArray("/branches/b1") << QByteArray(R"({"id":"b1","name":"فرع الكرادة"})");
     }
 
     void saveEndClosesTheFormNotThePageOnTop()
@@ -133,6 +139,14 @@ private:
             c->minutesText.set(u"10"_s);
             c->amountText.set(u"5000"_s);
             platform::detach(c, c->submit());
+            return;
+        }
+        case Form::AttendanceSettings: {
+            auto *page = qobject_cast<BranchAttendanceSettingsPage *>(app.page());
+            QVERIFY(page);
+            BranchAttendanceSettingsController *c = &page->controller();
+            QTRY_VERIFY(!c->loading.peek());
+            platform::detach(c, c->save());
             return;
         }
         }
