@@ -5,6 +5,7 @@
 #include "core/api_exception.h"
 #include "core/display_message.h"
 
+#include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
 #include <QPointer>
@@ -40,6 +41,7 @@ QCoro::Task<> ChangePasswordController::submit()
         showAlert(attention, u"كلمة المرور الجديدة غير متطابقة"_s);
         co_return;
     }
+    const quint64 formRoute = platform::ControllerRegistry::instance().routeOf<ChangePasswordController>();
     QPointer self(this);
     isSubmitting.set(true);
     try {
@@ -48,7 +50,7 @@ QCoro::Task<> ChangePasswordController::submit()
             co_return;
         showAlert(u"تم"_s, u"تم تغيير كلمة المرور بنجاح"_s);
         if (platform::Navigator *navigator = platform::Navigator::current())
-            navigator->pop();
+            navigator->closeRoute(formRoute);
         if (!self)
             co_return;
     } catch (const std::exception &e) {

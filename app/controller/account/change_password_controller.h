@@ -28,7 +28,8 @@ public:
     platform::Observable<bool> hideConfirmPassword {true};
     platform::Observable<bool> isSubmitting {false};
 
-    // Never fails: every outcome is a snackbar; success also goes back one page.
+    // Never fails: every outcome is a snackbar; success also closes the form's own page, with whatever was opened
+    // over it.
     QCoro::Task<> submit();
     // The recovery link: the support chat; a failure shows under "تنبيه" (the page is Arabic in both languages).
     static QCoro::Task<> requestRecovery();

@@ -4,6 +4,7 @@
 #include "core/display_message.h"
 #include "utils/app_colors.h"
 
+#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
@@ -32,6 +33,7 @@ const QString kInvalidBranch = u"معرّف الفرع غير صالح"_s;
 
 BranchAttendanceSettingsController::BranchAttendanceSettingsController(const QVariant &argument, QObject *parent)
     : QObject(parent)
+    , _pageRoute(platform::ControllerRegistry::instance().currentRoute())
     , _branchId(trimmedArgument(argument, u"branch_id"_s))
 {
     branchName.set(trimmedArgument(argument, u"branch_name"_s));
@@ -118,9 +120,9 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
         if (!self)
             co_return;
         saving.set(false);
-        // The page goes first, then the notice over whatever is under it.
+        // The page goes first (with whatever was opened over it), then the notice over whatever is under it.
         if (platform::Navigator *navigator = platform::Navigator::current()) {
-            navigator->pop(QVariant(true));
+            navigator->closeRoute(_pageRoute, QVariant(true));
             platform::Snackbar done;
             done.title = u"تم الحفظ"_s;
             done.message = u"تم تحديث إعدادات الحضور للفرع"_s;

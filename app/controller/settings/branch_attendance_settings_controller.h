@@ -59,6 +59,8 @@ public:
     void onTerminalLinked();
 
 private:
+    // The route of the page being built when this was made: the page that a save closes.
+    quint64 _pageRoute = 0;
     BranchesApiService _branches;
     FingerprintApiService _fingerprint;
     QString _branchId;

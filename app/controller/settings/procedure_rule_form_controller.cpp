@@ -4,6 +4,7 @@
 #include "core/display_message.h"
 #include "rules/procedure_rule_input.h"
 
+#include "platform/controller_registry.h"
 #include "platform/navigator.h"
 
 #include <QPointer>
@@ -46,6 +47,7 @@ bool isWholeNumberType(const QVariant &value)
 
 ProcedureRuleFormController::ProcedureRuleFormController(const QVariant &argument, QObject *parent)
     : QObject(parent)
+    , _pageRoute(platform::ControllerRegistry::instance().currentRoute())
 {
     if (argument.typeId() != QMetaType::QVariantMap && argument.typeId() != QMetaType::QVariantHash)
         return;
@@ -120,7 +122,7 @@ QCoro::Task<> ProcedureRuleFormController::submit()
         if (self) {
             saving.set(false);
             if (platform::Navigator *navigator = platform::Navigator::current())
-                navigator->pop();
+                navigator->closeRoute(_pageRoute);
         }
         showAlert(kDone, done);
         co_return;

@@ -36,10 +36,13 @@ public:
     [[nodiscard]] bool isEditing() const { return _ruleId.has_value(); }
     [[nodiscard]] const QString &branchId() const { return _branchId; }
 
+    // A save closes the form's own page, with whatever was opened over it.
     QCoro::Task<> submit();
 
 private:
     ProcedureRulesApiService _api;
+    // The route of the page being built when this was made.
+    quint64 _pageRoute = 0;
     QString _branchId;
     QString _kind = u"departure"_s;
     std::optional<QString> _ruleId;

@@ -4,7 +4,6 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "routes.h"
 #include "rules/reward_point_price.h"
 
 #include "platform/controller_registry.h"
@@ -40,6 +39,7 @@ QString attentionTitle()
 
 RewardPointsSettingsController::RewardPointsSettingsController(QObject *parent)
     : QObject(parent)
+    , _pageRoute(platform::ControllerRegistry::instance().currentRoute())
 { }
 
 RewardPointsSettingsController::~RewardPointsSettingsController() = default;
@@ -96,9 +96,8 @@ QCoro::Task<> RewardPointsSettingsController::save()
         if (!self)
             co_return;
         saving.set(false);
-        platform::Navigator *navigator = platform::Navigator::current();
-        if (navigator && navigator->currentRoute() == routes::branchRewardPointsSettings)
-            navigator->pop();
+        if (platform::Navigator *navigator = platform::Navigator::current())
+            navigator->closeRoute(_pageRoute);
         co_return;
     } catch (...) {
         notifyTop(attentionTitle(), displayMessage(std::current_exception()));

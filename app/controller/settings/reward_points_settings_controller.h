@@ -34,11 +34,13 @@ public:
     [[nodiscard]] std::optional<QString> exampleLine() const;
 
     QCoro::Task<> load();
-    // On success the page closes and the notice stays over the page below.
+    // On success the page closes (with whatever was opened over it) and the notice stays over the page below.
     QCoro::Task<> save();
 
 private:
     OrganizationApiService _api;
+    // The route of the page being built when this was made: the page that a save closes.
+    quint64 _pageRoute = 0;
     quint64 _loadTicket = 0;
 };
 

@@ -60,6 +60,7 @@ bool EmployeeTasksController::isEmployeeRole() const
 
 QCoro::Task<> EmployeeTasksController::loadTasks()
 {
+    const quint64 ticket = ++_loadTicket;
     loading.set(true);
     errorText.set(std::nullopt);
     QPointer self(this);
@@ -68,24 +69,25 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
     try {
         if (isEmployeeRole()) {
             const EmployeesListResult own = co_await EmployeesApiService().fetchEmployees();
-            if (!self)
+            if (!self || ticket != _loadTicket)
                 co_return;
             const QString name = own.items.isEmpty() ? QString() : own.items.first().fullName.trimmed();
             displayName.set(name.isEmpty() ? l10n.pick(u"موظف"_s, u"فەرمانبەر"_s) : name);
         } else {
             displayName.set(l10n.pick(u"إدارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s));
-            co_await _loadEmployeesDirectoryIfPossible();
-            if (!self)
+            co_await _loadEmployeesDirectoryIfPossible(ticket);
+            if (!self || ticket != _loadTicket)
                 co_return;
         }
         TasksListResult all = co_await TasksApiService().fetchAllTasks();
-        if (!self)
+        if (!self || ticket != _loadTicket)
             co_return;
         tasks.update([&all](QList<TaskListRow> &rows) { rows = std::move(all.items); });
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    // A newer load owns the list and the loading flag.
+    if (!self || ticket != _loadTicket)
         co_return;
     if (failure) {
         errorText.set(displayMessage(failure));
@@ -94,7 +96,7 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
     loading.set(false);
 }
 
-QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible()
+QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible(quint64 ticket)
 {
     const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
     QPointer self(this);
@@ -106,7 +108,7 @@ QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible()
     } catch (...) {
         options.clear();
     }
-    if (self)
+    if (self && ticket == _loadTicket)
         employees.set(std::move(options));
 }
 

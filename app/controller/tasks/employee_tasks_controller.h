@@ -49,6 +49,7 @@ public:
     platform::Observable<QList<EmployeeTasksEmployeeOption>> employees;
     platform::Observable<CivilDate> anchorDay;
 
+    // A load started later takes over: the answers of earlier ones are dropped.
     QCoro::Task<> loadTasks();
     void setStatusFilter(int index);
     void setEmployeeFilter(const QString &employeeId);
@@ -67,7 +68,9 @@ protected:
     void onInit() override;
 
 private:
-    [[nodiscard]] QCoro::Task<> _loadEmployeesDirectoryIfPossible();
+    [[nodiscard]] QCoro::Task<> _loadEmployeesDirectoryIfPossible(quint64 ticket);
+
+    quint64 _loadTicket = 0;
 };
 
 } // namespace corvantile

@@ -278,6 +278,37 @@ private slots:
                 QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'), kurdish ? u"ckb"_s : u"ar"_s));
     }
 
+    // A pull while the first load still waits: the first answer, late, neither ends the loading nor shows its
+    // list; the pull's answer does both.
+    void lateFirstAnswerGivesWayToThePull()
+    {
+        testsupport::ScriptedHttpPeer peer;
+        int taskLists = 0;
+        peer.setResponder([&taskLists](const testsupport::ScriptedHttpPeer::Request &request) {
+            testsupport::ScriptedHttpPeer::Answer answer;
+            answer.body = R"({"items":[],"total":0,"pages":1})";
+            if (request.target.startsWith("/tasks")) {
+                const bool first = ++taskLists == 1;
+                answer.body = first ? R"({"items":[{"id":"old","employee_id":"e1","title":"قديمة"}],"pages":1})"
+                                    : R"({"items":[{"id":"new","employee_id":"e1","title":"جديدة"}],"pages":1})";
+                answer.delayMs = first ? 300 : 900;
+            }
+            return answer;
+        });
+        _app.reset();
+        _app = std::make_unique<testsupport::WayInFixture>(peer.baseUrl());
+        testsupport::awaitTask(TokenStorage::saveSession(u"a.b.c"_s, u"employee@example.com"_s, u"employee"_s));
+        auto *c = platform::ControllerRegistry::instance().put(std::make_unique<EmployeeTasksController>());
+        QTRY_COMPARE(taskLists, 1);
+        platform::detach(c, c->loadTasks());
+        QTRY_COMPARE(taskLists, 2);
+        QVERIFY(c->loading.peek());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!c->loading.peek(), 10'000);
+        QCOMPARE(c->tasks.peek().size(), 1);
+        QCOMPARE(c->tasks.peek().first().id, u"new"_s);
+    }
+
 private:
     EmployeeTasksPage *_open(const std::string &role)
     {
