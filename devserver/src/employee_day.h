@@ -2,7 +2,9 @@
 
 #include "database.h"
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct WorkTimes
     [[nodiscard]] bool worksOn(const std::string &date) const;
 };
 WorkTimes effectiveWorkTimes(Database &db, const Json &employee);
+// The same in two steps, for callers that read the organisation's defaults once for many employees.
+WorkTimes organizationWorkTimes(Database &db, const Json &orgId);
+WorkTimes employeeWorkTimes(WorkTimes organization, const Json &employee);
 
 // What happened on one employee's day, computed from the attendance rows and the approved leaves.
 struct EmployeeDay
@@ -60,6 +65,9 @@ bool onApprovedLeave(Database &db, const std::string &employeeId, const std::str
 // Approved whole-day leave dates of an employee within [from, to], in order.
 std::vector<std::string> approvedLeaveDates(
     Database &db, const std::string &employeeId, const std::string &from, const std::string &to);
+// The same for every employee of a branch staff at once, keyed by employee id (those without leave left out).
+std::map<std::string, std::set<std::string>> staffApprovedLeaveDates(
+    Database &db, const std::string &branchId, const std::string &from, const std::string &to);
 
 // The branch's employees (not the proxy rows of branch administrators), by name.
 Json branchStaff(Database &db, const std::string &branchId);

@@ -198,14 +198,14 @@ private Q_SLOTS:
         QTest::newRow("own times and weekdays, tasks by their Baghdad due date, requests of the month")
             << QString() << u"ب أوقات خاصة"_s
             << Json {{"rank", 2}, {"job_title", nullptr}, {"score", 42.2}, {"points_total", 7.5},
-                   {"attendance_rate_percent", 33}, {"on_time_rate_percent", 66}, {"late_days", 1},
-                   {"absent_days", 6}, {"work_hours", 15.8}, {"tasks_completed", 3}, {"tasks_total", 6},
-                   {"tasks_overdue", 2}, {"task_completion_percent", 50}, {"ifp_total", 4}, {"ifp_completed", 1},
-                   {"ifp_missed", 2}, {"ifp_compliance_percent", 25}};
+                   {"attendance_rate_percent", 33}, {"on_time_rate_percent", 66}, {"late_days", 1}, {"absent_days", 6},
+                   {"work_hours", 15.8}, {"tasks_completed", 3}, {"tasks_total", 6}, {"tasks_overdue", 2},
+                   {"task_completion_percent", 50}, {"ifp_total", 4}, {"ifp_completed", 1}, {"ifp_missed", 2},
+                   {"ifp_compliance_percent", 25}};
         QTest::newRow("a suspended employee has no workdays")
             << QString() << u"ج موقوف"_s
-            << Json {{"rank", 3}, {"score", 10.0}, {"attendance_rate_percent", 0}, {"late_days", 0},
-                   {"absent_days", 0}, {"work_hours", 0.0}};
+            << Json {{"rank", 3}, {"score", 10.0}, {"attendance_rate_percent", 0}, {"late_days", 0}, {"absent_days", 0},
+                   {"work_hours", 0.0}};
         QTest::newRow("an equal score keeps the order by name")
             << QString() << u"د بلا سجل"_s
             << Json {{"rank", 4}, {"score", 10.0}, {"attendance_rate_percent", 0}, {"on_time_rate_percent", 0},
@@ -234,8 +234,8 @@ private Q_SLOTS:
         }
         QVERIFY2(row, qPrintable(name));
         for (const auto &[key, value] : expected.items())
-            QVERIFY2((*row)[key] == value, qPrintable(QString::fromStdString(key + ": " + (*row)[key].dump()
-                                                   + " instead of " + value.dump())));
+            QVERIFY2((*row)[key] == value,
+                qPrintable(QString::fromStdString(key + ": " + (*row)[key].dump() + " instead of " + value.dump())));
     }
 
     void onlyTheBranchStaffAreRanked()
