@@ -131,6 +131,8 @@ struct RankedMonth
     std::string end;
     std::string lastCounted;
     std::string now;
+    // The days counted so far, in order.
+    std::vector<std::string> days;
 };
 
 RankedMonth rankedMonthOf(const RequestContext &ctx)
@@ -145,6 +147,8 @@ RankedMonth rankedMonthOf(const RequestContext &ctx)
     m.end = addDays(m.start, daysInMonth(m.year, m.month) - 1);
     m.lastCounted = std::min(m.end, today);
     m.now = ctx.server.clock.isoNow();
+    for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1))
+        m.days.push_back(day);
     return m;
 }
 
@@ -159,9 +163,9 @@ struct MonthAttendance
 MonthAttendance monthAttendance(
     const Json &employee, const WorkTimes &times, const EmployeeMonthRows &rows, const RankedMonth &m)
 {
-    const Json none = Json::array();
+    const DayPunches none;
     MonthAttendance counted;
-    for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1)) {
+    for (const std::string &day : m.days) {
         const auto found = rows.punchesByDay.find(day);
         const EmployeeDay facts = employeeDayOf(employee, times, day, rows.leaveDays.count(day) > 0,
             found == rows.punchesByDay.end() ? none : found->second);

@@ -223,8 +223,28 @@ EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &tim
             {id, date}));
 }
 
+void DayPunches::add(std::string_view attendanceType, const std::string &timestamp)
+{
+    const auto wall = orgWallOf(timestamp);
+    if (!wall)
+        return;
+    if (attendanceType == "check_in" && !in)
+        in = wall;
+    else if (attendanceType == "check_out")
+        out = wall;
+}
+
 EmployeeDay employeeDayOf(
     const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches)
+{
+    DayPunches day;
+    for (const Json &row : punches)
+        day.add(row["attendance_type"].get_ref<const std::string &>(), row["timestamp"].get<std::string>());
+    return employeeDayOf(employee, times, date, onLeave, day);
+}
+
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const DayPunches &punches)
 {
     EmployeeDay result;
     if (employee.value("is_active", 1) == 0) {
@@ -236,17 +256,8 @@ EmployeeDay employeeDayOf(
         return result;
     }
     result.expected = times.worksOn(date);
-    std::optional<OrgWall> in;
-    std::optional<OrgWall> out;
-    for (const Json &row : punches) {
-        const auto wall = orgWallOf(row["timestamp"].get<std::string>());
-        if (!wall)
-            continue;
-        if (row["attendance_type"] == "check_in" && !in)
-            in = wall;
-        else if (row["attendance_type"] == "check_out")
-            out = wall;
-    }
+    const std::optional<OrgWall> &in = punches.in;
+    const std::optional<OrgWall> &out = punches.out;
     if (!in)
         return result;
     result.checkedIn = true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
@@ -56,10 +57,20 @@ struct EmployeeDay
     double workedHours = 0;
 };
 EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date);
+// The punches of one day that count: the first check-in and the last check-out, fed in time order.
+struct DayPunches
+{
+    std::optional<OrgWall> in;
+    std::optional<OrgWall> out;
+
+    void add(std::string_view attendanceType, const std::string &timestamp);
+};
 // The same from facts already read: whether the day is a leave day, and its punches ("attendance_type",
 // "timestamp") in time order.
 EmployeeDay employeeDayOf(
     const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches);
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const DayPunches &punches);
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date);
 // Approved whole-day leave dates of an employee within [from, to], in order.

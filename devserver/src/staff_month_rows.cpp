@@ -1,7 +1,5 @@
 #include "staff_month_rows.h"
 
-#include "employee_day.h"
-
 namespace devserver {
 
 namespace {
@@ -11,15 +9,20 @@ constexpr const char *kStaffIds = "(SELECT id FROM employees WHERE branch_id = ?
 void readPunches(std::map<std::string, EmployeeMonthRows> &rows, Database &db, const std::string &branchId,
     const std::string &start, const std::string &lastCounted)
 {
-    for (Json &row : db.query(std::string("SELECT employee_id, work_date, attendance_type, timestamp FROM attendance "
-                                          "WHERE employee_id IN ")
-                 + kStaffIds + " AND work_date >= ? AND work_date <= ? ORDER BY timestamp",
-             {branchId, start, lastCounted})) {
-        auto &byDay = rows[row["employee_id"].get<std::string>()].punchesByDay;
-        Json &day = byDay.try_emplace(row["work_date"].get<std::string>(), Json::array()).first->second;
-        day.push_back(
-            {{"attendance_type", std::move(row["attendance_type"])}, {"timestamp", std::move(row["timestamp"])}});
-    }
+    db.forEachRow(std::string("SELECT employee_id, work_date, attendance_type, timestamp FROM attendance "
+                              "WHERE employee_id IN ")
+            + kStaffIds + " AND work_date >= ? AND work_date <= ? ORDER BY employee_id, work_date, timestamp",
+        {branchId, start, lastCounted},
+        [&rows, employee = std::string(), day = std::string(), punches = static_cast<DayPunches *>(nullptr)](
+            const SqlRow &row) mutable {
+            // Rows come by employee and day: look each one up once.
+            if (row.text(0) != employee || row.text(1) != day) {
+                employee = row.text(0);
+                day = row.text(1);
+                punches = &rows[employee].punchesByDay[day];
+            }
+            punches->add(row.text(2), std::string(row.text(3)));
+        });
 }
 
 // Due dates are UTC instants; the organisation's date of one is the UTC date or the next one.

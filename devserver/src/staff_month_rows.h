@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "employee_day.h"
 
 #include <map>
 #include <set>
@@ -13,8 +14,8 @@ struct EmployeeMonthRows
 {
     // Approved whole-day leave dates up to the last counted day.
     std::set<std::string> leaveDays;
-    // By work date up to the last counted day: {attendance_type, timestamp} in time order.
-    std::map<std::string, Json> punchesByDay;
+    // By work date up to the last counted day.
+    std::map<std::string, DayPunches> punchesByDay;
     // {status, due_date, reward_points} of the tasks due within a day of the month (UTC), to be sorted by their
     // organisation date.
     Json tasks = Json::array();
