@@ -106,6 +106,9 @@ Module attendanceModule()
             );
             CREATE INDEX IF NOT EXISTS attendance_employee_date ON attendance(employee_id, work_date);
             CREATE INDEX IF NOT EXISTS attendance_branch_date ON attendance(branch_id, work_date);
+            -- Covers the punches of a staff over a month, read in day and time order without the table.
+            CREATE INDEX IF NOT EXISTS attendance_employee_day_times
+                ON attendance(employee_id, work_date, timestamp, attendance_type);
         )sql");
         // One punch of a kind per employee and work day. Databases from before the key may hold repeats left by
         // requests that raced: the earliest of each stays.

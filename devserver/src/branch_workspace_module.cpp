@@ -7,13 +7,13 @@
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
+#include "staff_month_rows.h"
 #include "wire.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace devserver {
 
@@ -138,6 +138,8 @@ struct RankedMonth
     std::string end;
     std::string lastCounted;
     std::string now;
+    // The days counted so far, in order.
+    std::vector<std::string> days;
 };
 
 RankedMonth rankedMonthOf(const RequestContext &ctx)
@@ -152,6 +154,8 @@ RankedMonth rankedMonthOf(const RequestContext &ctx)
     m.end = addDays(m.start, daysInMonth(m.year, m.month) - 1);
     m.lastCounted = std::min(m.end, today);
     m.now = ctx.server.clock.isoNow();
+    for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1))
+        m.days.push_back(day);
     return m;
 }
 
@@ -163,27 +167,15 @@ struct MonthAttendance
     double hours = 0;
 };
 
-MonthAttendance monthAttendance(const RequestContext &ctx, const Json &employee, const RankedMonth &m)
+MonthAttendance monthAttendance(
+    const Json &employee, const WorkTimes &times, const EmployeeMonthRows &rows, const RankedMonth &m)
 {
-    const WorkTimes times = effectiveWorkTimes(ctx.db, employee);
-    const Json &id = employee["id"];
-    // The month's leave days and punches in two queries, not two a day.
-    const std::vector<std::string> leaveDays
-        = approvedLeaveDates(ctx.db, id.get<std::string>(), m.start, m.lastCounted);
-    const std::set<std::string> onLeave(leaveDays.begin(), leaveDays.end());
-    std::map<std::string, Json> punches;
-    for (Json &row : ctx.db.query("SELECT work_date, attendance_type, timestamp FROM attendance WHERE employee_id = ? "
-                                  "AND work_date >= ? AND work_date <= ? ORDER BY timestamp",
-             {id, m.start, m.lastCounted})) {
-        Json &day = punches.try_emplace(row["work_date"].get<std::string>(), Json::array()).first->second;
-        day.push_back(std::move(row));
-    }
-    const Json none = Json::array();
+    const DayPunches none;
     MonthAttendance counted;
-    for (std::string day = m.start; day <= m.lastCounted; day = addDays(day, 1)) {
-        const auto found = punches.find(day);
-        const EmployeeDay facts = employeeDayOf(
-            employee, times, day, onLeave.count(day) > 0, found == punches.end() ? none : found->second);
+    for (const std::string &day : m.days) {
+        const auto found = rows.punchesByDay.find(day);
+        const EmployeeDay facts = employeeDayOf(employee, times, day, rows.leaveDays.count(day) > 0,
+            found == rows.punchesByDay.end() ? none : found->second);
         if (facts.expected)
             ++counted.workdays;
         if (facts.checkedIn) {
@@ -205,11 +197,10 @@ struct MonthTasks
 };
 
 // The employee's tasks due in the month; the reward points of the completed ones.
-MonthTasks monthTasks(const RequestContext &ctx, const std::string &employeeId, const RankedMonth &m)
+MonthTasks monthTasks(const EmployeeMonthRows &rows, const RankedMonth &m)
 {
     MonthTasks counted;
-    for (const Json &task :
-        ctx.db.query("SELECT status, due_date, reward_points FROM tasks WHERE employee_id = ?", {employeeId})) {
+    for (const Json &task : rows.tasks) {
         const auto wall = orgWallOf(task["due_date"].get<std::string>());
         if (!wall || wall->date < m.start || wall->date > m.end)
             continue;
@@ -232,13 +223,10 @@ struct MonthInstantFingerprints
     int missed = 0;
 };
 
-MonthInstantFingerprints monthInstantFingerprints(
-    const RequestContext &ctx, const std::string &employeeId, const RankedMonth &m)
+MonthInstantFingerprints monthInstantFingerprints(const EmployeeMonthRows &rows, const RankedMonth &m)
 {
     MonthInstantFingerprints counted;
-    for (const Json &request : ctx.db.query("SELECT status, expires_at FROM instant_fingerprint_requests WHERE "
-                                            "employee_id = ? AND work_date >= ? AND work_date <= ?",
-             {employeeId, m.start, m.end})) {
+    for (const Json &request : rows.instantRequests) {
         ++counted.total;
         if (request["status"] == "completed")
             ++counted.done;
@@ -267,12 +255,12 @@ struct Ranked
     double score = 0;
 };
 
-Ranked rankedEmployee(const RequestContext &ctx, const Json &employee, const RankedMonth &m)
+Ranked rankedEmployee(const Json &employee, const WorkTimes &times, const EmployeeMonthRows &rows, const RankedMonth &m)
 {
     const std::string id = employee["id"].get<std::string>();
-    const MonthAttendance attendance = monthAttendance(ctx, employee, m);
-    const MonthTasks tasks = monthTasks(ctx, id, m);
-    const MonthInstantFingerprints ifp = monthInstantFingerprints(ctx, id, m);
+    const MonthAttendance attendance = monthAttendance(employee, times, rows, m);
+    const MonthTasks tasks = monthTasks(rows, m);
+    const MonthInstantFingerprints ifp = monthInstantFingerprints(rows, m);
     const int absent = std::max(0, attendance.workdays - attendance.present);
     const int attendanceRate = percent(attendance.present, attendance.workdays);
     const int onTimeRate = percent(attendance.present - attendance.late, attendance.present);
@@ -292,13 +280,32 @@ Ranked rankedEmployee(const RequestContext &ctx, const Json &employee, const Ran
         score};
 }
 
+// The organisation's default working times, read once for all the staff of one organisation.
+const WorkTimes &organizationTimesOf(Database &db, std::map<std::string, WorkTimes> &read, const Json &orgId)
+{
+    const std::string id = orgId.get<std::string>();
+    auto found = read.find(id);
+    if (found == read.end())
+        found = read.emplace(id, organizationWorkTimes(db, orgId)).first;
+    return found->second;
+}
+
 void monthRankings(RequestContext &ctx)
 {
-    const Json staff = staffOf(ctx);
+    ctx.requireManager();
+    const std::string branchId = ctx.requireBranch(ctx.param(1))["id"].get<std::string>();
+    const Json staff = branchStaff(ctx.db, branchId);
     const RankedMonth m = rankedMonthOf(ctx);
+    const std::map<std::string, EmployeeMonthRows> rows
+        = staffMonthRows(ctx.db, branchId, m.start, m.lastCounted, m.end);
+    const EmployeeMonthRows none;
+    std::map<std::string, WorkTimes> orgTimes;
     std::vector<Ranked> ranked;
-    for (const Json &employee : staff)
-        ranked.push_back(rankedEmployee(ctx, employee, m));
+    for (const Json &employee : staff) {
+        const WorkTimes times = employeeWorkTimes(organizationTimesOf(ctx.db, orgTimes, employee["org_id"]), employee);
+        const auto own = rows.find(employee["id"].get<std::string>());
+        ranked.push_back(rankedEmployee(employee, times, own == rows.end() ? none : own->second, m));
+    }
     // Equal scores keep the staff order.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.score > b.score; });
     Json items = Json::array();

@@ -73,6 +73,8 @@ public:
         throwSqlite(_db, "step");
     }
 
+    [[nodiscard]] sqlite3_stmt *handle() const { return _stmt; }
+
     Json row() const
     {
         Json row = Json::object();
@@ -158,6 +160,24 @@ Json Database::query(std::string_view sql, const SqlParams &params)
     while (statement.step())
         rows.push_back(statement.row());
     return rows;
+}
+
+std::string_view SqlRow::text(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(_statement, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
+                : std::string_view();
+}
+
+void Database::forEachRow(
+    std::string_view sql, const SqlParams &params, const std::function<void(const SqlRow &)> &visit)
+{
+    std::lock_guard lock(_mutex);
+    Statement statement(_db, sql);
+    statement.bind(params);
+    const SqlRow row(statement.handle());
+    while (statement.step())
+        visit(row);
 }
 
 std::optional<Json> Database::queryOne(std::string_view sql, const SqlParams &params)

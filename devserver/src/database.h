@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace devserver {
 
@@ -79,6 +81,21 @@ private:
     Kind _kind;
 };
 
+// One row of a statement being stepped, valid only while the visitor that received it runs.
+class SqlRow final
+{
+public:
+    explicit SqlRow(sqlite3_stmt *statement)
+        : _statement(statement)
+    { }
+
+    // The column as text; empty for NULL.
+    [[nodiscard]] std::string_view text(int column) const;
+
+private:
+    sqlite3_stmt *_statement = nullptr;
+};
+
 // The server's SQLite database: one connection, serialised by a recursive mutex so that a
 // transaction can run several statements (and helpers that query) on the same thread.
 // Rows come back as JSON objects keyed by column name (INTEGER, REAL, TEXT, NULL kept as such).
@@ -92,6 +109,8 @@ public:
 
     Json query(std::string_view sql, const SqlParams &params = {});
     std::optional<Json> queryOne(std::string_view sql, const SqlParams &params = {});
+    // Hands each row to visit without building JSON, for reads of many rows.
+    void forEachRow(std::string_view sql, const SqlParams &params, const std::function<void(const SqlRow &)> &visit);
     // Runs a statement that returns no rows; gives the number of changed rows.
     std::int64_t execute(std::string_view sql, const SqlParams &params = {});
     // Runs several statements without parameters (migrations).

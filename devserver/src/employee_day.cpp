@@ -125,16 +125,27 @@ bool WorkTimes::worksOn(const std::string &date) const
 
 WorkTimes effectiveWorkTimes(Database &db, const Json &employee)
 {
+    return employeeWorkTimes(organizationWorkTimes(db, employee["org_id"]), employee);
+}
+
+WorkTimes organizationWorkTimes(Database &db, const Json &orgId)
+{
     WorkTimes times;
     const auto org = db.queryOne("SELECT work_start_time, work_end_time, working_weekdays FROM organizations "
                                  "WHERE id = ?",
-        {employee["org_id"]});
+        {orgId});
     if (org) {
         times.start = textOr(*org, "work_start_time", times.start);
         times.end = textOr(*org, "work_end_time", times.end);
         if (auto days = weekdaysOf(*org, "working_weekdays"); !days.empty())
             times.weekdays = std::move(days);
     }
+    return times;
+}
+
+WorkTimes employeeWorkTimes(WorkTimes organization, const Json &employee)
+{
+    WorkTimes times = std::move(organization);
     const bool ownTimes = employee.value("uses_organization_default_work_times", 1) == 0;
     if (ownTimes) {
         times.start = textOr(employee, "work_start_time", times.start);
@@ -147,12 +158,34 @@ WorkTimes effectiveWorkTimes(Database &db, const Json &employee)
     return times;
 }
 
-// Whole-day leave: the periods managers granted, and approved daily requests.
-constexpr const char *kLeaveRanges
-    = "SELECT start_date, end_date FROM employee_leaves WHERE employee_id = ?1 AND leave_kind <> 'timed' "
-      "AND start_date <= ?3 AND end_date >= ?2 "
-      "UNION SELECT start_date, end_date FROM leave_requests WHERE employee_id = ?1 AND status = 'approved' "
-      "AND leave_kind = 'daily' AND start_date <= ?3 AND end_date >= ?2 ORDER BY start_date";
+namespace {
+
+// Whole-day leave: the periods managers granted, and approved daily requests. ?1 names the employees, either one
+// id or the ids of a branch staff.
+std::string leaveRangesOf(const std::string &employees)
+{
+    return "SELECT employee_id, start_date, end_date FROM employee_leaves WHERE employee_id " + employees
+        + " AND leave_kind <> 'timed' AND start_date <= ?3 AND end_date >= ?2 "
+          "UNION SELECT employee_id, start_date, end_date FROM leave_requests WHERE employee_id "
+        + employees
+        + " AND status = 'approved' AND leave_kind = 'daily' AND start_date <= ?3 AND end_date >= ?2 "
+          "ORDER BY start_date";
+}
+
+const std::string kLeaveRanges = leaveRangesOf("= ?1");
+const std::string kStaffLeaveRanges
+    = leaveRangesOf("IN (SELECT id FROM employees WHERE branch_id = ?1 AND is_branch_admin_proxy = 0)");
+
+// The days of one leave range that fall within [from, to].
+void addLeaveDays(std::set<std::string> &days, const Json &range, const std::string &from, const std::string &to)
+{
+    std::string day = std::max(range["start_date"].get<std::string>(), from);
+    const std::string last = std::min(range["end_date"].get<std::string>(), to);
+    for (int guard = 0; day <= last && guard < 400; ++guard, day = addDays(day, 1))
+        days.insert(day);
+}
+
+} // namespace
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date)
 {
@@ -162,16 +195,19 @@ bool onApprovedLeave(Database &db, const std::string &employeeId, const std::str
 std::vector<std::string> approvedLeaveDates(
     Database &db, const std::string &employeeId, const std::string &from, const std::string &to)
 {
-    std::vector<std::string> dates;
     std::set<std::string> days;
-    for (const Json &row : db.query(kLeaveRanges, {employeeId, from, to})) {
-        std::string day = std::max(row["start_date"].get<std::string>(), from);
-        const std::string last = std::min(row["end_date"].get<std::string>(), to);
-        for (int guard = 0; day <= last && guard < 400; ++guard, day = addDays(day, 1))
-            days.insert(day);
-    }
-    dates.assign(days.begin(), days.end());
-    return dates;
+    for (const Json &row : db.query(kLeaveRanges, {employeeId, from, to}))
+        addLeaveDays(days, row, from, to);
+    return {days.begin(), days.end()};
+}
+
+std::map<std::string, std::set<std::string>> staffApprovedLeaveDates(
+    Database &db, const std::string &branchId, const std::string &from, const std::string &to)
+{
+    std::map<std::string, std::set<std::string>> byEmployee;
+    for (const Json &row : db.query(kStaffLeaveRanges, {branchId, from, to}))
+        addLeaveDays(byEmployee[row["employee_id"].get<std::string>()], row, from, to);
+    return byEmployee;
 }
 
 EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date)
@@ -187,8 +223,28 @@ EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &tim
             {id, date}));
 }
 
+void DayPunches::add(std::string_view attendanceType, const std::string &timestamp)
+{
+    const auto wall = orgWallOf(timestamp);
+    if (!wall)
+        return;
+    if (attendanceType == "check_in" && !in)
+        in = wall;
+    else if (attendanceType == "check_out")
+        out = wall;
+}
+
 EmployeeDay employeeDayOf(
     const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches)
+{
+    DayPunches day;
+    for (const Json &row : punches)
+        day.add(row["attendance_type"].get_ref<const std::string &>(), row["timestamp"].get<std::string>());
+    return employeeDayOf(employee, times, date, onLeave, day);
+}
+
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const DayPunches &punches)
 {
     EmployeeDay result;
     if (employee.value("is_active", 1) == 0) {
@@ -200,17 +256,8 @@ EmployeeDay employeeDayOf(
         return result;
     }
     result.expected = times.worksOn(date);
-    std::optional<OrgWall> in;
-    std::optional<OrgWall> out;
-    for (const Json &row : punches) {
-        const auto wall = orgWallOf(row["timestamp"].get<std::string>());
-        if (!wall)
-            continue;
-        if (row["attendance_type"] == "check_in" && !in)
-            in = wall;
-        else if (row["attendance_type"] == "check_out")
-            out = wall;
-    }
+    const std::optional<OrgWall> &in = punches.in;
+    const std::optional<OrgWall> &out = punches.out;
     if (!in)
         return result;
     result.checkedIn = true;

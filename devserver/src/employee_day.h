@@ -2,8 +2,11 @@
 
 #include "database.h"
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
@@ -35,6 +38,9 @@ struct WorkTimes
     [[nodiscard]] bool worksOn(const std::string &date) const;
 };
 WorkTimes effectiveWorkTimes(Database &db, const Json &employee);
+// The same in two steps, for callers that read the organisation's defaults once for many employees.
+WorkTimes organizationWorkTimes(Database &db, const Json &orgId);
+WorkTimes employeeWorkTimes(WorkTimes organization, const Json &employee);
 
 // What happened on one employee's day, computed from the attendance rows and the approved leaves.
 struct EmployeeDay
@@ -51,15 +57,28 @@ struct EmployeeDay
     double workedHours = 0;
 };
 EmployeeDay employeeDay(Database &db, const Json &employee, const WorkTimes &times, const std::string &date);
+// The punches of one day that count: the first check-in and the last check-out, fed in time order.
+struct DayPunches
+{
+    std::optional<OrgWall> in;
+    std::optional<OrgWall> out;
+
+    void add(std::string_view attendanceType, const std::string &timestamp);
+};
 // The same from facts already read: whether the day is a leave day, and its punches ("attendance_type",
 // "timestamp") in time order.
 EmployeeDay employeeDayOf(
     const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const Json &punches);
+EmployeeDay employeeDayOf(
+    const Json &employee, const WorkTimes &times, const std::string &date, bool onLeave, const DayPunches &punches);
 
 bool onApprovedLeave(Database &db, const std::string &employeeId, const std::string &date);
 // Approved whole-day leave dates of an employee within [from, to], in order.
 std::vector<std::string> approvedLeaveDates(
     Database &db, const std::string &employeeId, const std::string &from, const std::string &to);
+// The same for every employee of a branch staff at once, keyed by employee id (those without leave left out).
+std::map<std::string, std::set<std::string>> staffApprovedLeaveDates(
+    Database &db, const std::string &branchId, const std::string &from, const std::string &to);
 
 // The branch's employees (not the proxy rows of branch administrators), by name.
 Json branchStaff(Database &db, const std::string &branchId);
