@@ -26,7 +26,8 @@ void drawText(QPainter &painter, const QRect &box, const QString &text, int desi
     painter.setFont(font);
     painter.setPen(color);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, int(align) | Qt::AlignAbsolute | Qt::TextSingleLine, shown);
+    // The boxes are lower than the face's line: clipped to them, the dots under a final ي would be cut off.
+    painter.drawText(box, int(align) | Qt::AlignAbsolute | Qt::TextSingleLine | Qt::TextDontClip, shown);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/tasks/daily_tasks_summary_controller.h"
+#include "model/branch/branch_employee_item.h"
 #include "model/branch/branch_task_item.h"
 #include "platform/design_size.h"
 #include "service_layer/branches_api_service.h"
 #include "utils/app_fonts.h"
+#include "view/branch/branch_employee_row_delegate.h"
+#include "view/branch/branch_employees_model.h"
 #include "view/branch/branch_task_card_delegate.h"
 #include "view/branch/branch_tasks_model.h"
 #include "view/branch/daily_tasks_summary_page.h"
@@ -71,6 +74,25 @@ QImage taskCard(const QString &assignee, int width)
     return picture;
 }
 
+QImage rosterRow(const QString &name, int width)
+{
+    BranchEmployeesModel model;
+    BranchEmployeeItem employee;
+    employee.id = u"e-1"_s;
+    employee.name = name;
+    employee.jobTitle = u"محاسب"_s;
+    model.setEmployees({employee});
+    BranchEmployeeRowDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, delegate.sizeHint(option, model.index(0)).height());
+    QImage picture(option.rect.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    delegate.paint(&painter, option, model.index(0));
+    painter.end();
+    return picture;
+}
+
 QImage pictureOf(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -93,6 +115,8 @@ private slots:
 
     void taskBoardCardDrawsTheDotsOfTheName_data() { screenRows(); }
     void taskBoardCardDrawsTheDotsOfTheName();
+    void rosterRowDrawsTheDotsOfTheName_data() { screenRows(); }
+    void rosterRowDrawsTheDotsOfTheName();
     void dailyTaskCardsDrawTheDotsOfTheNames_data() { screenRows(); }
     void dailyTaskCardsDrawTheDotsOfTheNames();
 
@@ -128,6 +152,21 @@ void TestNamesDrawnWhole::taskBoardCardDrawsTheDotsOfTheName()
     QVERIFY(stored.save(
         QDir(testsupport::artifactsDir())
             .filePath(u"task_card_name_%1_%2.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()))));
+}
+
+// The roster's row, painted in the language's face: Noto Kufi sets the dots of a final ي lower than Cairo does.
+void TestNamesDrawnWhole::rosterRowDrawsTheDotsOfTheName()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QSize, window);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    app.navigator->view()->resize(window);
+    QCoreApplication::processEvents();
+    const QImage stored = rosterRow(kName, window.width() - 240);
+    // The row writes the name 15 high in bold.
+    const QFont font = appFontFor(kName, platform::pxFont(15), QFont::Bold);
+    QVERIFY(showsTheDots(stored, rosterRow(dotless(kName), window.width() - 240), font, kName));
 }
 
 void TestNamesDrawnWhole::dailyTaskCardsDrawTheDotsOfTheNames()
