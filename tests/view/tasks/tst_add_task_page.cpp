@@ -377,8 +377,8 @@ void TestAddTaskPage::closingLeavesAPageOpenedOverTheFormAlone()
         QString taskId = u"no-such-task"_s;
         if (editing == u"completed"_s) {
             const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks());
-            const auto done = std::find_if(all.items.cbegin(), all.items.cend(),
-                [](const TaskListRow &t) { return t.status == u"completed"_s; });
+            const auto done = std::find_if(
+                all.items.cbegin(), all.items.cend(), [](const TaskListRow &t) { return t.status == u"completed"_s; });
             QVERIFY(done != all.items.cend());
             taskId = done->id;
         }
