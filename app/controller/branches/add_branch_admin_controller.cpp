@@ -78,6 +78,7 @@ BranchAdminsController *AddBranchAdminController::branchAdmins() const
 
 void AddBranchAdminController::onInit()
 {
+    _pageRoute = platform::ControllerRegistry::instance().routeOf<AddBranchAdminController>();
     _emailDebounce = new platform::Timer(this);
     connect(_emailDebounce, &platform::Timer::timeout, this, &AddBranchAdminController::_onEmailTimer);
     connect(&email, &platform::ObservableBase::changed, this, &AddBranchAdminController::_onEmailChanged);
@@ -501,7 +502,7 @@ QCoro::Task<> AddBranchAdminController::submit()
     isSaving.set(false);
     Q_EMIT saveFinished();
     if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->pop(QVariant::fromValue(*saved));
+        navigator->closeRoute(_pageRoute, QVariant::fromValue(*saved));
     co_await Prompts::current().showDialog(
         Prompts::DialogKind::success, created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s, {});
 }

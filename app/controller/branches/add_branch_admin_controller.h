@@ -134,6 +134,8 @@ private:
     [[nodiscard]] QCoro::Task<std::optional<BranchAdminUser>> _save();
     void _holdAdmin(const BranchAdminUser &admin);
 
+    // The route this form is tied to: the page that closes when it is done.
+    quint64 _pageRoute = 0;
     QVariant _admin;
     // The attendance flag of the account as the form holds it, to tell whether the switch changed.
     bool _openedWithAttendance = false;

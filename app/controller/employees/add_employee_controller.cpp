@@ -8,7 +8,6 @@
 #include "l10n/app_localizations.h"
 #include "model/json_body.h"
 #include "model/record_instants.h"
-#include "routes.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_time_format.h"
@@ -84,6 +83,7 @@ bool AddEmployeeController::isCopyFromEmployee() const
 
 void AddEmployeeController::onInit()
 {
+    _pageRoute = platform::ControllerRegistry::instance().routeOf<AddEmployeeController>();
     connect(&employeeNumberField, &platform::ObservableBase::changed, this,
         &AddEmployeeController::_onEmployeeNumberChanged);
     connect(&_numberCheckTimer, &platform::Timer::timeout, this,
@@ -1022,9 +1022,8 @@ QCoro::Task<> AddEmployeeController::_error(QString message)
 
 void AddEmployeeController::_closePage(const QVariant &result)
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (navigator && navigator->currentRoute() == routes::branchAddEmployee)
-        navigator->pop(result);
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->closeRoute(_pageRoute, result);
 }
 
 namespace {

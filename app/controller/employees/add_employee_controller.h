@@ -205,8 +205,11 @@ private:
 
     QCoro::Task<> _warn(QString message);
     QCoro::Task<> _error(QString message);
-    // Closes the form's route with the result, when it is the top of the navigator.
+    // Closes the form's own page with the result, with whatever was opened over it.
     void _closePage(const QVariant &result = {});
+
+    // The route this form is tied to: the page that closes when it is done.
+    quint64 _pageRoute = 0;
 
     std::optional<QString> _employeeId;
     std::optional<QString> _copyFromEmployeeId;

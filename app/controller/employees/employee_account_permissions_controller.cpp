@@ -5,7 +5,6 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "routes.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 
@@ -108,6 +107,7 @@ BranchAdminsController *EmployeeAccountPermissionsController::branchAdmins() con
 
 void EmployeeAccountPermissionsController::onInit()
 {
+    _pageRoute = platform::ControllerRegistry::instance().routeOf<EmployeeAccountPermissionsController>();
     _branchAdmins = platform::ControllerRegistry::instance().find<BranchAdminsController>();
     connect(
         &emailField, &platform::ObservableBase::changed, this, &EmployeeAccountPermissionsController::_onEmailChanged);
@@ -486,9 +486,8 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogSuccess()
 
 void EmployeeAccountPermissionsController::_closePage(const QVariant &result)
 {
-    platform::Navigator *navigator = platform::Navigator::current();
-    if (navigator && navigator->currentRoute() == routes::branchEmployeeAccountPermissions)
-        navigator->pop(result);
+    if (platform::Navigator *navigator = platform::Navigator::current())
+        navigator->closeRoute(_pageRoute, result);
 }
 
 } // namespace corvantile

@@ -128,7 +128,11 @@ private:
     QCoro::Task<> _dialogWarning(QString message);
     QCoro::Task<> _dialogInfo();
     QCoro::Task<> _dialogSuccess();
+    // Closes the form's own page with the result, with whatever was opened over it.
     void _closePage(const QVariant &result = {});
+
+    // The route this form is tied to: the page that closes when it is done.
+    quint64 _pageRoute = 0;
 
     std::optional<QString> _branchAdminUserId;
     std::optional<QString> _employeeId;

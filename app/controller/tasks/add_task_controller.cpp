@@ -66,10 +66,11 @@ std::optional<double> numberOf(const QVariant &value)
     }
 }
 
-void closeForm(const QVariant &result = {})
+// Closes the form's own page, with whatever was opened over it.
+void closeForm(quint64 formRoute, const QVariant &result = {})
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->pop(result);
+        navigator->closeRoute(formRoute, result);
 }
 
 std::optional<QString> nonBlank(const QString &text)
@@ -89,6 +90,7 @@ AddTaskController::~AddTaskController() = default;
 
 void AddTaskController::onInit()
 {
+    _pageRoute = platform::ControllerRegistry::instance().routeOf<AddTaskController>();
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const QTime fivePm(17, 0);
     if (OrganizationTimezone::wallToUtc(today, fivePm) > OrganizationTimezone::nowInstant()) {
@@ -508,7 +510,7 @@ QCoro::Task<> AddTaskController::_loadTaskForEdit()
         if (task.status == u"completed"_s) {
             loadingTask.set(false);
             showAlert(u"لا يمكن تعديل مهمة مكتملة"_s);
-            closeForm();
+            closeForm(_pageRoute);
             co_return;
         }
         titleController.set(task.title);
@@ -545,7 +547,7 @@ QCoro::Task<> AddTaskController::_loadTaskForEdit()
             co_return;
         loadingTask.set(false);
         showAlert(displayMessage(e));
-        closeForm();
+        closeForm(_pageRoute);
         co_return;
     }
     loadingTask.set(false);
@@ -854,7 +856,7 @@ QCoro::Task<> AddTaskController::_finishSaved(
     // already when the user went back meanwhile.
     if (self) {
         submitting.set(false);
-        closeForm(result);
+        closeForm(_pageRoute, result);
     }
     if (successMessage)
         showAlert(appL10n().pick(u"تم"_s, u"تەواو"_s), *successMessage);

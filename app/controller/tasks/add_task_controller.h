@@ -157,6 +157,8 @@ private:
     void _refuse(const QString &message);
 
     QVariant _argument;
+    // The route this form is tied to: the page that a save or a failed load closes.
+    quint64 _pageRoute = 0;
     std::optional<QString> _editingTaskId;
     std::optional<qint64> _editingSeriesCount;
     EmployeesApiService _employeesApi;

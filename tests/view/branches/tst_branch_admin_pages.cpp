@@ -7,6 +7,7 @@
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 
 #include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
@@ -161,6 +162,26 @@ private slots:
             QCOMPARE(daily->animation()->duration(), SegmentChip::kAnimationMs);
         platform::View::flushPendingRebuilds();
         QVERIFY(!app.find<QWidget>(u"branchAdminFirstPayout"_s));
+    }
+
+    // A page opened while an edit is being saved goes with the form; the list under the form stays.
+    void savedEditClosesTheFormWithThePageOpenedOverIt()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        (void)app.navigator->push(u"/branch/branch-admins"_s);
+        QWidget *under = app.navigator->currentPage();
+        auto *list = platform::ControllerRegistry::instance().find<BranchAdminsController>();
+        QVERIFY(QTest::qWaitFor([&] { return !list->isLoading.peek(); }, 10'000));
+        const QVariantMap argument {{u"admin"_s, QVariant::fromValue(list->admins.peek().first())}};
+        (void)app.navigator->push(u"/branch/branch-admins/add-edit"_s, argument);
+        auto *form = platform::ControllerRegistry::instance().find<AddBranchAdminController>();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !form->isLoading.peek() && form->emailAvailable.peek().has_value(); }, 10'000));
+        platform::detach(form, form->onSavePressed());
+        QVERIFY(form->isSaving.peek());
+        (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+        QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
     }
 
 private:

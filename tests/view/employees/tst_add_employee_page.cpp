@@ -13,6 +13,9 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 
+#include "platform/controller_registry.h"
+#include "platform/detach.h"
+
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -70,6 +73,7 @@ private slots:
     void delegateSwitchHidesAndRestoresTheSchedule();
     void documentThumbnails();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
+    void savedEditClosesTheFormWithThePageOpenedOverIt();
     void screenshots_data();
     void screenshots();
 
@@ -429,6 +433,22 @@ void TestAddEmployeePage::documentThumbnails()
     QCOMPARE(c->idDocuments.peek().size(), 2);
     QVERIFY(page->findChild<QWidget *>(u"idDocThumb0"_s)->findChild<QWidget *>(u"idDocPlaceholder"_s));
     QVERIFY(!page->findChild<QWidget *>(u"idDocThumb2"_s));
+}
+
+// A page opened while the edit is being saved goes with the form; the page under the form stays.
+void TestAddEmployeePage::savedEditClosesTheFormWithThePageOpenedOverIt()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    QWidget *under = app.navigator->currentPage();
+    AddEmployeePage *page = _open(app, u"edit"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    QVERIFY(c);
+    platform::detach(c, c->save(false));
+    QVERIFY(c->isSaving.peek());
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
 }
 
 void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()

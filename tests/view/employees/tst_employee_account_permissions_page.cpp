@@ -10,6 +10,7 @@
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
@@ -48,6 +49,8 @@ private slots:
     void regionsByAccount();
     void colleagueSearchAndTicks();
     void switchesBringTheFinanceCardBack();
+    void savedFormClosesWithThePageOpenedOverIt_data();
+    void savedFormClosesWithThePageOpenedOverIt();
 
 private:
     EmployeeAccountPermissionsController *_open(testsupport::WayInFixture &app, const QVariantMap &argument);
@@ -205,6 +208,33 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     QTRY_VERIFY(!app.find<QWidget>(u"arrivalTile"_s));
     QTRY_VERIFY(app.find<QWidget>(u"flexibleNote"_s) && app.find<QWidget>(u"flexibleHours"_s));
     QTRY_VERIFY(app.find<QWidget>(u"flexibleHours"_s)->isVisibleTo(app.page()));
+}
+
+void TestEmployeeAccountPermissionsPage::savedFormClosesWithThePageOpenedOverIt_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("account");
+    QTest::newRow("employee account") << u"employee_id"_s << u"1006"_s;
+    QTest::newRow("branch administrator account") << u"branch_admin_user_id"_s << u"n.aldulaimi@rafidain-demo.iq"_s;
+}
+
+// A page opened while the permissions are being saved goes with the form; the page under the form stays.
+void TestEmployeeAccountPermissionsPage::savedFormClosesWithThePageOpenedOverIt()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, account);
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    QWidget *under = app.navigator->currentPage();
+    EmployeeAccountPermissionsController *c = _open(app, {{key, _idOf(account)}});
+    platform::detach(c, c->save());
+    QVERIFY(c->isSaving.peek());
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    // The notice of the save comes over everything; the form closes once it is dismissed.
+    QTRY_VERIFY_WITH_TIMEOUT(app.navigator->isDialogOpen(), 10'000);
+    QVERIFY(app.navigator->pop());
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
 }
 
 QTEST_MAIN(TestEmployeeAccountPermissionsPage)

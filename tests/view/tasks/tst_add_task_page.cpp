@@ -83,6 +83,8 @@ private slots:
     void deductionPresetWritesThePlainNumber();
     void searchMatchesTheNameOnly();
     void createReloadsTheBoardOnTheDueDay();
+    void closingLeavesAPageOpenedOverTheFormAlone_data();
+    void closingLeavesAPageOpenedOverTheFormAlone();
     void screens_data();
     void screens();
 
@@ -349,6 +351,43 @@ void TestAddTaskPage::createReloadsTheBoardOnTheDueDay()
     const auto created = std::find(paths.cbegin(), paths.cend(), "POST /tasks");
     QVERIFY(created != paths.cend());
     QVERIFY(std::find(created, paths.cend(), "GET /tasks") != paths.cend());
+}
+
+void TestAddTaskPage::closingLeavesAPageOpenedOverTheFormAlone_data()
+{
+    // The form's task: none (a new task is saved), one that is not there, or one already completed.
+    QTest::addColumn<QString>("editing");
+    QTest::newRow("save of a new task") << QString();
+    QTest::newRow("task to edit is gone") << u"missing"_s;
+    QTest::newRow("task to edit is completed") << u"completed"_s;
+}
+
+// The form closes its own page when the save or the load ends, with the page the user opened over it meanwhile;
+// the board under the form stays.
+void TestAddTaskPage::closingLeavesAPageOpenedOverTheFormAlone()
+{
+    QFETCH(QString, editing);
+    AddTaskController *c = _open();
+    QVERIFY(c);
+    if (editing.isEmpty()) {
+        c->selectAssignee(c->assignees.peek().first().id);
+        c->titleController.set(u"جرد الرفوف"_s);
+        _page()->findChild<QPushButton *>(u"createTaskButton"_s)->click();
+    } else {
+        QString taskId = u"no-such-task"_s;
+        if (editing == u"completed"_s) {
+            const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks());
+            const auto done = std::find_if(
+                all.items.cbegin(), all.items.cend(), [](const TaskListRow &t) { return t.status == u"completed"_s; });
+            QVERIFY(done != all.items.cend());
+            taskId = done->id;
+        }
+        QVERIFY(_app->navigator->pop());
+        (void)_app->navigator->push(routes::branchAddTask, QVariantMap {{u"task_id"_s, taskId}});
+        QCOMPARE(_app->navigator->currentRoute(), routes::branchAddTask);
+    }
+    (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
+    QTRY_COMPARE_WITH_TIMEOUT(_app->navigator->pageRoutes(), QStringList {routes::branchHome}, 10'000);
 }
 
 void TestAddTaskPage::screens_data()
