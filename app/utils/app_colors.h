@@ -32,6 +32,9 @@ public:
     [[nodiscard]] static QColor violetBackground() { return QColor(0xF3, 0xE8, 0xFF); }
     [[nodiscard]] static QColor primaryLight() { return QColor(0xBB, 0xDE, 0xFB); }
     [[nodiscard]] static QColor illustrationBg() { return QColor(0xE3, 0xF2, 0xFD); }
+    // A person's picture while it loads or when there is none; a large empty-state icon.
+    [[nodiscard]] static QColor photoTile() { return QColor(0xE8, 0xEE, 0xF5); }
+    [[nodiscard]] static QColor emptyStateIcon() { return QColor(0xCB, 0xD5, 0xE1); }
     // Backgrounds: account pages, the branch workspace, a selected row.
     [[nodiscard]] static QColor pageBackground() { return QColor(0xF8, 0xFA, 0xFC); }
     [[nodiscard]] static QColor workspaceBackground() { return QColor(0xF5, 0xF7, 0xFA); }

@@ -159,7 +159,7 @@ void BranchTaskCardDelegate::paint(
     round.addEllipse(QRectF(picture));
     _photos->paint(p, QRectF(picture), round, item.assigneeImageUrl, [&picture](QPainter &under, PaintedPhotos::State) {
         under.setPen(Qt::NoPen);
-        under.setBrush(QColor(0xF1, 0xF5, 0xF9));
+        under.setBrush(AppColors::subtleBorder());
         under.drawEllipse(picture);
         drawIcon(under, picture.adjusted(px(8), px(8), -px(8), -px(8)), u"person"_s, AppColors::mutedText());
     });

@@ -364,7 +364,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
         inner->addWidget(ring, 0, Qt::AlignHCenter);
     } else if (!c.error.peek()) {
         auto *icon = new QLabel(body);
-        icon->setPixmap(assetIcon(u"inbox"_s, QColor(0xCB, 0xD5, 0xE1), px(56), devicePixelRatioF()));
+        icon->setPixmap(assetIcon(u"inbox"_s, AppColors::emptyStateIcon(), px(56), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
         inner->addSpacing(px(14));
         inner->addWidget(icon);
@@ -375,7 +375,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
                   u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
                                          : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,
                                              u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s);
-        QLabel *shownMessage = text(message, 14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
+        QLabel *shownMessage = text(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
         shownMessage->setObjectName(u"leaveLogEmpty"_s);
         shownMessage->setAlignment(Qt::AlignCenter);
         inner->addWidget(shownMessage);

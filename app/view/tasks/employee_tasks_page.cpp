@@ -360,7 +360,7 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setObjectName(u"employeeTasksError"_s);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
-        message->setStyleSheet(u"color: #64748B;"_s);
+        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::css(AppColors::bodyText())));
         layout->addWidget(message);
         const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
         auto *retry = new QPushButton(retryText, state);
@@ -374,7 +374,7 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setObjectName(u"employeeTasksEmpty"_s);
         message->setFont(appFontFor(emptyText, pxFont(14)));
         message->setAlignment(Qt::AlignCenter);
-        message->setStyleSheet(u"color: #64748B;"_s);
+        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::css(AppColors::bodyText())));
         layout->addWidget(message, 1);
     }
     return state;

@@ -22,7 +22,9 @@ TaskAssigneePhotoTile::TaskAssigneePhotoTile(const std::optional<QString> &image
     setObjectName(u"assigneePhotoTile"_s);
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(px(kSide), px(kSide));
-    setStyleSheet(u"#assigneePhotoTile { background: #E8EEF5; border-radius: %1px; }"_s.arg(px(kRadius)));
+    setStyleSheet(
+        u"#assigneePhotoTile { background: %1; border-radius: %2px; }"_s.arg(AppColors::css(AppColors::photoTile()))
+            .arg(px(kRadius)));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const std::optional<QString> url = resolvedUploadUrl(imagePath);
