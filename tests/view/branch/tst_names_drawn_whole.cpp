@@ -53,6 +53,18 @@ bool showsTheDots(const QImage &stored, const QImage &withoutDots, const QFont &
     return false;
 }
 
+QImage paintedRow(const QStyledItemDelegate &delegate, const QModelIndex &index, int width)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, delegate.sizeHint(option, index).height());
+    QImage picture(option.rect.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    return picture;
+}
+
 QImage taskCard(const QString &assignee, int width)
 {
     BranchTasksModel model;
@@ -64,14 +76,7 @@ QImage taskCard(const QString &assignee, int width)
     model.setTasks({task});
     QListView view;
     BranchTaskCardDelegate delegate(&view);
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, width, delegate.sizeHint(option, model.index(0)).height());
-    QImage picture(option.rect.size(), QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    delegate.paint(&painter, option, model.index(0));
-    painter.end();
-    return picture;
+    return paintedRow(delegate, model.index(0), width);
 }
 
 QImage rosterRow(const QString &name, int width)
@@ -83,14 +88,7 @@ QImage rosterRow(const QString &name, int width)
     employee.jobTitle = u"محاسب"_s;
     model.setEmployees({employee});
     BranchEmployeeRowDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, width, delegate.sizeHint(option, model.index(0)).height());
-    QImage picture(option.rect.size(), QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    delegate.paint(&painter, option, model.index(0));
-    painter.end();
-    return picture;
+    return paintedRow(delegate, model.index(0), width);
 }
 
 QImage pictureOf(QLabel *label, const QString &text)
@@ -99,7 +97,11 @@ QImage pictureOf(QLabel *label, const QString &text)
     return label->grab().toImage();
 }
 
+enum class PaintedRow { taskCard, rosterRow };
+
 } // namespace
+
+Q_DECLARE_METATYPE(PaintedRow)
 
 class TestNamesDrawnWhole final : public QObject
 {
@@ -113,10 +115,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void taskBoardCardDrawsTheDotsOfTheName_data() { screenRows(); }
-    void taskBoardCardDrawsTheDotsOfTheName();
-    void rosterRowDrawsTheDotsOfTheName_data() { screenRows(); }
-    void rosterRowDrawsTheDotsOfTheName();
+    void paintedRowDrawsTheDotsOfTheName_data();
+    void paintedRowDrawsTheDotsOfTheName();
     void dailyTaskCardsDrawTheDotsOfTheNames_data() { screenRows(); }
     void dailyTaskCardsDrawTheDotsOfTheNames();
 
@@ -136,37 +136,45 @@ void TestNamesDrawnWhole::screenRows()
     QTest::newRow("Kurdish, 900 by 700") << true << QSize(900, 700);
 }
 
-// Were the dots cut off, the card with the name and the card with its dotless spelling would look alike.
-void TestNamesDrawnWhole::taskBoardCardDrawsTheDotsOfTheName()
+void TestNamesDrawnWhole::paintedRowDrawsTheDotsOfTheName_data()
 {
-    QFETCH(bool, kurdish);
-    QFETCH(QSize, window);
-    testsupport::WayInFixture app(
-        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-    app.navigator->view()->resize(window);
-    QCoreApplication::processEvents();
-    const QImage stored = taskCard(kName, window.width() - 240);
-    // The card writes the assignee 13 high in bold.
-    const QFont font = appFontFor(kName, platform::pxFont(13), QFont::Bold);
-    QVERIFY(showsTheDots(stored, taskCard(dotless(kName), window.width() - 240), font, kName));
-    QVERIFY(stored.save(
-        QDir(testsupport::artifactsDir())
-            .filePath(u"task_card_name_%1_%2.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()))));
+    QTest::addColumn<PaintedRow>("row");
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QSize>("window");
+    const QList<std::pair<const char *, PaintedRow>> rows {
+        {"task board card", PaintedRow::taskCard}, {"roster row", PaintedRow::rosterRow}};
+    const QList<std::pair<const char *, bool>> languages {{"Arabic", false}, {"Kurdish", true}};
+    for (const auto &[rowName, row] : rows) {
+        for (const auto &[languageName, kurdish] : languages) {
+            for (const QSize window : {QSize(1280, 720), QSize(900, 700)}) {
+                QTest::addRow("%s, %s, %d by %d", rowName, languageName, window.width(), window.height())
+                    << row << kurdish << window;
+            }
+        }
+    }
 }
 
-// The roster's row, painted in the language's face: Noto Kufi sets the dots of a final ي lower than Cairo does.
-void TestNamesDrawnWhole::rosterRowDrawsTheDotsOfTheName()
+// Were the dots cut off, the row with the name and the row with its dotless spelling would look alike. Noto Kufi
+// sets the dots of a final ي lower than Cairo does.
+void TestNamesDrawnWhole::paintedRowDrawsTheDotsOfTheName()
 {
+    QFETCH(PaintedRow, row);
     QFETCH(bool, kurdish);
     QFETCH(QSize, window);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     app.navigator->view()->resize(window);
     QCoreApplication::processEvents();
-    const QImage stored = rosterRow(kName, window.width() - 240);
-    // The row writes the name 15 high in bold.
-    const QFont font = appFontFor(kName, platform::pxFont(15), QFont::Bold);
-    QVERIFY(showsTheDots(stored, rosterRow(dotless(kName), window.width() - 240), font, kName));
+    const auto paint = row == PaintedRow::taskCard ? &taskCard : &rosterRow;
+    const QImage stored = paint(kName, window.width() - 240);
+    // The task card writes the assignee 13 high in bold, the roster the name 15 high in bold.
+    const QFont font = appFontFor(kName, platform::pxFont(row == PaintedRow::taskCard ? 13 : 15), QFont::Bold);
+    QVERIFY(showsTheDots(stored, paint(dotless(kName), window.width() - 240), font, kName));
+    QVERIFY(stored.save(QDir(testsupport::artifactsDir())
+                            .filePath(u"%1_name_%2_%3.png"_s
+                                          .arg(row == PaintedRow::taskCard ? u"task_card"_s : u"roster_row"_s,
+                                              kurdish ? u"ckb"_s : u"ar"_s)
+                                          .arg(window.width()))));
 }
 
 void TestNamesDrawnWhole::dailyTaskCardsDrawTheDotsOfTheNames()
