@@ -1,4 +1,5 @@
 #pragma once
+#include "utils/app_colors.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -23,8 +24,8 @@ public:
         QString icon; // none when empty
         double fontSize = 13;
         int iconSize = 20;
-        QColor idleText {0x64, 0x74, 0x8B};
-        QColor idleIcon {0x94, 0xA3, 0xB8};
+        QColor idleText = AppColors::bodyText();
+        QColor idleIcon = AppColors::mutedText();
         int durationMs = 180;
     };
 

@@ -35,7 +35,7 @@ QColor appDialogKindForeground(AppDialogKind kind)
     case AppDialogKind::info:
         return AppColors::primary();
     case AppDialogKind::warning:
-        return QColor(0xE6, 0x51, 0x00);
+        return AppColors::late();
     case AppDialogKind::success:
         return AppColors::success();
     case AppDialogKind::danger:
@@ -50,11 +50,11 @@ QColor appDialogKindBackground(AppDialogKind kind)
     case AppDialogKind::info:
         return AppColors::selectedBackground();
     case AppDialogKind::warning:
-        return QColor(0xFF, 0xF3, 0xE0);
+        return AppColors::lateBackground();
     case AppDialogKind::success:
         return AppColors::successBackground();
     case AppDialogKind::danger:
-        return QColor(0xFE, 0xF2, 0xF2);
+        return AppColors::redBackground();
     }
     return AppColors::selectedBackground();
 }

@@ -45,7 +45,7 @@ public:
     // Borders, dividers and card borders across the client.
     [[nodiscard]] static QColor fieldBorder() { return AppColors::cardBorder(); }
     // Hints and secondary texts across the client.
-    [[nodiscard]] static QColor hintGrey() { return QColor(0x9E, 0x9E, 0x9E); }
+    [[nodiscard]] static QColor hintGrey() { return AppColors::neutralIcon(); }
 
     [[nodiscard]] QLineEdit *lineEdit() const { return _edit; }
 

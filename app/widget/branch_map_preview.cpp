@@ -37,7 +37,7 @@ BranchMapPreview::BranchMapPreview(double latitude, double longitude, double rad
     setObjectName(u"branchMapPreview"_s);
     _map->setObjectName(u"branchMapPreviewMap"_s);
     _map->setGestures({});
-    _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    _map->setBackgroundColour(AppColors::neutralBorder());
     _map->setRotation(0);
     _map->moveCamera({latitude, longitude}, kZoom);
     setFixedHeight(platform::pxHeight(kHeight));

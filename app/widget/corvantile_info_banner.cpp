@@ -28,13 +28,13 @@ CorvantileInfoBanner::Colors CorvantileInfoBanner::colorsOf(CorvantileInfoBanner
 {
     switch (variant) {
     case CorvantileInfoBannerVariant::points:
-        return {AppColors::violetBackground(), QColor(0xE9, 0xD5, 0xFF), AppColors::violet()};
+        return {AppColors::violetBackground(), AppColors::purpleSoft(), AppColors::violet()};
     case CorvantileInfoBannerVariant::warning:
-        return {AppColors::orangeBackground(), QColor(0xFE, 0xD7, 0xAA), AppColors::orange()};
+        return {AppColors::orangeBackground(), AppColors::orangeLight(), AppColors::orange()};
     case CorvantileInfoBannerVariant::info:
         break;
     }
-    return {QColor(0xEA, 0xF4, 0xFF), QColor(0xD5, 0xE3, 0xF1), AppColors::primary()};
+    return {AppColors::primaryTint(), AppColors::blueLine(), AppColors::primary()};
 }
 
 CorvantileInfoBanner::CorvantileInfoBanner(

@@ -94,7 +94,7 @@ QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
         dot->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(count.colour.name()).arg(px(4)));
         line->addWidget(dot);
         QLabel *label = text(count.label + QLatin1Char(' ') + kLeftToRightMark + QString::number(count.count), 12,
-            QColor(0x64, 0x74, 0x8B), QFont::Medium, entry);
+            AppColors::bodyText(), QFont::Medium, entry);
         label->setObjectName(u"summaryLegendEntry"_s);
         line->addWidget(label);
         flow->addWidget(entry);

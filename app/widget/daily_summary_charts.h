@@ -44,7 +44,7 @@ inline constexpr QChar kLeftToRightMark = QChar(0x200E);
 // when one is named.
 [[nodiscard]] QWidget *countTile(const QString &value, const QString &label, const QColor &colour,
     const QColor &background, QWidget *parent, const QString &icon = {}, const QColor &iconColour = {});
-// A thin bar filled to rate in the primary colour on #E2E8F0.
+// A thin bar filled to rate in the primary colour on border.
 [[nodiscard]] QWidget *progressLine(double rate, QWidget *parent);
 // A label in the app font.
 [[nodiscard]] QLabel *text(const QString &text, double size, const QColor &colour, int weight, QWidget *parent);

@@ -26,7 +26,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
                   u"%2; }"_s.arg(px(14))
                       .arg(AppColors::cardBorder().name()));
     const QColor accent = isBonus ? AppColors::success() : AppColors::error();
-    const QColor chipColour = isBonus ? QColor(0xEA, 0xF8, 0xEF) : QColor(0xFD, 0xEC, 0xEC);
+    const QColor chipColour = isBonus ? AppColors::successBackground() : AppColors::redWash();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     auto *column = new QVBoxLayout;
@@ -48,7 +48,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     chipRow->addWidget(new MyText(isBonus ? u"مكافأة"_s : u"خصم"_s, 12, kindStyle, chip));
     top->addWidget(chip);
     MyText::Style dateStyle;
-    dateStyle.color = QColor(0x98, 0xA2, 0xB3);
+    dateStyle.color = AppColors::grayMuted();
     top->addWidget(new MyText(u"2026/3/01 · 10:30 AM"_s, 12, dateStyle, this), 1);
     column->addLayout(top);
     MyText::Style titleStyle;
@@ -64,7 +64,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     row->addLayout(column, 1);
     auto *tools = new QVBoxLayout;
     tools->setSpacing(px(12));
-    const QColor grey(0x7A, 0x88, 0x9A);
+    const QColor grey = AppColors::slateHint();
     for (const QString &name : {u"edit"_s, u"delete"_s}) {
         auto *tool = new QLabel(this);
         tool->setPixmap(assetIcon(name, grey, px(20), devicePixelRatioF()));

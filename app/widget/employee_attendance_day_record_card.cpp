@@ -15,7 +15,7 @@ namespace corvantile {
 
 namespace {
 
-const QColor kGrey(0x98, 0xA2, 0xB3);
+const QColor kGrey = AppColors::grayMuted();
 
 MyTextStyle styled(
     std::optional<QColor> color, std::optional<QFont::Weight> weight = {}, std::optional<Qt::Alignment> align = {})
@@ -32,9 +32,9 @@ QWidget *timeBlock(const QString &name, const QString &glyph, const QString &tit
 {
     auto *block = new QFrame(parent);
     block->setObjectName(name);
-    block->setStyleSheet(
-        u"#%1 { background: #FAFCFF; border: 1px solid #EEF2F7; border-radius: %2px; }"_s.arg(name).arg(
-            platform::pxRadius(10)));
+    block->setStyleSheet(u"#%1 { background: %3; border: 1px solid %4; border-radius: %2px; }"_s.arg(name)
+                             .arg(platform::pxRadius(10))
+                             .arg(AppColors::pageBackground().name(), AppColors::sectionDivider().name()));
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     column->setSpacing(platform::px(4));
@@ -55,8 +55,8 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
     : QFrame(parent)
 {
     setObjectName(u"dayRecordCard"_s);
-    setStyleSheet(u"#dayRecordCard { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(14)));
+    setStyleSheet(u"#dayRecordCard { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     setLayoutDirection(Qt::RightToLeft);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));

@@ -64,7 +64,8 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     handle->setObjectName(u"employeePickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto *header = new QHBoxLayout;

@@ -174,7 +174,8 @@ QWidget *EmployeeTransferSheet::_handle()
     handle->setObjectName(u"transferSheetHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     return handle;
 }
 
@@ -295,9 +296,8 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
     if (_error) {
         auto *box = new QFrame(parent);
         box->setObjectName(u"transferErrorBox"_s);
-        box->setStyleSheet(
-            u"#transferErrorBox { background: #FEF2F2; border: 1px solid #FECACA; border-radius: %1px; }"_s.arg(
-                px(10)));
+        box->setStyleSheet(u"#transferErrorBox { background: "_s + AppColors::redBackground().name()
+            + u"; border: 1px solid "_s + AppColors::redBorder().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(px(12), px(10), px(12), px(10));
         boxLayout->addWidget(label(box, u"transferErrorText"_s, *_error, 13, AppColors::errorText()));

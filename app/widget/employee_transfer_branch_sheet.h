@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/branches/branch_item.h"
+#include "utils/app_colors.h"
 
 #include <QList>
 #include <QPointer>
@@ -34,7 +35,7 @@ public:
     enum class Step { pickBranch, confirm, loading };
     Q_ENUM(Step)
     using Move = std::function<QCoro::Task<>(BranchItem)>;
-    static inline const QColor kAccent {0x7C, 0x3A, 0xED};
+    static inline const QColor kAccent = AppColors::violet();
     static constexpr int kListMaxDesignHeight = 360;
 
     EmployeeTransferSheet(QString employeeName, QList<BranchItem> branches, Move move, QWidget *parent = nullptr);

@@ -52,15 +52,14 @@ BannerLook bannerLook(FaceCapturePhase phase)
     case FaceCapturePhase::capturing:
     case FaceCapturePhase::submitting:
         return {AppIcon::Glyph::WarningAmber, AppColors::primary(), AppColors::selectedBackground(),
-            QColor(0xBF, 0xDB, 0xFE)};
+            AppColors::blueBorder()};
     case FaceCapturePhase::cameraDenied:
     case FaceCapturePhase::cameraError:
     case FaceCapturePhase::failed:
         return {
-            AppIcon::Glyph::ErrorOutline, AppColors::errorText(), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA)};
+            AppIcon::Glyph::ErrorOutline, AppColors::errorText(), AppColors::redBackground(), AppColors::redBorder()};
     case FaceCapturePhase::succeeded:
-        return {
-            AppIcon::Glyph::CheckCircle, QColor(0x15, 0x80, 0x3D), QColor(0xDC, 0xFC, 0xE7), QColor(0x86, 0xEF, 0xAC)};
+        return {AppIcon::Glyph::CheckCircle, AppColors::greenText(), AppColors::greenSoft(), AppColors::greenBorder()};
     case FaceCapturePhase::initializing:
     case FaceCapturePhase::ready:
         break;
@@ -88,9 +87,10 @@ QPushButton *actionButton(
     switch (kind) {
     case ButtonKind::filled:
         button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; } "
-                              "QPushButton:disabled { background: #CBD5E1; color: %3; }"_s.arg(colour.name())
+                              "QPushButton:disabled { background: %4; color: %3; }"_s.arg(colour.name())
                                   .arg(radius)
-                                  .arg(AppColors::pageBackground().name()));
+                                  .arg(AppColors::pageBackground().name())
+                                  .arg(AppColors::emptyStateIcon().name()));
         break;
     case ButtonKind::outlined:
         button->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; "
@@ -351,7 +351,7 @@ QWidget *FaceCameraCaptureFlow::_buildPreview(QWidget *parent)
 {
     if (_cameraReady()) {
         const QColor guide
-            = phase.peek() == FaceCapturePhase::failed ? QColor(0xFC, 0xA5, 0xA5) : withAlpha(Qt::white, 0.55);
+            = phase.peek() == FaceCapturePhase::failed ? AppColors::redLight() : withAlpha(Qt::white, 0.55);
         auto *preview = new FaceCameraPreview(_options.hint, guide, parent);
         if (!_lastFrame.isNull())
             preview->setFrame(_lastFrame);
@@ -385,8 +385,9 @@ QWidget *FaceCameraCaptureFlow::_buildBottomPanel(QWidget *parent)
     panel->setObjectName(u"faceBottomPanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
     const int radius = platform::pxRadius(22);
-    panel->setStyleSheet(u"#faceBottomPanel { background: #F5F7FA; border-top-left-radius: %1px; "
-                         "border-top-right-radius: %1px; }"_s.arg(radius));
+    panel->setStyleSheet(u"#faceBottomPanel { background: "_s + AppColors::workspaceBackground().name()
+        + u"; border-top-left-radius: %1px; "
+          "border-top-right-radius: %1px; }"_s.arg(radius));
     auto *column = new QVBoxLayout(panel);
     const int margin = platform::px(16);
     column->setContentsMargins(margin, margin, margin, margin);
@@ -457,7 +458,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
     switch (phase.peek()) {
     case FaceCapturePhase::succeeded: {
         auto *ok = actionButton(
-            u"faceOkButton"_s, l10n.pick(u"حسناً"_s, u"باشە"_s), ButtonKind::filled, QColor(0x15, 0x80, 0x3D), box);
+            u"faceOkButton"_s, l10n.pick(u"حسناً"_s, u"باشە"_s), ButtonKind::filled, AppColors::greenText(), box);
         connect(ok, &QPushButton::clicked, this, [this] { _closeWithSuccess(); });
         column->addWidget(ok);
         break;

@@ -38,8 +38,8 @@ struct KindLook
 KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {u"مكافأة"_s, AppColors::success(), QColor(0xEA, 0xF8, 0xEF), u"add_circle"_s};
-    return {u"خصم"_s, AppColors::error(), QColor(0xFD, 0xEC, 0xEC), u"remove_circle"_s};
+        return {u"مكافأة"_s, AppColors::success(), AppColors::successBackground(), u"add_circle"_s};
+    return {u"خصم"_s, AppColors::error(), AppColors::redWash(), u"remove_circle"_s};
 }
 
 QWidget *kindChip(const KindLook &look, QWidget *parent)
@@ -77,7 +77,7 @@ void menuRow(
     row->setMinimumWidth(px(150));
     row->setEnabled(enabled);
     row->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    row->setStyleSheet(u"TapTile:hover { background: #F2F4F7; }"_s);
+    row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::grayBackground().name() + u"; }"_s);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), 0, px(14), 0);
     line->setSpacing(px(10));
@@ -120,7 +120,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     const QString name = employeeName.value_or(QString()).trimmed();
     if (!name.isEmpty()) {
         MyText::Style style;
-        style.color = QColor(0x66, 0x70, 0x85);
+        style.color = AppColors::grayText();
         style.fontWeight = QFont::Bold;
         style.maxLines = 1;
         style.overflow = MyText::Overflow::Ellipsis;
@@ -133,7 +133,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     top->setSpacing(px(8));
     top->addWidget(kindChip(look, this));
     MyText::Style timeStyle;
-    timeStyle.color = QColor(0x98, 0xA2, 0xB3);
+    timeStyle.color = AppColors::grayMuted();
     timeStyle.maxLines = 1;
     timeStyle.overflow = MyText::Overflow::Ellipsis;
     auto *time = new MyText(AppTimeFormat::dayMonthAndTime12hOrg(_movement.createdAt), 12, timeStyle, this);
@@ -182,9 +182,9 @@ QMenu *FinanceMovementCard::openMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setStyleSheet(u"QMenu { background: white; }"_s);
     const bool linked = _taskId.has_value();
-    menuRow(menu, u"open_in_new"_s, u"عرض"_s, linked ? AppColors::appBarTitle() : QColor(0x98, 0xA2, 0xB3), u"view"_s,
+    menuRow(menu, u"open_in_new"_s, u"عرض"_s, linked ? AppColors::appBarTitle() : AppColors::grayMuted(), u"view"_s,
         linked);
-    menuRow(menu, u"delete"_s, u"حذف"_s, QColor(0xB4, 0x23, 0x18), u"delete"_s, true);
+    menuRow(menu, u"delete"_s, u"حذف"_s, AppColors::failureText(), u"delete"_s, true);
     for (QAction *action : menu->actions())
         connect(action, &QAction::triggered, this, [this, value = action->data().toString()] { choose(value); });
     const auto *button = findChild<QToolButton *>(u"movementMenuButton"_s);

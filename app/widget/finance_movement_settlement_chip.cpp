@@ -4,6 +4,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "utils/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,14 +23,14 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
     setObjectName(u"settlementChip"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        u"#settlementChip { background: %1; border-radius: %2px; }"_s.arg(_settled ? u"#E9F4FF"_s : u"#F2F4F7"_s)
-            .arg(px(8)));
+    setStyleSheet(u"#settlementChip { background: %1; border-radius: %2px; }"_s
+                      .arg(_settled ? AppColors::primaryTint().name() : AppColors::grayBackground().name())
+                      .arg(px(8)));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(8), px(3), px(8), px(3));
     row->setSpacing(px(4));
-    const QColor colour = _settled ? QColor(0x1D, 0x4E, 0xD8) : QColor(0x66, 0x70, 0x85);
+    const QColor colour = _settled ? AppColors::blueDark() : AppColors::grayText();
     if (_settled) {
         auto *icon = new QLabel(this);
         icon->setObjectName(u"settlementIcon"_s);

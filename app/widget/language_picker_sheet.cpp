@@ -86,7 +86,7 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(text, 1);
     if (selected) {
-        auto *check = new AppIcon(AppIcon::Glyph::CheckCircle, scale().sp(22), QColor(0x25, 0x63, 0xEB), tile);
+        auto *check = new AppIcon(AppIcon::Glyph::CheckCircle, scale().sp(22), AppColors::blue(), tile);
         check->setObjectName(u"languageTileCheck"_s);
         check->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(check, 0, Qt::AlignVCenter);

@@ -129,8 +129,9 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setCursor(Qt::PointingHandCursor);
     button->setText(u"⋮"_s);
     button->setStyleSheet(u"QToolButton { background: %2; border: none; border-radius: %1px;"
-                          u" color: #475467; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
-                              .arg(AppColors::subtleBorder().name()));
+                          u" color: %3; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
+                              .arg(AppColors::subtleBorder().name())
+                              .arg(AppColors::grayStrong().name()));
     QObject::connect(button, &QToolButton::clicked, button,
         [button, context, onAdd, onCancel] { openMenu(button, context, onAdd, onCancel); });
     return button;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kDanger(0xB4, 0x23, 0x18);
+const QColor kDanger = AppColors::failureText();
 
 } // namespace
 

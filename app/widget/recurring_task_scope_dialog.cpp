@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kDeleteRed(0xB9, 0x1C, 0x1C);
-const QColor kDeleteTint(0xFE, 0xF2, 0xF2);
+const QColor kDeleteRed = AppColors::errorText();
+const QColor kDeleteTint = AppColors::redBackground();
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -118,7 +118,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     _single->setObjectName(u"recurringScopeSingle"_s);
     column->addWidget(_single);
     const CardLook seriesLook = isDelete
-        ? CardLook {u"delete_sweep"_s, kDeleteTint, kDeleteRed, QColor(0xFE, 0xCA, 0xCA), true}
+        ? CardLook {u"delete_sweep"_s, kDeleteTint, kDeleteRed, AppColors::redBorder(), true}
         : CardLook {u"layers"_s, AppColors::illustrationBg(), AppColors::primary(), AppColors::primaryLight(), true};
     _series = _card(seriesLook, l10n.pick(u"كل المهام المكررة"_s, u"هەموو ئەرکە دووبارەبووەکان"_s),
         l10n.pick(

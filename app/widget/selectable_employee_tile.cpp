@@ -16,8 +16,8 @@ using platform::px;
 
 namespace {
 
-const QColor kHintGrey(0xA0, 0xAE, 0xC0);
-const QColor kAvatarBackground(0xE8, 0xEE, 0xF5);
+const QColor kHintGrey = AppColors::slateLight();
+const QColor kAvatarBackground = AppColors::photoTile();
 
 void drawLine(
     QPainter &painter, const QRect &box, const QString &text, int designSize, QFont::Weight weight, const QColor &color)
@@ -105,7 +105,7 @@ void SelectableEmployeeTile::paint(
     QColor frame = AppColors::primary();
     frame.setAlphaF(0.25F);
     p.setPen(QPen(selected ? frame : AppColors::border(), 1));
-    p.setBrush(selected ? QColor(0xF8, 0xFB, 0xFF) : QColor(Qt::white));
+    p.setBrush(selected ? AppColors::pageBackground() : QColor(Qt::white));
     p.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
 
     const int side = px(SelectableEmployeeListModel::kAvatarDesignSize);
@@ -116,7 +116,7 @@ void SelectableEmployeeTile::paint(
     if (_options.showActiveDot) {
         const int dot = px(10);
         p.setPen(QPen(Qt::white, qMax(1, px(2))));
-        p.setBrush(employee.isActive ? QColor(0x22, 0xC5, 0x5E) : QColor(0xCB, 0xD5, 0xE1));
+        p.setBrush(employee.isActive ? AppColors::greenBright() : AppColors::emptyStateIcon());
         p.drawEllipse(QRect(avatar.left(), avatar.bottom() - dot + 1, dot, dot));
     }
     const int tickSide = px(22);

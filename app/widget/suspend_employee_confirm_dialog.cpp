@@ -26,7 +26,7 @@ namespace {
 const QString kTitle = u"تأكيد تعليق الحساب"_s;
 const QString kCancel = u"إلغاء"_s;
 const QString kSuspend = u"تعليق"_s;
-const QColor kDeepRed(0xB9, 0x1C, 0x1C);
+const QColor kDeepRed = AppColors::errorText();
 
 // A pause sign in a circle outline.
 class PauseCircleGlyph final : public QWidget
@@ -107,7 +107,8 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     auto *iconBox = new QFrame(card);
     iconBox->setObjectName(u"suspendEmployeeIconBox"_s);
     iconBox->setFixedSize(px(46), px(46));
-    iconBox->setStyleSheet(u"#suspendEmployeeIconBox { background: #FEF2F2; border-radius: %1px; }"_s.arg(px(14)));
+    iconBox->setStyleSheet(u"#suspendEmployeeIconBox { background: "_s + AppColors::redBackground().name()
+        + u"; border-radius: %1px; }"_s.arg(px(14)));
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(new PauseCircleGlyph(platform::pxFont(26), iconBox), 0, Qt::AlignCenter);
@@ -133,8 +134,8 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     buttons->setSpacing(px(10));
     _cancel = outlinedButton(kCancel, u"suspendEmployeeCancel"_s, AppColors::pageBackground().name(),
         AppColors::border().name(), AppColors::appBarTitle(), QFont::DemiBold, card);
-    _suspend = outlinedButton(
-        kSuspend, u"suspendEmployeeConfirm"_s, u"#FEF2F2"_s, u"#FECACA"_s, kDeepRed, QFont::Bold, card);
+    _suspend = outlinedButton(kSuspend, u"suspendEmployeeConfirm"_s, AppColors::redBackground().name(),
+        AppColors::redBorder().name(), kDeepRed, QFont::Bold, card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_suspend, 1);
     column->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
+#include "utils/app_colors.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -60,23 +61,24 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     column->addSpacing(px(14));
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #E6ECF2;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(px(12));
     column->addWidget(label(l10n.pick(u"ما أرسله الموظف عند الإكمال"_s, u"ئەوەی فەرمانبەر ناردووە لە کاتی تەواوکردن"_s),
-        15, QFont::Bold, u"#98A2B3"_s, this));
+        15, QFont::Bold, AppColors::grayMuted().name(), this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
-        column->addWidget(
-            label(l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
+        column->addWidget(label(
+            l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
         options.cornerRadius = px(12);
         options.errorElement = [text = l10n.pick(u"تعذر عرض الصورة"_s, u"ناتوانرێت وێنە پیشان بدرێت"_s)](QWidget *p) {
-            auto *box = label(text, 13, QFont::Normal, u"#64748B"_s, p);
+            auto *box = label(text, 13, QFont::Normal, AppColors::bodyText().name(), p);
             box->setAlignment(Qt::AlignCenter);
             box->setFixedHeight(px(100));
-            box->setStyleSheet(u"background: #F2F4F7; color: #64748B;"_s);
+            box->setStyleSheet(u"background: "_s + AppColors::grayBackground().name() + u"; color: "_s
+                + AppColors::bodyText().name() + u";"_s);
             return box;
         };
         auto *tile = new TapTile(this);
@@ -93,10 +95,10 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));
-        column->addWidget(
-            label(l10n.pick(u"الوصف المرفوع"_s, u"وەسفی بارکراو"_s), 13, QFont::DemiBold, u"#64748B"_s, this));
+        column->addWidget(label(l10n.pick(u"الوصف المرفوع"_s, u"وەسفی بارکراو"_s), 13, QFont::DemiBold,
+            AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
-        auto *noteLabel = label(note, 15, QFont::Normal, u"#0F172A"_s, this);
+        auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText().name(), this);
         noteLabel->setObjectName(u"completionNoteText"_s);
         column->addWidget(noteLabel);
     }

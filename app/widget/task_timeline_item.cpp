@@ -40,14 +40,14 @@ QWidget *taskTimelineItem(
         auto *joint = new QFrame(row);
         joint->setObjectName(u"timelineLine"_s);
         joint->setFixedSize(std::max(1, px(1.5)), px(48));
-        joint->setStyleSheet(u"background: #E4E7EC;"_s);
+        joint->setStyleSheet(u"background: "_s + AppColors::neutralLine().name() + u";"_s);
         marker->addWidget(joint, 0, Qt::AlignHCenter);
     }
     marker->addStretch(1);
     layout->addLayout(marker);
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    auto *title = wrappedLabel(label, 14, QFont::Normal, QColor(0x66, 0x70, 0x85), row);
+    auto *title = wrappedLabel(label, 14, QFont::Normal, AppColors::grayText(), row);
     title->setObjectName(u"timelineTitle"_s);
     stack->addWidget(title);
     const QString text = date.isEmpty() ? value : date + u"  "_s + value;

@@ -32,9 +32,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kVisitedGreen(0x16, 0xA3, 0x4A);
-const QColor kPendingAmber(0xD9, 0x77, 0x06);
-const QColor kTileBorder(0xE7, 0xEC, 0xF2);
+const QColor kVisitedGreen = AppColors::success();
+const QColor kPendingAmber = AppColors::warning();
+const QColor kTileBorder = AppColors::cardBorder();
 
 MyText *text(const QString &value, double size, const QColor &colour, std::optional<QFont::Weight> weight,
     QWidget *parent, int maxLines = 0)
@@ -141,8 +141,9 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     auto *pill = new QLabel(QString::number(done) + u" / "_s + QString::number(total), card);
     pill->setObjectName(u"visitStopsCount"_s);
     pill->setFont(appFontFor(pill->text(), pxFont(13), QFont::Bold));
-    pill->setStyleSheet(u"background: #EFF6FF; color: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
-        AppColors::primary().name(), QString::number(px(10)), QString::number(px(3)), QString::number(px(10))));
+    pill->setStyleSheet(u"background: "_s + AppColors::selectedBackground().name()
+        + u"; color: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
+            AppColors::primary().name(), QString::number(px(10)), QString::number(px(3)), QString::number(px(10))));
     header->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
@@ -153,9 +154,9 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     bar->setTextVisible(false);
     bar->setFixedHeight(6);
     bar->setLayoutDirection(Qt::RightToLeft);
-    bar->setStyleSheet(
-        u"QProgressBar { background: #E8EEF3; border: none; border-radius: 3px; }"
-        "QProgressBar::chunk { background: %1; border-radius: 3px; }"_s.arg(AppColors::primary().name()));
+    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::cardBorder().name()
+        + u"; border: none; border-radius: 3px; }"
+          "QProgressBar::chunk { background: %1; border-radius: 3px; }"_s.arg(AppColors::primary().name()));
     layout->addWidget(bar);
 
     const QStringList &visited = task.visitedLocationIds;
@@ -176,7 +177,7 @@ QWidget *VisitTaskStopsWidget::_stopsMap(const QList<VisitLocation> &stops, cons
     _map->setObjectName(u"visitStopsMap"_s);
     _map->setFixedHeight(px(kMapHeight));
     _map->setGestures(platform::TileMapView::Gesture::Drag | platform::TileMapView::Gesture::PinchZoom);
-    _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    _map->setBackgroundColour(AppColors::neutralBorder());
     const VisitLocation &first = stops.first();
     _map->moveCamera({first.lat, first.lng}, kMapZoom);
     if (stops.size() == 1) {
@@ -200,8 +201,8 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     const QString border = visited ? u"1px solid %1"_s.arg(kTileBorder.name())
         : inside                   ? u"2px solid %1"_s.arg(AppColors::primary().name())
                                    : u"1px solid %1"_s.arg(AppColors::css(withAlpha(AppColors::primary(), 0.25F)));
-    tile->setStyleSheet(u"#visitStopTile { background: #F8FAFC; border: %1; border-radius: %2px; }"_s.arg(
-        border, QString::number(px(14))));
+    tile->setStyleSheet(u"#visitStopTile { background: "_s + AppColors::pageBackground().name()
+        + u"; border: %1; border-radius: %2px; }"_s.arg(border, QString::number(px(14))));
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(12), px(12), px(12), px(12));
     column->setSpacing(px(10));
@@ -213,8 +214,8 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(assetIcon(visited ? u"check_circle"_s : u"place"_s, visited ? kVisitedGreen : kPendingAmber,
         px(20), tile->devicePixelRatioF()));
-    badge->setStyleSheet(
-        u"background: %1; border-radius: %2px;"_s.arg(visited ? u"#DCFCE7"_s : u"#FFF7ED"_s, QString::number(px(10))));
+    badge->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(
+        visited ? AppColors::greenSoft().name() : AppColors::orangeBackground().name(), QString::number(px(10))));
     row->addWidget(badge, 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
@@ -223,9 +224,9 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     lines->addWidget(label);
     const QString address = stop.address.value_or(QString()).trimmed();
     if (!address.isEmpty())
-        lines->addWidget(text(address, 12, QColor(0x64, 0x74, 0x8B), std::nullopt, tile, 2));
+        lines->addWidget(text(address, 12, AppColors::bodyText(), std::nullopt, tile, 2));
     lines->addWidget(text(u"نطاق: "_s + QString::number(std::lround(stop.radiusMeters)) + u" م"_s, 11,
-        QColor(0x94, 0xA3, 0xB8), std::nullopt, tile));
+        AppColors::mutedText(), std::nullopt, tile));
     row->addLayout(lines, 1);
     column->addLayout(row);
 

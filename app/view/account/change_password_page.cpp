@@ -40,7 +40,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
                              .arg(AppColors::border().name()));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
-    const QColor iconColour(0x94, 0xA3, 0xB8);
+    const QColor iconColour = AppColors::mutedText();
     auto *lock = new QLabel(frame);
     lock->setObjectName(name + u"Lock"_s);
     lock->setPixmap(assetIcon(u"lock"_s, iconColour, 20, frame->devicePixelRatioF()));

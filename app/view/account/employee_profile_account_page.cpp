@@ -232,10 +232,10 @@ void EmployeeProfileAccountPage::build(QWidget *content)
                 AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(u"helpSection"_s, l10n.pick(u"المساعدة والدعم"_s, u"یارمەتی و پاڵپشتی"_s),
-        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"✎"_s,
-             QColor(0x0E, 0x74, 0x90), QColor(0xEC, 0xFE, 0xFF), [] { pushRoute(routes::usageGuide); }},
+        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"✎"_s, AppColors::cyan(),
+             AppColors::cyanBackground(), [] { pushRoute(routes::usageGuide); }},
             {u"privacyRow"_s, l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s), {}, u"✔"_s,
-                QColor(0x2F, 0x85, 0x5A), QColor(0xEC, 0xFD, 0xF5), [] { pushRoute(routes::privacyPolicy); }}},
+                AppColors::greenDeep(), AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
     column->addStretch(1);

@@ -76,9 +76,9 @@ void FaqPage::build(QWidget *content)
     search->setPlaceholderText(u"ابحث..."_s);
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight);
-    search->setStyleSheet(
-        u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
-        u"padding: 0 14px; font-size: 14px; font-weight: 700; color: #1A1C1E; }"_s.arg(AppColors::border().name()));
+    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
+                          u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
+                              AppColors::border().name(), AppColors::ink().name()));
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);

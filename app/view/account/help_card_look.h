@@ -12,7 +12,7 @@ class MyText;
 
 namespace helpcard {
 
-// The one look of the help and account cards: white, rounded, a thin #F1F5F9 border (styled by the card's class).
+// The one look of the help and account cards: white, rounded, a thin subtleBorder border (styled by the card's class).
 void applyLook(QWidget *card, double radius = 14);
 [[nodiscard]] MyText *text(
     const QString &value, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, int maxLines = 0);

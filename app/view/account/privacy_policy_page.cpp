@@ -227,7 +227,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         auto *cards = new QHBoxLayout;
         cards->setSpacing(platform::px(10));
         cards->addWidget(new TopPolicyCard(u"إدارة الحساب"_s, u"account_settings"_s, AppColors::primary(), body), 1);
-        cards->addWidget(new TopPolicyCard(u"خصوصية المعلومات"_s, u"security"_s, QColor(0x21, 0x96, 0xF3), body), 1);
+        cards->addWidget(new TopPolicyCard(u"خصوصية المعلومات"_s, u"security"_s, AppColors::blueBright(), body), 1);
         column->addLayout(cards);
     }
     if (loading) {

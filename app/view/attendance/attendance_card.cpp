@@ -29,8 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kMutedLabel(0xCB, 0xD5, 0xE1);
-const QColor kOutsideStatus(0xC2, 0x41, 0x0C);
+const QColor kMutedLabel = AppColors::emptyStateIcon();
+const QColor kOutsideStatus = AppColors::orangeText();
 
 bool allowsAction(EmployeeWorkSitePresence presence)
 {

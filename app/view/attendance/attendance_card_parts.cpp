@@ -102,19 +102,19 @@ PillLook lookOf(EmployeeWorkSitePresence presence)
 {
     switch (presence) {
     case EmployeeWorkSitePresence::inside:
-        return {QColor(0xDC, 0xFC, 0xE7), QColor(0x86, 0xEF, 0xAC), QColor(0x15, 0x80, 0x3D), u"location_on"_s};
+        return {AppColors::greenSoft(), AppColors::greenBorder(), AppColors::greenText(), u"location_on"_s};
     case EmployeeWorkSitePresence::outside:
-        return {QColor(0xFF, 0xED, 0xD5), QColor(0xFD, 0xBA, 0x74), QColor(0xC2, 0x41, 0x0C), u"location_off"_s};
+        return {AppColors::orangeSoft(), AppColors::orangeBorder(), AppColors::orangeText(), u"location_off"_s};
     case EmployeeWorkSitePresence::noGeofence:
         return {AppColors::subtleBorder(), AppColors::border(), AppColors::bodyText(), u"map"_s};
     case EmployeeWorkSitePresence::noGps:
-        return {QColor(0xFE, 0xF3, 0xC7), QColor(0xFC, 0xD3, 0x4D), QColor(0xB4, 0x53, 0x09), u"location_disabled"_s};
+        return {AppColors::amberSoft(), AppColors::amberBorder(), AppColors::amberText(), u"location_disabled"_s};
     case EmployeeWorkSitePresence::idle:
     case EmployeeWorkSitePresence::checking:
     case EmployeeWorkSitePresence::error:
         break;
     }
-    return {QColor(0xFE, 0xE2, 0xE2), QColor(0xFE, 0xCA, 0xCA), AppColors::errorText(), u"error_outline"_s};
+    return {AppColors::redSoft(), AppColors::redBorder(), AppColors::errorText(), u"error_outline"_s};
 }
 
 QString workSiteLabel(const AppLocalizations &l10n, EmployeeWorkSitePresence presence)
@@ -179,13 +179,14 @@ QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int
 QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon,
     const AppLocalizations &l10n, QWidget *parent)
 {
-    const QColor orange(0xC2, 0x41, 0x0C);
+    const QColor orange = AppColors::orangeText();
     auto *box = new QWidget(parent);
     box->setObjectName(u"confirmAtSiteCard"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#confirmAtSiteCard { background: %1; border: 1px solid #FDBA74; border-radius: %2px; }"_s
+    box->setStyleSheet(u"#confirmAtSiteCard { background: %1; border: 1px solid %3; border-radius: %2px; }"_s
                            .arg(AppColors::orangeBackground().name())
-                           .arg(px(14)));
+                           .arg(px(14))
+                           .arg(AppColors::orangeBorder().name()));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
@@ -193,7 +194,7 @@ QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &st
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(px(8));
     statusRow->addWidget(iconLabel(icon, orange, 22, box), 0, Qt::AlignTop);
-    MyText *statusText = line(status, 15, QColor(0x9A, 0x34, 0x12), QFont::DemiBold, box);
+    MyText *statusText = line(status, 15, AppColors::orangeDark(), QFont::DemiBold, box);
     statusText->setObjectName(u"attendanceStatus"_s);
     statusRow->addWidget(statusText, 1);
     column->addLayout(statusRow);
@@ -201,17 +202,17 @@ QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &st
     auto *note = new QWidget(box);
     note->setObjectName(u"locationWaitNote"_s);
     note->setAttribute(Qt::WA_StyledBackground);
-    note->setStyleSheet(
-        u"#locationWaitNote { background: #FFFBEB; border: 1px solid #FCD34D; border-radius: %1px; }"_s.arg(px(10)));
+    note->setStyleSheet(u"#locationWaitNote { background: "_s + AppColors::amberBackground().name()
+        + u"; border: 1px solid "_s + AppColors::amberBorder().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
     auto *noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
     noteRow->setSpacing(px(6));
-    noteRow->addWidget(iconLabel(u"info"_s, QColor(0xB4, 0x53, 0x09), 18, note), 0, Qt::AlignTop);
+    noteRow->addWidget(iconLabel(u"info"_s, AppColors::amberText(), 18, note), 0, Qt::AlignTop);
     noteRow->addWidget(line(l10n.pick(u"إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق "
                                       u"موقعك بدقة."_s,
                                 u"ئەگەر شوێن کوژاوە بوو و ئێستا چالاکت کرد، نزیکەی ١٥ چرکە چاوەڕێ بکە تا ئەپ "
                                 u"شوێنەکەت بە دروستی دیاری بکات."_s),
-                           13, QColor(0x92, 0x40, 0x0E), QFont::Normal, note),
+                           13, AppColors::amberDark(), QFont::Normal, note),
         1);
     column->addWidget(note);
 
@@ -238,9 +239,10 @@ QWidget *dayCompleteSuccessPanel(const AppLocalizations &l10n, const QString &du
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"dayCompletePanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"#dayCompletePanel { background: %1; border: 1px solid #BFDBFE; border-radius: %2px; }"_s
+    panel->setStyleSheet(u"#dayCompletePanel { background: %1; border: 1px solid %3; border-radius: %2px; }"_s
                              .arg(AppColors::selectedBackground().name())
-                             .arg(px(18)));
+                             .arg(px(18))
+                             .arg(AppColors::blueBorder().name()));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(px(16), px(18), px(16), px(18));
     column->setSpacing(px(8));

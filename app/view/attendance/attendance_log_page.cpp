@@ -86,7 +86,7 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(option.rect).adjusted(1, 0, -1, -platform::px(kGap));
-        painter->setPen(QPen(QColor(0xE5, 0xE7, 0xEB), 1));
+        painter->setPen(QPen(AppColors::neutralLine(), 1));
         painter->setBrush(option.state & QStyle::State_MouseOver ? AppColors::pageBackground() : QColor(Qt::white));
         painter->drawRoundedRect(card, 14, 14);
         const double photo = platform::px(64);
@@ -106,7 +106,7 @@ public:
         font.setPixelSize(platform::pxFont(13));
         font.setWeight(QFont::Normal);
         painter->setFont(font);
-        painter->setPen(QColor(0x6B, 0x72, 0x80));
+        painter->setPen(AppColors::neutralText());
         const QRectF roleBox(nameBox.left(), card.center().y() + 2, nameBox.width(), card.height() / 2 - 14);
         painter->drawText(roleBox, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignTop, row.roleLabel);
         const AttendanceLogPage::Pill pill = AttendanceLogPage::absencePill(row.absentWorkdays);
@@ -265,12 +265,12 @@ AttendanceLogPage::~AttendanceLogPage() = default;
 
 AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
-    const QColor grey(0xE5, 0xE7, 0xEB);
+    const QColor grey = AppColors::neutralLine();
     if (absentWorkdays <= 0)
         return {u"لا غياب"_s, AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
-        return {u"يوم غياب"_s, QColor(0x6B, 0x72, 0x80), QColor(Qt::white), grey};
-    return {QString::number(absentWorkdays) + u" أيام غياب"_s, QColor(0xB4, 0x23, 0x18), QColor(0xFD, 0xEC, 0xEE),
+        return {u"يوم غياب"_s, AppColors::neutralText(), QColor(Qt::white), grey};
+    return {QString::number(absentWorkdays) + u" أيام غياب"_s, AppColors::failureText(), AppColors::redWash(),
         QColor(Qt::transparent)};
 }
 

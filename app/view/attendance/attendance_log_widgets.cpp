@@ -32,25 +32,25 @@ struct KindStyle
 
 KindStyle styleOf(AttendanceCalendarKind kind)
 {
-    const QColor grey(0x94, 0xA3, 0xB8);
+    const QColor grey = AppColors::mutedText();
     switch (kind) {
     case AttendanceCalendarKind::offDay:
     case AttendanceCalendarKind::future:
         return {grey, {}, {}};
     case AttendanceCalendarKind::employeeOffDay:
-        return {QColor(0x03, 0x69, 0xA1), QColor(0x02, 0x84, 0xC7), QColor(0xE0, 0xF2, 0xFE)};
+        return {AppColors::skyDark(), AppColors::skyText(), AppColors::skyTint()};
     case AttendanceCalendarKind::leave:
-        return {QColor(0x5E, 0x35, 0xB1), QColor(0x5E, 0x35, 0xB1), AppColors::violetBackground()};
+        return {AppColors::deepPurple(), AppColors::deepPurple(), AppColors::violetBackground()};
     case AttendanceCalendarKind::neutral:
         return {AppColors::appBarTitle(), {}, {}};
     case AttendanceCalendarKind::onTime:
-        return {QColor(0x15, 0x80, 0x3D), AppColors::success(), QColor(0xE8, 0xF5, 0xE9)};
+        return {AppColors::greenText(), AppColors::success(), AppColors::greenTint()};
     case AttendanceCalendarKind::late:
-        return {QColor(0x92, 0x40, 0x0E), QColor(0xF5, 0x9E, 0x0B), QColor(0xFF, 0xFB, 0xEB)};
+        return {AppColors::amberDark(), AppColors::amber(), AppColors::amberBackground()};
     case AttendanceCalendarKind::absent:
         break;
     }
-    return {AppColors::errorText(), AppColors::errorText(), QColor(0xFE, 0xE2, 0xE2)};
+    return {AppColors::errorText(), AppColors::errorText(), AppColors::redSoft()};
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
     font.setPixelSize(platform::pxFont(11));
     font.setWeight(QFont::DemiBold);
     painter.setFont(font);
-    painter.setPen(QColor(0x98, 0xA2, 0xB3));
+    painter.setPen(AppColors::grayMuted());
     const double width = double(this->width()) / 7;
     for (int column = 0; column < 7; ++column)
         painter.drawText(QRectF(this->width() - (column + 1) * width, 0, width, platform::px(kHeaderHeight)),
@@ -173,7 +173,7 @@ AttendanceLogFilterChip::AttendanceLogFilterChip(const QString &glyph, const QSt
     setCheckable(true);
     setChecked(selected);
     setMinimumHeight(platform::px(54));
-    const QColor idle(0xF8, 0xFA, 0xFC);
+    const QColor idle = AppColors::pageBackground();
     const QColor target = selected ? light : idle;
     _fill = target;
     if (selected != wasSelected) {
@@ -232,7 +232,7 @@ void AttendanceLogFilterChip::paintEvent(QPaintEvent *)
     font.setPixelSize(platform::pxFont(10.5));
     font.setWeight(QFont::Bold);
     painter.setFont(font);
-    painter.setPen(_selected ? _accent : QColor(0x47, 0x54, 0x67));
+    painter.setPen(_selected ? _accent : AppColors::grayStrong());
     const QRectF bottom(box.left() + 2, box.center().y(), box.width() - 4, box.height() / 2 - 4);
     painter.drawText(
         bottom, Qt::AlignCenter, painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(bottom.width())));

@@ -53,16 +53,17 @@ void CheckoutCountdownChip::build(QWidget *content)
     auto *chip = new QWidget(content);
     chip->setObjectName(due ? u"checkoutDueChip"_s : u"checkoutRemainingChip"_s);
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                            .arg(chip->objectName(), due ? u"#DCFCE7"_s : AppColors::selectedBackground().name(),
-                                due ? u"#86EFAC"_s : u"#BFDBFE"_s)
-                            .arg(px(14)));
+    chip->setStyleSheet(
+        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+            .arg(chip->objectName(), due ? AppColors::greenSoft().name() : AppColors::selectedBackground().name(),
+                due ? AppColors::greenBorder().name() : AppColors::blueBorder().name())
+            .arg(px(14)));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(px(12), px(6), px(12), px(6));
     row->setSpacing(px(6));
     if (due) {
         MyText *text = chipText(
-            l10n.pick(u"حان وقت الانصراف"_s, u"کاتی چوونەدەرەوەیە"_s), 14, QColor(0x15, 0x80, 0x3D), QFont::Bold, chip);
+            l10n.pick(u"حان وقت الانصراف"_s, u"کاتی چوونەدەرەوەیە"_s), 14, AppColors::greenText(), QFont::Bold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else if (remaining.isEmpty()) {

@@ -64,7 +64,7 @@ QWidget *summaryBox(
     auto *number = new MyText(attendanceLogCounterText(value), 24, styled(accent, QFont::ExtraBold), box);
     number->setObjectName(name + u"Value"_s);
     column->addWidget(number);
-    column->addWidget(new MyText(label, 13, styled(QColor(0x66, 0x70, 0x85)), box));
+    column->addWidget(new MyText(label, 13, styled(AppColors::grayText()), box));
     return box;
 }
 
@@ -73,7 +73,8 @@ QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *pa
     const auto placeholder = [size](QWidget *into) {
         auto *circle = new MyText(u"◯"_s, size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
         circle->setFixedSize(size, size);
-        circle->setStyleSheet(u"background: #E8EEF5; border-radius: %1px;"_s.arg(size / 2));
+        circle->setStyleSheet(
+            u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(size / 2));
         return static_cast<QWidget *>(circle);
     };
     const std::optional<QString> url = resolvedUploadUrl(photo);
@@ -97,11 +98,11 @@ struct ChipOption
 const std::array<ChipOption, 6> &chipOptions()
 {
     static const std::array<ChipOption, 6> options {{
-        {AttendanceLogFilter::all, u"الكل"_s, u"☰"_s, QColor(0x47, 0x54, 0x67), AppColors::pageBackground()},
-        {AttendanceLogFilter::present, u"حاضر"_s, u"✓"_s, AppColors::success(), QColor(0xE8, 0xF5, 0xE9)},
-        {AttendanceLogFilter::absent, u"غائب"_s, u"✕"_s, AppColors::error(), QColor(0xFF, 0xEB, 0xEE)},
-        {AttendanceLogFilter::late, u"متأخر"_s, u"◷"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0)},
-        {AttendanceLogFilter::leave, u"مجاز"_s, u"☂"_s, QColor(0x5E, 0x35, 0xB1), QColor(0xF3, 0xE5, 0xF5)},
+        {AttendanceLogFilter::all, u"الكل"_s, u"☰"_s, AppColors::grayStrong(), AppColors::pageBackground()},
+        {AttendanceLogFilter::present, u"حاضر"_s, u"✓"_s, AppColors::success(), AppColors::greenTint()},
+        {AttendanceLogFilter::absent, u"غائب"_s, u"✕"_s, AppColors::error(), AppColors::redTint()},
+        {AttendanceLogFilter::late, u"متأخر"_s, u"◷"_s, AppColors::late(), AppColors::lateBackground()},
+        {AttendanceLogFilter::leave, u"مجاز"_s, u"☂"_s, AppColors::deepPurple(), AppColors::purpleTint()},
         {AttendanceLogFilter::noFace, u"بدون بصمة"_s, u"⊘"_s, AppColors::bodyText(), AppColors::subtleBorder()},
     }};
     return options;
@@ -234,16 +235,16 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *counters = new QGridLayout;
     counters->setSpacing(platform::px(10));
     counters->addWidget(
-        summaryBox(u"onTimeBox"_s, u"حاضر"_s, month.onTimeDays, QColor(0xE8, 0xF5, 0xE9), AppColors::success(), panel),
-        0, 0);
+        summaryBox(u"onTimeBox"_s, u"حاضر"_s, month.onTimeDays, AppColors::greenTint(), AppColors::success(), panel), 0,
+        0);
     counters->addWidget(
-        summaryBox(u"lateBox"_s, u"متأخر"_s, month.lateDays, QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B), panel),
+        summaryBox(u"lateBox"_s, u"متأخر"_s, month.lateDays, AppColors::amberBackground(), AppColors::amber(), panel),
         0, 1);
-    counters->addWidget(summaryBox(u"absentBox"_s, u"غائب"_s, month.absentDays, QColor(0xFE, 0xE2, 0xE2),
-                            AppColors::errorText(), panel),
-        1, 0);
+    counters->addWidget(
+        summaryBox(u"absentBox"_s, u"غائب"_s, month.absentDays, AppColors::redSoft(), AppColors::errorText(), panel), 1,
+        0);
     counters->addWidget(summaryBox(u"leaveBox"_s, u"إجازة"_s, month.leaveDays, AppColors::violetBackground(),
-                            QColor(0x5E, 0x35, 0xB1), panel),
+                            AppColors::deepPurple(), panel),
         1, 1);
     column->addLayout(counters);
     column->addStretch(1);

@@ -156,7 +156,7 @@ void EmployeeDashboardSection::_banner(QWidget *content)
     if (!pending)
         return;
     const bool urgent = pending->remainingSeconds <= 60;
-    const QColor iconColour = urgent ? QColor(0xB4, 0x53, 0x09) : QColor(0x0F, 0x76, 0x6E);
+    const QColor iconColour = urgent ? AppColors::amberText() : AppColors::teal();
     auto *banner = new TapTile(content);
     banner->setObjectName(urgent ? u"instantFingerprintBannerUrgent"_s : u"instantFingerprintBanner"_s);
     banner->setAttribute(Qt::WA_StyledBackground);
@@ -165,8 +165,9 @@ void EmployeeDashboardSection::_banner(QWidget *content)
     banner->setStyleSheet(
         u"#%1 { background: qlineargradient(x1:1, y1:0, x2:0, y2:0, stop:0 %2, stop:1 %3); "
         "border: 1px solid %4; border-radius: %5px; }"_s
-            .arg(banner->objectName(), urgent ? u"#FEE2E2"_s : u"#CCFBF1"_s,
-                urgent ? u"#FFF7ED"_s : AppColors::selectedBackground().name(), urgent ? u"#FECACA"_s : u"#99F6E4"_s)
+            .arg(banner->objectName(), urgent ? AppColors::redSoft().name() : AppColors::tealSoft().name(),
+                urgent ? AppColors::orangeBackground().name() : AppColors::selectedBackground().name(),
+                urgent ? AppColors::redBorder().name() : AppColors::tealBorder().name())
             .arg(px(16)));
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(px(14), px(12), px(14), px(12));

@@ -235,8 +235,8 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
         dot->setAttribute(Qt::WA_StyledBackground);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         dot->setFixedSize(px(9) + 4, px(9) + 4);
-        dot->setStyleSheet(u"#unreadDot { background: #B42318; border: 2px solid white; border-radius: %1px; }"_s.arg(
-            (px(9) + 4) / 2));
+        dot->setStyleSheet(u"#unreadDot { background: "_s + AppColors::failureText().name()
+            + u"; border: 2px solid white; border-radius: %1px; }"_s.arg((px(9) + 4) / 2));
         // The top corner at the end of the line: the left, right to left.
         dot->move(px(3), px(3));
     }
@@ -277,12 +277,12 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
         {u"myAttendanceTile"_s, l10n.pick(u"سجل حضوري"_s, u"تۆماری ئامادەبوونم"_s),
             l10n.pick(
                 u"عرض تسجيلات الدخول والخروج والموقع"_s, u"پیشاندانی تۆمارەکانی چوونەژوورەوە و چوونەدەرەوە و شوێن"_s),
-            false, QColor(0xF0, 0xF9, 0xFF), AppColors::primary(), u"fact_check"_s,
+            false, AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,
             [] { pushRoute(routes::employeeMyAttendance); }},
         {u"bonusesDeductionsTile"_s, l10n.pick(u"المكافآت والخصومات"_s, u"پاداشت و کەمکردنەوەکان"_s),
             l10n.pick(
                 u"سجل مخصص — مكافآتك وخصوماتك مع التصفّح"_s, u"تۆماری تایبەتی — پاداشت و کەمکردنەوەکانت لەگەڵ گەڕان"_s),
-            false, QColor(0xFF, 0xF1, 0xF2), AppColors::error(), u"credit_card"_s,
+            false, AppColors::roseBackground(), AppColors::error(), u"credit_card"_s,
             [] { pushRoute(routes::employeeBonusesDeductions); }},
     };
     auto *box = new QWidget(parent);

@@ -26,7 +26,7 @@ constexpr int kChipHeight = 28;
 constexpr int kLineHeight = 22;
 constexpr int kSpinnerRowHeight = 44;
 
-const QColor kCheckInChip(0xE9, 0xF4, 0xFF);
+const QColor kCheckInChip = AppColors::primaryTint();
 
 } // namespace
 

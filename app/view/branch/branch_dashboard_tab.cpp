@@ -157,12 +157,12 @@ void BranchDashboardTab::build(QWidget *content)
 
     column->addWidget(text(body, u"dailyEventsTitle"_s, l10n.pick(u"الاحداث اليومية"_s, u"ڕووداوە ڕۆژانەکان"_s), 17,
         AppColors::appBarTitle(), QFont::Bold));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, QColor(0xFF, 0xEB, 0xEE),
-        QColor(0xC6, 0x28, 0x28), c.dashboardTasksLine.get(), loading));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy, QColor(0xFF, 0xF3, 0xE0),
-        QColor(0xE6, 0x51, 0x00), c.dashboardLateLine.get(), loading));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::dueSalaries, Shape::Payments, QColor(0xE8, 0xF5, 0xE9),
-        QColor(0x2E, 0x7D, 0x32), c.dashboardSalariesLine.get(), loading));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
+        AppColors::redDark(), c.dashboardTasksLine.get(), loading));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy, AppColors::lateBackground(),
+        AppColors::late(), c.dashboardLateLine.get(), loading));
+    column->addWidget(_eventRow(body, BranchDailyEventKey::dueSalaries, Shape::Payments, AppColors::greenTint(),
+        AppColors::greenDark(), c.dashboardSalariesLine.get(), loading));
     column->addStretch(1);
 
     // The list is built again on every change of the figures; it keeps where the user had scrolled to.
@@ -232,8 +232,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
         dot->setAttribute(Qt::WA_StyledBackground);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         dot->setFixedSize(px(12), px(12));
-        dot->setStyleSheet(
-            u"#unreadDot { background: #B42318; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
+        dot->setStyleSheet(u"#unreadDot { background: "_s + AppColors::failureText().name()
+            + u"; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
         dot->move(px(4), px(4));
     }
     connect(bell, &TapTile::tapped, _controller.data(),
@@ -444,7 +444,7 @@ QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
 QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
 {
     const AppLocalizations &l10n = viewL10n();
-    const QColor blueTint(0xE3, 0xF2, 0xFD);
+    const QColor blueTint = AppColors::illustrationBg();
     struct Tile
     {
         BranchQuickActionKey key;
@@ -456,10 +456,9 @@ QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
         {BranchQuickActionKey::sendAlert, Shape::Bell, blueTint, AppColors::primary()},
         {BranchQuickActionKey::addTask, Shape::Checklist, blueTint, AppColors::primary()},
         {BranchQuickActionKey::addEmployee, Shape::PersonPlus, blueTint, AppColors::primary()},
-        {BranchQuickActionKey::payBonus, Shape::Gift, QColor(0xE8, 0xF5, 0xE9), QColor(0x2E, 0x7D, 0x32)},
-        {BranchQuickActionKey::instantFingerprint, Shape::FocusFrame, QColor(0xCC, 0xFB, 0xF1),
-            QColor(0x0F, 0x76, 0x6E)},
-        {BranchQuickActionKey::salaryDeduction, Shape::Wallet, QColor(0xFF, 0xEB, 0xEE), QColor(0xC6, 0x28, 0x28)},
+        {BranchQuickActionKey::payBonus, Shape::Gift, AppColors::greenTint(), AppColors::greenDark()},
+        {BranchQuickActionKey::instantFingerprint, Shape::FocusFrame, AppColors::tealSoft(), AppColors::teal()},
+        {BranchQuickActionKey::salaryDeduction, Shape::Wallet, AppColors::redTint(), AppColors::redDark()},
     };
     auto *strip = new QWidget(parent);
     strip->setObjectName(u"quickActions"_s);
@@ -492,16 +491,16 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
 {
     const BranchHomeController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    const QColor amber(0xB4, 0x53, 0x09);
+    const QColor amber = AppColors::amberText();
     auto *bar = new TapTile(parent);
     bar->setObjectName(u"employeeOfMonthBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        u"#employeeOfMonthBar { background: #FFFBEB; border: 1px solid #FDE68A; border-radius: %1px; }"_s.arg(px(16)));
+    bar->setStyleSheet(u"#employeeOfMonthBar { background: "_s + AppColors::amberBackground().name()
+        + u"; border: 1px solid "_s + AppColors::amberLight().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     row->setSpacing(px(12));
-    row->addWidget(iconSquare(bar, Shape::Trophy, QColor(0xFE, 0xF3, 0xC7), amber));
+    row->addWidget(iconSquare(bar, Shape::Trophy, AppColors::amberSoft(), amber));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
     lines->addWidget(text(
@@ -521,7 +520,8 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
         auto *chip = new QWidget(bar);
         chip->setObjectName(u"eomScore"_s);
         chip->setAttribute(Qt::WA_StyledBackground);
-        chip->setStyleSheet(u"#eomScore { background: #FEF3C7; border-radius: %1px; }"_s.arg(px(10)));
+        chip->setStyleSheet(
+            u"#eomScore { background: "_s + AppColors::amberSoft().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
         auto *chipLayout = new QHBoxLayout(chip);
         chipLayout->setContentsMargins(px(10), px(3), px(10), px(3));
         chipLayout->addWidget(

@@ -42,13 +42,13 @@ QColor BranchEmployeeRowDelegate::presenceColor(BranchEmployeePresence presence)
 {
     switch (presence) {
     case BranchEmployeePresence::present:
-        return {0x2E, 0x7D, 0x32};
+        return AppColors::greenDark();
     case BranchEmployeePresence::absent:
-        return {0xC6, 0x28, 0x28};
+        return AppColors::redDark();
     case BranchEmployeePresence::late:
-        return {0xE6, 0x51, 0x00};
+        return AppColors::late();
     case BranchEmployeePresence::vacation:
-        return {0x03, 0x69, 0xA1};
+        return AppColors::skyDark();
     case BranchEmployeePresence::suspended:
         return AppColors::error();
     }
@@ -90,7 +90,7 @@ void BranchEmployeeRowDelegate::paint(
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRect card = cardRect(option.rect);
-    p.setPen(QPen(QColor(0xE8, 0xEE, 0xF3), 1));
+    p.setPen(QPen(AppColors::cardBorder(), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
 
@@ -141,8 +141,8 @@ void BranchEmployeeRowDelegate::_paintPicture(
     if (picture.isValid()) {
         painter.drawPixmap(box, picture.value<QPixmap>());
     } else {
-        painter.fillRect(box, QColor(0xF1, 0xF5, 0xF9));
-        QColor person(0x94, 0xA3, 0xB8);
+        painter.fillRect(box, AppColors::subtleBorder());
+        QColor person = AppColors::mutedText();
         if (loading)
             person.setAlphaF(0.45F);
         painter.setPen(Qt::NoPen);

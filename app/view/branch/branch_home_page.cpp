@@ -61,7 +61,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
 
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"branchTabs"_s);
-    _tabs->addWidget(new BranchDashboardTab(_controller, QColor(0xE8, 0xEE, 0xF5)));
+    _tabs->addWidget(new BranchDashboardTab(_controller, AppColors::photoTile()));
     _tabs->addWidget(new BranchEmployeesTab(_controller));
     _tabs->addWidget(new BranchTasksTab(_controller));
     _tabs->addWidget(new BranchStatisticsTab(_controller));

@@ -37,9 +37,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kSignOut(0xB4, 0x23, 0x18);
-const QColor kDelete(0x7F, 0x1D, 0x1D);
-const QColor kDefaultBox(0xE9, 0xF4, 0xFF);
+const QColor kSignOut = AppColors::failureText();
+const QColor kDelete = AppColors::maroon();
+const QColor kDefaultBox = AppColors::primaryTint();
 constexpr int kSideMargin = 20;
 constexpr int kGap = 16;
 
@@ -87,15 +87,15 @@ struct MenuIcon
 
 MenuIcon iconOf(K key)
 {
-    const QColor sky(0x0E, 0xA5, 0xE9);
-    const QColor skyBox(0xE0, 0xF2, 0xFE);
-    const QColor green(0x16, 0xA3, 0x4A);
-    const QColor greenBox(0xEA, 0xF8, 0xEF);
-    const QColor red(0xDC, 0x26, 0x26);
-    const QColor redBox(0xFD, 0xEC, 0xEC);
+    const QColor sky = AppColors::sky();
+    const QColor skyBox = AppColors::skyTint();
+    const QColor green = AppColors::success();
+    const QColor greenBox = AppColors::successBackground();
+    const QColor red = AppColors::error();
+    const QColor redBox = AppColors::redWash();
     switch (key) {
     case K::language:
-        return {Shape::Globe, QColor(0x25, 0x63, 0xEB), QColor(0xEF, 0xF6, 0xFF)};
+        return {Shape::Globe, AppColors::blue(), AppColors::selectedBackground()};
     case K::branches:
         return {Shape::Grid, {}, {}};
     case K::branchAdmins:
@@ -107,9 +107,9 @@ MenuIcon iconOf(K key)
     case K::workSchedule:
         return {Shape::Clock, green, greenBox};
     case K::attendanceSettings:
-        return {Shape::Fingerprint, QColor(0x0F, 0x76, 0x6E), QColor(0xCC, 0xFB, 0xF1)};
+        return {Shape::Fingerprint, AppColors::teal(), AppColors::tealSoft()};
     case K::procedureRules:
-        return {Shape::Document, AppColors::orange(), QColor(0xFF, 0xF3, 0xE0)};
+        return {Shape::Document, AppColors::orange(), AppColors::lateBackground()};
     case K::rewardPoints:
         return {Shape::Star, AppColors::violet(), AppColors::violetBackground()};
     case K::deductionsLog:
@@ -131,7 +131,7 @@ MenuIcon iconOf(K key)
     case K::usageGuide:
         return {Shape::Book, sky, skyBox};
     case K::contact:
-        return {Shape::Chat, QColor(0x25, 0xD3, 0x66), QColor(0xE8, 0xF5, 0xE9)};
+        return {Shape::Chat, AppColors::whatsApp(), AppColors::greenTint()};
     case K::privacy:
         return {Shape::Shield, green, greenBox};
     }

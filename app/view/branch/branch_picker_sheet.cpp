@@ -47,7 +47,8 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
     handle->setObjectName(u"branchPickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     MyText::Style titleStyle;

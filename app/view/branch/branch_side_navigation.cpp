@@ -80,9 +80,9 @@ void BranchSideNavigation::build(QWidget *content)
         iconBox->setAttribute(Qt::WA_StyledBackground);
         iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         iconBox->setFixedSize(px(38), px(38));
-        iconBox->setStyleSheet(
-            u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s.arg(isSelected ? u"white"_s : u"#EAF0F7"_s)
-                .arg(px(10)));
+        iconBox->setStyleSheet(u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s
+                                   .arg(isSelected ? u"white"_s : AppColors::photoTile().name())
+                                   .arg(px(10)));
         auto *iconLayout = new QHBoxLayout(iconBox);
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new BranchGlyph(items.at(index).shape, isSelected ? 22 : 20,

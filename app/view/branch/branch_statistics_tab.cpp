@@ -128,21 +128,21 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
 {
     BranchStatisticsController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: #F5F7FA; }"_s);
+    content->setStyleSheet(u"#viewContent { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"statisticsScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: #F5F7FA; }"_s);
+    scroll->setStyleSheet(u"QScrollArea { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
     auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
     pull->setColor(AppColors::primary());
     outer->addWidget(pull);
     auto *body = new QWidget;
     body->setObjectName(u"statisticsBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#statisticsBody { background: #F5F7FA; }"_s);
+    body->setStyleSheet(u"#statisticsBody { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
     scroll->setWidget(body);
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(0, 0, 0, 0);
@@ -172,11 +172,11 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     }
     column->addWidget(label(hub, u"reportsSectionTitle"_s, l10n.pick(u"التقارير الشهرية"_s, u"ڕاپۆرتە مانگانەکان"_s),
         ReportUiTypography::sectionTitle(), AppColors::appBarTitle(), QFont::Bold));
-    column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), QColor(0xE9, 0xF4, 0xFF),
+    column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), AppColors::primaryTint(),
         l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s),
         l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s),
         &BranchStatisticsController::openFinancial));
-    column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), QColor(0xEA, 0xF8, 0xEF),
+    column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::successBackground(),
         l10n.pick(u"تقرير الحضور"_s, u"ڕاپۆرتی ئامادەبوون"_s),
         l10n.pick(u"ملخص شهري لنسب الحضور والتأخر والغياب"_s, u"پوختەی مانگانەی ڕێژەی ئامادەبوون و دواکەوتن و غیاب"_s),
         &BranchStatisticsController::openAttendance));

@@ -58,14 +58,14 @@ BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(
     const AppLocalizations &l10n, const QString &status)
 {
     if (status == u"in_progress"_s)
-        return {l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), QColor(0x6B, 0x7A, 0x8C)};
+        return {l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), AppColors::steel()};
     if (status == u"completed"_s)
-        return {l10n.pick(u"مكتملة"_s, u"تەواو"_s), QColor(0x2E, 0x7D, 0x32)};
+        return {l10n.pick(u"مكتملة"_s, u"تەواو"_s), AppColors::greenDark()};
     if (status == u"overdue"_s)
-        return {l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s), QColor(0xE6, 0x51, 0x00)};
+        return {l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s), AppColors::late()};
     if (status == u"pending"_s)
-        return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), QColor(0x15, 0x65, 0xC0)};
-    return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), QColor(0x64, 0x74, 0x8B)};
+        return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), AppColors::blueDeep()};
+    return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), AppColors::bodyText()};
 }
 
 BranchTaskCardDelegate::BranchTaskCardDelegate(QAbstractItemView *view)
@@ -141,12 +141,12 @@ void BranchTaskCardDelegate::paint(
     tint.setAlphaF(0.10F);
     right = drawChip(p, right, top, style.label, style.colour, tint) - px(6);
     if (item.status == u"completed"_s && item.completedLate)
-        drawChip(p, right, top, l10n.pick(u"تسليم متأخر"_s, u"پێشکەشکردنی دواکەوتوو"_s), QColor(0xE6, 0x51, 0x00),
-            QColor(0xFF, 0xF3, 0xE0));
+        drawChip(p, right, top, l10n.pick(u"تسليم متأخر"_s, u"پێشکەشکردنی دواکەوتوو"_s), AppColors::late(),
+            AppColors::lateBackground());
     int left = card.left() + px(14);
     if (!selecting) {
         const QRect remove = deleteButtonRect(option.rect);
-        drawIcon(p, remove.adjusted(px(7), px(7), -px(7), -px(7)), u"delete"_s, QColor(0xC6, 0x28, 0x28));
+        drawIcon(p, remove.adjusted(px(7), px(7), -px(7), -px(7)), u"delete"_s, AppColors::redDark());
         left = remove.right() + px(4);
     }
     drawIcon(p, QRect(left, top + px(2), px(20), px(20)), u"bell"_s, AppColors::mutedText());

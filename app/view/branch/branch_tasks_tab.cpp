@@ -195,7 +195,7 @@ void BranchTasksTab::_buildTop()
     auto *divider = new QWidget(_top);
     divider->setFixedHeight(1);
     divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(u"background: #E8EEF3;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     column->addWidget(divider);
     column->addWidget(_buildFilterBar());
     column->addWidget(_buildPeriodChips());
@@ -220,7 +220,7 @@ QWidget *BranchTasksTab::_buildHeader()
     row->addWidget(_title, 1);
     if (_selectionMode) {
         QPushButton *remove
-            = iconButton(u"deleteSelectedButton"_s, u"delete_sweep"_s, QColor(0xB4, 0x23, 0x18), header);
+            = iconButton(u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), header);
         remove->setToolTip(l10n.pick(u"حذف المحدد"_s, u"سڕینەوەی دیاریکراو"_s));
         remove->setEnabled(!_deleting);
         connect(remove, &QPushButton::clicked, this, [this] { platform::detach(this, deleteSelectedTasks()); });
@@ -253,8 +253,8 @@ QWidget *BranchTasksTab::_buildHeader()
             clear->setObjectName(u"clearTaskEmployeeFilter"_s);
             clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
             clear->setFixedSize(px(22), px(22));
-            clear->setStyleSheet(
-                u"QPushButton { background: #F1F5F9; border: none; border-radius: %1px; }"_s.arg(px(11)));
+            clear->setStyleSheet(u"QPushButton { background: "_s + AppColors::subtleBorder().name()
+                + u"; border: none; border-radius: %1px; }"_s.arg(px(11)));
             connect(clear, &QPushButton::clicked, this, [this] {
                 if (_controller)
                     _controller->clearTaskEmployeeFilter();
@@ -291,7 +291,7 @@ QWidget *BranchTasksTab::_buildFilterBar()
         auto *stack = new QVBoxLayout(item);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(px(4));
-        MyText *label = text(labels.at(i), 14, i == selected ? AppColors::primary() : QColor(0x5F, 0x6B, 0x7A),
+        MyText *label = text(labels.at(i), 14, i == selected ? AppColors::primary() : AppColors::slateMuted(),
             i == selected ? QFont::Bold : QFont::Medium, item);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         stack->addWidget(label);

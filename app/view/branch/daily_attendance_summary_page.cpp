@@ -35,8 +35,8 @@ using Kind = AttendancePresenceKind;
 
 namespace {
 
-const QColor kPageBackground(0xF8, 0xFA, 0xFC);
-const QColor kChipUnselected(0x47, 0x55, 0x69);
+const QColor kPageBackground = AppColors::pageBackground();
+const QColor kChipUnselected = AppColors::slateText();
 
 struct StatusColours
 {
@@ -48,19 +48,19 @@ StatusColours statusColours(Kind kind)
 {
     switch (kind) {
     case Kind::onTime:
-        return {QColor(0x2E, 0x7D, 0x32), QColor(0x2E, 0x7D, 0x32)};
+        return {AppColors::greenDark(), AppColors::greenDark()};
     case Kind::late:
-        return {QColor(0xE6, 0x51, 0x00), QColor(0xE6, 0x51, 0x00)};
+        return {AppColors::late(), AppColors::late()};
     case Kind::absent:
-        return {QColor(0xC6, 0x28, 0x28), QColor(0xC6, 0x28, 0x28)};
+        return {AppColors::redDark(), AppColors::redDark()};
     case Kind::onLeave:
-        return {QColor(0x0E, 0xA5, 0xE9), QColor(0x03, 0x69, 0xA1)};
+        return {AppColors::sky(), AppColors::skyDark()};
     case Kind::delegatePresent:
-        return {QColor(0x21, 0x85, 0xD5), QColor(0x1D, 0x4E, 0xD8)};
+        return {AppColors::primary(), AppColors::blueDark()};
     case Kind::suspended:
         break;
     }
-    return {QColor(0xDC, 0x26, 0x26), QColor(0xDC, 0x26, 0x26)};
+    return {AppColors::error(), AppColors::error()};
 }
 
 QStringList chipLabels(bool departure)
@@ -130,7 +130,7 @@ DailyAttendanceSummaryPage::~DailyAttendanceSummaryPage() = default;
 platform::ShimmerEffect *DailyAttendanceSummaryPage::dataSkeletonEffect(QWidget *page)
 {
     auto *effect = new platform::ShimmerEffect(page);
-    effect->setColours(QColor(0xF1, 0xF5, 0xF9), Qt::white);
+    effect->setColours(AppColors::subtleBorder(), Qt::white);
     return effect;
 }
 
@@ -181,10 +181,10 @@ void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
     const QStringList labels = chipLabels(departure);
     if (_controller->totalHeadcount() > 0) {
         inside->addWidget(text(u"توزيع الحالات"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
-        const QList<DailySummaryCount> counts {{_controller->summaryPresent(), QColor(0x16, 0xA3, 0x4A), labels.at(1)},
-            {_controller->summaryLate(), QColor(0xE6, 0x51, 0x00), u"متأخر"_s},
-            {_controller->summaryAbsent(), QColor(0xDC, 0x26, 0x26), labels.at(2)},
-            {_controller->summaryOnLeave(), QColor(0x03, 0x69, 0xA1), u"مجاز"_s}};
+        const QList<DailySummaryCount> counts {{_controller->summaryPresent(), AppColors::success(), labels.at(1)},
+            {_controller->summaryLate(), AppColors::late(), u"متأخر"_s},
+            {_controller->summaryAbsent(), AppColors::error(), labels.at(2)},
+            {_controller->summaryOnLeave(), AppColors::skyDark(), u"مجاز"_s}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
     }
@@ -236,20 +236,20 @@ void DailyAttendanceSummaryPage::_buildTiles(QWidget *card)
     auto *grid = new QGridLayout;
     grid->setSpacing(px(10));
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryPresent()), labels.at(1),
-                        QColor(0x2E, 0x7D, 0x32), QColor(0xE8, 0xF5, 0xE9), card),
+                        AppColors::greenDark(), AppColors::greenTint(), card),
         0, 0);
-    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), u"متأخر"_s,
-                        QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card),
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), u"متأخر"_s, AppColors::late(),
+                        AppColors::lateBackground(), card),
         0, 1);
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryAbsent()), labels.at(2),
-                        QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xEB, 0xEE), card),
+                        AppColors::redDark(), AppColors::redTint(), card),
         1, 0);
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryOnLeave()), u"مجاز"_s,
-                        QColor(0x03, 0x69, 0xA1), QColor(0xE0, 0xF2, 0xFE), card),
+                        AppColors::skyDark(), AppColors::skyTint(), card),
         1, 1);
     if (const int suspended = _controller->summarySuspended(); suspended > 0) {
-        grid->addWidget(dailysummary::countTile(QString::number(suspended), u"معلق"_s, QColor(0xDC, 0x26, 0x26),
-                            QColor(0xFE, 0xE2, 0xE2), card),
+        grid->addWidget(dailysummary::countTile(
+                            QString::number(suspended), u"معلق"_s, AppColors::error(), AppColors::redSoft(), card),
             2, 0, 1, 2);
     }
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
@@ -284,11 +284,13 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     _search->setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
     _search->addAction(
         QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())), QLineEdit::LeadingPosition);
-    _search->setStyleSheet(u"#attendanceSummarySearch { background: %1; border: 1px solid #E8EEF3; border-radius:"
-                           " %2px; padding: %3px; font-size: %4px; }"_s.arg(kPageBackground.name())
-                               .arg(px(12))
-                               .arg(px(8))
-                               .arg(platform::pxFont(14)));
+    _search->setStyleSheet(u"#attendanceSummarySearch { background: %1; border: 1px solid "_s
+        + AppColors::cardBorder().name()
+        + u"; border-radius:"
+          " %2px; padding: %3px; font-size: %4px; }"_s.arg(kPageBackground.name())
+              .arg(px(12))
+              .arg(px(8))
+              .arg(platform::pxFont(14)));
     connect(_search, &QLineEdit::textChanged, this, [this](const QString &typed) {
         if (_controller)
             _controller->setSearchQuery(typed);

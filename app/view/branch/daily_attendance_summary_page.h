@@ -29,7 +29,7 @@ public:
     explicit DailyAttendanceSummaryPage(QWidget *parent = nullptr);
     ~DailyAttendanceSummaryPage() override;
 
-    // The loading shimmer of the daily summaries: base #F1F5F9, highlight white, one sweep every 2 seconds.
+    // The loading shimmer of the daily summaries: base subtleBorder, highlight white, one sweep every 2 seconds.
     [[nodiscard]] static platform::ShimmerEffect *dataSkeletonEffect(QWidget *page);
     // The correction context of a row on the given tab and day.
     [[nodiscard]] static ManagerDayAttendanceContext dayContextForSummaryEmployee(

@@ -39,8 +39,8 @@ using platform::px;
 
 namespace {
 
-const QColor kPageBackground(0xF8, 0xFA, 0xFC);
-const QColor kFilterUnselected(0x64, 0x74, 0x8B);
+const QColor kPageBackground = AppColors::pageBackground();
+const QColor kFilterUnselected = AppColors::bodyText();
 
 QWidget *whiteCard(const QString &name, QWidget *parent)
 {
@@ -120,13 +120,13 @@ DailyTasksSummaryPage::BadgeStyle DailyTasksSummaryPage::badgeStyleFor(DailyTask
     case DailyTaskStatus::inProgress:
         return {u"قيد التنفيذ"_s, AppColors::mix(Qt::white, AppColors::primary(), 0.12), AppColors::primary()};
     case DailyTaskStatus::paused:
-        return {u"متأخرة"_s, QColor(0xFF, 0xEB, 0xEE), QColor(0xC6, 0x28, 0x28)};
+        return {u"متأخرة"_s, AppColors::redTint(), AppColors::redDark()};
     case DailyTaskStatus::completed:
-        return {u"مكتملة"_s, QColor(0xE8, 0xF5, 0xE9), QColor(0x2E, 0x7D, 0x32)};
+        return {u"مكتملة"_s, AppColors::greenTint(), AppColors::greenDark()};
     case DailyTaskStatus::pending:
         break;
     }
-    return {u"لم تبدأ"_s, QColor(0xF1, 0xF5, 0xF9), QColor(0x64, 0x74, 0x8B)};
+    return {u"لم تبدأ"_s, AppColors::subtleBorder(), AppColors::bodyText()};
 }
 
 QList<DailyTaskItem> DailyTasksSummaryPage::skeletonTaskRows()
@@ -169,10 +169,10 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
     }
     if (_controller->totalTasks() > 0) {
         inside->addWidget(text(u"توزيع المهام"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
-        const QList<DailySummaryCount> counts {{_controller->completedCount(), QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
+        const QList<DailySummaryCount> counts {{_controller->completedCount(), AppColors::success(), u"مكتملة"_s},
             {_controller->inProgressCount(), AppColors::primary(), u"قيد التنفيذ"_s},
-            {_controller->overdueCount(), QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
-            {_controller->pendingCount(), QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}};
+            {_controller->overdueCount(), AppColors::error(), u"متأخرة"_s},
+            {_controller->pendingCount(), AppColors::mutedText(), u"لم تبدأ"_s}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
     }
@@ -224,17 +224,17 @@ void DailyTasksSummaryPage::_buildTiles(QWidget *card)
         return dailysummary::countTile(
             QString::number(value), label, AppColors::titleText(), background, card, icon, iconColour);
     };
-    grid->addWidget(tile(_controller->completedCount(), u"مكتملة"_s, QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s,
-                        QColor(0x2E, 0x7D, 0x32)),
+    grid->addWidget(tile(_controller->completedCount(), u"مكتملة"_s, AppColors::greenTint(), u"check_circle"_s,
+                        AppColors::greenDark()),
         0, 0);
-    grid->addWidget(tile(_controller->inProgressCount(), u"قيد التنفيذ"_s, QColor(0xE3, 0xF2, 0xFD), u"task_alt"_s,
+    grid->addWidget(tile(_controller->inProgressCount(), u"قيد التنفيذ"_s, AppColors::illustrationBg(), u"task_alt"_s,
                         AppColors::primary()),
         0, 1);
-    grid->addWidget(tile(_controller->overdueCount(), u"متأخرة"_s, QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s,
-                        QColor(0xC6, 0x28, 0x28)),
+    grid->addWidget(
+        tile(_controller->overdueCount(), u"متأخرة"_s, AppColors::redTint(), u"warning_amber"_s, AppColors::redDark()),
         1, 0);
     grid->addWidget(
-        tile(_controller->pendingCount(), u"لم تبدأ"_s, QColor(0xF8, 0xFA, 0xFC), u"bell"_s, QColor(0x64, 0x74, 0x8B)),
+        tile(_controller->pendingCount(), u"لم تبدأ"_s, AppColors::pageBackground(), u"bell"_s, AppColors::bodyText()),
         1, 1);
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
 }
@@ -303,7 +303,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     line->setSpacing(px(6));
     auto *person = new QLabel(chip);
     person->setPixmap(
-        assetIcon(u"person"_s, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), px(18), devicePixelRatioF()));
+        assetIcon(u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
     line->addWidget(person);
     line->addWidget(text(u"الموظف"_s, 13, AppColors::secondaryText(), QFont::Bold, chip));
     auto *arrow = new QLabel(chip);
@@ -314,7 +314,8 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
         clear->setObjectName(u"clearDailyTasksEmployee"_s);
         clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
         clear->setFixedSize(px(22), px(22));
-        clear->setStyleSheet(u"QPushButton { background: #F1F5F9; border: none; border-radius: %1px; }"_s.arg(px(11)));
+        clear->setStyleSheet(u"QPushButton { background: "_s + AppColors::subtleBorder().name()
+            + u"; border: none; border-radius: %1px; }"_s.arg(px(11)));
         connect(clear, &QPushButton::clicked, this, [this] {
             if (_controller)
                 _controller->clearEmployeeFilter();

@@ -61,11 +61,9 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     _delete = new QPushButton(deleteText, this);
     _delete->setObjectName(u"employeeDeleteConfirm"_s);
     _delete->setFont(appFontFor(deleteText, platform::pxFont(14), QFont::Bold));
-    _delete->setStyleSheet(
-        u"QPushButton { background: #B42318; border: none; color: white; border-radius: %1px; padding: %2px %3px; }"_s
-            .arg(px(10))
-            .arg(px(8))
-            .arg(px(18)));
+    _delete->setStyleSheet(u"QPushButton { background: "_s + AppColors::failureText().name()
+        + u"; border: none; color: white; border-radius: %1px; padding: %2px %3px; }"_s.arg(px(10)).arg(px(8)).arg(
+            px(18)));
     buttons->addWidget(_cancel);
     buttons->addWidget(_delete);
     buttons->addStretch(1);

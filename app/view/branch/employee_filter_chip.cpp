@@ -17,7 +17,7 @@ using platform::px;
 
 namespace {
 
-const QColor kSelected(0xE9, 0xF4, 0xFF);
+const QColor kSelected = AppColors::primaryTint();
 const QColor kIdle(Qt::white);
 
 QFont chipFont(const QString &label, bool selected)
@@ -68,7 +68,7 @@ void EmployeeFilterChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(_selected ? AppColors::primaryLight() : QColor(0xE2, 0xE8, 0xF0), 1));
+    painter.setPen(QPen(_selected ? AppColors::primaryLight() : AppColors::border(), 1));
     painter.setBrush(_background);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);

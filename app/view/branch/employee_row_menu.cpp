@@ -53,12 +53,12 @@ QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeIt
     return {
         {u"edit"_s, l10n.pick(u"تعديل"_s, u"دەستکاری"_s), AppColors::primary(), true},
         {u"permissions"_s, u"تعديل الصلاحيات"_s, AppColors::primary(), true},
-        {u"finance"_s, l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), QColor(0x05, 0x96, 0x69), true},
-        {u"copy"_s, l10n.pick(u"نسخ الملف"_s, u"کۆپیکردنی پرۆفایل"_s), QColor(0x0E, 0xA5, 0xE9), true},
-        {u"transfer"_s, l10n.pick(u"نقل"_s, u"گواستنەوە"_s), QColor(0x7C, 0x3A, 0xED), true},
-        {u"activate"_s, l10n.pick(u"تفعيل"_s, u"چالاککردن"_s), QColor(0x16, 0xA3, 0x4A), !employee.isActive},
+        {u"finance"_s, l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), AppColors::emerald(), true},
+        {u"copy"_s, l10n.pick(u"نسخ الملف"_s, u"کۆپیکردنی پرۆفایل"_s), AppColors::sky(), true},
+        {u"transfer"_s, l10n.pick(u"نقل"_s, u"گواستنەوە"_s), AppColors::violet(), true},
+        {u"activate"_s, l10n.pick(u"تفعيل"_s, u"چالاککردن"_s), AppColors::success(), !employee.isActive},
         {u"suspend"_s, l10n.pick(u"تعليق"_s, u"ڕاگرتن"_s), AppColors::error(), employee.isActive},
-        {u"delete"_s, l10n.pick(u"حذف"_s, u"سڕینەوە"_s), QColor(0xB4, 0x23, 0x18), true},
+        {u"delete"_s, l10n.pick(u"حذف"_s, u"سڕینەوە"_s), AppColors::failureText(), true},
         {u"vacation"_s, l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), AppColors::appBarTitle(), true},
     };
 }
@@ -90,7 +90,7 @@ EmployeeRowMenu::EmployeeRowMenu(const BranchEmployeeItem &employee, QWidget *pa
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(10), px(10), px(10), px(10));
         line->setSpacing(px(12));
-        const QColor colour = entry.enabled ? entry.colour : QColor(0xCB, 0xD5, 0xE1);
+        const QColor colour = entry.enabled ? entry.colour : AppColors::emptyStateIcon();
         line->addWidget(new EntryMark(colour, row));
         MyText::Style style;
         style.color = colour;

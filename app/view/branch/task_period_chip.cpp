@@ -54,9 +54,9 @@ void TaskPeriodChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor background = AppColors::mix(Qt::white, QColor(0xE9, 0xF4, 0xFF), _t);
-    const QColor border = AppColors::mix(QColor(0xED, 0xF1, 0xF5), QColor(0xE9, 0xF4, 0xFF), _t);
-    const QColor text = AppColors::mix(QColor(0x5F, 0x6B, 0x7A), AppColors::primary(), _t);
+    const QColor background = AppColors::mix(Qt::white, AppColors::primaryTint(), _t);
+    const QColor border = AppColors::mix(AppColors::sectionDivider(), AppColors::primaryTint(), _t);
+    const QColor text = AppColors::mix(AppColors::slateMuted(), AppColors::primary(), _t);
     painter.setPen(QPen(border, 1));
     painter.setBrush(background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), px(18), px(18));

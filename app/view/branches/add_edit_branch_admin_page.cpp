@@ -45,9 +45,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPageFill(0xF5, 0xF7, 0xFA);
-const QColor kAvatarFill(0xEE, 0xF2, 0xF6);
-const QColor kSegmentTrack(0xE8, 0xEE, 0xF3);
+const QColor kPageFill = AppColors::workspaceBackground();
+const QColor kAvatarFill = AppColors::sectionDivider();
+const QColor kSegmentTrack = AppColors::cardBorder();
 
 QLabel *icon(const QString &name, const QColor &colour, int side, QWidget *parent)
 {
@@ -218,7 +218,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     auto *line = new QWidget(form);
     line->setFixedHeight(1);
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: #E7ECF2;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     column->addWidget(line);
     auto *tabs = new QStackedWidget(form);
     tabs->setObjectName(u"branchAdminTabs"_s);
@@ -265,7 +265,7 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
         column->setContentsMargins(px(6), px(12), px(6), 0);
         column->setSpacing(px(10));
         MyText::Style style;
-        style.color = selected ? AppColors::primary() : QColor(0x9A, 0xA4, 0xB2);
+        style.color = selected ? AppColors::primary() : AppColors::grayMuted();
         style.fontWeight = QFont::Bold;
         style.textAlign = Qt::AlignHCenter;
         column->addWidget(new MyText(labels.at(index), 15, style, tab));
@@ -436,10 +436,8 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     auto *attendance = new QWidget(box);
     attendance->setObjectName(u"attendanceSwitchBox"_s);
     attendance->setAttribute(Qt::WA_StyledBackground);
-    attendance->setStyleSheet(
-        u"#attendanceSwitchBox { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s
-            .arg(AuthInputField::fieldBorder().name())
-            .arg(px(14)));
+    attendance->setStyleSheet(u"#attendanceSwitchBox { background: "_s + AppColors::pageBackground().name()
+        + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(AuthInputField::fieldBorder().name()).arg(px(14)));
     auto *switchRow = new QHBoxLayout(attendance);
     switchRow->setContentsMargins(px(12), px(12), px(12), px(12));
     switchRow->setSpacing(px(10));
@@ -534,7 +532,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
             }
             if (available) {
                 MyText::Style style;
-                style.color = *available ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C);
+                style.color = *available ? AppColors::success() : AppColors::errorText();
                 style.fontWeight = QFont::DemiBold;
                 auto *text = new MyText(*available ? u"متاح"_s : u"غير متاح (مستخدم مسبقاً)"_s, 12.5, style, content);
                 text->setObjectName(u"emailAvailability"_s);
@@ -609,7 +607,8 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"branchAdminSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#branchAdminSaveBar { background: white; border-top: 1px solid #E7ECF2; }"_s);
+    bar->setStyleSheet(u"#branchAdminSaveBar { background: white; border-top: 1px solid "_s
+        + AppColors::cardBorder().name() + u"; }"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(_ctl->saveLabel());

@@ -40,7 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kLocationPanelBg(0xEE, 0xF4, 0xFA);
+const QColor kLocationPanelBg = AppColors::sectionDivider();
 
 MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt, int maxLines = 0)
 {

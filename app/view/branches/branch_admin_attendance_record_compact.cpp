@@ -19,12 +19,12 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kFaint(0x98, 0xA2, 0xB3);
+const QColor kFaint = AppColors::grayMuted();
 
 QWidget *timeField(const QString &label, const QString &value, const QString &iconName, const QColor &color,
     const QString &name, QWidget *parent)
 {
-    QFrame *box = parts::box(name, QColor(0xFA, 0xFC, 0xFF), QColor(0xEE, 0xF2, 0xF7), 10, parent);
+    QFrame *box = parts::box(name, AppColors::pageBackground(), AppColors::sectionDivider(), 10, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(10), px(8), px(10), px(8));
     column->setSpacing(px(4));
@@ -46,9 +46,8 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     : QFrame(parent)
 {
     setObjectName(u"attendanceRecordCompact"_s);
-    setStyleSheet(
-        u"#attendanceRecordCompact { background: white; border: 1px solid #EAEFF4; border-radius: %1px; }"_s.arg(
-            platform::pxRadius(14)));
+    setStyleSheet(u"#attendanceRecordCompact { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(12), px(10), px(12), px(12));
     column->setSpacing(px(8));

@@ -27,7 +27,7 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kRateBlue(0x1D, 0x4E, 0xD8);
+const QColor kRateBlue = AppColors::blueDark();
 
 QCoro::Task<> reload(QPointer<BranchAdminAttendanceController> controller)
 {
@@ -37,7 +37,7 @@ QCoro::Task<> reload(QPointer<BranchAdminAttendanceController> controller)
 
 QWidget *miniCard(const QString &name, const QString &label, qint64 value, const QColor &color, QWidget *parent)
 {
-    QFrame *box = parts::box(name, Qt::white, QColor(0xE9, 0xEE, 0xF4), 10, parent);
+    QFrame *box = parts::box(name, Qt::white, AppColors::cardBorder(), 10, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(8), px(8), px(8), px(8));
     column->setSpacing(0);
@@ -150,16 +150,17 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     bar->setRange(0, 1000);
     bar->setValue(
         stats.workDays > 0 ? int(std::clamp(double(stats.presentDays) / double(stats.workDays), 0.0, 1.0) * 1000) : 0);
-    bar->setStyleSheet(
-        u"QProgressBar { background: #EEF2F7; border: none; border-radius: %1px; }"
-        "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(QString::number(px(4)), kRateBlue.name()));
+    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::sectionDivider().name()
+        + u"; border: none; border-radius: %1px; }"
+          "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(
+              QString::number(px(4)), kRateBlue.name()));
     column->addWidget(bar);
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(8));
-    cards->addWidget(miniCard(u"miniOnTime"_s, u"حاضر"_s, stats.onTimeDays, QColor(0x16, 0xA3, 0x4A), holder), 1);
-    cards->addWidget(miniCard(u"miniLate"_s, u"متأخر"_s, stats.lateDays, QColor(0xE6, 0x51, 0x00), holder), 1);
-    cards->addWidget(miniCard(u"miniAbsent"_s, u"غائب"_s, stats.absentDays, QColor(0xDC, 0x26, 0x26), holder), 1);
-    cards->addWidget(miniCard(u"miniLeave"_s, u"إجازة"_s, stats.leaveDays, QColor(0x5E, 0x35, 0xB1), holder), 1);
+    cards->addWidget(miniCard(u"miniOnTime"_s, u"حاضر"_s, stats.onTimeDays, AppColors::success(), holder), 1);
+    cards->addWidget(miniCard(u"miniLate"_s, u"متأخر"_s, stats.lateDays, AppColors::late(), holder), 1);
+    cards->addWidget(miniCard(u"miniAbsent"_s, u"غائب"_s, stats.absentDays, AppColors::error(), holder), 1);
+    cards->addWidget(miniCard(u"miniLeave"_s, u"إجازة"_s, stats.leaveDays, AppColors::deepPurple(), holder), 1);
     column->addLayout(cards);
     return holder;
 }

@@ -54,7 +54,7 @@ void menuItem(QMenu *menu, const QString &value, const QString &icon, const QStr
     row->setFixedHeight(px(46));
     row->setMinimumWidth(px(180));
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(u"TapTile:hover { background: #F2F4F7; }"_s);
+    row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::grayBackground().name() + u"; }"_s);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), 0, px(14), 0);
     line->setSpacing(px(10));
@@ -111,7 +111,8 @@ QWidget *BranchAdminCard::_avatar()
         box->setObjectName(u"branchAdminAvatarIcon"_s);
         box->setFixedSize(side, side);
         box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(u"background: #EFF6FF; border-radius: %1px;"_s.arg(px(16)));
+        box->setStyleSheet(
+            u"background: "_s + AppColors::selectedBackground().name() + u"; border-radius: %1px;"_s.arg(px(16)));
         return box;
     }
     CachedNetImage::Options options;
@@ -134,7 +135,7 @@ QWidget *BranchAdminCard::_texts()
     auto *top = new QHBoxLayout;
     top->setSpacing(px(8));
     MyText::Style nameStyle;
-    nameStyle.color = QColor(0x0F, 0x17, 0x2A);
+    nameStyle.color = AppColors::titleText();
     nameStyle.fontWeight = QFont::ExtraBold;
     nameStyle.maxLines = 1;
     nameStyle.overflow = MyText::Overflow::Ellipsis;
@@ -143,15 +144,15 @@ QWidget *BranchAdminCard::_texts()
     top->addWidget(name, 1);
     const bool active = _admin.isActive;
     MyText::Style pillStyle;
-    pillStyle.color = active ? QColor(0x2E, 0x7D, 0x32) : QColor(0xE6, 0x51, 0x00);
+    pillStyle.color = active ? AppColors::greenDark() : AppColors::late();
     pillStyle.fontWeight = QFont::ExtraBold;
     auto *pill = new MyText(active ? u"فعال"_s : u"معلّق"_s, 11.5, pillStyle, column);
     pill->setObjectName(u"branchAdminStatus"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
     pill->setContentsMargins(px(8), px(2), px(8), px(2));
-    pill->setStyleSheet(
-        u"#branchAdminStatus { background: %1; border-radius: %2px; }"_s.arg(active ? u"#E8F5E9"_s : u"#FFF3E0"_s)
-            .arg(px(10)));
+    pill->setStyleSheet(u"#branchAdminStatus { background: %1; border-radius: %2px; }"_s
+                            .arg(active ? AppColors::greenTint().name() : AppColors::lateBackground().name())
+                            .arg(px(10)));
     top->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(top);
     MyText::Style lineStyle;
@@ -196,20 +197,18 @@ QMenu *BranchAdminCard::buildMenu()
     menu->setObjectName(u"branchAdminMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyleSheet(
-        u"QMenu { background: white; border: 1px solid #E2E8F0; border-radius: 10px; padding: 4px; }"_s);
+    menu->setStyleSheet(u"QMenu { background: white; border: 1px solid "_s + AppColors::border().name()
+        + u"; border-radius: 10px; padding: 4px; }"_s);
     const QColor ink = AppColors::secondaryText();
     menuItem(menu, u"edit"_s, u"edit"_s, u"تعديل"_s, ink, [this] { Q_EMIT editRequested(); });
     menuItem(
         menu, u"permissions"_s, u"admin_panel"_s, u"تعديل الصلاحيات"_s, ink, [this] { Q_EMIT permissionsRequested(); });
     if (_admin.isActive)
-        menuItem(
-            menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, QColor(0xE6, 0x51, 0x00), [this] { Q_EMIT toggleRequested(); });
+        menuItem(menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, AppColors::late(), [this] { Q_EMIT toggleRequested(); });
     else
-        menuItem(
-            menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, QColor(0x16, 0xA3, 0x4A), [this] { Q_EMIT toggleRequested(); });
+        menuItem(menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, AppColors::success(), [this] { Q_EMIT toggleRequested(); });
     menuItem(
-        menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, QColor(0xB9, 0x1C, 0x1C), [this] { Q_EMIT deleteRequested(); });
+        menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, AppColors::errorText(), [this] { Q_EMIT deleteRequested(); });
     return menu;
 }
 

@@ -22,9 +22,9 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kShieldFill(0xE0, 0xF2, 0xFE);
-const QColor kShield(0x0E, 0xA5, 0xE9);
-const QColor kMuted(0x94, 0xA3, 0xB8);
+const QColor kShieldFill = AppColors::skyTint();
+const QColor kShield = AppColors::sky();
+const QColor kMuted = AppColors::mutedText();
 
 } // namespace
 

@@ -31,8 +31,8 @@ namespace parts = branch_admin_parts;
 namespace {
 
 const QString kUnknown = u"—"_s;
-const QColor kRowLabel(0x66, 0x70, 0x85);
-const QColor kNetBlue(0x1D, 0x4E, 0xD8);
+const QColor kRowLabel = AppColors::grayText();
+const QColor kNetBlue = AppColors::blueDark();
 
 QCoro::Task<> reload(QPointer<EmployeeFinancialProfileController> controller)
 {

@@ -23,7 +23,7 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kGreyLine(0x64, 0x74, 0x8B);
+const QColor kGreyLine = AppColors::bodyText();
 
 bool blank(const std::optional<QString> &text)
 {

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kLabels {u"اليوم"_s, u"هذا الأسبوع"_s, u"هذا الشهر"_s};
-const QColor kGrey(0x64, 0x74, 0x8B);
+const QColor kGrey = AppColors::bodyText();
 
 } // namespace
 

@@ -24,7 +24,7 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kLabel(0x64, 0x74, 0x8B);
+const QColor kLabel = AppColors::bodyText();
 
 QString orDash(const std::optional<QString> &text)
 {
@@ -155,8 +155,8 @@ QWidget *BranchAdminPersonalTab::_timesCard(const BranchAdminPersonalTabData &sh
 
 QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
 {
-    const QColor accent = registered ? QColor(0x25, 0x63, 0xEB) : QColor(0xE6, 0x51, 0x00);
-    const QColor fill = registered ? QColor(0xE8, 0xF2, 0xFF) : QColor(0xFF, 0xEE, 0xE5);
+    const QColor accent = registered ? AppColors::blue() : AppColors::late();
+    const QColor fill = registered ? AppColors::primaryTint() : AppColors::orangeTint();
     auto *button = new QPushButton(parent);
     button->setObjectName(u"faceCard"_s);
     button->setCursor(Qt::PointingHandCursor);

@@ -24,9 +24,9 @@ namespace parts = branch_admin_parts;
 
 namespace {
 
-const QColor kTile(0xF8, 0xFA, 0xFC);
-const QColor kAvatarFill(0xE0, 0xF2, 0xFE);
-const QColor kAvatarIcon(0x0E, 0xA5, 0xE9);
+const QColor kTile = AppColors::pageBackground();
+const QColor kAvatarFill = AppColors::skyTint();
+const QColor kAvatarIcon = AppColors::sky();
 
 // One tile of the picker; the whole tile runs the action.
 class PickerRow final : public QFrame

@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPageFill(0xF8, 0xFA, 0xFC);
+const QColor kPageFill = AppColors::pageBackground();
 
 QCoro::Task<> reload(QPointer<BranchAdminsController> controller)
 {

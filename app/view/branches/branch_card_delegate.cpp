@@ -271,10 +271,10 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         AppColors::primary());
 
     if (!g.chip.isNull()) {
-        p.setBrush(QColor(0xE8, 0xF5, 0xE9));
+        p.setBrush(AppColors::greenTint());
         p.drawRoundedRect(g.chip, g.chip.height() / 2.0, g.chip.height() / 2.0);
         p.setFont(_font(kActiveChip, kChipSize, QFont::Bold));
-        p.setPen(QColor(0x2E, 0x7D, 0x32));
+        p.setPen(AppColors::greenDark());
         p.drawText(g.chip, Qt::AlignCenter, kActiveChip);
     }
 
@@ -305,10 +305,10 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
             button.center().x() - iconSide / 2 + 0.5, button.center().y() - iconSide / 2 + 0.5, iconSide, iconSide);
     };
     if (!g.deleteButton.isNull()) {
-        roundButton(g.deleteButton, QColor(0xFE, 0xE2, 0xE2));
-        paintBin(p, iconBox(g.deleteButton), QColor(0xB9, 0x1C, 0x1C));
+        roundButton(g.deleteButton, AppColors::redSoft());
+        paintBin(p, iconBox(g.deleteButton), AppColors::errorText());
     }
-    roundButton(g.editButton, QColor(0xF1, 0xF5, 0xF9));
+    roundButton(g.editButton, AppColors::subtleBorder());
     paintPencil(p, iconBox(g.editButton), AppColors::bodyText());
     p.restore();
 }

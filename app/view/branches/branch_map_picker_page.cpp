@@ -127,7 +127,7 @@ void BranchMapPickerPage::_makeMap()
     _map = newAppTileMapView(kMapPickerAppId, this);
     _map->setObjectName(u"branchMapPickerMap"_s);
     _map->setGestures(platform::TileMapView::Gestures(platform::TileMapView::kAllGestures));
-    _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    _map->setBackgroundColour(AppColors::neutralBorder());
     _map->setRotation(0);
     _map->moveCamera(_controller->point.peek(), BranchMapPickerController::kOpeningZoom);
     connect(_map, &platform::TileMapView::ready, this,
@@ -277,7 +277,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     auto *grip = new QWidget(panel);
     grip->setFixedSize(px(40), 4);
     grip->setAttribute(Qt::WA_StyledBackground);
-    grip->setStyleSheet(u"background: #E2E8F0; border-radius: 2px;"_s);
+    grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
     layout->addWidget(grip, 0, Qt::AlignHCenter);
 
     layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildAddress(content); }, panel));

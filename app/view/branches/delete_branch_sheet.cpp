@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kDarkRed(0xB9, 0x1C, 0x1C);
+const QColor kDarkRed = AppColors::errorText();
 
 // The delete-forever mark: a bin with a cross, in a light red circle.
 class DeleteMark final : public QWidget
@@ -39,7 +39,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFE, 0xE2, 0xE2));
+        p.setBrush(AppColors::redSoft());
         p.drawEllipse(rect());
         const double s = width() * 0.5;
         p.translate((width() - s) / 2, (height() - s) / 2);
@@ -77,7 +77,8 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     handle->setObjectName(u"deleteBranchHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(new DeleteMark(this), 0, Qt::AlignHCenter);
 

@@ -33,7 +33,7 @@ void FormSwitch::paintEvent(QPaintEvent *)
         painter.setOpacity(0.45);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isChecked() ? AppColors::primary() : QColor(0xCB, 0xD5, 0xE1));
+    painter.setBrush(isChecked() ? AppColors::primary() : AppColors::emptyStateIcon());
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double knob = track.height() - 4;
     // On sits at the end of the reading direction.

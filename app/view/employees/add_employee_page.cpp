@@ -908,7 +908,8 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     header->setObjectName(u"autoIfpHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(u"#autoIfpHeader { border-top-left-radius: %1px; border-top-right-radius: %1px; background: "
-                          u"qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 #E3F2FD, stop:1 #FFFFFF); }"_s.arg(px(16)));
+                          u"qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); }"_s.arg(px(16))
+                              .arg(AppColors::illustrationBg().name(), AppColors::surface().name()));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(px(14), px(14), px(14), px(14));
     row->setSpacing(px(12));
@@ -928,7 +929,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     status->setStyleSheet(
         u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s.arg(
             on ? AppColors::primary().name() : AppColors::bodyText().name(),
-            on ? pillTint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10))));
+            on ? pillTint.name(QColor::HexArgb) : AppColors::subtleBorder().name(), QString::number(px(10))));
     titleLine->addWidget(status);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
@@ -958,8 +959,8 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *offNote = new QWidget(body);
         offNote->setObjectName(u"autoIfpOffNote"_s);
         offNote->setAttribute(Qt::WA_StyledBackground);
-        offNote->setStyleSheet(
-            u"#autoIfpOffNote { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        offNote->setStyleSheet(u"#autoIfpOffNote { background: "_s + AppColors::pageBackground().name()
+            + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(
                 AppColors::border().name(), QString::number(px(12))));
         auto *line = new QHBoxLayout(offNote);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
@@ -1017,11 +1018,11 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *rules = new QWidget(body);
         rules->setObjectName(u"autoIfpDeductionRules"_s);
         rules->setAttribute(Qt::WA_StyledBackground);
-        rules->setStyleSheet(
-            u"#autoIfpDeductionRules { background: #F8FAFC; border: 1px solid %1; border-radius: %2px; }"_s.arg(
+        rules->setStyleSheet(u"#autoIfpDeductionRules { background: "_s + AppColors::pageBackground().name()
+            + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(
                 AppColors::border().name(), QString::number(px(12))));
         auto *rulesColumn = column(rules, 10, 8);
-        const QColor teal(0x0D, 0x94, 0x88);
+        const QColor teal = AppColors::tealBright();
         const struct
         {
             QString icon;
@@ -1108,9 +1109,7 @@ void AddEmployeePage::_buildAvailability(QWidget *content)
     const std::optional<bool> available = c->employeeNumberAvailable.get();
     if (!checking && message.isEmpty())
         return;
-    const QColor color = !available ? QColor(0x94, 0xA3, 0xB8)
-        : *available                ? QColor(0x16, 0xA3, 0x4A)
-                                    : QColor(0xDC, 0x26, 0x26);
+    const QColor color = !available ? AppColors::mutedText() : *available ? AppColors::success() : AppColors::error();
     if (checking) {
         auto *ring = new platform::ProgressRing(content);
         ring->setFixedSize(px(14), px(14));

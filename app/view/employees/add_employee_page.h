@@ -3,6 +3,7 @@
 #include "controller/employees/add_employee_controller.h"
 
 #include "platform/view.h"
+#include "utils/app_colors.h"
 
 #include <QColor>
 #include <QPointer>
@@ -34,10 +35,10 @@ public:
         return availableWidth >= kPersonalSideBySide;
     }
 
-    [[nodiscard]] static QColor background() { return {0xF5, 0xF7, 0xFA}; }
-    [[nodiscard]] static QColor avatarBackground() { return {0xEE, 0xF2, 0xF7}; }
-    [[nodiscard]] static QColor segmentTrack() { return {0xEE, 0xF2, 0xF6}; }
-    [[nodiscard]] static QColor idFieldBackground() { return {0xF1, 0xF5, 0xF9}; }
+    [[nodiscard]] static QColor background() { return AppColors::workspaceBackground(); }
+    [[nodiscard]] static QColor avatarBackground() { return AppColors::sectionDivider(); }
+    [[nodiscard]] static QColor segmentTrack() { return AppColors::sectionDivider(); }
+    [[nodiscard]] static QColor idFieldBackground() { return AppColors::subtleBorder(); }
 
     [[nodiscard]] int currentTab() const { return _tab; }
     void setCurrentTab(int tab);

@@ -44,9 +44,9 @@ namespace {
 
 using Ctl = EmployeeAccountPermissionsController;
 
-const QColor kPageFill(0xF5, 0xF7, 0xFA);
-const QColor kSegmentTrack(0xE8, 0xEE, 0xF3);
-const QColor kNote(0x64, 0x74, 0x8B);
+const QColor kPageFill = AppColors::workspaceBackground();
+const QColor kSegmentTrack = AppColors::cardBorder();
+const QColor kNote = AppColors::bodyText();
 constexpr int kColleagueRowHeight = 52;
 constexpr int kColleagueRowsShown = 6;
 
@@ -103,9 +103,11 @@ QWidget *sectionCard(const QString &name, QVBoxLayout **column)
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #E2E8F0; border-bottom: 2px solid #D5DEE8; "
-                       "border-radius: %2px; }"_s.arg(name)
-                           .arg(px(16)));
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid "_s + AppColors::border().name()
+        + u"; border-bottom: 2px solid "_s + AppColors::slateBorder().name()
+        + u"; "
+          "border-radius: %2px; }"_s.arg(name)
+              .arg(px(16)));
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(10));
@@ -118,9 +120,8 @@ QWidget *infoBanner(const QString &message, QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(u"permissionsInfoBanner"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#permissionsInfoBanner { background: #EFF6FF; border: 1px solid #BFDBFE; border-radius: %1px; }"_s.arg(
-            px(12)));
+    box->setStyleSheet(u"#permissionsInfoBanner { background: "_s + AppColors::selectedBackground().name()
+        + u"; border: 1px solid "_s + AppColors::blueBorder().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(10));
@@ -385,8 +386,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
                               : pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s))
                 : u"..."_s;
             const bool green = available && *available;
-            MyText *line
-                = text(shown, 12.5, green ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C), true, content);
+            MyText *line = text(shown, 12.5, green ? AppColors::success() : AppColors::errorText(), true, content);
             line->setObjectName(u"emailAvailability"_s);
             row->addWidget(line);
             row->addStretch(1);
@@ -726,7 +726,8 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"permissionsSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#permissionsSaveBar { background: white; border-top: 1px solid #E7ECF2; }"_s);
+    bar->setStyleSheet(u"#permissionsSaveBar { background: white; border-top: 1px solid "_s
+        + AppColors::cardBorder().name() + u"; }"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s), bar);

@@ -189,7 +189,8 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
         auto *box = new QWidget(content);
         box->setObjectName(u"bulkApplyLoadError"_s);
         box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(u"#bulkApplyLoadError { background: #FEF2F2; border-radius: %1px; }"_s.arg(px(10)));
+        box->setStyleSheet(u"#bulkApplyLoadError { background: "_s + AppColors::redBackground().name()
+            + u"; border-radius: %1px; }"_s.arg(px(10)));
         auto *line = new QVBoxLayout(box);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         auto *text = new MyText(*error, 13, textStyle(AppColors::error()), box);

@@ -44,10 +44,10 @@ QWidget *pill(bool on, QWidget *parent)
     auto *label
         = new QLabel(on ? appL10n().pick(u"مفعّل"_s, u"چالاک"_s) : appL10n().pick(u"غير مفعّل"_s, u"ناچالاک"_s), parent);
     label->setObjectName(u"onOffPill"_s);
-    label->setStyleSheet(
-        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
-        u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : u"#64748B"_s,
-            on ? tint.name(QColor::HexArgb) : u"#F1F5F9"_s, QString::number(px(10)), QString::number(px(11))));
+    label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
+                         u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : AppColors::bodyText().name(),
+                             on ? tint.name(QColor::HexArgb) : AppColors::subtleBorder().name(),
+                             QString::number(px(10)), QString::number(px(11))));
     return label;
 }
 

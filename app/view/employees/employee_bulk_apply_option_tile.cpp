@@ -17,9 +17,9 @@ using platform::px;
 
 namespace {
 
-const QColor kSelectedBg(0xEF, 0xF6, 0xFF);
-const QColor kBorder(0xE2, 0xE8, 0xF0);
-const QColor kDisabledBg(0xF8, 0xFA, 0xFC);
+const QColor kSelectedBg = AppColors::selectedBackground();
+const QColor kBorder = AppColors::border();
+const QColor kDisabledBg = AppColors::pageBackground();
 
 } // namespace
 

@@ -10,7 +10,8 @@ class QVariantAnimation;
 namespace corvantile {
 
 // A selectable card of the apply dialog: icon, title, subtitle and a radio mark. Selected: primary border 1.5 on
-// #EFF6FF; not: #E2E8F0 border 1 on white; disabled: #F8FAFC and taps ignored. Changes blend over 180 ms.
+// selectedBackground; not: border border 1 on white; disabled: pageBackground and taps ignored. Changes blend over 180
+// ms.
 class EmployeeBulkApplyOptionTile final : public QWidget
 {
     Q_OBJECT

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kAmberText(0xB4, 0x53, 0x09);
-const QColor kAmberBg(0xFF, 0xFB, 0xEB);
+const QColor kAmberText = AppColors::amberText();
+const QColor kAmberBg = AppColors::amberBackground();
 
 QString editedLine()
 {

@@ -29,11 +29,11 @@ using platform::px;
 
 namespace {
 
-const QColor kGreen(0x16, 0xA3, 0x4A);
-const QColor kOrange(0xE6, 0x51, 0x00);
-const QColor kRed(0xDC, 0x26, 0x26);
-const QColor kViolet(0x5E, 0x35, 0xB1);
-const QColor kGrey(0x64, 0x74, 0x8B);
+const QColor kGreen = AppColors::success();
+const QColor kOrange = AppColors::late();
+const QColor kRed = AppColors::error();
+const QColor kViolet = AppColors::deepPurple();
+const QColor kGrey = AppColors::bodyText();
 
 } // namespace
 
@@ -67,7 +67,7 @@ QFrame *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         profileparts::failedSummary(column,
             profileparts::message(
-                u"attendanceSummaryError"_s, s.error.value_or(QString()), 14, QColor(0xB4, 0x23, 0x18), box),
+                u"attendanceSummaryError"_s, s.error.value_or(QString()), 14, AppColors::failureText(), box),
             0, retry);
     } else {
         column->addWidget(_summaryLoaded(*s.stats, box));
@@ -106,16 +106,16 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
     auto *grid = new QGridLayout;
     grid->setSpacing(px(8));
     grid->addWidget(profileparts::miniCard(u"attendanceOnTime"_s, u"حاضر"_s, QString::number(stats.onTimeDays), kGreen,
-                        QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s, box),
+                        AppColors::greenTint(), u"check_circle"_s, box),
         0, 0);
     grid->addWidget(profileparts::miniCard(u"attendanceLate"_s, u"متأخر"_s, QString::number(stats.lateDays), kOrange,
-                        QColor(0xFF, 0xF3, 0xE0), u"clock"_s, box),
+                        AppColors::lateBackground(), u"clock"_s, box),
         0, 1);
     grid->addWidget(profileparts::miniCard(u"attendanceAbsent"_s, u"غائب"_s, QString::number(stats.absentDays), kRed,
-                        QColor(0xFF, 0xEB, 0xEE), u"event_busy"_s, box),
+                        AppColors::redTint(), u"event_busy"_s, box),
         1, 0);
     grid->addWidget(profileparts::miniCard(u"attendanceLeave"_s, u"إجازة"_s, QString::number(stats.leaveDays), kViolet,
-                        QColor(0xF3, 0xE5, 0xF5), u"calendar_today"_s, box),
+                        AppColors::purpleTint(), u"calendar_today"_s, box),
         1, 1);
     column->addLayout(grid);
     return box;

@@ -38,16 +38,16 @@ using platform::px;
 
 namespace {
 
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kGrey(0x64, 0x74, 0x8B);
-const QColor kNetBlue(0x1D, 0x4E, 0xD8);
+const QColor kSlate = AppColors::secondaryText();
+const QColor kGrey = AppColors::bodyText();
+const QColor kNetBlue = AppColors::blueDark();
 const QString kUnknown = u"—"_s;
 
 void summaryRow(QVBoxLayout *column, const QString &name, const QString &label, const QString &value,
     const QColor &colour, bool emphasised = false)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(dailysummary::text(label, 14, QColor(0x66, 0x70, 0x85), QFont::Normal, nullptr), 1);
+    row->addWidget(dailysummary::text(label, 14, AppColors::grayText(), QFont::Normal, nullptr), 1);
     QLabel *shown
         = dailysummary::text(value, emphasised ? 16 : 14, colour, emphasised ? QFont::ExtraBold : QFont::Bold, nullptr);
     shown->setObjectName(name);
@@ -59,7 +59,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
     return line;
 }
 
@@ -147,9 +147,9 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
         column->addWidget(line);
     }
     summaryRow(column, u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, formatSignedMoney(false, f.deductions),
-        QColor(0xDC, 0x26, 0x26));
+        AppColors::error());
     summaryRow(column, u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, formatSignedMoney(true, f.bonuses),
-        QColor(0x16, 0xA3, 0x4A));
+        AppColors::success());
     column->addWidget(divider(box));
     summaryRow(column, u"financeNet"_s, u"المبلغ الصافي (هذا الشهر)"_s, formatMoneyKeepingMinus(_controller->net()),
         kNetBlue, true);
@@ -232,7 +232,7 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     if (s.loading)
         items->addWidget(profileparts::spinner(u"movementsLoading"_s, 28, list));
     else if (s.error)
-        items->addWidget(profileparts::message(u"movementsError"_s, *s.error, 14, QColor(0xB4, 0x23, 0x18), list));
+        items->addWidget(profileparts::message(u"movementsError"_s, *s.error, 14, AppColors::failureText(), list));
     else if (s.movements.isEmpty())
         items->addWidget(
             profileparts::message(u"movementsEmpty"_s, u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, 14, kGrey, list));

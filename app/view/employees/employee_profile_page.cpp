@@ -42,8 +42,8 @@ QToolButton *topButton(const QString &name, const QPixmap &icon, QWidget *parent
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(px(22), px(22)));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: 1px solid #E7ECF2; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(10)));
+    button->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(10)));
     return button;
 }
 
@@ -56,7 +56,7 @@ EmployeeProfilePage::EmployeeProfilePage(EmployeeProfileSubject subject, QWidget
     setObjectName(u"employeeProfilePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeProfilePage { background: #F5F7FA; }"_s);
+    setStyleSheet(u"#employeeProfilePage { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
     connect(&_controller->state, &platform::ObservableBase::changed, this, &EmployeeProfilePage::_syncTabs);
     _controller->start();
 }
@@ -149,7 +149,7 @@ void EmployeeProfilePage::build(QWidget *content)
     column->addWidget(_header(content));
     auto *line = new QFrame(content);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #E7ECF2;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     column->addWidget(line);
     column->addWidget(_tabBar(content));
     column->addWidget(_body(content), 1);
@@ -171,7 +171,7 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
     QLabel *name = dailysummary::text(s.displayName, 17, AppColors::titleText(), QFont::ExtraBold, bar);
     name->setObjectName(u"profileName"_s);
     texts->addWidget(name);
-    QLabel *role = dailysummary::text(s.displayRole, 14, QColor(0x98, 0xA2, 0xB3), QFont::Normal, bar);
+    QLabel *role = dailysummary::text(s.displayRole, 14, AppColors::grayMuted(), QFont::Normal, bar);
     role->setObjectName(u"profileRole"_s);
     texts->addWidget(role);
     row->addLayout(texts, 1);
@@ -183,8 +183,8 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
             platform::detach(navigator, navigator->push(routes::branchSendAlert));
     });
     row->addWidget(alert);
-    QToolButton *fingerprint = topButton(
-        u"instantFingerprintButton"_s, assetIcon(u"center_focus"_s, QColor(0x0F, 0x76, 0x6E), px(22), ratio), bar);
+    QToolButton *fingerprint
+        = topButton(u"instantFingerprintButton"_s, assetIcon(u"center_focus"_s, AppColors::teal(), px(22), ratio), bar);
     connect(fingerprint, &QToolButton::clicked, this, [this] {
         platform::Navigator *navigator = platform::Navigator::current();
         if (!navigator)

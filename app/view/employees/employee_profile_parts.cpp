@@ -29,8 +29,9 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }"_s.arg(name).arg(
-        platform::pxRadius(14)));
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
+                           .arg(platform::pxRadius(14))
+                           .arg(AppColors::sectionDivider().name()));
     return box;
 }
 
@@ -133,8 +134,9 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     border.setAlphaF(0.25F);
     box->setStyleSheet(
         u"#rateBox { border: 1px solid %1; border-radius: %2px; background: qlineargradient(x1: 1, y1: 0, "
-        "x2: 0, y2: 1, stop: 0 #E3F2FD, stop: 1 white); }"_s.arg(border.name(QColor::HexArgb))
-            .arg(platform::pxRadius(14)));
+        "x2: 0, y2: 1, stop: 0 %3, stop: 1 white); }"_s.arg(border.name(QColor::HexArgb))
+            .arg(platform::pxRadius(14))
+            .arg(AppColors::illustrationBg().name()));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(12));
@@ -147,7 +149,7 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     QString shown = countLine;
     if (const qsizetype mark = shown.indexOf(QChar(0x200E)); mark >= 0)
         shown = shown.left(mark) + QChar(0x2066) + shown.mid(mark + 1) + QChar(0x2069);
-    QLabel *count = dailysummary::text(shown, 13, QColor(0x66, 0x70, 0x85), QFont::DemiBold, box);
+    QLabel *count = dailysummary::text(shown, 13, AppColors::grayText(), QFont::DemiBold, box);
     count->setObjectName(u"rateCountLine"_s);
     count->setWordWrap(true);
     texts->addWidget(count);
@@ -216,7 +218,8 @@ QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidge
             assetIcon(u"person"_s, AppColors::bodyText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
         person->setAlignment(Qt::AlignCenter);
         person->setFixedSize(size, size);
-        person->setStyleSheet(u"background: #E8EEF5; border-radius: %1px;"_s.arg(radius));
+        person->setStyleSheet(
+            u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(radius));
         return person;
     };
     const std::optional<QString> url = resolvedUploadUrl(path);

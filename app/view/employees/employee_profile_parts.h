@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/refresh_runner.h"
+#include "utils/app_colors.h"
 
 #include <QColor>
 #include <QPointer>
@@ -67,7 +68,7 @@ template <typename Controller> [[nodiscard]] platform::RefreshAction reloadOf(Co
 // A centred, wrapped message.
 [[nodiscard]] QLabel *message(
     const QString &name, const QString &text, double size, const QColor &colour, QWidget *parent);
-// The avatar of the profile: the resolved picture (120 ms fade-in) or a #E8EEF5 box with a person icon.
+// The avatar of the profile: the resolved picture (120 ms fade-in) or a photoTile box with a person icon.
 [[nodiscard]] QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidget *parent);
 
 } // namespace profileparts

@@ -35,7 +35,7 @@ using platform::px;
 
 namespace {
 
-const QColor kRowLabel(0x7D, 0x8A, 0x99);
+const QColor kRowLabel = AppColors::slateHint();
 
 void dataRow(QVBoxLayout *column, const QString &name, const QString &label, const QString &value,
     const QColor &colour = AppColors::appBarTitle())
@@ -151,7 +151,7 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     column->addLayout(head);
     auto *line = new QFrame(box);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
     column->addWidget(line);
 
     const QString phone = record.phone.value_or(QString()).trimmed();
@@ -179,7 +179,7 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     dataRow(column, u"salaryValue"_s, u"الراتب"_s, formatMoney(record.salary));
     dataRow(column, u"salaryTypeValue"_s, u"نوع الراتب"_s, record.salaryType == u"daily" ? u"يومي"_s : u"شهري"_s);
     dataRow(column, u"statusValue"_s, u"الحالة"_s, record.isActive ? u"فعال"_s : u"معلق"_s,
-        record.isActive ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26));
+        record.isActive ? AppColors::success() : AppColors::error());
     if (QWidget *account = _accountButton(box))
         column->addWidget(account);
     const QString notes = record.notes.value_or(QString()).trimmed();
@@ -195,10 +195,10 @@ QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
     const EmployeeProfileState &s = _controller.state.get();
     const bool active = s.record->isActive;
     QPushButton *button = active
-        ? outlinedButton(u"accountButton"_s, u"تعليق الحساب"_s, u"pause"_s, QColor(0xB9, 0x1C, 0x1C),
-            QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), s.activationBusy, parent)
+        ? outlinedButton(u"accountButton"_s, u"تعليق الحساب"_s, u"pause"_s, AppColors::errorText(),
+            AppColors::redBackground(), AppColors::redBorder(), s.activationBusy, parent)
         : outlinedButton(u"accountButton"_s, u"تفعيل الحساب"_s, u"play"_s, AppColors::primary(),
-            QColor(0xF0, 0xF9, 0xFF), QColor(0xBF, 0xDB, 0xFE), s.activationBusy, parent);
+            AppColors::skyBackground(), AppColors::blueBorder(), s.activationBusy, parent);
     connect(button, &QPushButton::clicked, this,
         [this, active] { platform::detach(this, _controller.setEmployeeActive(!active)); });
     return button;
@@ -207,13 +207,13 @@ QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
 QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
 {
     const bool registered = _controller.state.get().record->faceEncodingSaved;
-    const QColor colour = registered ? AppColors::primary() : QColor(0xE6, 0x51, 0x00);
+    const QColor colour = registered ? AppColors::primary() : AppColors::late();
     auto *card = new QPushButton(parent);
     card->setObjectName(u"faceCard"_s);
     card->setCursor(Qt::PointingHandCursor);
     card->setMinimumHeight(px(72));
-    card->setStyleSheet(u"#faceCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(14)));
+    card->setStyleSheet(u"#faceCard { background: white; border: 1px solid "_s + AppColors::sectionDivider().name()
+        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(14), px(10), px(14), px(10));
     row->setSpacing(px(10));
@@ -221,7 +221,8 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     tile->setFixedSize(px(44), px(44));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(u"fingerprint"_s, colour, px(24), tile->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(registered ? u"#E8F2FF"_s : u"#FFEEE5"_s)
+    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s
+                            .arg(registered ? AppColors::primaryTint().name() : AppColors::orangeTint().name())
                             .arg(platform::pxRadius(12)));
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
@@ -233,13 +234,13 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     texts->addWidget(title);
     QLabel *subtitle
         = dailysummary::text(registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s,
-            12, QColor(0x94, 0xA3, 0xB8), QFont::Normal, card);
-    subtitle->setStyleSheet(u"color: #94A3B8;"_s);
+            12, AppColors::mutedText(), QFont::Normal, card);
+    subtitle->setStyleSheet(u"color: "_s + AppColors::mutedText().name() + u";"_s);
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(card);
-    chevron->setPixmap(assetIcon(u"chevron_left"_s, QColor(0x94, 0xA3, 0xB8), px(18), chevron->devicePixelRatioF()));
+    chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::mutedText(), px(18), chevron->devicePixelRatioF()));
     row->addWidget(chevron);
     card->setMinimumHeight(std::max(px(72), row->sizeHint().height()));
     connect(

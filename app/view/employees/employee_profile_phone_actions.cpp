@@ -61,7 +61,7 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     column->setContentsMargins(0, px(10), 0, px(16));
     auto *handle = new QWidget(content);
     handle->setFixedSize(px(40), px(4));
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: 2px;"_s);
+    handle->setStyleSheet(u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: 2px;"_s);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     QLabel *heading = dailysummary::text(title, 16, AppColors::titleText(), QFont::Bold, content);
     heading->setContentsMargins(px(16), px(8), px(16), px(4));

@@ -31,7 +31,7 @@ using platform::px;
 
 namespace {
 
-const QColor kGrey(0x64, 0x74, 0x8B);
+const QColor kGrey = AppColors::bodyText();
 
 struct BadgeStyle
 {
@@ -44,12 +44,12 @@ struct BadgeStyle
 BadgeStyle badgeStyle(const QString &effectiveStatus)
 {
     if (effectiveStatus == u"completed")
-        return {u"مكتملة"_s, QColor(0x2E, 0x7D, 0x32), QColor(0xE8, 0xF5, 0xE9), u"check_circle"_s};
+        return {u"مكتملة"_s, AppColors::greenDark(), AppColors::greenTint(), u"check_circle"_s};
     if (effectiveStatus == u"overdue")
-        return {u"متأخرة"_s, QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s};
+        return {u"متأخرة"_s, AppColors::redDark(), AppColors::redTint(), u"warning_amber"_s};
     if (effectiveStatus == u"in_progress")
-        return {u"قيد التنفيذ"_s, AppColors::primary(), QColor(0xEA, 0xF4, 0xFF), u"play_circle"_s};
-    return {u"لم تبدأ"_s, kGrey, QColor(0xF8, 0xFA, 0xFC), u"bell"_s};
+        return {u"قيد التنفيذ"_s, AppColors::primary(), AppColors::primaryTint(), u"play_circle"_s};
+    return {u"لم تبدأ"_s, kGrey, AppColors::pageBackground(), u"bell"_s};
 }
 
 QLabel *chip(
@@ -111,16 +111,16 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     column->setSpacing(px(10));
     column->addWidget(
         profileparts::rateBox(month.percent, month.fraction, u"نسبة إنجاز المهام"_s, month.countLine(), box));
-    QLabel *advice = dailysummary::text(month.advice(), 13, QColor(0x47, 0x54, 0x67), QFont::DemiBold, box);
+    QLabel *advice = dailysummary::text(month.advice(), 13, AppColors::grayStrong(), QFont::DemiBold, box);
     advice->setObjectName(u"tasksAdvice"_s);
     advice->setWordWrap(true);
     column->addWidget(advice);
     if (month.total > 0) {
         column->addWidget(dailysummary::text(u"توزيع المهام"_s, 13, kGrey, QFont::Bold, box));
-        QWidget *bar = dailysummary::distribution({{month.completed, QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
-                                                      {month.inProgress, QColor(0x1D, 0x4E, 0xD8), u"قيد التنفيذ"_s},
-                                                      {month.overdue, QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
-                                                      {month.notStarted, QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}},
+        QWidget *bar = dailysummary::distribution({{month.completed, AppColors::success(), u"مكتملة"_s},
+                                                      {month.inProgress, AppColors::blueDark(), u"قيد التنفيذ"_s},
+                                                      {month.overdue, AppColors::error(), u"متأخرة"_s},
+                                                      {month.notStarted, AppColors::mutedText(), u"لم تبدأ"_s}},
             box);
         bar->setObjectName(u"tasksDistribution"_s);
         column->addWidget(bar);
@@ -128,12 +128,12 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(5));
     pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, u"مكتملة"_s, QString::number(month.completed),
-        QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), u"check_circle"_s, box));
+        AppColors::success(), AppColors::successBackground(), u"check_circle"_s, box));
     pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, u"قيد التنفيذ"_s, QString::number(month.inProgress),
-        QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), u"inbox"_s, box));
+        AppColors::blueDark(), AppColors::primaryTint(), u"inbox"_s, box));
     column->addLayout(pair);
     column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, u"متأخرة"_s, QString::number(month.overdue),
-        QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), u"warning_amber"_s, box));
+        AppColors::error(), AppColors::redTint(), u"warning_amber"_s, box));
     return box;
 }
 
@@ -169,9 +169,8 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     card->setObjectName(u"profileTaskCard"_s);
     card->setProperty("taskId", task.id);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(
-        u"#profileTaskCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
-            platform::pxRadius(16)));
+    card->setStyleSheet(u"#profileTaskCard { background: white; border: 1px solid "_s
+        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -182,7 +181,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     chips->addWidget(chip(u"taskStatusChip"_s, style.label, style.foreground, style.background, card));
     if (task.status == u"completed" && task.completedLate)
         chips->addWidget(
-            chip(u"taskLateChip"_s, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), card));
+            chip(u"taskLateChip"_s, u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground(), card));
     chips->addStretch(1);
     texts->addLayout(chips);
     QLabel *title = dailysummary::text(task.title, 15, AppColors::titleText(), QFont::Bold, card);
@@ -193,13 +192,13 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     tile->setFixedSize(px(40), px(40));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(style.icon, style.foreground, px(22), tile->devicePixelRatioF()));
-    tile->setStyleSheet(
-        u"background: white; border: 1px solid #EEF2F6; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
+    tile->setStyleSheet(u"background: white; border: 1px solid "_s + AppColors::sectionDivider().name()
+        + u"; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
     upper->addWidget(tile, 0, Qt::AlignTop);
     column->addLayout(upper);
     auto *line = new QFrame(card);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #EEF2F6;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
     column->addWidget(line);
     auto *lower = new QHBoxLayout;
     auto *who = new QVBoxLayout;

@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kOffFill(0xF1, 0xF5, 0xF9);
-const QColor kOffBorder(0xE2, 0xE8, 0xF0);
-const QColor kOffText(0x64, 0x74, 0x8B);
-const QColor kOffIcon(0xCB, 0xD5, 0xE1);
+const QColor kOffFill = AppColors::subtleBorder();
+const QColor kOffBorder = AppColors::border();
+const QColor kOffText = AppColors::bodyText();
+const QColor kOffIcon = AppColors::emptyStateIcon();
 
 class DayTile final : public QWidget
 {

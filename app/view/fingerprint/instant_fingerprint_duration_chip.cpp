@@ -54,7 +54,7 @@ void InstantFingerprintDurationChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor pale(0xF1, 0xF5, 0xF9);
+    const QColor pale = AppColors::subtleBorder();
     const QColor background = AppColors::mix(pale, AppColors::primary(), _fill);
     const QColor border = AppColors::mix(AppColors::border(), AppColors::primary(), _fill);
     const QColor ink = AppColors::mix(AppColors::secondaryText(), Qt::white, _fill);

@@ -34,7 +34,7 @@ using platform::px;
 
 namespace {
 
-const QColor kErrorRed(0xB4, 0x23, 0x18);
+const QColor kErrorRed = AppColors::failureText();
 
 MyText *label(
     const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, int maxLines = 0)
@@ -241,13 +241,12 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
 
     auto *stats = new QHBoxLayout;
     stats->setSpacing(px(10));
-    stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, QColor(0x6E, 0xE7, 0xB7), summary.completed,
+    stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, AppColors::emeraldBorder(), summary.completed,
                          l10n.ifpLogStatCompleted(), box),
         1);
     stats->addWidget(
-        miniStat(u"statMissed"_s, u"cancel"_s, QColor(0xFC, 0xA5, 0xA5), summary.missed, l10n.ifpLogStatMissed(), box),
-        1);
-    stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, QColor(0xFC, 0xD3, 0x4D), summary.pending,
+        miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed, l10n.ifpLogStatMissed(), box), 1);
+    stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, AppColors::amberBorder(), summary.pending,
                          l10n.ifpLogStatPending(), box),
         1);
     column->addLayout(stats);

@@ -337,8 +337,9 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     button->setEnabled(!sending);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"
-                          " QPushButton:disabled { background: #BDBDBD; }"_s.arg(AppColors::primary().name())
-                              .arg(px(14)));
+                          " QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
+                              .arg(px(14))
+                              .arg(AppColors::neutralMuted().name()));
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(px(16), 0, px(16), 0);
     row->setSpacing(px(10));

@@ -80,8 +80,8 @@ QString InstantFingerprintVerifyPage::formatRemain(int seconds)
 InstantFingerprintVerifyPage::RemainStyle InstantFingerprintVerifyPage::remainStyle(int seconds)
 {
     if (seconds <= 60)
-        return {QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), QColor(0xB9, 0x1C, 0x1C)};
-    return {QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), AppColors::primary()};
+        return {AppColors::redBackground(), AppColors::redBorder(), AppColors::errorText()};
+    return {AppColors::selectedBackground(), AppColors::blueBorder(), AppColors::primary()};
 }
 
 QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)

@@ -94,8 +94,8 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     auto *card = new QWidget;
     card->setObjectName(u"leaveDetailCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        u"#leaveDetailCard { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(px(18)));
+    card->setStyleSheet(u"#leaveDetailCard { background: white; border: 1px solid "_s
+        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(18)));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(18), px(10), px(18), px(12));
     column->setSpacing(px(10));
@@ -103,7 +103,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     const QString title = l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s);
     auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
@@ -169,8 +169,9 @@ void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QStrin
 {
     _rows.append({label, value});
     // The mark keeps dates after the Arabic label in their written order.
-    const QString html = u"<span style=\"color:#64748B\">%1: </span>\u200E<span style=\"color:%2\">%3</span>"_s.arg(
-        label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
+    const QString html = u"<span style=\"color:"_s + AppColors::bodyText().name()
+        + u"\">%1: </span>\u200E<span style=\"color:%2\">%3</span>"_s.arg(
+            label.toHtmlEscaped(), AppColors::appBarTitle().name(), value.toHtmlEscaped());
     auto *row = new QLabel(html, card);
     row->setObjectName(u"leaveDetailRow"_s);
     row->setTextFormat(Qt::RichText);
@@ -190,8 +191,10 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     _noAttachment = new QWidget(area);
     _noAttachment->setObjectName(u"leaveNoAttachment"_s);
     _noAttachment->setAttribute(Qt::WA_StyledBackground);
-    _noAttachment->setStyleSheet(u"#leaveNoAttachment { background: #F8FAFC; border: 1px solid #E7EDF4; "
-                                 u"border-radius: %1px; }"_s.arg(px(12)));
+    _noAttachment->setStyleSheet(u"#leaveNoAttachment { background: "_s + AppColors::pageBackground().name()
+        + u"; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; "
+          u"border-radius: %1px; }"_s.arg(px(12)));
     auto *noneRow = new QVBoxLayout(_noAttachment);
     noneRow->setContentsMargins(px(12), px(16), px(12), px(16));
     auto *noneText = detailLabel(none, 14, QFont::Normal, AppColors::bodyText(), _noAttachment);

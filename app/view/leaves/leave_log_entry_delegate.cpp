@@ -32,10 +32,10 @@ struct StatusStyle
 StatusStyle styleOf(const LeaveLogEntry &entry)
 {
     if (entry.isRejected())
-        return {QColor(0xDC, 0x26, 0x26), QColor(0xFE, 0xE2, 0xE2), u"block"_s, QColor(0xFE, 0xCA, 0xCA)};
+        return {AppColors::error(), AppColors::redSoft(), u"block"_s, AppColors::redBorder()};
     if (entry.isCancelled())
-        return {QColor(0x64, 0x74, 0x8B), QColor(0xF1, 0xF5, 0xF9), u"event_busy"_s, QColor(0xE7, 0xED, 0xF4)};
-    return {QColor(0x16, 0xA3, 0x4A), QColor(0xDC, 0xFC, 0xE7), u"check_circle"_s, QColor(0xE7, 0xED, 0xF4)};
+        return {AppColors::bodyText(), AppColors::subtleBorder(), u"event_busy"_s, AppColors::cardBorder()};
+    return {AppColors::success(), AppColors::greenSoft(), u"check_circle"_s, AppColors::cardBorder()};
 }
 
 std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
@@ -184,15 +184,15 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     drawLine(painter, kind, fontOf(kind, 13, QFont::Normal), AppColors::secondaryText(), left, right, top);
     top += px(20);
     if (const std::optional<QString> paid = paidLine(l10n, entry)) {
-        drawLine(painter, *paid, fontOf(*paid, 13, QFont::DemiBold), QColor(0x47, 0x55, 0x69), left, right, top);
+        drawLine(painter, *paid, fontOf(*paid, 13, QFont::DemiBold), AppColors::slateText(), left, right, top);
         top += px(20);
     }
     if (const std::optional<QString> reason = reasonLine(l10n, entry)) {
         const QRect box(left, top + px(4), right - left, px(30));
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0xFF, 0xF1, 0xF2));
+        painter->setBrush(AppColors::roseBackground());
         painter->drawRoundedRect(box, px(10), px(10));
-        drawLine(painter, *reason, fontOf(*reason, 13, QFont::DemiBold), QColor(0xB4, 0x23, 0x18), box.left() + px(10),
+        drawLine(painter, *reason, fontOf(*reason, 13, QFont::DemiBold), AppColors::failureText(), box.left() + px(10),
             box.right() - px(10),
             box.top() + (box.height() - QFontMetrics(fontOf(*reason, 13, QFont::DemiBold)).height()) / 2);
         top += px(38);

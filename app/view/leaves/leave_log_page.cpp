@@ -40,9 +40,9 @@ using platform::px;
 
 namespace {
 
-const QColor kApproved(0x16, 0xA3, 0x4A);
-const QColor kRejected(0xDC, 0x26, 0x26);
-const QColor kCancelled(0x64, 0x74, 0x8B);
+const QColor kApproved = AppColors::success();
+const QColor kRejected = AppColors::error();
+const QColor kCancelled = AppColors::bodyText();
 
 QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
 {
@@ -164,13 +164,13 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
     pills->addWidget(statPill(u"leaveLogApproved"_s, l10n.pick(u"معتمدة"_s, u"پەسەندکراو"_s),
-                         count(&LeaveLogEntry::isApproved), QColor(0x16, 0x65, 0x34), box),
+                         count(&LeaveLogEntry::isApproved), AppColors::forest(), box),
         1);
     pills->addWidget(statPill(u"leaveLogRejected"_s, l10n.pick(u"مرفوضة"_s, u"ڕەتکراوە"_s),
-                         count(&LeaveLogEntry::isRejected), QColor(0xB4, 0x23, 0x18), box),
+                         count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
         1);
     pills->addWidget(statPill(u"leaveLogCancelled"_s, l10n.pick(u"ملغاة"_s, u"هەڵوەشاو"_s),
-                         count(&LeaveLogEntry::isCancelled), QColor(0x47, 0x55, 0x69), box),
+                         count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
         1);
     column->addLayout(pills);
     return box;
@@ -183,8 +183,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogFilters"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#leaveLogFilters { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(px(16)));
+    box->setStyleSheet(u"#leaveLogFilters { background: white; border: 1px solid "_s
+        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -201,7 +201,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         tile->setCursor(Qt::PointingHandCursor);
         tile->setAttribute(Qt::WA_StyledBackground);
         tile->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                                .arg(name, selected ? AppColors::primary().name() : u"#F8FAFC"_s,
+                                .arg(name, selected ? AppColors::primary().name() : AppColors::pageBackground().name(),
                                     selected ? AppColors::primary().name() : AppColors::border().name())
                                 .arg(px(18)));
         auto *line = new QHBoxLayout(tile);
@@ -432,17 +432,20 @@ QWidget *LeaveLogPage::_header(
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(u"QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { "
-                                u"background: %1; }"_s.arg(AppColors::primary().name()));
+        progress->setStyleSheet(u"QProgressBar { background: "_s + AppColors::border().name()
+            + u"; border: none; } QProgressBar::chunk { "
+              u"background: %1; }"_s.arg(AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error) {
-        QLabel *box = text(*error, 13, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), top);
+        QLabel *box = text(*error, 13, QFont::DemiBold, AppColors::failureText(), top);
         box->setObjectName(u"leaveLogError"_s);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setStyleSheet(u"QLabel { color: #B42318; background: #FFF1F2; border: 1px solid #FFCCD3; "
-                           u"border-radius: %1px; padding: %2px; }"_s.arg(px(12))
-                               .arg(px(10)));
+        box->setStyleSheet(u"QLabel { color: "_s + AppColors::failureText().name() + u"; background: "_s
+            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseBorder().name()
+            + u"; "
+              u"border-radius: %1px; padding: %2px; }"_s.arg(px(12))
+                  .arg(px(10)));
         column->addWidget(box);
     }
     if (!loading && !shown.isEmpty()) {

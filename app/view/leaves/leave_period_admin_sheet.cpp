@@ -33,7 +33,7 @@ using platform::px;
 
 namespace {
 
-const QColor kDanger(0xDC, 0x26, 0x26);
+const QColor kDanger = AppColors::error();
 
 QString cancelLeaveLabel(const AppLocalizations &l10n)
 {
@@ -50,7 +50,7 @@ QWidget *handle(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setFixedSize(px(44), px(5));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
+    bar->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     return bar;
 }
 
@@ -184,12 +184,13 @@ QWidget *LeavePeriodEditSheet::_tapRow(
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: #F8FAFC; border-radius: %2px; }"_s.arg(name).arg(px(12)));
+    row->setStyleSheet(u"#%1 { background: %3; border-radius: %2px; }"_s.arg(name).arg(px(12)).arg(
+        AppColors::pageBackground().name()));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(8), px(12), px(8));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(leave_sheet::label(label, 12, QFont::Normal, QColor(0x64, 0x74, 0x8B), row));
+    texts->addWidget(leave_sheet::label(label, 12, QFont::Normal, AppColors::bodyText(), row));
     QLabel *shown = leave_sheet::label(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
     shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);

@@ -39,7 +39,8 @@ QWidget *dragHandle(QWidget *parent)
     handle->setObjectName(u"leavePickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     return handle;
 }
 

@@ -32,7 +32,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
     handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: #E2E8F0; border-radius: %1px;"_s.arg(px(3)));
+    handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(leave_sheet::label(
         l10n.pick(u"رفض الطلب"_s, u"ڕەتکردنەوەی داواکاری"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
@@ -57,7 +57,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"leaveRejectionCancel"_s, QColor(), card);
     _reject = leave_sheet::button(
-        l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s), u"leaveRejectionConfirm"_s, QColor(0xDC, 0x26, 0x26), card);
+        l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s), u"leaveRejectionConfirm"_s, AppColors::error(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_reject, 1);
     column->addLayout(buttons);

@@ -116,7 +116,8 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     tile->setObjectName(u"inboxHeaderTile"_s);
     tile->setFixedSize(px(46), px(46));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#inboxHeaderTile { background: #E0F2FE; border-radius: %1px; }"_s.arg(px(12)));
+    tile->setStyleSheet(
+        u"#inboxHeaderTile { background: "_s + AppColors::skyTint().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->addWidget(icon(u"pending_actions"_s, AppColors::primary(), 24, tile), 0, Qt::AlignCenter);
@@ -150,11 +151,11 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     auto *box = new QWidget(holder);
     box->setObjectName(u"inboxError"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#inboxError { background: #FFF1F2; border: 1px solid #FFCCD3; border-radius: %1px; }"_s.arg(px(12)));
+    box->setStyleSheet(u"#inboxError { background: "_s + AppColors::roseBackground().name() + u"; border: 1px solid "_s
+        + AppColors::roseBorder().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
-    QLabel *label = text(message, 14, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), box);
+    QLabel *label = text(message, 14, QFont::DemiBold, AppColors::failureText(), box);
     label->setObjectName(u"inboxErrorText"_s);
     inner->addWidget(label);
     column->addWidget(box);
@@ -222,10 +223,10 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         who->addWidget(text(job, 12, QFont::Normal, AppColors::bodyText(), upper));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(6));
-    chips->addWidget(chip(
-        LeaveRequestsInboxController::statusLabel(l10n), QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), upper));
-    QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(l10n, request.leaveKind), QColor(0x0E, 0xA5, 0xE9),
-        QColor(0xE0, 0xF2, 0xFE), upper);
+    chips->addWidget(
+        chip(LeaveRequestsInboxController::statusLabel(l10n), AppColors::late(), AppColors::lateBackground(), upper));
+    QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(l10n, request.leaveKind), AppColors::sky(),
+        AppColors::skyTint(), upper);
     kind->setObjectName(u"leaveRequestKind"_s);
     chips->addWidget(kind);
     chips->addStretch(1);
@@ -284,7 +285,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     reject->setCursor(Qt::PointingHandCursor);
     reject->setMinimumHeight(px(40));
     reject->setFont(appFontFor(rejectText, platform::pxFont(14), QFont::Bold));
-    reject->setStyleSheet(buttonStyle(u"white"_s, u"#DC2626"_s, u"#FECACA"_s));
+    reject->setStyleSheet(buttonStyle(u"white"_s, AppColors::error().name(), AppColors::redBorder().name()));
     const QString approveText = l10n.pick(u"موافقة"_s, u"پەسەندکردن"_s);
     auto *approve = new QPushButton(busy ? QString() : approveText, card);
     approve->setObjectName(u"leaveRequestApprove"_s);

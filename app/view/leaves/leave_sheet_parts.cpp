@@ -25,9 +25,9 @@ QVBoxLayout *card(QWidget *sheet, const QString &objectName)
     auto *box = new QWidget(sheet);
     box->setObjectName(objectName + u"Card"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #EEF2F6; border-radius: %2px; }"_s.arg(box->objectName())
-            .arg(px(18)));
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(box->objectName())
+                           .arg(px(18))
+                           .arg(AppColors::sectionDivider().name()));
     outer->addWidget(box);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(18), px(12), px(18), px(14));

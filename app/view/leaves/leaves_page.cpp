@@ -97,8 +97,8 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     auto *tile = new QLabel(row);
     tile->setFixedSize(px(48), px(48));
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(u"background: #E0F2FE; border-radius: %1px;"_s.arg(px(12)));
-    tile->setPixmap(assetIcon(icon, QColor(0x0E, 0xA5, 0xE9), px(24), devicePixelRatioF()));
+    tile->setStyleSheet(u"background: "_s + AppColors::skyTint().name() + u"; border-radius: %1px;"_s.arg(px(12)));
+    tile->setPixmap(assetIcon(icon, AppColors::sky(), px(24), devicePixelRatioF()));
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(tile);
     auto *texts = new QVBoxLayout;
@@ -115,7 +115,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
         dot->setObjectName(name + u"Marker"_s);
         dot->setFixedSize(px(9), px(9));
         dot->setAttribute(Qt::WA_StyledBackground);
-        dot->setStyleSheet(u"background: #DC2626; border-radius: %1px;"_s.arg(px(9) / 2));
+        dot->setStyleSheet(u"background: "_s + AppColors::error().name() + u"; border-radius: %1px;"_s.arg(px(9) / 2));
         dot->move(0, 0);
     }
     line->addWidget(chevron);

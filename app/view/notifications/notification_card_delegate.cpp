@@ -138,7 +138,7 @@ void NotificationCardDelegate::paint(
     painter->setBrush(QColor(15, 23, 42, 10));
     painter->drawRoundedRect(card.translated(0, px(2)), radius, radius);
     painter->setBrush(Qt::white);
-    painter->setPen(QPen(QColor(0xF1, 0xF5, 0xF9), 1));
+    painter->setPen(QPen(AppColors::subtleBorder(), 1));
     painter->drawRoundedRect(card, radius, radius);
 
     painter->setPen(Qt::NoPen);
@@ -167,7 +167,7 @@ void NotificationCardDelegate::paint(
     }
     if (item.isUnread) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0x25, 0x63, 0xEB));
+        painter->setBrush(AppColors::blue());
         painter->drawEllipse(layout.dot);
     }
     QColor timeColour = AppColors::bodyText();

@@ -61,7 +61,7 @@ void NotificationTabButton::paintEvent(QPaintEvent *)
     shown.setAlphaF(static_cast<float>(tint.alphaF() * _fill));
     painter.setBrush(shown);
     painter.drawRoundedRect(box, px(12), px(12));
-    painter.setPen(AppColors::mix(QColor(0x33, 0x41, 0x55), AppColors::primary(), _fill));
+    painter.setPen(AppColors::mix(AppColors::secondaryText(), AppColors::primary(), _fill));
     painter.setFont(appFontFor(text(), platform::pxFont(18), _fill >= 0.5 ? QFont::ExtraBold : QFont::Bold));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

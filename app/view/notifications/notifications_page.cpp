@@ -33,7 +33,7 @@ using platform::px;
 
 namespace {
 
-const QColor kBackground(0xF8, 0xFA, 0xFC);
+const QColor kBackground = AppColors::pageBackground();
 
 } // namespace
 

@@ -32,7 +32,7 @@ using platform::px;
 
 namespace {
 
-const QColor kPageBackground(0xF5, 0xF7, 0xFA);
+const QColor kPageBackground = AppColors::workspaceBackground();
 
 MyText *label(const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent)
 {
@@ -65,12 +65,13 @@ public:
         setProperty("taken", taken);
         setCursor(Qt::PointingHandCursor);
         setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
-        setStyleSheet(u"QPushButton { background: #E9F4FF; color: %1; border: none; border-radius: %2px;"
-                      " padding: %3px %4px; } QPushButton[taken=\"true\"] { background: %1; color: white; }"_s
-                          .arg(AppColors::primary().name())
-                          .arg(px(18))
-                          .arg(px(8))
-                          .arg(px(14)));
+        setStyleSheet(u"QPushButton { background: "_s + AppColors::primaryTint().name()
+            + u"; color: %1; border: none; border-radius: %2px;"
+              " padding: %3px %4px; } QPushButton[taken=\"true\"] { background: %1; color: white; }"_s
+                  .arg(AppColors::primary().name())
+                  .arg(px(18))
+                  .arg(px(8))
+                  .arg(px(14)));
     }
 };
 

@@ -66,10 +66,10 @@ QWidget *periodRow(const QString &label, int index, bool marked, std::function<v
     row->setProperty("marked", marked);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(
-        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-            .arg(name, marked ? u"#E9F4FF"_s : u"white"_s, marked ? AppColors::primary().name() : u"#EEF2F6"_s)
-            .arg(px(12)));
+    row->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
+                           .arg(name, marked ? AppColors::primaryTint().name() : u"white"_s,
+                               marked ? AppColors::primary().name() : AppColors::sectionDivider().name())
+                           .arg(px(12)));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->addWidget(text(label, 14, marked ? QFont::ExtraBold : QFont::DemiBold,

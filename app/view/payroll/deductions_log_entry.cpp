@@ -26,7 +26,7 @@ namespace {
 
 QColor restingBorder()
 {
-    return QColor(0xE4, 0xE7, 0xEC);
+    return AppColors::neutralLine();
 }
 
 } // namespace

@@ -41,7 +41,7 @@ using platform::px;
 
 namespace {
 
-const QColor kDanger(0xB4, 0x23, 0x18);
+const QColor kDanger = AppColors::failureText();
 
 QToolButton *barAction(const QString &objectName, const QString &icon, const QColor &colour, const QString &tooltip,
     bool enabled, QWidget *parent)
@@ -340,7 +340,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(24), px(16), px(24));
         inner->setSpacing(px(12));
-        QLabel *message = text(*error, 14, QFont::DemiBold, QColor(0xDC, 0x26, 0x26), body);
+        QLabel *message = text(*error, 14, QFont::DemiBold, AppColors::error(), body);
         message->setObjectName(u"deductionsError"_s);
         message->setAlignment(Qt::AlignCenter);
         inner->addWidget(message);
@@ -371,7 +371,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         inner->setContentsMargins(px(16), px(32), px(16), px(32));
         QLabel *empty = text(l10n.pick(u"لا توجد خصومات مطابقة للفلتر."_s,
                                  u"هیچ کەمکردنەوەیەک نەدۆزرایەوە لەگەڵ فلتەرە هەڵبژێردراوەکان"_s),
-            14, QFont::DemiBold, QColor(0x94, 0xA3, 0xB8), body);
+            14, QFont::DemiBold, AppColors::mutedText(), body);
         empty->setObjectName(u"deductionsEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         inner->addWidget(empty);

@@ -74,7 +74,7 @@ QWidget *filterCard(
     card->setCursor(onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(u"#deductionsFilterCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(active ? rgba(AppColors::primary(), 0.35) : u"#E8EDF3"_s)
+                            .arg(active ? rgba(AppColors::primary(), 0.35) : AppColors::sectionBorder().name())
                             .arg(px(16)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
@@ -83,8 +83,9 @@ QWidget *filterCard(
     square->setFixedSize(px(38), px(38));
     square->setAlignment(Qt::AlignCenter);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
-    square->setStyleSheet(
-        u"background: %1; border-radius: %2px;"_s.arg(active ? u"#E9F4FF"_s : u"#F1F5F9"_s).arg(px(10)));
+    square->setStyleSheet(u"background: %1; border-radius: %2px;"_s
+                              .arg(active ? AppColors::primaryTint().name() : AppColors::subtleBorder().name())
+                              .arg(px(10)));
     square->setPixmap(
         assetIcon(u"tune"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20), card->devicePixelRatioF()));
     row->addWidget(square);
@@ -93,7 +94,7 @@ QWidget *filterCard(
     QLabel *heading = text(title, 14, QFont::ExtraBold, AppColors::appBarTitle(), card);
     heading->setObjectName(u"deductionsFilterTitle"_s);
     texts->addWidget(heading);
-    QLabel *line = text(subtitle, 12, QFont::DemiBold, active ? AppColors::primary() : QColor(0x64, 0x74, 0x8B), card);
+    QLabel *line = text(subtitle, 12, QFont::DemiBold, active ? AppColors::primary() : AppColors::bodyText(), card);
     line->setObjectName(u"deductionsFilterSubtitle"_s);
     line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(line);
@@ -146,9 +147,8 @@ QWidget *insightsPanel(
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"deductionsInsightsPanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(
-        u"#deductionsInsightsPanel { background: white; border: 1px solid #EEF2F6; border-radius: %1px; }"_s.arg(
-            px(16)));
+    panel->setStyleSheet(u"#deductionsInsightsPanel { background: white; border: 1px solid "_s
+        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
     auto *shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setBlurRadius(px(12));
     shadow->setOffset(0, px(2));
@@ -166,16 +166,17 @@ QWidget *insightsPanel(
     tiles->addWidget(statTile(u"deductionsCountTile"_s, l10n.pick(u"عدد الخصومات"_s, u"ژمارەی کەمکردنەوەکان"_s),
                          QString::number(count), AppColors::primary(), panel),
         1);
-    tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, QColor(0xDC, 0x26, 0x26), panel), 1);
+    tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, AppColors::error(), panel), 1);
     column->addLayout(tiles);
     QLabel *period
         = text(l10n.pick(u"الفترة: "_s, u"ماوە: "_s) + periodText, 11, QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);
     period->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    period->setStyleSheet(u"QLabel { color: %1; background: #F1F5F9; border-radius: %2px; padding: %3px; }"_s
-                              .arg(AppColors::bodyText().name())
-                              .arg(px(10))
-                              .arg(px(8)));
+    period->setStyleSheet(
+        u"QLabel { color: %1; background: %4; border-radius: %2px; padding: %3px; }"_s.arg(AppColors::bodyText().name())
+            .arg(px(10))
+            .arg(px(8))
+            .arg(AppColors::subtleBorder().name()));
     column->addWidget(period);
     return panel;
 }
@@ -188,13 +189,15 @@ QWidget *filterDialogRow(const QString &objectName, const QString &icon, const Q
     row->setProperty("active", active);
     row->setCursor(Qt::PointingHandCursor);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: #F8FAFC; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(objectName, active ? rgba(AppColors::primary(), 0.35) : u"#EEF2F6"_s)
-                           .arg(px(14)));
+    row->setStyleSheet(
+        u"#%1 { background: %4; border: 1px solid %2; border-radius: %3px; }"_s
+            .arg(objectName, active ? rgba(AppColors::primary(), 0.35) : AppColors::sectionDivider().name())
+            .arg(px(14))
+            .arg(AppColors::pageBackground().name()));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));
-    line->addWidget(iconLabel(icon, active ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8), 20, row));
+    line->addWidget(iconLabel(icon, active ? AppColors::primary() : AppColors::mutedText(), 20, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
     texts->addWidget(text(label, 12, QFont::DemiBold, AppColors::bodyText(), row));

@@ -47,12 +47,12 @@ using platform::px;
 
 namespace {
 
-const QColor kNetBlue(0x1D, 0x4E, 0xD8);
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kTeal(0x0F, 0x76, 0x6E);
-const QColor kGrey(0x64, 0x74, 0x8B);
-const QColor kPanelBorder(0xE7, 0xED, 0xF4);
-const QColor kFailure(0xB4, 0x23, 0x18);
+const QColor kNetBlue = AppColors::blueDark();
+const QColor kSlate = AppColors::secondaryText();
+const QColor kTeal = AppColors::teal();
+const QColor kGrey = AppColors::bodyText();
+const QColor kPanelBorder = AppColors::cardBorder();
+const QColor kFailure = AppColors::failureText();
 const QString kUnknown = u"—"_s;
 
 QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)

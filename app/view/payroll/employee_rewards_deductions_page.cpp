@@ -52,8 +52,8 @@ struct KindColours
 
 KindColours coloursOf(int segment)
 {
-    return segment == 1 ? KindColours {QColor(0xE1, 0x1D, 0x48), QColor(0xFF, 0xE4, 0xE6)}
-                        : KindColours {QColor(0x05, 0x96, 0x69), QColor(0xD1, 0xFA, 0xE5)};
+    return segment == 1 ? KindColours {AppColors::rose(), AppColors::roseSoft()}
+                        : KindColours {AppColors::emerald(), AppColors::emeraldSoft()};
 }
 
 void softShadow(QWidget *widget)
@@ -136,11 +136,10 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     accent.setAlphaF(0.85F);
     auto *band = new QFrame(parent);
     band->setObjectName(u"rewardsHeader"_s);
-    band->setStyleSheet(
-        u"#rewardsHeader { border-bottom-left-radius: %1px; border-bottom-right-radius: %1px; "
-        "background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 #0F172A, stop:0.5 %2, stop:1 #1E293B); }"_s
-            .arg(platform::pxRadius(28))
-            .arg(AppColors::css(accent)));
+    band->setStyleSheet(u"#rewardsHeader { border-bottom-left-radius: %1px; border-bottom-right-radius: %1px; "
+                        "background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %3, stop:0.5 %2, stop:1 %4); }"_s
+                            .arg(platform::pxRadius(28))
+                            .arg(AppColors::css(accent), AppColors::titleText().name(), AppColors::slateDark().name()));
     auto *column = new QVBoxLayout(band);
     column->setContentsMargins(px(16), px(10), px(16), px(34));
     column->setSpacing(px(8));
@@ -234,7 +233,7 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
     calendar->setIconSize(QSize(px(22), px(22)));
-    calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, dayMode ? AppColors::primary() : QColor(0x64, 0x74, 0x8B),
+    calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, dayMode ? AppColors::primary() : AppColors::bodyText(),
         px(22), calendar->devicePixelRatioF())));
     calendar->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
                                 .arg(dayMode ? AppColors::css(tint) : u"white"_s, AppColors::border().name())
@@ -273,8 +272,8 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     const AppLocalizations &l10n = viewL10n();
     const EmployeeRewardsDeductionsState &s = _controller->state.peek();
     const bool isBonus = s.segment == 0;
-    const QColor ink = isBonus ? QColor(0x04, 0x78, 0x57) : QColor(0xBE, 0x12, 0x3C);
-    const QColor paper = isBonus ? QColor(0xEC, 0xFD, 0xF5) : QColor(0xFF, 0xF1, 0xF2);
+    const QColor ink = isBonus ? AppColors::emeraldText() : AppColors::roseText();
+    const QColor paper = isBonus ? AppColors::emeraldBackground() : AppColors::roseBackground();
     QColor edge = ink;
     edge.setAlphaF(0.2F);
     auto *strip = new QFrame(parent);
@@ -296,7 +295,7 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     lines->addWidget(count);
     auto *sum = new MyText(
         l10n.pick(u"مجموع المبالغ المعروضة: "_s, u"کۆی بڕی پیشاندراو: "_s) + formatMoney(_controller->sumLoaded()), 12,
-        styled(QColor(0x47, 0x55, 0x69), QFont::DemiBold), strip);
+        styled(AppColors::slateText(), QFont::DemiBold), strip);
     sum->setObjectName(u"summarySum"_s);
     lines->addWidget(sum);
     row->addLayout(lines, 1);
@@ -354,8 +353,8 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
     } else {
         const bool isBonus = s.segment == 0;
         auto *icon = new QLabel(inner);
-        icon->setPixmap(assetIcon(
-            isBonus ? u"badge"_s : u"clipboard_list"_s, QColor(0xCB, 0xD5, 0xE1), px(64), icon->devicePixelRatioF()));
+        icon->setPixmap(assetIcon(isBonus ? u"badge"_s : u"clipboard_list"_s, AppColors::emptyStateIcon(), px(64),
+            icon->devicePixelRatioF()));
         list->addSpacing(px(40));
         list->addWidget(icon, 0, Qt::AlignHCenter);
         auto *empty = new MyText((isBonus ? l10n.pick(u"لا توجد مكافآت "_s, u"هیچ پاداشتێک نییە "_s)

@@ -35,8 +35,8 @@ using platform::px;
 
 namespace {
 
-const QColor kErrorBackground(0xFE, 0xF2, 0xF2);
-const QColor kErrorBorder(0xFE, 0xCA, 0xCA);
+const QColor kErrorBackground = AppColors::redBackground();
+const QColor kErrorBorder = AppColors::redBorder();
 
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent)
 {

@@ -56,15 +56,15 @@ const PageTexts &pageTexts(FinanceMovementKind kind)
         u"صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"_s, u"رسالة تقدير (اختياري)"_s,
         u"يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"_s, u"تطبيق المكافأة"_s,
         u"سبب المكافأة"_s, u"تاريخ المكافأة"_s, u"وقت المكافأة"_s, u"تأكيد المكافأة"_s, u"+ "_s,
-        QColor(0x2E, 0x7D, 0x32)};
+        AppColors::greenDark()};
     static const PageTexts deduction {u"خصم راتب"_s, u"مقدار الخصم"_s, u"سبب الاجراء"_s, u"حدد سبب الخصم"_s,
         u"صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"_s, u"الوصف (اختياري)"_s,
         u"يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"_s, u"تطبيق الاجراء"_s, u"سبب الخصم"_s, u"تاريخ الخصم"_s,
-        u"وقت الخصم"_s, u"تأكيد الخصم"_s, u"- "_s, QColor(0xC6, 0x28, 0x28)};
+        u"وقت الخصم"_s, u"تأكيد الخصم"_s, u"- "_s, AppColors::redDark()};
     return kind == FinanceMovementKind::bonus ? bonus : deduction;
 }
 
-const QColor kBadge(0xE8, 0xEE, 0xF5);
+const QColor kBadge = AppColors::photoTile();
 
 QString boxStyle(const QString &name, const QString &background = u"white"_s)
 {
@@ -146,7 +146,7 @@ QWidget *employeeTile(
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
     tile->setStyleSheet(u"#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(chosen ? u"#F8FBFF"_s : u"white"_s,
+                            .arg(chosen ? AppColors::pageBackground().name() : u"white"_s,
                                 chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
                             .arg(px(12)));
     auto *row = new QHBoxLayout(tile);
@@ -399,7 +399,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     inside->addSpacing(px(12));
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #E6EDF4;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     inside->addWidget(divider);
     inside->addSpacing(px(12));
     inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel, words.sign + c.amountController.peek() + u" د.ع"_s,

@@ -29,7 +29,8 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
     auto *handle = new QWidget(this);
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(px(40), px(4));
-    handle->setStyleSheet(u"background: #CBD5E1; border-radius: %1px;"_s.arg(px(2)));
+    handle->setStyleSheet(
+        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(2)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(px(10));
     MyText::Style titleStyle;
@@ -43,7 +44,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
         auto *row = new TapTile(this);
         row->setObjectName(u"reasonChoice"_s);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(u"TapTile:hover { background: #F8FBFF; }"_s);
+        row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::pageBackground().name() + u"; }"_s);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(4), px(12), px(4), px(12));
         MyText::Style style;

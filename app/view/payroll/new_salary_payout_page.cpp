@@ -33,10 +33,10 @@ using platform::px;
 
 namespace {
 
-const QColor kBaseBlue(0x1D, 0x4E, 0xD8);
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kRowLabel(0x66, 0x70, 0x85);
-const QColor kBoxBackground(0xEA, 0xF4, 0xFF);
+const QColor kBaseBlue = AppColors::blueDark();
+const QColor kSlate = AppColors::secondaryText();
+const QColor kRowLabel = AppColors::grayText();
+const QColor kBoxBackground = AppColors::primaryTint();
 const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(

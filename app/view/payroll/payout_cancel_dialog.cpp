@@ -47,8 +47,9 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     back->setFlat(true);
     auto *confirm = new QPushButton(u"إلغاء الصرف"_s, this);
     confirm->setObjectName(u"payoutCancelConfirm"_s);
-    confirm->setStyleSheet(u"QPushButton { background: #B42318; color: white; font-weight: bold;"
-                           u" border-radius: 8px; padding: 8px 22px; }"_s);
+    confirm->setStyleSheet(u"QPushButton { background: "_s + AppColors::failureText().name()
+        + u"; color: white; font-weight: bold;"
+          u" border-radius: 8px; padding: 8px 22px; }"_s);
     const auto close = [this](const QVariant &result) {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeOverlay(this, result);

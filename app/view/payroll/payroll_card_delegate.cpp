@@ -25,12 +25,12 @@ constexpr int kRingSide = 22;
 
 QColor photoBackground()
 {
-    return QColor(0xE8, 0xEE, 0xF5);
+    return AppColors::photoTile();
 }
 
 QColor jobTitleColour()
 {
-    return QColor(0x83, 0x91, 0xA2);
+    return AppColors::slateIcon();
 }
 
 } // namespace

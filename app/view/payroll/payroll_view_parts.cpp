@@ -23,9 +23,9 @@ using platform::px;
 
 namespace {
 
-const QColor kNetBlue(0x1D, 0x4E, 0xD8);
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kRowLabel(0x66, 0x70, 0x85);
+const QColor kNetBlue = AppColors::blueDark();
+const QColor kSlate = AppColors::secondaryText();
+const QColor kRowLabel = AppColors::grayText();
 const QString kUnknown = u"—"_s;
 
 QWidget *summaryRow(const QString &name, const QString &label, const QString &value, const QColor &color,

@@ -43,9 +43,9 @@ using platform::px;
 namespace {
 
 constexpr int kNextPageDistance = 240;
-const QColor kWarning(0xB5, 0x47, 0x08);
-const QColor kFailure(0xB4, 0x23, 0x18);
-const QColor kCancelledAmount(0x94, 0xA3, 0xB8);
+const QColor kWarning = AppColors::amberText();
+const QColor kFailure = AppColors::failureText();
+const QColor kCancelledAmount = AppColors::mutedText();
 const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(

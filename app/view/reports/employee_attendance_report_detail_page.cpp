@@ -113,8 +113,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
             card);
         pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);
-        pill->setStyleSheet(u"background: #E9F4FF; border-radius: 12px; padding: 6px 12px; "
-                            u"font-size: 13px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+        pill->setStyleSheet(u"background: "_s + AppColors::primaryTint().name()
+            + u"; border-radius: 12px; padding: 6px 12px; "
+              u"font-size: 13px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
         row->addWidget(pill);
     }
     return card;

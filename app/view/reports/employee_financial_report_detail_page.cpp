@@ -149,8 +149,9 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
         if (!period.isEmpty()) {
             auto *chip = new QLabel(period, panel);
             chip->setObjectName(u"periodChip"_s);
-            chip->setStyleSheet(u"background: #E9F4FF; border-radius: 10px; padding: 4px 10px; font-size: 12px; "
-                                "font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
+            chip->setStyleSheet(u"background: "_s + AppColors::primaryTint().name()
+                + u"; border-radius: 10px; padding: 4px 10px; font-size: 12px; "
+                  "font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
             head->addWidget(chip, 0, Qt::AlignTop);
         }
     }
@@ -164,7 +165,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     }
     auto *divider = new QFrame(panel);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #EDF2F7; border: none;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u"; border: none;"_s);
     column->addSpacing(8);
     column->addWidget(divider);
     const EmployeeMonthlyReportRow &summary = held->summary;
@@ -213,7 +214,7 @@ QWidget *EmployeeFinancialReportDetailPage::_metrics(bool wide, QWidget *parent)
         report_view::chip(
             l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(summary.deductions), AppColors::error(), holder),
         report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
-            formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), QColor(0x0F, 0x76, 0x6E), holder),
+            formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), AppColors::teal(), holder),
         report_view::chip(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(summary.netRemaining),
             AppColors::primary(), holder),
     };

@@ -157,7 +157,7 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(
             l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(sum.deductions), AppColors::error(), holder),
         report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s), formatMoneyKeepingMinus(sum.netDue),
-            QColor(0x0F, 0x76, 0x6E), holder),
+            AppColors::teal(), holder),
         report_view::chip(
             l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
@@ -218,7 +218,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #EDF2F7;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(6);
     const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {

@@ -95,7 +95,7 @@ QWidget *personIcon(int side, int radius, QWidget *parent)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(QIcon(u":/assets/icons/person.svg"_s).pixmap(side * 7 / 12, side * 7 / 12));
-    box->setStyleSheet(u"background: #EAF0F7; border-radius: %1px;"_s.arg(radius));
+    box->setStyleSheet(u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(radius));
     return box;
 }
 
@@ -180,7 +180,7 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     const auto onShift = [&controller, owner](int step) { platform::detach(owner, controller.shiftMonth(step)); };
     auto *bar = new TapFrame([&controller, owner] { platform::detach(owner, controller.pickMonth()); }, parent);
     bar->setObjectName(u"monthBar"_s);
-    bar->setStyleSheet(u"#monthBar { background: #E9F4FF; border-radius: 12px; }"_s);
+    bar->setStyleSheet(u"#monthBar { background: "_s + AppColors::primaryTint().name() + u"; border-radius: 12px; }"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
     const QString arrowStyle = u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name());
@@ -262,7 +262,8 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"totalChip"_s);
-    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid #E7EDF4; border-radius: 12px; }"_s);
+    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; border-radius: 12px; }"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);
@@ -306,7 +307,7 @@ QWidget *failure(const QString &message, const std::function<void()> &onRetry, Q
     text->setObjectName(u"errorText"_s);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(u"font-size: 15px; color: #B42318;"_s);
+    text->setStyleSheet(u"font-size: 15px; color: "_s + AppColors::failureText().name() + u";"_s);
     auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
     retry->setObjectName(u"retryButton"_s);
     retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "

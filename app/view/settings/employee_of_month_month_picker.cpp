@@ -23,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kNavy(0x1E, 0x3A, 0x5F);
-const QColor kGold(0xF5, 0x9E, 0x0B);
+const QColor kNavy = AppColors::navyText();
+const QColor kGold = AppColors::amber();
 
 QToolButton *yearStep(const QString &name, const QString &arrow, QWidget *parent)
 {
@@ -93,8 +93,8 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *stepper = new QWidget(this);
     stepper->setObjectName(u"eomYearStepper"_s);
     stepper->setAttribute(Qt::WA_StyledBackground);
-    stepper->setStyleSheet(
-        u"#eomYearStepper { background: #F1F5F9; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    stepper->setStyleSheet(u"#eomYearStepper { background: "_s + AppColors::subtleBorder().name()
+        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     _previousYear = yearStep(u"previousYearButton"_s, u"→"_s, stepper);
@@ -157,9 +157,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     _confirmButton->setObjectName(u"confirmButton"_s);
     _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
     _confirmButton->setMinimumHeight(platform::px(46));
-    _confirmButton->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-        "QPushButton:disabled { background: #CBD5E1; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(12))));
+    _confirmButton->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                                  "QPushButton:disabled { background: %3; }"_s.arg(kNavy.name(),
+                                      QString::number(platform::pxRadius(12)), AppColors::emptyStateIcon().name()));
     connect(_confirmButton, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::_confirm);
     buttons->addWidget(cancel, 1);
     buttons->addWidget(_confirmButton, 2);
@@ -189,10 +189,11 @@ void EmployeeOfMonthMonthPicker::_refresh()
     _yearText->setText(QString::number(_state.year()));
     const auto stepStyle = [](QToolButton *button, bool enabled) {
         button->setEnabled(enabled);
-        button->setStyleSheet(u"QToolButton { color: %1; background: %2; border: none; border-radius: %3px; "
-                              "font-size: %4px; }"_s.arg(enabled ? AppColors::primary().name() : u"#CBD5E1"_s,
-                                  enabled ? u"white"_s : u"transparent"_s, QString::number(platform::pxRadius(10)),
-                                  QString::number(platform::pxFont(26))));
+        button->setStyleSheet(
+            u"QToolButton { color: %1; background: %2; border: none; border-radius: %3px; "
+            "font-size: %4px; }"_s.arg(enabled ? AppColors::primary().name() : AppColors::emptyStateIcon().name(),
+                enabled ? u"white"_s : u"transparent"_s, QString::number(platform::pxRadius(10)),
+                QString::number(platform::pxFont(26))));
     };
     stepStyle(_previousYear, _state.canStepYearBack());
     stepStyle(_nextYear, _state.canStepYearForward());
@@ -209,11 +210,15 @@ void EmployeeOfMonthMonthPicker::_refresh()
             chip->setStyleSheet(u"QPushButton { background: %1; color: white; border: 1.5px solid %1; "
                                 "border-radius: %2px; font-weight: 700; }"_s.arg(kNavy.name(), radius));
         else if (enabled)
-            chip->setStyleSheet(u"QPushButton { background: white; color: #0F172A; border: 1px solid #E2E8F0; "
-                                "border-radius: %1px; }"_s.arg(radius));
+            chip->setStyleSheet(u"QPushButton { background: white; color: "_s + AppColors::titleText().name()
+                + u"; border: 1px solid "_s + AppColors::border().name()
+                + u"; "
+                  "border-radius: %1px; }"_s.arg(radius));
         else
-            chip->setStyleSheet(u"QPushButton { background: #F8FAFC; color: #94A3B8; border: 1px solid #F1F5F9; "
-                                "border-radius: %1px; }"_s.arg(radius));
+            chip->setStyleSheet(u"QPushButton { background: "_s + AppColors::pageBackground().name() + u"; color: "_s
+                + AppColors::mutedText().name() + u"; border: 1px solid "_s + AppColors::subtleBorder().name()
+                + u"; "
+                  "border-radius: %1px; }"_s.arg(radius));
     }
     _confirmButton->setEnabled(_state.canConfirm());
 }

@@ -37,9 +37,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xF4, 0xF6, 0xFA);
-const QColor kGold(0xF5, 0x9E, 0x0B);
-const QColor kNavy(0x1E, 0x3A, 0x5F);
+const QColor kBackground = AppColors::workspaceBackground();
+const QColor kGold = AppColors::amber();
+const QColor kNavy = AppColors::navyText();
 
 QToolButton *arrow(
     const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
@@ -230,7 +230,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
     } else if (const std::optional<QString> &error = c.error.get()) {
         state->setObjectName(u"eomError"_s);
         column->addSpacing(platform::px(40));
-        QLabel *message = settingsTextLabel(*error, 15, QFont::DemiBold, QColor(0xB4, 0x23, 0x18), state);
+        QLabel *message = settingsTextLabel(*error, 15, QFont::DemiBold, AppColors::failureText(), state);
         message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
@@ -253,7 +253,8 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         circle->setObjectName(u"eomEmptyCircle"_s);
         circle->setAttribute(Qt::WA_StyledBackground);
         circle->setFixedSize(platform::px(84), platform::px(84));
-        circle->setStyleSheet(u"#eomEmptyCircle { background: #FEF3C7; border-radius: %1px; }"_s.arg(platform::px(42)));
+        circle->setStyleSheet(u"#eomEmptyCircle { background: "_s + AppColors::amberSoft().name()
+            + u"; border-radius: %1px; }"_s.arg(platform::px(42)));
         auto *inCircle = new QVBoxLayout(circle);
         inCircle->setContentsMargins(0, 0, 0, 0);
         inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
@@ -306,8 +307,9 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
     auto *header = new QWidget(card);
     header->setObjectName(u"eomTableHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"#eomTableHeader { background: #F8FAFC; border-top-left-radius: %1px; "
-                          "border-top-right-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    header->setStyleSheet(u"#eomTableHeader { background: "_s + AppColors::pageBackground().name()
+        + u"; border-top-left-radius: %1px; "
+          "border-top-right-radius: %1px; }"_s.arg(platform::pxRadius(16)));
     auto *cells = new QHBoxLayout(header);
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);

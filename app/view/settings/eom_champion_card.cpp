@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kAmber(0xF5, 0x9E, 0x0B);
+const QColor kAmber = AppColors::amber();
 
 QWidget *tile(const QString &name, const QString &icon, const QString &label, const QString &value,
     const QColor &colour, int width, double ratio, QWidget *parent)
@@ -61,8 +61,8 @@ EomChampionCard::EomChampionCard(
     setObjectName(u"eomChampionCard"_s);
     setProperty("wide", wide);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#eomChampionCard { background: #FFFBEB; border: 1px solid #FCD34D; border-radius: %1px; }"_s.arg(
-        platform::pxRadius(22)));
+    setStyleSheet(u"#eomChampionCard { background: "_s + AppColors::amberBackground().name() + u"; border: 1px solid "_s
+        + AppColors::amberBorder().name() + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(22)));
     auto *column = new QVBoxLayout(this);
     const int pad = platform::px(wide ? 22 : 16);
     column->setContentsMargins(pad, pad, pad, pad);
@@ -71,14 +71,14 @@ EomChampionCard::EomChampionCard(
     auto *head = new QHBoxLayout;
     head->setSpacing(platform::px(16));
     head->addWidget(new EomRingAvatar(row.profileImageUrl,
-        {platform::px(wide ? 176 : 144), 3.5, kAmber, QColor(0xD9, 0x77, 0x06), QColor(0xFE, 0xF3, 0xC7)}, this));
+        {platform::px(wide ? 176 : 144), 3.5, kAmber, AppColors::warning(), AppColors::amberSoft()}, this));
     auto *who = new QVBoxLayout;
     who->setSpacing(platform::px(6));
     who->addStretch(1);
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
     title->addWidget(settingsTextLabel(
-        l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, QColor(0xB4, 0x53, 0x09), this));
+        l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, AppColors::amberText(), this));
     title->addStretch(1);
     who->addLayout(title);
     QLabel *name = settingsTextLabel(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
@@ -96,7 +96,8 @@ EomChampionCard::EomChampionCard(
     badge->setObjectName(u"championScoreBadge"_s);
     badge->setAttribute(Qt::WA_StyledBackground);
     badge->setStyleSheet(u"#championScoreBadge { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
-                         "y2:1, stop:0 #F59E0B, stop:1 #D97706); }"_s.arg(platform::pxRadius(18)));
+                         "y2:1, stop:0 %2, stop:1 %3); }"_s.arg(platform::pxRadius(18))
+                             .arg(AppColors::amber().name(), AppColors::warning().name()));
     auto *badgeColumn = new QVBoxLayout(badge);
     badgeColumn->setContentsMargins(platform::px(18), platform::px(12), platform::px(18), platform::px(12));
     QLabel *score = settingsTextLabel(eomScoreText(row.score), 28, QFont::ExtraBold, Qt::white, badge);
@@ -122,15 +123,15 @@ EomChampionCard::EomChampionCard(
     };
     const QList<Tile> tiles {
         {u"tilePoints"_s, u"star"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
-            QColor(0x7C, 0x3A, 0xED)},
+            AppColors::violet()},
         {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
-            eomPercentText(row.attendanceRatePercent), QColor(0x16, 0xA3, 0x4A)},
+            eomPercentText(row.attendanceRatePercent), AppColors::success()},
         {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
-            eomPercentText(row.onTimeRatePercent), QColor(0x0E, 0xA5, 0xE9)},
+            eomPercentText(row.onTimeRatePercent), AppColors::sky()},
         {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s),
-            eomWorkHoursText(row.workHours), QColor(0x63, 0x66, 0xF1)},
+            eomWorkHoursText(row.workHours), AppColors::indigo()},
         {u"tileTasks"_s, u"task_alt"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
-            QColor(0xEA, 0x58, 0x0C)},
+            AppColors::orange()},
     };
     const int columns = wide ? 5 : 2;
     const double ratio = wide ? 1.35 : 1.55;

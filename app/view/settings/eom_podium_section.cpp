@@ -33,9 +33,9 @@ struct Place
 };
 
 const Place kPlaces[3] = {
-    {2, 1, 120, QColor(0x94, 0xA3, 0xB8), 108},
-    {1, 2, 156, QColor(0xF5, 0x9E, 0x0B), 144},
-    {3, 1, 100, QColor(0xD9, 0x77, 0x06), 108},
+    {2, 1, 120, AppColors::mutedText(), 108},
+    {1, 2, 156, AppColors::amber(), 144},
+    {3, 1, 100, AppColors::warning(), 108},
 };
 
 // The pedestal: top corners rounded, a vertical gradient of the place colour.

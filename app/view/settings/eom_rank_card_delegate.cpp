@@ -59,7 +59,7 @@ void EomRankCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const int box = platform::px(40);
     const QRect rankBox(head.right() - box, head.center().y() - box / 2, box, box);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0xF1, 0xF5, 0xF9));
+    painter->setBrush(AppColors::subtleBorder());
     painter->drawRoundedRect(rankBox, platform::pxRadius(10), platform::pxRadius(10));
     EomRowPainter::paintText(*painter, rankBox, u"#"_s + QString::number(row.rank), platform::pxFont(13), QFont::Bold,
         AppColors::secondaryText(), Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "utils/app_colors.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -162,11 +163,11 @@ void EomRowPainter::paintChips(QPainter &painter, const QList<EomFigureChip> &ch
             const EomFigureChip &chip = chips.at(box.index);
             const QRect rect(right - box.width, y, box.width, chipHeight());
             painter.setPen(Qt::NoPen);
-            painter.setBrush(chip.warn ? QColor(0xFF, 0xF1, 0xF2) : QColor(0xF8, 0xFA, 0xFC));
+            painter.setBrush(chip.warn ? AppColors::roseBackground() : AppColors::pageBackground());
             painter.drawRoundedRect(rect, platform::pxRadius(13), platform::pxRadius(13));
             paintText(painter, rect.adjusted(chipPadding() / 2, 0, -chipPadding() / 2, 0), chip.text(),
-                platform::pxFont(12), QFont::DemiBold, chip.warn ? QColor(0xB4, 0x23, 0x18) : QColor(0x33, 0x41, 0x55),
-                Qt::AlignCenter);
+                platform::pxFont(12), QFont::DemiBold,
+                chip.warn ? AppColors::failureText() : AppColors::secondaryText(), Qt::AlignCenter);
             right -= box.width + chipGap();
         }
         y += chipHeight() + chipGap();

@@ -24,9 +24,9 @@ using W = AttendanceSettingsWidgets;
 
 namespace {
 
-const QColor kAmountRed(0xC6, 0x28, 0x28);
-const QColor kGrey(0x66, 0x70, 0x85);
-const QColor kGreyLabel(0x98, 0xA2, 0xB3);
+const QColor kAmountRed = AppColors::redDark();
+const QColor kGrey = AppColors::grayText();
+const QColor kGreyLabel = AppColors::grayMuted();
 
 QLabel *icon(const QString &name, const QColor &colour, int size, QWidget *parent)
 {
@@ -58,8 +58,8 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     setObjectName(u"ruleCard_"_s + row.id);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"#%1 { background: %2; border: %3px solid %4; border-radius: 14px; }"_s.arg(objectName(),
-        selected ? u"#EFF6FF"_s : u"white"_s, QString::number(selected ? 2 : 1),
-        selected ? AppColors::primary().name() : u"#E8EDF3"_s));
+        selected ? AppColors::selectedBackground().name() : u"white"_s, QString::number(selected ? 2 : 1),
+        selected ? AppColors::primary().name() : AppColors::sectionBorder().name()));
     _hold->setSingleShot(true);
     _hold->setInterval(kLongPressMs);
     connect(_hold, &QTimer::timeout, this, [this] {
@@ -101,7 +101,8 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     auto *panel = new QWidget(this);
     panel->setObjectName(u"amountPanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"#amountPanel { background: #F8FAFC; border-radius: 10px; }"_s);
+    panel->setStyleSheet(
+        u"#amountPanel { background: "_s + AppColors::pageBackground().name() + u"; border-radius: 10px; }"_s);
     auto *line = new QHBoxLayout(panel);
     line->setContentsMargins(px(10), px(8), px(10), px(8));
     const QColor amountColour = row.isEnabled ? kAmountRed : kGrey;

@@ -26,7 +26,7 @@ using W = AttendanceSettingsWidgets;
 
 namespace {
 
-const QColor kHint(0x98, 0xA2, 0xB3);
+const QColor kHint = AppColors::grayMuted();
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
@@ -79,8 +79,8 @@ void ProcedureRuleFormPage::build(QWidget *content)
     auto *list = new QVBoxLayout(body);
     list->setContentsMargins(px(16), px(14), px(16), px(24));
     list->setSpacing(px(8));
-    QLabel *kind
-        = W::text(arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, u"#64748B"_s, body);
+    QLabel *kind = W::text(
+        arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, AppColors::bodyText().name(), body);
     kind->setObjectName(u"kindText"_s);
     list->addWidget(kind);
     list->addWidget(fieldLabel(u"سبب الخصم"_s, body));

@@ -52,7 +52,7 @@ void ProcedureRuleTab::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), px(10), px(10));
-    painter.setPen(AppColors::mix(QColor(0x66, 0x70, 0x85), Qt::white, _fill));
+    painter.setPen(AppColors::mix(AppColors::grayText(), Qt::white, _fill));
     painter.setFont(appFontFor(_label, px(14), QFont::Bold));
     painter.drawText(rect(), Qt::AlignCenter, _label);
 }

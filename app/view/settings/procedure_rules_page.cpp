@@ -109,7 +109,7 @@ void ProcedureRulesPage::_buildBar(QVBoxLayout *page, QWidget *content)
         connect(close, &QPushButton::clicked, this, [this] { _controller->exitSelectionMode(); });
         bar.leading = close;
         QPushButton *remove = barButton(
-            u"deleteSelectedButton"_s, u"delete_sweep"_s, QColor(0xB4, 0x23, 0x18), u"حذف المحدد"_s, content);
+            u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), u"حذف المحدد"_s, content);
         connect(remove, &QPushButton::clicked, this,
             [this] { platform::detach(this, _controller->confirmDeleteSelected()); });
         bar.actions.append(remove);
@@ -132,7 +132,7 @@ void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
     }
     if (const std::optional<QString> &error = c.error.get()) {
         list->addStretch(1);
-        QLabel *text = W::text(*error, 14, 700, u"#B42318"_s, parent);
+        QLabel *text = W::text(*error, 14, 700, AppColors::failureText().name(), parent);
         text->setObjectName(u"errorText"_s);
         text->setAlignment(Qt::AlignCenter);
         list->addWidget(text);
@@ -146,7 +146,8 @@ void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
     const QList<ProcedureRuleRow> &rules = c.shownRules();
     if (rules.isEmpty()) {
         list->addStretch(1);
-        QLabel *empty = W::text(u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s, 14, 600, u"#64748B"_s, parent);
+        QLabel *empty
+            = W::text(u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s, 14, 600, AppColors::bodyText().name(), parent);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         list->addWidget(empty);

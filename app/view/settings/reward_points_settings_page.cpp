@@ -28,8 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xF5, 0xF7, 0xFA);
-const QColor kPointsAccent(0x7C, 0x3A, 0xED);
+const QColor kBackground = AppColors::workspaceBackground();
+const QColor kPointsAccent = AppColors::violet();
 
 QLabel *label(const QString &text, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
@@ -138,7 +138,8 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
     card->setObjectName(u"rewardHeroCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(u"#rewardHeroCard { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-                        "stop:0 #7C3AED, stop:1 #A855F7); }"_s.arg(platform::pxRadius(20)));
+                        "stop:0 %2, stop:1 %3); }"_s.arg(platform::pxRadius(20))
+                            .arg(AppColors::violet().name(), AppColors::purple().name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(platform::px(18), platform::px(18), platform::px(18), platform::px(18));
     column->setSpacing(platform::px(6));

@@ -60,12 +60,12 @@ EmployeeTaskCardDelegate::~EmployeeTaskCardDelegate() = default;
 std::pair<QColor, QColor> EmployeeTaskCardDelegate::statusStyle(const QString &status)
 {
     if (status == u"completed"_s)
-        return {QColor(0xEA, 0xFB, 0xF2), QColor(0x16, 0xA3, 0x4A)};
+        return {AppColors::successBackground(), AppColors::success()};
     if (status == u"overdue"_s)
-        return {QColor(0xFF, 0xE4, 0xE6), QColor(0xDC, 0x26, 0x26)};
+        return {AppColors::roseSoft(), AppColors::error()};
     if (status == u"in_progress"_s)
-        return {QColor(0xE9, 0xF4, 0xFF), AppColors::primary()};
-    return {QColor(0xF1, 0xF5, 0xF9), QColor(0x64, 0x74, 0x8B)};
+        return {AppColors::primaryTint(), AppColors::primary()};
+    return {AppColors::subtleBorder(), AppColors::bodyText()};
 }
 
 QString EmployeeTaskCardDelegate::statusIcon(const QString &status)
@@ -191,11 +191,11 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
 
     const QRectF tile(inner.right() - px(kTile), inner.top(), px(kTile), px(kTile));
     painter->setPen(Qt::NoPen);
-    painter->setBrush(completed ? AppColors::successBackground() : QColor(0xEF, 0xF6, 0xFF));
+    painter->setBrush(completed ? AppColors::successBackground() : AppColors::selectedBackground());
     painter->drawRoundedRect(tile, px(12), px(12));
     const double icon = px(24);
     drawIcon(*painter, QRectF(tile.center().x() - icon / 2, tile.center().y() - icon / 2, icon, icon),
-        statusIcon(status), completed ? QColor(0x16, 0xA3, 0x4A) : AppColors::primary());
+        statusIcon(status), completed ? AppColors::success() : AppColors::primary());
 
     const double textRight = tile.left() - px(12);
     const QString label = taskStatusLabel(l10n.isCkb(), status);
@@ -267,11 +267,11 @@ void EmployeeTaskCardDelegate::_paintThumbnail(QPainter *painter, const QRectF &
             box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
         painter->drawImage(target, *image);
     } else {
-        painter->fillRect(box, QColor(0xF1, 0xF5, 0xF9));
+        painter->fillRect(box, AppColors::subtleBorder());
         if (_failed.contains(url)) {
             const double icon = px(22);
             drawIcon(*painter, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
-                u"broken_image"_s, QColor(0x94, 0xA3, 0xB8));
+                u"broken_image"_s, AppColors::mutedText());
         } else {
             // A small ring while it loads.
             painter->setPen(QPen(AppColors::primary(), 2));

@@ -60,8 +60,9 @@ QPushButton *filledButton(const QString &label, const QString &name, const QColo
     button->setMinimumHeight(px(48));
     button->setFont(appFontFor(label, pxFont(15), QFont::Bold));
     button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                          "QPushButton:disabled { background: #86EFAC; }"_s.arg(colour.name())
-                              .arg(px(12)));
+                          "QPushButton:disabled { background: %3; }"_s.arg(colour.name())
+                              .arg(px(12))
+                              .arg(AppColors::greenBorder().name()));
     return button;
 }
 
@@ -162,12 +163,10 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     auto *pill = wrappedLabel(label, 13, QFont::Bold, QColor(), header);
     pill->setObjectName(u"statusPill"_s);
-    const QColor pillText = completed ? QColor(0x2E, 0x7D, 0x32)
-        : overdue                     ? QColor(0xDC, 0x26, 0x26)
-                                      : AppColors::primary();
-    const QColor pillBack = completed ? QColor(0xE8, 0xF5, 0xE9)
-        : overdue                     ? QColor(0xFF, 0xE4, 0xE6)
-                                      : QColor(0xE9, 0xF4, 0xFF);
+    const QColor pillText = completed ? AppColors::greenDark() : overdue ? AppColors::error() : AppColors::primary();
+    const QColor pillBack = completed ? AppColors::greenTint()
+        : overdue                     ? AppColors::roseSoft()
+                                      : AppColors::primaryTint();
     pill->setStyleSheet(
         u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(pillText.name(), pillBack.name())
             .arg(px(12)));
@@ -213,8 +212,10 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
                     + QString::number(qRound64(task.deductionAmount)),
                 14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
-        deduction->setStyleSheet(u"color: #DC2626; background: #FFF1F2; border: 1px solid #FECDD3; border-radius: 10px;"
-                                 " padding: 10px;"_s);
+        deduction->setStyleSheet(u"color: "_s + AppColors::error().name() + u"; background: "_s
+            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseBorder().name()
+            + u"; border-radius: 10px;"
+              " padding: 10px;"_s);
         descriptionColumn->addWidget(deduction);
     }
     column->addWidget(section(u"descriptionSection"_s, l10n.pick(u"الوصف"_s, u"وەسف"_s), description, main));
@@ -272,16 +273,16 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     const QString label = taskStatusLabel(l10n.isCkb(), status);
     if (task.createdAt)
         timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s),
-            wallDate(*task.createdAt), wallTime(*task.createdAt), QColor(0xD0, 0xD5, 0xDD), false, timeline));
+            wallDate(*task.createdAt), wallTime(*task.createdAt), AppColors::grayBorder(), false, timeline));
     timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s),
         wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
         timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
             task.completedAt ? wallDate(*task.completedAt) : QString(),
-            task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
+            task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
         timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
-            status == u"overdue"_s ? QColor(0xDC, 0x26, 0x26) : QColor(0xF9, 0x73, 0x16), true, timeline));
+            status == u"overdue"_s ? AppColors::error() : AppColors::orangeBright(), true, timeline));
     column->addWidget(section(u"timelineSection"_s, l10n.pick(u"المخطط الزمني"_s, u"خشتەی کات"_s), timeline, side));
     column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));
     return side;

@@ -89,7 +89,8 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"taskLogBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#taskLogBar { background: white; border-bottom: 1px solid #E8EEF3; }"_s);
+    bar->setStyleSheet(
+        u"#taskLogBar { background: white; border-bottom: 1px solid "_s + AppColors::cardBorder().name() + u"; }"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(12), px(10), px(16), px(10));
     row->setSpacing(px(12));
@@ -114,8 +115,8 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     calendar->setObjectName(u"anchorCalendarButton"_s);
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::primary(), px(20), 2.0)));
     calendar->setFixedSize(px(40), px(40));
-    calendar->setStyleSheet(
-        u"QToolButton { background: white; border: 1px solid #E2E8F0; border-radius: %1px; }"_s.arg(px(10)));
+    calendar->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::border().name()
+        + u"; border-radius: %1px; }"_s.arg(px(10)));
     connect(calendar, &QToolButton::clicked, this,
         [controller = _controller] { platform::detach(controller, controller->pickAnchorDate()); });
     row->addWidget(calendar);
@@ -143,21 +144,20 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     stack->addWidget(advice);
     if (summary.total > 0) {
         stack->addWidget(wrappedLabel(u"توزيع المهام"_s, 14, QFont::Bold, AppColors::appBarTitle(), inner));
-        stack->addWidget(
-            dailysummary::distribution({{summary.completed, QColor(0x16, 0xA3, 0x4A), u"مكتملة"_s},
-                                           {summary.inProgress, QColor(0x1D, 0x4E, 0xD8), u"قيد التنفيذ"_s},
-                                           {summary.overdue, QColor(0xDC, 0x26, 0x26), u"متأخرة"_s},
-                                           {summary.notStarted, QColor(0x94, 0xA3, 0xB8), u"لم تبدأ"_s}},
-                inner));
+        stack->addWidget(dailysummary::distribution({{summary.completed, AppColors::success(), u"مكتملة"_s},
+                                                        {summary.inProgress, AppColors::blueDark(), u"قيد التنفيذ"_s},
+                                                        {summary.overdue, AppColors::error(), u"متأخرة"_s},
+                                                        {summary.notStarted, AppColors::mutedText(), u"لم تبدأ"_s}},
+            inner));
     }
     auto *cards = new QGridLayout;
     cards->setSpacing(px(10));
     QWidget *completed = taskreading::statCard(u"completedCard"_s, u"مكتملة"_s, QString::number(summary.completed),
-        QColor(0x16, 0xA3, 0x4A), QColor(0xEF, 0xFA, 0xF2), inner);
+        AppColors::success(), AppColors::successBackground(), inner);
     QWidget *progress = taskreading::statCard(u"inProgressCard"_s, u"قيد التنفيذ"_s,
-        QString::number(summary.inProgress), QColor(0x1D, 0x4E, 0xD8), QColor(0xEA, 0xF4, 0xFF), inner);
+        QString::number(summary.inProgress), AppColors::blueDark(), AppColors::primaryTint(), inner);
     QWidget *overdue = taskreading::statCard(u"overdueCard"_s, u"متأخرة"_s, QString::number(summary.overdue),
-        QColor(0xDC, 0x26, 0x26), QColor(0xFF, 0xEB, 0xEE), inner);
+        AppColors::error(), AppColors::redTint(), inner);
     cards->addWidget(completed, 0, 0);
     cards->addWidget(progress, 0, 1);
     cards->addWidget(overdue, 1, 0);
@@ -199,7 +199,8 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
     auto *card = new QWidget(parent);
     card->setObjectName(u"summaryCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#summaryCard { background: #F8FAFC; border-radius: %1px; }"_s.arg(px(14)));
+    card->setStyleSheet(u"#summaryCard { background: "_s + AppColors::pageBackground().name()
+        + u"; border-radius: %1px; }"_s.arg(px(14)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(14));

@@ -163,7 +163,7 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
         button->setStyleSheet(selected ? u"background: %1; color: %2; border-radius: %3px;"_s
                                              .arg(tint.name(QColor::HexArgb), AppColors::primary().name())
                                              .arg(px(10))
-                                       : u"color: #64748B;"_s);
+                                       : u"color: "_s + AppColors::bodyText().name() + u";"_s);
         connect(button, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
         layout->addWidget(button, 1);
     }
@@ -187,7 +187,7 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     const bool slides = from != selectedIndex && from >= 0 && from < labels.size();
     const auto chipStyle = [](bool selected, bool underlined) {
         return u"color: %1; border: none; %2 padding: 6px 10px;"_s.arg(
-            selected ? AppColors::primary().name() : u"#64748B"_s,
+            selected ? AppColors::primary().name() : AppColors::bodyText().name(),
             underlined ? u"border-bottom: %1px solid %2;"_s.arg(px(2)).arg(AppColors::primary().name()) : QString());
     };
     QList<QPushButton *> chips;
@@ -250,10 +250,10 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     row->setSpacing(px(2));
     const QString label = l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s);
     auto *button = flatButton(label + u" ▾"_s, u"employeeChipButton"_s, chip);
-    const QColor personColour = filtered ? AppColors::primary() : QColor(0x94, 0xA3, 0xB8);
+    const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
     button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
     button->setIconSize(QSize(px(18), px(18)));
-    button->setStyleSheet(u"color: #64748B; border: none; padding: 6px 8px;"_s);
+    button->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u"; border: none; padding: 6px 8px;"_s);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _pickEmployee()); });
     row->addWidget(button);
     if (filtered) {

@@ -83,7 +83,7 @@ void RecurringTaskCard::build(QWidget *content)
 
     auto *header = new QHBoxLayout;
     header->setSpacing(platform::px(12));
-    header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), QColor(0xE9, 0xF4, 0xFF), card));
+    header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), AppColors::primaryTint(), card));
     auto *titles = new QVBoxLayout;
     titles->addWidget(line(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبوو"_s), 15, AppColors::titleText(), true, card));
     titles->addWidget(line(l10n.pick(u"عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"_s,

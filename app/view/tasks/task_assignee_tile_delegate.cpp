@@ -35,7 +35,7 @@ void TaskAssigneeTileDelegate::paintAvatarBadge(
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xF1, 0xF5, 0xF9));
+    painter.setBrush(AppColors::subtleBorder());
     painter.drawEllipse(square);
     if (!picture.isNull()) {
         QPainterPath clip;

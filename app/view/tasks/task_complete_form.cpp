@@ -47,7 +47,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     auto *hintLabel = new QLabel(hint, this);
     hintLabel->setWordWrap(true);
     hintLabel->setFont(appFontFor(hint, pxFont(13)));
-    hintLabel->setStyleSheet(u"color: #64748B;"_s);
+    hintLabel->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u";"_s);
     column->addWidget(hintLabel);
     _note = new QPlainTextEdit(this);
     _note->setObjectName(u"completionNote"_s);

@@ -65,7 +65,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #E8EEF3;"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
     return line;
 }
 
@@ -130,8 +130,8 @@ QWidget *TaskDetailsPage::_buildChips(const TaskListRow &task, QWidget *parent) 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(px(20), px(14), px(20), px(6));
     layout->setSpacing(px(8));
-    QLabel *status = taskreading::chip(statusLabel(task), completed ? QColor(0x2E, 0x7D, 0x32) : AppColors::primary(),
-        completed ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xE9, 0xF4, 0xFF), row);
+    QLabel *status = taskreading::chip(statusLabel(task), completed ? AppColors::greenDark() : AppColors::primary(),
+        completed ? AppColors::greenTint() : AppColors::primaryTint(), row);
     status->setObjectName(u"statusChip"_s);
     layout->addWidget(status);
     if (completed && task.completedLate)
@@ -160,7 +160,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     QLabel *title = wrappedLabel(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
     title->setObjectName(u"taskTitle"_s);
     column->addWidget(title);
-    column->addWidget(wrappedLabel(u"الوصف"_s, 14, QFont::Bold, QColor(0x66, 0x70, 0x85), body));
+    column->addWidget(wrappedLabel(u"الوصف"_s, 14, QFont::Bold, AppColors::grayText(), body));
     const QString description = task.description.value_or(QString()).trimmed();
     QLabel *descriptionLabel = wrappedLabel(
         description.isEmpty() ? u"لا يوجد وصف."_s : description, 15, QFont::Normal, AppColors::bodyText(), body);
@@ -206,7 +206,7 @@ QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     QLabel *line
-        = wrappedLabel(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, QColor(0xDC, 0x26, 0x26), box);
+        = wrappedLabel(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, AppColors::error(), box);
     line->setObjectName(u"deductionLine"_s);
     column->addWidget(line);
     if (!_controller->canWaive())
@@ -216,9 +216,11 @@ QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *pare
     waive->setObjectName(u"waiveButton"_s);
     waive->setEnabled(!waiving);
     waive->setMinimumHeight(px(44));
-    waive->setStyleSheet(
-        u"QPushButton { background: white; color: #DC2626; border: 1px solid #DC2626; "
-        "border-radius: %1px; } QPushButton:disabled { color: #94A3B8; border-color: #E2E8F0; }"_s.arg(px(12)));
+    waive->setStyleSheet(u"QPushButton { background: white; color: "_s + AppColors::error().name()
+        + u"; border: 1px solid "_s + AppColors::error().name()
+        + u"; "
+          "border-radius: %1px; } QPushButton:disabled { color: %2; border-color: %3; }"_s.arg(px(12))
+              .arg(AppColors::mutedText().name(), AppColors::border().name()));
     if (waiving) {
         auto *inside = new QHBoxLayout(waive);
         auto *ring = new platform::ProgressRing(waive);
@@ -242,7 +244,7 @@ QWidget *TaskDetailsPage::_buildAssignee(QWidget *parent) const
     row->addWidget(taskreading::personPicture(_controller->assigneeImageUrl.get(), 48, 12, card));
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    stack->addWidget(wrappedLabel(u"تنفّذ من قبل"_s, 13, QFont::Normal, QColor(0x94, 0xA3, 0xB8), card));
+    stack->addWidget(wrappedLabel(u"تنفّذ من قبل"_s, 13, QFont::Normal, AppColors::mutedText(), card));
     QLabel *name = wrappedLabel(_controller->assigneeName.get(), 16, QFont::Bold, AppColors::appBarTitle(), card);
     name->setObjectName(u"assigneeName"_s);
     stack->addWidget(name);
@@ -259,15 +261,15 @@ QWidget *TaskDetailsPage::_buildTimeline(const TaskListRow &task, QWidget *paren
     column->setSpacing(0);
     if (task.createdAt)
         column->addWidget(taskTimelineItem(u"تم الإنشاء"_s, wallDate(*task.createdAt), wallTime(*task.createdAt),
-            QColor(0xD0, 0xD5, 0xDD), false, timeline));
+            AppColors::grayBorder(), false, timeline));
     column->addWidget(taskTimelineItem(
         u"موعد الاستحقاق"_s, wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     const QString label = statusLabel(task);
     if (task.status == u"completed"_s)
         column->addWidget(taskTimelineItem(u"تم الإكمال"_s, task.completedAt ? wallDate(*task.completedAt) : QString(),
-            task.completedAt ? wallTime(*task.completedAt) : label, QColor(0x22, 0xC5, 0x5E), true, timeline));
+            task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
-        column->addWidget(taskTimelineItem(u"الحالة الحالية"_s, {}, label, QColor(0xF9, 0x73, 0x16), true, timeline));
+        column->addWidget(taskTimelineItem(u"الحالة الحالية"_s, {}, label, AppColors::orangeBright(), true, timeline));
     return timeline;
 }
 

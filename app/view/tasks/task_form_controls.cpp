@@ -25,7 +25,7 @@ QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, d
     chip->setStyleSheet(
         u"QPushButton { background: %1; color: %2; border: %3px solid %4; "
         u"border-radius: %5px; padding: 0 %6px; }"_s
-            .arg(selected ? u"#E9F4FF"_s : AppColors::pageBackground().name(),
+            .arg(selected ? AppColors::primaryTint().name() : AppColors::pageBackground().name(),
                 selected ? AppColors::primary().name() : AppColors::bodyText().name(), selected ? u"1.5"_s : u"1"_s,
                 selected ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
             .arg(platform::pxRadius(radius))

@@ -40,10 +40,10 @@ void TaskHistoryCardDelegate::paint(
     const double pillWidth = taskreading::pillWidth(pill);
     if (open > 0)
         taskreading::paintPillFromRight(
-            *painter, card.left() + pad + pillWidth, pillTop, pill, AppColors::primary(), QColor(0xE9, 0xF4, 0xFF));
+            *painter, card.left() + pad + pillWidth, pillTop, pill, AppColors::primary(), AppColors::primaryTint());
     else
         taskreading::paintPillFromRight(*painter, card.left() + pad + pillWidth, pillTop, pill,
-            QColor(0x6B, 0x72, 0x80), Qt::white, QColor(0xE5, 0xE7, 0xEB));
+            AppColors::neutralText(), Qt::white, AppColors::neutralLine());
 
     const double textRight = picture.left() - px(12);
     const double textLeft = card.left() + pad + pillWidth + px(12);
@@ -52,7 +52,7 @@ void TaskHistoryCardDelegate::paint(
         AppColors::appBarTitle(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QRectF titleBox(textLeft, nameBox.bottom() + px(4), textRight - textLeft, px(20));
     taskreading::paintText(*painter, titleBox, index.data(TaskHistoryListModel::JobTitleRole).toString(), 13,
-        QFont::Normal, QColor(0x6B, 0x72, 0x80), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QFont::Normal, AppColors::neutralText(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     painter->restore();
 }
 

@@ -26,12 +26,12 @@ TaskLogCardDelegate::~TaskLogCardDelegate() = default;
 QColor TaskLogCardDelegate::statusColour(const QString &status)
 {
     if (status == u"completed"_s)
-        return {0x2E, 0x7D, 0x32};
+        return AppColors::greenDark();
     if (status == u"overdue"_s)
-        return {0xC6, 0x28, 0x28};
+        return AppColors::redDark();
     if (status == u"in_progress"_s)
         return AppColors::primary();
-    return {0x64, 0x74, 0x8B};
+    return AppColors::bodyText();
 }
 
 QString TaskLogCardDelegate::statusIcon(const QString &status)
@@ -62,7 +62,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         *painter, right, top, index.data(TaskLogListModel::StatusLabelRole).toString(), colour, tint);
     if (index.data(TaskLogListModel::LateRole).toBool())
         taskreading::paintPillFromRight(
-            *painter, right - px(8), top, u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0));
+            *painter, right - px(8), top, u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground());
     const int icon = px(22);
     painter->drawPixmap(
         QRect(int(card.left() + pad), int(top), icon, icon), assetIcon(statusIcon(status), colour, icon, 2.0));
@@ -79,7 +79,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     taskreading::paintPicture(*painter, picture, -1, pictures.picture(url), pictures.opacity(url));
     const double half = (card.width() - 2 * pad - avatar) / 2;
     const QRectF executor(picture.left() - px(10) - half, bottom - avatar, half, avatar / 2);
-    const QColor grey(0x94, 0xA3, 0xB8);
+    const QColor grey = AppColors::mutedText();
     taskreading::paintText(*painter, executor, u"تنفذ من قبل"_s, 11, QFont::Normal, grey,
         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, executor.translated(0, avatar / 2),

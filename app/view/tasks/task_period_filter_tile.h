@@ -7,7 +7,7 @@ class QVariantAnimation;
 namespace corvantile {
 
 // One period tile of the task log: the chosen one has a 1.4-unit primary border, a white fill, a faint shadow and
-// bold primary text, the others a 1-unit #E2E8F0 border and dark text; a change of choice animates over 180 ms.
+// bold primary text, the others a 1-unit border border and dark text; a change of choice animates over 180 ms.
 class TaskPeriodFilterTile final : public QAbstractButton
 {
     Q_OBJECT

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 void paintCardFrame(QPainter &painter, const QRectF &card)
 {
-    painter.setPen(QPen(QColor(0xE5, 0xE7, 0xEB), 1));
+    painter.setPen(QPen(AppColors::neutralLine(), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
 }
@@ -34,7 +34,7 @@ void paintPicture(QPainter &painter, const QRectF &box, double radius, const QIm
         clip.addRoundedRect(box, radius, radius);
     painter.setClipPath(clip);
     if (picture.isNull() || opacity < 1.0) {
-        painter.fillRect(box, QColor(0xF1, 0xF5, 0xF9));
+        painter.fillRect(box, AppColors::subtleBorder());
         const double side = box.width() / 2;
         const QRectF icon(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         painter.drawPixmap(icon.toRect(), assetIcon(u"person"_s, AppColors::mutedText(), int(side), 2.0));

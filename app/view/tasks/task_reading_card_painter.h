@@ -12,7 +12,7 @@ namespace corvantile::taskreading {
 // Drawing helpers shared by the painted cards of the history and the log.
 void paintCardFrame(QPainter &painter, const QRectF &card);
 // A picture cover-fitted in the box (round when radius is negative) at its fade-in opacity, over the person icon on
-// #F1F5F9 until it is opaque; the icon alone without a picture.
+// subtleBorder until it is opaque; the icon alone without a picture.
 void paintPicture(QPainter &painter, const QRectF &box, double radius, const QImage &picture, double opacity);
 // The width of a pill with this text.
 [[nodiscard]] double pillWidth(const QString &label);

@@ -26,8 +26,9 @@ QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLay
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid #E8EEF3; border-radius: %2px; }"_s.arg(name).arg(px(radius)));
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
+                           .arg(px(radius))
+                           .arg(AppColors::cardBorder().name()));
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(12));
@@ -49,7 +50,7 @@ QLabel *chip(const QString &label, const QColor &colour, const QColor &backgroun
 
 QLabel *lateChip(QWidget *parent)
 {
-    QLabel *late = chip(u"تسليم متأخر"_s, QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xF3, 0xE0), parent);
+    QLabel *late = chip(u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground(), parent);
     late->setObjectName(u"lateChip"_s);
     return late;
 }
@@ -63,7 +64,8 @@ QWidget *personPicture(const std::optional<QString> &path, int side, int radius,
         label->setFixedSize(size, size);
         label->setAlignment(Qt::AlignCenter);
         label->setPixmap(assetIcon(u"person"_s, AppColors::mutedText(), size / 2, 2.0));
-        label->setStyleSheet(u"background: #F1F5F9; border-radius: %1px;"_s.arg(radius < 0 ? size / 2 : px(radius)));
+        label->setStyleSheet(u"background: "_s + AppColors::subtleBorder().name()
+            + u"; border-radius: %1px;"_s.arg(radius < 0 ? size / 2 : px(radius)));
         return label;
     };
     const std::optional<QString> url = resolvedUploadUrl(path);
@@ -90,7 +92,7 @@ QWidget *statCard(const QString &name, const QString &label, const QString &valu
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
-    column->addWidget(wrappedLabel(label, 12, QFont::Medium, QColor(0x64, 0x74, 0x8B), card));
+    column->addWidget(wrappedLabel(label, 12, QFont::Medium, AppColors::bodyText(), card));
     QLabel *number = wrappedLabel(value, 22, QFont::ExtraBold, colour, card);
     number->setObjectName(u"statValue"_s);
     column->addWidget(number);

@@ -19,12 +19,12 @@ namespace corvantile {
 // in both languages.
 namespace taskreading {
 
-// A white box with a #E8EEF3 border and corners of the radius; its column (padding and spacing 16 and 12) is set
+// A white box with a cardBorder border and corners of the radius; its column (padding and spacing 16 and 12) is set
 // into column.
 [[nodiscard]] QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLayout **column);
 // A rounded chip: the label in its colour on its background.
 [[nodiscard]] QLabel *chip(const QString &label, const QColor &colour, const QColor &background, QWidget *parent);
-// "تسليم متأخر" in #E65100 on #FFF3E0.
+// "تسليم متأخر" in late on lateBackground.
 [[nodiscard]] QLabel *lateChip(QWidget *parent);
 // The profile picture at the resolved upload URL, cover-fitted with its fade-in and a ring while it loads; the
 // person icon without a usable URL or when it fails. Round when radius is negative.

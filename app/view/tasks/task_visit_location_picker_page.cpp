@@ -45,7 +45,7 @@ namespace {
 
 using Picker = TaskVisitLocationPickerController;
 
-const QColor kPinRed(0xE5, 0x39, 0x35);
+const QColor kPinRed = AppColors::redBright();
 
 MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt, int maxLines = 0)
 {
@@ -104,7 +104,7 @@ void TaskVisitLocationPickerPage::_makeMap()
     _map = newAppTileMapView(kMapPreviewAppId, this);
     _map->setObjectName(u"visitPickerMap"_s);
     _map->setGestures(platform::TileMapView::Gestures(platform::TileMapView::kAllGestures));
-    _map->setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    _map->setBackgroundColour(AppColors::neutralBorder());
     _map->setRotation(0);
     _map->moveCamera(_controller->shownPoint(), Picker::kOpeningZoom);
     connect(_map, &platform::TileMapView::ready, _controller, &Picker::onMapReady);
@@ -255,7 +255,7 @@ void TaskVisitLocationPickerPage::_buildResults(QWidget *content)
         if (i > 0) {
             auto *line = new QFrame(list);
             line->setFixedHeight(1);
-            line->setStyleSheet(u"background: #EEF2F6;"_s);
+            line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
             rows->addWidget(line);
         }
         const QString name = place.displayName.value_or(QString()).trimmed();
@@ -332,7 +332,7 @@ QWidget *TaskVisitLocationPickerPage::_panel(QWidget *parent)
     auto *grip = new QWidget(panel);
     grip->setFixedSize(px(40), 4);
     grip->setAttribute(Qt::WA_StyledBackground);
-    grip->setStyleSheet(u"background: #E2E8F0; border-radius: 2px;"_s);
+    grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
     layout->addWidget(grip, 0, Qt::AlignHCenter);
     layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildAddress(content); }, panel));
     layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildRadius(content); }, panel));
@@ -402,9 +402,9 @@ void TaskVisitLocationPickerPage::_buildConfirm(QWidget *content)
     confirm->setFont(appFontFor(label, pxFont(16), QFont::Bold));
     confirm->setCursor(Qt::PointingHandCursor);
     confirm->setEnabled(_controller->selected.get().has_value());
-    confirm->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-        "QPushButton:disabled { background: #CBD5E1; }"_s.arg(AppColors::primary().name(), QString::number(px(14))));
+    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
+                           "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name(),
+                               QString::number(px(14)), AppColors::emptyStateIcon().name()));
     connect(confirm, &QPushButton::clicked, this, &TaskVisitLocationPickerPage::_confirm);
     row->addWidget(confirm);
 }
