@@ -13,7 +13,6 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimeZone>
 
 #include <memory>
@@ -32,7 +31,6 @@ void startApp(QMainWindow &window)
     // Starting it reads the stored language, so the first page is built in it.
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     // The root view registers the other weights after the first frame.
     loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 

@@ -5,6 +5,7 @@
 
 #include "platform/pull_to_refresh.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -87,25 +87,23 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setMinimumWidth(330);
-    setStyleSheet(u"#timePickerDialog { background: white; border-radius: 16px; }"
-                  u"#timePickerHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
-                  u"#timePickerHeader QLabel { color: white; background: transparent; }"
-                  u"#timePickerHelpText { font-size: 12px; }"
-                  u"#timePickerSelection { font-size: 28px; font-weight: bold; }"
-                  u"QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
-                  u" border-radius: 10px; padding: 6px; }"
-                  u"#colon { font-size: 26px; font-weight: bold; color: %3; }"
-                  u"#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: "_s
-        + AppColors::grayStrong().name()
-        + u"; background: %5;"
-          u" border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
-          u"#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
-          u"#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
-          u" padding: 8px 14px; }"
-          u"#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }"_s
-              .arg(accent.name(), tint)
-              .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(), AppColors::pageBackground().name(),
-                  AppColors::border().name()));
+    setStyleSheet(
+        u"#timePickerDialog { background: white; border-radius: 16px; }"
+        u"#timePickerHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
+        u"#timePickerHeader QLabel { color: white; background: transparent; }"
+        u"#timePickerHelpText { font-size: 12px; }"
+        u"#timePickerSelection { font-size: 28px; font-weight: bold; }"
+        u"QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
+        u" border-radius: 10px; padding: 6px; }"
+        u"#colon { font-size: 26px; font-weight: bold; color: %3; }"
+        u"#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: %7; background: %5;"
+        u" border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
+        u"#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
+        u"#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
+        u" padding: 8px 14px; }"
+        u"#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }"_s.arg(accent.name(), tint)
+            .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(), AppColors::pageBackground().name(),
+                AppColors::border().name(), AppColors::grayStrong().name()));
 
     auto *header = new QWidget;
     header->setObjectName(u"timePickerHeader"_s);

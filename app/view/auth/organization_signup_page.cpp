@@ -5,7 +5,7 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
@@ -121,7 +121,7 @@ void OrganizationSignupPage::build(QWidget *content)
         c.officialEmailController(),
         l10n.pick(u"ادخل البريد الالكتروني الخاص بالمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s), u"mail"_s,
         u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);
-    auto *availability = new FinanceEntrySection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
+    auto *availability = new LiveSection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
     availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));

@@ -6,7 +6,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/design_size.h"
@@ -100,7 +100,7 @@ void OtpVerificationPage::build(QWidget *content)
         signup::inputField(c.otpController(), l10n.pick(u"ادخل رمز التحقق"_s, u"کۆدی پشتڕاستکردنەوە داخل بکە"_s),
             u"lock"_s, u"otpEdit"_s, parent, Qt::ImhDigitsOnly, 8));
     column->addSpacing(pxHeight(14));
-    auto *resend = new FinanceEntrySection([&c](QWidget *section) { resendArea(c, section); }, parent);
+    auto *resend = new LiveSection([&c](QWidget *section) { resendArea(c, section); }, parent);
     resend->setObjectName(u"resendArea"_s);
     column->addWidget(resend);
     column->addStretch(1);

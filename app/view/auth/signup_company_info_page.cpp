@@ -6,7 +6,7 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/auth_input_field.h"
 #include "widget/tap_tile.h"
 
@@ -182,8 +182,8 @@ void SignupCompanyInfoPage::build(QWidget *content)
     column->addSpacing(pxHeight(16));
     signup::labelledField(column,
         signup::fieldLabel(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), parent),
-        new FinanceEntrySection([&c](QWidget *section) { activityPicker(c, section); }, parent));
-    auto *other = new FinanceEntrySection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
+        new LiveSection([&c](QWidget *section) { activityPicker(c, section); }, parent));
+    auto *other = new LiveSection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
     other->setObjectName(u"otherActivitySection"_s);
     column->addWidget(other);
     column->addStretch(1);

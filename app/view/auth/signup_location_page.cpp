@@ -6,7 +6,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
@@ -155,7 +155,7 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
     head->addWidget(signup::text(
         l10n.pick(u"نصف القطر"_s, u"نیو پێوانە (ڕادیا)"_s), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
     head->addStretch(1);
-    head->addWidget(new FinanceEntrySection([&c](QWidget *content) { radiusPill(c, content); }, section));
+    head->addWidget(new LiveSection([&c](QWidget *content) { radiusPill(c, content); }, section));
     column->addLayout(head);
     auto *slider = new QSlider(Qt::Horizontal, section);
     slider->setObjectName(u"radiusSlider"_s);
@@ -212,7 +212,7 @@ QWidget *locationSummaryCard(
     QObject::connect(edit, &QPushButton::clicked, box, [&c] { openPicker(c); });
     titleRow->addWidget(edit);
     column->addLayout(titleRow);
-    column->addWidget(new FinanceEntrySection([&c](QWidget *content) { addressLine(c, content); }, box));
+    column->addWidget(new LiveSection([&c](QWidget *content) { addressLine(c, content); }, box));
     column->addWidget(radiusSection(c, l10n, box));
     return box;
 }
@@ -260,7 +260,7 @@ void SignupLocationPage::build(QWidget *content)
         return;
     RegisterController &c = *controller;
     const AppLocalizations &l10n = viewL10n();
-    auto *finish = new FinanceEntrySection([&c](QWidget *section) { finishButton(c, section); }, content);
+    auto *finish = new LiveSection([&c](QWidget *section) { finishButton(c, section); }, content);
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(3, content), finish);
     QWidget *parent = column->parentWidget();
     signup::intro(column, l10n.pick(u"معلومات الفرع"_s, u"زانیاری لق"_s),
@@ -270,7 +270,7 @@ void SignupLocationPage::build(QWidget *content)
         l10n.pick(u"مثال: الفرع الرئيسي، فرع بغداد..."_s, u"نموونە: لقی سەرەکی، لقی بەغدا..."_s), u"building"_s,
         u"branchNameEdit"_s);
     column->addSpacing(pxHeight(18));
-    auto *location = new FinanceEntrySection([&c](QWidget *section) { locationCard(c, section); }, parent);
+    auto *location = new LiveSection([&c](QWidget *section) { locationCard(c, section); }, parent);
     location->setObjectName(u"locationCardSection"_s);
     column->addWidget(location);
     column->addStretch(1);

@@ -2,7 +2,7 @@
 
 #include "controller/attendance/daily_attendance_summary_controller.h"
 #include "utils/app_colors.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
@@ -119,7 +119,7 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     insightsColumn->setSpacing(px(10));
     insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = plainScrollArea(insights);
-    summaryScroll->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildSummaryCard(content); }));
+    summaryScroll->setWidget(new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
     insightsColumn->addWidget(summaryScroll, 1);
     body->addWidget(insights, 5);
     body->addWidget(_listColumn(), 7);
@@ -320,7 +320,7 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
 
     _list = plainScrollArea(box);
     _list->setObjectName(u"attendanceSummaryList"_s);
-    _list->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildList(content); }));
+    _list->setWidget(new LiveSection([this](QWidget *content) { _buildList(content); }));
     QPointer<DailyAttendanceSummaryController> controller = _controller;
     new platform::PullToRefresh(
         _list,

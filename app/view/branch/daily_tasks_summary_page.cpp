@@ -4,7 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/branch/daily_attendance_summary_page.h"
 #include "view/branch/daily_tasks_picker_source.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "view/tasks/task_details_page_factory.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
@@ -106,7 +106,7 @@ DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
     insightsColumn->setSpacing(px(10));
     insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = plainScrollArea(insights);
-    summaryScroll->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildSummaryCard(content); }));
+    summaryScroll->setWidget(new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
     insightsColumn->addWidget(summaryScroll, 1);
     body->addWidget(insights, 5);
     body->addWidget(_listColumn(), 7);
@@ -245,7 +245,7 @@ QWidget *DailyTasksSummaryPage::_listColumn()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
-    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildHeader(content); }, box));
+    column->addWidget(new LiveSection([this](QWidget *content) { _buildHeader(content); }, box));
     auto *segments = new QHBoxLayout;
     segments->setSpacing(px(6));
     const QStringList labels {u"الكل"_s, u"قيد التنفيذ"_s, u"مكتملة"_s};
@@ -267,7 +267,7 @@ QWidget *DailyTasksSummaryPage::_listColumn()
 
     _list = plainScrollArea(box);
     _list->setObjectName(u"tasksSummaryList"_s);
-    _list->setWidget(new FinanceEntrySection([this](QWidget *content) { _buildList(content); }));
+    _list->setWidget(new LiveSection([this](QWidget *content) { _buildList(content); }));
     QPointer<DailyTasksSummaryController> controller = _controller;
     new platform::PullToRefresh(
         _list,

@@ -11,7 +11,7 @@
 #include "utils/report_content_width.h"
 #include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/cached_net_image.h"
@@ -288,7 +288,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
     QVBoxLayout *column = nullptr;
     QWidget *box = card(nullptr, &column);
     const QPointer<AddBranchAdminController> ctl = _ctl;
-    auto *avatar = new FinanceEntrySection([ctl](QWidget *content) {
+    auto *avatar = new LiveSection([ctl](QWidget *content) {
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         if (!ctl)
@@ -397,7 +397,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
         daily->setSelected(!ctl->isMonthly.peek());
     });
     column->addWidget(track);
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -463,7 +463,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
         [ctl, toggle] { toggle->setChecked(ctl->attendanceEnabled.peek()); });
     switchRow->addWidget(toggle);
     column->addWidget(attendance);
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -512,7 +512,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     auto *email = new AuthInputField(_ctl->email, u"manager@company.com"_s, mail, account);
     email->setObjectName(u"branchAdminEmail"_s);
     first->addWidget(email);
-    first->addWidget(new FinanceEntrySection(
+    first->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *row = new QHBoxLayout(content);
             row->setContentsMargins(0, 0, 0, 0);
@@ -541,7 +541,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
             row->addStretch(1);
         },
         account));
-    first->addWidget(new FinanceEntrySection(
+    first->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -566,7 +566,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
     second->addWidget(new MyText(u"الفروع المسموح بها"_s, 15, titleStyle, branchesCard));
-    second->addWidget(new FinanceEntrySection(
+    second->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);

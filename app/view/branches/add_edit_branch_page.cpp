@@ -7,7 +7,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branches/map_glyphs.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
 #include "widget/corvantile_app_bar.h"
@@ -156,13 +156,13 @@ void AddEditBranchPage::build(QWidget *content)
     name->setObjectName(u"branchNameField"_s);
     form->addWidget(name);
     form->addSpacing(px(8));
-    form->addWidget(new FinanceEntrySection([this](QWidget *section) { _buildLocation(section); }, column));
+    form->addWidget(new LiveSection([this](QWidget *section) { _buildLocation(section); }, column));
     form->addSpacing(px(90));
     form->addStretch(1);
     scroll->setWidget(column);
     page->addWidget(scroll, 1);
 
-    page->addWidget(new FinanceEntrySection([this](QWidget *section) { _buildSaveBar(section); }, content));
+    page->addWidget(new LiveSection([this](QWidget *section) { _buildSaveBar(section); }, content));
 }
 
 void AddEditBranchPage::_buildLocation(QWidget *content)
@@ -274,7 +274,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     header->addWidget(editText);
     layout->addLayout(header);
 
-    layout->addWidget(new FinanceEntrySection(
+    layout->addWidget(new LiveSection(
         [c, latitude, longitude](QWidget *section) {
             auto *line = new QVBoxLayout(section);
             line->setContentsMargins(px(14), 0, px(14), 0);
@@ -300,7 +300,7 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     row->addWidget(new MyText(pick(u"نصف القطر"_s, u"نیوپێوان (ڕەدیا)"_s), 14,
         textStyle(AppColors::secondaryText(), QFont::DemiBold), block));
     row->addStretch(1);
-    row->addWidget(new FinanceEntrySection(
+    row->addWidget(new LiveSection(
         [c](QWidget *section) {
             auto *pillLayout = new QHBoxLayout(section);
             pillLayout->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,7 @@
 #include "utils/app_fonts.h"
 #include "utils/map_tiles.h"
 #include "view/branches/map_glyphs.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
 
@@ -280,13 +280,13 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
     layout->addWidget(grip, 0, Qt::AlignHCenter);
 
-    layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildAddress(content); }, panel));
+    layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
 
     auto *radiusRow = new QHBoxLayout;
     radiusRow->addWidget(new MyText(pick(u"نصف القطر"_s, u"نیو پێوانە (ڕادیا)"_s), 15,
         textStyle(AppColors::secondaryText(), QFont::DemiBold), panel));
     radiusRow->addStretch(1);
-    radiusRow->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildRadiusChip(content); }, panel));
+    radiusRow->addWidget(new LiveSection([this](QWidget *content) { _buildRadiusChip(content); }, panel));
     layout->addLayout(radiusRow);
 
     auto *slider = new QSlider(Qt::Horizontal, panel);

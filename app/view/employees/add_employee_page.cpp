@@ -9,7 +9,7 @@
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_marks.h"
 #include "view/employees/employee_working_weekdays_picker.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
@@ -226,7 +226,7 @@ void centred(QHBoxLayout *row, QWidget *widget)
 
 QWidget *section(std::function<void(QWidget *)> builder, QWidget *parent)
 {
-    return new FinanceEntrySection(std::move(builder), parent);
+    return new LiveSection(std::move(builder), parent);
 }
 
 // Where an input the form's checks can refuse sits: its tab and the "formField" name of its widget.

@@ -11,10 +11,10 @@
 #include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
 #include "view/employees/leave_manage_candidates_model.h"
-#include "view/payroll/finance_entry_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
@@ -103,11 +103,10 @@ QWidget *sectionCard(const QString &name, QVBoxLayout **column)
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid "_s + AppColors::border().name()
-        + u"; border-bottom: 2px solid "_s + AppColors::slateBorder().name()
-        + u"; "
-          "border-radius: %2px; }"_s.arg(name)
-              .arg(px(16)));
+    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-bottom: 2px solid %4; "
+                       u"border-radius: %2px; }"_s.arg(name)
+                           .arg(px(16))
+                           .arg(AppColors::border().name(), AppColors::slateBorder().name()));
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(10));
@@ -372,7 +371,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     auto *email = new AuthInputField(_ctl->emailField, u"manager@company.com"_s, mail, login);
     email->setObjectName(u"permissionsEmail"_s);
     first->addWidget(email);
-    first->addWidget(new FinanceEntrySection(
+    first->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *row = new QHBoxLayout(content);
             row->setContentsMargins(0, 0, 0, 0);
@@ -403,7 +402,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     QVBoxLayout *second = nullptr;
     QWidget *branches = sectionCard(u"adminBranchesCard"_s, &second);
     second->addWidget(heading(pick(u"الفروع المسموح بها"_s, u"لقە ڕێپێدراوەکان"_s), branches));
-    second->addWidget(new FinanceEntrySection(
+    second->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -477,7 +476,7 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
     column->addWidget(heading(u"إدارة الإجازات"_s, card));
     column->addWidget(
         note(u"بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."_s, card));
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -494,7 +493,7 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
                 content));
         },
         card));
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [this, ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -591,7 +590,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
 QWidget *EmployeeAccountPermissionsPage::_financeRegion()
 {
     const QPointer<Ctl> ctl = _ctl;
-    return new FinanceEntrySection([this, ctl](QWidget *content) {
+    return new LiveSection([this, ctl](QWidget *content) {
         auto *inner = new QVBoxLayout(content);
         inner->setContentsMargins(0, 0, 0, 0);
         if (!ctl)
@@ -634,7 +633,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);
     column->addWidget(salary);
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *row = new QHBoxLayout(content);
             row->setContentsMargins(0, 0, 0, 0);

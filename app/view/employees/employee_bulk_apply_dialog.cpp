@@ -9,7 +9,7 @@
 #include "view/employees/employee_bulk_apply_list_model.h"
 #include "view/employees/employee_bulk_apply_option_tile.h"
 #include "view/employees/employee_bulk_apply_row_delegate.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
@@ -82,7 +82,7 @@ EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
     _allTile->setSelected(true);
     column->addWidget(_allTile);
     column->addWidget(_chosenTile);
-    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildTargets(content); }, this));
+    column->addWidget(new LiveSection([this](QWidget *content) { _buildTargets(content); }, this));
     column->addWidget(_buttons());
 
     connect(&_state->applyToAll, &platform::ObservableBase::changed, this, [this] {

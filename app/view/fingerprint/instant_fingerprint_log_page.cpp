@@ -6,7 +6,7 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
@@ -123,7 +123,7 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    auto *section = new FinanceEntrySection([this](QWidget *content) { _build(content); }, scroll);
+    auto *section = new LiveSection([this](QWidget *content) { _build(content); }, scroll);
     section->setObjectName(u"logBody"_s);
     section->setAutoFillBackground(false);
     scroll->setWidget(section);

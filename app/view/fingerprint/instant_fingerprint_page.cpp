@@ -7,7 +7,7 @@
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "view/fingerprint/instant_fingerprint_duration_chip.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
@@ -219,8 +219,8 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
     QHBoxLayout *titleRow = nullptr;
     QWidget *card = sectionCard(
         u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
-    titleRow->addWidget(new FinanceEntrySection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, card));
-    content->addWidget(new FinanceEntrySection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
+    titleRow->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, card));
+    content->addWidget(new LiveSection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
     return card;
 }
 
@@ -321,7 +321,7 @@ QWidget *InstantFingerprintPage::_bottomBar(QWidget *parent)
         u"#bottomSubmitBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::border().name()));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(px(16), px(10), px(16), px(14));
-    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildSubmitButton(content); }, bar));
+    column->addWidget(new LiveSection([this](QWidget *content) { _buildSubmitButton(content); }, bar));
     return bar;
 }
 

@@ -3,7 +3,7 @@
 #include "controller/notifications/send_alert_controller.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
@@ -112,7 +112,7 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     stack->addSpacing(px(6));
     stack->addWidget(heading(u"رسالة التنبيه"_s, body));
     stack->addWidget(_messageField(body));
-    stack->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildQuickTemplates(content); }, body));
+    stack->addWidget(new LiveSection([this](QWidget *content) { _buildQuickTemplates(content); }, body));
     stack->addSpacing(px(110));
     stack->addStretch(1);
     scroll->setWidget(body);
@@ -130,7 +130,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     column->setSpacing(px(10));
     auto *top = new QHBoxLayout;
     top->addWidget(heading(u"تحديد الموظف"_s, section), 1);
-    top->addWidget(new FinanceEntrySection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, section));
+    top->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, section));
     column->addLayout(top);
     auto *box = new QWidget(section);
     box->setObjectName(u"employeeBoxFrame"_s);
@@ -138,7 +138,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     box->setStyleSheet(whiteBox(u"employeeBoxFrame"_s));
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(px(10), px(10), px(10), px(10));
-    inside->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildEmployeeBox(content); }, box));
+    inside->addWidget(new LiveSection([this](QWidget *content) { _buildEmployeeBox(content); }, box));
     column->addWidget(box);
     return section;
 }
@@ -247,7 +247,7 @@ QWidget *SendAlertPage::_bottomBar(QWidget *parent)
     bar->setStyleSheet(u"#bottomSendBar { background: %1; }"_s.arg(kPageBackground.name()));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(px(16), px(10), px(16), px(14));
-    column->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildSendButton(content); }, bar));
+    column->addWidget(new LiveSection([this](QWidget *content) { _buildSendButton(content); }, bar));
     return bar;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
@@ -175,7 +175,7 @@ QWidget *employeeTile(
 
 template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryController<Kind> &c, QWidget *parent)
 {
-    return new FinanceEntrySection(
+    return new LiveSection(
         [&c](QWidget *content) {
             auto *column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +208,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
                 input->lineEdit()->setFocusPolicy(Qt::NoFocus);
             inside->addWidget(input);
             if (open) {
-                inside->addWidget(new FinanceEntrySection(
+                inside->addWidget(new LiveSection(
                     [&c](QWidget *rows) {
                         auto *list = new QVBoxLayout(rows);
                         list->setContentsMargins(0, 0, 0, 0);
@@ -416,7 +416,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     reason->setObjectName(u"confirmReason"_s);
     inside->addWidget(reason);
     inside->addSpacing(px(10));
-    inside->addWidget(new FinanceEntrySection(
+    inside->addWidget(new LiveSection(
         [&c, words](QWidget *rows) {
             auto *list = new QVBoxLayout(rows);
             list->setContentsMargins(0, 0, 0, 0);
@@ -430,7 +430,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         card));
     column->addWidget(card);
     column->addSpacing(px(18));
-    column->addWidget(new FinanceEntrySection(
+    column->addWidget(new LiveSection(
         [&c, words](QWidget *holder) {
             auto *line = new QVBoxLayout(holder);
             line->setContentsMargins(0, 0, 0, 0);

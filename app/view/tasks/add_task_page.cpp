@@ -6,7 +6,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "view/tasks/pool_reward_card.h"
 #include "view/tasks/pool_task_mode_card.h"
 #include "view/tasks/recurring_task_card.h"
@@ -261,9 +261,9 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
     if (!pool) {
         layout->addWidget(_assigneePicker(c, form));
         layout->addSpacing(px(14));
-        layout->addWidget(new FinanceEntrySection([this, &c](QWidget *section) { _buildTaskKind(c, section); }, form));
+        layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildTaskKind(c, section); }, form));
         layout->addWidget(
-            new FinanceEntrySection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
+            new LiveSection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
     }
     layout->addWidget(label(pick(u"عنوان المهمة"_s, u"ناونیشانی ئەرک"_s), form));
     layout->addSpacing(px(8));
@@ -282,7 +282,7 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
     layout->addSpacing(px(8));
     layout->addWidget(new TaskDueRow(c, form));
     layout->addSpacing(px(16));
-    layout->addWidget(new FinanceEntrySection([this, &c](QWidget *section) { _buildDeduction(c, section); }, form));
+    layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildDeduction(c, section); }, form));
     if (pool) {
         layout->addSpacing(px(14));
         layout->addWidget(new PoolRewardCard(c, form));
@@ -302,7 +302,7 @@ QWidget *AddTaskPage::_assigneePicker(AddTaskController &c, QWidget *parent)
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(px(12), px(12), px(12), px(12));
     layout->addWidget(
-        new FinanceEntrySection([this, &c](QWidget *section) { _buildAssigneePicker(c, section); }, frame));
+        new LiveSection([this, &c](QWidget *section) { _buildAssigneePicker(c, section); }, frame));
     return frame;
 }
 

@@ -8,7 +8,7 @@
 #include "utils/app_fonts.h"
 #include "utils/map_tiles.h"
 #include "view/branches/map_glyphs.h"
-#include "view/payroll/finance_entry_section.h"
+#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
@@ -154,7 +154,7 @@ void TaskVisitLocationPickerPage::build(QWidget *content)
     topColumn->setContentsMargins(px(12), px(12), px(12), 0);
     topColumn->setSpacing(px(8));
     topColumn->addWidget(_topRow(top));
-    topColumn->addWidget(new FinanceEntrySection([this](QWidget *section) { _buildResults(section); }, top));
+    topColumn->addWidget(new LiveSection([this](QWidget *section) { _buildResults(section); }, top));
     grid->addWidget(top, 0, 0, Qt::AlignTop);
     grid->addWidget(_mapButtons(content), 0, 0, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     grid->addWidget(_panel(content), 0, 0, Qt::AlignBottom);
@@ -198,7 +198,7 @@ QWidget *TaskVisitLocationPickerPage::_topRow(QWidget *parent)
     }
     _searchField->setParent(box);
     inside->addWidget(_searchField, 1);
-    inside->addWidget(new FinanceEntrySection([this](QWidget *section) { _buildSearchEnd(section); }, box));
+    inside->addWidget(new LiveSection([this](QWidget *section) { _buildSearchEnd(section); }, box));
     layout->addWidget(box, 1);
     return row;
 }
@@ -334,8 +334,8 @@ QWidget *TaskVisitLocationPickerPage::_panel(QWidget *parent)
     grip->setAttribute(Qt::WA_StyledBackground);
     grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
     layout->addWidget(grip, 0, Qt::AlignHCenter);
-    layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildAddress(content); }, panel));
-    layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildRadius(content); }, panel));
+    layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
+    layout->addWidget(new LiveSection([this](QWidget *content) { _buildRadius(content); }, panel));
 
     auto *slider = new QSlider(Qt::Horizontal, panel);
     slider->setObjectName(u"visitPickerRadiusSlider"_s);
@@ -344,7 +344,7 @@ QWidget *TaskVisitLocationPickerPage::_panel(QWidget *parent)
     connect(slider, &QSlider::valueChanged, _controller,
         [this](int steps) { _controller->setRadius(steps * Picker::kRadiusStep); });
     layout->addWidget(slider);
-    layout->addWidget(new FinanceEntrySection([this](QWidget *content) { _buildConfirm(content); }, panel));
+    layout->addWidget(new LiveSection([this](QWidget *content) { _buildConfirm(content); }, panel));
     return panel;
 }
 

@@ -1,0 +1,128 @@
+#include "utils/app_style.h"
+
+#include "utils/app_colors.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+using namespace Qt::StringLiterals;
+
+namespace corvantile {
+
+namespace {
+
+const QHash<QString, QColor> &sheetColours()
+{
+    static const QHash<QString, QColor> colours {
+        {u"primary"_s, AppColors::primary()},
+        {u"primaryDisabled"_s, AppColors::primaryDisabled()},
+        {u"titleText"_s, AppColors::titleText()},
+        {u"secondaryText"_s, AppColors::secondaryText()},
+        {u"bodyText"_s, AppColors::bodyText()},
+        {u"mutedText"_s, AppColors::mutedText()},
+        {u"failureText"_s, AppColors::failureText()},
+        {u"success"_s, AppColors::success()},
+        {u"surface"_s, AppColors::surface()},
+        {u"cardBorder"_s, AppColors::cardBorder()},
+        {u"border"_s, AppColors::border()},
+        {u"blueDark"_s, AppColors::blueDark()},
+        {u"pageBackground"_s, AppColors::pageBackground()},
+    };
+    return colours;
+}
+
+void drawFocusMark(const QStyleOption *option, QPainter *painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen pen(AppColors::primary(), 2);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 4, 4);
+    painter->restore();
+}
+
+} // namespace
+
+AppStyle::AppStyle()
+    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+{ }
+
+AppStyle::~AppStyle() = default;
+
+void AppStyle::polish(QPalette &palette)
+{
+    QProxyStyle::polish(palette);
+    palette.setColor(QPalette::Window, AppColors::pageBackground());
+    palette.setColor(QPalette::WindowText, AppColors::titleText());
+    palette.setColor(QPalette::Base, AppColors::surface());
+    palette.setColor(QPalette::AlternateBase, AppColors::pageBackground());
+    palette.setColor(QPalette::Text, AppColors::titleText());
+    palette.setColor(QPalette::PlaceholderText, AppColors::mutedText());
+    palette.setColor(QPalette::Button, AppColors::surface());
+    palette.setColor(QPalette::ButtonText, AppColors::titleText());
+    palette.setColor(QPalette::Highlight, AppColors::primary());
+    palette.setColor(QPalette::HighlightedText, AppColors::surface());
+    palette.setColor(QPalette::Link, AppColors::primary());
+    palette.setColor(QPalette::Disabled, QPalette::Text, AppColors::mutedText());
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, AppColors::mutedText());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
+}
+
+void AppStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == PE_FrameFocusRect) {
+        drawFocusMark(option, painter);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QString appStyleSheet()
+{
+    QFile file(u":/styles/app.qss"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString sheet = QString::fromUtf8(file.readAll());
+    static const QRegularExpression name(u"@(\\w+)"_s);
+    QString filled;
+    qsizetype from = 0;
+    for (auto match = name.globalMatch(sheet); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        filled += QStringView(sheet).mid(from, found.capturedStart() - from);
+        const QColor colour = sheetColours().value(found.captured(1));
+        filled += colour.isValid() ? colour.name() : found.captured(0);
+        from = found.capturedEnd();
+    }
+    filled += QStringView(sheet).mid(from);
+    return filled;
+}
+
+void installAppStyle()
+{
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!application || qobject_cast<AppStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new AppStyle);
+    application->setStyleSheet(appStyleSheet());
+}
+
+} // namespace corvantile
+
+namespace {
+
+// Every program with widgets that links the client, the tests included, gets the client's look.
+void installAppStyleAtStart()
+{
+    corvantile::installAppStyle();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installAppStyleAtStart)
