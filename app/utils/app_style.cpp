@@ -106,9 +106,11 @@ QString appStyleSheet()
 
 void installAppStyle()
 {
+    static bool installed = false;
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (!application || qobject_cast<AppStyle *>(QApplication::style()))
+    if (!application || installed)
         return;
+    installed = true;
     QApplication::setStyle(new AppStyle);
     application->setStyleSheet(appStyleSheet());
 }

@@ -47,8 +47,7 @@ QWidget *loadFailure(const QString &message, const std::function<void()> &onRetr
     QLabel *text = kit::text(message, kit::TextRole::failure, 15, holder);
     text->setObjectName(u"errorText"_s);
     text->setAlignment(Qt::AlignCenter);
-    QPushButton *retry
-        = kit::primaryButton(viewL10n().pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
+    QPushButton *retry = kit::primaryButton(viewL10n().pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
     retry->setObjectName(u"retryButton"_s);
     QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] {
         if (onRetry)

@@ -34,12 +34,13 @@ QWidget *centredColumn(const PageFrameOptions &options, QWidget *parent, QVBoxLa
     row->setContentsMargins(0, 0, 0, 0);
     auto *shown = new QWidget(holder);
     shown->setObjectName(u"pageColumn"_s);
+    // Without an alignment, the row centres a column that its widest keeps narrower than the row.
     if (options.maxWidth)
         shown->setMaximumWidth(*options.maxWidth);
     *column = new QVBoxLayout(shown);
     (*column)->setContentsMargins(options.margins);
     (*column)->setSpacing(options.spacing);
-    row->addWidget(shown, 1, options.maxWidth ? Qt::AlignHCenter : Qt::Alignment());
+    row->addWidget(shown);
     return holder;
 }
 

@@ -94,8 +94,8 @@ QFrame *card(QWidget *parent, QVBoxLayout **column, int padding, int spacing)
     auto *box = new QFrame(parent);
     box->setProperty(kKindProperty, u"card"_s);
     auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(platform::px(padding), platform::px(padding), platform::px(padding),
-        platform::px(padding));
+    inside->setContentsMargins(
+        platform::px(padding), platform::px(padding), platform::px(padding), platform::px(padding));
     inside->setSpacing(platform::px(spacing));
     if (column)
         *column = inside;
