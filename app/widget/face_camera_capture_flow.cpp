@@ -19,6 +19,7 @@
 #include "platform/navigator.h"
 #include "platform/plugin_registry.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -312,8 +313,7 @@ void FaceCameraCaptureFlow::build(QWidget *content)
     (void)statusText.get();
     (void)detailText.get();
     (void)successMessage.get();
-    content->setStyleSheet(u"#viewContent { background: black; }"_s);
-    content->setAttribute(Qt::WA_StyledBackground);
+    fillBackground(content, Qt::black);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

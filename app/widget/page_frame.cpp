@@ -62,6 +62,7 @@ PageFrame::PageFrame(QWidget *content, Options options)
         _scroll->setObjectName(u"pageScroll"_s);
         _scroll->setWidgetResizable(true);
         _scroll->setFrameShape(QFrame::NoFrame);
+        _scroll->setHorizontalScrollBarPolicy(options.scrollsSideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         _body = centredColumn(options, _scroll, &_column);
         fillBackground(_scroll->viewport(), options.background.value_or(AppColors::pageBackground()));
         _scroll->setWidget(_body);

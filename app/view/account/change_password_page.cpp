@@ -8,6 +8,7 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ ChangePasswordPage::~ChangePasswordPage() = default;
 void ChangePasswordPage::build(QWidget *content)
 {
     auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;

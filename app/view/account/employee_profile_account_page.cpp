@@ -21,6 +21,7 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -162,7 +163,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
     auto &controller = *platform::ControllerRegistry::instance().find<MeProfileController>();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

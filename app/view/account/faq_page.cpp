@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "view/account/faq_accordion_tile.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -60,7 +61,7 @@ FaqPage::~FaqPage() = default;
 
 void FaqPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;

@@ -8,6 +8,7 @@
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/detach.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -46,7 +47,7 @@ ToggleCard *toggleCard(const QString &name, const QString &title, const QString 
 void NotificationSettingsPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;

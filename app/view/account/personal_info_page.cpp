@@ -13,6 +13,7 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -229,7 +230,7 @@ void PersonalInfoPage::build(QWidget *content)
     const bool dirty = c.isProfilePageDirty.get();
     (void)c.isUploadingPhoto.get();
 
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;

@@ -12,6 +12,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -167,7 +168,7 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
 
 void PrivacyPolicyPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     CorvantileAppBar::Options bar;

@@ -7,6 +7,7 @@
 #include "view/account/top_nav_tile.h"
 
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ SupportCenterPage::~SupportCenterPage() = default;
 
 void SupportCenterPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(16, 12, 16, 24);
     list->setSpacing(10);

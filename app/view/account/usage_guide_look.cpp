@@ -3,13 +3,12 @@
 #include "utils/app_colors.h"
 #include "view/account/usage_guide_topic.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,28 +21,13 @@ using platform::pxRadius;
 
 QVBoxLayout *scaffold(QWidget *content, const QString &title, const QString &bodyName, int spacing)
 {
-    const QString background = AppColors::pageBackground().name();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(background));
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(title, bar, content));
-    auto *scroll = new QScrollArea(content);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->addWidget(scroll, 1);
-    auto *body = new QWidget();
-    body->setObjectName(bodyName);
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#%1 { background: %2; }"_s.arg(bodyName, background));
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(px(16), pxHeight(16), px(16), pxHeight(16));
-    column->setSpacing(spacing);
-    scroll->setWidget(body);
-    return column;
+    PageFrame::Options options;
+    options.title = title;
+    options.margins = QMargins(px(16), pxHeight(16), px(16), pxHeight(16));
+    options.spacing = spacing;
+    const PageFrame frame(content, options);
+    frame.body()->setObjectName(bodyName);
+    return frame.column();
 }
 
 void applyCardLook(QWidget *card, const QString &name)

@@ -13,6 +13,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ QPushButton *primaryButton(const QString &label, int height, bool busy, QWidget 
 QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
 {
     content->setObjectName(u"viewContent"_s);
-    content->setStyleSheet(u"#viewContent { background: white; }"_s);
+    fillBackground(content, AppColors::surface());
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -131,7 +132,7 @@ RegisterController *runningWizard(QWidget *content)
     if (auto *controller = platform::ControllerRegistry::instance().find<RegisterController>())
         return controller;
     content->setObjectName(u"viewContent"_s);
-    content->setStyleSheet(u"#viewContent { background: white; }"_s);
+    fillBackground(content, AppColors::surface());
     QPointer<QWidget> alive(content);
     QTimer::singleShot(0, content, [alive] {
         if (!alive)

@@ -11,6 +11,7 @@
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,7 +122,7 @@ void SignupSuccessPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     content->setObjectName(u"viewContent"_s);
-    content->setStyleSheet(u"#viewContent { background: white; }"_s);
+    fillBackground(content, AppColors::surface());
     auto *blobs = new DecorativeBlobs(content);
     blobs->setObjectName(u"decorativeBlobs"_s);
     auto *outer = new QHBoxLayout(content);

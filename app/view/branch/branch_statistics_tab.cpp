@@ -15,6 +15,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
 {
     BranchStatisticsController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
+    fillBackground(content, AppColors::workspaceBackground());
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;

@@ -7,16 +7,17 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branches/map_glyphs.h"
-#include "widget/live_section.h"
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -126,7 +127,7 @@ AddEditBranchController &AddEditBranchPage::_c()
 void AddEditBranchPage::build(QWidget *content)
 {
     AddEditBranchController &c = _c();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(content, AppColors::workspaceBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -9,12 +9,12 @@
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_marks.h"
 #include "view/employees/employee_working_weekdays_picker.h"
-#include "widget/live_section.h"
 #include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/local_image.h"
 #include "widget/my_text.h"
 #include "widget/network_image_preview_dialog.h"
@@ -24,6 +24,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -322,9 +323,7 @@ void AddEmployeePage::build(QWidget *content)
 {
     AddEmployeeController &c = _c();
     connect(&c, &AddEmployeeController::fieldRefused, this, &AddEmployeePage::_showRefusedField, Qt::UniqueConnection);
-    // Only the page's own content: the sections inside the cards are "viewContent" too.
-    content->setProperty("employeeFormRoot", true);
-    content->setStyleSheet(u"#viewContent[employeeFormRoot=\"true\"] { background: %1; }"_s.arg(background().name()));
+    fillBackground(content, background());
     const int windowWidth = window() ? window()->width() : width();
     const int columnWidth = static_cast<int>(contentMaxWidth(std::max(windowWidth, width())));
     auto *page = column(content, 0, 0);

@@ -21,6 +21,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -389,7 +390,7 @@ void LeaveLogPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     LeaveLogController &c = *_controller;
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -17,6 +17,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -312,7 +313,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     const LeaveRequestsInboxController &c = *_controller;
     if (_scroll)
         _scrollValue = _scroll->verticalScrollBar()->value();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

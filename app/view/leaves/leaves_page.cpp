@@ -16,6 +16,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
@@ -175,7 +176,7 @@ void LeavesPage::_openChosen()
 void LeavesPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -13,6 +13,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,7 +137,7 @@ void ManagerGrantLeavePage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

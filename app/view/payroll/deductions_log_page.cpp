@@ -21,6 +21,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -393,7 +394,7 @@ void DeductionsLogPage::build(QWidget *content)
     _pull->hide();
     _pull->setParent(this);
     _wide = width() >= kWideBodyWidth;
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

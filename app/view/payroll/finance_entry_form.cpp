@@ -2,16 +2,17 @@
 
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -311,7 +312,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
 
 QVBoxLayout *pageFrame(const QString &title, QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

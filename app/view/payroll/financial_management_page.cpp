@@ -1,4 +1,5 @@
 #include "view/payroll/financial_management_page.h"
+#include "widget/load_state.h"
 
 #include "controller/payroll/financial_management_controller.h"
 #include "core/resolved_upload_url.h"
@@ -21,6 +22,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,7 +76,7 @@ int FinancialManagementPage::columnsFor(double windowWidth)
 void FinancialManagementPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -109,7 +111,7 @@ QWidget *FinancialManagementPage::_body(QWidget *parent)
         ring->setObjectName(u"loadingRing"_s);
         column->addWidget(ring, 0, Qt::AlignHCenter);
     } else {
-        column->addWidget(report_view::failure(
+        column->addWidget(loadFailure(
             _controller->error.peek().value_or(QString()), [this] { platform::detach(this, _controller->load()); },
             body));
     }

@@ -11,6 +11,8 @@
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
+#include "widget/load_state.h"
+#include "widget/page_frame.h"
 
 #include "platform/pull_to_refresh.h"
 
@@ -114,7 +116,7 @@ QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidg
 void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
     platform::RefreshAction refresh)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     if (auto *view = qobject_cast<platform::View *>(content->parentWidget()))
         new WidthWatch(view, content);
     auto *page = new QVBoxLayout(content);
@@ -138,7 +140,7 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(u"reportBody"_s);
-    widget->setStyleSheet(u"#reportBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(widget, AppColors::pageBackground());
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!loading && !error)
@@ -152,7 +154,7 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
         ring->setObjectName(u"loadingRing"_s);
         layout->addWidget(ring, 0, ringTop ? Qt::AlignHCenter : Qt::AlignCenter);
     } else {
-        layout->addWidget(failure(*error, onRetry, widget));
+        layout->addWidget(loadFailure(*error, onRetry, widget));
     }
     layout->addStretch(1);
     return Body {widget, layout, false};
@@ -294,28 +296,6 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
     if (evenColumns)
         for (int index = 0; index < grid->columnCount(); ++index)
             grid->setColumnStretch(index, 1);
-}
-
-QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent)
-{
-    const AppLocalizations &l10n = viewL10n();
-    auto *holder = new QWidget(parent);
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
-    auto *text = new QLabel(message, holder);
-    text->setObjectName(u"errorText"_s);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(u"font-size: 15px; color: "_s + AppColors::failureText().name() + u";"_s);
-    auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
-    retry->setObjectName(u"retryButton"_s);
-    retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
-                         u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
-    QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] { onRetry(); });
-    column->addWidget(text);
-    column->addWidget(retry, 0, Qt::AlignCenter);
-    return holder;
 }
 
 QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)

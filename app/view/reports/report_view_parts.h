@@ -58,8 +58,6 @@ struct Body
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);
 // Lays the holder's chips out in one row when wide, else two a row; evenColumns gives the columns one width.
 void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spacing, bool evenColumns);
-// The red message with the retry button under it.
-[[nodiscard]] QWidget *failure(const QString &message, const std::function<void()> &onRetry, QWidget *parent);
 // The export chooser is a bottom sheet below a 720-wide window, a dialog from there.
 [[nodiscard]] inline bool exportChooserIsSheet(double windowWidth)
 {

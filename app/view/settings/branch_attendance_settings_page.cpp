@@ -10,6 +10,7 @@
 #include "widget/corvantile_app_bar.h"
 
 #include "platform/detach.h"
+#include "widget/page_frame.h"
 
 #include <QIntValidator>
 #include <QLabel>
@@ -93,7 +94,7 @@ void BranchAttendanceSettingsPage::_syncCards(bool terminalBlock, bool statusCar
 void BranchAttendanceSettingsPage::build(QWidget *content)
 {
     BranchAttendanceSettingsController &c = *_controller;
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -22,6 +22,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -84,7 +85,7 @@ void EmployeeOfMonthPage::build(QWidget *content)
 {
     EmployeeOfMonthController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(kBackground.name()));
+    fillBackground(content, kBackground);
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -11,6 +11,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ void ProcedureRuleFormPage::build(QWidget *content)
 {
     ProcedureRuleFormController &c = *_controller;
     const bool arrival = c.isArrival();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -13,6 +13,7 @@
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,7 @@ ProcedureRulesPage::~ProcedureRulesPage() = default;
 
 void ProcedureRulesPage::build(QWidget *content)
 {
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -15,6 +15,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ void RewardPointsSettingsPage::build(QWidget *content)
 {
     RewardPointsSettingsController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(kBackground.name()));
+    fillBackground(content, kBackground);
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

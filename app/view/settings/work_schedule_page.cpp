@@ -10,6 +10,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +77,7 @@ WorkSchedulePage::~WorkSchedulePage() = default;
 void WorkSchedulePage::build(QWidget *content)
 {
     WorkScheduleController &c = *_controller;
-    content->setStyleSheet(u"#viewContent { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
