@@ -34,6 +34,8 @@ struct AttendanceFaceCaptureRequest
     QString attendanceType; // check_in or check_out
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // Posts the attendance record with the face photo; throws with the display message on failure.
+    std::function<QCoro::Task<>(QString photo)> submit;
     std::function<QCoro::Task<>()> onDone;
 };
 

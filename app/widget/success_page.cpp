@@ -1,6 +1,5 @@
 #include "widget/success_page.h"
 
-#include "controller/continue_to_branch_home.h"
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
 
@@ -15,10 +14,11 @@ namespace corvantile {
 using namespace Qt::StringLiterals;
 using platform::px;
 
-SuccessPage::SuccessPage(Look look, QString body, QWidget *parent)
+SuccessPage::SuccessPage(Look look, QString body, std::function<void()> onContinue, QWidget *parent)
     : platform::View(parent)
     , _look(std::move(look))
     , _body(std::move(body))
+    , _onContinue(std::move(onContinue))
 {
     setLayoutDirection(Qt::RightToLeft);
 }
@@ -72,7 +72,10 @@ void SuccessPage::build(QWidget *content)
                           " font-weight: 700; font-size: %3px; }"_s.arg(AppColors::primary().name())
                               .arg(px(14))
                               .arg(platform::pxFont(17)));
-    connect(button, &QPushButton::clicked, this, [] { continueToBranchHome(); });
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (_onContinue)
+            _onContinue();
+    });
     column->addWidget(button);
 }
 

@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QList>
+
 #include <QString>
+#include <functional>
 
 namespace corvantile {
 
@@ -30,7 +32,8 @@ public:
         int lowerBlobDesignDrop = 0;
     };
 
-    SuccessPage(Look look, QString body, QWidget *parent);
+    // The continue button runs onContinue.
+    SuccessPage(Look look, QString body, std::function<void()> onContinue, QWidget *parent);
     ~SuccessPage() override;
 
 protected:
@@ -40,6 +43,7 @@ protected:
 private:
     Look _look;
     QString _body;
+    std::function<void()> _onContinue;
 };
 
 } // namespace corvantile

@@ -2,7 +2,7 @@
 #include "widget/app_dialog_card.h"
 #include "widget/my_text.h"
 
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -15,7 +15,7 @@
 #include "support/await_task.h"
 #include "support/fake_platform_services.h"
 #include "support/test_env.h"
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "widget/time_picker_dialog.h"
 
 #include "support/test_env.h"
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include <QDir>
 #include <QLabel>

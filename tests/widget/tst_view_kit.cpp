@@ -3,7 +3,7 @@
 #include "widget/my_text.h"
 #include "widget/signup_setup_app_bar.h"
 
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

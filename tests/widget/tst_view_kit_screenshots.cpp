@@ -1,10 +1,10 @@
 #include "controller/settings/locale_controller.h"
+#include "view/settings/language_picker_sheet.h"
 #include "widget/app_dialog.h"
-#include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
 
 #include "support/test_env.h"
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include "platform/key_value_store.h"
 

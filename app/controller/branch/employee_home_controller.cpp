@@ -43,6 +43,13 @@ Q_LOGGING_CATEGORY(lcEmployeeHome, "corvantile.employee_home")
 
 namespace {
 
+// Its arguments are its own, so the photo flow may hold it past the controller's call.
+QCoro::Task<> postAttendance(QString type, QString employeeId, QString photo, GpsPair position)
+{
+    co_await AttendanceApiService().createAttendance(
+        std::move(type), std::move(employeeId), std::move(photo), position.lat, position.lng);
+}
+
 const QString kCheckIn = u"check_in"_s;
 const QString kCheckOut = u"check_out"_s;
 const QString kDash = u"—"_s;
@@ -781,6 +788,8 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
             request.attendanceType = attendanceType;
             request.latitude = position.lat;
             request.longitude = position.lng;
+            request.submit = [type = attendanceType, id = *employeeId, position](
+                                 QString photo) { return postAttendance(type, id, std::move(photo), position); };
             request.onDone = [home = QPointer(this)] { return refreshAttendanceOf(home); };
             co_await Prompts::current().openAttendanceFaceCapture(std::move(request));
             co_return;

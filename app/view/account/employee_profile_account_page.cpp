@@ -13,10 +13,10 @@
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "view/account/account_salary_card.h"
 #include "view/account/profile_avatar.h"
-#include "widget/account_salary_card.h"
+#include "view/settings/language_picker_sheet.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/language_picker_sheet.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"

@@ -3,7 +3,6 @@
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "service_layer/attendance_api_service.h"
 #include "widget/face_camera_capture_flow.h"
 
 #include <QVBoxLayout>
@@ -15,11 +14,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QCoro::Task<FaceCaptureSubmitResult> postAttendance(
-    AttendanceFaceCaptureRequest request, QString photo, QString successText)
+    std::function<QCoro::Task<>(QString)> submit, QString photo, QString successText)
 {
     try {
-        co_await AttendanceApiService().createAttendance(
-            request.attendanceType, request.employeeId, photo, request.latitude, request.longitude);
+        co_await submit(std::move(photo));
         co_return FaceCaptureSubmitResult::success(successText);
     } catch (const std::exception &e) {
         co_return FaceCaptureSubmitResult::failure(displayMessage(e));
@@ -71,7 +69,8 @@ AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCapture
     options.resolution = platform::CameraResolution::High;
     options.successText = success;
     options.onSuccess = [onDone = request.onDone] { return runOnDone(onDone); };
-    options.onSubmit = [request, success](QString photo) { return postAttendance(request, std::move(photo), success); };
+    options.onSubmit = [submit = request.submit, success](
+                           QString photo) { return postAttendance(submit, std::move(photo), success); };
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,9 +3,9 @@
 #include "core/resolved_upload_url.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_log_widgets.h"
+#include "view/attendance/employee_attendance_day_record_card.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/employee_attendance_day_record_card.h"
 #include "widget/my_text.h"
 
 #include "platform/calendar_dialog.h"

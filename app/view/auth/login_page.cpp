@@ -7,9 +7,9 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/settings/language_picker_sheet.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
-#include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 

@@ -10,8 +10,8 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
+#include "view/settings/language_picker_sheet.h"
 #include "widget/cached_net_image.h"
-#include "widget/language_picker_sheet.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 

@@ -2,11 +2,11 @@
 
 #include "controller/attendance/daily_attendance_summary_controller.h"
 #include "utils/app_colors.h"
-#include "widget/live_section.h"
+#include "view/attendance/manager_attendance_actions.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
-#include "widget/manager_attendance_actions.h"
+#include "widget/live_section.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
 

@@ -5,10 +5,10 @@
 #include "core/money_format.h"
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_view_parts.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/asset_picture.h"
-#include "widget/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"

@@ -2,10 +2,10 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/attendance/employee_attendance_day_record_card.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "view/employees/employee_profile_parts.h"
 #include "widget/daily_summary_charts.h"
-#include "widget/employee_attendance_day_record_card.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"

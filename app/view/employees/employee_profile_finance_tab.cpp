@@ -9,12 +9,12 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/employees/employee_profile_parts.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
-#include "widget/finance_movement_card.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"

@@ -1,18 +1,21 @@
 #include "view/notifications/send_alert_success_page.h"
 
+#include "controller/continue_to_branch_home.h"
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 SendAlertSuccessPage::SendAlertSuccessPage(QWidget *parent)
-    : SuccessPage({.icon = u"check"_s,
-                      .iconSize = 50,
-                      .rings = {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}},
-                      .title = u"تم إرسال التنبيه!"_s,
-                      .titleSize = 28,
-                      .titleWeight = QFont::ExtraBold,
-                      .lowerBlobDesignDrop = 0},
-        u"تم إرسال الرسالة بنجاح إلى الموظفين المحددين."_s, parent)
+    : SuccessPage(
+        {.icon = u"check"_s,
+            .iconSize = 50,
+            .rings = {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}},
+            .title = u"تم إرسال التنبيه!"_s,
+            .titleSize = 28,
+            .titleWeight = QFont::ExtraBold,
+            .lowerBlobDesignDrop = 0},
+        u"تم إرسال الرسالة بنجاح إلى الموظفين المحددين."_s, [] { continueToBranchHome(); }, parent)
 {
     setObjectName(u"sendAlertSuccessPage"_s);
 }

@@ -1,8 +1,8 @@
 #include "view/payroll/deductions_log_entry.h"
 
 #include "utils/app_colors.h"
+#include "view/payroll/finance_movement_card.h"
 #include "widget/asset_picture.h"
-#include "widget/finance_movement_card.h"
 
 #include "platform/design_size.h"
 #include "platform/timer.h"

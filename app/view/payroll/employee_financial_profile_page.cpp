@@ -11,6 +11,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/payroll_view_parts.h"
 #include "view/payroll/salary_summary_log_page.h"
@@ -18,7 +19,6 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"

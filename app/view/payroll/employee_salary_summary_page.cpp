@@ -7,10 +7,10 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/payroll_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"

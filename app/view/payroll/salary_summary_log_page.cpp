@@ -6,12 +6,12 @@
 #include "utils/app_colors.h"
 #include "utils/app_time_format.h"
 #include "utils/salary_log_period_labels.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/payout_cancel_dialog.h"
 #include "view/payroll/payout_edit_dialog.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/deduction_card.h"
-#include "widget/finance_movement_card.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/my_text.h"
 

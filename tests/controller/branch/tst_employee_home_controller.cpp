@@ -17,7 +17,10 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/test_clock.h"
+#include "support/test_images.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -323,6 +326,19 @@ private slots:
         QVERIFY(request.onDone);
         QVERIFY(!navigator.snackbars().isShowing());
         QVERIFY(!home->submittingAttendance.peek());
+
+        // The page only hands the photo over: the request posts the record with the position of the check.
+        _server->clearRecordedRequests();
+        const QByteArray photo = QByteArray::fromStdString(testsupport::encodedImage("JPEG")).toBase64();
+        testsupport::awaitTask(request.submit(QString::fromLatin1(photo)));
+        const std::vector<devserver::RecordedRequest> posts = _server->recordedRequests();
+        QCOMPARE(posts.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(posts.front().path), u"/attendance"_s);
+        const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(posts.front().body)).object();
+        QCOMPARE(body.value(u"attendance_type"_s).toString(), type);
+        QCOMPARE(body.value(u"latitude"_s).toDouble(), latitude);
+        QCOMPARE(body.value(u"longitude"_s).toDouble(), longitude);
+        QVERIFY(!body.value(u"image_base64"_s).toString().isEmpty());
     }
 
     void checkoutCountdownFollowsTheClock()

@@ -1,6 +1,6 @@
 #include "controller/payroll/employee_financial_profile_controller.h"
 #include "view/branches/branch_admin_finance_section.h"
-#include "widget/finance_movement_card.h"
+#include "view/payroll/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "../payroll/payroll_ledger.h"

@@ -1,9 +1,9 @@
 #include "controller/payroll/employee_financial_profile_controller.h"
 #include "controller/payroll/new_salary_payout_controller.h"
 #include "view/payroll/employee_financial_profile_page.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/new_salary_payout_page.h"
 #include "view/payroll/salary_summary_log_page.h"
-#include "widget/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "../way_in_fixture.h"

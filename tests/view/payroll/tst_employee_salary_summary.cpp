@@ -12,8 +12,8 @@
 #include "utils/salary_month_label.h"
 #include "view/payroll/employee_financial_profile_page.h"
 #include "view/payroll/employee_salary_summary_page.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/salary_summary_log_page.h"
-#include "widget/finance_movement_card.h"
 #include "widget/my_text.h"
 
 #include "../way_in_fixture.h"

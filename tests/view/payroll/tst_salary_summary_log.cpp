@@ -2,11 +2,11 @@
 #include "core/money_format.h"
 #include "model/account/me_profile.h"
 #include "service_layer/auth_api_service.h"
+#include "view/payroll/finance_movement_card.h"
 #include "view/payroll/payout_cancel_dialog.h"
 #include "view/payroll/payout_edit_dialog.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/deduction_card.h"
-#include "widget/finance_movement_card.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/my_text.h"
 

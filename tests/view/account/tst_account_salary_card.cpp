@@ -11,7 +11,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_env.h"
-#include "widget/account_salary_card.h"
+#include "view/account/account_salary_card.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "widget/finance_movement_card.h"
+#include "view/payroll/finance_movement_card.h"
 
 #include "controller/payroll/finance_movement_actions.h"
 #include "utils/app_colors.h"

@@ -1,10 +1,10 @@
 #include "controller/settings/locale_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "widget/language_picker_sheet.h"
+#include "view/settings/language_picker_sheet.h"
 #include "widget/my_text.h"
 
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"

@@ -2,8 +2,8 @@
 #include "routes.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
+#include "view/payroll/finance_movement_card.h"
 #include "widget/deduction_card.h"
-#include "widget/finance_movement_card.h"
 #include "widget/finance_movement_reason.h"
 #include "widget/finance_movement_settlement_chip.h"
 #include "widget/my_text.h"
@@ -15,7 +15,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_env.h"
-#include "window_fixture.h"
+#include "widget/window_fixture.h"
 
 #include <QDir>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "widget/account_salary_card.h"
+#include "view/account/account_salary_card.h"
 
 #include "controller/account/account_salary_card_controller.h"
 #include "core/money_format.h"

@@ -1,4 +1,4 @@
-#include "widget/selectable_employee_section.h"
+#include "view/notifications/selectable_employee_section.h"
 
 #include "controller/selectable_employee_picker.h"
 #include "l10n/app_l10n.h"

@@ -1,7 +1,7 @@
-#include "widget/employee_attendance_day_record_card.h"
+#include "view/attendance/employee_attendance_day_record_card.h"
 
 #include "utils/app_colors.h"
-#include "widget/manager_attendance_actions.h"
+#include "view/attendance/manager_attendance_actions.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"

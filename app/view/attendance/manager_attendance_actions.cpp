@@ -1,4 +1,4 @@
-#include "widget/manager_attendance_actions.h"
+#include "view/attendance/manager_attendance_actions.h"
 
 #include "controller/prompts.h"
 #include "rules/work_time_hhmm.h"

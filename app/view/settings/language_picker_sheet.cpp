@@ -1,4 +1,4 @@
-#include "widget/language_picker_sheet.h"
+#include "view/settings/language_picker_sheet.h"
 
 #include "controller/settings/locale_controller.h"
 #include "l10n/app_localizations.h"
