@@ -31,14 +31,14 @@ QWidget *centredColumn(const PageFrameOptions &options, QWidget *parent, QVBoxLa
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"pageBody"_s);
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(options.margins);
     auto *shown = new QWidget(holder);
     shown->setObjectName(u"pageColumn"_s);
     // Without an alignment, the row centres a column that its widest keeps narrower than the row.
     if (options.maxWidth)
         shown->setMaximumWidth(*options.maxWidth);
     *column = new QVBoxLayout(shown);
-    (*column)->setContentsMargins(options.margins);
+    (*column)->setContentsMargins(0, 0, 0, 0);
     (*column)->setSpacing(options.spacing);
     row->addWidget(shown);
     return holder;

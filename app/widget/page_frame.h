@@ -27,6 +27,7 @@ struct PageFrameOptions
     std::optional<QColor> background;
     // The column's widest; it is centred in wider pages. Without one it fills the page.
     std::optional<int> maxWidth;
+    // Around the column, inside the scrolling body.
     QMargins margins {0, 0, 0, 0};
     int spacing = 0;
     // A pull past the top (or F5) runs it.

@@ -7,6 +7,7 @@
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/leaves/leave_page_frame.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/tap_tile.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -166,28 +166,10 @@ void LeaveTimedRequestPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     LeaveTimedRequestController &c = *_controller;
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s), bar, content));
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *body = new QWidget;
-    body->setObjectName(u"timedLeaveBody"_s);
-    body->setStyleSheet(u"#timedLeaveBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *centre = new QHBoxLayout(body);
-    centre->setContentsMargins(px(16), px(14), px(16), px(14));
-    auto *column = new QVBoxLayout;
-    column->setSpacing(px(10));
-    auto *holder = new QWidget(body);
-    holder->setMaximumWidth(px(kMaxContentWidth));
-    holder->setLayout(column);
-    centre->addWidget(holder);
+    const PageFrame frame = leavePageFrame(
+        content, l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
+    QVBoxLayout *column = frame.column();
+    QWidget *holder = frame.body();
 
     QPointer<LeaveTimedRequestController> controller(_controller);
     const auto run = [controller](QCoro::Task<> (LeaveTimedRequestController::*step)()) {
@@ -233,31 +215,9 @@ void LeaveTimedRequestPage::build(QWidget *content)
     column->addWidget(_card(u"timedLeaveMechanismCard"_s, l10n.pick(u"الآلية"_s, u"میکانیزم"_s),
         text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 
-    auto *bottom = new QWidget(content);
-    bottom->setObjectName(u"timedLeaveBottomBar"_s);
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(
-        u"#timedLeaveBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    auto *bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
-    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
-    auto *submit = new QPushButton(label, bottom);
-    submit->setObjectName(u"timedLeaveSubmit"_s);
-    submit->setEnabled(!c.submitting.get());
-    submit->setCursor(Qt::PointingHandCursor);
-    submit->setFixedHeight(48);
-    submit->setMaximumWidth(px(kMaxContentWidth));
-    submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
-                          u"QPushButton:disabled { background: %2; }"_s
-                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
-                              .arg(px(12)));
-    connect(submit, &QPushButton::clicked, this, run(&LeaveTimedRequestController::submit));
-    bottomRow->addWidget(submit);
-    page->addWidget(bottom);
+    leaveSubmitFooter(frame, u"timedLeave"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), !c.submitting.get(), false,
+        px(kMaxContentWidth), run(&LeaveTimedRequestController::submit));
 }
 
 } // namespace corvantile

@@ -7,6 +7,7 @@
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/leaves/leave_page_frame.h"
 #include "view/leaves/leave_timed_request_page.h"
 #include "view/leaves/manager_grant_leave_page.h"
 #include "widget/asset_picture.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -176,28 +176,10 @@ void LeavesPage::_openChosen()
 void LeavesPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"الإجازات"_s, u"مۆڵەتەکان"_s), bar, content));
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *body = new QWidget;
-    body->setObjectName(u"leavesBody"_s);
-    body->setStyleSheet(u"#leavesBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *centre = new QHBoxLayout(body);
-    centre->setContentsMargins(px(16), px(14), px(16), px(14));
-    auto *column = new QVBoxLayout;
-    column->setSpacing(px(12));
-    auto *holder = new QWidget(body);
-    holder->setMaximumWidth(px(720));
-    holder->setLayout(column);
-    centre->addWidget(holder);
+    const PageFrame frame
+        = leavePageFrame(content, l10n.pick(u"الإجازات"_s, u"مۆڵەتەکان"_s), u"leavesBody"_s, px(720), px(12));
+    QVBoxLayout *column = frame.column();
+    QWidget *holder = frame.body();
 
     auto *picture = new AssetPicture(u":/assets/vacation.png"_s, holder);
     picture->setObjectName(u"leavesPicture"_s);
@@ -246,29 +228,10 @@ void LeavesPage::build(QWidget *content)
         l10n.pick(u"لمدة معينة (مثلاً من تاريخ إلى تاريخ)."_s, u"بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)"_s),
         LeaveChoice::timed, l10n.pick(u"اختيار الإجازة الزمنية"_s, u"هەڵبژاردنی مۆڵەتی کاتی"_s), holder));
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 
-    auto *bottom = new QWidget(content);
-    bottom->setObjectName(u"leavesBottomBar"_s);
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(
-        u"#leavesBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    auto *bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
-    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
-    auto *open = new QPushButton(label, bottom);
-    open->setObjectName(u"leavesOpen"_s);
-    open->setCursor(Qt::PointingHandCursor);
-    open->setFixedHeight(48);
-    open->setMaximumWidth(px(720));
-    open->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    open->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                            .arg(AppColors::primary().name())
-                            .arg(px(12)));
-    connect(open, &QPushButton::clicked, this, &LeavesPage::_openChosen);
-    bottomRow->addWidget(open);
-    page->addWidget(bottom);
+    leaveSubmitFooter(frame, u"leaves"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), true, false, px(720), [this] {
+        _openChosen();
+    })->setObjectName(u"leavesOpen"_s);
 }
 
 } // namespace corvantile

@@ -5,6 +5,7 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/leaves/leave_page_frame.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/tap_tile.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -137,29 +137,10 @@ void ManagerGrantLeavePage::build(QWidget *content)
 {
     const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"منح إجازة يومية"_s, u"دانی مۆڵەتی ڕۆژانە"_s), bar, content));
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    auto *body = new QWidget;
-    body->setObjectName(u"grantBody"_s);
-    body->setStyleSheet(u"#grantBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
-    auto *centre = new QHBoxLayout(body);
-    centre->setContentsMargins(px(16), px(14), px(16), px(14));
-    auto *column = new QVBoxLayout;
-    column->setSpacing(px(10));
-    auto *holder = new QWidget(body);
-    holder->setMaximumWidth(px(kMaxContentWidth));
-    holder->setLayout(column);
-    centre->addWidget(holder);
+    const PageFrame frame = leavePageFrame(content, l10n.pick(u"منح إجازة يومية"_s, u"دانی مۆڵەتی ڕۆژانە"_s),
+        u"grantBody"_s, px(kMaxContentWidth), px(10));
+    QVBoxLayout *column = frame.column();
+    QWidget *holder = frame.body();
 
     QWidget *info = card(u"grantInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
@@ -192,34 +173,9 @@ void ManagerGrantLeavePage::build(QWidget *content)
         holder, run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 
-    auto *bottom = new QWidget(content);
-    bottom->setObjectName(u"grantBottomBar"_s);
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(
-        u"#grantBottomBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    auto *bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(px(16), px(10), px(16), px(12));
-    const bool busy = c.submitting.get();
-    const QString label = l10n.pick(u"اجازة"_s, u"مۆڵەت"_s);
-    auto *submit = new QPushButton(busy ? QString() : label, bottom);
-    submit->setObjectName(u"grantSubmit"_s);
-    submit->setEnabled(!busy);
-    submit->setCursor(Qt::PointingHandCursor);
-    submit->setFixedHeight(48);
-    submit->setMaximumWidth(px(kMaxContentWidth));
-    submit->setFont(appFontFor(label, platform::pxFont(16), QFont::ExtraBold));
-    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %3px; } "
-                          u"QPushButton:disabled { background: %2; }"_s
-                              .arg(AppColors::primary().name(), AppColors::primaryDisabled().name())
-                              .arg(px(12)));
-    if (busy)
-        platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(u"grantSubmitProgress"_s);
-    connect(submit, &QPushButton::clicked, this, run(&ManagerGrantLeaveController::submit));
-    bottomRow->addWidget(submit);
-    page->addWidget(bottom);
+    leaveSubmitFooter(frame, u"grant"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), true, c.submitting.get(),
+        px(kMaxContentWidth), run(&ManagerGrantLeaveController::submit));
 }
 
 } // namespace corvantile
