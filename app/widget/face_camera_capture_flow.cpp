@@ -11,6 +11,7 @@
 #include "widget/face_camera_preview.h"
 #include "widget/face_capture_error_text.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/camera_error.h"
 #include "platform/camera_session.h"
@@ -19,7 +20,6 @@
 #include "platform/navigator.h"
 #include "platform/plugin_registry.h"
 #include "platform/progress_ring.h"
-#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QFrame>

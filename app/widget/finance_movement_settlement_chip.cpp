@@ -1,10 +1,10 @@
 #include "widget/finance_movement_settlement_chip.h"
 
+#include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
-#include "utils/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -22,6 +22,7 @@ QWidget *appBar(const PageFrameOptions &options, QWidget *parent)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack(options.onBack);
     bar.actions = options.actions;
+    bar.backgroundColor = options.barBackground;
     return new CorvantileAppBar(*options.title, bar, parent);
 }
 

@@ -25,6 +25,8 @@ struct PageFrameOptions
     std::function<void()> onBack;
     // The page background; the account pages' background when absent.
     std::optional<QColor> background;
+    // The app bar's background; white when absent.
+    std::optional<QColor> barBackground;
     // The column's widest; it is centred in wider pages. Without one it fills the page.
     std::optional<int> maxWidth;
     // Around the column, inside the scrolling body.

@@ -4,13 +4,13 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "model/tasks/task_list_row.h"
+#include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/cached_net_image.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
-#include "utils/app_colors.h"
 
 #include <QFrame>
 #include <QLabel>

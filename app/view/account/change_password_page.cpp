@@ -4,11 +4,11 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

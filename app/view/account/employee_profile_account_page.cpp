@@ -3,6 +3,7 @@
 #include "core/user_roles.h"
 #include "routes.h"
 #include "utils/app_colors.h"
+#include "widget/page_frame.h"
 
 #include "controller/account/account_salary_card_controller.h"
 #include "controller/account/me_profile_controller.h"
@@ -21,7 +22,6 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

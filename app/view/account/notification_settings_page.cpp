@@ -5,10 +5,10 @@
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/account/toggle_card.h"
-#include "widget/corvantile_app_bar.h"
+#include "widget/load_state.h"
+#include "widget/page_frame.h"
 
 #include "platform/detach.h"
-#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -47,13 +47,14 @@ ToggleCard *toggleCard(const QString &name, const QString &title, const QString 
 void NotificationSettingsPage::build(QWidget *content)
 {
     const AppLocalizations &l10n = appL10n();
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    CorvantileAppBar::Options bar;
-    bar.backgroundColor = AppColors::pageBackground();
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), bar, content));
+    PageFrame::Options options;
+    options.title = l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s);
+    options.barBackground = AppColors::pageBackground();
+    options.scrolls = false;
+    options.margins = QMargins(18, 12, 18, 24);
+    options.spacing = 12;
+    const PageFrame frame(content, options);
+    QVBoxLayout *list = frame.column();
     NotificationSettingsController &c = *_controller;
     if (c.loading.get()) {
         auto *spinner = new QProgressBar(content);
@@ -61,30 +62,16 @@ void NotificationSettingsPage::build(QWidget *content)
         spinner->setRange(0, 0);
         spinner->setTextVisible(false);
         spinner->setFixedSize(120, 6);
-        page->addStretch(1);
-        page->addWidget(spinner, 0, Qt::AlignCenter);
-        page->addStretch(1);
+        list->addStretch(1);
+        list->addWidget(spinner, 0, Qt::AlignCenter);
+        list->addStretch(1);
         return;
     }
     const std::optional<QString> &failed = c.loadError.get();
     const bool enabled = !c.saving.get() && !failed;
-    auto *list = new QVBoxLayout;
-    list->setContentsMargins(18, 12, 18, 24);
-    list->setSpacing(12);
     if (failed) {
-        auto *error = new QLabel(*failed, content);
-        error->setObjectName(u"errorText"_s);
-        error->setWordWrap(true);
-        error->setAlignment(Qt::AlignCenter);
-        error->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 600;"_s.arg(AppColors::errorText().name()));
-        list->addWidget(error);
-        auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), content);
-        retry->setObjectName(u"retryButton"_s);
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
-                             u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
-        connect(
-            retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
-        list->addWidget(retry, 0, Qt::AlignCenter);
+        list->addWidget(loadFailure(
+            *failed, [controller = &c] { platform::detach(controller, controller->load()); }, frame.body()));
     }
     list->addWidget(toggleCard(
         u"managerSwitch"_s, l10n.pick(u"تفعيل إشعارات المدير"_s, u"چالاککردنی ئاگاداریی بەڕێوەبەر"_s),
@@ -102,7 +89,6 @@ void NotificationSettingsPage::build(QWidget *content)
         c.employee.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(std::nullopt, on)); }, content));
     list->addStretch(1);
-    page->addLayout(list, 1);
 }
 
 } // namespace corvantile

@@ -2,6 +2,7 @@
 #include "core/user_roles.h"
 #include "routes.h"
 #include "utils/app_colors.h"
+#include "widget/page_frame.h"
 
 #include "controller/account/me_profile_controller.h"
 #include "core/money_format.h"
@@ -13,7 +14,6 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -8,11 +8,11 @@
 #include "view/account/top_policy_card.h"
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QLabel>

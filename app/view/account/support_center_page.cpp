@@ -1,13 +1,13 @@
 #include "view/account/support_center_page.h"
 #include "routes.h"
 #include "utils/app_colors.h"
+#include "widget/page_frame.h"
 
 #include "view/account/faq_page.h"
 #include "view/account/faq_row.h"
 #include "view/account/top_nav_tile.h"
 
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>

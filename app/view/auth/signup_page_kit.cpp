@@ -1,5 +1,6 @@
 #include "view/auth/signup_page_kit.h"
 #include "routes.h"
+#include "widget/page_frame.h"
 
 #include "controller/auth/register_controller.h"
 #include "utils/app_colors.h"
@@ -13,7 +14,6 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>

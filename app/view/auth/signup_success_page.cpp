@@ -1,5 +1,6 @@
 #include "view/auth/signup_success_page.h"
 #include "routes.h"
+#include "widget/page_frame.h"
 
 #include "controller/auth/register_controller.h"
 #include "l10n/app_localizations.h"
@@ -11,7 +12,6 @@
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

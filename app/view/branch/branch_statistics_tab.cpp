@@ -8,6 +8,7 @@
 #include "view/branch/branch_glyph.h"
 #include "view/branch/statistics_report_factory.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -15,7 +16,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_frame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

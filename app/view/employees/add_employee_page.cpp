@@ -18,13 +18,13 @@
 #include "widget/local_image.h"
 #include "widget/my_text.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_frame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controller/employees/add_employee_controller.h"
+#include "utils/app_colors.h"
 
 #include "platform/view.h"
-#include "utils/app_colors.h"
 
 #include <QColor>
 #include <QPointer>

@@ -13,6 +13,7 @@
 #include "view/leaves/leave_period_admin_sheet.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -21,7 +22,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -9,6 +9,7 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -17,7 +18,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,13 +8,13 @@
 #include "view/leaves/leave_page_frame.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -14,6 +14,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/granular_date_picker_dialog.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -21,7 +22,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,12 +1,13 @@
 #include "view/payroll/financial_management_page.h"
+#include "utils/app_colors.h"
 #include "widget/load_state.h"
+#include "widget/page_frame.h"
 
 #include "controller/payroll/financial_management_controller.h"
 #include "core/resolved_upload_url.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
-#include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/payment_due_chip.h"
 #include "utils/report_content_width.h"
@@ -22,7 +23,6 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "view/settings/attendance_settings_widgets.h"
+#include "utils/app_colors.h"
 
 #include "platform/progress_ring.h"
-#include "utils/app_colors.h"
 
 #include <QGridLayout>
 #include <QLabel>

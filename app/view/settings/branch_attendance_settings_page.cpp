@@ -8,9 +8,9 @@
 #include "view/settings/branch_fingerprint_terminal_setup_card.h"
 #include "view/settings/branch_fingerprint_terminal_status_card.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/detach.h"
-#include "widget/page_frame.h"
 
 #include <QIntValidator>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "view/settings/eom_row_painter.h"
 
+#include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
-#include "utils/app_colors.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -8,10 +8,10 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>

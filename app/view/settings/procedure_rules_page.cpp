@@ -7,13 +7,13 @@
 #include "view/settings/procedure_rule_tab.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

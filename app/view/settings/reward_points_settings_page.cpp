@@ -12,10 +12,10 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/corvantile_form_section_card.h"
 #include "widget/corvantile_info_banner.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "widget/page_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>

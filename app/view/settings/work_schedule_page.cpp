@@ -6,11 +6,11 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "widget/page_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
