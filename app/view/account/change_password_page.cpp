@@ -3,8 +3,8 @@
 #include "controller/account/change_password_controller.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -88,15 +88,13 @@ ChangePasswordPage::~ChangePasswordPage() = default;
 void ChangePasswordPage::build(QWidget *content)
 {
     auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(u"تغيير كلمة المرور"_s, bar, content));
-    auto *form = new QVBoxLayout;
-    form->setContentsMargins(18, 16, 18, 24);
-    form->setSpacing(14);
+    PageFrame::Options options;
+    options.title = u"تغيير كلمة المرور"_s;
+    options.scrolls = false;
+    options.margins = QMargins(18, 16, 18, 24);
+    options.spacing = 14;
+    const PageFrame frame(content, options);
+    QVBoxLayout *form = frame.column();
     form->addWidget(passwordField(
         u"currentPasswordField"_s, u"كلمة المرور الحالية"_s, c.currentPassword, c.hideCurrentPassword, content));
     form->addWidget(
@@ -120,20 +118,15 @@ void ChangePasswordPage::build(QWidget *content)
     recoveryRow->addStretch(1);
     form->addLayout(recoveryRow);
     const bool busy = c.isSubmitting.get();
-    auto *submit = new QPushButton(busy ? QString() : u"تغيير كلمة المرور"_s, content);
+    QPushButton *submit = kit::primaryButton(busy ? QString() : u"تغيير كلمة المرور"_s, content);
     submit->setObjectName(u"submitButton"_s);
     submit->setEnabled(!busy);
     if (busy)
         platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(u"submitProgress"_s);
-    submit->setMinimumHeight(48);
-    submit->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; "
-                          u"font-weight: 800; } QPushButton:disabled { background: %2; }"_s.arg(
-                              AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(
         submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
     form->addWidget(submit);
     form->addStretch(1);
-    page->addLayout(form, 1);
 }
 
 } // namespace corvantile

@@ -2,7 +2,6 @@
 
 #include "utils/app_colors.h"
 #include "view/account/faq_accordion_tile.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
 
 #include <QAbstractButton>
@@ -61,16 +60,14 @@ FaqPage::~FaqPage() = default;
 
 void FaqPage::build(QWidget *content)
 {
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    CorvantileAppBar::Options bar;
-    bar.backgroundColor = AppColors::pageBackground();
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(u"الأسئلة الشائعة"_s, bar, content));
-    auto *list = new QVBoxLayout;
-    list->setContentsMargins(16, 12, 16, 24);
-    list->setSpacing(10);
+    PageFrame::Options options;
+    options.title = u"الأسئلة الشائعة"_s;
+    options.barBackground = AppColors::pageBackground();
+    options.scrolls = false;
+    options.margins = QMargins(16, 12, 16, 24);
+    options.spacing = 10;
+    const PageFrame frame(content, options);
+    QVBoxLayout *list = frame.column();
 
     auto *search = new QLineEdit(content);
     search->setObjectName(u"faqSearch"_s);
@@ -102,7 +99,6 @@ void FaqPage::build(QWidget *content)
         list->addWidget(none);
     }
     list->addStretch(1);
-    page->addLayout(list, 1);
     if (search->hasFocus() || !_query.peek().isEmpty())
         search->setFocus();
 }
