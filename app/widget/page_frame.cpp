@@ -53,7 +53,9 @@ PageFrame::PageFrame(QWidget *content, Options options)
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    if (options.title)
+    if (options.bar)
+        page->addWidget(options.bar);
+    else if (options.title)
         page->addWidget(appBar(options, content));
     if (!options.scrolls) {
         _body = centredColumn(options, content, &_column);
@@ -67,7 +69,9 @@ PageFrame::PageFrame(QWidget *content, Options options)
         _body = centredColumn(options, _scroll, &_column);
         fillBackground(_scroll->viewport(), options.background.value_or(AppColors::pageBackground()));
         _scroll->setWidget(_body);
-        if (options.refresh)
+        if (options.refreshRunner)
+            page->addWidget(new platform::PullToRefresh(_scroll, options.refreshRunner, content), 1);
+        else if (options.refresh)
             page->addWidget(new platform::PullToRefresh(_scroll, std::move(options.refresh), content), 1);
         else
             page->addWidget(_scroll, 1);

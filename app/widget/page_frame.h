@@ -20,6 +20,8 @@ struct PageFrameOptions
 {
     // The back app bar's title; without one the page has no bar.
     std::optional<QString> title;
+    // A bar of the page's own, in place of the back bar with the title.
+    QWidget *bar = nullptr;
     QList<QWidget *> actions;
     // Runs instead of closing the route when the back button is pressed.
     std::function<void()> onBack;
@@ -32,8 +34,9 @@ struct PageFrameOptions
     // Around the column, inside the scrolling body.
     QMargins margins {0, 0, 0, 0};
     int spacing = 0;
-    // A pull past the top (or F5) runs it.
+    // A pull past the top (or F5) runs it, or the page's own runner, which outlives a rebuild during its refresh.
     platform::RefreshAction refresh;
+    platform::RefreshRunner *refreshRunner = nullptr;
     // A page whose body does not scroll (a fixed form or a list with its own scrolling).
     bool scrolls = true;
     // A body wider than the page (a wide table) scrolls sideways instead of being squeezed.

@@ -12,7 +12,6 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
 
 #include <QHBoxLayout>
@@ -61,24 +60,14 @@ ProcedureRulesPage::~ProcedureRulesPage() = default;
 
 void ProcedureRulesPage::build(QWidget *content)
 {
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    _buildBar(page, content);
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(u"rulesScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget(scroll);
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(px(16), px(14), px(16), px(24));
-    list->setSpacing(px(10));
-    _buildBody(list, body);
-    scroll->setWidget(body);
-    page->addWidget(new platform::PullToRefresh(scroll, _refresh, content), 1);
+    PageFrame::Options options;
+    options.bar = _bar(content);
+    options.margins = QMargins(px(16), px(14), px(16), px(24));
+    options.spacing = px(10);
+    options.refreshRunner = _refresh;
+    const PageFrame frame(content, options);
+    frame.scroll()->setObjectName(u"rulesScroll"_s);
+    _buildBody(frame.column(), frame.body());
 
     if (!_controller->selectionMode.get()) {
         auto *add = new QPushButton(u"+"_s, content);
@@ -94,11 +83,11 @@ void ProcedureRulesPage::build(QWidget *content)
         row->setContentsMargins(px(16), px(8), px(16), px(16));
         row->addWidget(add);
         row->addStretch(1);
-        page->addLayout(row);
+        frame.footer()->addLayout(row);
     }
 }
 
-void ProcedureRulesPage::_buildBar(QVBoxLayout *page, QWidget *content)
+QWidget *ProcedureRulesPage::_bar(QWidget *content)
 {
     ProcedureRulesController &c = *_controller;
     CorvantileAppBar::Options bar;
@@ -119,7 +108,7 @@ void ProcedureRulesPage::_buildBar(QVBoxLayout *page, QWidget *content)
     }
     auto *appBar = new CorvantileAppBar(title, bar, content);
     appBar->setObjectName(u"rulesAppBar"_s);
-    page->addWidget(appBar);
+    return appBar;
 }
 
 void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)

@@ -31,7 +31,7 @@ protected:
     void build(QWidget *content) override;
 
 private:
-    void _buildBar(QVBoxLayout *page, QWidget *content);
+    [[nodiscard]] QWidget *_bar(QWidget *content);
     void _buildBody(QVBoxLayout *list, QWidget *parent);
     void _buildTabs(QVBoxLayout *list, QWidget *parent);
 

@@ -77,23 +77,15 @@ WorkSchedulePage::~WorkSchedulePage() = default;
 void WorkSchedulePage::build(QWidget *content)
 {
     WorkScheduleController &c = *_controller;
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(u"اوقات الدوام"_s, bar, content));
-
-    auto *scroll = new QScrollArea(content);
+    PageFrame::Options options;
+    options.title = u"اوقات الدوام"_s;
+    options.margins = QMargins(px(16), px(14), px(16), px(24));
+    options.spacing = px(12);
+    const PageFrame frame(content, options);
+    QScrollArea *scroll = frame.scroll();
     scroll->setObjectName(u"workScheduleScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget(scroll);
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(px(16), px(14), px(16), px(24));
-    list->setSpacing(px(12));
+    QWidget *body = frame.body();
+    QVBoxLayout *list = frame.column();
     _buildWeeklyHours(list, body);
     _buildDefaults(list, body);
     list->addWidget(W::text(u"جدولة اوقات الدوام"_s, 16, 800, AppColors::titleText().name(), body));
@@ -112,8 +104,6 @@ void WorkSchedulePage::build(QWidget *content)
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     list->addWidget(save);
     list->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
     const int keep = _scrollValue;
     QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { _scrollValue = value; });
