@@ -7,7 +7,7 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "view/settings/branch_fingerprint_terminal_setup_card.h"
 #include "view/settings/branch_fingerprint_terminal_status_card.h"
-#include "widget/corvantile_app_bar.h"
+#include "widget/load_state.h"
 #include "widget/page_frame.h"
 
 #include "platform/detach.h"
@@ -94,50 +94,37 @@ void BranchAttendanceSettingsPage::_syncCards(bool terminalBlock, bool statusCar
 void BranchAttendanceSettingsPage::build(QWidget *content)
 {
     BranchAttendanceSettingsController &c = *_controller;
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.backgroundColor = AppColors::pageBackground();
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(u"إعدادات الحضور"_s, bar, content));
-
-    if (c.loading.get()) {
+    const bool loading = c.loading.get();
+    const std::optional<QString> &error = c.error.get();
+    PageFrame::Options options;
+    options.title = u"إعدادات الحضور"_s;
+    options.barBackground = AppColors::pageBackground();
+    options.scrolls = !loading && !error;
+    options.margins = QMargins(18, 12, 18, 24);
+    options.spacing = 12;
+    const PageFrame frame(content, options);
+    QVBoxLayout *list = frame.column();
+    if (loading) {
         _syncCards(false, false, 0);
-        page->addStretch(1);
-        page->addWidget(W::spinner(36, content), 0, Qt::AlignCenter);
-        page->addStretch(1);
+        list->addStretch(1);
+        list->addWidget(W::spinner(36, content), 0, Qt::AlignCenter);
+        list->addStretch(1);
         return;
     }
-    if (const std::optional<QString> &error = c.error.get()) {
+    if (error) {
         _syncCards(false, false, 0);
-        page->addStretch(1);
-        QLabel *text = W::text(*error, 14, 700, AppColors::error().name(), content);
-        text->setObjectName(u"errorText"_s);
-        text->setAlignment(Qt::AlignCenter);
-        page->addWidget(text);
-        QPushButton *retry = W::busyButton(u"retryButton"_s, u"إعادة المحاولة"_s, false, content);
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-        page->addWidget(retry, 0, Qt::AlignCenter);
-        page->addStretch(1);
+        list->addStretch(1);
+        list->addWidget(loadFailure(
+            *error, [this] { platform::detach(this, _controller->load()); }, content));
+        list->addStretch(1);
         return;
     }
-
-    auto *scroll = new QScrollArea(content);
+    QScrollArea *scroll = frame.scroll();
     scroll->setObjectName(u"settingsScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget(scroll);
+    QWidget *body = frame.body();
     body->setObjectName(u"settingsBody"_s);
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(18, 12, 18, 24);
-    list->setSpacing(12);
     _buildBody(list, body);
     list->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
     // A rebuild (a chip, a card's state) keeps the place in the list.
     const int keep = _scrollValue;
     QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });

@@ -7,7 +7,6 @@
 #include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
 
 #include "platform/design_size.h"
@@ -64,22 +63,13 @@ void ProcedureRuleFormPage::build(QWidget *content)
 {
     ProcedureRuleFormController &c = *_controller;
     const bool arrival = c.isArrival();
-    fillBackground(content, AppColors::pageBackground());
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(c.isEditing() ? u"تعديل القاعدة"_s : u"اضافة قاعدة جديدة"_s, bar, content));
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget(scroll);
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(px(16), px(14), px(16), px(24));
-    list->setSpacing(px(8));
+    PageFrame::Options options;
+    options.title = c.isEditing() ? u"تعديل القاعدة"_s : u"اضافة قاعدة جديدة"_s;
+    options.margins = QMargins(px(16), px(14), px(16), px(24));
+    options.spacing = px(8);
+    const PageFrame frame(content, options);
+    QWidget *body = frame.body();
+    QVBoxLayout *list = frame.column();
     QLabel *kind = W::text(
         arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, AppColors::bodyText().name(), body);
     kind->setObjectName(u"kindText"_s);
@@ -98,8 +88,6 @@ void ProcedureRuleFormPage::build(QWidget *content)
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
     list->addWidget(save);
     list->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 }
 
 void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)

@@ -9,7 +9,6 @@
 #include "view/settings/settings_icon_label.h"
 #include "view/settings/settings_text_label.h"
 #include "widget/auth_input_field.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/corvantile_form_section_card.h"
 #include "widget/corvantile_info_banner.h"
 #include "widget/page_frame.h"
@@ -70,38 +69,31 @@ void RewardPointsSettingsPage::build(QWidget *content)
 {
     RewardPointsSettingsController &c = *_controller;
     const AppLocalizations &l10n = viewL10n();
-    fillBackground(content, kBackground);
-    auto *page = new QVBoxLayout(content);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.backgroundColor = kBackground;
-    bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s), bar, content));
-
-    if (c.loading.get()) {
-        page->addStretch(1);
-        page->addWidget(AttendanceSettingsWidgets::spinner(36, content), 0, Qt::AlignCenter);
-        page->addStretch(1);
+    PageFrame::Options options;
+    options.title = l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
+    options.background = kBackground;
+    options.barBackground = kBackground;
+    const bool loading = c.loading.get();
+    const std::optional<QString> &error = c.error.get();
+    options.scrolls = !loading && !error;
+    options.margins = QMargins(platform::px(16), platform::px(16), platform::px(16), platform::px(24));
+    options.spacing = platform::px(14);
+    const PageFrame frame(content, options);
+    QVBoxLayout *column = frame.column();
+    if (loading) {
+        column->addStretch(1);
+        column->addWidget(AttendanceSettingsWidgets::spinner(36, content), 0, Qt::AlignCenter);
+        column->addStretch(1);
         return;
     }
-    if (const std::optional<QString> &error = c.error.get()) {
-        page->addWidget(_errorState(*error, content), 1);
+    if (error) {
+        column->addWidget(_errorState(*error, content), 1);
         return;
     }
     const bool canEdit = RewardPointsSettingsController::canEdit();
-
-    auto *scroll = new QScrollArea(content);
-    scroll->setObjectName(u"rewardPointsScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, #rewardPointsBody { background: %1; }"_s.arg(kBackground.name()));
-    auto *body = new QWidget(scroll);
+    frame.scroll()->setObjectName(u"rewardPointsScroll"_s);
+    QWidget *body = frame.body();
     body->setObjectName(u"rewardPointsBody"_s);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), platform::px(24));
-    column->setSpacing(platform::px(14));
     column->addWidget(_heroCard(body));
     auto *info = new CorvantileInfoBanner(
         l10n.pick(u"حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."_s,
@@ -126,10 +118,8 @@ void RewardPointsSettingsPage::build(QWidget *content)
     column->addWidget(new CorvantileFormSectionCard(
         input, l10n.pick(u"سعر النقطة (د.ع)"_s, u"نرخی خاڵ (د.ع)"_s), example, iconSquare(body), body));
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
     if (canEdit)
-        page->addWidget(_saveBar(content));
+        frame.footer()->addWidget(_saveBar(content));
 }
 
 QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const

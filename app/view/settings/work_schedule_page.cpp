@@ -5,7 +5,6 @@
 #include "view/branches/form_switch.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
