@@ -147,6 +147,35 @@ public:
     [[nodiscard]] static QColor purpleSoft() { return QColor(0xE9, 0xD5, 0xFF); }
     [[nodiscard]] static QColor purpleTint() { return QColor(0xF3, 0xE5, 0xF5); }
 
+    // Near tones kept as they are drawn: washes, mists and hazes of the families above.
+    [[nodiscard]] static QColor amberDeep() { return QColor(0xB5, 0x47, 0x08); }
+    [[nodiscard]] static QColor blueMist() { return QColor(0xE8, 0xF2, 0xFF); }
+    [[nodiscard]] static QColor blueWhite() { return QColor(0xF8, 0xFB, 0xFF); }
+    [[nodiscard]] static QColor borderHaze() { return QColor(0xE6, 0xEC, 0xF2); }
+    [[nodiscard]] static QColor borderMist() { return QColor(0xE9, 0xEE, 0xF4); }
+    [[nodiscard]] static QColor cardFill() { return QColor(0xFA, 0xFC, 0xFF); }
+    [[nodiscard]] static QColor chipBorder() { return QColor(0xE7, 0xED, 0xF4); }
+    [[nodiscard]] static QColor dividerBlue() { return QColor(0xEE, 0xF2, 0xF7); }
+    [[nodiscard]] static QColor dividerSky() { return QColor(0xEE, 0xF4, 0xFA); }
+    [[nodiscard]] static QColor grayHint() { return QColor(0x9A, 0xA4, 0xB2); }
+    [[nodiscard]] static QColor grayLine() { return QColor(0xE4, 0xE7, 0xEC); }
+    [[nodiscard]] static QColor grayMist() { return QColor(0xE6, 0xEB, 0xF1); }
+    [[nodiscard]] static QColor greenMist() { return QColor(0xEF, 0xFA, 0xF2); }
+    [[nodiscard]] static QColor greenWash() { return QColor(0xEA, 0xF8, 0xEF); }
+    [[nodiscard]] static QColor lineSoft() { return QColor(0xED, 0xF1, 0xF5); }
+    [[nodiscard]] static QColor photoBox() { return QColor(0xEA, 0xF0, 0xF7); }
+    [[nodiscard]] static QColor primaryHaze() { return QColor(0xEA, 0xF4, 0xFD); }
+    [[nodiscard]] static QColor primaryWash() { return QColor(0xEA, 0xF4, 0xFF); }
+    [[nodiscard]] static QColor roseLine() { return QColor(0xFE, 0xCD, 0xD3); }
+    [[nodiscard]] static QColor roseWash() { return QColor(0xFD, 0xEC, 0xEE); }
+    [[nodiscard]] static QColor skyWhite() { return QColor(0xF5, 0xFA, 0xFF); }
+    [[nodiscard]] static QColor slateHaze() { return QColor(0xE6, 0xED, 0xF4); }
+    [[nodiscard]] static QColor slateHintDark() { return QColor(0x7A, 0x88, 0x9A); }
+    [[nodiscard]] static QColor slateLine() { return QColor(0xE7, 0xEC, 0xF2); }
+    [[nodiscard]] static QColor slateMist() { return QColor(0xEA, 0xEF, 0xF4); }
+    [[nodiscard]] static QColor tileBorder() { return QColor(0xED, 0xF2, 0xF7); }
+    [[nodiscard]] static QColor workspaceTint() { return QColor(0xF4, 0xF6, 0xFA); }
+
     // The colour a share t (0..1) of the way from one colour to another, alpha included.
     [[nodiscard]] static QColor mix(const QColor &from, const QColor &to, double t)
     {

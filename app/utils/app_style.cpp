@@ -77,8 +77,10 @@ void AppStyle::polish(QPalette &palette)
 void AppStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // The mark follows the keyboard only: a click leaves no ring behind.
     if (element == PE_FrameFocusRect) {
-        drawFocusMark(option, painter);
+        if (option->state & State_KeyboardFocusChange)
+            drawFocusMark(option, painter);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

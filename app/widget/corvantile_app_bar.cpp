@@ -4,6 +4,7 @@
 #include "widget/app_icon.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -27,9 +28,7 @@ CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidge
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#corvantileAppBar { background: %1; }"_s.arg(
-        options.backgroundColor.value_or(Qt::white).name(QColor::HexArgb)));
+    fillBackground(this, options.backgroundColor.value_or(AppColors::surface()));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -34,7 +34,7 @@ CorvantileInfoBanner::Colors CorvantileInfoBanner::colorsOf(CorvantileInfoBanner
     case CorvantileInfoBannerVariant::info:
         break;
     }
-    return {AppColors::primaryTint(), AppColors::blueLine(), AppColors::primary()};
+    return {AppColors::primaryWash(), AppColors::blueLine(), AppColors::primary()};
 }
 
 CorvantileInfoBanner::CorvantileInfoBanner(

@@ -26,7 +26,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
                   u"%2; }"_s.arg(px(14))
                       .arg(AppColors::cardBorder().name()));
     const QColor accent = isBonus ? AppColors::success() : AppColors::error();
-    const QColor chipColour = isBonus ? AppColors::successBackground() : AppColors::redWash();
+    const QColor chipColour = isBonus ? AppColors::greenWash() : AppColors::redWash();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     auto *column = new QVBoxLayout;
@@ -64,7 +64,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     row->addLayout(column, 1);
     auto *tools = new QVBoxLayout;
     tools->setSpacing(px(12));
-    const QColor grey = AppColors::slateHint();
+    const QColor grey = AppColors::slateHintDark();
     for (const QString &name : {u"edit"_s, u"delete"_s}) {
         auto *tool = new QLabel(this);
         tool->setPixmap(assetIcon(name, grey, px(20), devicePixelRatioF()));

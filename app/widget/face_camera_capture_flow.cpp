@@ -327,7 +327,7 @@ QWidget *FaceCameraCaptureFlow::_buildAppBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"faceAppBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#faceAppBar { background: %1; }"_s.arg(AppColors::primary().name()));
+    fillBackground(bar, AppColors::primary());
     bar->setFixedHeight(CorvantileAppBar::kToolbarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(platform::px(4), 0, platform::px(4), 0);

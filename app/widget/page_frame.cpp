@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -16,6 +18,33 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
+
+// Paints its widget's background before the widget paints itself. Unlike a palette, the colour is not handed
+// down to the widget's children.
+class BackgroundPainter final : public QObject
+{
+public:
+    BackgroundPainter(const QColor &colour, QWidget *widget)
+        : QObject(widget)
+        , _colour(colour)
+    { }
+
+    void setColour(const QColor &colour) { _colour = colour; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QPainter painter(widget);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), _colour);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QColor _colour;
+};
 
 QWidget *appBar(const PageFrameOptions &options, QWidget *parent)
 {
@@ -67,8 +96,10 @@ PageFrame::PageFrame(QWidget *content, Options options)
         _scroll->setFrameShape(QFrame::NoFrame);
         _scroll->setHorizontalScrollBarPolicy(options.scrollsSideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         _body = centredColumn(options, _scroll, &_column);
-        fillBackground(_scroll->viewport(), options.background.value_or(AppColors::pageBackground()));
         _scroll->setWidget(_body);
+        // The page's colour shows through the body, which the scroll area would fill with the window colour.
+        _body->setAutoFillBackground(false);
+        fillBackground(_scroll->viewport(), options.background.value_or(AppColors::pageBackground()));
         if (options.refreshRunner)
             page->addWidget(new platform::PullToRefresh(_scroll, options.refreshRunner, content), 1);
         else if (options.refresh)
@@ -83,10 +114,14 @@ PageFrame::PageFrame(QWidget *content, Options options)
 
 void fillBackground(QWidget *widget, const QColor &colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    for (QObject *child : widget->children()) {
+        if (auto *painter = dynamic_cast<BackgroundPainter *>(child)) {
+            painter->setColour(colour);
+            widget->update();
+            return;
+        }
+    }
+    widget->installEventFilter(new BackgroundPainter(colour, widget));
 }
 
 } // namespace corvantile

@@ -66,7 +66,7 @@ private:
     QVBoxLayout *_footer = nullptr;
 };
 
-// Paints a widget's background in a colour through its palette, which costs no style sheet.
+// Paints a widget's background in a colour, without a style sheet and without handing the colour to its children.
 void fillBackground(QWidget *widget, const QColor &colour);
 
 } // namespace corvantile

@@ -105,7 +105,7 @@ void SelectableEmployeeTile::paint(
     QColor frame = AppColors::primary();
     frame.setAlphaF(0.25F);
     p.setPen(QPen(selected ? frame : AppColors::border(), 1));
-    p.setBrush(selected ? AppColors::pageBackground() : QColor(Qt::white));
+    p.setBrush(selected ? AppColors::blueWhite() : QColor(Qt::white));
     p.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
 
     const int side = px(SelectableEmployeeListModel::kAvatarDesignSize);

@@ -6,6 +6,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/view_environment.h"
 
@@ -42,8 +43,7 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#signupSetupAppBar { background: %1; }"_s.arg(backgroundColor.name(QColor::HexArgb)));
+    fillBackground(this, backgroundColor);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

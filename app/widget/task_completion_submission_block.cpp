@@ -61,7 +61,7 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     column->addSpacing(px(14));
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::borderHaze().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(px(12));
     column->addWidget(label(l10n.pick(u"ما أرسله الموظف عند الإكمال"_s, u"ئەوەی فەرمانبەر ناردووە لە کاتی تەواوکردن"_s),

@@ -40,7 +40,7 @@ QWidget *taskTimelineItem(
         auto *joint = new QFrame(row);
         joint->setObjectName(u"timelineLine"_s);
         joint->setFixedSize(std::max(1, px(1.5)), px(48));
-        joint->setStyleSheet(u"background: "_s + AppColors::neutralLine().name() + u";"_s);
+        joint->setStyleSheet(u"background: "_s + AppColors::grayLine().name() + u";"_s);
         marker->addWidget(joint, 0, Qt::AlignHCenter);
     }
     marker->addStretch(1);

@@ -34,7 +34,7 @@ namespace {
 
 const QColor kVisitedGreen = AppColors::success();
 const QColor kPendingAmber = AppColors::warning();
-const QColor kTileBorder = AppColors::cardBorder();
+const QColor kTileBorder = AppColors::slateLine();
 
 MyText *text(const QString &value, double size, const QColor &colour, std::optional<QFont::Weight> weight,
     QWidget *parent, int maxLines = 0)

@@ -85,8 +85,11 @@ private Q_SLOTS:
         }
         QVERIFY(frame.body()->isAncestorOf(frame.column()->parentWidget())
             || frame.body() == frame.column()->parentWidget());
-        QCOMPARE(content.palette().color(QPalette::Window), AppColors::pageBackground());
-        QVERIFY(content.autoFillBackground());
+        // The background is painted, not handed down to the page's pieces through the palette.
+        content.resize(400, 300);
+        const QImage image = render(content, {400, 300});
+        QCOMPARE(image.pixelColor(200, 290), AppColors::pageBackground());
+        QCOMPARE(frame.body()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     }
 
     void frameCentresItsColumnUpToItsWidest()

@@ -210,7 +210,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *body = new QWidget;
     body->setObjectName(u"accountBody"_s);
-    body->setStyleSheet(u"#accountBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 24);
     column->setSpacing(14);

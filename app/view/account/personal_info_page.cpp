@@ -277,7 +277,7 @@ void PersonalInfoPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     body->setObjectName(u"personalInfoBody"_s);
-    body->setStyleSheet(u"#personalInfoBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     if (!roles::isEmployee(profile->role) && editing)
         _buildEdit(*profile, body);
     else

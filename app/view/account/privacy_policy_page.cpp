@@ -196,7 +196,7 @@ void PrivacyPolicyPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     body->setObjectName(u"policyBody"_s);
-    body->setStyleSheet(u"#policyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 24);
     column->setSpacing(12);

@@ -16,7 +16,7 @@ const QList<UsageGuideTopic> &UsageGuideTopic::all()
                 u"بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً."_s},
             A::all},
         {u"الحضور والانصراف"_s, u"تسجيل حضور الموظفين ومراجعة السجلات"_s, u"fact_check"_s, AppColors::success(),
-            AppColors::successBackground(),
+            AppColors::greenWash(),
             {u"اذهب إلى قسم الحضور من الصفحة الرئيسية."_s, u"يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ."_s,
                 u"للموظف: راجع سجلك من “سجل الحضور والانصراف”."_s},
             A::all},

@@ -270,7 +270,7 @@ AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
         return {u"لا غياب"_s, AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
         return {u"يوم غياب"_s, AppColors::neutralText(), QColor(Qt::white), grey};
-    return {QString::number(absentWorkdays) + u" أيام غياب"_s, AppColors::failureText(), AppColors::redWash(),
+    return {QString::number(absentWorkdays) + u" أيام غياب"_s, AppColors::failureText(), AppColors::roseWash(),
         QColor(Qt::transparent)};
 }
 

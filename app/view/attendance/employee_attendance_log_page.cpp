@@ -7,6 +7,7 @@
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/calendar_dialog.h"
 #include "platform/design_size.h"
@@ -117,7 +118,7 @@ EmployeeAttendanceLogPage::EmployeeAttendanceLogPage(EmployeeAttendanceLogSubjec
     setObjectName(u"employeeAttendanceLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeAttendanceLogPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     _controller->start();
 }
 

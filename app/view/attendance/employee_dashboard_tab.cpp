@@ -1,5 +1,6 @@
 #include "view/attendance/employee_dashboard_tab.h"
 #include "routes.h"
+#include "widget/page_frame.h"
 
 #include "controller/branch/employee_home_controller.h"
 #include "l10n/app_localizations.h"
@@ -173,7 +174,7 @@ void EmployeeDashboardTab::build(QWidget *content)
     auto *body = new QWidget;
     body->setObjectName(u"employeeDashboardBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#employeeDashboardBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(16), px(16), px(16), px(24));

@@ -6,6 +6,7 @@
 #include "view/attendance/employee_bottom_navigation.h"
 #include "view/attendance/employee_dashboard_tab.h"
 #include "view/tasks/employee_tasks_page.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 
@@ -22,7 +23,7 @@ EmployeeHomePage::EmployeeHomePage(QWidget *parent)
     setObjectName(u"employeeHomePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeHomePage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     auto &registry = platform::ControllerRegistry::instance();
     if (!registry.isRegistered<EmployeeHomeController>())
         return;

@@ -109,7 +109,7 @@ void LoginPage::build(QWidget *content)
     page->setAttribute(Qt::WA_StyledBackground);
     page->setStyleSheet(u"#loginScrollBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                         u"stop:0 "_s
-        + AppColors::primaryTint().name() + u", stop:1 "_s + AppColors::surface().name() + u"); }"_s);
+        + AppColors::primaryHaze().name() + u", stop:1 "_s + AppColors::surface().name() + u"); }"_s);
     auto *centre = new QHBoxLayout(page);
     centre->setContentsMargins(px(24), pxHeight(16), px(24), pxHeight(16));
     auto *columnWidget = new QWidget(page);

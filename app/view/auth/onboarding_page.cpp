@@ -9,6 +9,7 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 #include "widget/page_dots.h"
+#include "widget/page_frame.h"
 #include "widget/slide_pager.h"
 
 #include "platform/controller_registry.h"
@@ -86,7 +87,7 @@ void OnboardingPage::build(QWidget *content)
     const int current = controller().currentPage.get();
     content->setObjectName(u"onboardingContent"_s);
     content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(u"#onboardingContent { background: white; }"_s);
+    fillBackground(content, AppColors::surface());
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
@@ -163,7 +164,7 @@ QWidget *OnboardingPage::_slideContent(
 
     auto *body = new QWidget();
     body->setObjectName(u"onboardingSlideBody"_s);
-    body->setStyleSheet(u"#onboardingSlideBody { background: white; }"_s);
+    fillBackground(body, AppColors::surface());
     body->installEventFilter(this);
     auto *outer = new QHBoxLayout(body);
     outer->setContentsMargins(px(24), 0, px(24), pxHeight(16));

@@ -6,8 +6,9 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/live_section.h"
 #include "widget/auth_input_field.h"
+#include "widget/live_section.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -68,7 +69,7 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     auto *rows = new QWidget();
     rows->setObjectName(u"businessActivityRows"_s);
     rows->setAttribute(Qt::WA_StyledBackground);
-    rows->setStyleSheet(u"#businessActivityRows { background: white; }"_s);
+    fillBackground(rows, AppColors::surface());
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);

@@ -105,7 +105,7 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
     auto *body = new QWidget();
     body->setObjectName(u"signupScrollBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#signupScrollBody { background: white; }"_s);
+    fillBackground(body, AppColors::surface());
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(24), pxHeight(20), px(24), pxHeight(20));
     auto *columnWidget = new QWidget(body);

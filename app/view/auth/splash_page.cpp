@@ -117,7 +117,7 @@ void SplashPage::build(QWidget *content)
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(u"#splashContent { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                            u"stop:0 "_s
-        + AppColors::pageBackground().name() + u", stop:1 %1); }"_s.arg(AppColors::illustrationBg().name()));
+        + AppColors::skyWhite().name() + u", stop:1 %1); }"_s.arg(AppColors::illustrationBg().name()));
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(24), pxHeight(24), px(24), pxHeight(18));

@@ -10,6 +10,7 @@
 #include "utils/app_colors.h"
 #include "view/branch/branch_admin_self_attendance_card.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -129,7 +130,7 @@ void BranchDashboardTab::build(QWidget *content)
     auto *body = new QWidget;
     body->setObjectName(u"dashboardBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#dashboardBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(body, AppColors::workspaceBackground());
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(24), px(20), px(24), px(24));

@@ -1,5 +1,6 @@
 #include "view/branch/branch_employees_tab.h"
 #include "routes.h"
+#include "widget/page_frame.h"
 
 #include "controller/branch/branch_home_controller.h"
 #include "l10n/app_localizations.h"
@@ -69,7 +70,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
     setObjectName(u"branchEmployeesTab"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchEmployeesTab { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, px(16), 0, 0);
     column->setSpacing(px(10));

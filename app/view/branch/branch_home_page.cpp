@@ -1,6 +1,7 @@
 #include "view/branch/branch_home_page.h"
 #include "routes.h"
 #include "utils/app_colors.h"
+#include "widget/page_frame.h"
 
 #include "controller/branch/branch_home_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
@@ -31,7 +32,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     setObjectName(u"branchHomePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchHomePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
 
     auto &registry = platform::ControllerRegistry::instance();
     if (!registry.isRegistered<BranchHomeController>()) {

@@ -13,6 +13,7 @@
 #include "view/settings/language_picker_sheet.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -74,7 +75,7 @@ QWidget *divider(QWidget *parent)
     line->setObjectName(u"moreDivider"_s);
     line->setAttribute(Qt::WA_StyledBackground);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"#moreDivider { background: %1; }"_s.arg(AppColors::sectionDivider().name()));
+    fillBackground(line, AppColors::sectionDivider());
     return line;
 }
 
@@ -90,7 +91,7 @@ MenuIcon iconOf(K key)
     const QColor sky = AppColors::sky();
     const QColor skyBox = AppColors::skyTint();
     const QColor green = AppColors::success();
-    const QColor greenBox = AppColors::successBackground();
+    const QColor greenBox = AppColors::greenWash();
     const QColor red = AppColors::error();
     const QColor redBox = AppColors::redWash();
     switch (key) {
@@ -203,7 +204,7 @@ void BranchMoreTab::build(QWidget *content)
     auto *body = new QWidget;
     body->setObjectName(u"moreBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#moreBody { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(body, AppColors::workspaceBackground());
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(kSideMargin), px(20), px(kSideMargin), px(24));

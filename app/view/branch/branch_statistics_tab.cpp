@@ -177,7 +177,7 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
         l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s),
         l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s),
         &BranchStatisticsController::openFinancial));
-    column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::successBackground(),
+    column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::greenWash(),
         l10n.pick(u"تقرير الحضور"_s, u"ڕاپۆرتی ئامادەبوون"_s),
         l10n.pick(u"ملخص شهري لنسب الحضور والتأخر والغياب"_s, u"پوختەی مانگانەی ڕێژەی ئامادەبوون و دواکەوتن و غیاب"_s),
         &BranchStatisticsController::openAttendance));

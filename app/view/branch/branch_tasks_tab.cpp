@@ -16,6 +16,7 @@
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/paged_list_filler.h"
 #include "widget/tap_tile.h"
 
@@ -88,7 +89,7 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
     setObjectName(u"branchTasksTab"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchTasksTab { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, px(16), 0, 0);
     column->setSpacing(px(10));

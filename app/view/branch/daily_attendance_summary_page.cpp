@@ -7,6 +7,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/live_section.h"
+#include "widget/page_frame.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -101,7 +102,7 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     setObjectName(u"dailyAttendanceSummaryPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#dailyAttendanceSummaryPage { background: %1; }"_s.arg(kPageBackground.name()));
+    fillBackground(this, kPageBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

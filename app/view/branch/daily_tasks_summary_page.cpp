@@ -4,12 +4,13 @@
 #include "utils/app_colors.h"
 #include "view/branch/daily_attendance_summary_page.h"
 #include "view/branch/daily_tasks_picker_source.h"
-#include "widget/live_section.h"
 #include "view/tasks/task_details_page_factory.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/live_section.h"
+#include "widget/page_frame.h"
 #include "widget/summary_segment.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
@@ -88,7 +89,7 @@ DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
     setObjectName(u"dailyTasksSummaryPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#dailyTasksSummaryPage { background: %1; }"_s.arg(kPageBackground.name()));
+    fillBackground(this, kPageBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

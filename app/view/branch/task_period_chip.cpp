@@ -55,7 +55,7 @@ void TaskPeriodChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor background = AppColors::mix(Qt::white, AppColors::primaryTint(), _t);
-    const QColor border = AppColors::mix(AppColors::sectionDivider(), AppColors::primaryTint(), _t);
+    const QColor border = AppColors::mix(AppColors::lineSoft(), AppColors::primaryTint(), _t);
     const QColor text = AppColors::mix(AppColors::slateMuted(), AppColors::primary(), _t);
     painter.setPen(QPen(border, 1));
     painter.setBrush(background);

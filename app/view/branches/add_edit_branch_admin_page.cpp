@@ -11,12 +11,13 @@
 #include "utils/report_content_width.h"
 #include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -197,7 +198,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     auto *body = new QWidget(content);
     body->setObjectName(u"branchAdminFormBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#branchAdminFormBody { background: %1; }"_s.arg(kPageFill.name()));
+    fillBackground(body, kPageFill);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body, 1);
@@ -218,7 +219,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     auto *line = new QWidget(form);
     line->setFixedHeight(1);
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::slateLine().name() + u";"_s);
     column->addWidget(line);
     auto *tabs = new QStackedWidget(form);
     tabs->setObjectName(u"branchAdminTabs"_s);
@@ -250,7 +251,7 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
     auto *strip = new QWidget(parent);
     strip->setObjectName(u"branchAdminTabStrip"_s);
     strip->setAttribute(Qt::WA_StyledBackground);
-    strip->setStyleSheet(u"#branchAdminTabStrip { background: white; }"_s);
+    fillBackground(strip, AppColors::surface());
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -265,7 +266,7 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
         column->setContentsMargins(px(6), px(12), px(6), 0);
         column->setSpacing(px(10));
         MyText::Style style;
-        style.color = selected ? AppColors::primary() : AppColors::grayMuted();
+        style.color = selected ? AppColors::primary() : AppColors::grayHint();
         style.fontWeight = QFont::Bold;
         style.textAlign = Qt::AlignHCenter;
         column->addWidget(new MyText(labels.at(index), 15, style, tab));
@@ -608,7 +609,7 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
     bar->setObjectName(u"branchAdminSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(u"#branchAdminSaveBar { background: white; border-top: 1px solid "_s
-        + AppColors::cardBorder().name() + u"; }"_s);
+        + AppColors::slateLine().name() + u"; }"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(_ctl->saveLabel());

@@ -41,7 +41,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kLocationPanelBg = AppColors::sectionDivider();
+const QColor kLocationPanelBg = AppColors::dividerSky();
 
 MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt, int maxLines = 0)
 {
@@ -144,7 +144,7 @@ void AddEditBranchPage::build(QWidget *content)
     scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto *column = new QWidget(scroll);
     column->setObjectName(u"branchFormColumn"_s);
-    column->setStyleSheet(u"#branchFormColumn { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(column, AppColors::workspaceBackground());
     auto *form = new QVBoxLayout(column);
     form->setContentsMargins(px(16), px(18), px(16), px(16));
     form->setSpacing(px(10));

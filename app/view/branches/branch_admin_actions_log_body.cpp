@@ -8,6 +8,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"

@@ -6,6 +6,7 @@
 #include "view/branches/branch_admin_period_tabs.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -26,7 +27,7 @@ BranchAdminActionsLogPage::BranchAdminActionsLogPage(QWidget *parent)
     setObjectName(u"branchAdminActionsLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchAdminActionsLogPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
 }
 
 BranchAdminActionsLogPage::~BranchAdminActionsLogPage() = default;

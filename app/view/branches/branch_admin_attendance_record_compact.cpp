@@ -24,7 +24,7 @@ const QColor kFaint = AppColors::grayMuted();
 QWidget *timeField(const QString &label, const QString &value, const QString &iconName, const QColor &color,
     const QString &name, QWidget *parent)
 {
-    QFrame *box = parts::box(name, AppColors::pageBackground(), AppColors::sectionDivider(), 10, parent);
+    QFrame *box = parts::box(name, AppColors::cardFill(), AppColors::dividerBlue(), 10, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(10), px(8), px(10), px(8));
     column->setSpacing(px(4));
@@ -46,7 +46,7 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     : QFrame(parent)
 {
     setObjectName(u"attendanceRecordCompact"_s);
-    setStyleSheet(u"#attendanceRecordCompact { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+    setStyleSheet(u"#attendanceRecordCompact { background: white; border: 1px solid "_s + AppColors::slateMist().name()
         + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(12), px(10), px(12), px(12));

@@ -6,6 +6,7 @@
 #include "view/branches/branch_admin_attendance_record_compact.h"
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -37,7 +38,7 @@ QCoro::Task<> reload(QPointer<BranchAdminAttendanceController> controller)
 
 QWidget *miniCard(const QString &name, const QString &label, qint64 value, const QColor &color, QWidget *parent)
 {
-    QFrame *box = parts::box(name, Qt::white, AppColors::cardBorder(), 10, parent);
+    QFrame *box = parts::box(name, Qt::white, AppColors::borderMist(), 10, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(8), px(8), px(8), px(8));
     column->setSpacing(0);
@@ -63,7 +64,7 @@ BranchAdminAttendanceSection::BranchAdminAttendanceSection(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget;
     inner->setObjectName(u"attendanceSectionInner"_s);
-    inner->setStyleSheet(u"#attendanceSectionInner { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(inner, AppColors::pageBackground());
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(14), px(16), px(20));
     column->setSpacing(px(12));
@@ -150,7 +151,7 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     bar->setRange(0, 1000);
     bar->setValue(
         stats.workDays > 0 ? int(std::clamp(double(stats.presentDays) / double(stats.workDays), 0.0, 1.0) * 1000) : 0);
-    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::sectionDivider().name()
+    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::dividerBlue().name()
         + u"; border: none; border-radius: %1px; }"
           "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(
               QString::number(px(4)), kRateBlue.name()));

@@ -10,6 +10,7 @@
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -85,7 +86,7 @@ BranchAdminFinanceSection::BranchAdminFinanceSection(EmployeeFinancialProfileCon
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget;
     inner->setObjectName(u"financeSectionInner"_s);
-    inner->setStyleSheet(u"#financeSectionInner { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(inner, AppColors::pageBackground());
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(14), px(16), px(20));
     column->setSpacing(px(12));

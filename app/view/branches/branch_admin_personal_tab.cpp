@@ -7,6 +7,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "view/branches/form_switch.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 
@@ -63,7 +64,7 @@ BranchAdminPersonalTab::BranchAdminPersonalTab(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget;
     inner->setObjectName(u"personalTabInner"_s);
-    inner->setStyleSheet(u"#personalTabInner { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(inner, AppColors::pageBackground());
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(14), px(16), px(20));
     column->setSpacing(px(12));
@@ -156,7 +157,7 @@ QWidget *BranchAdminPersonalTab::_timesCard(const BranchAdminPersonalTabData &sh
 QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
 {
     const QColor accent = registered ? AppColors::blue() : AppColors::late();
-    const QColor fill = registered ? AppColors::primaryTint() : AppColors::orangeTint();
+    const QColor fill = registered ? AppColors::blueMist() : AppColors::orangeTint();
     auto *button = new QPushButton(parent);
     button->setObjectName(u"faceCard"_s);
     button->setCursor(Qt::PointingHandCursor);

@@ -13,6 +13,7 @@
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -51,7 +52,7 @@ BranchAdminProfilePage::BranchAdminProfilePage(BranchAdminUser admin, QWidget *p
     setObjectName(u"branchAdminProfilePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchAdminProfilePage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     connect(&_controller->proxyEmployeeId, &platform::ObservableBase::changed, this,
         &BranchAdminProfilePage::_syncSections);
     connect(&_controller->attendanceEnabled, &platform::ObservableBase::changed, this, [this] {

@@ -6,6 +6,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -78,7 +79,7 @@ QWidget *BranchAdminsPage::_body(QWidget *parent)
     auto *body = new QWidget(parent);
     body->setObjectName(u"branchAdminsBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#branchAdminsBody { background: %1; }"_s.arg(kPageFill.name()));
+    fillBackground(body, kPageFill);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     const bool loading = _ctl->isLoading.get();

@@ -11,6 +11,7 @@
 #include "view/branches/branches_tutorial_overlay.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -114,7 +115,7 @@ QWidget *BranchesPage::_body(QWidget *parent)
     auto *body = new QWidget(parent);
     body->setObjectName(u"branchesBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#branchesBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     const QList<BranchItem> &branches = _ctl->branches.get();

@@ -372,7 +372,7 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     auto *strip = new QWidget(parent);
     strip->setObjectName(u"addEmployeeTabStrip"_s);
     strip->setAttribute(Qt::WA_StyledBackground);
-    strip->setStyleSheet(u"#addEmployeeTabStrip { background: white; }"_s);
+    fillBackground(strip, AppColors::surface());
     auto *outer = new QHBoxLayout(strip);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *inner = new QWidget(strip);

@@ -36,7 +36,7 @@ public:
     }
 
     [[nodiscard]] static QColor background() { return AppColors::workspaceBackground(); }
-    [[nodiscard]] static QColor avatarBackground() { return AppColors::sectionDivider(); }
+    [[nodiscard]] static QColor avatarBackground() { return AppColors::dividerBlue(); }
     [[nodiscard]] static QColor segmentTrack() { return AppColors::sectionDivider(); }
     [[nodiscard]] static QColor idFieldBackground() { return AppColors::subtleBorder(); }
 

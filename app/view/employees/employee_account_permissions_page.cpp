@@ -16,6 +16,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -282,7 +283,7 @@ void EmployeeAccountPermissionsPage::build(QWidget *content)
     auto *body = new QWidget(content);
     body->setObjectName(u"permissionsBody"_s);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#permissionsBody { background: %1; }"_s.arg(kPageFill.name()));
+    fillBackground(body, kPageFill);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body, 1);
@@ -726,7 +727,7 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
     bar->setObjectName(u"permissionsSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(u"#permissionsSaveBar { background: white; border-top: 1px solid "_s
-        + AppColors::cardBorder().name() + u"; }"_s);
+        + AppColors::slateLine().name() + u"; }"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s), bar);

@@ -42,7 +42,7 @@ QToolButton *topButton(const QString &name, const QPixmap &icon, QWidget *parent
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(px(22), px(22)));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+    button->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::slateLine().name()
         + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(10)));
     return button;
 }
@@ -149,7 +149,7 @@ void EmployeeProfilePage::build(QWidget *content)
     column->addWidget(_header(content));
     auto *line = new QFrame(content);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    line->setStyleSheet(u"background: "_s + AppColors::slateLine().name() + u";"_s);
     column->addWidget(line);
     column->addWidget(_tabBar(content));
     column->addWidget(_body(content), 1);

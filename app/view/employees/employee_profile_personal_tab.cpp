@@ -222,7 +222,7 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(u"fingerprint"_s, colour, px(24), tile->devicePixelRatioF()));
     tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s
-                            .arg(registered ? AppColors::primaryTint().name() : AppColors::orangeTint().name())
+                            .arg(registered ? AppColors::blueMist().name() : AppColors::orangeTint().name())
                             .arg(platform::pxRadius(12)));
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;

@@ -48,7 +48,7 @@ BadgeStyle badgeStyle(const QString &effectiveStatus)
     if (effectiveStatus == u"overdue")
         return {u"متأخرة"_s, AppColors::redDark(), AppColors::redTint(), u"warning_amber"_s};
     if (effectiveStatus == u"in_progress")
-        return {u"قيد التنفيذ"_s, AppColors::primary(), AppColors::primaryTint(), u"play_circle"_s};
+        return {u"قيد التنفيذ"_s, AppColors::primary(), AppColors::primaryWash(), u"play_circle"_s};
     return {u"لم تبدأ"_s, kGrey, AppColors::pageBackground(), u"bell"_s};
 }
 
@@ -128,9 +128,9 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(5));
     pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, u"مكتملة"_s, QString::number(month.completed),
-        AppColors::success(), AppColors::successBackground(), u"check_circle"_s, box));
+        AppColors::success(), AppColors::greenMist(), u"check_circle"_s, box));
     pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, u"قيد التنفيذ"_s, QString::number(month.inProgress),
-        AppColors::blueDark(), AppColors::primaryTint(), u"inbox"_s, box));
+        AppColors::blueDark(), AppColors::primaryWash(), u"inbox"_s, box));
     column->addLayout(pair);
     column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, u"متأخرة"_s, QString::number(month.overdue),
         AppColors::error(), AppColors::redTint(), u"warning_amber"_s, box));

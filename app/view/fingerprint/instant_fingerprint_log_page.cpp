@@ -6,11 +6,12 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
@@ -95,7 +96,7 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     setObjectName(u"instantFingerprintLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#instantFingerprintLogPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -13,6 +13,7 @@
 #include "widget/flow_layout.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -95,7 +96,7 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     setObjectName(u"instantFingerprintPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#instantFingerprintPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -192,7 +192,7 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     _noAttachment->setObjectName(u"leaveNoAttachment"_s);
     _noAttachment->setAttribute(Qt::WA_StyledBackground);
     _noAttachment->setStyleSheet(u"#leaveNoAttachment { background: "_s + AppColors::pageBackground().name()
-        + u"; border: 1px solid "_s + AppColors::cardBorder().name()
+        + u"; border: 1px solid "_s + AppColors::chipBorder().name()
         + u"; "
           u"border-radius: %1px; }"_s.arg(px(12)));
     auto *noneRow = new QVBoxLayout(_noAttachment);

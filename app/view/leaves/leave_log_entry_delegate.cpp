@@ -34,8 +34,8 @@ StatusStyle styleOf(const LeaveLogEntry &entry)
     if (entry.isRejected())
         return {AppColors::error(), AppColors::redSoft(), u"block"_s, AppColors::redBorder()};
     if (entry.isCancelled())
-        return {AppColors::bodyText(), AppColors::subtleBorder(), u"event_busy"_s, AppColors::cardBorder()};
-    return {AppColors::success(), AppColors::greenSoft(), u"check_circle"_s, AppColors::cardBorder()};
+        return {AppColors::bodyText(), AppColors::subtleBorder(), u"event_busy"_s, AppColors::chipBorder()};
+    return {AppColors::success(), AppColors::greenSoft(), u"check_circle"_s, AppColors::chipBorder()};
 }
 
 std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)

@@ -350,7 +350,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
     scroll->setWidgetResizable(true);
     auto *body = new QWidget;
     body->setObjectName(u"leaveLogEmptyBody"_s);
-    body->setStyleSheet(u"#leaveLogEmptyBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     auto *inner = new QVBoxLayout(body);
     inner->setContentsMargins(0, 0, 0, px(24));
     inner->setSpacing(px(10));

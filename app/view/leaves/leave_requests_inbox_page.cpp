@@ -328,7 +328,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget;
     body->setObjectName(u"inboxBody"_s);
-    body->setStyleSheet(u"#inboxBody { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(body, AppColors::pageBackground());
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(px(16), px(14), px(16), px(24));
     auto *holder = new QWidget(body);

@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 #include "widget/paged_list_filler.h"
 
 #include "platform/controller_registry.h"
@@ -44,7 +45,7 @@ NotificationsPage::NotificationsPage(QWidget *parent)
     setObjectName(u"notificationsPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#notificationsPage { background: %1; }"_s.arg(kBackground.name()));
+    fillBackground(this, kBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -10,6 +10,7 @@
 #include "widget/flow_layout.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -84,7 +85,7 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     setObjectName(u"sendAlertPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#sendAlertPage { background: %1; }"_s.arg(kPageBackground.name()));
+    fillBackground(this, kPageBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -244,7 +245,7 @@ QWidget *SendAlertPage::_bottomBar(QWidget *parent)
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"bottomSendBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#bottomSendBar { background: %1; }"_s.arg(kPageBackground.name()));
+    fillBackground(bar, kPageBackground);
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(px(16), px(10), px(16), px(14));
     column->addWidget(new LiveSection([this](QWidget *content) { _buildSendButton(content); }, bar));

@@ -10,6 +10,7 @@
 #include "view/leaves/leave_picker_parts.h"
 #include "view/payroll/deductions_log_parts.h"
 #include "widget/asset_picture.h"
+#include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -109,7 +110,7 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget;
     body->setObjectName(u"deductionsFilterBody"_s);
-    body->setStyleSheet(u"#deductionsFilterBody { background: white; }"_s);
+    fillBackground(body, AppColors::surface());
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(18), px(16), px(18), px(18));
     column->setSpacing(px(10));

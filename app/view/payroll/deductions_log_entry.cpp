@@ -26,7 +26,7 @@ namespace {
 
 QColor restingBorder()
 {
-    return AppColors::neutralLine();
+    return AppColors::grayLine();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -51,7 +52,7 @@ const QColor kNetBlue = AppColors::blueDark();
 const QColor kSlate = AppColors::secondaryText();
 const QColor kTeal = AppColors::teal();
 const QColor kGrey = AppColors::bodyText();
-const QColor kPanelBorder = AppColors::cardBorder();
+const QColor kPanelBorder = AppColors::chipBorder();
 const QColor kFailure = AppColors::failureText();
 const QString kUnknown = u"—"_s;
 
@@ -99,7 +100,7 @@ EmployeeFinancialProfilePage::EmployeeFinancialProfilePage(EmployeeFinancialProf
     setObjectName(u"employeeFinancialProfilePage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeFinancialProfilePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     _controller->start();
 }
 

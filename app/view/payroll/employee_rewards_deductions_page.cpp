@@ -15,6 +15,7 @@
 #include "widget/finance_movement_reason.h"
 #include "widget/finance_movement_settlement_chip.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -93,7 +94,7 @@ EmployeeRewardsDeductionsPage::EmployeeRewardsDeductionsPage(QWidget *parent)
     setObjectName(u"employeeRewardsDeductionsPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeRewardsDeductionsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     _controller->start();
 }
 

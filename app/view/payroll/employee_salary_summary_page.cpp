@@ -12,6 +12,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -54,7 +55,7 @@ EmployeeSalarySummaryPage::EmployeeSalarySummaryPage(QWidget *parent)
     setObjectName(u"employeeSalarySummaryPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeSalarySummaryPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     _controller->start();
 }
 

@@ -147,7 +147,7 @@ QWidget *employeeTile(
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
     tile->setStyleSheet(u"#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(chosen ? AppColors::pageBackground().name() : u"white"_s,
+                            .arg(chosen ? AppColors::blueWhite().name() : u"white"_s,
                                 chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
                             .arg(px(12)));
     auto *row = new QHBoxLayout(tile);
@@ -400,7 +400,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     inside->addSpacing(px(12));
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::slateHaze().name() + u";"_s);
     inside->addWidget(divider);
     inside->addSpacing(px(12));
     inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel, words.sign + c.amountController.peek() + u" د.ع"_s,

@@ -44,7 +44,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
         auto *row = new TapTile(this);
         row->setObjectName(u"reasonChoice"_s);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::pageBackground().name() + u"; }"_s);
+        row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::blueWhite().name() + u"; }"_s);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(4), px(12), px(4), px(12));
         MyText::Style style;

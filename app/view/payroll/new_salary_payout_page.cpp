@@ -8,6 +8,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -36,7 +37,7 @@ namespace {
 const QColor kBaseBlue = AppColors::blueDark();
 const QColor kSlate = AppColors::secondaryText();
 const QColor kRowLabel = AppColors::grayText();
-const QColor kBoxBackground = AppColors::primaryTint();
+const QColor kBoxBackground = AppColors::primaryWash();
 const QString kUnknown = u"—"_s;
 
 MyTextStyle styled(
@@ -125,7 +126,7 @@ NewSalaryPayoutPage::NewSalaryPayoutPage(const QString &employeeId, std::optiona
     setObjectName(u"newSalaryPayoutPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#newSalaryPayoutPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     connect(_controller, &NewSalaryPayoutController::recorded, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop(QVariant(true));

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/salary_log_period_labels.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -52,7 +53,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     scroll->setWidgetResizable(true);
     auto *body = new QWidget;
     body->setObjectName(u"payoutEditBody"_s);
-    body->setStyleSheet(u"#payoutEditBody { background: white; }"_s);
+    fillBackground(body, AppColors::surface());
     auto *fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(platform::px(8));

@@ -14,6 +14,7 @@
 #include "widget/deduction_card.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -43,7 +44,7 @@ using platform::px;
 namespace {
 
 constexpr int kNextPageDistance = 240;
-const QColor kWarning = AppColors::amberText();
+const QColor kWarning = AppColors::amberDeep();
 const QColor kFailure = AppColors::failureText();
 const QColor kCancelledAmount = AppColors::mutedText();
 const QString kUnknown = u"—"_s;
@@ -167,7 +168,7 @@ SalarySummaryLogPage::SalarySummaryLogPage(SalarySummaryLogRequest request, QWid
     setObjectName(u"salarySummaryLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#salarySummaryLogPage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(this, AppColors::workspaceBackground());
     _controller->start();
 }
 

@@ -251,7 +251,7 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(8);
     column->addWidget(

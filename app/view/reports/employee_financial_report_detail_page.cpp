@@ -165,7 +165,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     }
     auto *divider = new QFrame(panel);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u"; border: none;"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u"; border: none;"_s);
     column->addSpacing(8);
     column->addWidget(divider);
     const EmployeeMonthlyReportRow &summary = held->summary;

@@ -218,7 +218,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(6);
     const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {

@@ -97,7 +97,7 @@ QWidget *personIcon(int side, int radius, QWidget *parent)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(QIcon(u":/assets/icons/person.svg"_s).pixmap(side * 7 / 12, side * 7 / 12));
-    box->setStyleSheet(u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(radius));
+    box->setStyleSheet(u"background: "_s + AppColors::photoBox().name() + u"; border-radius: %1px;"_s.arg(radius));
     return box;
 }
 
@@ -264,7 +264,7 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"totalChip"_s);
-    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid "_s + AppColors::chipBorder().name()
         + u"; border-radius: 12px; }"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);

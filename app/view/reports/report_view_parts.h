@@ -52,7 +52,7 @@ struct Body
 // left, weight 800 when emphasised.
 [[nodiscard]] QWidget *summaryLine(
     const QString &label, const QString &value, const std::optional<QColor> &colour, bool emphasised, QWidget *parent);
-// A square photo with rounded corners; a person icon on photoTile without an address, a person icon when it fails.
+// A square photo with rounded corners; a person icon on photoBox without an address, a person icon when it fails.
 [[nodiscard]] QWidget *photo(const std::optional<QString> &storedPath, int side, int radius, QWidget *parent);
 // A white chip: the label over the value in the chip's colour, never smaller than 12 and 17.
 [[nodiscard]] QWidget *chip(const QString &label, const QString &value, const QColor &colour, QWidget *parent);

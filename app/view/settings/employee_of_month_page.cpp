@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground = AppColors::workspaceBackground();
+const QColor kBackground = AppColors::workspaceTint();
 const QColor kGold = AppColors::amber();
 const QColor kNavy = AppColors::navyText();
 

@@ -36,7 +36,7 @@ ProcedureRuleReasonField::ProcedureRuleReasonField(
 {
     setObjectName(u"reasonField"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#reasonField { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
+    setStyleSheet(u"#reasonField { background: white; border: 1px solid "_s + AppColors::grayMist().name()
         + u"; border-radius: 12px; }"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(kPadding), px(8), px(kPadding), px(8));

@@ -6,7 +6,6 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
-#include "widget/live_section.h"
 #include "view/tasks/pool_reward_card.h"
 #include "view/tasks/pool_task_mode_card.h"
 #include "view/tasks/recurring_task_card.h"
@@ -18,7 +17,9 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -176,7 +177,7 @@ QWidget *AddTaskPage::centeredContent(QWidget *child, double windowWidth, QWidge
 {
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"addTaskColumnHolder"_s);
-    holder->setStyleSheet(u"#addTaskColumnHolder { background: white; }"_s);
+    fillBackground(holder, AppColors::surface());
     auto *row = new QHBoxLayout(holder);
     const int column = int(std::floor(contentMaxWidth(windowWidth)));
     const int side = std::max(0, int(windowWidth - column) / 2);
@@ -195,7 +196,7 @@ void AddTaskPage::build(QWidget *content)
     AddTaskController &c = *found;
     content->setLayoutDirection(Qt::RightToLeft);
     content->setObjectName(u"addTaskContent"_s);
-    content->setStyleSheet(u"#addTaskContent { background: white; }"_s);
+    fillBackground(content, AppColors::surface());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -262,8 +263,7 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
         layout->addWidget(_assigneePicker(c, form));
         layout->addSpacing(px(14));
         layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildTaskKind(c, section); }, form));
-        layout->addWidget(
-            new LiveSection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
+        layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
     }
     layout->addWidget(label(pick(u"عنوان المهمة"_s, u"ناونیشانی ئەرک"_s), form));
     layout->addSpacing(px(8));
@@ -301,8 +301,7 @@ QWidget *AddTaskPage::_assigneePicker(AddTaskController &c, QWidget *parent)
     QFrame *frame = card(u"assigneePickerCard"_s, parent);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(px(12), px(12), px(12), px(12));
-    layout->addWidget(
-        new LiveSection([this, &c](QWidget *section) { _buildAssigneePicker(c, section); }, frame));
+    layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildAssigneePicker(c, section); }, frame));
     return frame;
 }
 

@@ -16,6 +16,7 @@
 #include "view/tasks/task_details_states.h"
 #include "view/tasks/task_reading_parts.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
 #include "widget/visit_task_stops_widget.h"
@@ -87,7 +88,7 @@ EmployeeTaskDetailsPage::EmployeeTaskDetailsPage(const QVariant &argument, QWidg
     setObjectName(u"employeeTaskDetailsPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeTaskDetailsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     connect(_controller, &EmployeeTaskDetailsController::closeRequested, this, [this](const QVariant &result) {
         if (platform::Navigator *navigator = platform::Navigator::current();
             navigator && navigator->currentPage() == this)
@@ -213,7 +214,7 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
                 14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
         deduction->setStyleSheet(u"color: "_s + AppColors::error().name() + u"; background: "_s
-            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseBorder().name()
+            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseLine().name()
             + u"; border-radius: 10px;"
               " padding: 10px;"_s);
         descriptionColumn->addWidget(deduction);

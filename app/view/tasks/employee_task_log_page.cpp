@@ -12,6 +12,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_frame.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
@@ -46,7 +47,7 @@ EmployeeTaskLogPage::EmployeeTaskLogPage(TaskHistoryEmployeeData employee, QWidg
     setObjectName(u"employeeTaskLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeTaskLogPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     _controller->start();
 }
 
@@ -153,9 +154,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     auto *cards = new QGridLayout;
     cards->setSpacing(px(10));
     QWidget *completed = taskreading::statCard(u"completedCard"_s, u"مكتملة"_s, QString::number(summary.completed),
-        AppColors::success(), AppColors::successBackground(), inner);
+        AppColors::success(), AppColors::greenMist(), inner);
     QWidget *progress = taskreading::statCard(u"inProgressCard"_s, u"قيد التنفيذ"_s,
-        QString::number(summary.inProgress), AppColors::blueDark(), AppColors::primaryTint(), inner);
+        QString::number(summary.inProgress), AppColors::blueDark(), AppColors::primaryWash(), inner);
     QWidget *overdue = taskreading::statCard(u"overdueCard"_s, u"متأخرة"_s, QString::number(summary.overdue),
         AppColors::error(), AppColors::redTint(), inner);
     cards->addWidget(completed, 0, 0);

@@ -11,6 +11,7 @@
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/page_frame.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -61,7 +62,7 @@ EmployeeTasksPage::EmployeeTasksPage(QWidget *parent)
     setObjectName(u"employeeTasksTab"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeTasksTab { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<EmployeeTasksController>())
         _controller = registry.find<EmployeeTasksController>();

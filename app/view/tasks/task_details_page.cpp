@@ -13,6 +13,7 @@
 #include "view/tasks/task_reading_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/task_completion_submission_block.h"
 #include "widget/task_timeline_item.h"
 #include "widget/visit_task_stops_widget.h"
@@ -78,7 +79,7 @@ TaskDetailsPage::TaskDetailsPage(const QVariant &argument, QWidget *parent)
     setObjectName(u"taskDetailsPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#taskDetailsPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     _controller->start();
 }
 

@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
@@ -42,7 +43,7 @@ TaskHistoryPage::TaskHistoryPage(const QVariant &argument, QWidget *parent)
     setObjectName(u"taskHistoryPage"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#taskHistoryPage { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(this, AppColors::pageBackground());
     QPointer controller(_controller);
     QTimer::singleShot(0, _controller, [controller] {
         if (controller)

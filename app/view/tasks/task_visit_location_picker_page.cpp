@@ -8,10 +8,11 @@
 #include "utils/app_fonts.h"
 #include "utils/map_tiles.h"
 #include "view/branches/map_glyphs.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
+#include "widget/live_section.h"
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -246,7 +247,7 @@ void TaskVisitLocationPickerPage::_buildResults(QWidget *content)
     addShadow(scroll, 12, 3);
     auto *list = new QWidget(scroll);
     list->setObjectName(u"visitPickerResultList"_s);
-    list->setStyleSheet(u"#visitPickerResultList { background: white; }"_s);
+    fillBackground(list, AppColors::surface());
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(px(6), px(4), px(6), px(4));
     rows->setSpacing(0);
