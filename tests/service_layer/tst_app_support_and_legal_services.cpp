@@ -66,7 +66,7 @@ void TestAppSupportAndLegalServices::privacyPolicyLifecycle()
     QVERIFY(seeded.updatedAt);
 
     env.signInAs(server, "org_admin");
-    QVERIFY(!failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)).isEmpty());
+    QCOMPARE(failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)), u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
 
     env.signInAs(server, "app_admin");
     const QString body = u"  البند الأول\n"_s;

@@ -240,9 +240,10 @@ void TestBranchesApiService::branchIdsAreOneEscapedPathSegment()
     QCOMPARE(peer.lastRequest().target, QByteArray("/branches/a%3Fb"));
 
     const int before = int(peer.requests().size());
-    QVERIFY(!failureOf(branches.fetchBranch(QString())).isEmpty());
-    QVERIFY(!failureOf(branches.deleteBranch(QString())).isEmpty());
-    QVERIFY(!failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)).isEmpty());
+    const QString blankId = u"معرّف فارغ: لا يمكن إرسال الطلب"_s;
+    QCOMPARE(failureOf(branches.fetchBranch(QString())), blankId);
+    QCOMPARE(failureOf(branches.deleteBranch(QString())), blankId);
+    QCOMPARE(failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)), blankId);
     QCOMPARE(peer.requests().size(), before);
 }
 

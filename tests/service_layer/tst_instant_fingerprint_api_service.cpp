@@ -1,5 +1,6 @@
 #include "core/api_exception.h"
 #include "service_layer/instant_fingerprint_api_service.h"
+#include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -101,7 +102,8 @@ private Q_SLOTS:
         } catch (const ApiException &error) {
             QCOMPARE(error.message(), u"طلب البصمة غير موجود"_s);
         }
-        QVERIFY_THROWS_EXCEPTION(ApiException, (void)awaitTask(_service.verify(u"   "_s, facePhotoBase64())));
+        QCOMPARE(
+            testsupport::failureOf(_service.verify(u"   "_s, facePhotoBase64())), u"معرّف فارغ: لا يمكن إرسال الطلب"_s);
     }
 
     void batchBodyKeepsItsKeysInOrder_data()

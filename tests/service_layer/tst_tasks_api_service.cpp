@@ -223,7 +223,7 @@ void TestTasksApiService::employeeChangesOnlyTheirProgress()
     done.status = u"completed"_s;
     done.completionImageUrl = url;
     QCOMPARE(awaitTask(_tasks.updateTask(task.id, done)).completionImageUrl, std::optional(url));
-    QVERIFY(!failureOf(_tasks.deleteTask(task.id)).isEmpty());
+    QCOMPARE(failureOf(_tasks.deleteTask(task.id)), u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
     _asManager();
 }
 
