@@ -5,6 +5,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 
@@ -92,7 +93,7 @@ void TestAppSupportAndLegalServices::privacyPolicyWireRules()
 
     (void)awaitTask(legal.upsertPrivacyPolicy(u" t "_s, u" b\n"_s));
     QCOMPARE(peer.lastRequest().method, QByteArray("PUT"));
-    QCOMPARE(peer.lastRequest().body, QByteArray("{\"title\":\" t \",\"body\":\" b\\n\"}"));
+    COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, R"({"title":" t ","body":" b\n"})");
     QCOMPARE(peer.lastRequest().header("Authorization"), QByteArray("Bearer admin.token.x"));
 
     peer.setAnswer({204, {}, {}});

@@ -3,6 +3,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -127,7 +128,7 @@ private Q_SLOTS:
         peer.setAnswer(jsonAnswer(200, R"({"created": 3, "notified": 2})"));
         const auto result = awaitTask(_service.createBatch(u" b1 "_s, 5, {u"e1"_s}, deduction, true));
         QCOMPARE(result.created, 3);
-        QCOMPARE(peer.lastRequest().body, body);
+        COMPARE_JSON_BODY(peer.lastRequest().body, body.toStdString());
     }
 
     void logQueryAndLenientAnswer()
