@@ -243,7 +243,10 @@ private Q_SLOTS:
         const HttpReply before = _http.get("/branches/" + id, _manager);
         const HttpReply reply = _http.send(method.toStdString(), "/branches/" + id, body, _token(who));
         QCOMPARE(reply.status, status);
-        QVERIFY2(reply.status < 400 || reply.json["detail"].is_string(), reply.body.c_str());
+        if (status == 403)
+            COMPARE_JSON(reply.json, Json({{"detail", "ليست لديك صلاحية لهذا الإجراء"}}));
+        if (status == 404)
+            COMPARE_JSON(reply.json, Json({{"detail", "الفرع غير موجود"}}));
         if (status >= 400)
             COMPARE_JSON(_http.get("/branches/" + id, _manager).json, before.json);
     }
