@@ -1,14 +1,27 @@
 #include "rules/branch_attendance_average.h"
 
-#include "core/organization_timezone.h"
+#include "core/civil_day_math.h"
 #include "rules/employee_month_attendance_stats.h"
 
 namespace corvantile {
 
+namespace {
+
+CivilDate countedToday(const CivilDate &orgToday, int month, int year)
+{
+    if (orgToday.year == year && orgToday.month == month)
+        return orgToday;
+    return CivilDate {year, month, civil::daysInMonth(year, month)};
+}
+
+} // namespace
+
 std::optional<double> branchAttendanceAverage(const QList<EmployeeListRow> &activeEmployees,
-    const QList<AttendanceListRow> &records, const QHash<QString, QSet<QDate>> &leaveDates, const CivilDate &today,
+    const QList<AttendanceListRow> &records, const QHash<QString, QSet<QDate>> &leaveDates, const CivilDate &orgToday,
     int month, int year, const QList<int> &workingWeekdays)
 {
+    if (activeEmployees.isEmpty())
+        return std::nullopt;
     QHash<QString, QList<AttendanceListRow>> byEmployee;
     byEmployee.reserve(activeEmployees.size());
     for (const AttendanceListRow &record : records) {
@@ -16,29 +29,16 @@ std::optional<double> branchAttendanceAverage(const QList<EmployeeListRow> &acti
         if (!id.isEmpty())
             byEmployee[id].append(record);
     }
-    const QDate lastDay = QDate(year, month, 1).addMonths(1).addDays(-1);
-    const QList<AttendanceListRow> none;
-    const QSet<QDate> noLeave;
+    const CivilDate today = countedToday(orgToday, month, year);
     double sum = 0;
-    qsizetype counted = 0;
     for (const EmployeeListRow &employee : activeEmployees) {
-        if (employee.createdAt && employee.createdAt->isValid()
-            && OrganizationTimezone::dateOnlyOrg(*employee.createdAt).toQDate() > lastDay)
-            continue;
-        const auto employeeRecords = byEmployee.constFind(employee.id);
-        const auto leaves = leaveDates.constFind(employee.id);
-        const EmployeeMonthAttendanceStats stats
-            = computeEmployeeMonthAttendanceStats(employeeRecords == byEmployee.cend() ? none : *employeeRecords,
-                employee.createdAt, leaves == leaveDates.cend() ? noLeave : *leaves, today, month, year,
-                employee.effectiveWorkEndTime, employee.effectiveWorkStartTime, workingWeekdays);
-        if (stats.workDays <= 0)
-            continue;
-        sum += double(stats.presentDays) / double(stats.workDays) * 100.0;
-        ++counted;
+        const EmployeeMonthAttendanceStats stats = computeEmployeeMonthAttendanceStats(byEmployee.value(employee.id),
+            employee.createdAt, leaveDates.value(employee.id), today, month, year, employee.effectiveWorkEndTime,
+            employee.effectiveWorkStartTime, workingWeekdays);
+        if (stats.workDays > 0)
+            sum += double(stats.presentDays) / double(stats.workDays) * 100.0;
     }
-    if (counted == 0)
-        return std::nullopt;
-    return sum / double(counted);
+    return sum / double(activeEmployees.size());
 }
 
 } // namespace corvantile

@@ -14,11 +14,11 @@
 
 namespace corvantile {
 
-// The mean monthly attendance rate (present days over work days, in percent) of the given employees. Left out of
-// the mean: employees created after the month and employees whose counted range holds no work day (a month that
-// has not begun on today counts nothing). None when nobody is left.
+// The mean monthly attendance rate (present days over work days, in percent) of the given employees. Every employee
+// counts once: one whose month holds no work day (created after it, say) counts with a rate of 0. The organisation's
+// current month is counted up to orgToday, any other month whole, a later one too. None when the list is empty.
 [[nodiscard]] std::optional<double> branchAttendanceAverage(const QList<EmployeeListRow> &activeEmployees,
-    const QList<AttendanceListRow> &records, const QHash<QString, QSet<QDate>> &leaveDates, const CivilDate &today,
+    const QList<AttendanceListRow> &records, const QHash<QString, QSet<QDate>> &leaveDates, const CivilDate &orgToday,
     int month, int year, const QList<int> &workingWeekdays);
 
 } // namespace corvantile

@@ -3,6 +3,7 @@
 #include "core/civil_day_math.h"
 #include "core/organization_timezone.h"
 #include "model/attendance/attendance_list_row.h"
+#include "rules/overnight_checkout_window.h"
 
 #include <QTimeZone>
 
@@ -17,7 +18,6 @@ namespace corvantile {
 
 namespace {
 
-constexpr int kCheckoutWindowMinutes = 3 * 60;
 constexpr qint64 kMsPerMinute = 60'000;
 
 constexpr qint64 floorDiv(qint64 value, qint64 by)
@@ -121,22 +121,13 @@ struct Shift
     ShiftTimes times;
 
     [[nodiscard]] bool overnight() const { return times.isOvernight(); }
-    [[nodiscard]] qint64 startOf(qint64 day) const { return day * 1440 + times.startMinutes; }
-    [[nodiscard]] qint64 endOf(qint64 day) const { return (day + (overnight() ? 1 : 0)) * 1440 + times.endMinutes; }
-    [[nodiscard]] qint64 workDayOf(qint64 wall, int grace = 0) const
-    {
-        const qint64 own = floorDiv(wall, 1440);
-        if (!overnight())
-            return own;
-        const qint64 previous = own - 1;
-        return wall >= startOf(previous) && wall <= endOf(previous) + std::max(0, grace) ? previous : own;
-    }
-    [[nodiscard]] bool isLate(qint64 wall) const { return wall > startOf(workDayOf(wall)); }
-    // A check-out belongs to the shift of day when it falls between the start and three hours after the end.
+    [[nodiscard]] qint64 workDayOf(qint64 wall) const { return times.workDayOf(wall); }
+    [[nodiscard]] bool isLate(qint64 wall) const { return times.isCheckInLateAt(wall); }
     [[nodiscard]] bool checkoutBelongsTo(qint64 wall, qint64 day) const
     {
-        return wall >= startOf(day) && wall <= endOf(day) + kCheckoutWindowMinutes;
+        return OvernightCheckoutWindow::of(times, day).holds(wall);
     }
+    [[nodiscard]] qint64 loneCheckoutDay(qint64 wall) const { return checkoutWorkDay(times, wall); }
 };
 
 enum class PunchKind : quint8 { checkIn, checkOut, other };
@@ -338,7 +329,7 @@ private:
                 _file(out, anchor);
                 continue;
             }
-            if (const int slot = slotOf(_shift.workDayOf(out.wall, kOvernightCheckoutGraceMinutes)); slot >= 0)
+            if (const int slot = slotOf(_shift.loneCheckoutDay(out.wall)); slot >= 0)
                 _file(out, slot);
         }
     }

@@ -15,9 +15,6 @@ namespace corvantile {
 
 struct AttendanceListRow;
 
-// A check-out up to this many minutes after an overnight shift's end still belongs to that shift's work date.
-inline constexpr int kOvernightCheckoutGraceMinutes = 180;
-
 // Status colours as opaque 0xRRGGBB values (QColor(QRgb) reads them as they are).
 namespace attendance_status_rgb {
 inline constexpr quint32 onTime = 0x2E7D32;

@@ -7,6 +7,15 @@
 
 namespace corvantile {
 
+namespace {
+
+qint64 dayNumberOfMinute(qint64 minute)
+{
+    return (minute >= 0 ? minute : minute - 1439) / 1440;
+}
+
+} // namespace
+
 ShiftTimes ShiftTimes::fromHhmm(const ShiftTimeText &workStart, const ShiftTimeText &workEnd)
 {
     return {hhmmToMinutes(workStart), hhmmToMinutes(workEnd, 17)};
@@ -14,30 +23,33 @@ ShiftTimes ShiftTimes::fromHhmm(const ShiftTimeText &workStart, const ShiftTimeT
 
 CivilDateTime ShiftTimes::startOn(const CivilDate &day) const
 {
-    return civil::atMinuteOfDay(day, startMinutes);
+    return civil::fromMinuteNumber(startMinuteOf(civil::dayNumber(day)));
 }
 
 CivilDateTime ShiftTimes::endOn(const CivilDate &day) const
 {
-    return civil::atMinuteOfDay(isOvernight() ? civil::addDays(day, 1) : day, endMinutes);
+    return civil::fromMinuteNumber(endMinuteOf(civil::dayNumber(day)));
 }
 
 CivilDate ShiftTimes::workDateFor(const CivilDateTime &moment, int graceAfterEndMinutes) const
 {
-    const CivilDate own = moment.date();
-    if (!isOvernight())
-        return own;
-    const CivilDate previous = civil::addDays(own, -1);
-    const qint64 at = civil::minuteNumber(moment);
-    const qint64 lastMinute = civil::minuteNumber(endOn(previous)) + std::max(0, graceAfterEndMinutes);
-    if (at >= civil::minuteNumber(startOn(previous)) && at <= lastMinute)
-        return previous;
-    return own;
+    return civil::fromDayNumber(workDayOf(civil::minuteNumber(moment), graceAfterEndMinutes));
 }
 
 bool ShiftTimes::isCheckInLate(const CivilDateTime &moment) const
 {
-    return moment > startOn(workDateFor(moment));
+    return isCheckInLateAt(civil::minuteNumber(moment));
+}
+
+qint64 ShiftTimes::workDayOf(qint64 wallMinute, int graceAfterEndMinutes) const
+{
+    const qint64 own = dayNumberOfMinute(wallMinute);
+    if (!isOvernight())
+        return own;
+    const qint64 previous = own - 1;
+    const bool inPreviousShift = wallMinute >= startMinuteOf(previous)
+        && wallMinute <= endMinuteOf(previous) + std::max(0, graceAfterEndMinutes);
+    return inPreviousShift ? previous : own;
 }
 
 int hhmmToMinutes(const ShiftTimeText &text, int defaultHour)

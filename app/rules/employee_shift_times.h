@@ -27,6 +27,19 @@ struct ShiftTimes
     // The date whose shift the moment belongs to; a negative grace counts as none.
     [[nodiscard]] CivilDate workDateFor(const CivilDateTime &moment, int graceAfterEndMinutes = 0) const;
     [[nodiscard]] bool isCheckInLate(const CivilDateTime &moment) const;
+
+    // The same on minute numbers (civil::minuteNumber) and day numbers (civil::dayNumber), for loops over many
+    // moments.
+    [[nodiscard]] qint64 startMinuteOf(qint64 dayNumber) const { return dayNumber * 1440 + startMinutes; }
+    [[nodiscard]] qint64 endMinuteOf(qint64 dayNumber) const
+    {
+        return (dayNumber + (isOvernight() ? 1 : 0)) * 1440 + endMinutes;
+    }
+    [[nodiscard]] qint64 workDayOf(qint64 wallMinute, int graceAfterEndMinutes = 0) const;
+    [[nodiscard]] bool isCheckInLateAt(qint64 wallMinute) const
+    {
+        return wallMinute > startMinuteOf(workDayOf(wallMinute));
+    }
 };
 
 // Minutes after midnight (0 to 1439) of the text, or defaultHour × 60 when it does not read.

@@ -92,6 +92,17 @@ void addCreatedRange(const RequestContext &ctx, std::string &where, SqlParams &p
     }
 }
 
+// The employee row whose money the signed-in manager may change. A branch administrator's own pay record is the
+// organisation manager's: no branch administrator changes his own or a fellow administrator's.
+Json requirePayableEmployee(const RequestContext &ctx, const std::string &employeeId)
+{
+    Json employee = ctx.requireEmployee(employeeId);
+    const Json &proxy = employee["is_branch_admin_proxy"];
+    if (proxy.is_number() && proxy.get<long long>() != 0 && !ctx.user().isOrgAdmin())
+        failForbidden();
+    return employee;
+}
+
 void listMovements(RequestContext &ctx, const MovementTable &kind, bool employeeRequired, int maxLimit)
 {
     const wire::PageRequest page = ctx.page(20, maxLimit);
@@ -131,7 +142,7 @@ void createMovement(RequestContext &ctx, const MovementTable &kind)
     ctx.requireManager();
     const RequestBody &body = ctx.body();
     const std::string employeeId = body.nonBlankText("employee_id");
-    const Json employee = ctx.requireEmployee(employeeId);
+    const Json employee = requirePayableEmployee(ctx, employeeId);
     const double amount = body.number("amount");
     if (!(amount > 0) || !std::isfinite(amount))
         failValidation("المبلغ يجب أن يكون أكبر من صفر", {"body", "amount"}, "greater_than");
@@ -156,7 +167,7 @@ Json requireMovement(RequestContext &ctx, const MovementTable &kind, const std::
     const auto row = ctx.db.queryOne(std::string("SELECT * FROM ") + kind.table + " WHERE id = ?", {id});
     if (!row)
         failNotFound(kind.notFound);
-    (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
+    (void)requirePayableEmployee(ctx, (*row)["employee_id"].get<std::string>());
     return *row;
 }
 
@@ -185,7 +196,7 @@ void bulkDeleteDeductions(RequestContext &ctx)
                 = ctx.db.queryOne("SELECT * FROM finance_deductions WHERE id = ?", {trimmed(value.get<std::string>())});
             if (!row)
                 continue;
-            (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
+            (void)requirePayableEmployee(ctx, (*row)["employee_id"].get<std::string>());
             if ((*row)["salary_payout_id"].is_string())
                 fail(409, kSettledMovement);
             deleted += ctx.db.execute("DELETE FROM finance_deductions WHERE id = ?", {(*row)["id"]});
@@ -240,7 +251,7 @@ void createPayout(RequestContext &ctx)
     ctx.requireManager();
     const RequestBody &body = ctx.body();
     const std::string employeeId = body.nonBlankText("employee_id");
-    const Json employee = ctx.requireEmployee(employeeId);
+    const Json employee = requirePayableEmployee(ctx, employeeId);
     const double amount = body.number("amount_paid");
     // A payout of 0 still settles the month's movements.
     if (!(amount >= 0) || !std::isfinite(amount))
@@ -275,7 +286,7 @@ Json requirePayout(RequestContext &ctx)
     const auto row = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {trimmed(ctx.param(1))});
     if (!row)
         failNotFound("الصرف غير موجود");
-    (void)ctx.requireEmployee((*row)["employee_id"].get<std::string>());
+    (void)requirePayableEmployee(ctx, (*row)["employee_id"].get<std::string>());
     if ((*row)["cancelled_at"].is_string())
         fail(409, "هذا الصرف ملغى");
     return *row;

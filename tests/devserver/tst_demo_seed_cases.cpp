@@ -241,9 +241,14 @@ private slots:
         const testsupport::DevServerFixture server;
         devserver::Database db(server.dbPath().toStdString());
         const Json org = db.queryOne("SELECT working_weekdays FROM organizations").value();
-        const Json days = Json::parse(text(org["working_weekdays"]));
-        QCOMPARE(int(days.size()), 6);
-        QVERIFY(std::find(days.begin(), days.end(), Json(dayOff)) == days.end());
+        // Every day of the week but the one off.
+        QList<int> days;
+        for (const Json &day : Json::parse(text(org["working_weekdays"])))
+            days.append(day.get<int>());
+        std::sort(days.begin(), days.end());
+        QList<int> week {1, 2, 3, 4, 5, 6, 7};
+        week.removeOne(dayOff);
+        QCOMPARE(days, week);
         // Most of the staff are expected today.
         const std::string today = seededAt.date().toString(Qt::ISODate).toStdString();
         int expected = 0;

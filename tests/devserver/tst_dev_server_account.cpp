@@ -198,14 +198,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("detail"); // the whole answer of a refusal
 
-        QTest::newRow("png") << QByteArray::fromStdString(png()) << "file" << 200;
-        QTest::newRow("jpeg named .heic") << QByteArray::fromStdString(jpeg()) << "file" << 200;
-        QTest::newRow("text pretending to be an image") << QByteArray("hello, not an image") << "file" << 422;
-        QTest::newRow("empty file") << QByteArray() << "file" << 422;
-        QTest::newRow("wrong part name") << QByteArray::fromStdString(png()) << "image" << 422;
+        const QString notAnImage = uR"j({"detail": [{"loc": ["body", "file"], "type": "value_error",
+            "msg": "الملف ليس صورة مدعومة (PNG أو JPEG أو WebP)"}]})j"_s;
+        QTest::newRow("png") << QByteArray::fromStdString(png()) << "file" << 200 << QString();
+        QTest::newRow("jpeg named .heic") << QByteArray::fromStdString(jpeg()) << "file" << 200 << QString();
+        QTest::newRow("text pretending to be an image")
+            << QByteArray("hello, not an image") << "file" << 422 << notAnImage;
+        QTest::newRow("empty file") << QByteArray() << "file" << 422 << notAnImage;
+        QTest::newRow("wrong part name")
+            << QByteArray::fromStdString(png()) << "image" << 422
+            << uR"j({"detail": [{"loc": ["body", "file"], "msg": "الملف مطلوب", "type": "missing"}]})j"_s;
         QTest::newRow("too large") << QByteArray::fromStdString(jpeg() + std::string(6 * 1024 * 1024, '\0')) << "file"
-                                   << 413;
+                                   << 413 << uR"j({"detail": "حجم الصورة أكبر من المسموح"})j"_s;
     }
 
     void profileImage()
@@ -213,13 +219,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, field);
         QFETCH(int, status);
+        QFETCH(QString, detail);
         const std::string token = _http.signInAs("org_admin");
         const Json before = _me(token);
         const HttpReply reply = _http.upload(
             "/auth/me/profile-image", field.toStdString(), "photo.heic", bytes.toStdString(), "image/jpeg", token);
         QCOMPARE(reply.status, status);
         if (status != 200) {
-            QVERIFY2(reply.json.contains("detail"), reply.body.c_str());
+            COMPARE_JSON_BODY_ANY_ORDER(reply.body, detail.toStdString());
             COMPARE_JSON(_me(token)["profile_image_url"], before["profile_image_url"]);
             return;
         }

@@ -60,8 +60,17 @@ private Q_SLOTS:
 
         const HttpReply list = _http.get("/branches?page=1&limit=100", _manager);
         QCOMPARE(list.status, 200);
-        // Main, Karrada (the branch administrator's), one without an address and one closed.
-        QCOMPARE(list.json["items"].size(), std::size_t(4));
+        // The seeded branches, main first, then by age: the main one, Karrada (the branch administrator's), one
+        // without an address and one closed.
+        Json seeded = Json::array();
+        for (const auto &branch : list.json["items"])
+            seeded.push_back({{"name", branch["name"]}, {"is_main", branch["is_main"]},
+                {"is_active", branch["is_active"]}, {"has_address", !branch["address"].get<std::string>().empty()}});
+        COMPARE_JSON(seeded, Json::parse(R"([
+                {"name": "الفرع الرئيسي - المنصور", "is_main": true, "is_active": true, "has_address": true},
+                {"name": "فرع الكرادة", "is_main": false, "is_active": true, "has_address": true},
+                {"name": "فرع زيونة", "is_main": false, "is_active": true, "has_address": false},
+                {"name": "فرع البياع", "is_main": false, "is_active": false, "has_address": true}])"));
         for (const auto &branch : list.json["items"]) {
             std::string &slot = branch["is_main"].get<bool>() ? _mainId : _secondId;
             if (slot.empty())
@@ -234,7 +243,10 @@ private Q_SLOTS:
         const HttpReply before = _http.get("/branches/" + id, _manager);
         const HttpReply reply = _http.send(method.toStdString(), "/branches/" + id, body, _token(who));
         QCOMPARE(reply.status, status);
-        QVERIFY2(reply.status < 400 || reply.json["detail"].is_string(), reply.body.c_str());
+        if (status == 403)
+            COMPARE_JSON(reply.json, Json({{"detail", "ليست لديك صلاحية لهذا الإجراء"}}));
+        if (status == 404)
+            COMPARE_JSON(reply.json, Json({{"detail", "الفرع غير موجود"}}));
         if (status >= 400)
             COMPARE_JSON(_http.get("/branches/" + id, _manager).json, before.json);
     }

@@ -16,6 +16,7 @@
 
 #include <future>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -59,6 +60,35 @@ private:
     std::string demo(const char *role, const char *key) const
     {
         return DevServerHttp::demoAccount(role)[key].get<std::string>();
+    }
+
+    // Every demo account is seeded with its role in the one organisation; every other account is a branch
+    // administrator of it without a demo sign-in (the main branch's further ones, the one without a proxy employee).
+    static void _checkSeededAccounts(const std::string &dbPath)
+    {
+        devserver::Database db(dbPath);
+        const Json org = db.queryOne("SELECT id FROM organizations").value()["id"];
+        std::set<std::string> demoUsers;
+        for (const auto &account : DevServerHttp::demoAccounts()) {
+            const auto user = account.contains("email")
+                ? db.queryOne(
+                    "SELECT id, role, org_id FROM users WHERE email = ?", {account["email"].get<std::string>()})
+                : db.queryOne("SELECT u.id, u.role, u.org_id FROM users u JOIN employees e ON e.user_id = u.id "
+                              "WHERE e.employee_number = ?",
+                    {account["employee_number"].get<std::string>()});
+            QVERIFY2(user, account.dump().c_str());
+            COMPARE_JSON((*user)["role"], account["role"]);
+            COMPARE_JSON((*user)["org_id"], account["role"] == "app_admin" ? Json() : org);
+            demoUsers.insert((*user)["id"].get<std::string>());
+        }
+        for (const Json &user : db.query("SELECT id, role, org_id FROM users")) {
+            if (demoUsers.count(user["id"].get<std::string>()) != 0)
+                continue;
+            COMPARE_JSON(user["role"], "branch_admin");
+            COMPARE_JSON(user["org_id"], org);
+        }
+        for (const Json &branch : db.query("SELECT org_id FROM branches"))
+            COMPARE_JSON(branch["org_id"], org);
     }
 
 private Q_SLOTS:
@@ -302,11 +332,7 @@ private Q_SLOTS:
             devserver::DevServer first(options);
         }
         const Json seeded = counts();
-        const auto accounts = DevServerHttp::demoAccounts();
-        COMPARE_JSON(seeded["organizations"], 1);
-        COMPARE_JSON(seeded["branches"], 4);
-        // The main branch's four further administrators and the one without a proxy employee have no demo sign-in.
-        COMPARE_JSON(seeded["users"], accounts.size() + 5);
+        _checkSeededAccounts(options.dbPath);
         for (const auto &item : seeded.items())
             QVERIFY2(item.value().get<int>() > 0, item.key().c_str());
         {

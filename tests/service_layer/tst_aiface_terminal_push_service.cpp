@@ -3,6 +3,7 @@
 #include "l10n/app_localizations_ckb.h"
 #include "service_layer/aiface_terminal_push_service.h"
 #include "service_layer/face_jpeg.h"
+#include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -205,7 +206,8 @@ private Q_SLOTS:
         ScriptedHttpPeer api;
         ApiTestEnvironment env(api.baseUrl());
         api.setAnswer(jsonAnswer(500, "{}"));
-        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(_service.pushEmployeeToDevice(u"b1"_s, u"7"_s, u"x"_s)));
+        QCOMPARE(testsupport::failureOf(_service.pushEmployeeToDevice(u"b1"_s, u"7"_s, u"x"_s)),
+            u"فشل جلب إعدادات جهاز البصمة (500)"_s);
     }
 
     void fittedSizes_data()

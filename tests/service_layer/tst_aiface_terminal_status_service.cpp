@@ -5,6 +5,7 @@
 #include "support/api_test_environment.h"
 #include "support/app_session.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
@@ -221,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(sent.target, QByteArray("/api"));
         QCOMPARE(sent.header("Content-Type"), QByteArray("application/json"));
         QVERIFY(!sent.hasHeader("Authorization") && !sent.hasHeader("Cookie"));
-        QCOMPARE(sent.body, QByteArray(R"({"password":"s3cret","cmd":"gettime"})"));
+        COMPARE_JSON_BODY(sent.body, R"({"password":"s3cret","cmd":"gettime"})");
     }
 
     void silentTerminalIsUnreachableAfterTheTimeLimit()

@@ -5,6 +5,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 
@@ -66,7 +67,7 @@ void TestAppSupportAndLegalServices::privacyPolicyLifecycle()
     QVERIFY(seeded.updatedAt);
 
     env.signInAs(server, "org_admin");
-    QVERIFY(!failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)).isEmpty());
+    QCOMPARE(failureOf(legal.upsertPrivacyPolicy(u"t"_s, u"b"_s)), u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
 
     env.signInAs(server, "app_admin");
     const QString body = u"  البند الأول\n"_s;
@@ -92,7 +93,7 @@ void TestAppSupportAndLegalServices::privacyPolicyWireRules()
 
     (void)awaitTask(legal.upsertPrivacyPolicy(u" t "_s, u" b\n"_s));
     QCOMPARE(peer.lastRequest().method, QByteArray("PUT"));
-    QCOMPARE(peer.lastRequest().body, QByteArray("{\"title\":\" t \",\"body\":\" b\\n\"}"));
+    COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, R"({"title":" t ","body":" b\n"})");
     QCOMPARE(peer.lastRequest().header("Authorization"), QByteArray("Bearer admin.token.x"));
 
     peer.setAnswer({204, {}, {}});

@@ -5,6 +5,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -274,8 +275,8 @@ void TestAuthApiService::employeeProfileUpdate()
     ScriptedHttpPeer peer;
     ApiTestEnvironment peerEnv(peer.baseUrl());
     (void)awaitTask(AuthApiService().patchMeProfile(u" n "_s, u" "_s, u""_s, u" 08:00 "_s, u"17:00"_s));
-    QCOMPARE(peer.lastRequest().body,
-        QByteArray(R"({"full_name":"n","phone":null,"notes":null,"work_start_time":"08:00","work_end_time":"17:00"})"));
+    COMPARE_JSON_BODY(peer.lastRequest().body,
+        R"({"full_name":"n","phone":null,"notes":null,"work_start_time":"08:00","work_end_time":"17:00"})");
 }
 
 void TestAuthApiService::adminProfileUpdateSendsOnlyWhatTheRoleMayChange()
@@ -286,15 +287,15 @@ void TestAuthApiService::adminProfileUpdateSendsOnlyWhatTheRoleMayChange()
     AuthApiService::AdminProfileChanges changes {
         u" زينب "_s, u" z@x.iq "_s, u" "_s, u"n"_s, u"  "_s, u"branch_admin"_s, u"Org"_s, u"Trade"_s};
     (void)awaitTask(auth.patchAdminMeProfile(changes));
-    QCOMPARE(peer.lastRequest().body, QByteArray(R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n"})"));
+    COMPARE_JSON_BODY(peer.lastRequest().body, R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n"})");
 
     changes.role = u"org_admin"_s;
     changes.jobTitle = u" مدير "_s;
     changes.businessActivity = u"  "_s;
     (void)awaitTask(auth.patchAdminMeProfile(changes));
-    QCOMPARE(peer.lastRequest().body,
-        QByteArray(R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n",)"
-                   R"("job_title":"مدير","organization_name":"Org"})"));
+    COMPARE_JSON_BODY(peer.lastRequest().body,
+        R"({"full_name":"زينب","email":"z@x.iq","phone":null,"notes":"n",)"
+        R"("job_title":"مدير","organization_name":"Org"})");
 
     DevServerFixture server;
     ApiTestEnvironment serverEnv(server.baseUrl());

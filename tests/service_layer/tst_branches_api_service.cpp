@@ -4,6 +4,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 
@@ -119,22 +120,22 @@ void TestBranchesApiService::requestBodies()
     peer.setAnswer(jsonAnswer(200, R"({"id":"b9"})"));
     const BranchesApiService branches;
     (void)awaitTask(branches.createBranch(u"n"_s, u""_s, 33.5, 44.25, 100));
-    QCOMPARE(
-        peer.lastRequest().body, QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0})"));
+    COMPARE_JSON_BODY(
+        peer.lastRequest().body, R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0})");
     (void)awaitTask(branches.createBranch(u"n"_s, u"  "_s, 33.5, 44.25, 100));
-    QCOMPARE(peer.lastRequest().body,
-        QByteArray(R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0,"address":"  "})"));
+    COMPARE_JSON_BODY(peer.lastRequest().body,
+        R"({"name":"n","latitude":33.5,"longitude":44.25,"radius_meters":100.0,"address":"  "})");
     (void)awaitTask(branches.updateBranch(u"b9"_s, u"n"_s, u""_s, 1, 2, 3));
     QCOMPARE(peer.lastRequest().method, QByteArray("PATCH"));
     QCOMPARE(peer.lastRequest().target, QByteArray("/branches/b9"));
-    QCOMPARE(peer.lastRequest().body,
-        QByteArray(R"({"name":"n","address":"","latitude":1.0,"longitude":2.0,"radius_meters":3.0})"));
+    COMPARE_JSON_BODY(
+        peer.lastRequest().body, R"({"name":"n","address":"","latitude":1.0,"longitude":2.0,"radius_meters":3.0})");
     (void)awaitTask(
         branches.updateBranchAttendanceSettings(u"b9"_s, {u"mobile"_s, u"hybrid"_s, u"terminal"_s, 0, 0, 0}));
-    QCOMPARE(peer.lastRequest().body,
-        QByteArray(R"({"employees_attendance_mode":"mobile","delegates_attendance_mode":"hybrid",)"
-                   R"("branch_admins_attendance_mode":"terminal","terminal_punch_min_gap_minutes":0,)"
-                   R"("terminal_check_in_window_minutes":0,"terminal_check_out_window_minutes":0})"));
+    COMPARE_JSON_BODY(peer.lastRequest().body,
+        R"({"employees_attendance_mode":"mobile","delegates_attendance_mode":"hybrid",)"
+        R"("branch_admins_attendance_mode":"terminal","terminal_punch_min_gap_minutes":0,)"
+        R"("terminal_check_in_window_minutes":0,"terminal_check_out_window_minutes":0})");
 }
 
 void TestBranchesApiService::attendanceSettingsRoundTrip()
@@ -240,9 +241,10 @@ void TestBranchesApiService::branchIdsAreOneEscapedPathSegment()
     QCOMPARE(peer.lastRequest().target, QByteArray("/branches/a%3Fb"));
 
     const int before = int(peer.requests().size());
-    QVERIFY(!failureOf(branches.fetchBranch(QString())).isEmpty());
-    QVERIFY(!failureOf(branches.deleteBranch(QString())).isEmpty());
-    QVERIFY(!failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)).isEmpty());
+    const QString blankId = u"معرّف فارغ: لا يمكن إرسال الطلب"_s;
+    QCOMPARE(failureOf(branches.fetchBranch(QString())), blankId);
+    QCOMPARE(failureOf(branches.deleteBranch(QString())), blankId);
+    QCOMPARE(failureOf(branches.updateBranch(QString(), u"n"_s, u""_s, 0, 0, 1)), blankId);
     QCOMPARE(peer.requests().size(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "core/organization_timezone.h"
 #include "platform/key_value_store.h"
 #include "service_layer/finance_api_service.h"
+#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
@@ -17,6 +18,7 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::failureOf;
 
 namespace {
 
@@ -170,8 +172,9 @@ void TestFinanceApiService::payoutSettlesAndCancellingReopens()
     QVERIFY(std::any_of(payouts.begin(), payouts.end(), [&](const auto &p) { return p.id == payout.id; }));
 
     // A movement settled once cannot be settled by a second payout.
-    QVERIFY_THROWS_EXCEPTION(ApiException,
-        awaitTask(_finance.createPayout(_employeeId, 10, monthStartUtc(0), monthStartUtc(1), {}, {bonusId}, {})));
+    // 409, naming the movement.
+    QCOMPARE(failureOf(_finance.createPayout(_employeeId, 10, monthStartUtc(0), monthStartUtc(1), {}, {bonusId}, {})),
+        u"الحركة %1 غير موجودة لهذا الموظف أو سُوِّيت من قبل"_s.arg(bonusId));
 
     const FinancePayoutRecord cancelled = awaitTask(_finance.cancelPayout(u" "_s + payout.id, u"خطأ في المبلغ"_s));
     QVERIFY(cancelled.isCancelled());
@@ -206,8 +209,10 @@ void TestFinanceApiService::employeeSeesOwnMovementsOnly()
     const SalaryDeductionsPage own = awaitTask(_finance.getSalaryDeductionsPage(std::nullopt, 100, 1));
     for (const FinanceMovement &m : own.items)
         QCOMPARE(m.employeeId, _employeeId);
-    QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(_finance.createBonus(_employeeId, u"x"_s, 1000)));
-    QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(_finance.fetchMonthlyFinancialReport(std::nullopt, 1, 2025)));
+    // 403 for each; the stand-in's own table pins the status.
+    QCOMPARE(failureOf(_finance.createBonus(_employeeId, u"x"_s, 1000)), u"ليست لديك صلاحية لهذا الإجراء"_s);
+    QCOMPARE(
+        failureOf(_finance.fetchMonthlyFinancialReport(std::nullopt, 1, 2025)), u"ليست لديك صلاحية لهذا الإجراء"_s);
 }
 
 void TestFinanceApiService::monthlyReportFollowsTheMonthRule()

@@ -2,6 +2,7 @@
 #include "service_layer/fingerprint_api_service.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -157,7 +158,7 @@ private Q_SLOTS:
         ApiTestEnvironment env(peer.baseUrl());
         peer.setAnswer(jsonAnswer(status, body));
         QCOMPARE(awaitTask(_service.queueEmployeePushToTerminal(u"b1"_s, u"1001"_s, u"علي"_s, u"  "_s)), queued);
-        QCOMPARE(peer.lastRequest().body, QByteArray(R"({"employee_number":"1001","full_name":"علي"})"));
+        COMPARE_JSON_BODY(peer.lastRequest().body, R"({"employee_number":"1001","full_name":"علي"})");
     }
 
     void linkAnswerMustBeAnObject()
@@ -172,7 +173,7 @@ private Q_SLOTS:
             QCOMPARE(error.message(), u"استجابة غير متوقعة من السيرفر"_s);
         }
         QCOMPARE(peer.lastRequest().target, QByteArray("/integrations/fingerprint/branches/b%2F1/terminal"));
-        QCOMPARE(peer.lastRequest().body, QByteArray(R"({"name":"n","serial_number":"s","vendor":"aiface"})"));
+        COMPARE_JSON_BODY(peer.lastRequest().body, R"({"name":"n","serial_number":"s","vendor":"aiface"})");
     }
 };
 

@@ -1,7 +1,9 @@
 #include "core/api_exception.h"
 #include "service_layer/instant_fingerprint_api_service.h"
+#include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -101,7 +103,8 @@ private Q_SLOTS:
         } catch (const ApiException &error) {
             QCOMPARE(error.message(), u"طلب البصمة غير موجود"_s);
         }
-        QVERIFY_THROWS_EXCEPTION(ApiException, (void)awaitTask(_service.verify(u"   "_s, facePhotoBase64())));
+        QCOMPARE(
+            testsupport::failureOf(_service.verify(u"   "_s, facePhotoBase64())), u"معرّف فارغ: لا يمكن إرسال الطلب"_s);
     }
 
     void batchBodyKeepsItsKeysInOrder_data()
@@ -125,7 +128,7 @@ private Q_SLOTS:
         peer.setAnswer(jsonAnswer(200, R"({"created": 3, "notified": 2})"));
         const auto result = awaitTask(_service.createBatch(u" b1 "_s, 5, {u"e1"_s}, deduction, true));
         QCOMPARE(result.created, 3);
-        QCOMPARE(peer.lastRequest().body, body);
+        COMPARE_JSON_BODY(peer.lastRequest().body, body.toStdString());
     }
 
     void logQueryAndLenientAnswer()

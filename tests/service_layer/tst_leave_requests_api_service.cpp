@@ -6,6 +6,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
         else
             (void)awaitTask(_service.fetchLeaveRequests(u" b1 "_s, u"cancelled"_s, u"  "_s));
         QCOMPARE(peer.lastRequest().target, target);
-        QCOMPARE(peer.lastRequest().body, body);
+        COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, body.toStdString());
     }
 
     void fallbackTextsFollowTheInterfaceLanguage_data()

@@ -107,7 +107,8 @@ void TestNotificationsAttendanceServices::alertReachesOnlyItsRecipient()
     // Another user's notification cannot be marked.
     _asEmployee(u"1003"_s);
     QCOMPARE(failureOf(_notifications.markNotificationRead(newest.id)), u"الإشعار غير موجود"_s);
-    QVERIFY(!failureOf(_notifications.createNotification(u"x"_s, recipient)).isEmpty());
+    QCOMPARE(
+        failureOf(_notifications.createNotification(u"x"_s, recipient)), u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
 }
 
 void TestNotificationsAttendanceServices::broadcastGoesToEveryoneInScope()
@@ -186,8 +187,9 @@ void TestNotificationsAttendanceServices::managerAddsAndCancelsADayRecord()
     const QString date = next.toString(Qt::ISODate);
     awaitTask(_attendance.managerManualCreateAttendance(u"check_in"_s, employeeId, u"08:30"_s, u" "_s + date + u" "_s));
     awaitTask(_attendance.managerManualCreateAttendance(u"check_out"_s, employeeId, u"17:05"_s, date));
-    QVERIFY(
-        !failureOf(_attendance.managerManualCreateAttendance(u"check_out"_s, employeeId, u"18:00"_s, date)).isEmpty());
+    // 409: that day already has its check-out.
+    QCOMPARE(failureOf(_attendance.managerManualCreateAttendance(u"check_out"_s, employeeId, u"18:00"_s, date)),
+        u"يوجد سجل من هذا النوع لهذا اليوم"_s);
 
     AttendanceFilter filter;
     filter.employeeId = employeeId;
@@ -240,7 +242,8 @@ void TestNotificationsAttendanceServices::employeeRecordsOwnAttendance()
         sentBody("POST", "/attendance").dump().c_str());
     QCOMPARE(failureOf(_attendance.createAttendance(u"check_out"_s, employeeId, photo, 33.31, 44.36)),
         u"أنت خارج نطاق الفرع"_s);
-    QVERIFY(!failureOf(_attendance.createAttendance(u"check_out"_s, employeeId, photo)).isEmpty());
+    QCOMPARE(failureOf(_attendance.createAttendance(u"check_out"_s, employeeId, photo)),
+        u"يجب إرسال الموقع لتسجيل الحضور"_s);
     awaitTask(_attendance.createAttendance(u"check_out"_s, employeeId, photo, 33.3041, 44.4214));
 
     AttendanceFilter today;
@@ -249,8 +252,10 @@ void TestNotificationsAttendanceServices::employeeRecordsOwnAttendance()
     QVERIFY(own.items.size() >= 2);
     for (const AttendanceListRow &row : own.items)
         QCOMPARE(row.employeeId, employeeId);
-    QVERIFY(!failureOf(_attendance.managerManualCreateAttendance(u"check_in"_s, employeeId, u"08:00"_s)).isEmpty());
-    QVERIFY(!failureOf(_attendance.createAttendance(u"check_in"_s, u"someone-else"_s, {})).isEmpty());
+    QCOMPARE(failureOf(_attendance.managerManualCreateAttendance(u"check_in"_s, employeeId, u"08:00"_s)),
+        u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
+    QCOMPARE(failureOf(_attendance.createAttendance(u"check_in"_s, u"someone-else"_s, {})),
+        u"لا يمكنك تسجيل الحضور لموظف آخر"_s);
 }
 
 QTEST_GUILESS_MAIN(TestNotificationsAttendanceServices)

@@ -4,6 +4,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
         peer.setAnswer(jsonAnswer(204, {}));
         QCOMPARE(failureOf(_service.deleteOrganizationAccount(u" pass "_s)), u"فشل حذف الحساب (204)"_s);
         // The password goes exactly as typed.
-        QCOMPARE(QByteArray(peer.lastRequest().body), QByteArray(R"({"current_password":" pass "})"));
+        COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, R"({"current_password":" pass "})");
     }
 
     // Last: it removes the demo organisation.

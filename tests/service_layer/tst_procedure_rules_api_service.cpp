@@ -2,6 +2,7 @@
 #include "service_layer/procedure_rules_api_service.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
         else
             QVERIFY(awaitTask(_service.fetchRules({})).isEmpty());
         QCOMPARE(peer.lastRequest().target, target);
-        QCOMPARE(peer.lastRequest().body, body);
+        COMPARE_JSON_BODY(peer.lastRequest().body, body.toStdString());
     }
 
     void answersOfTheWrongShapeFail_data()

@@ -11,6 +11,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
@@ -237,7 +238,7 @@ void TestServiceAnswerRules::bulkDeleteReadsDeletedAsWholeNumberText()
 
     _answer(200, answer);
     QCOMPARE(awaitTask(_finance.bulkDeleteDeductions({u" a "_s, u""_s, u"b"_s})), deleted);
-    QCOMPARE(_peer->lastRequest().body, QByteArray(R"({"ids":["a","b"]})"));
+    COMPARE_JSON_BODY_ANY_ORDER(_peer->lastRequest().body, R"({"ids":["a","b"]})");
 }
 
 void TestServiceAnswerRules::onlyStatus200Succeeds_data()

@@ -6,6 +6,7 @@
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_images.h"
@@ -120,8 +121,8 @@ void TestTasksApiService::taskLifeCycle()
     edit.deductionAmount = 0;
     const TaskListRow waived = awaitTask(_tasks.updateTask(created.id, edit));
     QCOMPARE(waived.deductionAmount, 0.0);
-    QCOMPARE(_server->lastRequest("PATCH", "/tasks/" + created.id.toStdString())->body,
-        std::string(R"({"deduction_amount":0.0,"description":""})"));
+    COMPARE_JSON_BODY_ANY_ORDER(_server->lastRequest("PATCH", "/tasks/" + created.id.toStdString())->body,
+        R"({"deduction_amount":0.0,"description":""})");
 
     TaskUpdate done;
     done.status = u"completed"_s;
@@ -223,7 +224,7 @@ void TestTasksApiService::employeeChangesOnlyTheirProgress()
     done.status = u"completed"_s;
     done.completionImageUrl = url;
     QCOMPARE(awaitTask(_tasks.updateTask(task.id, done)).completionImageUrl, std::optional(url));
-    QVERIFY(!failureOf(_tasks.deleteTask(task.id)).isEmpty());
+    QCOMPARE(failureOf(_tasks.deleteTask(task.id)), u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
     _asManager();
 }
 

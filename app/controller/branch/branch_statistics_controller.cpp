@@ -136,7 +136,7 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
                 co_return;
         }
         average = branchAttendanceAverage(fetched.activeEmployees, fetched.records, leaves,
-            ReportMonth::countedToday(shownYear, shownMonth), shownMonth, shownYear, fetched.workingWeekdays);
+            OrganizationTimezone::orgTodayDateOnly(), shownMonth, shownYear, fetched.workingWeekdays);
     } catch (const std::exception &e) {
         qCDebug(lcStatistics) << "attendance preview failed:" << e.what();
     }

@@ -13,8 +13,8 @@
 #include "model/tasks/tasks_list_result.h"
 #include "routes.h"
 #include "rules/attendance_geofence.h"
-#include "rules/employee_month_attendance_stats.h"
 #include "rules/employee_shift_times.h"
+#include "rules/overnight_checkout_window.h"
 #include "service_layer/attendance_api_service.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -200,7 +200,7 @@ void EmployeeHomeController::_updateGreeting()
 CivilDate EmployeeHomeController::homeWorkDate() const
 {
     const CivilDateTime now = OrganizationTimezone::utcToOrgWallNaive(OrganizationTimezone::orgNowUtc());
-    return workDateForTimestamp(now, workStartTime.peek(), workEndTime.peek(), kOvernightCheckoutGraceMinutes);
+    return checkoutWorkDate(now, workStartTime.peek(), workEndTime.peek());
 }
 
 QCoro::Task<> EmployeeHomeController::refreshDashboard()

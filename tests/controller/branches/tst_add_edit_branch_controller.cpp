@@ -297,8 +297,7 @@ void TestAddEditBranchController::refusalKeepsTheFormAndShowsTheDetail()
     awaitTask(form->submit());
     QVERIFY(_server->lastRequest("POST", "/branches"));
     QCOMPARE(_snackbar()->title, u"تنبيه"_s);
-    QVERIFY(!_snackbar()->message.isEmpty());
-    QVERIFY(!_snackbar()->message.startsWith(u"Exception: "_s));
+    QCOMPARE(_snackbar()->message, u"ليست لديك صلاحية لهذا الإجراء"_s); // 403
     QCOMPARE(_navigator->pages().size(), 2);
     QVERIFY(!form->isSubmitting.peek());
     QCOMPARE(form->nameField.peek(), u"فرع جديد"_s);

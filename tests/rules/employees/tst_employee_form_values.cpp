@@ -104,6 +104,8 @@ void TestEmployeeFormValues::datesOnTheOrganisationCalendar_data()
     QTest::addColumn<QString>("utc"); // "" for not a date
 
     QTest::newRow("midnight in Baghdad") << u"2025/03/10"_s << u"2025-03-09T21:00:00Z"_s;
+    QTest::newRow("blanks typed around the date are dropped") << u"  2025/03/10\t "_s << u"2025-03-09T21:00:00Z"_s;
+    QTest::newRow("blanks inside the date are not") << u"2025/ 03/10"_s << u""_s;
     QTest::newRow("day past the month's end rolls on") << u"2024/02/30"_s << u"2024-02-29T21:00:00Z"_s;
     QTest::newRow("one-digit month and day") << u"2024/2/3"_s << u""_s;
     QTest::newRow("dashes") << u"2024-02-03"_s << u""_s;

@@ -116,8 +116,15 @@ void TestMonthSalaryRule::dueOfTheMonth_data()
     QTest::newRow("movements of other months are left out")
         << 900.0 << Movements {movement(bonus, 50, u"2025-02-15T09:00:00Z"_s)}
         << Movements {movement(deduction, 20, u"2025-04-01T09:00:00Z"_s)} << Payouts {} << 900.0 << 900.0;
+    // The base as a daily wage makes it: the 4th has no check-out, and 8 April is another month.
+    const Punches dailyWageMonth {punch(u"check_in"_s, u"2025-03-02"_s), punch(u"check_out"_s, u"2025-03-02"_s),
+        punch(u"check_in"_s, u"2025-03-03"_s), punch(u"check_out"_s, u"2025-03-03"_s),
+        punch(u"check_in"_s, u"2025-03-04"_s), punch(u"check_in"_s, u"2025-03-05"_s),
+        punch(u"check_out"_s, u"2025-03-05"_s), punch(u"check_in"_s, u"2025-04-08"_s),
+        punch(u"check_out"_s, u"2025-04-08"_s)};
     QTest::newRow("daily wage base: 25 a day times 3 complete days")
-        << 75.0 << oneBonus << Movements {} << Payouts {} << 125.0 << 125.0;
+        << monthBaseSalary(25.0, u" Daily"_s, countCompleteAttendanceDaysInMonth(dailyWageMonth, 2025, 3)) << oneBonus
+        << Movements {} << Payouts {} << 125.0 << 125.0;
 }
 
 void TestMonthSalaryRule::dueOfTheMonth()

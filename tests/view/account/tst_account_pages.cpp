@@ -10,6 +10,7 @@
 #include "route_table.h"
 #include "support/app_session.h"
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_env.h"
@@ -101,7 +102,7 @@ private slots:
         QTRY_COMPARE(_snackbarMessage(), u"تم حفظ إعدادات الإشعارات"_s);
         const auto sent = _server->lastRequest("PATCH", "/auth/me/notification-settings");
         QVERIFY(sent);
-        QCOMPARE(QByteArray::fromStdString(sent->body), QByteArray(R"({"push_employee_notifications_enabled":false})"));
+        COMPARE_JSON_BODY_ANY_ORDER(sent->body, R"({"push_employee_notifications_enabled":false})");
         // The shared profile follows the saved switches.
         QCOMPARE(platform::ControllerRegistry::instance()
                      .find<MeProfileController>()

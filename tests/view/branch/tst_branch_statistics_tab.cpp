@@ -9,6 +9,10 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 
+#include "crypto.h"
+#include "database.h"
+#include "wire.h"
+
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -35,6 +39,87 @@ public:
     int asked = 0;
 };
 
+// A branch of its own in the demo organisation, with known people and punches around the pinned Wednesday
+// 13 May 2026. The demo week, seeded on that Wednesday, has Fridays off: 1 to 13 May holds 11 work days, April 26.
+class AveragedBranch final
+{
+public:
+    explicit AveragedBranch(const std::string &dbPath)
+        : _db(dbPath)
+    {
+        const devserver::Json org = _db.queryOne("SELECT id, working_weekdays FROM organizations "
+                                                 "ORDER BY created_at LIMIT 1")
+                                        .value();
+        _org = org["id"].get<std::string>();
+        QList<int> days;
+        for (const devserver::Json &day : devserver::Json::parse(org["working_weekdays"].get<std::string>()))
+            days.append(day.get<int>());
+        std::sort(days.begin(), days.end());
+        weekdays = days;
+        _db.execute("INSERT INTO branches (id, org_id, name, latitude, longitude, radius_meters, created_at) "
+                    "VALUES (?, ?, 'فرع المتوسط', 33.3, 44.4, 150, '2026-05-01T00:00:00.000Z')",
+            {id, _org});
+        // In May: five of 11 days in time, one late, one on leave; in April 12 of 26 days.
+        const std::string steady = _employee("أ منتظم", "2026-01-01T00:00:00.000Z");
+        for (const char *day : {"2026-05-03", "2026-05-05", "2026-05-06", "2026-05-07", "2026-05-10"})
+            _punchDay(steady, day, "08:55");
+        _punchDay(steady, "2026-05-04", "09:40");
+        _db.execute(
+            "INSERT INTO employee_leaves (id, org_id, employee_id, leave_kind, start_date, end_date, "
+            "created_at) VALUES (?, ?, ?, 'daily_paid', '2026-05-11', '2026-05-11', '2026-01-01T00:00:00.000Z')",
+            {devserver::crypto::newId(), _org, steady});
+        for (const char *day : {"2026-04-01", "2026-04-02", "2026-04-05", "2026-04-06", "2026-04-07", "2026-04-08",
+                 "2026-04-09", "2026-04-12", "2026-04-13", "2026-04-14", "2026-04-15", "2026-04-16"})
+            _punchDay(steady, day, "08:55");
+        // Created on Tuesday 12 May: one of two days.
+        _punchDay(_employee("ب جديد", "2026-05-12T06:00:00.000Z"), "2026-05-12", "08:50");
+        (void)_employee("ج بلا سجل", "2026-01-01T00:00:00.000Z");
+        const std::string suspended = _employee("د موقوف", "2026-01-01T00:00:00.000Z");
+        _db.execute("UPDATE employees SET is_active = 0 WHERE id = ?", {suspended});
+    }
+
+    // The shared stand-in is left as it was found.
+    ~AveragedBranch()
+    {
+        const char *staff = "(SELECT id FROM employees WHERE branch_id = ?)";
+        _db.execute(std::string("DELETE FROM employee_leaves WHERE employee_id IN ") + staff, {id});
+        _db.execute("DELETE FROM attendance WHERE branch_id = ?", {id});
+        _db.execute("DELETE FROM employees WHERE branch_id = ?", {id});
+        _db.execute("DELETE FROM branches WHERE id = ?", {id});
+    }
+    AveragedBranch(const AveragedBranch &) = delete;
+    AveragedBranch &operator=(const AveragedBranch &) = delete;
+
+    const std::string id = devserver::crypto::newId();
+    QList<int> weekdays; // ascending
+
+private:
+    std::string _employee(const std::string &name, const std::string &createdAt)
+    {
+        const std::string employee = devserver::crypto::newId();
+        _db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, employee_number, created_at) "
+                    "VALUES (?, ?, ?, ?, ?, ?)",
+            {employee, _org, id, name, "AV-" + employee.substr(0, 8), createdAt});
+        return employee;
+    }
+
+    void _punchDay(const std::string &employee, const std::string &date, const std::string &checkIn)
+    {
+        _punch(employee, "check_in", date, checkIn);
+        _punch(employee, "check_out", date, "17:05");
+    }
+
+    void _punch(const std::string &employee, const char *type, const std::string &date, const std::string &time)
+    {
+        _db.execute("INSERT INTO attendance (id, org_id, branch_id, employee_id, attendance_type, timestamp, "
+                    "work_date, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, '2026-01-01T00:00:00.000Z')",
+            {devserver::crypto::newId(), _org, id, employee, type, devserver::wire::isoFromOrgWall(date, time), date});
+    }
+
+    devserver::Database _db;
+    std::string _org;
+};
+
 } // namespace
 
 class TestBranchStatisticsTab final : public QObject
@@ -47,13 +132,17 @@ private slots:
 
     void aReportIsRenewedEachTimeTheTabIsShownAgain();
     void theEmployeeChipCountsTheRostersActiveEmployees();
+    void theAverageChipShowsTheBranchsMeanRate_data();
+    void theAverageChipShowsTheBranchsMeanRate();
     void monthArrows_data();
     void monthArrows();
     void screens_data();
     void screens();
 
 private:
-    BranchStatisticsTab *_openStatistics(testsupport::WayInFixture &app, bool dashboardShot = false);
+    // The first branch the manager lists, or the one with branchId.
+    BranchStatisticsTab *_openStatistics(
+        testsupport::WayInFixture &app, bool dashboardShot = false, const QString &branchId = {});
     [[nodiscard]] int _monthlySummaryRequests() const;
     [[nodiscard]] QString _shotName(const QString &screen) const;
 
@@ -75,13 +164,16 @@ void TestBranchStatisticsTab::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(testsupport::WayInFixture &app, bool dashboardShot)
+BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(
+    testsupport::WayInFixture &app, bool dashboardShot, const QString &branchId)
 {
     app.api.signInAs(*_server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
-    if (all.items.isEmpty())
+    const auto branch = std::find_if(all.items.cbegin(), all.items.cend(),
+        [&](const BranchItem &item) { return branchId.isEmpty() || item.id == branchId; });
+    if (branch == all.items.cend())
         return nullptr;
-    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(*branch));
     _home = platform::ControllerRegistry::instance().find<BranchHomeController>();
     QSignalSpy finished(_home, &BranchHomeController::startupFinished);
     if (!finished.wait(10'000))
@@ -159,6 +251,38 @@ void TestBranchStatisticsTab::theEmployeeChipCountsTheRostersActiveEmployees()
     auto *chip = statistics->findChild<QWidget *>(u"employeesChip"_s);
     QVERIFY(chip);
     QCOMPARE(chip->property("value").toString(), QString::number(active));
+}
+
+void TestBranchStatisticsTab::theAverageChipShowsTheBranchsMeanRate_data()
+{
+    QTest::addColumn<int>("monthStep");
+    QTest::addColumn<QString>("shown");
+    // (7 of 11 + 1 of 2 + 0 of 11) / 3 = 37.9: the late day and the leave day count as present, the newcomer from
+    // his first day, the one without records with 0, the suspended one not at all.
+    QTest::newRow("this month up to today") << 0 << u"38%"_s;
+    // (12 of 26 + 0 + 0) / 3 = 15.4: the newcomer, created after April, counts with 0.
+    QTest::newRow("last month counted whole") << -1 << u"15%"_s;
+}
+
+void TestBranchStatisticsTab::theAverageChipShowsTheBranchsMeanRate()
+{
+    QFETCH(int, monthStep);
+    QFETCH(QString, shown);
+    const AveragedBranch branch(_server->dbPath().toStdString());
+    QCOMPARE(branch.weekdays, QList<int>({1, 2, 3, 4, 6, 7}));
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchStatisticsTab *statistics = _openStatistics(app, false, QString::fromStdString(branch.id));
+    QVERIFY(statistics);
+    const BranchStatisticsController &c = statistics->controller();
+    const auto chipValue = [statistics] {
+        platform::View::flushPendingRebuilds();
+        auto *chip = statistics->findChild<QWidget *>(u"averageChip"_s);
+        return chip ? chip->property("value").toString() : QString();
+    };
+    if (monthStep != 0)
+        QTest::mouseClick(statistics->findChild<QWidget *>(u"previousMonthButton"_s), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(chipValue(), shown, 10'000);
+    QCOMPARE(c.month.peek(), monthStep == 0 ? 5 : 4);
 }
 
 void TestBranchStatisticsTab::monthArrows_data()

@@ -262,8 +262,7 @@ void TestSalaryMovementFlow::failedEmployeeFetchShowsItsMessage()
     QVERIFY(shown);
     QCOMPARE(shown->title, u"تنبيه"_s);
     QCOMPARE(shown->position, platform::Snackbar::Position::Bottom);
-    QVERIFY(!shown->message.startsWith(u"Exception: "_s));
-    QVERIFY(!shown->message.isEmpty());
+    QCOMPARE(shown->message, u"Not Found"_s); // the 404 of the missing route, as the server words it
 }
 
 void TestSalaryMovementFlow::branchAdministratorSeesEmployeesOnly()

@@ -10,6 +10,7 @@
 #include "route_table.h"
 #include "routes.h"
 #include "support/app_session.h"
+#include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_env.h"
@@ -180,7 +181,7 @@ private slots:
         _click(page, u"saveButton"_s);
         QTRY_COMPARE(_window->navigator->currentRoute(), u"/home"_s);
         QCOMPARE(peer.lastRequest().method, QByteArray("PATCH"));
-        QCOMPARE(peer.lastRequest().body, QByteArray(R"({"reward_point_iqd_value":1250.5})"));
+        COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, R"({"reward_point_iqd_value":1250.5})");
     }
 
     void loadErrorThenRetry()
