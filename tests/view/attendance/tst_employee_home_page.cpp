@@ -179,6 +179,25 @@ void TestEmployeeHomePage::cardStates_data()
                                      << u"تۆمارکردنی ئامادەبوون"_s << u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s
                                      << kInBox << true << false << u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s
                                      << u"ئاگادارکردنەوە | تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s;
+    const QString checkInKu = u"تۆمارکردنی ئامادەبوون"_s;
+    const QString checkedInKu = u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s;
+    const QString tapInKu = u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s;
+    const QString tapOutKu = u"کرتە بکە بۆ تۆمارکردنی چوونەدەرەوە"_s;
+    QTest::newRow("Kurdish before check-in inside: submits")
+        << true << Ui::awaitingCheckIn << Presence::inside << false << checkInKu
+        << u"دەتوانیت ئێستا ئامادەبوونت تۆمار بکەیت"_s << kPrimary << false << true << tapInKu << u"submit"_s;
+    QTest::newRow("Kurdish no position before check-in")
+        << true << Ui::awaitingCheckIn << Presence::noGps << false << checkInKu
+        << u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s << kInBox << true << false << tapInKu
+        << u"ئاگادارکردنەوە | شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار"_s;
+    QTest::newRow("Kurdish check-out inside: submits")
+        << true << Ui::awaitingCheckOut << Presence::inside << false << checkedInKu
+        << u"دەتوانیت هەر کاتێک لە ناو سنووری کارەکەتدا بە ڕوو چوونەدەرەوە تۆمار بکەیت"_s << kPrimary << false << true
+        << tapOutKu << u"submit"_s;
+    QTest::newRow("Kurdish check-out with a failed check: grey, refused")
+        << true << Ui::awaitingCheckOut << Presence::error << false << checkedInKu
+        << u"تکایە بچۆ ناو سنووری کار بۆ چالاککردنی ڕوو تۆمارکردنی چوونەدەرەوە (لەگەڵ چالاککردنی شوێن ئەگەر پێویست بوو)"_s
+        << kGrey << false << false << tapOutKu << u"ئاگادارکردنەوە | دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە"_s;
     QTest::newRow("Kurdish visit keeps the Arabic-only texts")
         << true << Ui::awaitingCheckIn << Presence::outside << true << u"تۆمارکردنی ئامادەبوون"_s
         << u"أنت لست في موقع المهمة"_s << kInBox << true << true << u"تسجيل الحضور من المهمة"_s
