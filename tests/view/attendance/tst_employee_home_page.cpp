@@ -609,13 +609,24 @@ void TestEmployeeHomePage::greetingFollowsTheLanguage()
 void TestEmployeeHomePage::screenshots_data()
 {
     QTest::addColumn<bool>("kurdish");
-    QTest::newRow("Arabic") << false;
-    QTest::newRow("Kurdish") << true;
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QStringList>("navigation");
+    QTest::newRow("Arabic") << false << u"الوصول السريع"_s
+                            << QStringList {u"مهامك"_s, u"تنبيهاتك"_s, u"سجل حضوري"_s, u"المكافآت والخصومات"_s}
+                            << QStringList {u"الرئيسية"_s, u"المهام"_s, u"حسابي"_s};
+    QTest::newRow("Kurdish") << true << u"دەستگەیشتنی خێرا"_s
+                             << QStringList {u"ئەرکەکانت"_s, u"ئاگادارکردنەوەکانت"_s, u"تۆماری ئامادەبوونم"_s,
+                                    u"پاداشت و کەمکردنەوەکان"_s}
+                             << QStringList {u"سەرەکی"_s, u"ئەرکەکان"_s, u"هەژمارەکەم"_s};
 }
 
 void TestEmployeeHomePage::screenshots()
 {
     QFETCH(bool, kurdish);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, tiles);
+    QFETCH(QStringList, navigation);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     app.navigator->view()->resize(720, 1280);
@@ -625,6 +636,9 @@ void TestEmployeeHomePage::screenshots()
     const auto shot = [&](const QString &name) {
         testsupport::saveScreenshot(app.navigator->view(), u"employee_home_%1_%2.png"_s.arg(name, language));
     };
+    QCOMPARE(textOf(app.page(), u"quickAccessHeading"_s), heading);
+    QCOMPARE(textsOf(app.page(), u"quickActionTitle"_s), tiles);
+    QCOMPARE(textsOf(app.page(), u"employeeNavLabel"_s), navigation);
     home->showMobileAttendanceCard.set(true);
     home->isDelegate.set(false);
     home->delegateRequiresVisitSite.set(false);
