@@ -72,6 +72,7 @@ private slots:
     void amountFieldsDropWhatIsNotAllowed();
     void delegateSwitchHidesAndRestoresTheSchedule();
     void documentThumbnails();
+    void bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
     void savedEditClosesTheFormWithThePageOpenedOverIt();
     void screenshots_data();
@@ -467,9 +468,20 @@ void TestAddEmployeePage::savedEditClosesTheFormWithThePageOpenedOverIt()
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
 }
 
+void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QStringList>("texts"); // no result, apply, cancel
+    QTest::newRow("Arabic") << false << QStringList {u"لا يوجد نتائج"_s, u"تطبيق"_s, u"إلغاء"_s};
+    QTest::newRow("Kurdish") << true << QStringList {u"هیچ ئەنجامێک نییە"_s, u"جێبەجێکردن"_s, u"هەڵوەشاندنەوە"_s};
+}
+
 void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
 {
-    testsupport::WayInFixture app(_server->baseUrl());
+    QFETCH(bool, kurdish);
+    QFETCH(QStringList, texts);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     AddEmployeePage *page = _open(app, u"edit"_s);
     QVERIFY(page);
     page->setCurrentTab(1);
@@ -501,6 +513,9 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     dialog->state()->query.set(u"zzz-nobody"_s);
     QCOMPARE(dialog->filterModel()->rowCount(), 0);
     QVERIFY(!dialog->findChild<MyText *>(u"bulkApplyNoResult"_s)->isHidden());
+    QCOMPARE(dialog->findChild<MyText *>(u"bulkApplyNoResult"_s)->text(), texts.at(0));
+    QCOMPARE(dialog->findChild<QPushButton *>(u"bulkApplyButton"_s)->text(), texts.at(1));
+    QCOMPARE(dialog->findChild<QPushButton *>(u"bulkApplyCancelButton"_s)->text(), texts.at(2));
     QVERIFY(dialog->listView()->isHidden());
     dialog->state()->query.set(QString());
     QCOMPARE(dialog->filterModel()->rowCount(), all);
