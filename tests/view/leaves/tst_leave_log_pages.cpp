@@ -634,25 +634,39 @@ private slots:
 
     void hourlyLeaveRefusesAndSends_data()
     {
+        QTest::addColumn<bool>("kurdish");
         QTest::addColumn<QTime>("start");
         QTest::addColumn<QTime>("end");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("end before start") << QTime(
-            12, 0) << QTime(11, 0) << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s;
+        QTest::addColumn<QString>("refusalTitle");
+        QTest::newRow("end before start")
+            << false << QTime(12, 0) << QTime(11, 0)
+            << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s << u"تنبيه"_s;
         QTest::newRow("before the shift")
-            << QTime(7, 0) << QTime(8, 0)
-            << u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.\nعدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s;
-        QTest::newRow("inside the shift is sent") << QTime(10, 0) << QTime(12, 0) << QString();
+            << false << QTime(7, 0) << QTime(8, 0)
+            << u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.\nعدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s
+            << u"تنبيه"_s;
+        QTest::newRow("inside the shift is sent") << false << QTime(10, 0) << QTime(12, 0) << QString() << QString();
+        QTest::newRow("end before start in Kurdish")
+            << true << QTime(12, 0) << QTime(11, 0)
+            << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)\nجێبەجێ نەکرا"_s << u"ئاگادارکردنەوە"_s;
+        QTest::newRow("before the shift in Kurdish")
+            << true << QTime(7, 0) << QTime(8, 0)
+            << u"کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە\nکاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"_s
+            << u"ئاگادارکردنەوە"_s;
     }
 
     void hourlyLeaveRefusesAndSends()
     {
+        QFETCH(bool, kurdish);
         QFETCH(QTime, start);
         QFETCH(QTime, end);
         QFETCH(QString, refusal);
+        QFETCH(QString, refusalTitle);
         testsupport::DevServerFixture server(
             true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-        testsupport::WayInFixture app(server.baseUrl());
+        testsupport::WayInFixture app(
+            server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString branch
             = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
@@ -681,6 +695,7 @@ private slots:
         page->findChild<QPushButton *>(u"timedLeaveSubmit"_s)->click();
         if (!refusal.isEmpty()) {
             QTRY_COMPARE(snackbarMessage(app), refusal);
+            QCOMPARE(app.navigator->snackbars().current()->title, refusalTitle);
             QVERIFY(requestsOf(server, "POST", "/leaves").empty());
             return;
         }
