@@ -546,6 +546,44 @@ private slots:
         QCOMPARE(bare.rows().size(), labels.size() - 1);
     }
 
+    void inboxStatesReadInTheLanguage_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QStringList>("texts"); // title, then the empty text, or the failure and the retry button
+        QTest::newRow("nothing pending") << false << false
+                                         << QStringList {u"طلبات الإجازات"_s, u"لا توجد طلبات معلّقة."_s};
+        QTest::newRow("a failed load") << false << true
+                                       << QStringList {u"طلبات الإجازات"_s, u"تعذر الاتصال"_s, u"إعادة المحاولة"_s};
+        QTest::newRow("nothing pending in Kurdish")
+            << true << false << QStringList {u"داواکارییەکانی مۆڵەت"_s, u"هیچ داواکارییەکی چاوەڕوان نییە."_s};
+        QTest::newRow("a failed load in Kurdish: the server's text unchanged")
+            << true << true << QStringList {u"داواکارییەکانی مۆڵەت"_s, u"تعذر الاتصال"_s, u"دووبارە هەوڵبدەرەوە"_s};
+    }
+    void inboxStatesReadInTheLanguage()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(bool, failing);
+        QFETCH(QStringList, texts);
+        testsupport::ScriptedHttpPeer peer;
+        peer.setAnswer(failing ? testsupport::jsonAnswer(500, R"({"detail": "تعذر الاتصال"})")
+                               : testsupport::jsonAnswer(200, R"({"items": []})"));
+        testsupport::WayInFixture app(
+            peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        auto *page = new LeaveRequestsInboxPage;
+        (void)app.navigator->pushPage([page](const QVariant &) { return page; });
+        QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty() && !page->controller().loading.peek(), 10'000);
+        platform::View::flushPendingRebuilds();
+        QStringList shown {page->findChild<MyText *>(u"appBarTitle"_s)->text()};
+        if (failing) {
+            shown.append(page->findChild<QLabel *>(u"inboxErrorText"_s)->text());
+            shown.append(page->findChild<QPushButton *>(u"inboxRetry"_s)->text());
+        } else {
+            shown.append(page->findChild<QLabel *>(u"inboxEmptyText"_s)->text());
+        }
+        QCOMPARE(shown, texts);
+    }
+
     void screens_data()
     {
         QTest::addColumn<bool>("kurdish");
