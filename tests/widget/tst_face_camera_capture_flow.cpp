@@ -246,13 +246,20 @@ private Q_SLOTS:
     void screenshots_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("arabic") << u"ar"_s;
-        QTest::newRow("kurdish") << u"ckb"_s;
+        // the failed state's title, the succeeded state's title and button, the camera error's title and button
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("arabic") << u"ar"_s
+                                << QStringList {u"لم يكتمل التحقق"_s, u"تم بنجاح"_s, u"حسناً"_s, u"تعذر فتح الكاميرا."_s,
+                                       u"إعادة فتح الكاميرا"_s};
+        QTest::newRow("kurdish") << u"ckb"_s
+                                 << QStringList {u"پشتڕاستکردنەوە تەواو نەبوو"_s, u"بە سەرکەوتوویی ئەنجامدرا"_s,
+                                        u"باشە"_s, u"ناتوانرێت کامێرا بکرێتەوە"_s, u"دووبارە کردنەوەی کامێرا"_s};
     }
 
     void screenshots()
     {
         QFETCH(QString, language);
+        QFETCH(QStringList, texts);
         auto *locale = platform::ControllerRegistry::instance().find<LocaleController>();
         testsupport::awaitTask(locale->setLocale(QLocale(language)));
         const auto save = [&](const QString &state) {
@@ -268,15 +275,20 @@ private Q_SLOTS:
         _click(u"faceCaptureButton"_s);
         QTRY_COMPARE(_flow->phase.peek(), FaceCapturePhase::failed);
         save(u"failed"_s);
+        QCOMPARE(_text<MyText>(u"faceStatusTitle"_s), texts.at(0));
         _script->answer = FaceCaptureSubmitResult::success();
         _click(u"faceCaptureAgainButton"_s);
         QTRY_COMPARE(_flow->phase.peek(), FaceCapturePhase::succeeded);
         save(u"succeeded"_s);
+        QCOMPARE(_text<MyText>(u"faceStatusTitle"_s), texts.at(1));
+        QCOMPARE(_text<QAbstractButton>(u"faceOkButton"_s), texts.at(2));
         _window->navigator->popUntil(u"/home"_s);
         _fakes->camera->setHasCamera(false);
         _open(false);
         QTRY_COMPARE(_flow->phase.peek(), FaceCapturePhase::cameraError);
         save(u"camera_error"_s);
+        QCOMPARE(_text<MyText>(u"faceStatusTitle"_s), texts.at(3));
+        QCOMPARE(_text<QAbstractButton>(u"faceReopenCameraButton"_s), texts.at(4));
         testsupport::awaitTask(locale->setLocale(QLocale(u"ar"_s)));
     }
 
@@ -315,6 +327,13 @@ private:
         QVERIFY2(button, qPrintable(name));
         QVERIFY2(button->isEnabled(), qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The text of a label or a button of the flow, empty when it is not shown.
+    template <typename T> QString _text(const QString &name)
+    {
+        settle();
+        const T *shown = _flow->findChild<T *>(name);
+        return shown ? shown->text() : QString();
     }
 
     std::unique_ptr<testsupport::WindowFixture> _window;

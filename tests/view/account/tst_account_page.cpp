@@ -120,18 +120,41 @@ private slots:
     void screenshots_data()
     {
         QTest::addColumn<bool>("kurdish");
-        QTest::newRow("arabic") << false;
-        QTest::newRow("kurdish") << true;
+        QTest::addColumn<QStringList>("sections"); // each section's heading, then its rows' titles
+        QTest::addColumn<QStringList>("buttons"); // sign out, change photo
+        QTest::newRow("arabic") << false
+                                << QStringList {u"الإعدادات"_s, u"زمان"_s, u"الإشعارات"_s, u"المعلومات والحساب"_s,
+                                       u"سجل الحضور والانصراف"_s, u"المعلومات الشخصية"_s, u"المساعدة والدعم"_s,
+                                       u"دليل الاستخدام"_s, u"شروط الخصوصية"_s}
+                                << QStringList {u"↪ تسجيل الخروج"_s, u"◉ تغيير الصورة"_s};
+        QTest::newRow("kurdish") << true
+                                 << QStringList {u"ڕێکخستنەکان"_s, u"اللغة"_s, u"ئاگادارکردنەوەکان"_s,
+                                        u"زانیاری و هەژمار"_s, u"تۆماری هاتن و چوون"_s, u"زانیاری کەسی"_s,
+                                        u"یارمەتی و پاڵپشتی"_s, u"ڕێنمای بەکارهێنان"_s, u"مەرجەکانی تایبەتمەندی"_s}
+                                 << QStringList {u"↪ چوونەدەرەوە"_s, u"◉ گۆڕینی وێنە"_s};
     }
     void screenshots()
     {
         QFETCH(bool, kurdish);
+        QFETCH(QStringList, sections);
+        QFETCH(QStringList, buttons);
         _session->signInAs("employee");
         if (kurdish)
             awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         EmployeeProfileAccountPage *page = _open();
         QTRY_VERIFY(page->findChild<QLabel *>(u"profileName"_s));
-        QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text().contains(u"چوونەدەرەوە"_s), kurdish);
+        QStringList shown;
+        for (const QString &name : {u"settingsSection"_s, u"infoSection"_s, u"helpSection"_s}) {
+            const QWidget *section = page->findChild<QWidget *>(name);
+            QVERIFY2(section, qPrintable(name));
+            shown.append(section->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->text());
+            // A row's labels: its glyph, then its title.
+            for (const QPushButton *row : section->findChildren<QPushButton *>())
+                shown.append(row->findChildren<QLabel *>().value(1)->text());
+        }
+        QCOMPARE(shown, sections);
+        QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text(), buttons.at(0));
+        QCOMPARE(page->findChild<QPushButton *>(u"changePhotoButton"_s)->text(), buttons.at(1));
         platform::View::flushPendingRebuilds();
         // The page's own style-sheet labels draw in the language's bundled face.
         const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;

@@ -18,6 +18,7 @@
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
 #include "widget/asset_picture.h"
+#include "widget/my_text.h"
 #include "widget/window_fixture.h"
 #include <nlohmann/json.hpp>
 
@@ -91,9 +92,19 @@ private slots:
         QTRY_VERIFY(page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
         QAbstractButton *employee = page->findChild<QAbstractButton *>(u"employeeSwitch"_s);
         QVERIFY(employee->isChecked() && employee->isEnabled());
+        const auto words = [page] {
+            QStringList shown {page->findChild<MyText *>(u"appBarTitle"_s)->text()};
+            for (const QString &card : {u"managerSwitchCard"_s, u"employeeSwitchCard"_s})
+                shown.append(page->findChild<QWidget *>(card)->findChild<MyText *>(u"toggleCardTitle"_s)->text());
+            return shown;
+        };
+        QCOMPARE(words(), QStringList({u"الإشعارات"_s, u"تفعيل إشعارات المدير"_s, u"تفعيل إشعارات الموظف"_s}));
         _designScreenshot(page, u"notification_settings_ar.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();
+        QCOMPARE(words(),
+            QStringList(
+                {u"ئاگادارکردنەوەکان"_s, u"چالاککردنی ئاگاداریی بەڕێوەبەر"_s, u"چالاککردنی ئاگاداریی کارمەند"_s}));
         _designScreenshot(page, u"notification_settings_ckb.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
         platform::View::flushPendingRebuilds();

@@ -179,6 +179,25 @@ void TestEmployeeHomePage::cardStates_data()
                                      << u"تۆمارکردنی ئامادەبوون"_s << u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s
                                      << kInBox << true << false << u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s
                                      << u"ئاگادارکردنەوە | تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s;
+    const QString checkInKu = u"تۆمارکردنی ئامادەبوون"_s;
+    const QString checkedInKu = u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s;
+    const QString tapInKu = u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s;
+    const QString tapOutKu = u"کرتە بکە بۆ تۆمارکردنی چوونەدەرەوە"_s;
+    QTest::newRow("Kurdish before check-in inside: submits")
+        << true << Ui::awaitingCheckIn << Presence::inside << false << checkInKu
+        << u"دەتوانیت ئێستا ئامادەبوونت تۆمار بکەیت"_s << kPrimary << false << true << tapInKu << u"submit"_s;
+    QTest::newRow("Kurdish no position before check-in")
+        << true << Ui::awaitingCheckIn << Presence::noGps << false << checkInKu
+        << u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s << kInBox << true << false << tapInKu
+        << u"ئاگادارکردنەوە | شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار"_s;
+    QTest::newRow("Kurdish check-out inside: submits")
+        << true << Ui::awaitingCheckOut << Presence::inside << false << checkedInKu
+        << u"دەتوانیت هەر کاتێک لە ناو سنووری کارەکەتدا بە ڕوو چوونەدەرەوە تۆمار بکەیت"_s << kPrimary << false << true
+        << tapOutKu << u"submit"_s;
+    QTest::newRow("Kurdish check-out with a failed check: grey, refused")
+        << true << Ui::awaitingCheckOut << Presence::error << false << checkedInKu
+        << u"تکایە بچۆ ناو سنووری کار بۆ چالاککردنی ڕوو تۆمارکردنی چوونەدەرەوە (لەگەڵ چالاککردنی شوێن ئەگەر پێویست بوو)"_s
+        << kGrey << false << false << tapOutKu << u"ئاگادارکردنەوە | دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە"_s;
     QTest::newRow("Kurdish visit keeps the Arabic-only texts")
         << true << Ui::awaitingCheckIn << Presence::outside << true << u"تۆمارکردنی ئامادەبوون"_s
         << u"أنت لست في موقع المهمة"_s << kInBox << true << true << u"تسجيل الحضور من المهمة"_s
@@ -590,13 +609,24 @@ void TestEmployeeHomePage::greetingFollowsTheLanguage()
 void TestEmployeeHomePage::screenshots_data()
 {
     QTest::addColumn<bool>("kurdish");
-    QTest::newRow("Arabic") << false;
-    QTest::newRow("Kurdish") << true;
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QStringList>("navigation");
+    QTest::newRow("Arabic") << false << u"الوصول السريع"_s
+                            << QStringList {u"مهامك"_s, u"تنبيهاتك"_s, u"سجل حضوري"_s, u"المكافآت والخصومات"_s}
+                            << QStringList {u"الرئيسية"_s, u"المهام"_s, u"حسابي"_s};
+    QTest::newRow("Kurdish") << true << u"دەستگەیشتنی خێرا"_s
+                             << QStringList {u"ئەرکەکانت"_s, u"ئاگادارکردنەوەکانت"_s, u"تۆماری ئامادەبوونم"_s,
+                                    u"پاداشت و کەمکردنەوەکان"_s}
+                             << QStringList {u"سەرەکی"_s, u"ئەرکەکان"_s, u"هەژمارەکەم"_s};
 }
 
 void TestEmployeeHomePage::screenshots()
 {
     QFETCH(bool, kurdish);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, tiles);
+    QFETCH(QStringList, navigation);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     app.navigator->view()->resize(720, 1280);
@@ -606,6 +636,9 @@ void TestEmployeeHomePage::screenshots()
     const auto shot = [&](const QString &name) {
         testsupport::saveScreenshot(app.navigator->view(), u"employee_home_%1_%2.png"_s.arg(name, language));
     };
+    QCOMPARE(textOf(app.page(), u"quickAccessHeading"_s), heading);
+    QCOMPARE(textsOf(app.page(), u"quickActionTitle"_s), tiles);
+    QCOMPARE(textsOf(app.page(), u"employeeNavLabel"_s), navigation);
     home->showMobileAttendanceCard.set(true);
     home->isDelegate.set(false);
     home->delegateRequiresVisitSite.set(false);

@@ -374,21 +374,55 @@ private slots:
         QCOMPARE(pageOf(peer.lastRequest()), 1);
     }
 
+    void failedFirstPageShowsTheMessageAndRetries_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QString>("retry");
+        QTest::newRow("Arabic") << false << u"إعادة المحاولة"_s;
+        QTest::newRow("Kurdish: the server's text unchanged") << true << u"دووبارە هەوڵبدەرەوە"_s;
+    }
     void failedFirstPageShowsTheMessageAndRetries()
     {
+        QFETCH(bool, kurdish);
+        QFETCH(QString, retry);
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(testsupport::jsonAnswer(503, R"({"detail":"Exception: الخدمة غير متاحة"})"));
-        testsupport::WayInFixture app(peer.baseUrl());
+        testsupport::WayInFixture app(
+            peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         (void)app.navigator->push(routes::employeeMyAttendance);
         auto *page = qobject_cast<EmployeeMyAttendancePage *>(app.page());
         QTRY_VERIFY(!page->controller()->loading.peek());
         auto *message = page->findChild<MyText *>(u"myAttendanceError"_s);
         QVERIFY(message);
         QCOMPARE(message->text(), u"الخدمة غير متاحة"_s);
+        QCOMPARE(page->findChild<QPushButton *>(u"myAttendanceRetry"_s)->text(), retry);
         peer.setAnswer(testsupport::jsonAnswer(200, pageBody(2, 1, 1, u"check_out"_s)));
         page->findChild<QPushButton *>(u"myAttendanceRetry"_s)->click();
         QTRY_COMPARE(page->model()->rowCount(), 2);
         QVERIFY(!page->controller()->errorText.peek());
+    }
+
+    void anEmptyRangeSaysSo_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("Arabic") << false << u"لا توجد تسجيلات في هذا النطاق"_s;
+        QTest::newRow("Kurdish") << true << u"هیچ تۆمارێک لەم بازنەیەدا نییە"_s;
+    }
+    void anEmptyRangeSaysSo()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QString, empty);
+        testsupport::ScriptedHttpPeer peer;
+        peer.setAnswer(testsupport::jsonAnswer(200, pageBody(0, 1, 1)));
+        testsupport::WayInFixture app(
+            peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        (void)app.navigator->push(routes::employeeMyAttendance);
+        auto *page = qobject_cast<EmployeeMyAttendancePage *>(app.page());
+        QTRY_VERIFY(!page->controller()->loading.peek());
+        QTRY_VERIFY(page->findChild<MyText *>(u"myAttendanceEmpty"_s));
+        QCOMPARE(page->findChild<MyText *>(u"myAttendanceEmpty"_s)->text(), empty);
+        QCOMPARE(page->model()->rowCount(), 0);
     }
 
     void homeControllerIsSyncedFirstWhenRegistered_data()
@@ -463,13 +497,17 @@ private slots:
     void screenshots_data()
     {
         QTest::addColumn<bool>("kurdish");
-        QTest::newRow("Arabic") << false;
-        QTest::newRow("Kurdish") << true;
+        QTest::addColumn<QStringList>("texts"); // title, calendar tooltip, picked-day line
+        QTest::newRow("Arabic") << false << QStringList {u"سجل حضوري"_s, u"اختيار يوم"_s, u"عرض يوم: 2026/05/03"_s};
+        QTest::newRow("Kurdish") << true
+                                 << QStringList {
+                                        u"تۆماری ئامادەبوونم"_s, u"هەڵبژاردنی ڕۆژ"_s, u"پیشاندانی ڕۆژ: 2026/05/03"_s};
     }
 
     void screenshots()
     {
         QFETCH(bool, kurdish);
+        QFETCH(QStringList, texts);
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.navigator->view()->resize(720, 900);
@@ -482,12 +520,16 @@ private slots:
         page->rangeSwitch()->changeAnimation()->setCurrentTime(MyAttendanceRangeSwitch::kChangeMs);
         const QString language = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::saveScreenshot(app.navigator->view(), u"employee_my_attendance_month_%1.png"_s.arg(language));
+        QCOMPARE(page->findChild<QWidget *>(u"myAttendanceAppBar"_s)->findChild<MyText *>(u"appBarTitle"_s)->text(),
+            texts.at(0));
+        QCOMPARE(page->findChild<QToolButton *>(u"pickDayButton"_s)->toolTip(), texts.at(1));
         _prompts.answer = QDate(2026, 5, 3);
         page->findChild<QToolButton *>(u"pickDayButton"_s)->click();
         QTRY_VERIFY(
             page->controller()->rangeMode.peek() == MyAttendanceRange::day && !page->controller()->loading.peek());
         page->rangeSwitch()->changeAnimation()->setCurrentTime(MyAttendanceRangeSwitch::kChangeMs);
         testsupport::saveScreenshot(app.navigator->view(), u"employee_my_attendance_day_%1.png"_s.arg(language));
+        QCOMPARE(app.page()->findChild<MyText *>(u"pickedDayLine"_s)->text(), texts.at(2));
     }
 
 private:

@@ -310,23 +310,36 @@ private Q_SLOTS:
 
     void missingInputIsAskedForAndNothingIsSent_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("organization");
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
+        const QLocale ar(QLocale::Arabic);
+        const QLocale ckb(QLocale::CentralKurdish);
         QTest::newRow("both empty asks for the password first")
-            << false << QString() << QString() << u"يرجى إدخال كلمة المرور."_s;
+            << ar << false << QString() << QString() << u"تنبيه"_s << u"يرجى إدخال كلمة المرور."_s;
         QTest::newRow("blank employee number")
-            << false << u"   "_s << u"x"_s << u"يرجى إدخال معرف الموظف (مثل EMP123)."_s;
-        QTest::newRow("blank e-mail") << true << u"  "_s << u"x"_s << u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s;
+            << ar << false << u"   "_s << u"x"_s << u"تنبيه"_s << u"يرجى إدخال معرف الموظف (مثل EMP123)."_s;
+        QTest::newRow("blank e-mail") << ar << true << u"  "_s << u"x"_s << u"تنبيه"_s
+                                      << u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s;
+        QTest::newRow("both empty in Kurdish asks for the password first")
+            << ckb << false << QString() << QString() << u"ئاگادارکردنەوە"_s << u"تکایە وشەی نهێنی داخل بکە."_s;
+        QTest::newRow("blank employee number in Kurdish") << ckb << false << u"   "_s << u"x"_s << u"ئاگادارکردنەوە"_s
+                                                          << u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s;
+        QTest::newRow("blank e-mail in Kurdish")
+            << ckb << true << u"  "_s << u"x"_s << u"ئاگادارکردنەوە"_s << u"تکایە ئیمەیڵی دامەزراوە داخل بکە."_s;
     }
     void missingInputIsAskedForAndNothingIsSent()
     {
+        QFETCH(QLocale, locale);
         QFETCH(bool, organization);
         QFETCH(QString, identifier);
         QFETCH(QString, password);
+        QFETCH(QString, title);
         QFETCH(QString, message);
-        WayInFixture app(_server->baseUrl());
+        WayInFixture app(_server->baseUrl(), locale);
         openLogin(app);
         if (organization)
             click(app, u"organizationChip"_s);
@@ -334,7 +347,7 @@ private Q_SLOTS:
         type(app, u"passwordEdit"_s, password);
         click(app, u"signInButton"_s);
         QTRY_VERIFY(dialog(app));
-        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_s), u"تنبيه"_s);
+        QCOMPARE(dialogText(app, u"loginFeedbackTitle"_s), title);
         QCOMPARE(dialogText(app, u"loginFeedbackMessage"_s), message);
         QVERIFY(!platform::ControllerRegistry::instance().find<LoginController>()->isLoading.peek());
         QTest::mouseClick(dialog(app)->findChild<QPushButton *>(u"loginFeedbackOkButton"_s), Qt::LeftButton);

@@ -446,17 +446,25 @@ private Q_SLOTS:
 
     void availabilityLineFollowsTheTypedEmail_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("free");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("free") << u"New.Owner@example.com"_s << u"البريد متاح"_s;
-        QTest::newRow("taken, any case") << u" "_s + demoManagerEmail().toUpper() + u" "_s
-                                         << u"غير متاح (مسجّل مسبقاً)"_s;
+        const QString taken = u" "_s + demoManagerEmail().toUpper() + u" "_s;
+        QTest::newRow("free") << QLocale(QLocale::Arabic) << u"New.Owner@example.com"_s << true << u"البريد متاح"_s;
+        QTest::newRow("taken, any case") << QLocale(QLocale::Arabic) << taken << false << u"غير متاح (مسجّل مسبقاً)"_s;
+        QTest::newRow("free in Kurdish") << QLocale(QLocale::CentralKurdish) << u"New.Owner@example.com"_s << true
+                                         << u"بەردەستە"_s;
+        QTest::newRow("taken in Kurdish")
+            << QLocale(QLocale::CentralKurdish) << taken << false << u"بەردەست نییە (پێشتر تۆمارکراوە)"_s;
     }
     void availabilityLineFollowsTheTypedEmail()
     {
+        QFETCH(QLocale, locale);
         QFETCH(QString, email);
+        QFETCH(bool, free);
         QFETCH(QString, answer);
-        WayInFixture app(_slowServer->baseUrl());
+        WayInFixture app(_slowServer->baseUrl(), locale);
         platform::ManualTimers timers;
         (void)app.navigator->push(u"/signup/organization"_s);
         QVERIFY(qobject_cast<OrganizationSignupPage *>(app.page()));
@@ -471,9 +479,10 @@ private Q_SLOTS:
         QVERIFY(!app.find<platform::ProgressRing>(u"emailCheckSpinner"_s));
         QCOMPARE(requestsTo(*_slowServer, "/auth/register-organization/check-email"), 1);
         auto *line = app.find<MyText>(u"emailAvailabilityText"_s);
-        QCOMPARE(line->color(), answer == u"البريد متاح"_s ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C));
-        if (answer != u"البريد متاح"_s)
-            testsupport::saveScreenshot(app.navigator->view(), u"signup-account-taken-ar.png"_s);
+        QCOMPARE(line->color(), free ? QColor(0x16, 0xA3, 0x4A) : QColor(0xB9, 0x1C, 0x1C));
+        if (!free)
+            testsupport::saveScreenshot(app.navigator->view(),
+                u"signup-account-taken-%1.png"_s.arg(locale.language() == QLocale::Arabic ? u"ar"_s : u"ckb"_s));
 
         // One more keystroke clears the answer at once.
         QTest::keyClicks(app.find<QLineEdit>(u"officialEmailEdit"_s), u"x"_s);
@@ -785,14 +794,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("ar") << QLocale(QLocale::Arabic) << u"ar"_s;
-        QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish) << u"ckb"_s;
+        // headings of the account, manager, company, location and success steps, then the account step's
+        // button, the location step's button and the success page's button
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("ar") << QLocale(QLocale::Arabic) << u"ar"_s
+                            << QStringList {u"انشاء حساب مؤسسة"_s, u"المعلومات الشخصية"_s, u"معلومات الشركة"_s,
+                                   u"معلومات الفرع"_s, u"حسابك جاهز!"_s, u"متابعة"_s, u"اتمام الاعداد"_s,
+                                   u"المتابعة"_s};
+        QTest::newRow("ckb") << QLocale(QLocale::CentralKurdish) << u"ckb"_s
+                             << QStringList {u"دروستکردنی هەژماری دامەزراوە"_s, u"زانیاری کەسی"_s,
+                                    u"زانیاری کۆمپانیا"_s, u"زانیاری لق"_s, u"هەژمارەکەت ئامادەیە!"_s,
+                                    u"بەردەوامبوون"_s, u"تەواوکردنی ڕێکخستن"_s, u"بەردەوامبوون"_s};
     }
     void screenshotsOfEveryStep()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, suffix);
+        QFETCH(QStringList, texts);
         WayInFixture app(_server->baseUrl(), locale);
+        const auto heading = [&app] { return app.find<MyText>(u"signupHeading"_s)->text(); };
         platform::ManualTimers timers;
         AnswerMapPicker answers;
         answers.result = pick(33.3152, 44.3661, 150, u"بغداد، شارع السعدون"_s);
@@ -804,26 +824,33 @@ private Q_SLOTS:
         timers.advance(450ms);
         QTRY_VERIFY(c.emailAvailable.peek().has_value());
         testsupport::saveScreenshot(window, u"signup-1-account-"_s + suffix + u".png"_s);
+        QCOMPARE(heading(), texts.at(0));
+        QCOMPARE(app.find<QPushButton>(u"signupContinueButton"_s)->text(), texts.at(5));
         (void)app.navigator->push(u"/signup/otp"_s);
         c.startResendCooldown();
         testsupport::saveScreenshot(window, u"signup-2-otp-"_s + suffix + u".png"_s);
         (void)app.navigator->push(u"/signup/manager-info"_s);
         testsupport::saveScreenshot(window, u"signup-3-manager-"_s + suffix + u".png"_s);
+        QCOMPARE(heading(), texts.at(1));
         (void)app.navigator->push(u"/signup/company-info"_s);
         c.selectedBusinessActivity.set(u"أخرى"_s);
         testsupport::saveScreenshot(window, u"signup-4-company-"_s + suffix + u".png"_s);
+        QCOMPARE(heading(), texts.at(2));
         QTest::mouseClick(app.find<QWidget>(u"businessActivityPicker"_s), Qt::LeftButton);
         QTRY_VERIFY(app.navigator->isBottomSheetOpen());
         testsupport::saveScreenshot(window, u"signup-4-company-sheet-"_s + suffix + u".png"_s);
         app.navigator->pop();
         (void)app.navigator->push(u"/signup/location"_s);
         testsupport::saveScreenshot(window, u"signup-5-location-select-"_s + suffix + u".png"_s);
+        QCOMPARE(heading(), texts.at(3));
+        QCOMPARE(app.find<QPushButton>(u"finishSetupButton"_s)->text(), texts.at(6));
         platform::detach(nullptr, c.openBranchMapPicker());
         QTRY_VERIFY(app.find<QWidget>(u"locationSummaryCard"_s));
         testsupport::saveScreenshot(window, u"signup-5-location-summary-"_s + suffix + u".png"_s);
         (void)app.navigator->replaceAll(u"/signup/success"_s);
         QVERIFY(qobject_cast<SignupSuccessPage *>(app.page()));
         testsupport::saveScreenshot(window, u"signup-6-success-"_s + suffix + u".png"_s);
+        QCOMPARE(app.find<MyText>(u"successHeading"_s)->text(), texts.at(4));
     }
 };
 

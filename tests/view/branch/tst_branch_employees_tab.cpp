@@ -151,8 +151,18 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage_data(
     QTest::addColumn<bool>("kurdish");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("empty");
-    QTest::newRow("Arabic") << false << u"قائمة الموظفين (25)"_s << u"لا يوجد موظفون بهذه النتائج"_s;
-    QTest::newRow("Kurdish") << true << u"لیستی فەرمانبەرەکان (25)"_s << u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s;
+    QTest::addColumn<QStringList>("chips"); // the presence filters
+    QTest::addColumn<QStringList>("menu"); // the row menu's entries; the permissions entry stays Arabic
+    QTest::newRow("Arabic") << false << u"قائمة الموظفين (25)"_s << u"لا يوجد موظفون بهذه النتائج"_s
+                            << QStringList {u"الكل"_s, u"حاضر"_s, u"غائب"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s}
+                            << QStringList {u"تعديل"_s, u"تعديل الصلاحيات"_s, u"الادارة المالية"_s, u"نسخ الملف"_s,
+                                   u"نقل"_s, u"تفعيل"_s, u"تعليق"_s, u"حذف"_s, u"إجازة"_s};
+    QTest::newRow("Kurdish") << true << u"لیستی فەرمانبەرەکان (25)"_s << u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s
+                             << QStringList {u"هەموو"_s, u"ئامادە"_s, u"نەهاتوو"_s, u"دواکەوتوو"_s, u"لە مۆڵەت"_s,
+                                    u"ڕاگرتوو"_s}
+                             << QStringList {u"دەستکاری"_s, u"تعديل الصلاحيات"_s, u"بەڕێوەبردنی دارایی"_s,
+                                    u"کۆپیکردنی پرۆفایل"_s, u"گواستنەوە"_s, u"چالاککردن"_s, u"ڕاگرتن"_s, u"سڕینەوە"_s,
+                                    u"مۆڵەت"_s};
 }
 
 void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
@@ -160,6 +170,8 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     QFETCH(bool, kurdish);
     QFETCH(QString, count);
     QFETCH(QString, empty);
+    QFETCH(QStringList, chips);
+    QFETCH(QStringList, menu);
     const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
@@ -169,6 +181,10 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     QCOMPARE(tab->model()->rowCount(), 25);
     QCOMPARE(tab->findChild<MyText *>(u"employeesCountLine"_s)->text(), count);
     QVERIFY(tab->overlayText().isEmpty());
+    QStringList shownChips;
+    for (const EmployeeFilterChip *chip : tab->findChildren<EmployeeFilterChip *>())
+        shownChips.append(chip->label());
+    QCOMPARE(shownChips, chips);
     testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-list-%1.png"_s.arg(lang));
 
     // The menu of an active employee: suspend offered, activate not.
@@ -186,16 +202,20 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
         tab->list()->viewport(), Qt::LeftButton, {}, BranchEmployeeRowDelegate::menuButtonRect(rowRect).center());
     QCOMPARE(menuAsked.count(), 1);
     QVERIFY(opened.count() == 1 || opened.wait(2000));
-    auto *menu = qobject_cast<EmployeeRowMenu *>(opened.last().first().value<QWidget *>());
-    QVERIFY(menu);
-    QVERIFY(menu->entryWidget(u"suspend"_s)->isEnabled());
-    QVERIFY(!menu->entryWidget(u"activate"_s)->isEnabled());
+    auto *rowMenu = qobject_cast<EmployeeRowMenu *>(opened.last().first().value<QWidget *>());
+    QVERIFY(rowMenu);
+    QStringList entries;
+    for (const MyText *label : rowMenu->findChildren<MyText *>(u"employeeRowMenuLabel"_s))
+        entries.append(label->text());
+    QCOMPARE(entries, menu);
+    QVERIFY(rowMenu->entryWidget(u"suspend"_s)->isEnabled());
+    QVERIFY(!rowMenu->entryWidget(u"activate"_s)->isEnabled());
     testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-menu-%1.png"_s.arg(lang));
 
     // Suspend from the menu asks with the dialog; cancelling it sends nothing.
-    QTRY_VERIFY(menu->entryWidget(u"suspend"_s)->isVisible() && menu->entryWidget(u"suspend"_s)->width() > 0);
-    QSignalSpy chosen(menu, &EmployeeRowMenu::chosen);
-    QTest::mouseClick(menu->entryWidget(u"suspend"_s), Qt::LeftButton);
+    QTRY_VERIFY(rowMenu->entryWidget(u"suspend"_s)->isVisible() && rowMenu->entryWidget(u"suspend"_s)->width() > 0);
+    QSignalSpy chosen(rowMenu, &EmployeeRowMenu::chosen);
+    QTest::mouseClick(rowMenu->entryWidget(u"suspend"_s), Qt::LeftButton);
     QCOMPARE(chosen.count(), 1);
     QTRY_COMPARE(opened.count(), 2);
     auto *dialog = qobject_cast<SuspendEmployeeConfirmDialog *>(opened.last().first().value<QWidget *>());

@@ -118,12 +118,30 @@ void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage_data()
     QTest::addColumn<QString>("role");
     QTest::addColumn<bool>("kurdish");
     QTest::addColumn<QStringList>("tabs");
+    // the dashboard's words: headings, quick tiles in their order, daily event titles
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("quickTiles");
+    QTest::addColumn<QStringList>("events");
     const QStringList arabic {u"الرئيسية"_s, u"الموظفين"_s, u"المهام"_s, u"الإحصائيات"_s, u"المزيد"_s};
     const QStringList central {u"سەرەکی"_s, u"فەرمانبەرەکان"_s, u"ئەرکەکان"_s, u"ئامارەکان"_s, u"زیاتر"_s};
-    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false << arabic;
-    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true << central;
-    QTest::newRow("branch administrator, Arabic") << u"branch_admin"_s << false << arabic;
-    QTest::newRow("branch administrator, Kurdish") << u"branch_admin"_s << true << central;
+    const QStringList arabicHeadings {u"الفرع الحالي"_s, u"الوصول السريع"_s, u"الاحداث اليومية"_s, u"موظف الشهر"_s};
+    const QStringList centralHeadings {
+        u"لقی ئێستا"_s, u"دەستگەیشتنی خێرا"_s, u"ڕووداوە ڕۆژانەکان"_s, u"کارمەندی مانگ"_s};
+    const QStringList arabicTiles {
+        u"ارسال تنبيه"_s, u"اضافة مهمة"_s, u"اضافة موظف"_s, u"صرف مكافأة"_s, u"بصمة فورية"_s, u"خصم راتب"_s};
+    // The instant fingerprint keeps its Arabic name.
+    const QStringList centralTiles {u"ناردنی ئاگادارکردنەوە"_s, u"زیادکردنی ئەرک"_s, u"زیادکردنی فەرمانبەر"_s,
+        u"پاداشت دراو"_s, u"بصمة فورية"_s, u"کەمکردنەوە لە مووچە"_s};
+    const QStringList arabicEvents {u"المهام غير المنجزة"_s, u"المتأخرين اليوم"_s, u"الرواتب المستحقة"_s};
+    const QStringList centralEvents {u"ئەرکی تەواو نەکراو"_s, u"دواکەوتووانی ئەمڕۆ"_s, u"مووچەی پێویست"_s};
+    QTest::newRow("organisation manager, Arabic")
+        << u"org_admin"_s << false << arabic << arabicHeadings << arabicTiles << arabicEvents;
+    QTest::newRow("organisation manager, Kurdish")
+        << u"org_admin"_s << true << central << centralHeadings << centralTiles << centralEvents;
+    QTest::newRow("branch administrator, Arabic")
+        << u"branch_admin"_s << false << arabic << arabicHeadings << arabicTiles << arabicEvents;
+    QTest::newRow("branch administrator, Kurdish")
+        << u"branch_admin"_s << true << central << centralHeadings << centralTiles << centralEvents;
 }
 
 void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage()
@@ -131,12 +149,22 @@ void TestBranchHomePage::showsTheFiguresAndTheTabsInTheLanguage()
     QFETCH(QString, role);
     QFETCH(bool, kurdish);
     QFETCH(QStringList, tabs);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, quickTiles);
+    QFETCH(QStringList, events);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     BranchHomeController *controller = _open(app, role.toStdString());
     QVERIFY(controller);
     QWidget *page = app.page();
     QCOMPARE(textsOf(page, u"branchNavLabel"_s), tabs);
+    QStringList shownHeadings;
+    for (const QString &name :
+        {u"currentBranchCaption"_s, u"quickActionsTitle"_s, u"dailyEventsTitle"_s, u"eomTitle"_s})
+        shownHeadings.append(textsOf(page, name).value(0));
+    QCOMPARE(shownHeadings, headings);
+    QCOMPARE(textsOf(page, u"quickTileLabel"_s), quickTiles);
+    QCOMPARE(textsOf(page, u"eventTitle"_s), events);
     QCOMPARE(textsOf(page, u"currentBranchName"_s), QStringList {controller->currentBranch.peek().name});
     const QStringList lines = textsOf(page, u"eventLine"_s);
     QCOMPARE(lines,

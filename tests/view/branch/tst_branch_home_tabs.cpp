@@ -109,16 +109,41 @@ void TestBranchHomeTabs::screenshotsOfEveryTab_data()
 {
     QTest::addColumn<QString>("role");
     QTest::addColumn<bool>("kurdish");
-    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false;
-    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true;
-    QTest::newRow("branch administrator, Arabic") << u"branch_admin"_s << false;
-    QTest::newRow("branch administrator, Kurdish") << u"branch_admin"_s << true;
+    QTest::addColumn<QStringList>("sections"); // the More tab's title and its section titles
+    QTest::addColumn<QStringList>("rows"); // its rows, section by section
+    const QStringList arabicSections {u"المزيد"_s, u"الادارة"_s, u"السجلات"_s, u"الحساب"_s, u"المساعدة والدعم"_s};
+    const QStringList kurdishSections {
+        u"زیاتر"_s, u"بەڕێوەبەرایەتی"_s, u"تۆمارەکان"_s, u"هەژمار"_s, u"یارمەتی و پاڵپشتی"_s};
+    // The language row names the language in the other one; the attendance settings stay Arabic.
+    const QStringList arabicRows {u"ادارة الفروع"_s, u"ادارة مدراء الفروع"_s, u"الادارة المالية"_s, u"الاجازات"_s,
+        u"اوقات الدوام"_s, u"إعدادات الحضور"_s, u"قواعد الاجراءات"_s, u"تخصيص النقاط"_s, u"سجل الخصومات"_s,
+        u"سجل الحضور"_s, u"سجل المهام"_s, u"سجل الاجازات"_s, u"سجل حركات المدراء"_s, u"زمان"_s, u"المعلومات الشخصية"_s,
+        u"تغيير كلمة المرور"_s, u"الإشعارات"_s, u"دليل الاستخدام"_s, u"تواصل معنا"_s, u"شروط الخصوصية"_s};
+    const QStringList kurdishRows {u"بەڕێوەبردنی لقەکان"_s, u"بەڕێوەبردنی بەڕێوەبەرانی لقەکان"_s,
+        u"بەڕێوەبەرایەتی دارایی"_s, u"مۆڵەتەکان"_s, u"کاتەکانی دەوام"_s, u"إعدادات الحضور"_s, u"یاساکانی ڕێکارەکان"_s,
+        u"ڕێکخستنی خاڵەکان"_s, u"تۆماری کەمکردنەوەکان"_s, u"تۆماری ئامادەبوون"_s, u"تۆماری ئەرکەکان"_s,
+        u"تۆماری مۆڵەتەکان"_s, u"تۆماری جوڵەی بەڕێوەبەران"_s, u"اللغة"_s, u"زانیاری کەسی"_s, u"گۆڕینی وشەی نهێنی"_s,
+        u"ئاگادارکردنەوەکان"_s, u"ڕێنمای بەکارهێنان"_s, u"پەیوەندیمان پێوە بکە"_s, u"مەرجەکانی تایبەتمەندی"_s};
+    // A branch administrator has neither the branch administrators nor the managers' log.
+    const auto withoutManagerRows = [](QStringList rows) {
+        rows.removeAt(12);
+        rows.removeAt(1);
+        return rows;
+    };
+    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false << arabicSections << arabicRows;
+    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true << kurdishSections << kurdishRows;
+    QTest::newRow("branch administrator, Arabic")
+        << u"branch_admin"_s << false << arabicSections << withoutManagerRows(arabicRows);
+    QTest::newRow("branch administrator, Kurdish")
+        << u"branch_admin"_s << true << kurdishSections << withoutManagerRows(kurdishRows);
 }
 
 void TestBranchHomeTabs::screenshotsOfEveryTab()
 {
     QFETCH(QString, role);
     QFETCH(bool, kurdish);
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, rows);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     const QString language = kurdish ? u"ckb"_s : u"ar"_s;
@@ -153,6 +178,15 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
         role == u"branch_admin"_s ? QStringList({u"7"_s, u"4"_s, u"4"_s, u"3"_s})
                                   : QStringList({u"8"_s, u"5"_s, u"4"_s, u"3"_s}));
     testsupport::saveScreenshot(app.navigator->view(), u"more_%1_%2.png"_s.arg(role, language));
+    const auto textsOf = [more = page->tabs()->widget(4)](const QString &name) {
+        QStringList texts;
+        for (const MyText *text : more->findChildren<MyText *>(name))
+            texts.append(text->text());
+        return texts;
+    };
+    QCOMPARE(textsOf(u"moreTitle"_s) + textsOf(u"sectionTitle"_s), sections);
+    QCOMPARE(textsOf(u"moreSubtitle"_s), QStringList {sections.mid(1, 3).join(u"، "_s)});
+    QCOMPARE(textsOf(u"menuLabel"_s), rows);
     app.navigator->view()->resize(900, 720);
     QTest::qWait(100);
     platform::View::flushPendingRebuilds();

@@ -9,7 +9,9 @@
 #include "view/branch/branch_tasks_model.h"
 #include "view/branch/branch_tasks_tab.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
+#include "view/branch/task_period_chip.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/my_text.h"
 #include "widget/painted_photos.h"
 #include "widget/recurring_task_scope_dialog.h"
 #include "widget/tap_tile.h"
@@ -92,14 +94,20 @@ private slots:
         QTest::addColumn<bool>("kurdish");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("selecting");
-        QTest::newRow("Arabic") << false << u"ادارة المهام"_s << u"تحديد"_s;
-        QTest::newRow("Kurdish") << true << u"بەڕێوەبردنی ئەرکەکان"_s << u"دیاریکردن"_s;
+        QTest::addColumn<QStringList>("filters"); // the status filters, then the period chips
+        QTest::newRow("Arabic") << false << u"ادارة المهام"_s << u"تحديد"_s
+                                << QStringList {u"الكل"_s, u"المتأخرة"_s, u"قيد التنفيذ"_s, u"مكتملة"_s, u"اليوم"_s,
+                                       u"آخر 3 أيام"_s, u"هذا الأسبوع"_s, u"هذا الشهر"_s};
+        QTest::newRow("Kurdish") << true << u"بەڕێوەبردنی ئەرکەکان"_s << u"دیاریکردن"_s
+                                 << QStringList {u"هەموو"_s, u"دواکەوتوو"_s, u"لە جێبەجێکردندایە"_s, u"تەواو"_s,
+                                        u"ئەمڕۆ"_s, u"سێ ڕۆژی دوایی"_s, u"ئەم هەفتەیە"_s, u"ئەم مانگەدا"_s};
     }
     void cardsSelectionPickerAndDialogsInTheLanguage()
     {
         QFETCH(bool, kurdish);
         QFETCH(QString, title);
         QFETCH(QString, selecting);
+        QFETCH(QStringList, filters);
         const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
@@ -110,6 +118,13 @@ private slots:
         c->setTaskPeriod(3);
         QVERIFY(tab->model()->tasks().size() > 0);
         QCOMPARE(tab->titleText(), title);
+        QCOMPARE(tab->findChild<MyText *>(u"tasksTabTitle"_s)->text(), title);
+        QStringList shownFilters;
+        for (const QWidget *filter : tab->findChildren<QWidget *>(u"taskFilter"_s))
+            shownFilters.append(filter->findChild<MyText *>()->text());
+        for (const TaskPeriodChip *chip : tab->findChildren<TaskPeriodChip *>())
+            shownFilters.append(chip->label());
+        QCOMPARE(shownFilters, filters);
         testsupport::saveScreenshot(app.navigator->view(), u"tasks-tab-cards-%1.png"_s.arg(lang));
 
         // Selection: first long press selects, a tap toggles, a blank id does nothing, the last one leaves.

@@ -200,13 +200,20 @@ void TestBranchesPage::cards()
 void TestBranchesPage::tutorialWalksItsThreeSteps_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("Arabic") << kArabic;
-    QTest::newRow("Kurdish") << kKurdish;
+    QTest::addColumn<QStringList>("titles"); // one per step
+    QTest::addColumn<QStringList>("buttons"); // next, skip, finish
+    QTest::newRow("Arabic") << kArabic << QStringList {u"للدخول إلى الفرع"_s, u"تحديث البيانات"_s, u"حذف الفرع"_s}
+                            << QStringList {u"التالي"_s, u"تخطي"_s, u"حسنا"_s};
+    QTest::newRow("Kurdish") << kKurdish
+                             << QStringList {u"بۆ چوونە ناو لق"_s, u"نوێکردنەوەی زانیاری"_s, u"سڕینەوەی لق"_s}
+                             << QStringList {u"دواتر"_s, u"تێپەڕاندن"_s, u"باشە"_s};
 }
 
 void TestBranchesPage::tutorialWalksItsThreeSteps()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, buttons);
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     BranchesPage *page = _open(app, "org_admin");
     QVERIFY(page);
@@ -239,10 +246,14 @@ void TestBranchesPage::tutorialWalksItsThreeSteps()
         BranchesTutorialOverlay *overlay = page->tutorialOverlay();
         QCOMPARE(overlay->geometry(), app.navigator->view()->rect());
         QCOMPARE(overlay->findChild<MyText *>(u"tutorialCounter"_s)->text(), counters.at(step));
-        QCOMPARE(overlay->findChild<MyText *>(u"tutorialTitle"_s)->text(), BranchesTutorialOverlay::title(step));
-        QCOMPARE(overlay->findChild<QPushButton *>(u"tutorialNext"_s) != nullptr, step < 2);
-        QCOMPARE(overlay->findChild<QPushButton *>(u"tutorialSkip"_s) != nullptr, step < 2);
-        QCOMPARE(overlay->findChild<QPushButton *>(u"tutorialFinish"_s) != nullptr, step == 2);
+        QCOMPARE(overlay->findChild<MyText *>(u"tutorialTitle"_s)->text(), titles.at(step));
+        const auto buttonText = [overlay](const QString &name) {
+            const auto *button = overlay->findChild<QPushButton *>(name);
+            return button ? button->text() : QString();
+        };
+        QCOMPARE(buttonText(u"tutorialNext"_s), step < 2 ? buttons.at(0) : QString());
+        QCOMPARE(buttonText(u"tutorialSkip"_s), step < 2 ? buttons.at(1) : QString());
+        QCOMPARE(buttonText(u"tutorialFinish"_s), step == 2 ? buttons.at(2) : QString());
         testsupport::saveScreenshot(
             app.navigator->view(), u"branches_tutorial_step%1_%2.png"_s.arg(step).arg(suffixOf(locale)));
         // The card under the overlay takes no tap, the add button no click.
@@ -265,14 +276,25 @@ void TestBranchesPage::deletionSheetClosesBeforeTheRequest_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("done");
-    QTest::newRow("Arabic") << kArabic << u"تم حذف الفرع"_s;
-    QTest::newRow("Kurdish") << kKurdish << u"لق سڕایەوە"_s;
+    QTest::addColumn<QStringList>("sheet"); // title, question with %1 for the branch, confirm, cancel
+    QTest::newRow("Arabic") << kArabic << u"تم حذف الفرع"_s
+                            << QStringList {u"حذف الفرع؟"_s,
+                                   u"هل أنت متأكد من رغبتك في حذف '%1'؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات "
+                                   u"المرتبطة بهذا الفرع وسجلات تسجيل الوصول السابقة، ولا يمكن التراجع عن هذا "
+                                   u"الإجراء."_s,
+                                   u"حذف"_s, u"إلغاء"_s};
+    QTest::newRow("Kurdish") << kKurdish << u"لق سڕایەوە"_s
+                             << QStringList {u"لق بسڕدرێتەوە؟"_s,
+                                    u"دڵنیایت لە سڕینەوەی '%1'؟ ئەم کردارە هەموو زانیارییە پەیوەستەکان و تۆمارەکانی "
+                                    u"چوونەژوورەوەی پێشوو دەسڕێتەوە، و ناتوانرێت بگەڕێندرێتەوە"_s,
+                                    u"سڕینەوە"_s, u"هەڵوەشاندنەوە"_s};
 }
 
 void TestBranchesPage::deletionSheetClosesBeforeTheRequest()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, done);
+    QFETCH(QStringList, sheet);
     const std::string id = testsupport::addBranchWithStaff(*_server, 1, locale == kArabic ? "DA" : "DK");
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     BranchesPage *page = _open(app, "org_admin");
@@ -283,16 +305,18 @@ void TestBranchesPage::deletionSheetClosesBeforeTheRequest()
     list->scrollTo(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, geometryOf(list, row).deleteButton.center());
     QVERIFY(app.navigator->isBottomSheetOpen());
-    auto *sheet = qobject_cast<DeleteBranchSheet *>(app.navigator->topOverlayContent());
-    QVERIFY(sheet);
+    auto *shownSheet = qobject_cast<DeleteBranchSheet *>(app.navigator->topOverlayContent());
+    QVERIFY(shownSheet);
     const QString name = u"فرع "_s + QString::fromStdString(locale == kArabic ? "DA" : "DK");
-    QCOMPARE(sheet->findChild<MyText *>(u"deleteBranchMessage"_s)->text(), DeleteBranchSheet::message(name));
-    QVERIFY(sheet->findChild<MyText *>(u"deleteBranchMessage"_s)->text().contains(u"'"_s + name + u"'"_s));
+    QCOMPARE(shownSheet->findChild<MyText *>(u"deleteBranchTitle"_s)->text(), sheet.at(0));
+    QCOMPARE(shownSheet->findChild<MyText *>(u"deleteBranchMessage"_s)->text(), sheet.at(1).arg(name));
+    QCOMPARE(shownSheet->findChild<QPushButton *>(u"deleteBranchConfirm"_s)->text(), sheet.at(2));
+    QCOMPARE(shownSheet->findChild<QPushButton *>(u"deleteBranchCancel"_s)->text(), sheet.at(3));
     testsupport::saveScreenshot(app.navigator->view(), u"branches_delete_sheet_%1.png"_s.arg(suffixOf(locale)));
 
     auto *controller = platform::ControllerRegistry::instance().find<BranchesController>();
     QSignalSpy finished(controller, &BranchesController::deleteFinished);
-    QTest::mouseClick(sheet->findChild<QPushButton *>(u"deleteBranchConfirm"_s), Qt::LeftButton);
+    QTest::mouseClick(shownSheet->findChild<QPushButton *>(u"deleteBranchConfirm"_s), Qt::LeftButton);
     QVERIFY(!app.navigator->isBottomSheetOpen());
     QVERIFY(finished.wait(10'000));
     QCOMPARE(app.navigator->snackbars().current()->message, done);

@@ -72,6 +72,7 @@ private slots:
     void amountFieldsDropWhatIsNotAllowed();
     void delegateSwitchHidesAndRestoresTheSchedule();
     void documentThumbnails();
+    void bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
     void savedEditClosesTheFormWithThePageOpenedOverIt();
     void screenshots_data();
@@ -184,22 +185,37 @@ void TestAddEmployeePage::tabOneFollowsTheWindow()
 
 void TestAddEmployeePage::modes_data()
 {
+    QTest::addColumn<bool>("kurdish");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<bool>("marks");
-    QTest::newRow("add") << u"add"_s << u"اضافة موظف"_s << 2 << false;
-    QTest::newRow("copy") << u"copy"_s << u"إضافة موظف (من نسخة)"_s << 2 << false;
-    QTest::newRow("edit") << u"edit"_s << u"تعديل بيانات الموظف"_s << 1 << true;
+    QTest::addColumn<QString>("password"); // the password field's label
+    QTest::addColumn<QString>("save"); // the button that saves and closes
+    QTest::newRow("add") << false << u"add"_s << u"اضافة موظف"_s << 2 << false << u"كلمة المرور"_s << u"حفظ"_s;
+    QTest::newRow("copy") << false << u"copy"_s << u"إضافة موظف (من نسخة)"_s << 2 << false << u"كلمة المرور"_s
+                          << u"حفظ"_s;
+    QTest::newRow("edit") << false << u"edit"_s << u"تعديل بيانات الموظف"_s << 1 << true
+                          << u"كلمة المرور (جديدة — اختياري)"_s << u"حفظ التغييرات"_s;
+    QTest::newRow("add in Kurdish") << true << u"add"_s << u"زیادکردنی فەرمانبەر"_s << 2 << false << u"وشەی نهێنی"_s
+                                    << u"پاشەکەوتکردن"_s;
+    QTest::newRow("copy in Kurdish") << true << u"copy"_s << u"زیادکردنی فەرمانبەر (لە کۆپی)"_s << 2 << false
+                                     << u"وشەی نهێنی"_s << u"پاشەکەوتکردن"_s;
+    QTest::newRow("edit in Kurdish") << true << u"edit"_s << u"دەستکاری زانیارییەکانی فەرمانبەر"_s << 1 << true
+                                     << u"وشەی نهێنی (نوێ — هەڵبژاردەیی)"_s << u"پاشەکەوتکردنی گۆڕانکارییەکان"_s;
 }
 
 void TestAddEmployeePage::modes()
 {
+    QFETCH(bool, kurdish);
     QFETCH(QString, mode);
     QFETCH(QString, title);
     QFETCH(int, buttons);
     QFETCH(bool, marks);
-    testsupport::WayInFixture app(_server->baseUrl());
+    QFETCH(QString, password);
+    QFETCH(QString, save);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     AddEmployeePage *page = _open(app, mode);
     QVERIFY(page);
     const QList<MyText *> texts = page->findChildren<MyText *>();
@@ -220,8 +236,9 @@ void TestAddEmployeePage::modes()
     // The working-days frame stays in every mode.
     QVERIFY(page->findChild<QWidget *>(
         u"bulkApplyWrap%1"_s.arg(static_cast<int>(EmployeeBulkApplyField::workingWeekdays))));
-    auto *label = page->findChild<MyText *>(u"passwordLabel"_s);
-    QCOMPARE(label->text(), mode == u"edit"_s ? u"كلمة المرور (جديدة — اختياري)"_s : u"كلمة المرور"_s);
+    QCOMPARE(page->findChild<MyText *>(u"passwordLabel"_s)->text(), password);
+    QCOMPARE(
+        page->findChild<QPushButton *>(mode == u"edit"_s ? u"saveChangesButton"_s : u"saveButton"_s)->text(), save);
     QCOMPARE(page->findChild<QWidget *>(u"passwordEditNote"_s) != nullptr, mode == u"edit"_s);
     if (buttons == 2) {
         auto *row = panel->findChild<DesktopFormRow *>(u"bottomActionsRow"_s);
@@ -451,9 +468,20 @@ void TestAddEmployeePage::savedEditClosesTheFormWithThePageOpenedOverIt()
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
 }
 
+void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QStringList>("texts"); // no result, apply, cancel
+    QTest::newRow("Arabic") << false << QStringList {u"لا يوجد نتائج"_s, u"تطبيق"_s, u"إلغاء"_s};
+    QTest::newRow("Kurdish") << true << QStringList {u"هیچ ئەنجامێک نییە"_s, u"جێبەجێکردن"_s, u"هەڵوەشاندنەوە"_s};
+}
+
 void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
 {
-    testsupport::WayInFixture app(_server->baseUrl());
+    QFETCH(bool, kurdish);
+    QFETCH(QStringList, texts);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     AddEmployeePage *page = _open(app, u"edit"_s);
     QVERIFY(page);
     page->setCurrentTab(1);
@@ -485,6 +513,9 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     dialog->state()->query.set(u"zzz-nobody"_s);
     QCOMPARE(dialog->filterModel()->rowCount(), 0);
     QVERIFY(!dialog->findChild<MyText *>(u"bulkApplyNoResult"_s)->isHidden());
+    QCOMPARE(dialog->findChild<MyText *>(u"bulkApplyNoResult"_s)->text(), texts.at(0));
+    QCOMPARE(dialog->findChild<QPushButton *>(u"bulkApplyButton"_s)->text(), texts.at(1));
+    QCOMPARE(dialog->findChild<QPushButton *>(u"bulkApplyCancelButton"_s)->text(), texts.at(2));
     QVERIFY(dialog->listView()->isHidden());
     dialog->state()->query.set(QString());
     QCOMPARE(dialog->filterModel()->rowCount(), all);

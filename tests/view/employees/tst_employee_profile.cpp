@@ -855,16 +855,20 @@ void TestEmployeeProfile::screenshots_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("role");
-    QTest::newRow("Arabic, manager") << u"ar"_s << u"org_admin"_s;
-    QTest::newRow("Kurdish, manager") << u"ckb"_s << u"org_admin"_s;
-    QTest::newRow("Arabic, employee") << u"ar"_s << u"employee"_s;
-    QTest::newRow("Kurdish, employee") << u"ckb"_s << u"employee"_s;
+    QTest::addColumn<QStringList>("financeButtons"); // the monthly report and the new payout, on the finance tab
+    QTest::newRow("Arabic, manager") << u"ar"_s << u"org_admin"_s
+                                     << QStringList {u"عرض التقرير الشهري"_s, u"صرف راتب جديد"_s};
+    QTest::newRow("Kurdish, manager") << u"ckb"_s << u"org_admin"_s
+                                      << QStringList {u"پیشاندانی ڕاپۆرتی مانگانە"_s, u"پارەدانی موچەی نوێ"_s};
+    QTest::newRow("Arabic, employee") << u"ar"_s << u"employee"_s << QStringList();
+    QTest::newRow("Kurdish, employee") << u"ckb"_s << u"employee"_s << QStringList();
 }
 
 void TestEmployeeProfile::screenshots()
 {
     QFETCH(QString, language);
     QFETCH(QString, role);
+    QFETCH(QStringList, financeButtons);
     const auto [id, branch] = _employee1001();
     testsupport::WayInFixture app(_server->baseUrl(),
         language == u"ckb" ? QLocale(QLocale::CentralKurdish, QLocale::Iraq) : QLocale(QLocale::Arabic));
@@ -876,8 +880,14 @@ void TestEmployeeProfile::screenshots()
     const int tabs = role == u"org_admin" ? 4 : 1;
     for (int i = 0; i < tabs; ++i) {
         page->selectTab(i);
-        if (i == 1)
+        if (i == 1) {
             QTRY_VERIFY(!page->financeTab()->controller().state.peek().loading);
+            platform::View::flushPendingRebuilds();
+            QStringList shown;
+            for (const QString &name : {u"monthlyReportButton"_s, u"newPayoutButton"_s})
+                shown.append(page->financeTab()->findChild<QPushButton *>(name)->text());
+            QCOMPARE(shown, financeButtons);
+        }
         if (i == 2)
             QTRY_VERIFY(!page->attendanceTab()->controller().state.peek().loading);
         if (i == 3)

@@ -16,6 +16,7 @@
 #include "view/leaves/leave_period_admin_sheet.h"
 #include "view/leaves/leave_timed_request_page.h"
 #include "view/leaves/leaves_page.h"
+#include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
 #include "platform/detach.h"
@@ -478,18 +479,23 @@ private slots:
 
     void emptyMessages_data()
     {
+        QTest::addColumn<bool>("kurdish");
         QTest::addColumn<bool>("person");
         QTest::addColumn<QString>("message");
-        QTest::newRow("the branch") << false << u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s;
-        QTest::newRow("one person") << true << u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s;
+        QTest::newRow("the branch") << false << false << u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s;
+        QTest::newRow("one person") << false << true << u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s;
+        QTest::newRow("the branch in Kurdish") << true << false << u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s;
+        QTest::newRow("one person in Kurdish") << true << true << u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s;
     }
 
     void emptyMessages()
     {
+        QFETCH(bool, kurdish);
         QFETCH(bool, person);
         QFETCH(QString, message);
         // The first frame, before the load starts, shows the empty log.
-        testsupport::WayInFixture app(_server->baseUrl());
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         auto *page = new LeaveLogPage(
             person ? std::optional(LeavePickedEmployee {u"e-1"_s, u"سارا"_s, u"—"_s, {}}) : std::nullopt);
         (void)app.navigator->pushPage([page](const QVariant &) { return page; });
@@ -628,25 +634,39 @@ private slots:
 
     void hourlyLeaveRefusesAndSends_data()
     {
+        QTest::addColumn<bool>("kurdish");
         QTest::addColumn<QTime>("start");
         QTest::addColumn<QTime>("end");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("end before start") << QTime(
-            12, 0) << QTime(11, 0) << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s;
+        QTest::addColumn<QString>("refusalTitle");
+        QTest::newRow("end before start")
+            << false << QTime(12, 0) << QTime(11, 0)
+            << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).\nلم يتم التنفيذ."_s << u"تنبيه"_s;
         QTest::newRow("before the shift")
-            << QTime(7, 0) << QTime(8, 0)
-            << u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.\nعدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s;
-        QTest::newRow("inside the shift is sent") << QTime(10, 0) << QTime(12, 0) << QString();
+            << false << QTime(7, 0) << QTime(8, 0)
+            << u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.\nعدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s
+            << u"تنبيه"_s;
+        QTest::newRow("inside the shift is sent") << false << QTime(10, 0) << QTime(12, 0) << QString() << QString();
+        QTest::newRow("end before start in Kurdish")
+            << true << QTime(12, 0) << QTime(11, 0)
+            << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)\nجێبەجێ نەکرا"_s << u"ئاگادارکردنەوە"_s;
+        QTest::newRow("before the shift in Kurdish")
+            << true << QTime(7, 0) << QTime(8, 0)
+            << u"کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە\nکاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"_s
+            << u"ئاگادارکردنەوە"_s;
     }
 
     void hourlyLeaveRefusesAndSends()
     {
+        QFETCH(bool, kurdish);
         QFETCH(QTime, start);
         QFETCH(QTime, end);
         QFETCH(QString, refusal);
+        QFETCH(QString, refusalTitle);
         testsupport::DevServerFixture server(
             true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-        testsupport::WayInFixture app(server.baseUrl());
+        testsupport::WayInFixture app(
+            server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(openWorkspace(app, server, "org_admin"));
         const QString branch
             = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
@@ -675,6 +695,7 @@ private slots:
         page->findChild<QPushButton *>(u"timedLeaveSubmit"_s)->click();
         if (!refusal.isEmpty()) {
             QTRY_COMPARE(snackbarMessage(app), refusal);
+            QCOMPARE(app.navigator->snackbars().current()->title, refusalTitle);
             QVERIFY(requestsOf(server, "POST", "/leaves").empty());
             return;
         }
@@ -708,15 +729,26 @@ private slots:
 
     void entryPage_data()
     {
+        QTest::addColumn<bool>("kurdish");
         QTest::addColumn<QString>("role");
-        QTest::newRow("organisation manager") << u"org_admin"_s;
-        QTest::newRow("another role has no requests link") << u"employee"_s;
+        QTest::addColumn<QStringList>("texts"); // title, button, then the titles of the link cards shown
+        QTest::newRow("organisation manager")
+            << false << u"org_admin"_s
+            << QStringList {u"الإجازات"_s, u"اجازة"_s, u"طلبات الإجازات"_s, u"سجل الاجازات"_s};
+        QTest::newRow("another role has no requests link")
+            << false << u"employee"_s << QStringList {u"الإجازات"_s, u"اجازة"_s, u"سجل الاجازات"_s};
+        QTest::newRow("organisation manager in Kurdish")
+            << true << u"org_admin"_s
+            << QStringList {u"مۆڵەتەکان"_s, u"مۆڵەت"_s, u"داواکارییەکانی مۆڵەت"_s, u"تۆماری مۆڵەتەکان"_s};
     }
 
     void entryPage()
     {
+        QFETCH(bool, kurdish);
         QFETCH(QString, role);
-        testsupport::WayInFixture app(_server->baseUrl());
+        QFETCH(QStringList, texts);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(openWorkspace(app, *_server, "org_admin"));
         auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
         platform::KeyValueStore::defaultBox().putString(TokenStorage::kUserRoleKey, role);
@@ -725,6 +757,14 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->choice(), LeavesPage::LeaveChoice::daily);
         QVERIFY(app.find<QWidget>(u"leavesDailyChoiceRadio"_s)->property("selected").toBool());
+        QCOMPARE(app.find<MyText>(u"appBarTitle"_s)->text(), texts.at(0));
+        QCOMPARE(app.find<QPushButton>(u"leavesOpen"_s)->text(), texts.at(1));
+        QStringList linkTitles;
+        for (const QString &link : {u"leavesRequestsLink"_s, u"leavesLogLink"_s}) {
+            if (auto *card = app.find<QWidget>(link))
+                linkTitles.append(card->findChildren<QLabel *>().at(1)->text());
+        }
+        QCOMPARE(linkTitles, texts.mid(2));
         if (role != u"org_admin"_s) {
             QVERIFY(!app.find<QWidget>(u"leavesRequestsLink"_s));
             platform::KeyValueStore::defaultBox().putString(TokenStorage::kUserRoleKey, u"org_admin"_s);

@@ -14,6 +14,7 @@
 #include "view/leaves/manager_grant_leave_page.h"
 #include "view/view_prompts.h"
 #include "widget/cached_net_image.h"
+#include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
 #include "platform/clock.h"
@@ -143,17 +144,33 @@ private slots:
 
     void grantSendsTheChoice_data()
     {
+        QTest::addColumn<bool>("kurdish");
         QTest::addColumn<bool>("all");
         QTest::addColumn<bool>("unpaid");
-        QTest::newRow("picked people, paid preselected") << false << false;
-        QTest::newRow("all employees, unpaid, no employee_ids") << true << true;
+        // page title, submit button, employees row, start of the success message, snackbar title
+        QTest::addColumn<QStringList>("texts");
+        const QStringList arabic {
+            u"منح إجازة يومية"_s, u"اجازة"_s, u"3 موظف محدّد"_s, u"تم تسجيل الإجازة لـ "_s, u"تنبيه"_s};
+        const QStringList kurdish {u"دانی مۆڵەتی ڕۆژانە"_s, u"مۆڵەت"_s, u"3 فەرمانبەر هەڵبژێردراو"_s,
+            u"مۆڵەت تۆمار کرا بۆ "_s, u"ئاگادارکردنەوە"_s};
+        QStringList allArabic = arabic;
+        allArabic[2] = u"جميع موظفي الفرع"_s;
+        QStringList allKurdish = kurdish;
+        allKurdish[2] = u"هەموو فەرمانبەرانی لق"_s;
+        QTest::newRow("picked people, paid preselected") << false << false << false << arabic;
+        QTest::newRow("all employees, unpaid, no employee_ids") << false << true << true << allArabic;
+        QTest::newRow("picked people in Kurdish") << true << false << false << kurdish;
+        QTest::newRow("all employees in Kurdish") << true << true << true << allKurdish;
     }
 
     void grantSendsTheChoice()
     {
+        QFETCH(bool, kurdish);
         QFETCH(bool, all);
         QFETCH(bool, unpaid);
-        testsupport::WayInFixture app(_server->baseUrl());
+        QFETCH(QStringList, texts);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(_openWorkspace(app, "org_admin"));
         const QString branch
             = platform::ControllerRegistry::instance().find<BranchHomeController>()->currentBranch.peek().id;
@@ -179,8 +196,9 @@ private slots:
         if (unpaid)
             c.paid.set(false);
         platform::View::flushPendingRebuilds();
-        QCOMPARE(page->findChild<QLabel *>(u"grantEmployeesRowValue"_s)->text(),
-            all ? u"جميع موظفي الفرع"_s : u"3 موظف محدّد"_s);
+        QCOMPARE(page->findChild<MyText *>(u"appBarTitle"_s)->text(), texts.at(0));
+        QCOMPARE(page->findChild<QPushButton *>(u"grantSubmit"_s)->text(), texts.at(1));
+        QCOMPARE(page->findChild<QLabel *>(u"grantEmployeesRowValue"_s)->text(), texts.at(2));
         QCOMPARE(
             page->findChild<QLabel *>(u"grantStartRowValue"_s)->text(), ManagerGrantLeaveController::dayLabel(start));
         _server->clearRecordedRequests();
@@ -196,8 +214,8 @@ private slots:
         QCOMPARE(body.contains("employee_ids"), !all);
         if (!all)
             QCOMPARE(body["employee_ids"].size(), size_t(3));
-        QVERIFY(snackbarMessage(app).startsWith(u"تم تسجيل الإجازة لـ "_s));
-        QCOMPARE(snackbarTitle(app), u"تنبيه"_s);
+        QVERIFY2(snackbarMessage(app).startsWith(texts.at(3)), qPrintable(snackbarMessage(app)));
+        QCOMPARE(snackbarTitle(app), texts.at(4));
         // The dashboard followed silently.
         QTRY_VERIFY(!requestsOf(*_server, "GET", "/branches/").empty());
     }
@@ -238,9 +256,22 @@ private slots:
         QCOMPARE(snackbarMessage(app), u"تم تسجيل الإجازة لـ 2 موظف"_s);
     }
 
+    void grantRefusesBadInput_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Arabic") << false << u"اختر فترة الإجازة (من — إلى)"_s << u"تنبيه"_s;
+        QTest::newRow("Kurdish: the branch message stays Arabic")
+            << true << u"ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)"_s << u"ئاگادارکردنەوە"_s;
+    }
     void grantRefusesBadInput()
     {
-        testsupport::WayInFixture app(_server->baseUrl());
+        QFETCH(bool, kurdish);
+        QFETCH(QString, period);
+        QFETCH(QString, title);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.api.signInAs(*_server, "org_admin");
         LeaveAnswers answers;
         PromptsScope scope(&answers);
@@ -260,13 +291,15 @@ private slots:
         awaitTask(c.pickEnd());
         QCOMPARE(answers.firstDays.last(), QDate(2026, 6, 13));
         QCOMPARE(*c.endDay.peek(), QDate(2026, 6, 13));
-        QCOMPARE(snackbarMessage(app), u"اختر فترة الإجازة (من — إلى)"_s);
+        QCOMPARE(snackbarMessage(app), period);
+        QCOMPARE(snackbarTitle(app), title);
         // Without the workspace nothing is sent, whatever is chosen.
         c.allEmployees.set(true);
         app.navigator->snackbars().clear();
         _server->clearRecordedRequests();
         awaitTask(c.submit());
         QCOMPARE(snackbarMessage(app), u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
+        QCOMPARE(snackbarTitle(app), title);
         QVERIFY(requestsOf(*_server, "POST", "/employees").empty());
     }
 
@@ -511,6 +544,44 @@ private slots:
         QVERIFY(!bare.previewTile());
         QVERIFY(!bare.noAttachmentBox()->isHidden());
         QCOMPARE(bare.rows().size(), labels.size() - 1);
+    }
+
+    void inboxStatesReadInTheLanguage_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QStringList>("texts"); // title, then the empty text, or the failure and the retry button
+        QTest::newRow("nothing pending") << false << false
+                                         << QStringList {u"طلبات الإجازات"_s, u"لا توجد طلبات معلّقة."_s};
+        QTest::newRow("a failed load") << false << true
+                                       << QStringList {u"طلبات الإجازات"_s, u"تعذر الاتصال"_s, u"إعادة المحاولة"_s};
+        QTest::newRow("nothing pending in Kurdish")
+            << true << false << QStringList {u"داواکارییەکانی مۆڵەت"_s, u"هیچ داواکارییەکی چاوەڕوان نییە."_s};
+        QTest::newRow("a failed load in Kurdish: the server's text unchanged")
+            << true << true << QStringList {u"داواکارییەکانی مۆڵەت"_s, u"تعذر الاتصال"_s, u"دووبارە هەوڵبدەرەوە"_s};
+    }
+    void inboxStatesReadInTheLanguage()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(bool, failing);
+        QFETCH(QStringList, texts);
+        testsupport::ScriptedHttpPeer peer;
+        peer.setAnswer(failing ? testsupport::jsonAnswer(500, R"({"detail": "تعذر الاتصال"})")
+                               : testsupport::jsonAnswer(200, R"({"items": []})"));
+        testsupport::WayInFixture app(
+            peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        auto *page = new LeaveRequestsInboxPage;
+        (void)app.navigator->pushPage([page](const QVariant &) { return page; });
+        QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty() && !page->controller().loading.peek(), 10'000);
+        platform::View::flushPendingRebuilds();
+        QStringList shown {page->findChild<MyText *>(u"appBarTitle"_s)->text()};
+        if (failing) {
+            shown.append(page->findChild<QLabel *>(u"inboxErrorText"_s)->text());
+            shown.append(page->findChild<QPushButton *>(u"inboxRetry"_s)->text());
+        } else {
+            shown.append(page->findChild<QLabel *>(u"inboxEmptyText"_s)->text());
+        }
+        QCOMPARE(shown, texts);
     }
 
     void screens_data()

@@ -115,12 +115,18 @@ private Q_SLOTS:
     void failedFirstLoadShowsTheEmptyText_data()
     {
         QTest::addColumn<bool>("kurdish");
-        QTest::newRow("Arabic") << false;
-        QTest::newRow("Kurdish") << true;
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QStringList>("words"); // the title and the three tabs
+        QTest::newRow("Arabic") << false << u"لا توجد إشعارات في هذا التبويب"_s
+                                << QStringList {u"الاشعارات"_s, u"الكل"_s, u"غير مقروءة"_s, u"النظام"_s};
+        QTest::newRow("Kurdish") << true << u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s
+                                 << QStringList {u"ئاگادارکردنەوەکان"_s, u"هەموو"_s, u"نەخوێندراو"_s, u"سیستەم"_s};
     }
     void failedFirstLoadShowsTheEmptyText()
     {
         QFETCH(bool, kurdish);
+        QFETCH(QString, empty);
+        QFETCH(QStringList, words);
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(testsupport::jsonAnswer(500, "{\"detail\":\"الخادم مشغول\"}"));
         testsupport::WayInFixture app(
@@ -131,11 +137,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator->snackbars().isShowing(), 10'000);
         QTRY_VERIFY(!c->loading.peek());
         QCOMPARE(app.navigator->snackbars().current()->message, u"الخادم مشغول"_s);
-        auto *empty = app.find<MyText>(u"emptyText"_s);
-        QVERIFY(empty->isVisible());
-        QCOMPARE(
-            empty->text(), kurdish ? u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s : u"لا توجد إشعارات في هذا التبويب"_s);
-        QCOMPARE(app.find<NotificationTabButton>(u"tab1"_s)->text(), kurdish ? u"نەخوێندراو"_s : u"غير مقروءة"_s);
+        auto *emptyText = app.find<MyText>(u"emptyText"_s);
+        QVERIFY(emptyText->isVisible());
+        QCOMPARE(emptyText->text(), empty);
+        QStringList shown {app.find<MyText>(u"appBarTitle"_s)->text()};
+        for (const QString &tab : {u"tab0"_s, u"tab1"_s, u"tab2"_s})
+            shown.append(app.find<NotificationTabButton>(tab)->text());
+        QCOMPARE(shown, words);
         testsupport::saveScreenshot(
             app.navigator->view(), u"notifications-empty-%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
     }

@@ -912,13 +912,27 @@ void TestDeductionsLog::screenshots_data()
     QTest::addColumn<bool>("kurdish");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("scene");
+    // What the page reads, by the name of the widget that shows it: a label's text, a bar button's tooltip.
+    QTest::addColumn<QVariantMap>("texts");
+    const QVariantMap arabicPlain {{u"appBarTitle"_s, u"سجل الخصومات"_s}, {u"deductionsFilterTitle"_s, u"فلترة"_s},
+        {u"deductionsCountTileLabel"_s, u"عدد الخصومات"_s}};
+    const QVariantMap kurdishPlain {{u"appBarTitle"_s, u"تۆماری کەمکردنەوەی مووچە"_s},
+        {u"deductionsFilterTitle"_s, u"فلتەرکردن"_s}, {u"deductionsCountTileLabel"_s, u"ژمارەی کەمکردنەوەکان"_s}};
+    const QVariantMap arabicSelection {{u"appBarTitle"_s, u"تم تحديد 2"_s}, {u"deductionsSelectAll"_s, u"تحديد الكل"_s},
+        {u"deductionsDeleteSelected"_s, u"حذف المحدد"_s}, {u"deductionsClearSelection"_s, u"إلغاء التحديد"_s}};
+    const QVariantMap kurdishSelection {{u"appBarTitle"_s, u"2 هەڵبژێردرا"_s},
+        {u"deductionsSelectAll"_s, u"هەڵبژاردنی هەموو"_s},
+        {u"deductionsDeleteSelected"_s, u"سڕینەوەی هەڵبژێردراوەکان"_s},
+        {u"deductionsClearSelection"_s, u"هەڵوەشاندنەوەی هەڵبژاردن"_s}};
     for (const bool kurdish : {false, true}) {
         const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
-        QTest::addRow("%s wide", qPrintable(lang)) << kurdish << 1280 << u"plain"_s;
-        QTest::addRow("%s narrow", qPrintable(lang)) << kurdish << 600 << u"plain"_s;
-        QTest::addRow("%s selection", qPrintable(lang)) << kurdish << 1280 << u"selection"_s;
-        QTest::addRow("%s filter dialog", qPrintable(lang)) << kurdish << 1280 << u"filter"_s;
-        QTest::addRow("%s person picker", qPrintable(lang)) << kurdish << 1280 << u"picker"_s;
+        const QVariantMap plain = kurdish ? kurdishPlain : arabicPlain;
+        QTest::addRow("%s wide", qPrintable(lang)) << kurdish << 1280 << u"plain"_s << plain;
+        QTest::addRow("%s narrow", qPrintable(lang)) << kurdish << 600 << u"plain"_s << plain;
+        QTest::addRow("%s selection", qPrintable(lang))
+            << kurdish << 1280 << u"selection"_s << (kurdish ? kurdishSelection : arabicSelection);
+        QTest::addRow("%s filter dialog", qPrintable(lang)) << kurdish << 1280 << u"filter"_s << QVariantMap();
+        QTest::addRow("%s person picker", qPrintable(lang)) << kurdish << 1280 << u"picker"_s << QVariantMap();
     }
 }
 
@@ -927,6 +941,7 @@ void TestDeductionsLog::screenshots()
     QFETCH(bool, kurdish);
     QFETCH(int, width);
     QFETCH(QString, scene);
+    QFETCH(QVariantMap, texts);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? QLocale(QLocale::CentralKurdish) : QLocale(QLocale::Arabic));
     app.api.signInAs(*_server, "org_admin");
@@ -949,6 +964,13 @@ void TestDeductionsLog::screenshots()
     }
     page->list().syncEntries();
     testsupport::saveScreenshot(app.navigator->view(), name);
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        const QWidget *shown = page->findChild<QWidget *>(text.key());
+        QVERIFY2(shown, qPrintable(text.key()));
+        const auto *label = qobject_cast<const QLabel *>(shown);
+        const auto *line = qobject_cast<const MyText *>(shown);
+        QCOMPARE(label ? label->text() : line ? line->text() : shown->toolTip(), text.value().toString());
+    }
     if (open) {
         QVERIFY(app.navigator->closeOverlay(app.navigator->topOverlayContent()));
         testsupport::awaitTask(std::move(*open));

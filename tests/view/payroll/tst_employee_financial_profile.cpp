@@ -295,14 +295,22 @@ void TestEmployeeFinancialProfile::screenshots_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("Arabic") << QLocale(QLocale::Arabic) << u"ar"_s;
-    QTest::newRow("Kurdish") << QLocale(QLocale::CentralKurdish) << u"ckb"_s;
+    QTest::addColumn<QStringList>(
+        "texts"); // summary title, log button, the four figures' titles, the payout and report buttons
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic) << u"ar"_s
+                            << QStringList {u"ملخص الراتب الشهري"_s, u"عرض السجل"_s, u"المبلغ الصافي"_s, u"المدفوع"_s,
+                                   u"المتبقي"_s, u"الراتب الاساسي"_s, u"صرف راتب جديد"_s, u"عرض التقرير الشهري"_s};
+    QTest::newRow("Kurdish") << QLocale(QLocale::CentralKurdish) << u"ckb"_s
+                             << QStringList {u"کورتەی مووچەی مانگانە"_s, u"پیشاندانی تۆمار"_s, u"بڕی پاک"_s,
+                                    u"پارەدراو"_s, u"ماوە"_s, u"مووچەی بنەڕەتی"_s, u"پارەدانی موچەی نوێ"_s,
+                                    u"پیشاندانی ڕاپۆرتی مانگانە"_s};
 }
 
 void TestEmployeeFinancialProfile::screenshots()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, suffix);
+    QFETCH(QStringList, texts);
     PayrollLedger ledger(*_server, 1000000, "monthly");
     const std::string payout = ledger.payout(400000, may(3), may(1, "00:00"));
     ledger.bonus(25000, may(2), payout);
@@ -311,8 +319,20 @@ void TestEmployeeFinancialProfile::screenshots()
     ledger.deduction(10000, orgWall(QDate(2026, 4, 20)));
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     app.api.signInAs(*_server, "org_admin");
-    QVERIFY(_open(app, ledger.id));
+    QWidget *page = _open(app, ledger.id);
+    QVERIFY(page);
     testsupport::saveScreenshot(app.navigator->view(), u"financial_profile_wide_"_s + suffix + u".png"_s);
+    QStringList shown {
+        textOf(page, u"summaryTitle"_s), page->findChild<QPushButton *>(u"openSalaryLogButton"_s)->text()};
+    for (const QString &metric : {u"metricNet"_s, u"metricPaid"_s, u"metricRemaining"_s, u"metricBase"_s}) {
+        for (const MyText *text : page->findChild<QWidget *>(metric + u"Card"_s)->findChildren<MyText *>()) {
+            if (text->objectName() != metric)
+                shown.append(text->text());
+        }
+    }
+    for (const QString &button : {u"newPayoutButton"_s, u"monthlyReportButton"_s})
+        shown.append(page->findChild<QPushButton *>(button)->text());
+    QCOMPARE(shown, texts);
     app.navigator->view()->resize(700, 1100);
     QTest::qWait(50);
     testsupport::saveScreenshot(app.navigator->view(), u"financial_profile_narrow_"_s + suffix + u".png"_s);

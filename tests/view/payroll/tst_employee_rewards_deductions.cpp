@@ -12,6 +12,7 @@
 #include "support/scripted_http_peer.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -103,6 +104,8 @@ private slots:
     void lateAnswerOfThePreviousSegmentIsDropped();
     void tiles_data();
     void tiles();
+    void emptyAndFailedLoadsSaySo_data();
+    void emptyAndFailedLoadsSaySo();
     void choicesAnimate();
     void screenshots_data();
     void screenshots();
@@ -348,6 +351,63 @@ void TestEmployeeRewardsDeductions::tiles()
     QCOMPARE(textOf(app.page(), u"tileTitle"_s), title);
     QCOMPARE(app.find<QLabel>(u"tileAmount"_s)->text(), u"- 2,500 د.ع"_s);
     QCOMPARE(app.page()->findChildren<FinanceMovementSettlementChip *>().size(), settled ? 1 : 0);
+}
+
+void TestEmployeeRewardsDeductions::emptyAndFailedLoadsSaySo_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<bool>("month");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown"); // the empty text, or the failure's text
+    QTest::addColumn<QString>("retry"); // the retry button, when the load failed
+    const QLocale ar(QLocale::Arabic);
+    const QLocale ckb(QLocale::CentralKurdish, QLocale::Iraq);
+    QTest::newRow("no bonuses this week") << ar << 0 << false << 200 << u"لا توجد مكافآت في هذا الأسبوع"_s << QString();
+    QTest::newRow("no deductions this month")
+        << ar << 1 << true << 200 << u"لا توجد خصومات في هذا الشهر"_s << QString();
+    QTest::newRow("no bonuses this week, Kurdish")
+        << ckb << 0 << false << 200 << u"هیچ پاداشتێک نییە لەم هەفتەیەدا"_s << QString();
+    QTest::newRow("no deductions this month, Kurdish")
+        << ckb << 1 << true << 200 << u"هیچ کەمکردنەوەیەک نییە لەم مانگەدا"_s << QString();
+    QTest::newRow("failed load: the server's text")
+        << ar << 0 << false << 503 << u"الخدمة غير متاحة"_s << u"إعادة المحاولة"_s;
+    QTest::newRow("failed load, Kurdish: the server's text unchanged")
+        << ckb << 0 << false << 503 << u"الخدمة غير متاحة"_s << u"دووبارە هەوڵبدەرەوە"_s;
+}
+
+void TestEmployeeRewardsDeductions::emptyAndFailedLoadsSaySo()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, segment);
+    QFETCH(bool, month);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    QFETCH(QString, retry);
+    ScriptedHttpPeer peer;
+    peer.setResponder([status](const ScriptedHttpPeer::Request &request) {
+        if (request.target.startsWith("/auth/me"))
+            return testsupport::jsonAnswer(200, kMe);
+        return status == 200 ? testsupport::jsonAnswer(200, pageBody(0, 0, 1))
+                             : testsupport::jsonAnswer(status, R"({"detail":"Exception: الخدمة غير متاحة"})");
+    });
+    testsupport::WayInFixture app(peer.baseUrl(), locale);
+    QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_s, u"e@x.iq"_s, u"employee"_s));
+    EmployeeRewardsDeductionsPage *page = _open(app);
+    QVERIFY(page);
+    EmployeeRewardsDeductionsController &controller = page->controller();
+    if (month)
+        controller.setRangeMode(OwnFinanceRangeMode::month);
+    controller.setSegment(segment);
+    QVERIFY(QTest::qWaitFor([&controller] { return !controller.state.peek().reloading; }, 5000));
+    platform::View::flushPendingRebuilds();
+    if (retry.isEmpty()) {
+        QCOMPARE(textOf(app.page(), u"rewardsEmpty"_s), shown);
+        QVERIFY(!app.find<QPushButton>(u"rewardsRetryButton"_s));
+    } else {
+        QCOMPARE(textOf(app.page(), u"rewardsErrorText"_s), shown);
+        QCOMPARE(app.find<QPushButton>(u"rewardsRetryButton"_s)->text(), retry);
+    }
 }
 
 void TestEmployeeRewardsDeductions::choicesAnimate()

@@ -415,15 +415,40 @@ void TestEmployeeSalarySummary::screenshots_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("scenario");
-    for (const QString &language : {u"ar"_s, u"ckb"_s})
-        for (const QString &scenario : {u"monthly"_s, u"daily"_s, u"error"_s})
-            QTest::newRow(qPrintable(language + u' ' + scenario)) << language << scenario;
+    // What the page reads, by the name of the widget that shows it.
+    QTest::addColumn<QVariantMap>("texts");
+    const QVariantMap arabic {{u"appBarTitle"_s, u"ملخص الراتب"_s}, {u"openSalaryLogButton"_s, u"عرض السجل"_s}};
+    const QVariantMap kurdish {{u"appBarTitle"_s, u"کورتەی مووچە"_s}, {u"openSalaryLogButton"_s, u"پیشاندانی تۆمار"_s}};
+    QVariantMap arabicMonthly = arabic;
+    arabicMonthly.insert({{u"summaryTitle"_s, u"ملخص الراتب الشهري"_s}, {u"showAllMovementsButton"_s, u"عرض الكل"_s}});
+    QVariantMap kurdishMonthly = kurdish;
+    kurdishMonthly.insert(
+        {{u"summaryTitle"_s, u"کورتەی مووچەی مانگانە"_s}, {u"showAllMovementsButton"_s, u"پیشاندانی هەموو"_s}});
+    QVariantMap arabicDaily = arabic;
+    arabicDaily.insert(u"summaryTitle"_s, u"ملخص أجر الشهر (يوميات)"_s);
+    QVariantMap kurdishDaily = kurdish;
+    kurdishDaily.insert(u"summaryTitle"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s);
+    QVariantMap arabicError = arabic;
+    arabicError.insert({{u"summaryRetryButton"_s, u"إعادة المحاولة"_s},
+        {u"summaryErrorNote"_s,
+            u"المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."_s}});
+    QVariantMap kurdishError = kurdish;
+    kurdishError.insert({{u"summaryRetryButton"_s, u"دووبارە هەوڵبدەرەوە"_s},
+        {u"summaryErrorNote"_s,
+            u"بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە"_s}});
+    QTest::newRow("ar monthly") << u"ar"_s << u"monthly"_s << arabicMonthly;
+    QTest::newRow("ar daily") << u"ar"_s << u"daily"_s << arabicDaily;
+    QTest::newRow("ar error") << u"ar"_s << u"error"_s << arabicError;
+    QTest::newRow("ckb monthly") << u"ckb"_s << u"monthly"_s << kurdishMonthly;
+    QTest::newRow("ckb daily") << u"ckb"_s << u"daily"_s << kurdishDaily;
+    QTest::newRow("ckb error") << u"ckb"_s << u"error"_s << kurdishError;
 }
 
 void TestEmployeeSalarySummary::screenshots()
 {
     QFETCH(QString, language);
     QFETCH(QString, scenario);
+    QFETCH(QVariantMap, texts);
     testsupport::DevServerFixture &server = scenario == u"monthly" ? *_demo : *_server;
     testsupport::WayInFixture app(server.baseUrl(),
         language == u"ckb" ? QLocale(QLocale::CentralKurdish, QLocale::Iraq) : QLocale(QLocale::Arabic));
@@ -438,6 +463,13 @@ void TestEmployeeSalarySummary::screenshots()
     }
     QVERIFY(_open(app));
     testsupport::saveScreenshot(app.navigator->view(), u"employee_salary_summary_%1_%2.png"_s.arg(scenario, language));
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        QWidget *shown = app.page()->findChild<QWidget *>(text.key());
+        QVERIFY2(shown, qPrintable(text.key()));
+        const auto *button = qobject_cast<QAbstractButton *>(shown);
+        const auto *line = qobject_cast<MyText *>(shown);
+        QCOMPARE(button ? button->text() : line ? line->text() : QString(), text.value().toString());
+    }
 }
 
 QTEST_MAIN(TestEmployeeSalarySummary)

@@ -5,6 +5,7 @@
 #include "view/reports/employee_attendance_report_detail_page.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/month_picker_dialog.h"
+#include "widget/my_text.h"
 
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
@@ -119,10 +120,25 @@ void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("table");
-    QTest::newRow("arabic, 1000: table") << QLocale(QLocale::Arabic) << 1000 << true;
-    QTest::newRow("arabic, 900: cards") << QLocale(QLocale::Arabic) << 900 << false;
-    QTest::newRow("kurdish, 1000: table") << QLocale(QLocale::CentralKurdish) << 1000 << true;
-    QTest::newRow("kurdish, 700: cards") << QLocale(QLocale::CentralKurdish) << 700 << false;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("chipLabels");
+    QTest::addColumn<QStringList>("columns"); // the table's headers, the last one blank
+    const QString arabicTitle = u"تقرير الحضور الشهري"_s;
+    const QString kurdishTitle = u"ڕاپۆرتی مانگانەی ئامادەبوون"_s;
+    const QStringList arabicChips {u"متوسط الحضور"_s, u"أيام الحضور"_s, u"متأخر"_s, u"غائب"_s};
+    const QStringList kurdishChips {u"تێکڕای ئامادەبوون"_s, u"ڕۆژی ئامادەبوون"_s, u"دواکەوتوو"_s, u"غیاب"_s};
+    const QStringList arabicColumns {
+        u"الموظف"_s, u"نسبة الحضور"_s, u"أيام الحضور"_s, u"في الوقت"_s, u"متأخر"_s, u"غائب"_s, u"إجازة"_s, QString()};
+    const QStringList kurdishColumns {u"فەرمانبەر"_s, u"ڕێژەی ئامادەبوون"_s, u"ڕۆژی ئامادەبوون"_s, u"لە کاتی خۆیدا"_s,
+        u"دواکەوتوو"_s, u"غیاب"_s, u"مۆڵەت"_s, QString()};
+    QTest::newRow("arabic, 1000: table") << QLocale(QLocale::Arabic) << 1000 << true << arabicTitle << arabicChips
+                                         << arabicColumns;
+    QTest::newRow("arabic, 900: cards") << QLocale(QLocale::Arabic) << 900 << false << arabicTitle << arabicChips
+                                        << QStringList();
+    QTest::newRow("kurdish, 1000: table")
+        << QLocale(QLocale::CentralKurdish) << 1000 << true << kurdishTitle << kurdishChips << kurdishColumns;
+    QTest::newRow("kurdish, 700: cards") << QLocale(QLocale::CentralKurdish) << 700 << false << kurdishTitle
+                                         << kurdishChips << QStringList();
 }
 
 void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate()
@@ -130,6 +146,9 @@ void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate()
     QFETCH(QLocale, locale);
     QFETCH(int, width);
     QFETCH(bool, table);
+    QFETCH(QString, title);
+    QFETCH(QStringList, chipLabels);
+    QFETCH(QStringList, columns);
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     app.api.signInAs(*_server, "org_admin");
     app.navigator->view()->resize(width, 800);
@@ -155,7 +174,18 @@ void TestAttendanceReportPages::monthlyReportListsActiveEmployeesByRate()
     const QStringList chips = labelsOf(shown, u"chipValue"_s);
     QCOMPARE(chips.size(), 4);
     QCOMPARE(chips.first(), AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)));
+    QCOMPARE(shown->findChild<MyText *>(u"appBarTitle"_s)->text(), title);
+    QStringList shownChipLabels;
+    for (const QWidget *chip : shown->findChildren<QWidget *>(u"totalChip"_s))
+        shownChipLabels.append(chip->findChildren<QLabel *>().value(0)->text());
+    QCOMPARE(shownChipLabels, chipLabels);
     QCOMPARE(shown->findChild<QTableWidget *>(u"reportTable"_s) != nullptr, table);
+    QStringList headers;
+    if (auto *grid = shown->findChild<QTableWidget *>(u"reportTable"_s)) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            headers.append(grid->horizontalHeaderItem(column)->text());
+    }
+    QCOMPARE(headers, columns);
     QCOMPARE(shown->findChildren<QAbstractButton *>(u"reportCard"_s).size(), table ? 0 : rows.size());
     auto *exportButton = shown->findChild<QAbstractButton *>(u"exportButton"_s);
     QVERIFY(exportButton && exportButton->isEnabled());

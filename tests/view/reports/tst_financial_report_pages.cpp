@@ -11,6 +11,7 @@
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/financial_report_page.h"
 #include "widget/month_picker_dialog.h"
+#include "widget/my_text.h"
 #include "widget/row_chooser.h"
 
 #include "platform/detach.h"
@@ -434,12 +435,21 @@ void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace()
 
 void TestFinancialReportPages::screenshots_data()
 {
-    addLanguageRows();
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts"); // title, note, then the labels of the totals
+    QTest::newRow("arabic") << QLocale(QLocale::Arabic)
+                            << QStringList {u"التقرير المالي"_s, u"دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف"_s,
+                                   u"الراتب"_s, u"المكافآت"_s, u"الخصومات"_s, u"الصافي المستحق"_s, u"المتبقي"_s};
+    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish)
+                             << QStringList {u"ڕاپۆرتی دارایی"_s,
+                                    u"سووڕی موچە بەپێی یەکەم ڕۆژی دەستپێکردنی هەر فەرمانبەرێک"_s, u"موچە"_s,
+                                    u"پاداشت"_s, u"لێبڕین"_s, u"پوختەی پێویست"_s, u"ماوە"_s};
 }
 
 void TestFinancialReportPages::screenshots()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
     const QString language = locale.language() == QLocale::Arabic ? u"ar"_s : u"ckb"_s;
     testsupport::WayInFixture app(_server->baseUrl(), locale);
     app.api.signInAs(*_server, "org_admin");
@@ -451,6 +461,11 @@ void TestFinancialReportPages::screenshots()
         QCOMPARE(page->findChild<QTableView *>(u"reportTable"_s) != nullptr, width == 1200);
         QCOMPARE(page->findChildren<QWidget *>(u"reportCard"_s).isEmpty(), width == 1200);
         testsupport::saveScreenshot(app.navigator->view(), u"financial_report_%1_%2.png"_s.arg(language).arg(width));
+        QStringList shown {page->findChild<MyText *>(u"appBarTitle"_s)->text(),
+            page->findChild<QLabel *>(u"salaryCycleNote"_s)->text()};
+        for (const QFrame *chip : page->findChildren<QFrame *>(u"totalChip"_s))
+            shown.append(chip->findChildren<QLabel *>().value(0)->text());
+        QCOMPARE(shown, texts);
 
         QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
         platform::detach(page, page->controller().showExportChooser(FinancialReportPage::chooserIsSheetFor(width)));

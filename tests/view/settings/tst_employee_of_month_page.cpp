@@ -315,10 +315,17 @@ private slots:
         // Cancel changes nothing.
         const std::size_t sent = _server->recordedRequests().size();
         QCoro::waitFor(LocaleController::find().setLocale(LocaleController::kurdish()));
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(page->findChild<MyText *>(u"appBarTitle"_s)->text(), u"کارمەندی مانگ"_s);
+        QCOMPARE(page->findChild<QAbstractButton *>(u"pickMonthAction"_s)->toolTip(), u"مانگ هەڵبژێرە"_s);
+        QCOMPARE(page->findChild<MyText *>(u"monthLabel"_s)->text(), u"مانگی تشرینی دووەم 2025"_s);
         _click(page, u"pickMonthAction"_s);
         QTRY_VERIFY(_window->navigator->isDialogOpen());
         picker = qobject_cast<EmployeeOfMonthMonthPicker *>(_window->navigator->topOverlayContent());
         QVERIFY(picker);
+        QCOMPARE(picker->findChild<QLabel *>(u"previewLabel"_s)->text(), u"مانگی تشرینی دووەم 2025"_s);
+        QCOMPARE(picker->findChild<QPushButton *>(u"cancelButton"_s)->text(), u"هەڵوەشاندنەوە"_s);
+        QCOMPARE(picker->findChild<QPushButton *>(u"confirmButton"_s)->text(), u"دڵنیاکردنەوە"_s);
         _screenshot(u"eom_month_picker_ckb.png"_s);
         picker->findChild<QPushButton *>(u"cancelButton"_s)->click();
         QTRY_VERIFY(!_window->navigator->isDialogOpen());

@@ -242,29 +242,41 @@ void TestEmployeeTaskDetails::shouldShow()
 
 void TestEmployeeTaskDetails::headerColours_data()
 {
+    QTest::addColumn<bool>("kurdish");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("background");
     QTest::addColumn<bool>("pastDue");
-    QTest::newRow("pending: primary") << u"تحضير كشف الرواتب المبدئي"_s << taskStatusLabel(false, u"pending"_s)
-                                      << AppColors::primary().name() << u"#e9f4ff"_s << false;
+    const QString pending = u"تحضير كشف الرواتب المبدئي"_s;
+    const QString overdue = u"تسليم كشف المصروفات اليومية"_s;
+    const QString completed = u"تسوية حساب المورد الرئيسي"_s;
+    const QString primary = AppColors::primary().name();
+    QTest::newRow("pending: primary") << false << pending << u"في الانتظار"_s << primary << u"#e9f4ff"_s << false;
     QTest::newRow("pending past due: overdue red")
-        << u"تسليم كشف المصروفات اليومية"_s << taskStatusLabel(false, u"overdue"_s) << u"#dc2626"_s << u"#ffe4e6"_s
-        << true;
+        << false << overdue << u"متأخرة"_s << u"#dc2626"_s << u"#ffe4e6"_s << true;
     QTest::newRow("completed past due: completed wins over overdue")
-        << u"تسوية حساب المورد الرئيسي"_s << taskStatusLabel(false, u"completed"_s) << u"#2e7d32"_s << u"#e8f5e9"_s
-        << true;
+        << false << completed << u"مكتمل"_s << u"#2e7d32"_s << u"#e8f5e9"_s << true;
+    QTest::newRow("pending in Kurdish") << true << pending << u"چاوەڕێ"_s << primary << u"#e9f4ff"_s << false;
+    QTest::newRow("pending past due in Kurdish")
+        << true << overdue << u"دواکەوتوو"_s << u"#dc2626"_s << u"#ffe4e6"_s << true;
+    QTest::newRow("completed past due in Kurdish")
+        << true << completed << u"تەواو"_s << u"#2e7d32"_s << u"#e8f5e9"_s << true;
 }
 
 // The header's status pill reads the effective status: a completed task keeps its green even past its due time.
 void TestEmployeeTaskDetails::headerColours()
 {
+    QFETCH(bool, kurdish);
     QFETCH(QString, title);
     QFETCH(QString, label);
     QFETCH(QString, colour);
     QFETCH(QString, background);
     QFETCH(bool, pastDue);
+    if (kurdish) {
+        _app.reset();
+        _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl(), LocaleController::kurdish());
+    }
     const TaskListRow row = _task("employee", title);
     QCOMPARE(row.dueDate < platform::Clock::nowUtc(), pastDue);
     QVERIFY(_open({{u"task"_s, QVariant::fromValue(row)}}));
@@ -278,25 +290,42 @@ void TestEmployeeTaskDetails::headerColours()
 void TestEmployeeTaskDetails::screenshots_data()
 {
     QTest::addColumn<bool>("kurdish");
-    QTest::newRow("Arabic") << false;
-    QTest::newRow("Kurdish") << true;
+    // the title, then the button of the pending, the overdue and the completed task
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Arabic") << false
+                            << QStringList {u"تفاصيل المهمة"_s, u"بدء التنفيذ"_s, u"تأكيد إكمال المهمة"_s, u"حسناً"_s};
+    QTest::newRow("Kurdish") << true
+                             << QStringList {u"وردەکاری ئەرک"_s, u"دەستپێکردن"_s, u"پشتڕاستکردنەوەی تەواوکردنی ئەرک"_s,
+                                    u"باشە"_s};
 }
 
 // Pictures of a pending, an overdue, a completed and a visit task and of the completion form, for a person.
 void TestEmployeeTaskDetails::screenshots()
 {
     QFETCH(bool, kurdish);
+    QFETCH(QStringList, texts);
     _app.reset();
     _app = std::make_unique<testsupport::WayInFixture>(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     _app->navigator->view()->resize(1100, 900);
     const QString language = kurdish ? u"ckb"_s : u"ar"_s;
-    const QList<std::pair<QString, QString>> shown {{u"pending"_s, u"تحضير كشف الرواتب المبدئي"_s},
-        {u"overdue"_s, u"تسليم كشف المصروفات اليومية"_s}, {u"completed"_s, u"إيداع النقد في المصرف"_s}};
-    for (const auto &[name, title] : shown) {
+    struct Shown
+    {
+        QString name;
+        QString title;
+        QString button;
+        QString buttonText;
+    };
+    const QList<Shown> shown {{u"pending"_s, u"تحضير كشف الرواتب المبدئي"_s, u"startButton"_s, texts.at(1)},
+        {u"overdue"_s, u"تسليم كشف المصروفات اليومية"_s, u"completeButton"_s, texts.at(2)},
+        {u"completed"_s, u"إيداع النقد في المصرف"_s, u"acknowledgeButton"_s, texts.at(3)}};
+    for (const auto &[name, title, button, buttonText] : shown) {
         const TaskListRow row = _task("employee", title);
         QVERIFY2(_open({{u"task"_s, QVariant::fromValue(row)}}), qPrintable(title));
         testsupport::saveScreenshot(_app->navigator->view(), u"employee_task_details_%1_%2.png"_s.arg(name, language));
+        QCOMPARE(_app->find<MyText>(u"appBarTitle"_s)->text(), texts.at(0));
+        QVERIFY2(_app->find<QPushButton>(button), qPrintable(button));
+        QCOMPARE(_app->find<QPushButton>(button)->text(), buttonText);
         if (name == u"overdue"_s) {
             QTest::mouseClick(_app->find<QPushButton>(u"completeButton"_s), Qt::LeftButton);
             QTRY_VERIFY(qobject_cast<TaskCompleteForm *>(_app->navigator->topOverlayContent()));

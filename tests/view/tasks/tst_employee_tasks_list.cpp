@@ -22,6 +22,7 @@
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -233,13 +234,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("kurdish");
         QTest::addColumn<QSize>("window");
-        QTest::newRow("empty tab") << TabState::empty << u"employeeTasksEmpty"_s << false << QSize(1280, 720);
-        QTest::newRow("failed load") << TabState::failed << u"employeeTasksError"_s << false << QSize(900, 700);
+        QTest::addColumn<QString>("text"); // what the message says
+        QTest::addColumn<QString>("retry"); // the retry button, when there is one
+        const QString busy = u"الخادم مشغول"_s; // the server's own text, in both languages
+        QTest::newRow("empty tab") << TabState::empty << u"employeeTasksEmpty"_s << false << QSize(1280, 720)
+                                   << u"لا توجد مهام ضمن هذا التصفية"_s << QString();
+        QTest::newRow("failed load") << TabState::failed << u"employeeTasksError"_s << false << QSize(900, 700) << busy
+                                     << u"إعادة المحاولة"_s;
         QTest::newRow("load still running")
-            << TabState::loading << u"employeeTasksLoading"_s << false << QSize(1280, 720);
-        QTest::newRow("empty tab in Kurdish") << TabState::empty << u"employeeTasksEmpty"_s << true << QSize(900, 700);
-        QTest::newRow("failed load in Kurdish")
-            << TabState::failed << u"employeeTasksError"_s << true << QSize(1280, 720);
+            << TabState::loading << u"employeeTasksLoading"_s << false << QSize(1280, 720) << QString() << QString();
+        QTest::newRow("empty tab in Kurdish") << TabState::empty << u"employeeTasksEmpty"_s << true << QSize(900, 700)
+                                              << u"هیچ ئەرکێک لەم فلتەرەدا نییە"_s << QString();
+        QTest::newRow("failed load in Kurdish") << TabState::failed << u"employeeTasksError"_s << true
+                                                << QSize(1280, 720) << busy << u"دووبارە هەوڵبدەرەوە"_s;
     }
     void everyTabStateCanBePulledToReload()
     {
@@ -247,6 +254,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, kurdish);
         QFETCH(QSize, window);
+        QFETCH(QString, text);
+        QFETCH(QString, retry);
         _app.reset();
         testsupport::ScriptedHttpPeer peer;
         peer.setAnswer(answerFor(state));
@@ -263,8 +272,10 @@ private slots:
         };
         QWidget *message = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((message = shownInTab()) && message->isVisible(), 10'000);
-        QCOMPARE(bool(message->parentWidget()->findChild<QPushButton *>(u"employeeTasksRetry"_s)),
-            state == TabState::failed);
+        auto *retryButton = message->parentWidget()->findChild<QPushButton *>(u"employeeTasksRetry"_s);
+        QCOMPARE(retryButton ? retryButton->text() : QString(), retry);
+        auto *label = qobject_cast<QLabel *>(message);
+        QCOMPARE(label ? label->text() : QString(), text);
         QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty(), 10'000);
         const qsizetype asked = peer.requests().size();
 

@@ -36,14 +36,20 @@ private slots:
     void listAndDetails_data()
     {
         QTest::addColumn<bool>("kurdish");
-        QTest::newRow("Arabic") << false;
-        QTest::newRow("Kurdish") << true;
+        QTest::addColumn<QStringList>("filters"); // the three period tabs, then the three status chips
+        QTest::newRow("Arabic") << false
+                                << QStringList {u"اليوم"_s, u"هذا الأسبوع"_s, u"هذا الشهر"_s, u"الكل"_s,
+                                       u"قيد التنفيذ"_s, u"مكتملة"_s};
+        QTest::newRow("Kurdish") << true
+                                 << QStringList {u"ئەمڕۆ"_s, u"ئەم هەفتەیە"_s, u"ئەم مانگە"_s, u"هەموو"_s,
+                                        u"لە جێبەجێکردندایە"_s, u"تەواو"_s};
     }
     // The tasks tab lists the employee's tasks in sections; a pending task opens with its start button, and
     // starting it sends the status and shows the started row.
     void listAndDetails()
     {
         QFETCH(bool, kurdish);
+        QFETCH(QStringList, filters);
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.navigator->view()->resize(720, 900);
@@ -59,6 +65,13 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->tabModel(2) && page->tabModel(2)->rowCount() > 0);
         QVERIFY(page->tabModel(2)->headerCount() >= 1);
+        QStringList shownFilters;
+        for (const QString &name :
+            {u"periodTab0"_s, u"periodTab1"_s, u"periodTab2"_s, u"statusChip0"_s, u"statusChip1"_s, u"statusChip2"_s}) {
+            const auto *button = page->findChild<QPushButton *>(name);
+            shownFilters.append(button ? button->text() : QString());
+        }
+        QCOMPARE(shownFilters, filters);
         const QString language = kurdish ? u"ckb"_s : u"ar"_s;
         for (int tab = 0; tab < 3; ++tab) {
             page->setCurrentTab(tab);
