@@ -17,6 +17,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -238,7 +239,7 @@ void TestBranchHomeController::livePollStopsWhenTheRouteCloses()
     QCOMPARE(closed.count(), 1);
     _server->clearRecordedRequests();
     time.advance(std::chrono::seconds(9));
-    QTest::qWait(200);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QCOMPARE(time.pendingCount(), 0);
     QVERIFY(pathsOf(_server->recordedRequests()).isEmpty());
 }

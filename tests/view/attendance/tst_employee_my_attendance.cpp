@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QAbstractItemModelTester>
@@ -438,15 +439,15 @@ private slots:
         EmployeeMyAttendanceController c;
         QSignalSpy appended(&c, &EmployeeMyAttendanceController::rowsAppended);
         testsupport::awaitTask(c.loadFirstPage());
-        // Long enough for the late week answers to have come in.
-        constexpr int settle = 800;
+        // Every answer asked for is out, the late week ones too, and the client has read it.
+        const auto allAnswered = [&peer] { return peer.answeredAll(); };
         QCOMPARE(c.rows().size(), 3);
         QVERIFY(c.hasMore.peek());
         // A next page of the week is in flight when the month is chosen; then a late first page of the week.
         platform::detach(&c, c.loadNextPage());
         c.setRangeMode(MyAttendanceRange::month);
         QTRY_VERIFY(!c.loading.peek());
-        QTest::qWait(settle);
+        QVERIFY(testsupport::settleAfter(allAnswered));
         QCOMPARE(c.rows().size(), 2);
         QCOMPARE(c.rows().first().attendanceType, u"check_out"_s);
         QCOMPARE(appended.count(), 0);
@@ -455,7 +456,7 @@ private slots:
 
         c.setRangeMode(MyAttendanceRange::week);
         c.setRangeMode(MyAttendanceRange::month);
-        QTest::qWait(settle);
+        QVERIFY(testsupport::settleAfter(allAnswered));
         QCOMPARE(c.rows().size(), 2);
         QCOMPARE(c.rangeMode.peek(), MyAttendanceRange::month);
     }

@@ -76,6 +76,37 @@ TaskListRow rowOf(const QString &status, const QDateTime &due, const QString &ki
     return row;
 }
 
+// Puts a visit task's stops and its assignee's attendance back as they were, so that a check-in made by one test
+// leaves the stop open for the next.
+class VisitRoundKept final
+{
+public:
+    VisitRoundKept(const testsupport::DevServerFixture &server, const TaskListRow &task)
+        : _db(server.dbPath().toStdString())
+        , _taskId(task.id.toStdString())
+        , _employeeId(task.employeeId.toStdString())
+    {
+        _task = _db.queryOne("SELECT visited_location_ids, status FROM tasks WHERE id = ?", {_taskId}).value();
+        _db.execute(
+            "CREATE TABLE kept_visit_attendance AS SELECT * FROM attendance WHERE employee_id = ?", {_employeeId});
+    }
+    ~VisitRoundKept()
+    {
+        _db.execute("UPDATE tasks SET visited_location_ids = ?, status = ? WHERE id = ?",
+            {_task["visited_location_ids"], _task["status"], _taskId});
+        _db.execute("DELETE FROM attendance WHERE employee_id = ?", {_employeeId});
+        _db.script("INSERT INTO attendance SELECT * FROM kept_visit_attendance; DROP TABLE kept_visit_attendance;");
+    }
+    VisitRoundKept(const VisitRoundKept &) = delete;
+    VisitRoundKept &operator=(const VisitRoundKept &) = delete;
+
+private:
+    devserver::Database _db;
+    std::string _taskId;
+    std::string _employeeId;
+    devserver::Json _task;
+};
+
 } // namespace
 
 // The employee's task details against the stand-in (pinned clock): opening, the actions, start, completion through
@@ -537,6 +568,7 @@ void TestEmployeeTaskDetails::visitCheckIn()
     QFETCH(bool, position);
     TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
     QVERIFY(!row.id.isEmpty());
+    const VisitRoundKept kept(*_server, row);
     const QList<VisitLocation> stops = row.effectiveVisitLocations();
     QCOMPARE(stops.size(), 3);
     // The first row visits the second stop, the second row tries the third.
@@ -602,6 +634,8 @@ void TestEmployeeTaskDetails::visitCheckIn()
 void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
 {
     const TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
+    QVERIFY(!row.id.isEmpty());
+    const VisitRoundKept kept(*_server, row);
     QList<VisitLocation> open;
     for (const VisitLocation &stop : row.effectiveVisitLocations())
         if (!row.visitedLocationIds.contains(stop.id))

@@ -29,6 +29,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QBuffer>
@@ -562,7 +563,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         testsupport::awaitTask(controller.load());
         QCOMPARE(controller.tasks.peek().first().title, u"newer"_s);
-        QTest::qWait(600);
+        QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
         QCOMPARE(controller.tasks.peek().first().title, u"newer"_s);
         QVERIFY(!controller.loading.peek());
     }

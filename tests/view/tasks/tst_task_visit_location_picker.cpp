@@ -12,6 +12,7 @@
 #include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -320,7 +321,8 @@ void TestTaskVisitLocationPicker::lateAnswersDoNotLand()
     _advance(350ms);
     QVERIFY(QTest::qWaitFor([&] { return c.searching.peek(); }, 2000));
     _type(page, u"old town"_s); // the field no longer holds what was asked
-    QTest::qWait(1500);
+    // Both slow answers are out and the client has let go of them.
+    QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll() && peer.openConnections() == 0; }));
     QCOMPARE(lookup.address.peek(), u"جديد"_s);
     QVERIFY(c.results.peek().isEmpty());
     _advance(350ms);
