@@ -76,35 +76,28 @@ TaskListRow rowOf(const QString &status, const QDateTime &due, const QString &ki
     return row;
 }
 
-// Puts a visit task's stops and its assignee's attendance back as they were, so that a check-in made by one test
-// leaves the stop open for the next.
-class VisitRoundKept final
+// Puts the stand-in's tasks and attendance back as they were, so that a task one test starts, completes or checks
+// in at is there again, as seeded, for the next.
+class TaskRecordsKept final
 {
 public:
-    VisitRoundKept(const testsupport::DevServerFixture &server, const TaskListRow &task)
+    explicit TaskRecordsKept(const testsupport::DevServerFixture &server)
         : _db(server.dbPath().toStdString())
-        , _taskId(task.id.toStdString())
-        , _employeeId(task.employeeId.toStdString())
     {
-        _task = _db.queryOne("SELECT visited_location_ids, status FROM tasks WHERE id = ?", {_taskId}).value();
-        _db.execute(
-            "CREATE TABLE kept_visit_attendance AS SELECT * FROM attendance WHERE employee_id = ?", {_employeeId});
+        _db.script("CREATE TABLE kept_tasks AS SELECT * FROM tasks;"
+                   "CREATE TABLE kept_attendance AS SELECT * FROM attendance;");
     }
-    ~VisitRoundKept()
+    ~TaskRecordsKept()
     {
-        _db.execute("UPDATE tasks SET visited_location_ids = ?, status = ? WHERE id = ?",
-            {_task["visited_location_ids"], _task["status"], _taskId});
-        _db.execute("DELETE FROM attendance WHERE employee_id = ?", {_employeeId});
-        _db.script("INSERT INTO attendance SELECT * FROM kept_visit_attendance; DROP TABLE kept_visit_attendance;");
+        _db.script("BEGIN; DELETE FROM tasks; INSERT INTO tasks SELECT * FROM kept_tasks; DROP TABLE kept_tasks;"
+                   "DELETE FROM attendance; INSERT INTO attendance SELECT * FROM kept_attendance;"
+                   "DROP TABLE kept_attendance; COMMIT;");
     }
-    VisitRoundKept(const VisitRoundKept &) = delete;
-    VisitRoundKept &operator=(const VisitRoundKept &) = delete;
+    TaskRecordsKept(const TaskRecordsKept &) = delete;
+    TaskRecordsKept &operator=(const TaskRecordsKept &) = delete;
 
 private:
     devserver::Database _db;
-    std::string _taskId;
-    std::string _employeeId;
-    devserver::Json _task;
 };
 
 } // namespace
@@ -128,11 +121,13 @@ private slots:
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
         _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
         _app->navigator->view()->resize(1100, 900);
+        _kept = std::make_unique<TaskRecordsKept>(*_server);
     }
     void cleanup()
     {
         _app.reset();
         _fakes.reset();
+        _kept.reset();
         _server->clearRecordedRequests();
     }
 
@@ -168,6 +163,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<testsupport::WayInFixture> _app;
+    std::unique_ptr<TaskRecordsKept> _kept;
 };
 
 TaskListRow TestEmployeeTaskDetails::_task(const std::string &role, const QString &title)
@@ -568,7 +564,6 @@ void TestEmployeeTaskDetails::visitCheckIn()
     QFETCH(bool, position);
     TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
     QVERIFY(!row.id.isEmpty());
-    const VisitRoundKept kept(*_server, row);
     const QList<VisitLocation> stops = row.effectiveVisitLocations();
     QCOMPARE(stops.size(), 3);
     // The first row visits the second stop, the second row tries the third.
@@ -635,7 +630,6 @@ void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
 {
     const TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
     QVERIFY(!row.id.isEmpty());
-    const VisitRoundKept kept(*_server, row);
     QList<VisitLocation> open;
     for (const VisitLocation &stop : row.effectiveVisitLocations())
         if (!row.visitedLocationIds.contains(stop.id))
