@@ -66,7 +66,7 @@ QList<QNetworkReply *> allReplies()
 }
 
 // The requests to the current servers still running, by method and URL without the query; an empty method is any,
-// only paths holding `path` count, and none that `leftOut` holds.
+// only those whose decoded path and query hold `path` count, and none that `leftOut` holds.
 QStringList runningRequests(
     const QByteArray &method = {}, const QString &path = u"/"_s, const RunningBefore *leftOut = nullptr)
 {
@@ -74,7 +74,8 @@ QStringList runningRequests(
     for (const QNetworkReply *reply : allReplies()) {
         const QByteArray verb = verbOf(*reply);
         if (reply->isRunning() && toCurrentServers(reply->url()) && (method.isEmpty() || verb == method)
-            && reply->url().path().contains(path) && !(leftOut && leftOut->contains(reply)))
+            && reply->url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyDecoded).contains(path)
+            && !(leftOut && leftOut->contains(reply)))
             running.append(QString::fromLatin1(verb) + u' ' + reply->url().toString(QUrl::RemoveQuery));
     }
     return running;
@@ -101,18 +102,18 @@ bool repliesInFlight()
     return !runningRequests().isEmpty();
 }
 
-bool settleAfter(const std::function<bool()> &answered, int limitMs)
+bool settleAfter(const std::function<bool()> &answered, const QString &path, int limitMs)
 {
     QDeadlineTimer deadline(limitMs);
+    const auto settled = [&answered, &path] { return answered() && runningRequests({}, path).isEmpty(); };
     // What the answers set off may send more requests: settled once a drain leaves none running.
     do {
-        if (!QTest::qWaitFor(
-                [&answered] { return answered() && !repliesInFlight(); }, static_cast<int>(deadline.remainingTime()))) {
-            qWarning().noquote() << "not settled; still running:" << runningRequests().join(u", ");
+        if (!QTest::qWaitFor(settled, static_cast<int>(deadline.remainingTime()))) {
+            qWarning().noquote() << "not settled; still running:" << runningRequests({}, path).join(u", ");
             return false;
         }
         drainEvents();
-    } while (repliesInFlight() || !answered());
+    } while (!settled());
     return true;
 }
 

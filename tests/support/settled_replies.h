@@ -27,11 +27,12 @@ private:
 // API server or the geocoder it is set to now is still running.
 [[nodiscard]] bool repliesInFlight();
 
-// Runs the event loop until `answered` holds and no request is still running, then until what the replies set off
-// has run: the continuations queued behind them and the views' pending rebuilds, again while that sends more. For
-// checks that a late answer changed nothing: `answered` reports that the server has written that answer out.
-// False on timeout.
-[[nodiscard]] bool settleAfter(const std::function<bool()> &answered, int limitMs = 10'000);
+// Runs the event loop until `answered` holds and no request whose path (and query) holds `path` is running, then until
+// what the replies set off has run: the continuations queued behind them and the views' pending rebuilds, again
+// while that sends more. For checks that a late answer changed nothing: `answered` reports that the server has
+// written that answer out; `path` narrows the wait to the late request where a page polls on. False on timeout.
+[[nodiscard]] bool settleAfter(
+    const std::function<bool()> &answered, const QString &path = QStringLiteral("/"), int limitMs = 10'000);
 
 // Runs what is queued on the event loop now and what that queues in turn, and every pending view rebuild.
 void drainEvents();

@@ -237,6 +237,8 @@ void TestBranchHomeController::livePollStopsWhenTheRouteCloses()
     QSignalSpy closed(controller, &platform::Controller::closed);
     platform::ControllerRegistry::instance().remove<BranchHomeController>();
     QCOMPARE(closed.count(), 1);
+    // What the start-up still had on its way is answered before the count starts.
+    QVERIFY(testsupport::settleAfter([] { return true; }));
     _server->clearRecordedRequests();
     time.advance(std::chrono::seconds(9));
     QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));

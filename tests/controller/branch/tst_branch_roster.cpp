@@ -252,7 +252,9 @@ void TestBranchRoster::laterSearchWinsOverAnOlderAnswer()
     c->setEmployeeSearchQuery(u"زيد"_s);
     time.advance(BranchHomeController::kEmployeeSearchDebounce);
     QTRY_VERIFY_WITH_TIMEOUT(!c->employeesLoading.peek(), 10'000);
-    QVERIFY(testsupport::settleAfter([this, late] { return _server->delayedAnswersWritten() == late; }));
+    // The page polls meanwhile: the wait is for the late search.
+    QVERIFY(
+        testsupport::settleAfter([this, late] { return _server->delayedAnswersWritten() == late; }, u"search=سارة"_s));
     QVERIFY(!c->employees.peek().isEmpty());
     for (const BranchEmployeeItem &item : c->employees.peek())
         QVERIFY2(item.name.contains(u"زيد"_s), qPrintable(item.name));

@@ -241,7 +241,7 @@ private slots:
         QTRY_VERIFY(!page->controller()->loading.peek());
         QCOMPARE(listRequests(*_server).size(), 1);
         QTest::mouseClick(page->rangeSwitch(), Qt::LeftButton, {}, page->rangeSwitch()->segmentRect(0).center());
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/attendance"_s));
         QCOMPARE(listRequests(*_server).size(), 1);
     }
 
@@ -279,7 +279,7 @@ private slots:
         const int before = int(listRequests(*_server).size());
         _prompts.answer.reset();
         calendar->click();
-        QTest::qWait(30);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/attendance"_s));
         QCOMPARE(listRequests(*_server).size(), before);
         QCOMPARE(c.pickedDay.peek(), std::optional(CivilDate {2026, 5, 6}));
 

@@ -93,8 +93,7 @@ EmployeeAccountPermissionsController *TestEmployeeAccountPermissionsPage::_open(
         && !QTest::qWaitFor([&] { return !c->leaveManageCandidates.peek().isEmpty(); }, 5000))
         return nullptr;
     // Sections rebuilt after the colleagues or branches came in show on the next turns of the loop.
-    if (!testsupport::settleAfter([] { return true; }))
-        return nullptr;
+    testsupport::drainEvents();
     return c;
 }
 

@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("lateChip");
         QTest::newRow("completed late with a deduction: line and waiver, rounded")
-            << kLateWithDeduction << -1.0 << u"غرامة التأخير المحتملة (مرجعية): 2501"_s
+            << kLateWithDeduction << 2500.6 << u"غرامة التأخير المحتملة (مرجعية): 2501"_s
             << u"إلغاء الخصم المرجعي (2501)"_s << true;
         QTest::newRow("completed late without a deduction: the chip alone")
             << kLateWithoutDeduction << -1.0 << QString() << QString() << true;

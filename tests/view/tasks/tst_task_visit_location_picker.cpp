@@ -164,7 +164,7 @@ void TestTaskVisitLocationPicker::blankSearchSendsNothingAndClosesTheResults()
     _server->clearRecordedRequests();
     _type(page, u"   "_s);
     _advance(350ms);
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/search"_s));
     QCOMPARE(countOf(*_server, "/search"), 0);
     QVERIFY(c.results.peek().isEmpty());
     QVERIFY(!c.searching.peek());
