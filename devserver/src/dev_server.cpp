@@ -95,19 +95,34 @@ void installErrorHandlers(httplib::Server &http)
     });
 }
 
-void installRequestLog(httplib::Server &http)
+// The request's answer is held back by a delay option; set and read on the thread serving it.
+thread_local bool answerDelayed = false;
+
+std::string requestLogLine(const httplib::Request &req, const httplib::Response &res)
 {
-    http.set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        std::string keys;
-        if (req.get_header_value("Content-Type").find("json") != std::string::npos) {
-            bool tooDeep = false;
-            const Json body = parseWithinDepth(req.body, tooDeep);
-            if (body.is_object())
-                for (const auto &item : body.items())
-                    keys += (keys.empty() ? "" : ", ") + item.key();
+    std::string keys;
+    if (req.get_header_value("Content-Type").find("json") != std::string::npos) {
+        bool tooDeep = false;
+        const Json body = parseWithinDepth(req.body, tooDeep);
+        if (body.is_object())
+            for (const auto &item : body.items())
+                keys += (keys.empty() ? "" : ", ") + item.key();
+    }
+    return req.method + " " + req.path + " -> " + std::to_string(res.status)
+        + (keys.empty() ? "" : "  body keys: " + keys) + "\n";
+}
+
+// Runs once an answer has been written out: the request log line, and the count of delayed answers sent.
+void installAnswerLogger(httplib::Server &http, ServerState &state)
+{
+    http.set_logger([&state](const httplib::Request &req, const httplib::Response &res) {
+        if (answerDelayed) {
+            answerDelayed = false;
+            ++state.delayedAnswersWritten;
         }
-        const std::string line = req.method + " " + req.path + " -> " + std::to_string(res.status)
-            + (keys.empty() ? "" : "  body keys: " + keys) + "\n";
+        if (!state.options.logRequests)
+            return;
+        const std::string line = requestLogLine(req, res);
         // Requests are served on several threads: one write per line, never interleaved.
         static std::mutex logMutex;
         const std::lock_guard lock(logMutex);
@@ -159,8 +174,7 @@ DevServer::DevServer(ServerOptions options)
     // Headers and body go out in separate writes; without this each keep-alive answer waits ~40 ms for an ACK.
     http.set_tcp_nodelay(true);
     installErrorHandlers(http);
-    if (state.options.logRequests)
-        installRequestLog(http);
+    installAnswerLogger(http, state);
     if (state.options.recordRequests)
         installRequestRecorder(http, state);
     const std::string slowSearch = state.options.delayedRosterSearch;
@@ -183,6 +197,7 @@ DevServer::DevServer(ServerOptions options)
                 wait += slowTasksPageMs;
             if (slowPathMs > 0 && path == slowPath)
                 wait += slowPathMs;
+            answerDelayed = wait > 0;
             if (wait > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));
             recordRequestAnswered(state);
@@ -242,6 +257,11 @@ void DevServer::clearRecordedRequests()
 {
     std::lock_guard lock(_impl->state.recordedMutex);
     _impl->state.recorded.clear();
+}
+
+std::size_t DevServer::delayedAnswersWritten() const
+{
+    return _impl->state.delayedAnswersWritten;
 }
 
 const ServerClock &DevServer::clock() const

@@ -98,6 +98,8 @@ public:
     // What recordRequests kept so far, oldest first.
     [[nodiscard]] std::vector<RecordedRequest> recordedRequests() const;
     void clearRecordedRequests();
+    // How many answers held back by answerDelayMs or a delayed* option have been written out in full.
+    [[nodiscard]] std::size_t delayedAnswersWritten() const;
     [[nodiscard]] const ServerClock &clock() const;
 
 private:

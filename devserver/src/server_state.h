@@ -30,6 +30,8 @@ struct ServerState
     // For failingTasksPage and failingTaskDeletion.
     std::atomic<bool> tasksPageFailed {false};
     std::atomic<int> taskDeletions {0};
+    // Answers held back by a delay option whose last byte has gone out.
+    std::atomic<std::size_t> delayedAnswersWritten {0};
 };
 
 } // namespace devserver

@@ -5,6 +5,7 @@
 #include "platform/key_value_store.h"
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -506,7 +507,7 @@ void TestCorvantileApiClient::crossOriginRedirectIsNotFollowed()
     const ApiResponse response = awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
     QCOMPARE(response.statusCode, 302);
     QCOMPARE(_peer->lastRequest().header("Authorization"), QByteArray("Bearer secret.bearer.token"));
-    QTest::qWait(50);
+    testsupport::drainEvents();
     QVERIFY(elsewhere.requests().isEmpty());
 }
 

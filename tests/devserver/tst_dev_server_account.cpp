@@ -122,6 +122,7 @@ private Q_SLOTS:
 
         // A branch admin cannot rename the organisation, nor take another account's e-mail.
         const std::string admin = _http.signInAs("branch_admin");
+        const Json adminBefore = _me(admin);
         const HttpReply ignored = _http.patch("/auth/me",
             {{"full_name", "زينب العبيدي"}, {"email", DevServerHttp::demoAccount("branch_admin")["email"]},
                 {"phone", "07800000000"}, {"notes", nullptr}, {"organization_name", "اسم آخر"}},
@@ -133,11 +134,20 @@ private Q_SLOTS:
             admin);
         QCOMPARE(taken.status, 400);
         QVERIFY(taken.json["detail"].is_string());
+        // The administrator's profile as it was, for the other tests.
+        QCOMPARE(_http
+                     .patch("/auth/me",
+                         {{"full_name", adminBefore["full_name"]}, {"email", adminBefore["email"]},
+                             {"phone", adminBefore["phone"]}, {"notes", adminBefore["notes"]}},
+                         admin)
+                     .status,
+            200);
     }
 
     void employeeEditsOwnProfile()
     {
         const std::string token = _http.signInAs("employee");
+        const Json before = _me(token);
         const HttpReply reply = _http.patch("/auth/me",
             {{"full_name", "محمد علي"}, {"phone", "   "}, {"notes", nullptr}, {"work_start_time", "08:30"},
                 {"work_end_time", "16:30"}},
@@ -152,6 +162,15 @@ private Q_SLOTS:
             token);
         QCOMPARE(badTime.status, 422);
         COMPARE_JSON(_me(token)["work_start_time"], "08:30");
+        // The employee's profile as it was, for the other tests.
+        QCOMPARE(
+            _http
+                .patch("/auth/me",
+                    {{"full_name", before["full_name"]}, {"phone", before["phone"]}, {"notes", before["notes"]},
+                        {"work_start_time", before["work_start_time"]}, {"work_end_time", before["work_end_time"]}},
+                    token)
+                .status,
+            200);
     }
 
     void notificationSwitches()

@@ -382,11 +382,20 @@ private Q_SLOTS:
 
     void deletingTheOrganisationsLastBranchLeavesNone()
     {
-        const HttpReply own = _http.get("/branches?page=1&limit=100", _otherManager);
+        // An organisation of its own: the other organisation's branch stays for the other tests.
+        const HttpReply signUp = _http.post("/auth/register-organization",
+            {{"email", "owner@lone-demo.iq"}, {"password", "secret-123"}, {"manager_full_name", "سعاد ناجي"},
+                {"manager_phone", "07722222222"}, {"manager_job_title", "مديرة"}, {"company_name", "شركة وحيدة"},
+                {"business_activity", "تجارة"}, {"branch_name", "الفرع الوحيد"}, {"branch_latitude", 33.5},
+                {"branch_longitude", 44.2}, {"branch_radius_meters", 80.0}});
+        QCOMPARE(signUp.status, 200);
+        const std::string lone = signUp.json["access_token"].get<std::string>();
+        const HttpReply own = _http.get("/branches?page=1&limit=100", lone);
         QCOMPARE(own.json["items"].size(), std::size_t(1));
         const std::string onlyBranch = own.json["items"][0]["id"].get<std::string>();
-        QCOMPARE(_http.del("/branches/" + onlyBranch, _otherManager).status, 204);
-        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _otherManager).json["total"], 0);
+        QCOMPARE(_http.del("/branches/" + onlyBranch, lone).status, 204);
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", lone).json["total"], 0);
+        COMPARE_JSON(_http.get("/branches?page=1&limit=100", _otherManager).json["total"], 1);
     }
 };
 

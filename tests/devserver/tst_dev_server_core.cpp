@@ -385,6 +385,24 @@ private Q_SLOTS:
         QVERIFY2(text.find(manager["email"].get<std::string>()) == std::string::npos, text.c_str());
     }
 
+    void delayedAnswersAreCountedOnceWrittenOut()
+    {
+        testsupport::DevServerFixture server(false, [](devserver::ServerOptions &options) {
+            options.recordRequests = true;
+            options.delayedPath = "/auth/me";
+            options.delayedPathMs = 1500;
+        });
+        const DevServerHttp http(server);
+        QCOMPARE(http.get("/branches").status, 401); // not held back: not counted
+        QCOMPARE(server.delayedAnswersWritten(), std::size_t(0));
+        auto late = std::async(std::launch::async, [&http] { return http.get("/auth/me"); });
+        QVERIFY(QTest::qWaitFor([&server] { return server.recordedRequests().size() == 2; }, 5000));
+        // Arrived and held back: not written yet.
+        QCOMPARE(server.delayedAnswersWritten(), std::size_t(0));
+        QCOMPARE(late.get().status, 401);
+        QTRY_COMPARE(server.delayedAnswersWritten(), std::size_t(1));
+    }
+
     void concurrentRequestsAllSucceed()
     {
         const auto manager = DevServerHttp::demoAccount("org_admin");

@@ -90,18 +90,19 @@ private Q_SLOTS:
         COMPARE_JSON_BODY_ANY_ORDER(peer.lastRequest().body, R"({"current_password":" pass "})");
     }
 
-    // Last: it removes the demo organisation.
+    // On a stand-in of its own: it removes the demo organisation.
     void deletionChecksThePasswordWithoutSigningOut()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        const testsupport::DevServerFixture own;
+        ApiTestEnvironment env(own.baseUrl());
+        env.signInAs(own, "org_admin");
         QCOMPARE(failureOf(_service.deleteOrganizationAccount(u"wrong"_s)), u"كلمة المرور الحالية غير صحيحة"_s);
         QCOMPARE(env.unauthorizedNavigations(), 0);
         QVERIFY(TokenStorage::accessToken().has_value());
 
         const QString password = QString::fromStdString(DevServerHttp::demoAccount("org_admin")["password"]);
         awaitTask(_service.deleteOrganizationAccount(password));
-        QVERIFY(DevServerHttp(_server).signInAs("org_admin").empty());
+        QVERIFY(DevServerHttp(own).signInAs("org_admin").empty());
     }
 };
 

@@ -68,6 +68,11 @@ nlohmann::ordered_json DevServerFixture::lastRequestJson(const std::string &meth
     return request ? nlohmann::ordered_json::parse(request->body, nullptr, false) : nlohmann::ordered_json();
 }
 
+std::size_t DevServerFixture::delayedAnswersWritten() const
+{
+    return _server->delayedAnswersWritten();
+}
+
 void DevServerFixture::clearRecordedRequests()
 {
     _server->clearRecordedRequests();

@@ -39,6 +39,8 @@ public:
     // The JSON body of that last request, keys in the order sent; null when there is none, discarded when not JSON.
     [[nodiscard]] nlohmann::ordered_json lastRequestJson(const std::string &method, const std::string &path) const;
     void clearRecordedRequests();
+    // Answers held back by a delay option that have been written out in full.
+    [[nodiscard]] std::size_t delayedAnswersWritten() const;
 
 private:
     QTemporaryDir _dir;

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace testsupport {
@@ -74,7 +76,9 @@ void ScriptedHttpPeer::_accept()
 {
     while (QTcpSocket *socket = _server.nextPendingConnection()) {
         socket->setParent(this);
+        ++_openConnections;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { _read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --_openConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
@@ -106,6 +110,7 @@ void ScriptedHttpPeer::_read(QTcpSocket *socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         _requests.append(request);
+        const int index = static_cast<int>(_requests.size() - 1);
         const Answer answer = _responder ? _responder(request) : _answer;
         if (answer.silent)
             continue;
@@ -123,35 +128,59 @@ void ScriptedHttpPeer::_read(QTcpSocket *socket)
                 const QByteArray chunk = answer.body.mid(at, kChunk);
                 out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
             }
-            socket->write(out + "0\r\n\r\n");
+            _writeLast(socket, out + "0\r\n\r\n", index);
             continue;
         }
         if (answer.dribbleIntervalMs > 0) {
             socket->write(out);
-            _dribble(socket, answer.body, answer.dribbleIntervalMs);
+            _dribble(socket, answer.body, answer.dribbleIntervalMs, index);
             continue;
         }
         if (answer.status != 204)
             out += answer.body;
         if (answer.delayMs > 0) {
-            QTimer::singleShot(answer.delayMs, socket, [socket, out] { socket->write(out); });
+            QTimer::singleShot(answer.delayMs, socket, [this, socket, out, index] { _writeLast(socket, out, index); });
             continue;
         }
-        socket->write(out);
+        _writeLast(socket, out, index);
     }
     socket->setProperty("buffer", buffer);
 }
 
-void ScriptedHttpPeer::_dribble(QTcpSocket *socket, QByteArray rest, int intervalMs)
+void ScriptedHttpPeer::_dribble(QTcpSocket *socket, QByteArray rest, int intervalMs, int requestIndex)
 {
-    if (rest.isEmpty())
-        return;
     QPointer<QTcpSocket> alive(socket);
-    QTimer::singleShot(intervalMs, this, [this, alive, rest, intervalMs] {
+    QTimer::singleShot(intervalMs, this, [this, alive, rest, intervalMs, requestIndex] {
         if (!alive)
             return;
+        if (rest.size() <= 1) {
+            _writeLast(alive, rest, requestIndex);
+            return;
+        }
         alive->write(rest.left(1));
-        _dribble(alive, rest.mid(1), intervalMs);
+        _dribble(alive, rest.mid(1), intervalMs, requestIndex);
+    });
+}
+
+void ScriptedHttpPeer::_writeLast(QTcpSocket *socket, const QByteArray &bytes, int requestIndex)
+{
+    socket->write(bytes);
+    // Handed to the system once nothing is left in the socket's own buffer.
+    auto done = [this, requestIndex] {
+        ++_answersWritten;
+        Q_EMIT answerWritten(requestIndex);
+    };
+    socket->flush();
+    if (socket->bytesToWrite() == 0) {
+        done();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(socket, &QTcpSocket::bytesWritten, this, [socket, connection, done] {
+        if (socket->bytesToWrite() > 0)
+            return;
+        disconnect(*connection);
+        done();
     });
 }
 

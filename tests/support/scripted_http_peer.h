@@ -56,16 +56,30 @@ public:
     void setResponder(std::function<Answer(const Request &)> responder) { _responder = std::move(responder); }
     [[nodiscard]] const QList<Request> &requests() const { return _requests; }
     [[nodiscard]] Request lastRequest() const { return _requests.value(_requests.size() - 1); }
+    // Answers whose last byte has been handed to the system, delayed and dribbled ones included.
+    [[nodiscard]] int answersWritten() const { return _answersWritten; }
+    // Every request so far has had its whole answer written out (never while a silent one is among them).
+    [[nodiscard]] bool answeredAll() const { return _answersWritten == _requests.size(); }
+    // Connections the client has not closed; a client with a network manager per request closes its connection
+    // once it has done with the answer.
+    [[nodiscard]] int openConnections() const { return _openConnections; }
+
+Q_SIGNALS:
+    // The whole answer to the request with this index in requests() has been written out.
+    void answerWritten(int requestIndex);
 
 private:
     void _accept();
     void _read(QTcpSocket *socket);
-    void _dribble(QTcpSocket *socket, QByteArray rest, int intervalMs);
+    void _dribble(QTcpSocket *socket, QByteArray rest, int intervalMs, int requestIndex);
+    void _writeLast(QTcpSocket *socket, const QByteArray &bytes, int requestIndex);
 
     QTcpServer _server;
     Answer _answer;
     std::function<Answer(const Request &)> _responder;
     QList<Request> _requests;
+    int _answersWritten = 0;
+    int _openConnections = 0;
 };
 
 // A JSON answer with the given status and body.

@@ -12,6 +12,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -117,7 +118,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(peer.requests().size() >= 2, 5000);
         QTest::qWait(50);
         QTRY_VERIFY_WITH_TIMEOUT(!c.isLoading.peek(), 5000);
-        QTest::qWait(400);
+        QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
+
         QCOMPARE(c.profile.peek()->email, u"new@x.iq"_s);
         QCOMPARE(c.profile.peek()->role, u"branch_admin"_s);
         QVERIFY(!c.error.peek());

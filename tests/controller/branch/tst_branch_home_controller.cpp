@@ -17,6 +17,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -236,9 +237,11 @@ void TestBranchHomeController::livePollStopsWhenTheRouteCloses()
     QSignalSpy closed(controller, &platform::Controller::closed);
     platform::ControllerRegistry::instance().remove<BranchHomeController>();
     QCOMPARE(closed.count(), 1);
+    // What the start-up still had on its way is answered before the count starts.
+    QVERIFY(testsupport::settleAfter([] { return true; }));
     _server->clearRecordedRequests();
     time.advance(std::chrono::seconds(9));
-    QTest::qWait(200);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QCOMPARE(time.pendingCount(), 0);
     QVERIFY(pathsOf(_server->recordedRequests()).isEmpty());
 }

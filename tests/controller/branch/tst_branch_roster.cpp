@@ -12,6 +12,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include "database.h"
 
@@ -245,12 +246,15 @@ void TestBranchRoster::laterSearchWinsOverAnOlderAnswer()
 {
     BranchHomeController *c = _openLoaded();
     platform::ManualTimers time;
+    const std::size_t late = _server->delayedAnswersWritten() + 1;
     c->setEmployeeSearchQuery(u"سارة"_s); // answered 600 ms late
     time.advance(BranchHomeController::kEmployeeSearchDebounce);
     c->setEmployeeSearchQuery(u"زيد"_s);
     time.advance(BranchHomeController::kEmployeeSearchDebounce);
     QTRY_VERIFY_WITH_TIMEOUT(!c->employeesLoading.peek(), 10'000);
-    QTest::qWait(900);
+    // The page polls meanwhile: the wait is for the late search.
+    QVERIFY(
+        testsupport::settleAfter([this, late] { return _server->delayedAnswersWritten() == late; }, u"search=سارة"_s));
     QVERIFY(!c->employees.peek().isEmpty());
     for (const BranchEmployeeItem &item : c->employees.peek())
         QVERIFY2(item.name.contains(u"زيد"_s), qPrintable(item.name));
@@ -416,13 +420,14 @@ void TestBranchRoster::moveEndingAfterTheSheetWasDismissed()
         QVERIFY(c->employeeNamesById().contains(someone.id));
     }
     _server->clearRecordedRequests();
+    const testsupport::RunningBefore earlier;
     awaitTask(_prompts().held(target));
     const bool listed = std::any_of(c->employees.peek().cbegin(), c->employees.peek().cend(),
         [&](const BranchEmployeeItem &item) { return item.id == someone.id; });
     QCOMPARE(listed, switchBranchFirst);
     QCOMPARE(c->employeeNamesById().contains(someone.id), switchBranchFirst);
     // The dismissed sheet answered false: no reload of the list follows the move.
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees-roster"_s, &earlier));
     QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
 }
 

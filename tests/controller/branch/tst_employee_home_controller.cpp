@@ -16,6 +16,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
 
@@ -181,8 +182,8 @@ private slots:
         QPointer<EmployeeHomeController> home = registry.put(std::make_unique<EmployeeHomeController>());
         QVERIFY(!home->attendanceCardReady.peek());
         registry.remove<EmployeeHomeController>();
-        QTest::qWait(500);
         // The answers arrive after the controller went (a sanitizer build catches one that reaches it).
+        QVERIFY(testsupport::settleAfter([] { return true; }));
         QVERIFY(!home);
         QCOMPARE(timers.pendingCount(), 0);
     }
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(timers.pendingCount(), 0);
         _server->clearRecordedRequests();
         timers.advance(EmployeeHomeController::kPresenceInterval);
-        QTest::qWait(200);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
     }
 

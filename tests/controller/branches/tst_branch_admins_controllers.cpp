@@ -13,6 +13,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -142,7 +143,7 @@ private slots:
         QSignalSpy finished(list, &BranchAdminsController::loadFinished);
         platform::detach(list, list->loadAll());
         awaitTask(list->loadAll());
-        QTest::qWait(300);
+        QVERIFY(testsupport::settleAfter([] { return true; }));
         // Only the load started last reported its end.
         QCOMPARE(finished.count(), 1);
         QVERIFY(!list->isLoading.peek());

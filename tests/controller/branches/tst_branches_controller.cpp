@@ -22,6 +22,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,7 @@ private slots:
 private:
     BranchesController *_open();
     void _awaitRefresh(BranchesController *controller);
+    // The signed-in profile, or nullptr when it did not load.
     MeProfileController *_profile();
     QString _snackbar() const;
 
@@ -172,8 +174,8 @@ void TestBranchesController::_awaitRefresh(BranchesController *controller)
 MeProfileController *TestBranchesController::_profile()
 {
     auto *me = platform::ControllerRegistry::instance().put(std::make_unique<MeProfileController>());
-    if (!me->profile.peek())
-        (void)QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000);
+    if (!QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000))
+        return nullptr;
     return me;
 }
 
@@ -224,10 +226,13 @@ void TestBranchesController::refresh()
     if (!role.isEmpty())
         _env->signInAs(*_server, role.toStdString());
     std::optional<MeProfile> me;
-    if (profile && !role.isEmpty())
-        me = _profile()->profile.peek();
-    else if (profile)
+    if (profile && !role.isEmpty()) {
+        MeProfileController *loaded = _profile();
+        QVERIFY(loaded);
+        me = loaded->profile.peek();
+    } else if (profile) {
         platform::ControllerRegistry::instance().put(std::make_unique<MeProfileController>());
+    }
     box().putJson(BranchHomeController::kSelfAttendanceCacheKey, kOldRecord);
     BranchCache::save({branchWith(u"stale"_s)});
     const qint64 startedAt = platform::Clock::nowMsSinceEpoch();
@@ -324,6 +329,7 @@ void TestBranchesController::refreshStartedLastWins()
     QCoro::Task<> later = controller->refreshFromApi(true);
     awaitTask(std::move(later));
     QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading.peek(), 10'000);
+    QVERIFY(testsupport::settleAfter([this] { return _peer->answeredAll(); }));
     QCOMPARE(idsOf(controller->branches.peek()), QStringList {u"new"_s});
     QCOMPARE(idsOf(BranchCache::load()), QStringList {u"new"_s});
 }
@@ -356,7 +362,7 @@ void TestBranchesController::openAndEditPushTheBranch()
 void TestBranchesController::tutorialStepBlocksOpenEditDeleteButNotAdd()
 {
     _env->signInAs(*_server, "org_admin");
-    (void)_profile();
+    QVERIFY(_profile());
     QList<platform::Route> routes;
     for (const QString &name : {u"/branches"_s, u"/branch/home"_s, u"/branch/add-edit"_s})
         routes.append(platform::Route {name, [](const QVariant &) { return new QWidget; }, nullptr});
@@ -392,7 +398,7 @@ void TestBranchesController::onlyOrganisationManagersGetTheSheet()
     QFETCH(bool, sheet);
     _env->signInAs(*_server, role.toStdString());
     if (loaded)
-        (void)_profile();
+        QVERIFY(_profile());
     BranchesController controller;
     QCOMPARE(controller.canDeleteBranch(), sheet);
     // Nothing is deleted here: the sheet is all this asks about.
@@ -414,7 +420,7 @@ void TestBranchesController::deletingRemovesTheBranchAndItsStaff()
 {
     const std::string id = testsupport::addBranchWithStaff(*_server, 3, "BC");
     _env->signInAs(*_server, "org_admin");
-    (void)_profile();
+    QVERIFY(_profile());
     BranchesController *controller = _open();
     _awaitRefresh(controller);
     const QString branchId = QString::fromStdString(id);
@@ -449,6 +455,7 @@ void TestBranchesController::deletingTheLastBranchStoresAnEmptyList()
     QCOMPARE(signUp.status, 200);
     testsupport::signInToDemo(u"email"_s, QString::fromStdString(email), u"secret-123"_s);
     auto *me = _profile();
+    QVERIFY(me);
     QCOMPARE(me->profile.peek()->role, u"org_admin"_s);
     BranchesController *controller = _open();
     _awaitRefresh(controller);
@@ -464,7 +471,7 @@ void TestBranchesController::deletingTheLastBranchStoresAnEmptyList()
 void TestBranchesController::refusedDeleteShowsTheDetailAndKeepsTheList()
 {
     _env->signInAs(*_server, "org_admin");
-    (void)_profile();
+    QVERIFY(_profile());
     BranchesController *controller = _open();
     _awaitRefresh(controller);
     const QList<BranchItem> before = controller->branches.peek();

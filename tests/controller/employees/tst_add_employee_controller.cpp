@@ -17,6 +17,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
+#include "support/settled_replies.h"
 #include "support/test_images.h"
 
 #include <nlohmann/json.hpp>
@@ -557,7 +558,7 @@ void TestAddEmployeeController::numberTypedAndClearedWithinTheDelaySendsNothing(
     timers.advance(std::chrono::milliseconds(449));
     c->employeeNumberField.set(u""_s);
     timers.advance(std::chrono::milliseconds(1000));
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees/check-employee-number"_s));
     QVERIFY(!_server->lastRequest("GET", "/employees/check-employee-number"));
     QVERIFY(c->employeeNumberMessage.peek().isEmpty());
 

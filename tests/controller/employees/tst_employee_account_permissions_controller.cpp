@@ -12,6 +12,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -249,7 +250,7 @@ void TestEmployeeAccountPermissionsController::applyLoaded()
     QCOMPARE(c.arrival.peek(), arrival);
     QCOMPARE(c.departure.peek(), QTime(17, 0));
     // No branch id in the set: no colleagues are asked for.
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees"_s));
     QVERIFY(!_server->lastRequest("GET", "/employees"));
     QVERIFY(c.leaveManageCandidates.peek().isEmpty());
 }
@@ -271,7 +272,7 @@ void TestEmployeeAccountPermissionsController::adminEmailCheck()
     _server->clearRecordedRequests();
     c->emailField.set(u" karrada.admin@rafidain-demo.iq "_s);
     timers.advance(EmployeeAccountPermissionsController::kEmailCheckDelay);
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/branch-admins/check-email"_s));
     QVERIFY(!_server->lastRequest("GET", "/branch-admins/check-email"));
 
     // A taken address whose answer arrives after the field changed: dropped.
@@ -295,7 +296,7 @@ void TestEmployeeAccountPermissionsController::employeeAccountSendsNoEmailCheck(
     EmployeeAccountPermissionsController *c = _open({{u"employee_id"_s, _employeeIdOf(u"1001"_s)}});
     c->emailField.set(u"new@rafidain-demo.iq"_s);
     timers.advance(std::chrono::seconds(2));
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/branch-admins/check-email"_s));
     QVERIFY(!_server->lastRequest("GET", "/branch-admins/check-email"));
     QCOMPARE(c->emailAvailable.peek(), std::nullopt);
 }
@@ -487,7 +488,7 @@ void TestEmployeeAccountPermissionsController::latestColleagueLoadWins()
     c->setAccountType(false);
     c->setAccountType(false);
     QTRY_COMPARE_WITH_TIMEOUT(colleagues.size(), 2, 5000);
-    QTest::qWait(100);
+    QVERIFY(testsupport::settleAfter([] { return true; }));
     QCOMPARE(colleagues.size(), 2);
     QCOMPARE(c->leaveManageCandidates.peek().size(), all);
     QVERIFY(!c->isLoadingLeaveManageCandidates.peek());

@@ -16,6 +16,7 @@
 #include "support/dev_server_http.h"
 #include "support/machine_zones.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QSignalSpy>
@@ -259,7 +260,7 @@ private Q_SLOTS:
         testsupport::ScriptedHttpPeer peer;
         testsupport::ApiTestEnvironment env(peer.baseUrl());
         auto *c = platform::ControllerRegistry::instance().put(std::make_unique<NotificationsController>());
-        QTest::qWait(100);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         awaitTask(c->reloadFromApi());
         QCOMPARE(peer.requests().size(), 0);
         QVERIFY(c->rows.peek().isEmpty());

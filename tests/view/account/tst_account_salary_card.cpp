@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,13 +275,19 @@ void TestAccountSalaryCard::missingEmployeeIdUsesTheFallbackOrSaysSo()
 
 void TestAccountSalaryCard::failedPayoutsFetchShowsNoFigure()
 {
-    QString number;
-    const QString employeeId = _cleanEmployee(&number);
+    // A stand-in of its own, which loses its payouts table: every payouts request then fails on the server.
+    testsupport::DevServerFixture broken(
+        true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+    ApiConfig::setBaseUrlForTesting(broken.baseUrl());
+    const auto backToShared = qScopeGuard([this] {
+        CorvantileApiClient::closeIdleConnections();
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+    });
+    _signInAs(u"1001"_s);
+    const QString employeeId = testsupport::signedInEmployeeId();
     QVERIFY(!employeeId.isEmpty());
-    _signInAs(number);
     {
-        // The stand-in loses its payouts table: every payouts request now fails on the server.
-        devserver::Database db(_server->dbPath().toStdString());
+        devserver::Database db(broken.dbPath().toStdString());
         db.script("DROP TABLE salary_payouts;");
     }
     const auto card = _shownCard(profileOf(employeeId, 900, u"monthly"_s));

@@ -15,6 +15,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_images.h"
 
 #include "database.h"
@@ -390,7 +391,7 @@ private slots:
         (void)app.navigator->push(u"/branch/employee-attendance-log"_s, QVariantMap {{u"employeeId"_s, u"  "_s}});
         QVERIFY(app.page()->findChild<MyText *>(u"missingEmployeeId"_s));
         QVERIFY(!app.page()->findChild<EmployeeAttendanceLogPage *>());
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
 

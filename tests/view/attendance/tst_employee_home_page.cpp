@@ -17,6 +17,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -533,7 +534,7 @@ void TestEmployeeHomePage::bellWaitsForTheProfileAndTheTileForItsCount()
     home->profileLoaded.set(false);
     home->notificationsLoaded.set(true);
     tap(app.find<TapTile>(u"notificationsBell"_s));
-    QTest::qWait(20);
+    testsupport::drainEvents();
     QCOMPARE(app.navigator->currentRoute(), routes::employeeHome);
 
     _server->clearRecordedRequests();

@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QAbstractItemModelTester>
@@ -240,7 +241,7 @@ private slots:
         QTRY_VERIFY(!page->controller()->loading.peek());
         QCOMPARE(listRequests(*_server).size(), 1);
         QTest::mouseClick(page->rangeSwitch(), Qt::LeftButton, {}, page->rangeSwitch()->segmentRect(0).center());
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/attendance"_s));
         QCOMPARE(listRequests(*_server).size(), 1);
     }
 
@@ -278,7 +279,7 @@ private slots:
         const int before = int(listRequests(*_server).size());
         _prompts.answer.reset();
         calendar->click();
-        QTest::qWait(30);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/attendance"_s));
         QCOMPARE(listRequests(*_server).size(), before);
         QCOMPARE(c.pickedDay.peek(), std::optional(CivilDate {2026, 5, 6}));
 
@@ -472,15 +473,15 @@ private slots:
         EmployeeMyAttendanceController c;
         QSignalSpy appended(&c, &EmployeeMyAttendanceController::rowsAppended);
         testsupport::awaitTask(c.loadFirstPage());
-        // Long enough for the late week answers to have come in.
-        constexpr int settle = 800;
+        // Every answer asked for is out, the late week ones too, and the client has read it.
+        const auto allAnswered = [&peer] { return peer.answeredAll(); };
         QCOMPARE(c.rows().size(), 3);
         QVERIFY(c.hasMore.peek());
         // A next page of the week is in flight when the month is chosen; then a late first page of the week.
         platform::detach(&c, c.loadNextPage());
         c.setRangeMode(MyAttendanceRange::month);
         QTRY_VERIFY(!c.loading.peek());
-        QTest::qWait(settle);
+        QVERIFY(testsupport::settleAfter(allAnswered));
         QCOMPARE(c.rows().size(), 2);
         QCOMPARE(c.rows().first().attendanceType, u"check_out"_s);
         QCOMPARE(appended.count(), 0);
@@ -489,7 +490,7 @@ private slots:
 
         c.setRangeMode(MyAttendanceRange::week);
         c.setRangeMode(MyAttendanceRange::month);
-        QTest::qWait(settle);
+        QVERIFY(testsupport::settleAfter(allAnswered));
         QCOMPARE(c.rows().size(), 2);
         QCOMPARE(c.rangeMode.peek(), MyAttendanceRange::month);
     }

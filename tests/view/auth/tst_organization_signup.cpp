@@ -12,6 +12,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/settled_replies.h"
 #include "view/way_in_fixture.h"
 
 #include "platform/detach.h"
@@ -471,7 +472,7 @@ private Q_SLOTS:
         typeInto(app, u"officialEmailEdit"_s, email);
         QCOMPARE(availabilityText(app), QString());
         timers.advance(449ms);
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/auth/register-organization/check-email"_s));
         QCOMPARE(requestsTo(*_slowServer, "/auth/register-organization/check-email"), 0);
         timers.advance(1ms);
         QTRY_VERIFY(app.find<platform::ProgressRing>(u"emailCheckSpinner"_s));
@@ -504,7 +505,7 @@ private Q_SLOTS:
         c.officialEmailController().set(u"abc@b.iq"_s);
         timers.advance(450ms);
         QTRY_VERIFY(c.emailAvailable.peek().has_value());
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/auth/register-organization/check-email"_s));
         const auto checks = _server->recordedRequests();
         QCOMPARE(requestsTo(*_server, "/auth/register-organization/check-email"), 1);
         QCOMPARE(_server->lastRequest("GET", "/auth/register-organization/check-email")->query, "email=abc%40b.iq");
@@ -538,7 +539,8 @@ private Q_SLOTS:
         click(app, u"signupContinueButton"_s);
         click(app, u"signupContinueButton"_s);
         QTRY_COMPARE(app.navigator->currentRoute(), u"/signup/manager-info"_s);
-        QTest::qWait(600);
+        // Whatever the second press sent has been answered and read.
+        QVERIFY(testsupport::settleAfter([] { return true; }));
         QCOMPARE(app.navigator->currentRoute(), u"/signup/manager-info"_s);
         QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/signup/organization"_s, u"/signup/manager-info"_s}));
     }
@@ -658,7 +660,7 @@ private Q_SLOTS:
         QCOMPARE(c.resendCountdownFormatted(), u"00:01"_s);
         QCOMPARE(app.find<MyText>(u"resendCountdown"_s)->text(), u"00:01"_s);
         platform::detach(nullptr, c.resendOtp());
-        QTest::qWait(20);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QCOMPARE(c.resendSecondsLeft.peek(), 1);
         QCOMPARE(lastSnack(app), QString());
         timers.advance(1s);

@@ -20,6 +20,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <qcoro/qcorotimer.h>
 
@@ -490,7 +491,7 @@ void TestBranchEmployeesTab::transferDismissedWhileMovingAnswersFalse()
     QTRY_VERIFY_WITH_TIMEOUT(!listed(), 10'000);
     QVERIFY(!c->employeeNamesById().contains(someone.id));
     // Nothing is reported for a dismissed sheet.
-    QTest::qWait(50);
+    testsupport::drainEvents();
     const auto snackbar = app.navigator->snackbars().current();
     QVERIFY2(!snackbar, snackbar ? qPrintable(snackbar->message) : "");
 }

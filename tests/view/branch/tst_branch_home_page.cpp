@@ -87,8 +87,8 @@ BranchHomeController *TestBranchHomePage::_open(testsupport::WayInFixture &app, 
     if (!finished.wait(10'000))
         return nullptr;
     auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
-    if (!me->profile.peek())
-        (void)QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000);
+    if (!QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000))
+        return nullptr;
     return controller;
 }
 

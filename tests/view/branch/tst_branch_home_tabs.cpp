@@ -101,7 +101,8 @@ BranchHomeController *TestBranchHomeTabs::_open(testsupport::WayInFixture &app, 
     if (!finished.wait(10'000))
         return nullptr;
     auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
-    (void)QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000);
+    if (!QTest::qWaitFor([me] { return me->profile.peek().has_value(); }, 5000))
+        return nullptr;
     return controller;
 }
 

@@ -136,7 +136,7 @@ private slots:
             if (tab == 1)
                 form->setAttendanceEnabled(true);
             if (tab == 2 && editing)
-                (void)QTest::qWaitFor([&] { return form->emailAvailable.peek().has_value(); }, 5000);
+                QVERIFY(QTest::qWaitFor([&] { return form->emailAvailable.peek().has_value(); }, 5000));
             testsupport::saveScreenshot(app.navigator->view(), u"%1_tab%2.png"_s.arg(name).arg(tab));
         }
         if (editing) {

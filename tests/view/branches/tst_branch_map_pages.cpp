@@ -22,6 +22,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -276,8 +277,9 @@ void TestBranchMapPages::lateAnswerForAnOldPointIsDropped()
     page->controller().onMapTap({33.3, 44.4});
     _advance(600ms);
     QVERIFY(QTest::qWaitFor([&] { return lookup.address.peek() == u"جديد"_s; }, 5000));
-    QVERIFY(QTest::qWaitFor([&] { return peer.requests().size() == 2; }, 100));
-    QTest::qWait(1500);
+    QCOMPARE(peer.requests().size(), 2);
+    // The opening point's answer is out and the client has let go of it.
+    QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll() && peer.openConnections() == 0; }));
     QCOMPARE(lookup.address.peek(), u"جديد"_s);
     QVERIFY(!lookup.isLoading.peek());
 }

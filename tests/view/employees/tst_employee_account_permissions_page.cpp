@@ -15,6 +15,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -53,6 +54,7 @@ private slots:
     void savedFormClosesWithThePageOpenedOverIt();
 
 private:
+    // The page's controller once its permissions and colleagues are in, or nullptr when they did not load.
     EmployeeAccountPermissionsController *_open(testsupport::WayInFixture &app, const QVariantMap &argument);
     QString _idOf(const QString &key);
 
@@ -85,12 +87,13 @@ EmployeeAccountPermissionsController *TestEmployeeAccountPermissionsPage::_open(
         QTest::qVerify(app.find<QPushButton>(u"permissionsSave"_s) == nullptr, "save", "", __FILE__, __LINE__);
     }
     if (!QTest::qWaitFor([&] { return !c->isLoading.peek(); }, 10'000))
-        qFatal("the permissions did not load");
-    if (!c->isBranchAdminAccount.peek())
-        (void)QTest::qWaitFor([&] { return !c->leaveManageCandidates.peek().isEmpty(); }, 5000);
+        return nullptr;
+    // An employee's colleagues load after the permissions.
+    if (!c->isBranchAdminAccount.peek()
+        && !QTest::qWaitFor([&] { return !c->leaveManageCandidates.peek().isEmpty(); }, 5000))
+        return nullptr;
     // Sections rebuilt after the colleagues or branches came in show on the next turns of the loop.
-    platform::View::flushPendingRebuilds();
-    QTest::qWait(100);
+    testsupport::drainEvents();
     return c;
 }
 
@@ -119,6 +122,7 @@ void TestEmployeeAccountPermissionsPage::regionsByAccount()
     const bool admin = account.contains(u'@');
     const QString id = _idOf(account);
     EmployeeAccountPermissionsController *c = _open(app, {{admin ? u"branch_admin_user_id"_s : u"employee_id"_s, id}});
+    QVERIFY(c);
     QVERIFY(qobject_cast<EmployeeAccountPermissionsPage *>(app.page()));
     QCOMPARE(c->isBranchAdminAccount.peek(), admin);
     QCOMPARE(app.find<QWidget>(u"adminLoginCard"_s) != nullptr, admin);
@@ -146,6 +150,7 @@ void TestEmployeeAccountPermissionsPage::colleagueSearchAndTicks()
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
     EmployeeAccountPermissionsController *c = _open(app, {{u"employee_id"_s, _idOf(u"1006"_s)}});
+    QVERIFY(c);
     auto *list = app.find<QListView>(u"colleagueList"_s);
     auto *clear = app.find<QToolButton>(u"colleagueSearchClear"_s);
     QVERIFY(list && clear);
@@ -194,6 +199,7 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     app.api.signInAs(*_server, "org_admin");
     EmployeeAccountPermissionsController *c
         = _open(app, {{u"branch_admin_user_id"_s, _idOf(u"n.aldulaimi@rafidain-demo.iq"_s)}});
+    QVERIFY(c);
     QVERIFY(app.find<QWidget>(u"permissionsInfoBanner"_s));
     const QString salary = c->salaryField.peek();
     app.find<FormSwitch>(u"tasksSwitch"_s)->click();
@@ -228,6 +234,7 @@ void TestEmployeeAccountPermissionsPage::savedFormClosesWithThePageOpenedOverIt(
     (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
     QWidget *under = app.navigator->currentPage();
     EmployeeAccountPermissionsController *c = _open(app, {{key, _idOf(account)}});
+    QVERIFY(c);
     platform::detach(c, c->save());
     QVERIFY(c->isSaving.peek());
     (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });

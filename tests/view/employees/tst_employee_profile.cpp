@@ -18,6 +18,7 @@
 #include "../payroll/payroll_ledger.h"
 #include "../way_in_fixture.h"
 #include "support/fake_url_launcher.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include "platform/detach.h"
@@ -258,7 +259,7 @@ void TestEmployeeProfile::suspendAsksAndSendsTheRecordsBranch()
     tap(page->findChild<QPushButton *>(u"accountButton"_s));
     QTRY_COMPARE(_prompts->asked, QStringList {u"suspend سارا أحمد"_s});
     if (!confirm) {
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("PATCH", u"/employees/"_s));
         QVERIFY(_requests("PATCH", "/employees/").isEmpty());
         QVERIFY(page->findChild<QPushButton *>(u"accountButton"_s)->isEnabled());
         return;
@@ -304,8 +305,7 @@ void TestEmployeeProfile::savedEditOnlyShowsTheSuccessDialog()
         record.fullName = u"سارا أحمد علي"_s;
         record.effectiveWorkStartTime = u"08:00"_s;
         app.navigator->pop(saved ? QVariant::fromValue(record) : QVariant());
-        QTest::qWait(50);
-        platform::View::flushPendingRebuilds();
+        testsupport::drainEvents();
         if (!saved) {
             QVERIFY(_prompts->asked.isEmpty());
             continue;
@@ -396,7 +396,7 @@ void TestEmployeeProfile::terminalOutcome()
     platform::detach(page, page->controller().syncToTerminal());
     QTRY_VERIFY(!page->controller().state.peek().syncBusy);
     if (snackbar.isEmpty())
-        QTest::qWait(100);
+        testsupport::drainEvents();
     QTRY_COMPARE(shown, snackbar.isEmpty() ? QStringList {} : QStringList {snackbar});
     const auto commands = db.queryOne("SELECT COUNT(*) AS n FROM terminal_commands");
     QCOMPARE((*commands)["n"].get<int>(), queued);
@@ -481,7 +481,7 @@ void TestEmployeeProfile::telLinkKeepsDigitsOnly()
     QObject owner;
     platform::detach(&owner, openPhoneDialer(owner, number));
     if (opened.isEmpty())
-        QTest::qWait(100);
+        testsupport::drainEvents();
     QTRY_COMPARE(launcher->opened(), opened.isEmpty() ? QList<QUrl> {} : QList<QUrl> {QUrl(opened)});
     platform::PluginRegistry::instance().put<platform::UrlLauncherService>(nullptr);
 }

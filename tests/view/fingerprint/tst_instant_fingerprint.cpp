@@ -27,6 +27,7 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include "database.h"
@@ -229,7 +230,7 @@ private Q_SLOTS:
         app.api.signInAs(*_server, "org_admin");
         _server->clearRecordedRequests();
         InstantFingerprintController *c = _openRequest(app, {{u"branch_id"_s, _mainBranchId()}});
-        QTest::qWait(150);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees"_s));
         QVERIFY(c->picker.employees.peek().isEmpty());
         QCOMPARE(countRequests(*_server, "GET", "/employees"), std::size_t(0));
         if (selectAll)
@@ -573,6 +574,7 @@ private Q_SLOTS:
         QFETCH(QVariant, remaining);
         QFETCH(QString, header);
         const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
+        _ensureOpenRequestForTheEmployee();
         testsupport::FakePlatformServices fakes;
         QImage face(640, 480, QImage::Format_RGB32);
         face.fill(QColor(0x8D, 0x6E, 0x63));
@@ -615,6 +617,19 @@ private Q_SLOTS:
     }
 
 private:
+    // Earlier tests may have answered every seeded request of the demo employee: then one is asked for.
+    void _ensureOpenRequestForTheEmployee() const
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string employee = http.signInAs("employee");
+        if (!http.get("/instant-fingerprint/my/pending", employee).json.empty())
+            return;
+        const std::string id = http.get("/auth/me", employee).json.value("employee_id", std::string());
+        const nlohmann::ordered_json batch = {{"branch_id", http.demoBranchId()}, {"duration_minutes", 10},
+            {"target_all", false}, {"employee_ids", {id}}};
+        QCOMPARE(http.post("/instant-fingerprint", batch, http.signInAs("org_admin")).status, 200);
+    }
+
     QString _mainBranchId() const
     {
         return QString::fromStdString(testsupport::DevServerHttp(*_server).demoBranchId());

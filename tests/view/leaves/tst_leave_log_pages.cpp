@@ -26,6 +26,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QCheckBox>
 #include <QListView>
@@ -398,7 +399,10 @@ private slots:
 
     void aLateLoadForEverybodyIsDropped()
     {
-        testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) { options.answerDelayMs = 30; });
+        testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) {
+            options.recordRequests = true;
+            options.answerDelayMs = 30;
+        });
         testsupport::WayInFixture app(slow.baseUrl());
         QVERIFY(openWorkspace(app, slow, "org_admin"));
         const QString branch
@@ -414,7 +418,9 @@ private slots:
         awaitTask(page->controller().pickEmployee());
         QVERIFY(!page->controller().loading.peek());
         const QList<LeaveLogEntry> mine = page->controller().entries.peek();
-        QTest::qWait(1500);
+        // Every answer of the load for everybody is out and read.
+        QVERIFY(testsupport::settleAfter(
+            [&slow] { return slow.delayedAnswersWritten() == slow.recordedRequests().size(); }));
         QCOMPARE(page->controller().entries.peek(), mine);
         for (const LeaveLogEntry &item : mine)
             QCOMPARE(item.employeeId, person.id);

@@ -27,6 +27,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QCheckBox>
 #include <QListView>
@@ -493,7 +494,7 @@ private slots:
         QCOMPARE(c.requests.peek().first().id, u"new"_s);
         QVERIFY(!c.loading.peek());
         // The older answer arrives last and changes nothing.
-        QTest::qWait(2500);
+        QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
         QCOMPARE(c.requests.peek().first().id, u"new"_s);
         QVERIFY(!c.loading.peek());
         // A failed load empties the list.

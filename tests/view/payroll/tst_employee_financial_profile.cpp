@@ -8,6 +8,7 @@
 
 #include "../way_in_fixture.h"
 #include "payroll_ledger.h"
+#include "support/settled_replies.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -232,7 +233,7 @@ void TestEmployeeFinancialProfile::blankIdLeavesTheEmployeeButtonsInert()
     QVERIFY(page->findChild<MyText *>(u"movementsEmpty"_s));
     for (const QString &name : {u"monthlyReportButton"_s, u"newPayoutButton"_s, u"showAllMovementsButton"_s}) {
         tap(app.find<QPushButton>(name));
-        QTest::qWait(20);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QCOMPARE(app.navigator->currentPage(), page);
     }
     QVERIFY(_server->recordedRequests().empty());
@@ -264,7 +265,7 @@ void TestEmployeeFinancialProfile::payoutThatSucceedsReloadsTheProfile()
         10'000));
     _server->clearRecordedRequests();
     app.navigator->pop();
-    QTest::qWait(100);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/finance/payouts"_s));
     QVERIFY(!_server->lastRequest("GET", "/finance/payouts").has_value());
     // Pay May (the month after the one offered): the profile's month.
     tap(app.find<QPushButton>(u"newPayoutButton"_s));

@@ -10,6 +10,7 @@
 #include "payroll_ledger.h"
 #include "support/demo_session.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -183,7 +184,7 @@ void TestEmployeeRewardsDeductions::choiceInForceSendsNothing()
     _server->clearRecordedRequests();
     tap(app.find<AnimatedChoiceButton>(u"rangeWeekTab"_s));
     tap(app.find<AnimatedChoiceButton>(u"segmentBonuses"_s));
-    QTest::qWait(100);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QCOMPARE(_server->recordedRequests().size(), std::size_t {0});
     CalendarAnswer calendar;
     calendar.answer = QDate(2026, 4, 2);
@@ -309,8 +310,8 @@ void TestEmployeeRewardsDeductions::lateAnswerOfThePreviousSegmentIsDropped()
     controller.setSegment(1);
     QVERIFY(QTest::qWaitFor([&controller] { return !controller.state.peek().reloading; }, 5000));
     QCOMPARE(controller.state.peek().items.size(), qsizetype(2));
-    // Long enough for the dribbled bonuses to arrive.
-    QTest::qWait(static_cast<int>(pageBody(3, 3, 1).size()) * 2 + 500);
+    // The dribbled bonuses are out and read.
+    QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
     QCOMPARE(controller.state.peek().segment, 1);
     QCOMPARE(controller.state.peek().items.size(), qsizetype(2));
     QCOMPARE(controller.state.peek().total, qint64(2));

@@ -20,6 +20,7 @@
 #include "payroll_ledger.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
+#include "support/settled_replies.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -252,7 +253,7 @@ void TestEmployeeSalarySummary::monthStepsFetchNothing()
     QCOMPARE(textOf(app.page(), u"monthLabel"_s), u"أبريل 2026"_s);
     QCOMPARE(textOf(app.page(), u"summaryBase"_s), u"250,000 د.ع"_s);
     QCOMPARE(textOf(app.page(), u"summaryDailyLine"_s), u"10 يوم × 25,000 د.ع"_s);
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QCOMPARE(_server->recordedRequests().size(), std::size_t {0});
     // Across the year: twelve steps back from April is April of the year before.
     for (int step = 0; step < 12; ++step)

@@ -9,6 +9,7 @@
 #include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/machine_zones.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QAbstractButton>
@@ -308,7 +309,7 @@ void TestNewSalaryPayout::refusedAmountsSendNothing()
     if (!accepted) {
         QCOMPARE(snackMessage(app), u"أدخل مبلغاً صالحاً للصرف"_s);
         QCOMPARE(app.navigator->snackbars().current()->duration, std::chrono::milliseconds(4000));
-        QTest::qWait(100);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("POST", u"/finance/payouts"_s));
         QVERIFY(!_server->lastRequest("POST", "/finance/payouts").has_value());
         return;
     }
@@ -388,7 +389,7 @@ void TestNewSalaryPayout::failedMonthReloadLeavesConfirmDisabled()
     QCOMPARE(app.find<QLineEdit>(u"payoutAmountField"_s)->text(), QString());
     QVERIFY(!app.find<QPushButton>(u"confirmPayoutButton"_s)->isEnabled());
     tap(app.find<QPushButton>(u"confirmPayoutButton"_s));
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("POST", u"/finance/payouts"_s));
     QVERIFY(!_server->lastRequest("POST", "/finance/payouts").has_value());
 }
 

@@ -16,6 +16,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/machine_zones.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QLineEdit>
@@ -233,7 +234,7 @@ void TestSalaryMovementFlow::loadsNothingWithoutTokenOrWorkspace()
     auto *c = platform::ControllerRegistry::instance().find<SalaryBonusController>();
     QVERIFY(c);
     QSignalSpy loading(&c->isLoadingEmployees, &platform::ObservableBase::changed);
-    QTest::qWait(300);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees"_s));
     QCOMPARE(loading.count(), 0);
     QVERIFY(c->employees.peek().isEmpty());
     QVERIFY(_server->recordedRequests().empty() || !_server->lastRequest("GET", "/employees"));

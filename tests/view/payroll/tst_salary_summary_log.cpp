@@ -18,6 +18,7 @@
 #include "dev_server.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/text_ink.h"
 
 #include <QLineEdit>
@@ -363,7 +364,7 @@ void TestSalarySummaryLog::refusedAmountsSendNothing()
         QCOMPARE(_server->lastRequestJson("PATCH", path)["amount_paid"].get<double>(), 0.0);
         return;
     }
-    QTest::qWait(100);
+    QVERIFY(testsupport::drainLeavesNothingInFlight("PATCH", u"/finance/payouts/"_s));
     QCOMPARE(snackMessage(app), u"أدخل مبلغاً صالحاً"_s);
     QVERIFY(!_server->lastRequest("PATCH", path));
 }
@@ -477,7 +478,7 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
     platform::View::flushPendingRebuilds();
     QCOMPARE(page->findChildren<DeductionCard *>().size(), 4);
     QVERIFY(!page->findChild<MyText *>(u"movementsTotal"_s));
-    QTest::qWait(100);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QVERIFY(_server->recordedRequests().empty());
 }
 

@@ -22,6 +22,7 @@
 #include "support/await_task.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QAbstractButton>
@@ -300,7 +301,10 @@ void TestFinancialReportPages::anOverpaidMonthReadsWithItsMinus()
 
 void TestFinancialReportPages::anEarlierMonthsAnswerNeverReplacesTheShownMonth()
 {
-    testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) { options.answerDelayMs = 40; });
+    testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) {
+        options.recordRequests = true;
+        options.answerDelayMs = 40;
+    });
     testsupport::WayInFixture app(slow.baseUrl());
     app.api.signInAs(slow, "org_admin");
     FinancialReportPage *page = openMonthly(app, 2026, 4);
@@ -308,7 +312,8 @@ void TestFinancialReportPages::anEarlierMonthsAnswerNeverReplacesTheShownMonth()
     FinancialReportController &controller = page->controller();
     platform::detach(page, controller.shiftMonth(-1));
     awaitTask(controller.shiftMonth(+1));
-    QTest::qWait(200);
+    QVERIFY(
+        testsupport::settleAfter([&slow] { return slow.delayedAnswersWritten() == slow.recordedRequests().size(); }));
     QCOMPARE(controller.month.peek(), 4);
     QCOMPARE(controller.report.peek()->month, 4);
     QVERIFY(!controller.loading.peek());

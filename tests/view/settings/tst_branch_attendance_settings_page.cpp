@@ -12,6 +12,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 #include "support/test_env.h"
 #include "view/settings/branch_attendance_settings_page.h"
@@ -165,7 +166,7 @@ private slots:
         QTRY_VERIFY(page->findChild<QLabel *>(u"errorText"_s));
         QCOMPARE(page->findChild<QLabel *>(u"errorText"_s)->text(), u"معرّف الفرع غير صالح"_s);
         QVERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QVERIFY(_server->recordedRequests().empty());
     }
 

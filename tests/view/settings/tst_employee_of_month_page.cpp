@@ -12,6 +12,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/machine_zones.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 #include "support/test_env.h"
 #include "view/settings/employee_of_month_month_picker.h"
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(page->findChild<QLabel *>(u"errorText"_s)->text(), u"branch_id missing"_s);
         _click(page, u"retryButton"_s);
         QCOMPARE(page->findChild<QLabel *>(u"errorText"_s)->text(), u"branch_id missing"_s);
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QVERIFY(!_server->lastRequest("GET", "/branches/b2/employee-month-rankings"));
         QVERIFY(_server->recordedRequests().empty());
     }
@@ -329,7 +330,7 @@ private slots:
         _screenshot(u"eom_month_picker_ckb.png"_s);
         picker->findChild<QPushButton *>(u"cancelButton"_s)->click();
         QTRY_VERIFY(!_window->navigator->isDialogOpen());
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
         QCOMPARE(_server->recordedRequests().size(), sent);
         QCOMPARE(page->controller().month.peek(), 11);
     }

@@ -13,6 +13,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 #include "view/settings/reward_points_settings_page.h"
 #include "widget/window_fixture.h"
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(shown->title, u"تنبيه"_s);
         QCOMPARE(shown->message, u"مقدار المكافأة غير صالح"_s);
         QCOMPARE(shown->position, platform::Snackbar::Position::Top);
-        QTest::qWait(50);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("PATCH", u"/organizations/reward-points"_s));
         QVERIFY(!_server->lastRequest("PATCH", "/organizations/reward-points"));
         QCOMPARE(_window->navigator->currentRoute(), routes::branchRewardPointsSettings);
     }

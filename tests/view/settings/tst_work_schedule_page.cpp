@@ -18,6 +18,7 @@
 #include "database.h"
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(page->controller().days.peek().at(0).start, u"9h"_s);
         QCOMPARE(_label(page, u"day0StartValue"_s), u"9h"_s);
         _click(page, u"saveWeekButton"_s);
-        QTest::qWait(100);
+        QVERIFY(testsupport::drainLeavesNothingInFlight("PATCH", u"/organizations/work-times"_s));
         QVERIFY(!_server->lastRequest("PATCH", "/organizations/work-times"));
         QVERIFY(_snackbars.isEmpty());
         _answers.answers = {QTime(8, 5)};

@@ -76,6 +76,30 @@ TaskListRow rowOf(const QString &status, const QDateTime &due, const QString &ki
     return row;
 }
 
+// Puts the stand-in's tasks and attendance back as they were, so that a task one test starts, completes or checks
+// in at is there again, as seeded, for the next.
+class TaskRecordsKept final
+{
+public:
+    explicit TaskRecordsKept(const testsupport::DevServerFixture &server)
+        : _db(server.dbPath().toStdString())
+    {
+        _db.script("CREATE TABLE kept_tasks AS SELECT * FROM tasks;"
+                   "CREATE TABLE kept_attendance AS SELECT * FROM attendance;");
+    }
+    ~TaskRecordsKept()
+    {
+        _db.script("BEGIN; DELETE FROM tasks; INSERT INTO tasks SELECT * FROM kept_tasks; DROP TABLE kept_tasks;"
+                   "DELETE FROM attendance; INSERT INTO attendance SELECT * FROM kept_attendance;"
+                   "DROP TABLE kept_attendance; COMMIT;");
+    }
+    TaskRecordsKept(const TaskRecordsKept &) = delete;
+    TaskRecordsKept &operator=(const TaskRecordsKept &) = delete;
+
+private:
+    devserver::Database _db;
+};
+
 } // namespace
 
 // The employee's task details against the stand-in (pinned clock): opening, the actions, start, completion through
@@ -97,11 +121,13 @@ private slots:
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
         _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
         _app->navigator->view()->resize(1100, 900);
+        _kept = std::make_unique<TaskRecordsKept>(*_server);
     }
     void cleanup()
     {
         _app.reset();
         _fakes.reset();
+        _kept.reset();
         _server->clearRecordedRequests();
     }
 
@@ -137,6 +163,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<testsupport::WayInFixture> _app;
+    std::unique_ptr<TaskRecordsKept> _kept;
 };
 
 TaskListRow TestEmployeeTaskDetails::_task(const std::string &role, const QString &title)
@@ -631,6 +658,7 @@ void TestEmployeeTaskDetails::visitCheckIn()
 void TestEmployeeTaskDetails::visitCheckInRefreshesTheHome()
 {
     const TaskListRow row = _task("delegate", u"جولة توزيع العينات"_s);
+    QVERIFY(!row.id.isEmpty());
     QList<VisitLocation> open;
     for (const VisitLocation &stop : row.effectiveVisitLocations())
         if (!row.visitedLocationIds.contains(stop.id))

@@ -29,6 +29,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_clock.h"
 
 #include <QBuffer>
@@ -105,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("lateChip");
         QTest::newRow("completed late with a deduction: line and waiver, rounded")
-            << kLateWithDeduction << -1.0 << u"غرامة التأخير المحتملة (مرجعية): 2501"_s
+            << kLateWithDeduction << 2500.6 << u"غرامة التأخير المحتملة (مرجعية): 2501"_s
             << u"إلغاء الخصم المرجعي (2501)"_s << true;
         QTest::newRow("completed late without a deduction: the chip alone")
             << kLateWithoutDeduction << -1.0 << QString() << QString() << true;
@@ -562,7 +563,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         testsupport::awaitTask(controller.load());
         QCOMPARE(controller.tasks.peek().first().title, u"newer"_s);
-        QTest::qWait(600);
+        QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
         QCOMPARE(controller.tasks.peek().first().title, u"newer"_s);
         QVERIFY(!controller.loading.peek());
     }

@@ -12,6 +12,7 @@
 #include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,7 +164,7 @@ void TestTaskVisitLocationPicker::blankSearchSendsNothingAndClosesTheResults()
     _server->clearRecordedRequests();
     _type(page, u"   "_s);
     _advance(350ms);
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/search"_s));
     QCOMPARE(countOf(*_server, "/search"), 0);
     QVERIFY(c.results.peek().isEmpty());
     QVERIFY(!c.searching.peek());
@@ -320,7 +321,8 @@ void TestTaskVisitLocationPicker::lateAnswersDoNotLand()
     _advance(350ms);
     QVERIFY(QTest::qWaitFor([&] { return c.searching.peek(); }, 2000));
     _type(page, u"old town"_s); // the field no longer holds what was asked
-    QTest::qWait(1500);
+    // Both slow answers are out and the client has let go of them.
+    QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll() && peer.openConnections() == 0; }));
     QCOMPARE(lookup.address.peek(), u"جديد"_s);
     QVERIFY(c.results.peek().isEmpty());
     _advance(350ms);
