@@ -2,6 +2,9 @@
 // window. Run without arguments; it starts itself as a child in each mode, several times, interleaved.
 //   bench_startup [runs]      (default 15 runs of each)
 
+#include "figures.h"
+#include "timing.h"
+
 #include "host_start.h"
 #include "main.h"
 #include "main_host_window.h"
@@ -103,13 +106,6 @@ std::map<std::string, double> measureOnce(
     return marks;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,8 +144,8 @@ int main(int argc, char *argv[])
         std::printf(
             "run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"), clientMarks.at("painted"));
     }
-    const double bareMedian = median(bare["painted"]);
-    const double clientMedian = median(client["painted"]);
+    const double bareMedian = bench::median(bare["painted"]);
+    const double clientMedian = bench::median(client["painted"]);
     std::printf("platform plugin: %s, runs: %d\n", qPrintable(platformName), runs);
     std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian,
         *std::min_element(bare["painted"].begin(), bare["painted"].end()));
@@ -157,9 +153,10 @@ int main(int argc, char *argv[])
         *std::min_element(client["painted"].begin(), client["painted"].end()));
     std::printf("client steps (median ms from start): application %.1f, services registered %.1f, "
                 "app started %.1f, painted %.1f\n",
-        median(client["application"]), median(client["registered"]), median(client["started"]), clientMedian);
-    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n", median(bare["application"]),
-        bareMedian);
-    std::printf("ratio client/bare: %.2f (goal <= 1.5)\n", clientMedian / bareMedian);
+        bench::median(client["application"]), bench::median(client["registered"]), bench::median(client["started"]),
+        clientMedian);
+    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n",
+        bench::median(bare["application"]), bareMedian);
+    bench::reportRatio("start to first painted frame vs bare window", clientMedian / bareMedian, 1.3);
     return 0;
 }
