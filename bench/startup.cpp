@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,22 @@ std::map<std::string, double> measureOnce(const QString &program, const QProcess
     if (!marks.contains("painted"))
         return {};
     return marks;
+}
+
+// Each step's median, in the order the child reached them, and the time since the step before.
+void printSteps(const char *side, const std::map<std::string, std::vector<double>> &marks)
+{
+    std::vector<std::pair<double, std::string>> steps;
+    for (const auto &[name, ms] : marks)
+        steps.emplace_back(bench::median(ms), name);
+    std::sort(steps.begin(), steps.end());
+    std::printf("%s steps (median ms from start, +ms since the step before):", side);
+    double before = 0;
+    for (const auto &[ms, name] : steps) {
+        std::printf(" %s %.1f (+%.1f)", name.c_str(), ms, ms - before);
+        before = ms;
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -87,12 +104,8 @@ int main(int argc, char *argv[])
         *std::min_element(bare["painted"].begin(), bare["painted"].end()));
     std::printf("client       median %7.1f ms  (min %.1f)\n", clientMedian,
         *std::min_element(client["painted"].begin(), client["painted"].end()));
-    std::printf("client steps (median ms from start): application %.1f, services registered %.1f, "
-                "app started %.1f, painted %.1f\n",
-        bench::median(client["application"]), bench::median(client["registered"]), bench::median(client["started"]),
-        clientMedian);
-    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n",
-        bench::median(bare["application"]), bareMedian);
+    printSteps("client", client);
+    printSteps("bare", bare);
     bench::reportRatio("start to first painted frame vs bare window", clientMedian / bareMedian, 1.3);
     return 0;
 }
