@@ -3,6 +3,7 @@
 // QSortFilterProxyModel over the same names in the same run. The best of many rounds of each (goal: at most 1.5).
 
 #include "client_looks_application.h"
+#include "figures.h"
 #include "timing.h"
 
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
@@ -116,10 +117,11 @@ int main(int argc, char *argv[])
         bareFilter.setFilterFixedString(kKeystrokes.at(key++ % kKeystrokes.size()));
         bare->viewport()->repaint();
     });
-    std::printf("apply dialog over %d employees: first paint %.3f ms, bare %.3f ms, ratio %.2f; keystroke %.3f ms, "
-                "bare %.3f ms, ratio %.2f (goal at most 1.5)\n",
-        kEmployees, firstPaint / 1e6, bareFirstPaint / 1e6,
-        static_cast<double>(firstPaint) / static_cast<double>(bareFirstPaint), keystroke / 1e6, bareKeystroke / 1e6,
-        static_cast<double>(keystroke) / static_cast<double>(bareKeystroke));
+    std::printf("apply dialog over %d employees: first paint %.3f ms, bare %.3f ms; keystroke %.3f ms, bare %.3f ms\n",
+        kEmployees, firstPaint / 1e6, bareFirstPaint / 1e6, keystroke / 1e6, bareKeystroke / 1e6);
+    bench::reportRatio("apply dialog first paint vs bare list",
+        static_cast<double>(firstPaint) / static_cast<double>(bareFirstPaint), 1.5);
+    bench::reportRatio("apply dialog search keystroke vs bare filter",
+        static_cast<double>(keystroke) / static_cast<double>(bareKeystroke), 1.5);
     return 0;
 }
