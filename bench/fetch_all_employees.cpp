@@ -1,6 +1,6 @@
-// fetchAllEmployees over 5,000 employees of one branch (50 pages of 100) from the stand-in server, against the
-// same 50 pages fetched with the bare API client and parsed with the same record reader. Rounds alternate
-// between the two; the figure is the ratio of the medians (goal: at most 1.2).
+// fetchAllEmployees over 4,000 employees of one branch (40 pages of 100, the most an all-pages read takes) from the
+// stand-in server, against the same 40 pages fetched with the bare API client and parsed with the same record reader.
+// Rounds alternate between the two; the figure is the ratio of the medians (goal: at most 1.2).
 
 #include "figures.h"
 #include "in_process_stand_in.h"
@@ -11,6 +11,7 @@
 #include "core/corvantile_api_client.h"
 #include "model/employees/employees_list_result.h"
 #include "service_layer/employees_api_service.h"
+#include "service_layer/page_loop.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -34,7 +35,8 @@ using namespace corvantile;
 
 namespace {
 
-constexpr int kEmployees = 5000;
+constexpr int kPages = int(page_loop::kMaxPages);
+constexpr int kEmployees = kPages * int(EmployeesApiService::kAllPagesLimit);
 constexpr int kRounds = 5;
 constexpr double kGoal = 1.2;
 
@@ -96,7 +98,7 @@ int main(int argc, char *argv[])
     const EmployeesApiService service;
     // One warm-up of each, so both sides start on an open connection and a warm database.
     const auto warm = bench::runTask(service.fetchAllEmployees(branchId));
-    if (warm.items.size() != kEmployees || bench::runTask(barePages(branchId, 50)).items.size() != kEmployees) {
+    if (warm.items.size() != kEmployees || bench::runTask(barePages(branchId, kPages)).items.size() != kEmployees) {
         std::fprintf(
             stderr, "expected %d employees, got %lld\n", kEmployees, static_cast<long long>(warm.items.size()));
         return 1;
@@ -109,13 +111,14 @@ int main(int argc, char *argv[])
         const auto all = bench::runTask(service.fetchAllEmployees(branchId));
         serviceMs.append(double(timer.nsecsElapsed()) / 1e6);
         timer.restart();
-        const auto bare = bench::runTask(barePages(branchId, 50));
+        const auto bare = bench::runTask(barePages(branchId, kPages));
         bareMs.append(double(timer.nsecsElapsed()) / 1e6);
         if (all.items.size() != bare.items.size())
             return 1;
     }
-    std::printf("fetchAllEmployees, %d employees in 50 pages: median %.1f ms\n", kEmployees, bench::median(serviceMs));
-    std::printf("bare client, same 50 pages parsed:           median %.1f ms\n", bench::median(bareMs));
+    std::printf(
+        "fetchAllEmployees, %d employees in %d pages: median %.1f ms\n", kEmployees, kPages, bench::median(serviceMs));
+    std::printf("bare client, same pages parsed:              median %.1f ms\n", bench::median(bareMs));
     bench::reportRatio("fetch all employees vs bare pages", bench::median(serviceMs) / bench::median(bareMs), kGoal);
     ApiConfig::setBaseUrlForTesting({});
     standIn.server().stop();
