@@ -1,21 +1,22 @@
 // The API client's own cost over the network stack and over the JSON library.
 //   1. 2,000 sequential GETs to the in-process stand-in server: CorvantileApiClient against a bare
-//      QNetworkAccessManager (goal: ratio <= 1.10).
-//   2. A page of 5,000 branches: body to BranchesListResult against a bare parse (goal: ratio <= 1.3).
+//      QNetworkAccessManager (goal: ratio <= 1.1).
+//   2. A page of 5,000 branches: body to BranchesListResult against a bare parse (goal: ratio <= 1.2).
 // The GETs run in alternating slices of 200 per side (order flipped each slice), so drift in the shared machine's
 // load hits both sides alike; repeated rounds, the figure is the ratio of the medians.
 
+#include "figures.h"
+#include "in_process_stand_in.h"
+#include "timing.h"
+
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "dev_server.h"
 #include "model/branches/branches_list_result.h"
-#include "platform/key_value_store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -36,12 +37,6 @@ int kRequests = 2000;
 constexpr int kRounds = 7;
 constexpr int kBranches = 5000;
 const QString kPath = u"/app/support-contact"_s;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QCoro::Task<double> clientSlice(int count)
 {
@@ -102,9 +97,9 @@ void parseBench()
     for (int round = 0; round < 4 * kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto parsed
-            = json::Json::parse(response.body.constData(), response.body.constData() + response.body.size());
-        sink += parsed["items"].size();
+        // Both sides drop their parsed document inside the timing; the client keeps only its records.
+        sink += json::Json::parse(response.body.constData(), response.body.constData() + response.body.size())["items"]
+                    .size();
         bare.push_back(double(timer.nsecsElapsed()) / 1e6);
 
         timer.restart();
@@ -112,11 +107,9 @@ void parseBench()
         sink += std::size_t(result.items.size());
         client.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const double ratio = median(client) / median(bare);
-    std::printf("parse %d branches (%.1f MB): bare nlohmann %.2f ms, BranchesListResult %.2f ms, ratio %.3f (goal <= "
-                "1.30) %s\n",
-        kBranches, double(response.body.size()) / 1e6, median(bare), median(client), ratio,
-        ratio <= 1.30 ? "ok" : "OVER");
+    std::printf("parse %d branches (%.1f MB): bare nlohmann %.2f ms, BranchesListResult %.2f ms\n", kBranches,
+        double(response.body.size()) / 1e6, bench::median(bare), bench::median(client));
+    bench::reportRatio("5,000-branch page parse vs bare JSON parse", bench::median(client) / bench::median(bare), 1.2);
     if (sink == 0)
         std::printf("nothing parsed\n");
 }
@@ -151,10 +144,10 @@ QCoro::Task<> run(QCoreApplication &app, const QUrl &url)
         client.push_back(clientTotal);
         std::fprintf(stderr, "round %d: bare %.1f ms, client %.1f ms\n", round + 1, bare.back(), client.back());
     }
-    const double ratio = median(client) / median(bare);
-    std::printf("%d sequential GETs: bare QNetworkAccessManager %.1f ms, CorvantileApiClient %.1f ms, ratio %.3f "
-                "(goal <= 1.10) %s\n",
-        kRequests, median(bare), median(client), ratio, ratio <= 1.10 ? "ok" : "OVER");
+    std::printf("%d sequential GETs: bare QNetworkAccessManager %.1f ms, CorvantileApiClient %.1f ms\n", kRequests,
+        bench::median(bare), bench::median(client));
+    bench::reportRatio(
+        "sequential GETs vs bare QNetworkAccessManager", bench::median(client) / bench::median(bare), 1.1);
     parseBench();
     app.quit();
 }
@@ -166,13 +159,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 1)
         kRequests = std::max(1, std::atoi(argv[1]));
-    QTemporaryDir dir;
-    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    devserver::ServerOptions options;
-    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
-    devserver::DevServer server(options);
-    server.start();
-    ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
+    bench::InProcessStandIn standIn;
+    standIn.options.seedDemo = false;
+    standIn.start();
     const QUrl url(apiUrl(kPath));
 
     QCoro::Task<> task;

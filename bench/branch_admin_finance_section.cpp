@@ -2,18 +2,18 @@
 // deductions) and 100 payouts, from the in-process stand-in: the load and the section built from it, against the
 // same pages fetched with a bare QNetworkAccessManager and parsed (goal: ratio of the medians at most 1.3). Also
 // the longest UI-thread stall while the section loads (goal: none over 16 ms).
-#include "view/branches/branch_admin_finance_section.h"
-#include "controller/payroll/employee_financial_profile_controller.h"
-#include "core/api_config.h"
-#include "core/json_reader.h"
-#include "core/token_storage.h"
 
-#include "platform/key_value_store.h"
+#include "figures.h"
+#include "in_process_stand_in.h"
+#include "run_task.h"
+#include "timing.h"
+
+#include "controller/payroll/employee_financial_profile_controller.h"
+#include "core/json_reader.h"
+#include "view/branches/branch_admin_finance_section.h"
 
 #include "crypto.h"
 #include "database.h"
-#include "dev_server.h"
-#include "run_task.h"
 #include "token.h"
 #include "wire.h"
 
@@ -22,7 +22,6 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -123,12 +122,6 @@ QCoro::Task<> bareFinance(QNetworkAccessManager &manager, QString base, QByteArr
     sum = sum + json::Json::parse(body.constData(), body.constData() + body.size()).value("salary", 0.0);
 }
 
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
-
 // The work's wall time, and the longest gap between two turns of the event loop meanwhile.
 std::pair<double, double> timed(const std::function<void()> &work)
 {
@@ -155,20 +148,11 @@ std::pair<double, double> timed(const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    devserver::ServerOptions options;
-    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
-    options.seedDemo = true;
-    options.passwordHashIterations = 1000;
-    devserver::DevServer server(options);
-    server.start();
-    const Seeded seeded = seed(options.dbPath, server.clock());
-    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    runTask([](QString token) -> QCoro::Task<> {
-        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
-    }(QString::fromStdString(seeded.token)));
-    const QString base = QString::fromStdString(server.baseUrl());
-    ApiConfig::setBaseUrlForTesting(base);
+    bench::InProcessStandIn standIn;
+    standIn.start();
+    const Seeded seeded = seed(standIn.dbPath(), standIn.clock());
+    standIn.signInClient(seeded.token);
+    const QString base = standIn.baseUrl();
     const QString id = QString::fromStdString(seeded.employeeId);
     const QByteArray token = QByteArray::fromStdString(seeded.token);
     BranchAdminUser admin;
@@ -176,13 +160,13 @@ int main(int argc, char *argv[])
 
     const auto section = [&id, &admin] {
         EmployeeFinancialProfileController controller(id, std::nullopt);
-        runTask(controller.load());
+        bench::runTask(controller.load());
         const BranchAdminFinanceSection shown(&controller, admin, true, {});
         if (controller.state.peek().error || !controller.state.peek().figures)
             std::fprintf(stderr, "finance section failed\n");
     };
     QNetworkAccessManager manager;
-    const auto bare = [&] { runTask(bareFinance(manager, base, token, id)); };
+    const auto bare = [&] { bench::runTask(bareFinance(manager, base, token, id)); };
     section();
     bare();
 
@@ -195,12 +179,10 @@ int main(int argc, char *argv[])
         longestStall = std::max(longestStall, stall);
         bareMs.append(timed(bare).first);
     }
-    const double ratio = median(sectionMs) / median(bareMs);
     std::printf("branch admin finance section, %d movements + %d payouts (median of %d)\n", 2 * kMovementsPerKind,
         kPayouts, kRounds);
-    std::printf("  section %8.1f ms   bare pages %8.1f ms   ratio %.3f (goal <= %.1f): %s\n", median(sectionMs),
-        median(bareMs), ratio, kGoal, ratio <= kGoal ? "within" : "OVER");
-    std::printf("  longest UI-thread stall %.1f ms (goal <= %.0f): %s\n", longestStall, kStallGoalMs,
-        longestStall <= kStallGoalMs ? "within" : "OVER");
-    return ratio <= kGoal ? 0 : 1;
+    std::printf("  section %8.1f ms   bare pages %8.1f ms\n", bench::median(sectionMs), bench::median(bareMs));
+    bench::reportRatio("finance section load vs bare pages", bench::median(sectionMs) / bench::median(bareMs), kGoal);
+    bench::reportMs("finance section longest UI-thread stall", longestStall, kStallGoalMs);
+    return 0;
 }

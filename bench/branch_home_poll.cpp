@@ -1,27 +1,23 @@
 // The branch home left open with its live poll running against the stand-in server (a separate process, so that
-// the server's work is not counted): the client's CPU time over the run as a share of one core (goal: < 2 %),
+// the server's work is not counted): the client's CPU time over the run as a share of one core (goal: < 0.5 %),
 // and the longest stretch the UI thread spent on one event during the run (goal: no poll tick over 16 ms).
 //   bench_branch_home_poll [seconds]   (60 by default)
 
+#include "client_looks_application.h"
+#include "figures.h"
+#include "run_task.h"
+#include "stand_in_process.h"
+
 #include "controller/branch/branch_home_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "core/api_config.h"
-#include "core/token_storage.h"
 #include "route_table.h"
-#include "service_layer/auth_api_service.h"
 #include "service_layer/branches_api_service.h"
-#include "utils/app_fonts.h"
 
 #include "platform/controller_registry.h"
-#include "platform/key_value_store.h"
 #include "platform/navigator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,7 +27,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -86,36 +81,6 @@ double cpuSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-template <typename T> T wait(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool finished = false;
-    [](QCoro::Task<T> running, std::optional<T> &into, std::exception_ptr &failure, bool &over,
-        QEventLoop &done) -> QCoro::Task<> {
-        try {
-            into.emplace(co_await std::move(running));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        over = true;
-        done.quit();
-    }(std::move(task), result, error, finished, loop);
-    if (!finished)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -124,42 +89,12 @@ int main(int argc, char **argv)
     TimedApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
 
-    QTemporaryDir dir;
-    const int port = freePort();
-    QProcess server;
-    server.setProgram(QCoreApplication::applicationDirPath() + u"/corvantile_devserver"_s);
-    server.setArguments({u"--port"_s, QString::number(port), u"--db"_s, dir.filePath(u"bench.db"_s), u"--seed-demo"_s});
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start();
-    if (!server.waitForStarted())
-        qFatal("the stand-in server did not start");
-    const QString baseUrl = u"http://127.0.0.1:%1"_s.arg(port);
-    ApiConfig::setBaseUrlForTesting(baseUrl);
-    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
+    bench::StandInProcess standIn;
+    standIn.start();
+    standIn.signInManager();
+    const BranchesListResult branches = bench::runTask(BranchesApiService().fetchAllBranches());
 
-    // The seed hashes the demo passwords first: ask until the server answers.
-    std::optional<AuthLoginResult> session;
-    for (int attempt = 0; attempt < 120 && !session; ++attempt) {
-        try {
-            session = wait(AuthApiService().login(u"manager@rafidain-demo.iq"_s, std::nullopt, u"Manager#2026"_s));
-        } catch (...) { }
-        if (!session) {
-            QEventLoop pause;
-            QTimer::singleShot(500, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
-    }
-    if (!session)
-        qFatal("could not sign in to the stand-in server");
-    [](AuthLoginResult s) -> QCoro::Task<> {
-        co_await TokenStorage::saveSession(s.accessToken, u"manager@rafidain-demo.iq"_s, s.role);
-    }(*session);
-    QCoreApplication::processEvents();
-    const BranchesListResult branches = wait(BranchesApiService().fetchAllBranches());
-
-    loadAppFonts();
-    platform::ControllerRegistry::instance().put(
-        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::useClientLooks();
     platform::Navigator navigator;
     navigator.setRoutes(RouteTable::routes());
     navigator.view()->setLayoutDirection(Qt::RightToLeft);
@@ -189,11 +124,10 @@ int main(int argc, char **argv)
     const double share = 100.0 * cpu / elapsed;
     const double longestMs = double(app.longestNs) / 1e6;
     std::printf("branch home poll: %.1f s, %d poll cycles\n", elapsed, cycles);
-    std::printf("  client CPU time: %.3f s = %.2f %% of one core (goal < 2 %%)\n", cpu, share);
-    std::printf("  longest UI-thread event: %.2f ms, events over 16 ms: %d (goal 0)\n", longestMs, app.over16ms);
+    std::printf("  client CPU time: %.3f s, longest UI-thread event: %.2f ms\n", cpu, longestMs);
+    bench::report({"idle dashboard client CPU, share of one core", share, "%", 0.5});
+    bench::report({"idle dashboard UI-thread events over 16 ms", double(app.over16ms), "", 0});
 
     platform::ControllerRegistry::instance().clear();
-    server.terminate();
-    server.waitForFinished(5000);
-    return share < 2.0 && app.over16ms == 0 ? 0 : 1;
+    return 0;
 }

@@ -1,8 +1,11 @@
 // Times the branch list with 2,000 branches: building the page and scrolling it from top to bottom, against a bare
-// QListView of the same names in the same window; and writing the list under "branches_data".
+// QListView of the same names in the same window, per frame and per row height (the cards are taller); and writing
+// the list under "branches_data".
+
+#include "client_looks_application.h"
+#include "list_scroll.h"
+
 #include "controller/branches/branches_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/branches/branches_list_view.h"
 #include "view/branches/branches_page.h"
 
@@ -10,10 +13,8 @@
 #include "platform/key_value_store.h"
 #include "platform/view.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -22,37 +23,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 constexpr int kBranches = 2000;
-
-// Scrolls the list a viewport at a time to its end, painting each position; gives the number of frames.
-int scrollThrough(QAbstractScrollArea *list)
-{
-    QScrollBar *bar = list->verticalScrollBar();
-    int frames = 0;
-    for (int value = 0;; value += list->viewport()->height()) {
-        bar->setValue(value);
-        list->viewport()->repaint();
-        ++frames;
-        if (bar->value() >= bar->maximum())
-            return frames;
-    }
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    corvantile::loadAppFonts();
+    bench::ClientLooksApplication application(argc, argv);
     QTemporaryDir dir;
     platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
     platform::KeyValueStore::defaultBox().putBool(corvantile::BranchesController::kTutorialDoneKey, true);
     auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<corvantile::LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     auto *controller = registry.put(std::make_unique<corvantile::BranchesController>());
     QCoreApplication::processEvents();
 
@@ -86,9 +65,8 @@ int main(int argc, char *argv[])
     layout->addWidget(page);
     page->rebuild();
     QCoreApplication::processEvents();
-    std::printf("page build                   %8.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
-    const int pageFrames = scrollThrough(page->listView());
-    const double pageMs = double(timer.nsecsElapsed()) / 1e6;
+    const double pageBuildMs = double(timer.nsecsElapsed()) / 1e6;
+    const bench::ListScroll cards = bench::scrollThrough(page->listView());
     delete page;
 
     timer.restart();
@@ -97,19 +75,13 @@ int main(int argc, char *argv[])
     bare->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     layout->addWidget(bare);
     QCoreApplication::processEvents();
-    const int bareFrames = scrollThrough(bare);
-    const double bareMs = double(timer.nsecsElapsed()) / 1e6;
+    const double bareBuildMs = double(timer.nsecsElapsed()) / 1e6;
+    const bench::ListScroll plain = bench::scrollThrough(bare);
     delete bare;
 
     std::printf("branches: %d\n", kBranches);
-    std::printf("page build and full scroll   %8.1f ms\n", pageMs);
-    std::printf("bare QListView, same names   %8.1f ms\n", bareMs);
-    std::printf("ratio                        %8.2f (goal at most 2)\n", pageMs / bareMs);
-    // The cards are about ten times as tall as the bare rows, so the full scroll paints that many more frames.
-    std::printf("frames painted               %8d cards, %d bare rows\n", pageFrames, bareFrames);
-    std::printf(
-        "per frame                    %8.2f ms cards, %.2f ms bare rows\n", pageMs / pageFrames, bareMs / bareFrames);
+    std::printf("page build                   %8.1f ms, bare %.1f ms\n", pageBuildMs, bareBuildMs);
     std::printf("persistBranches              %8.1f ms\n", persistMs);
-    registry.clear();
+    bench::reportTallerRows("branch list", cards, plain, kBranches, 2.0);
     return 0;
 }

@@ -1,15 +1,16 @@
 // The employee form's apply dialog over 5,000 active employees: time to the first paint of its list (building the
 // target section, the model and the rows in view) and per search keystroke, against a bare QListView with a
 // QSortFilterProxyModel over the same names in the same run. The best of many rounds of each (goal: at most 1.5).
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "timing.h"
+
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/employees/employee_bulk_apply_dialog.h"
 
-#include "platform/controller_registry.h"
 #include "platform/view.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
@@ -29,18 +30,6 @@ namespace {
 constexpr int kEmployees = 5000;
 constexpr int kRounds = 30;
 const QStringList kKeystrokes {u"م"_s, u"مح"_s, u"محم"_s, u"محمد"_s, u"محمد "_s, u"محمد ع"_s};
-
-template <typename F> qint64 best(F &&run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < kRounds; ++round) {
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-    }
-    return fastest;
-}
 
 QList<EmployeeListRow> staff()
 {
@@ -62,12 +51,7 @@ QList<EmployeeListRow> staff()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    platform::ControllerRegistry::instance().put(
-        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
     const QList<EmployeeListRow> rows = staff();
     QStringList ids;
     QStringList names;
@@ -86,7 +70,7 @@ int main(int argc, char *argv[])
     state->loading.set(false);
     state->employees.update([&rows](QList<EmployeeListRow> &list) { list = rows; });
     state->selectedIds.set(ids);
-    const qint64 firstPaint = best([&] {
+    const qint64 firstPaint = bench::bestNanoseconds(kRounds, [&] {
         state->applyToAll.set(true);
         platform::View::flushPendingRebuilds();
         state->applyToAll.set(false);
@@ -105,7 +89,7 @@ int main(int argc, char *argv[])
     QWidget bareHost;
     bareHost.resize(420, 300);
     bareHost.show();
-    const qint64 bareFirstPaint = best([&] {
+    const qint64 bareFirstPaint = bench::bestNanoseconds(kRounds, [&] {
         auto *box = new QWidget(&bareHost);
         auto *column = new QVBoxLayout(box);
         column->addWidget(new QLineEdit(box));
@@ -124,19 +108,20 @@ int main(int argc, char *argv[])
     bare->show();
 
     int key = 0;
-    const qint64 keystroke = best([&] {
+    const qint64 keystroke = bench::bestNanoseconds(kRounds, [&] {
         state->query.set(kKeystrokes.at(key++ % kKeystrokes.size()));
         dialog.listView()->viewport()->repaint();
     });
     key = 0;
-    const qint64 bareKeystroke = best([&] {
+    const qint64 bareKeystroke = bench::bestNanoseconds(kRounds, [&] {
         bareFilter.setFilterFixedString(kKeystrokes.at(key++ % kKeystrokes.size()));
         bare->viewport()->repaint();
     });
-    std::printf("apply dialog over %d employees: first paint %.3f ms, bare %.3f ms, ratio %.2f; keystroke %.3f ms, "
-                "bare %.3f ms, ratio %.2f (goal at most 1.5)\n",
-        kEmployees, firstPaint / 1e6, bareFirstPaint / 1e6,
-        static_cast<double>(firstPaint) / static_cast<double>(bareFirstPaint), keystroke / 1e6, bareKeystroke / 1e6,
-        static_cast<double>(keystroke) / static_cast<double>(bareKeystroke));
+    std::printf("apply dialog over %d employees: first paint %.3f ms, bare %.3f ms; keystroke %.3f ms, bare %.3f ms\n",
+        kEmployees, firstPaint / 1e6, bareFirstPaint / 1e6, keystroke / 1e6, bareKeystroke / 1e6);
+    bench::reportRatio("apply dialog first paint vs bare list",
+        static_cast<double>(firstPaint) / static_cast<double>(bareFirstPaint), 1.5);
+    bench::reportRatio("apply dialog search keystroke vs bare filter",
+        static_cast<double>(keystroke) / static_cast<double>(bareKeystroke), 1.5);
     return 0;
 }

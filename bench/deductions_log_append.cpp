@@ -1,16 +1,15 @@
 // Appends 5,000 deductions to the deductions log's list page by page (25 at a time), each append laid out and
 // painted with the live cards of the rows in view, against a bare QListView over a QStringListModel fed the
 // same rows' reasons the same way. Goal: at most 1.5 times as long.
-#include "controller/settings/locale_controller.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+
 #include "model/payroll/finance_movement.h"
-#include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_list.h"
 #include "view/payroll/deductions_log_model.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
@@ -63,12 +62,7 @@ template <typename Append> double appendAll(QAbstractItemView *list, Append &&ap
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    platform::ControllerRegistry::instance().put(
-        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     QWidget window;
     window.resize(720, 900);
@@ -107,7 +101,6 @@ int main(int argc, char *argv[])
     std::printf("deductions log, %d deductions appended %d at a time\n", kRows, kPage);
     std::printf("  log list (%d live cards at the end) %9.1f ms\n", live, logMs);
     std::printf("  bare QListView                      %9.1f ms\n", plainMs);
-    std::printf(
-        "  ratio                               %9.2f x   goal <= 1.5 x: %s\n", ratio, ratio <= 1.5 ? "met" : "NOT MET");
+    bench::reportRatio("deductions log append vs bare list", ratio, 1.5);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Times the stand-in's employee-month-rankings answer for a branch of 150 employees with a month of punches, leave
 // days and tasks, against the plain employee list of the same branch (one page of 150), both over HTTP to the server
 // running in-process on a free port, as the client asks for them.
+
+#include "figures.h"
+
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
@@ -105,8 +108,10 @@ int main()
     const double ranked = millisecondsPerAnswer(client, rankings, headers);
     const double plain = millisecondsPerAnswer(client, list, headers);
     server.stop();
-    std::printf("employee-month-rankings of %d employees: %.2f ms per answer; plain list of them: %.2f ms; ratio "
-                "%.1f\n",
-        kStaff, ranked, plain, plain > 0 ? ranked / plain : 0.0);
-    return ranked < 0 || plain < 0 ? 1 : 0;
+    if (ranked < 0 || plain < 0)
+        return 1;
+    std::printf("employee-month-rankings of %d employees: %.2f ms per answer; plain list of them: %.2f ms\n", kStaff,
+        ranked, plain);
+    bench::reportRatio("stand-in month rankings answer vs plain list answer", ranked / plain, std::nullopt);
+    return 0;
 }

@@ -2,9 +2,13 @@
 // (every third one on a 22:00 to 06:00 shift), against a plain loop that only files the same rows under their
 // organisation date and counts the days with a check-in.
 // Goal: the summary takes at most 6 times as long as the plain loop.
-#include "rules/employee_month_attendance_stats.h"
+
+#include "figures.h"
+#include "timing.h"
+
 #include "core/organization_timezone.h"
 #include "model/attendance/attendance_list_row.h"
+#include "rules/employee_month_attendance_stats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,22 +68,6 @@ std::vector<Employee> branch()
     return staff;
 }
 
-template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&a, RunB &&b)
-{
-    double bestA = 1e300;
-    double bestB = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        a();
-        bestA = std::min(bestA, double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        b();
-        bestB = std::min(bestB, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return {bestA, bestB};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,7 +78,8 @@ int main(int argc, char *argv[])
     volatile qint64 sink = 0;
 
     qint64 present = 0;
-    const auto [ruleMs, plainMs] = bestMs(
+    const auto [ruleMs, plainMs] = bench::bestOfEachMs(
+        kRounds,
         [&] {
             qint64 total = 0;
             for (const Employee &employee : staff) {
@@ -123,6 +112,6 @@ int main(int argc, char *argv[])
     std::printf("month attendance summary, %d employees x one month of records (best of %d)\n", kEmployees, kRounds);
     std::printf("  summary     %8.3f ms   (present days %lld)\n", ruleMs, static_cast<long long>(present));
     std::printf("  plain loop  %8.3f ms\n", plainMs);
-    std::printf("  ratio       %8.2f x   goal <= 6 x: %s\n", ratio, ratio <= 6.0 ? "met" : "NOT MET");
+    bench::reportRatio("month attendance statistics vs plain loop", ratio, 6);
     return 0;
 }

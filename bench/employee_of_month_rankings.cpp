@@ -1,23 +1,23 @@
 // Builds the employee of the month page with 2,000 ranked rows and scrolls it from top to bottom, a viewport at a
 // time, painting each position, wide (table rows) and narrow (rank cards); against a bare QListView over a
 // QStringListModel of the same names in the same window. The rows have no pictures, so nothing goes to the network.
+
+#include "client_looks_application.h"
+#include "list_scroll.h"
+
 #include "controller/settings/employee_of_month_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/settings/employee_of_month_page.h"
 
-#include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <string>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -29,24 +29,8 @@ constexpr int kRows = 2000;
 struct Run
 {
     double buildMs = 0;
-    double scrollMs = 0;
-    int frames = 0;
+    bench::ListScroll scroll;
 };
-
-void scrollThrough(QAbstractScrollArea *list, Run &run)
-{
-    QScrollBar *bar = list->verticalScrollBar();
-    QElapsedTimer timer;
-    timer.start();
-    for (int value = 0;; value += list->viewport()->height()) {
-        bar->setValue(value);
-        list->viewport()->repaint();
-        ++run.frames;
-        if (bar->value() >= bar->maximum())
-            break;
-    }
-    run.scrollMs = double(timer.nsecsElapsed()) / 1e6;
-}
 
 Run page(QWidget &window, const BranchEmployeeMonthRankings &ranking)
 {
@@ -63,7 +47,7 @@ Run page(QWidget &window, const BranchEmployeeMonthRankings &ranking)
     shown->rebuild();
     QCoreApplication::processEvents();
     run.buildMs = double(timer.nsecsElapsed()) / 1e6;
-    scrollThrough(shown->findChild<QAbstractScrollArea *>(u"eomScroll"_s), run);
+    run.scroll = bench::scrollThrough(shown->findChild<QAbstractScrollArea *>(u"eomScroll"_s));
     delete shown;
     return run;
 }
@@ -79,33 +63,22 @@ Run bare(QWidget &window, const QStringList &names)
     window.layout()->addWidget(list);
     QCoreApplication::processEvents();
     run.buildMs = double(timer.nsecsElapsed()) / 1e6;
-    scrollThrough(list, run);
+    run.scroll = bench::scrollThrough(list);
     delete list;
     return run;
 }
 
-void report(const char *name, const Run &rows, const Run &plain)
+void report(const std::string &name, const Run &rows, const Run &plain)
 {
-    const double rowsTotal = rows.buildMs + rows.scrollMs;
-    const double plainTotal = plain.buildMs + plain.scrollMs;
-    std::printf("%s: page build %.1f ms, scroll %.1f ms in %d frames (%.3f ms a frame)\n", name, rows.buildMs,
-        rows.scrollMs, rows.frames, rows.scrollMs / rows.frames);
-    std::printf("%s: bare build %.1f ms, scroll %.1f ms in %d frames (%.3f ms a frame)\n", name, plain.buildMs,
-        plain.scrollMs, plain.frames, plain.scrollMs / plain.frames);
-    std::printf("%s: ratio build + scroll %.2f, per frame %.2f (goal at most 2)\n", name, rowsTotal / plainTotal,
-        (rows.scrollMs / rows.frames) / (plain.scrollMs / plain.frames));
+    std::printf("%s: page build %.1f ms, bare build %.1f ms\n", name.c_str(), rows.buildMs, plain.buildMs);
+    bench::reportTallerRows(name, rows.scroll, plain.scroll, kRows, 2.0);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     BranchEmployeeMonthRankings ranking;
     QStringList names;
@@ -137,8 +110,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         const Run rows = page(window, ranking);
         const Run plain = bare(window, names);
-        report(size.width() >= 935 ? "wide (table)" : "narrow (cards)", rows, plain);
+        report(size.width() >= 935 ? "employee of the month, wide (table)" : "employee of the month, narrow (cards)",
+            rows, plain);
     }
-    registry.clear();
     return 0;
 }

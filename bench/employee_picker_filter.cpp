@@ -1,5 +1,9 @@
 // Times the employee picker's search over 5,000 employees, one keystroke at a time ("a", "al", "ali", "ali " and
 // back), against a bare loop that lower-cases each name and calls QString::contains. The best of many rounds.
+
+#include "figures.h"
+#include "timing.h"
+
 #include "controller/selectable_employee_picker.h"
 
 #include <QCoreApplication>
@@ -18,18 +22,6 @@ constexpr int kEmployees = 5000;
 constexpr int kRounds = 200;
 
 const QStringList kKeystrokes {u"a"_s, u"al"_s, u"ali"_s, u"ali "_s, u"Ali H"_s, u"ali"_s, u"al"_s};
-
-template <typename F> qint64 best(F &&run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < kRounds; ++round) {
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-    }
-    return fastest;
-}
 
 } // namespace
 
@@ -52,13 +44,13 @@ int main(int argc, char *argv[])
     picker.setEmployees(rows);
 
     qsizetype sink = 0;
-    const qint64 picked = best([&] {
+    const qint64 picked = bench::bestNanoseconds(kRounds, [&] {
         for (const QString &typed : kKeystrokes) {
             picker.searchController.set(typed);
             sink += picker.filteredEmployees().size();
         }
     });
-    const qint64 plain = best([&] {
+    const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
         for (const QString &typed : kKeystrokes) {
             const QString query = typed.trimmed().toLower();
             QList<EmployeeListRow> kept;
@@ -69,10 +61,10 @@ int main(int argc, char *argv[])
             sink += kept.size();
         }
     });
-    std::printf("employee picker search, %d employees, %lld keystrokes: %.3f ms; plain contains loop: %.3f ms; "
-                "ratio %.2f (goal at most 1.5) [%lld]\n",
+    std::printf("employee picker search, %d employees, %lld keystrokes: %.3f ms; plain contains loop: %.3f ms [%lld]\n",
         kEmployees, static_cast<long long>(kKeystrokes.size()), static_cast<double>(picked) / 1e6,
-        static_cast<double>(plain) / 1e6, static_cast<double>(picked) / static_cast<double>(plain),
-        static_cast<long long>(sink));
+        static_cast<double>(plain) / 1e6, static_cast<long long>(sink));
+    bench::reportRatio(
+        "employee picker search vs plain loop", static_cast<double>(picked) / static_cast<double>(plain), 1.5);
     return 0;
 }

@@ -1,12 +1,16 @@
 // The employee profile's finance, attendance and tasks tabs for one employee with 4,000 movements, 2,000 tasks and a
 // full month of check-ins and check-outs: each tab's load until its figures are there, against the same requests
 // followed by plain summing loops (goal: at most 1.3 for each).
+
+#include "figures.h"
+#include "in_process_stand_in.h"
+#include "run_task.h"
+#include "timing.h"
+
 #include "controller/employees/employee_profile_attendance_controller.h"
 #include "controller/employees/employee_profile_finance_controller.h"
 #include "controller/employees/employee_profile_tasks_controller.h"
-#include "core/api_config.h"
 #include "core/organization_timezone.h"
-#include "core/token_storage.h"
 #include "model/employees/employee_detail.h"
 #include "model/payroll/finance_payout_record.h"
 #include "model/settings/organization_work_times.h"
@@ -18,19 +22,14 @@
 #include "service_layer/organization_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
-#include "platform/key_value_store.h"
-
 #include "crypto.h"
 #include "database.h"
-#include "dev_server.h"
-#include "run_task.h"
 #include "token.h"
 #include "wire.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 
 #include <qcoro/qcorotask.h>
 
@@ -146,12 +145,6 @@ QCoro::Task<> plainAttendance(QString id, QString from, QString to)
             checkIns = checkIns + 1;
 }
 
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
-
 double timed(const std::function<void()> &work)
 {
     QElapsedTimer timer;
@@ -165,31 +158,22 @@ double timed(const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    devserver::ServerOptions options;
-    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
-    options.seedDemo = true;
-    options.passwordHashIterations = 1000;
-    devserver::DevServer server(options);
-    server.start();
-    const Seeded seeded = seed(options.dbPath, server.clock());
-    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    runTask([](QString token) -> QCoro::Task<> {
-        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
-    }(QString::fromStdString(seeded.token)));
-    ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
+    bench::InProcessStandIn standIn;
+    standIn.start();
+    const Seeded seeded = seed(standIn.dbPath(), standIn.clock());
+    standIn.signInClient(seeded.token);
     const QString id = QString::fromStdString(seeded.employeeId);
 
     const auto finance = [&id] {
         EmployeeProfileFinanceController controller(id);
-        runTask(controller.load());
+        bench::runTask(controller.load());
         if (controller.state.peek().error || controller.state.peek().movements.size() != 4)
             std::fprintf(stderr, "finance tab failed\n");
     };
     const auto tasks = [&id] {
         EmployeeProfileTasksController controller(
             TaskHistoryEmployeeData {u"موظف"_s, u"محاسب"_s, 0, id, QString(), std::nullopt});
-        runTask(controller.load());
+        bench::runTask(controller.load());
         const ProfileTaskMonth month = profileTaskMonth(controller.state.peek().tasks);
         if (controller.state.peek().tasks.size() != kTasks || month.total == 0)
             std::fprintf(stderr, "tasks tab failed\n");
@@ -199,7 +183,7 @@ int main(int argc, char *argv[])
     const auto attendance = [&id, &from, &to] {
         EmployeeProfileAttendanceController controller(
             EmployeeProfileAttendanceInputs {id, u"موظف"_s, u"محاسب"_s, std::nullopt, u"09:00"_s, std::nullopt});
-        runTask(controller.load());
+        bench::runTask(controller.load());
         if (!controller.state.peek().stats)
             std::fprintf(stderr, "attendance tab failed\n");
         const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
@@ -217,11 +201,10 @@ int main(int argc, char *argv[])
         std::function<void()> plain;
     };
     const Pair pairs[] = {
-        {"finance", finance, [&id] { runTask(plainFinance(id)); }},
-        {"attendance", attendance, [&id, &from, &to] { runTask(plainAttendance(id, from, to)); }},
-        {"tasks", tasks, [&id] { runTask(plainTasks(id)); }},
+        {"finance", finance, [&id] { bench::runTask(plainFinance(id)); }},
+        {"attendance", attendance, [&id, &from, &to] { bench::runTask(plainAttendance(id, from, to)); }},
+        {"tasks", tasks, [&id] { bench::runTask(plainTasks(id)); }},
     };
-    bool within = true;
     std::printf("employee profile tabs, %d movements, %d tasks, a month of records (median of %d)\n",
         2 * kMovementsPerKind, kTasks, kRounds);
     for (const Pair &pair : pairs) {
@@ -231,10 +214,9 @@ int main(int argc, char *argv[])
             tabMs.append(timed(pair.tab));
             plainMs.append(timed(pair.plain));
         }
-        const double ratio = median(tabMs) / median(plainMs);
-        within = within && ratio <= kGoal;
-        std::printf("  %-10s tab %8.1f ms   plain %8.1f ms   ratio %.3f (goal <= %.1f): %s\n", pair.name, median(tabMs),
-            median(plainMs), ratio, kGoal, ratio <= kGoal ? "within" : "OVER");
+        std::printf("  %-10s tab %8.1f ms   plain %8.1f ms\n", pair.name, bench::median(tabMs), bench::median(plainMs));
+        bench::reportRatio(std::string("employee profile ") + pair.name + " tab load vs plain requests",
+            bench::median(tabMs) / bench::median(plainMs), kGoal);
     }
-    return within ? 0 : 1;
+    return 0;
 }

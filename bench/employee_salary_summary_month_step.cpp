@@ -2,6 +2,8 @@
 // payouts over two years, the month's figures and its 12 newest movements, against a plain loop over the same
 // numbers that sums the month's amounts and keeps the 12 newest instants.
 // Goal: at most 3 times the plain loop, and under 16 ms.
+#include "figures.h"
+
 #include "controller/payroll/employee_salary_summary_controller.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
@@ -117,7 +119,7 @@ int main(int argc, char *argv[])
         kRounds);
     std::printf("  month step  %8.3f ms   (net %.0f, %lld cards)\n", bestRule, ruleNet, static_cast<long long>(shown));
     std::printf("  plain loop  %8.3f ms   (checksum %.0f)\n", bestPlain, static_cast<double>(sink));
-    std::printf("  ratio       %8.2f x   goal <= 3 x and < 16 ms: %s\n", ratio,
-        ratio <= 3.0 && bestRule < 16 ? "met" : "NOT MET");
+    bench::reportRatio("salary summary month step vs plain loop", ratio, 3);
+    bench::reportMs("salary summary month step", bestRule, 16);
     return 0;
 }

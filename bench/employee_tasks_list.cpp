@@ -1,18 +1,20 @@
 // The employee's task list with 5,000 tasks: a status-chip change that rebuilds the three tabs (filters, periods,
 // sections, due lines, layout and paint of the visible rows) against a plain loop that only sorts the same rows
 // into their tabs and sections; then a full scroll of the month tab against a bare QListView over the same titles.
-#include "controller/settings/locale_controller.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "list_scroll.h"
+
 #include "controller/tasks/employee_tasks_controller.h"
 #include "core/api_config.h"
 #include "core/organization_timezone.h"
 #include "rules/employee_task_sections.h"
-#include "utils/app_fonts.h"
 #include "view/tasks/employee_tasks_page.h"
 
 #include "platform/controller_registry.h"
 #include "platform/view.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
@@ -59,14 +61,10 @@ double elapsedMs(const QElapsedTimer &timer)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
+    bench::ClientLooksApplication application(argc, argv);
     // Nothing listens there: the controller's own first load fails at once and is replaced below.
     ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
     auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     registry.put(std::make_unique<EmployeeTasksController>());
     auto *controller = registry.find<EmployeeTasksController>();
     QElapsedTimer wait;
@@ -126,21 +124,7 @@ int main(int argc, char *argv[])
     QStringList titles;
     for (const TaskListRow &row : controller->filteredTasksForPeriod(EmployeeTaskPeriod::month))
         titles.append(row.title);
-    const auto scrollThrough = [](QAbstractScrollArea *list) {
-        QScrollBar *bar = list->verticalScrollBar();
-        int frames = 0;
-        QElapsedTimer scroll;
-        scroll.start();
-        for (int value = 0;; value += list->viewport()->height()) {
-            bar->setValue(value);
-            list->viewport()->repaint();
-            ++frames;
-            if (bar->value() >= bar->maximum())
-                break;
-        }
-        return std::pair {elapsedMs(scroll), frames};
-    };
-    const auto [tabMs, tabFrames] = scrollThrough(month);
+    const bench::ListScroll tab = bench::scrollThrough(month);
     const QSize viewport = month->viewport()->size();
     auto *bare = new QListView;
     bare->setModel(new QStringListModel(titles, bare));
@@ -149,19 +133,20 @@ int main(int argc, char *argv[])
     bare->setFixedSize(viewport);
     bare->show();
     QCoreApplication::processEvents();
-    const auto [bareMs, bareFrames] = scrollThrough(bare);
+    const bench::ListScroll plain = bench::scrollThrough(bare);
     delete bare;
 
     std::printf("tasks: %d, month tab rows %lld, viewport %dx%d\n", kRows, qlonglong(titles.size()), viewport.width(),
         viewport.height());
     std::printf("chip change, three tabs rebuilt   %8.2f ms\n", rebuild);
     std::printf("plain sort into tabs and sections %8.2f ms (%zu placements)\n", loop, sorted / kChanges);
-    std::printf("ratio                             %8.2f (goal at most 3)\n", rebuild / loop);
-    std::printf("month tab scroll                  %8.3f ms per frame in %d frames\n", tabMs / tabFrames, tabFrames);
-    std::printf("bare QListView scroll             %8.3f ms per frame in %d frames\n", bareMs / bareFrames, bareFrames);
+    bench::reportRatio("employee task list chip change vs plain sort", rebuild / loop, 2);
+    bench::reportMs("employee task list chip change", rebuild, 16);
+    std::printf("month tab scroll                  %8.3f ms per frame in %d frames\n", tab.msPerFrame(), tab.frames);
     std::printf(
-        "ratio per frame                   %8.2f (goal at most 1.5)\n", (tabMs / tabFrames) / (bareMs / bareFrames));
+        "bare QListView scroll             %8.3f ms per frame in %d frames\n", plain.msPerFrame(), plain.frames);
+    bench::reportRatio(
+        "employee task month tab paint per frame vs bare list", tab.msPerFrame() / plain.msPerFrame(), 1.5);
     delete page;
-    registry.clear();
     return 0;
 }

@@ -1,14 +1,13 @@
 // Times a presence patch over 5,000 employees of which 50 change: the roster list patched and handed to the
 // employees tab, whose model redraws only the changed rows; against a bare loop that replaces the same items in a
 // std::vector. The best of many rounds of each, so that the cache and the allocator are warm for both.
+
+#include "client_looks_application.h"
+#include "figures.h"
+
 #include "controller/branch/branch_home_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/branch/branch_employees_tab.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -76,12 +75,7 @@ template <typename List> void replaceChanged(List &list, const QHash<QString, Ch
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     // Not registered, so it starts nothing: the tab only watches its lists.
     BranchHomeController controller {BranchItem {}};
@@ -122,8 +116,6 @@ int main(int argc, char *argv[])
     std::printf("employees: %d, changed per patch: %d, rounds: %d\n", kEmployees, kChanges, kRounds);
     std::printf("patch through the roster and the tab model  %8.1f us\n", double(patchBest) / 1e3);
     std::printf("bare loop over a std::vector               %8.1f us\n", double(bareBest) / 1e3);
-    std::printf(
-        "ratio                                      %8.2f (goal at most 3)\n", double(patchBest) / double(bareBest));
-    registry.clear();
+    bench::reportRatio("roster presence patch vs vector loop", double(patchBest) / double(bareBest), 2);
     return 0;
 }

@@ -1,17 +1,14 @@
 // Scrolls the employees tab with 5,000 rows from top to bottom, a viewport at a time, painting each position;
 // against a bare QListView over a QStringListModel of the same names in the same window. The rows have no
 // pictures, so that nothing goes to the network.
+
+#include "client_looks_application.h"
+#include "list_scroll.h"
+
 #include "controller/branch/branch_home_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/branch/branch_employees_tab.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -24,39 +21,11 @@ namespace {
 
 constexpr int kEmployees = 5000;
 
-struct Scroll
-{
-    int frames = 0;
-    double ms = 0;
-};
-
-Scroll scrollThrough(QAbstractScrollArea *list)
-{
-    QScrollBar *bar = list->verticalScrollBar();
-    Scroll scroll;
-    QElapsedTimer timer;
-    timer.start();
-    for (int value = 0;; value += list->viewport()->height()) {
-        bar->setValue(value);
-        list->viewport()->repaint();
-        ++scroll.frames;
-        if (bar->value() >= bar->maximum())
-            break;
-    }
-    scroll.ms = double(timer.nsecsElapsed()) / 1e6;
-    return scroll;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     constexpr BranchEmployeePresence kPresences[] = {BranchEmployeePresence::present, BranchEmployeePresence::late,
         BranchEmployeePresence::absent, BranchEmployeePresence::vacation, BranchEmployeePresence::suspended};
@@ -91,7 +60,7 @@ int main(int argc, char *argv[])
     auto *tab = new BranchEmployeesTab(&controller);
     layout->addWidget(tab);
     QCoreApplication::processEvents();
-    const Scroll rows = scrollThrough(tab->list());
+    const bench::ListScroll rows = bench::scrollThrough(tab->list());
     const QSize tabViewport = tab->list()->viewport()->size();
     delete tab;
 
@@ -101,17 +70,10 @@ int main(int argc, char *argv[])
     bare->setUniformItemSizes(true);
     layout->addWidget(bare);
     QCoreApplication::processEvents();
-    const Scroll plain = scrollThrough(bare);
+    const bench::ListScroll plain = bench::scrollThrough(bare);
     delete bare;
 
-    const double rowsPerFrame = rows.ms / rows.frames;
-    const double plainPerFrame = plain.ms / plain.frames;
     std::printf("employees: %d, viewport %dx%d\n", kEmployees, tabViewport.width(), tabViewport.height());
-    std::printf("employees tab, full scroll        %8.1f ms in %d frames\n", rows.ms, rows.frames);
-    std::printf("bare QListView, full scroll       %8.1f ms in %d frames\n", plain.ms, plain.frames);
-    std::printf("per frame                         %8.3f ms tab, %.3f ms bare\n", rowsPerFrame, plainPerFrame);
-    std::printf("ratio per frame                   %8.2f (goal at most 1.5)\n", rowsPerFrame / plainPerFrame);
-    std::printf("ratio full scroll                 %8.2f\n", rows.ms / plain.ms);
-    registry.clear();
+    bench::reportTallerRows("employees tab", rows, plain, kEmployees, 1.2);
     return 0;
 }

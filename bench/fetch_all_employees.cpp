@@ -1,23 +1,26 @@
-// fetchAllEmployees over 5,000 employees of one branch (50 pages of 100) from the stand-in server, against the
-// same 50 pages fetched with the bare API client and parsed with the same record reader. Rounds alternate
-// between the two; the figure is the ratio of the medians (goal: at most 1.2).
+// fetchAllEmployees over 4,000 employees of one branch (40 pages of 100, the most an all-pages read takes) from the
+// stand-in server, against the same 40 pages fetched with the bare API client and parsed with the same record reader.
+// Rounds alternate between the two; the figure is the ratio of the medians (goal: at most 1.2).
+
+#include "figures.h"
+#include "in_process_stand_in.h"
+#include "run_task.h"
+#include "timing.h"
+
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
-#include "core/token_storage.h"
 #include "model/employees/employees_list_result.h"
-#include "platform/key_value_store.h"
 #include "service_layer/employees_api_service.h"
+#include "service_layer/page_loop.h"
 
 #include "crypto.h"
 #include "database.h"
-#include "dev_server.h"
 #include "token.h"
 #include "wire.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 
 #include <qcoro/qcorotask.h>
 
@@ -32,31 +35,10 @@ using namespace corvantile;
 
 namespace {
 
-constexpr int kEmployees = 5000;
+constexpr int kPages = int(page_loop::kMaxPages);
+constexpr int kEmployees = kPages * int(EmployeesApiService::kAllPagesLimit);
 constexpr int kRounds = 5;
 constexpr double kGoal = 1.2;
-
-template <typename T> T run(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto runner = [](QCoro::Task<T> inner, std::optional<T> &out, std::exception_ptr &failure,
-                      QEventLoop &waiting) -> QCoro::Task<> {
-        try {
-            out.emplace(co_await std::move(inner));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        waiting.quit();
-    };
-    auto running = runner(std::move(task), result, error, loop);
-    if (!result && !error)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
 
 QCoro::Task<EmployeesListResult> barePages(QString branchId, int pageCount)
 {
@@ -101,38 +83,22 @@ Staff seedStaff(const std::string &dbPath, const devserver::ServerClock &clock)
     return staff;
 }
 
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    devserver::ServerOptions options;
-    options.dbPath = dir.filePath(u"bench.db"_s).toStdString();
-    options.seedDemo = true;
-    options.passwordHashIterations = 1000;
-    devserver::DevServer server(options);
-    server.start();
-    const Staff staff = seedStaff(options.dbPath, server.clock());
+    bench::InProcessStandIn standIn;
+    standIn.start();
+    const Staff staff = seedStaff(standIn.dbPath(), standIn.clock());
 
-    platform::KeyValueStore::openDefault(dir.filePath(u"box.json"_s));
-    run([](QString token) -> QCoro::Task<bool> {
-        co_await TokenStorage::saveSession(token, u"bench"_s, u"org_admin"_s);
-        co_return true;
-    }(QString::fromStdString(staff.token)));
-    ApiConfig::setBaseUrlForTesting(QString::fromStdString(server.baseUrl()));
+    standIn.signInClient(staff.token);
 
     const QString branchId = QString::fromStdString(staff.branchId);
     const EmployeesApiService service;
     // One warm-up of each, so both sides start on an open connection and a warm database.
-    const auto warm = run(service.fetchAllEmployees(branchId));
-    if (warm.items.size() != kEmployees || run(barePages(branchId, 50)).items.size() != kEmployees) {
+    const auto warm = bench::runTask(service.fetchAllEmployees(branchId));
+    if (warm.items.size() != kEmployees || bench::runTask(barePages(branchId, kPages)).items.size() != kEmployees) {
         std::fprintf(
             stderr, "expected %d employees, got %lld\n", kEmployees, static_cast<long long>(warm.items.size()));
         return 1;
@@ -142,19 +108,19 @@ int main(int argc, char *argv[])
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto all = run(service.fetchAllEmployees(branchId));
+        const auto all = bench::runTask(service.fetchAllEmployees(branchId));
         serviceMs.append(double(timer.nsecsElapsed()) / 1e6);
         timer.restart();
-        const auto bare = run(barePages(branchId, 50));
+        const auto bare = bench::runTask(barePages(branchId, kPages));
         bareMs.append(double(timer.nsecsElapsed()) / 1e6);
         if (all.items.size() != bare.items.size())
             return 1;
     }
-    const double ratio = median(serviceMs) / median(bareMs);
-    std::printf("fetchAllEmployees, %d employees in 50 pages: median %.1f ms\n", kEmployees, median(serviceMs));
-    std::printf("bare client, same 50 pages parsed:           median %.1f ms\n", median(bareMs));
-    std::printf("ratio %.3f (goal <= %.1f): %s\n", ratio, kGoal, ratio <= kGoal ? "within" : "OVER");
+    std::printf(
+        "fetchAllEmployees, %d employees in %d pages: median %.1f ms\n", kEmployees, kPages, bench::median(serviceMs));
+    std::printf("bare client, same pages parsed:              median %.1f ms\n", bench::median(bareMs));
+    bench::reportRatio("fetch all employees vs bare pages", bench::median(serviceMs) / bench::median(bareMs), kGoal);
     ApiConfig::setBaseUrlForTesting({});
-    server.stop();
-    return ratio <= kGoal ? 0 : 2;
+    standIn.server().stop();
+    return 0;
 }

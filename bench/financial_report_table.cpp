@@ -1,15 +1,14 @@
 // The monthly financial report's table with 2,000 people: built, laid out and scrolled sideways and down a viewport
 // at a time, painting each position; against a bare QTableView over a QStandardItemModel of the same texts in the
 // same window. Goal: at most 1.5 times as long.
-#include "controller/settings/locale_controller.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+
 #include "core/money_format.h"
-#include "utils/app_fonts.h"
 #include "view/reports/monthly_financial_table_model.h"
 #include "view/reports/report_view_parts.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollArea>
@@ -61,12 +60,7 @@ double showAndScroll(QVBoxLayout *layout, const std::function<QTableView *()> &m
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     QList<EmployeeMonthlyReportRow> rows;
     for (int i = 0; i < kPeople; ++i) {
@@ -124,8 +118,6 @@ int main(int argc, char *argv[])
     std::printf("financial report table: %d people, window 1280x720\n", kPeople);
     std::printf("report table, build + full scroll  %8.1f ms in %d frames\n", reportMs, reportFrames);
     std::printf("bare QTableView, build + scroll    %8.1f ms in %d frames\n", bareMs, bareFrames);
-    std::printf("ratio                              %8.2f (goal at most 1.5): %s\n", reportMs / bareMs,
-        reportMs / bareMs <= 1.5 ? "met" : "NOT MET");
-    registry.clear();
+    bench::reportRatio("financial report table build and scroll vs bare table", reportMs / bareMs, 1.5);
     return 0;
 }

@@ -1,15 +1,15 @@
 // Times turning the fetched leave periods of 300 people with 10 each into the leave log (entries, the stable
 // newest-first sort with names for ties, the page rebuilt with its list painted) against a bare QListView over a
 // QStringListModel fed the same 3,000 names. Reports the best of several rounds for each.
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "timing.h"
+
 #include "controller/leaves/leave_log_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/leaves/leave_log_model.h"
 #include "view/leaves/leave_log_page.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QStringListModel>
@@ -29,28 +29,11 @@ constexpr int kPeople = 300;
 constexpr int kPerPerson = 10;
 constexpr int kRounds = 10;
 
-qint64 best(const std::function<void()> &run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < kRounds; ++round) {
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-    }
-    return fastest;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    platform::ControllerRegistry::instance().put(
-        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     std::vector<QList<EmployeeLeavePeriodRow>> fetched(kPeople);
     QStringList names;
@@ -78,7 +61,7 @@ int main(int argc, char *argv[])
     page.resize(1280, 720);
     page.show();
     platform::View::flushPendingRebuilds();
-    const qint64 log = best([&] {
+    const qint64 log = bench::bestNanoseconds(kRounds, [&] {
         QList<LeaveLogEntry> entries;
         for (const QList<EmployeeLeavePeriodRow> &periods : fetched) {
             for (const EmployeeLeavePeriodRow &period : periods)
@@ -94,7 +77,7 @@ int main(int argc, char *argv[])
     QListView bare;
     bare.resize(1280, 560);
     bare.show();
-    const qint64 plain = best([&] {
+    const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
         auto *model = new QStringListModel(names, &bare);
         QAbstractItemModel *before = bare.model();
         bare.setModel(model);
@@ -105,6 +88,6 @@ int main(int argc, char *argv[])
     std::printf(
         "leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
     std::printf("bare:      %lld us\n", plain / 1000);
-    std::printf("ratio:     %.2f\n", double(log) / double(plain));
+    bench::reportRatio("leave log rebuild vs bare model fill", double(log) / double(plain), 3);
     return 0;
 }

@@ -2,13 +2,12 @@
 // people (search, filter and repaint of the visible cards) against a bare QSortFilterProxyModel over a
 // QStringListModel of the same names in a plain QListView. Reports the slowest keystroke and the total of the
 // best of several rounds for each.
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+
 #include "view/leaves/leave_employee_picker_sheet.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
@@ -63,12 +62,7 @@ Timing typeInto(const QString &query, const std::function<void(const QString &)>
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    platform::ControllerRegistry::instance().put(
-        std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     QList<LeavePickedEmployee> directory;
     QStringList names;
@@ -109,6 +103,6 @@ int main(int argc, char *argv[])
         static_cast<long long>(query.size()), picker.slowest / 1000, sheet.list()->model()->rowCount());
     std::printf(
         "bare:   %lld us, slowest %lld us (shown %d)\n", plain.total / 1000, plain.slowest / 1000, filter.rowCount());
-    std::printf("ratio:  %.2f\n", double(picker.total) / double(plain.total));
+    bench::reportRatio("leave picker search vs bare filter", double(picker.total) / double(plain.total), std::nullopt);
     return 0;
 }

@@ -1,9 +1,13 @@
 // The month salary rule over a branch-sized payroll: 5,000 employees with 40 movements (20 bonuses, 20 deductions)
 // and 2 payouts each, spread over three months, against a plain loop that only sums the same amounts.
 // Goal: the rule takes at most 2 times as long as the plain loop.
-#include "rules/month_salary_rule.h"
+
+#include "figures.h"
+#include "timing.h"
+
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
+#include "rules/month_salary_rule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,23 +68,6 @@ std::vector<Employee> payroll()
     return staff;
 }
 
-// Best time of each, measured in alternating rounds so that both see the same load on the machine.
-template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&a, RunB &&b)
-{
-    double bestA = 1e300;
-    double bestB = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        a();
-        bestA = std::min(bestA, double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        b();
-        bestB = std::min(bestB, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return {bestA, bestB};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -91,7 +78,8 @@ int main(int argc, char *argv[])
     volatile double sink = 0;
 
     double ruleTotal = 0;
-    const auto [ruleMs, plainMs] = bestMs(
+    const auto [ruleMs, plainMs] = bench::bestOfEachMs(
+        kRounds,
         [&] {
             double total = 0;
             for (const Employee &employee : staff)
@@ -121,6 +109,6 @@ int main(int argc, char *argv[])
         2 * kMovementsPerKind, kRounds);
     std::printf("  rule        %8.3f ms   (total due %.0f)\n", ruleMs, ruleTotal);
     std::printf("  plain sums  %8.3f ms\n", plainMs);
-    std::printf("  ratio       %8.2f x   goal <= 2 x: %s\n", ratio, ratio <= 2.0 ? "met" : "NOT MET");
+    bench::reportRatio("month salary rule vs plain sums", ratio, 2);
     return 0;
 }

@@ -1,17 +1,16 @@
 // Scrolls the own attendance list with 5,000 records from top to bottom, a viewport at a time, painting each
 // position, against a bare QListView over a QStringListModel of the same rows' times in the same window; then
 // appends pages of 25 to the loaded list and reports the longest append, layout and paint included.
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "list_scroll.h"
+
 #include "view/attendance/employee_my_attendance_model.h"
 #include "view/attendance/employee_my_attendance_row_delegate.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -26,29 +25,6 @@ namespace {
 
 constexpr int kRows = 5000;
 constexpr int kPage = 25;
-
-struct Scroll
-{
-    int frames = 0;
-    double ms = 0;
-};
-
-Scroll scrollThrough(QAbstractScrollArea *list)
-{
-    QScrollBar *bar = list->verticalScrollBar();
-    Scroll scroll;
-    QElapsedTimer timer;
-    timer.start();
-    for (int value = 0;; value += list->viewport()->height()) {
-        bar->setValue(value);
-        list->viewport()->repaint();
-        ++scroll.frames;
-        if (bar->value() >= bar->maximum())
-            break;
-    }
-    scroll.ms = double(timer.nsecsElapsed()) / 1e6;
-    return scroll;
-}
 
 QList<AttendanceListRow> recordsFrom(int first, int count)
 {
@@ -83,12 +59,7 @@ QListView *ownList(EmployeeMyAttendanceModel *model)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     const QList<AttendanceListRow> records = recordsFrom(0, kRows);
     QStringList times;
@@ -106,7 +77,7 @@ int main(int argc, char *argv[])
     QListView *list = ownList(model);
     layout->addWidget(list);
     QCoreApplication::processEvents();
-    const Scroll rows = scrollThrough(list);
+    const bench::ListScroll rows = bench::scrollThrough(list);
     const QSize viewport = list->viewport()->size();
 
     // Appending next pages to the loaded list while it shows its end, as the scroll trigger does.
@@ -129,7 +100,7 @@ int main(int argc, char *argv[])
     bare->setUniformItemSizes(true);
     layout->addWidget(bare);
     QCoreApplication::processEvents();
-    const Scroll plain = scrollThrough(bare);
+    const bench::ListScroll plain = bench::scrollThrough(bare);
     delete bare;
 
     const double rowsPerFrame = rows.ms / rows.frames;
@@ -138,8 +109,7 @@ int main(int argc, char *argv[])
     std::printf("own attendance list, full scroll   %8.1f ms in %d frames\n", rows.ms, rows.frames);
     std::printf("bare QListView, full scroll        %8.1f ms in %d frames\n", plain.ms, plain.frames);
     std::printf("per frame                          %8.3f ms list, %.3f ms bare\n", rowsPerFrame, plainPerFrame);
-    std::printf("ratio per frame                    %8.2f (goal at most 1.5)\n", rowsPerFrame / plainPerFrame);
-    std::printf("longest page append of %d        %8.2f ms (goal at most 16)\n", kPage, longestAppend);
-    registry.clear();
+    bench::reportRatio("own attendance list paint per frame vs bare list", rowsPerFrame / plainPerFrame, 1.5);
+    bench::reportMs("own attendance list longest page append", longestAppend, 16);
     return 0;
 }

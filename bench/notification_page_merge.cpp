@@ -1,5 +1,9 @@
 // Times appending 200 inbox pages of 25 rows with the de-duplication by held ids against a plain append of the
 // same pages. Reports the best of several rounds for each and their ratio.
+
+#include "figures.h"
+#include "timing.h"
+
 #include "rules/notification_page_merge.h"
 
 #include <QCoreApplication>
@@ -19,18 +23,6 @@ constexpr int kPages = 200;
 constexpr int kPerPage = 25;
 constexpr int kRounds = 20;
 
-qint64 best(const std::function<void()> &run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < kRounds; ++round) {
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-    }
-    return fastest;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,7 +41,7 @@ int main(int argc, char *argv[])
         }
     }
     qsizetype kept = 0;
-    const qint64 merged = best([&] {
+    const qint64 merged = bench::bestNanoseconds(kRounds, [&] {
         NotificationPageMerge merge;
         merge.replace(pages.first());
         for (int page = 1; page < kPages; ++page)
@@ -57,14 +49,14 @@ int main(int argc, char *argv[])
         kept = merge.rows().size();
     });
     qsizetype plainKept = 0;
-    const qint64 plain = best([&] {
+    const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
         QList<NotificationUiItem> rows = pages.first();
         for (int page = 1; page < kPages; ++page)
             rows.append(pages.at(page));
         plainKept = rows.size();
     });
     std::printf("rows: %lld merged, %lld plain\n", static_cast<long long>(kept), static_cast<long long>(plainKept));
-    std::printf("de-duplicated append: %.3f ms\nplain append: %.3f ms\nratio: %.2f\n", double(merged) / 1e6,
-        double(plain) / 1e6, double(merged) / double(plain));
+    std::printf("de-duplicated append: %.3f ms\nplain append: %.3f ms\n", double(merged) / 1e6, double(plain) / 1e6);
+    bench::reportRatio("notification page merge vs plain append", double(merged) / double(plain), std::nullopt);
     return kept == plainKept ? 0 : 1;
 }

@@ -2,18 +2,17 @@
 // viewport at a time, painting each position; against a bare QListView over a QStringListModel of the same names in
 // the same window. Goal: at most 1.5 times as long per frame. The people have no pictures, so nothing goes to the
 // network.
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "list_scroll.h"
+
 #include "controller/payroll/financial_management_controller.h"
-#include "controller/settings/locale_controller.h"
-#include "utils/app_fonts.h"
 #include "view/payroll/financial_management_page.h"
 #include "view/payroll/payroll_list_model.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -26,39 +25,11 @@ namespace {
 
 constexpr int kPeople = 5000;
 
-struct Scroll
-{
-    int frames = 0;
-    double ms = 0;
-};
-
-Scroll scrollThrough(QAbstractScrollArea *list)
-{
-    QScrollBar *bar = list->verticalScrollBar();
-    Scroll scroll;
-    QElapsedTimer timer;
-    timer.start();
-    for (int value = 0;; value += list->viewport()->height()) {
-        bar->setValue(value);
-        list->viewport()->repaint();
-        ++scroll.frames;
-        if (bar->value() >= bar->maximum())
-            break;
-    }
-    scroll.ms = double(timer.nsecsElapsed()) / 1e6;
-    return scroll;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     QList<EmployeeListRow> rows;
     QStringList names;
@@ -91,7 +62,7 @@ int main(int argc, char *argv[])
     platform::View::flushPendingRebuilds();
     QCoreApplication::processEvents();
     const double buildMs = double(building.nsecsElapsed()) / 1e6;
-    const Scroll cards = scrollThrough(page->listView());
+    const bench::ListScroll cards = bench::scrollThrough(page->listView());
     const int shown = page->model().rowCount();
     delete page;
 
@@ -101,7 +72,7 @@ int main(int argc, char *argv[])
     bare->setUniformItemSizes(true);
     layout->addWidget(bare);
     QCoreApplication::processEvents();
-    const Scroll plain = scrollThrough(bare);
+    const bench::ListScroll plain = bench::scrollThrough(bare);
     delete bare;
 
     const double cardsPerFrame = cards.ms / cards.frames;
@@ -111,8 +82,6 @@ int main(int argc, char *argv[])
     std::printf("payroll list, full scroll           %8.1f ms in %d frames\n", cards.ms, cards.frames);
     std::printf("bare QListView, full scroll         %8.1f ms in %d frames\n", plain.ms, plain.frames);
     std::printf("per frame                           %8.3f ms list, %.3f ms bare\n", cardsPerFrame, plainPerFrame);
-    std::printf("ratio per frame                     %8.2f (goal at most 1.5): %s\n", cardsPerFrame / plainPerFrame,
-        cardsPerFrame / plainPerFrame <= 1.5 ? "met" : "NOT MET");
-    registry.clear();
+    bench::reportRatio("payroll list paint per frame vs bare list", cardsPerFrame / plainPerFrame, 1.5);
     return 0;
 }

@@ -1,6 +1,10 @@
 // The salary log of one employee with 2,000 movements (1,000 bonuses, 1,000 deductions, newest first as the pages
 // come) and 150 payouts: the month summary (the month rule, the filter's payouts and the primary one) and the
 // merged movement list, against a plain loop that only sums the same amounts. Goal: at most 3 times as long.
+
+#include "figures.h"
+#include "timing.h"
+
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
 #include "rules/month_salary_rule.h"
@@ -25,22 +29,6 @@ std::string isoHoursBefore(int hours)
 {
     const QDateTime at = QDateTime(QDate(2026, 5, 13), QTime(7, 0), Qt::UTC).addSecs(-qint64(hours) * 3600);
     return at.toString(Qt::ISODate).toStdString();
-}
-
-template <typename RunA, typename RunB> std::pair<double, double> bestMs(RunA &&a, RunB &&b)
-{
-    double bestA = 1e300;
-    double bestB = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        a();
-        bestA = std::min(bestA, double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        b();
-        bestB = std::min(bestB, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return {bestA, bestB};
 }
 
 } // namespace
@@ -72,7 +60,8 @@ int main(int argc, char *argv[])
     volatile double sink = 0;
     qsizetype rows = 0;
 
-    const auto [logMs, plainMs] = bestMs(
+    const auto [logMs, plainMs] = bench::bestOfEachMs(
+        kRounds,
         [&] {
             const MonthSalaryFigures figures = computeMonthSalary(may, 1'000'000, bonuses, deductions, payouts);
             const QList<FinancePayoutRecord> shown = filteredPayoutsForList(payouts, period);
@@ -96,6 +85,6 @@ int main(int argc, char *argv[])
     std::printf("salary log, %d movements + %d payouts (best of %d)\n", 2 * kMovementsPerKind, kPayouts, kRounds);
     std::printf("  summary + merged list %8.4f ms   (%lld rows)\n", logMs, static_cast<long long>(rows));
     std::printf("  plain sums            %8.4f ms\n", plainMs);
-    std::printf("  ratio                 %8.2f x   goal <= 3 x: %s\n", ratio, ratio <= 3.0 ? "met" : "NOT MET");
+    bench::reportRatio("salary log vs plain sums", ratio, 3);
     return 0;
 }

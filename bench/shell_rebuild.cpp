@@ -1,6 +1,8 @@
 // Times the two whole-interface rebuilds of the shell against one 60 Hz frame (16 ms): a language switch with
 // five pages open, and a window resize. Each sample is the rebuild of every open page plus painting the window;
 // the language switch also stores the choice, so it is timed once whole and once for the views alone.
+#include "figures.h"
+
 #include "controller/settings/locale_controller.h"
 #include "main.h"
 
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -48,10 +52,10 @@ Figures measure(const std::function<void(int)> &change, QMainWindow &window)
     return Figures {samples.at(samples.size() / 2), samples.constLast()};
 }
 
-void report(const char *what, const Figures &figures)
+void report(const char *what, const Figures &figures, std::optional<double> budgetMs)
 {
-    std::printf("%-40s median %6.2f ms  worst %6.2f ms  budget %.0f ms: %s\n", what, figures.medianMs, figures.worstMs,
-        kFrameBudgetMs, figures.worstMs <= kFrameBudgetMs ? "within" : "OVER");
+    std::printf("%-40s median %6.2f ms  worst %6.2f ms\n", what, figures.medianMs, figures.worstMs);
+    bench::reportMs(std::string(what) + ", worst", figures.worstMs, budgetMs);
 }
 
 } // namespace
@@ -79,15 +83,18 @@ int main(int argc, char *argv[])
                 QCoro::waitFor(language.setLocale(
                     round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
             },
-            window));
-    report("  of which the views alone",
+            window),
+        kFrameBudgetMs);
+    report("language switch, of which the views alone",
         measure(
             [](int round) {
                 QCoro::waitFor(platform::ViewEnvironment::instance().switchLocale(
                     round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
             },
-            window));
+            window),
+        std::nullopt);
     report("window resize, five pages",
-        measure([&window](int round) { window.resize(round % 2 == 0 ? QSize(1366, 768) : QSize(1280, 600)); }, window));
+        measure([&window](int round) { window.resize(round % 2 == 0 ? QSize(1366, 768) : QSize(1280, 600)); }, window),
+        kFrameBudgetMs);
     return 0;
 }

@@ -1,23 +1,19 @@
-// Time from process start to the first painted frame: the client's start against a bare Qt Widgets
-// window. Run without arguments; it starts itself as a child in each mode, several times, interleaved.
+// Time from process start to the first painted frame: the client's start (a program linked as the client is)
+// against a bare Qt Widgets window (a program linked to Qt Widgets alone), several times, interleaved.
 //   bench_startup [runs]      (default 15 runs of each)
 
-#include "host_start.h"
-#include "main.h"
-#include "main_host_window.h"
-#include "register_native_services.h"
+#include "figures.h"
+#include "timing.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMainWindow>
+#include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -30,66 +26,14 @@ qint64 monotonicNanoseconds()
         .count();
 }
 
-void mark(const char *name)
-{
-    std::printf("mark %s %lld\n", name, static_cast<long long>(monotonicNanoseconds()));
-    std::fflush(stdout);
-}
-
-// Prints the moment the first paint event has been handled, then leaves.
-class FirstPaintApplication final : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        const bool isPaint = event->type() == QEvent::Paint;
-        const bool result = QApplication::notify(receiver, event);
-        if (isPaint && !_painted) {
-            _painted = true;
-            mark("painted");
-            QMetaObject::invokeMethod(
-                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-        return result;
-    }
-
-private:
-    bool _painted = false;
-};
-
-int runChild(int argc, char *argv[], bool client)
-{
-    FirstPaintApplication application(argc, argv);
-    mark("application");
-    // Keep the user's real data folders out of it.
-    QStandardPaths::setTestModeEnabled(true);
-    if (client) {
-        // The steps of startHost, marked one by one.
-        prepareHostApplication();
-        MainHostWindow window;
-        registerNativeServices();
-        mark("registered");
-        corvantile::startApp(window);
-        mark("started");
-        return QApplication::exec();
-    }
-    QMainWindow window;
-    window.resize(1280, 720);
-    window.show();
-    return QApplication::exec();
-}
-
 // Milliseconds from just before the child is started to each of its marks; empty on failure.
-std::map<std::string, double> measureOnce(
-    const QString &program, const QString &mode, const QProcessEnvironment &environment)
+std::map<std::string, double> measureOnce(const QString &program, const QProcessEnvironment &environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = monotonicNanoseconds();
-    child.start(program, {mode});
+    child.start(program, {});
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
         return {};
     std::map<std::string, double> marks;
@@ -103,22 +47,26 @@ std::map<std::string, double> measureOnce(
     return marks;
 }
 
-double median(std::vector<double> values)
+// Each step's median, in the order the child reached them, and the time since the step before.
+void printSteps(const char *side, const std::map<std::string, std::vector<double>> &marks)
 {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    std::vector<std::pair<double, std::string>> steps;
+    for (const auto &[name, ms] : marks)
+        steps.emplace_back(bench::median(ms), name);
+    std::sort(steps.begin(), steps.end());
+    std::printf("%s steps (median ms from start, +ms since the step before):", side);
+    double before = 0;
+    for (const auto &[ms, name] : steps) {
+        std::printf(" %s %.1f (+%.1f)", name.c_str(), ms, ms - before);
+        before = ms;
+    }
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--child-bare") == 0)
-        return runChild(argc, argv, false);
-    if (argc > 1 && qstrcmp(argv[1], "--child-client") == 0)
-        return runChild(argc, argv, true);
-
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -126,17 +74,18 @@ int main(int argc, char *argv[])
         && !environment.contains(u"WAYLAND_DISPLAY"_s))
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     const QString platformName = environment.value(u"QT_QPA_PLATFORM"_s, u"default"_s);
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString bareWindow = QCoreApplication::applicationDirPath() + u"/bench_startup_bare_window"_s;
+    const QString clientWindow = QCoreApplication::applicationDirPath() + u"/bench_startup_client_window"_s;
 
     // One unmeasured start of each warms the file cache.
-    measureOnce(program, u"--child-bare"_s, environment);
-    measureOnce(program, u"--child-client"_s, environment);
+    measureOnce(bareWindow, environment);
+    measureOnce(clientWindow, environment);
 
     std::map<std::string, std::vector<double>> bare;
     std::map<std::string, std::vector<double>> client;
     for (int run = 0; run < runs; ++run) {
-        const auto bareMarks = measureOnce(program, u"--child-bare"_s, environment);
-        const auto clientMarks = measureOnce(program, u"--child-client"_s, environment);
+        const auto bareMarks = measureOnce(bareWindow, environment);
+        const auto clientMarks = measureOnce(clientWindow, environment);
         if (bareMarks.empty() || clientMarks.empty()) {
             std::fprintf(stderr, "run %d: a child did not paint\n", run + 1);
             return 1;
@@ -148,18 +97,15 @@ int main(int argc, char *argv[])
         std::printf(
             "run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"), clientMarks.at("painted"));
     }
-    const double bareMedian = median(bare["painted"]);
-    const double clientMedian = median(client["painted"]);
+    const double bareMedian = bench::median(bare["painted"]);
+    const double clientMedian = bench::median(client["painted"]);
     std::printf("platform plugin: %s, runs: %d\n", qPrintable(platformName), runs);
     std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian,
         *std::min_element(bare["painted"].begin(), bare["painted"].end()));
     std::printf("client       median %7.1f ms  (min %.1f)\n", clientMedian,
         *std::min_element(client["painted"].begin(), client["painted"].end()));
-    std::printf("client steps (median ms from start): application %.1f, services registered %.1f, "
-                "app started %.1f, painted %.1f\n",
-        median(client["application"]), median(client["registered"]), median(client["started"]), clientMedian);
-    std::printf("bare steps   (median ms from start): application %.1f, painted %.1f\n", median(bare["application"]),
-        bareMedian);
-    std::printf("ratio client/bare: %.2f (goal <= 1.5)\n", clientMedian / bareMedian);
+    printSteps("client", client);
+    printSteps("bare", bare);
+    bench::reportRatio("start to first painted frame vs bare window", clientMedian / bareMedian, 1.3);
     return 0;
 }

@@ -1,10 +1,12 @@
 // Times the task form's assignee list over 5,000 employees: filling it and scrolling it from top to bottom, per
 // frame, against a bare QListView of the same names in the same window; and one keystroke of the name search.
-#include "utils/app_fonts.h"
+
+#include "client_looks_application.h"
+#include "figures.h"
+
 #include "view/tasks/task_assignee_list_model.h"
 #include "view/tasks/task_assignee_tile_delegate.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
@@ -36,10 +38,7 @@ int scrollThrough(QAbstractScrollArea *list)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    corvantile::loadAppFonts();
+    bench::ClientLooksApplication application(argc, argv);
 
     QList<corvantile::TaskAssignee> rows;
     QStringList names;
@@ -102,8 +101,8 @@ int main(int argc, char *argv[])
         listMs / listFrames);
     std::printf("bare QListView, same names     %8.1f ms, %d frames, %.3f ms per frame\n", bareMs, bareFrames,
         bareMs / bareFrames);
-    std::printf(
-        "ratio per frame                %8.2f (goal at most 1.5)\n", (listMs / listFrames) / (bareMs / bareFrames));
+    bench::reportRatio(
+        "task assignee list paint per frame vs bare list", (listMs / listFrames) / (bareMs / bareFrames), 1.5);
     std::printf("one search keystroke           %8.1f ms\n", searchMs);
     return 0;
 }

@@ -1,15 +1,15 @@
 // Times filteredTasks over 5,000 loaded tasks (week period, overdue filter, one employee) against a bare loop over
 // the same items comparing precomputed day numbers; and rebuilding the tasks tab's card list for 5,000 tasks
 // against a bare QListView over the same titles. The best of many rounds of each.
+
+#include "client_looks_application.h"
+#include "figures.h"
+#include "timing.h"
+
 #include "controller/branch/branch_home_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "core/organization_timezone.h"
-#include "utils/app_fonts.h"
 #include "view/branch/branch_tasks_tab.h"
 
-#include "platform/controller_registry.h"
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QStringListModel>
@@ -45,28 +45,11 @@ QList<BranchTaskItem> board(const QDate &today)
     return items;
 }
 
-template <typename F> qint64 best(F &&run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < kRounds; ++round) {
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-    }
-    return fastest;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    loadAppFonts();
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    bench::ClientLooksApplication application(argc, argv);
 
     // Not registered, so it starts nothing.
     BranchHomeController controller {BranchItem {}};
@@ -79,7 +62,7 @@ int main(int argc, char *argv[])
     controller.setTaskEmployeeFilter(u"7"_s);
 
     qsizetype kept = 0;
-    const qint64 filtered = best([&] { kept = controller.filteredTasks().size(); });
+    const qint64 filtered = bench::bestNanoseconds(kRounds, [&] { kept = controller.filteredTasks().size(); });
     const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
     const qint64 first = sunday.toJulianDay();
     const qint64 last = first + 6;
@@ -91,7 +74,7 @@ int main(int argc, char *argv[])
         dues.push_back(item.dueAt.toMSecsSinceEpoch());
     }
     qsizetype bareKept = 0;
-    const qint64 bare = best([&] {
+    const qint64 bare = bench::bestNanoseconds(kRounds, [&] {
         QList<BranchTaskItem> out;
         for (qsizetype i = 0; i < items.size(); ++i) {
             const BranchTaskItem &item = items.at(i);
@@ -104,9 +87,9 @@ int main(int argc, char *argv[])
         }
         bareKept = out.size();
     });
-    std::printf("filteredTasks over %d tasks: %.3f ms (%lld kept); bare loop: %.3f ms (%lld kept); ratio %.2f\n",
-        kTasks, filtered / 1e6, static_cast<long long>(kept), bare / 1e6, static_cast<long long>(bareKept),
-        static_cast<double>(filtered) / static_cast<double>(bare));
+    std::printf("filteredTasks over %d tasks: %.3f ms (%lld kept); bare loop: %.3f ms (%lld kept)\n", kTasks,
+        filtered / 1e6, static_cast<long long>(kept), bare / 1e6, static_cast<long long>(bareKept));
+    bench::reportRatio("task board filter vs plain loop", static_cast<double>(filtered) / static_cast<double>(bare), 2);
 
     controller.setTaskPeriod(9);
     controller.setTaskFilter(0);
@@ -116,7 +99,7 @@ int main(int argc, char *argv[])
     tab.show();
     QCoreApplication::processEvents();
     int flip = 0;
-    const qint64 rebuild = best([&] {
+    const qint64 rebuild = bench::bestNanoseconds(kRounds, [&] {
         controller.taskFilter.set(flip++ % 2 == 0 ? 0 : 9);
         QCoreApplication::processEvents();
     });
@@ -129,11 +112,13 @@ int main(int argc, char *argv[])
     view.resize(1280, 720);
     view.show();
     QCoreApplication::processEvents();
-    const qint64 bareView = best([&] {
+    const qint64 bareView = bench::bestNanoseconds(kRounds, [&] {
         plain.setStringList(titles);
         QCoreApplication::processEvents();
     });
-    std::printf("card list rebuild for %d tasks: %.3f ms; bare QListView: %.3f ms; ratio %.2f\n", kTasks, rebuild / 1e6,
-        bareView / 1e6, static_cast<double>(rebuild) / static_cast<double>(bareView));
+    std::printf(
+        "card list rebuild for %d tasks: %.3f ms; bare QListView: %.3f ms\n", kTasks, rebuild / 1e6, bareView / 1e6);
+    bench::reportRatio("task board card list rebuild vs bare list",
+        static_cast<double>(rebuild) / static_cast<double>(bareView), std::nullopt);
     return 0;
 }

@@ -1,60 +1,41 @@
 #include "platform/json_depth.h"
 
-#include <nlohmann/json.hpp>
-
 namespace platform {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// Counts nesting and stops the pass at the first level past the limit.
-class DepthCounter final : public nlohmann::json_sax<Json>
-{
-public:
-    explicit DepthCounter(int limit)
-        : _limit(limit)
-    { }
-
-    bool tooDeep = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t &) override { return true; }
-    bool string(string_t &) override { return true; }
-    bool binary(binary_t &) override { return true; }
-    bool start_object(std::size_t) override { return _enter(); }
-    bool key(string_t &) override { return true; }
-    bool end_object() override { return _leave(); }
-    bool start_array(std::size_t) override { return _enter(); }
-    bool end_array() override { return _leave(); }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
-
-private:
-    bool _enter()
-    {
-        tooDeep = tooDeep || ++_depth > _limit;
-        return !tooDeep;
-    }
-    bool _leave()
-    {
-        --_depth;
-        return true;
-    }
-
-    int _limit = 0;
-    int _depth = 0;
-};
-
-} // namespace
-
+// One pass over the bytes, counting brackets outside strings. A string is skipped by the rules the parser uses
+// (a backslash takes the next byte with it), so up to the first fault of an invalid text this sees the nesting the
+// parser would; past it the parser stops anyway.
 bool jsonNestedDeeperThan(std::string_view utf8, int limit)
 {
-    DepthCounter counter(limit);
-    (void)Json::sax_parse(utf8.begin(), utf8.end(), &counter);
-    return counter.tooDeep;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 } // namespace platform

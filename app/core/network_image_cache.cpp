@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace corvantile {
@@ -32,7 +33,7 @@ QNetworkAccessManager &NetworkImageCache::_network()
 
 QCoro::Task<QImage> NetworkImageCache::load(QString url)
 {
-    if (const auto hit = _memory.constFind(url); hit != _memory.constEnd())
+    if (const QImage *hit = _memory.object(url))
         co_return *hit;
     const QUrl address(url);
     if (!address.isValid() || address.scheme().isEmpty())
@@ -52,7 +53,7 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
     QImage image;
     if (!image.loadFromData(reply->readAll()))
         throw std::runtime_error("not an image");
-    _memory.insert(url, image);
+    _memory.insert(url, new QImage(image), std::max<qint64>(1, image.sizeInBytes() / 1024));
     co_return image;
 }
 

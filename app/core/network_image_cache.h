@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -12,13 +12,16 @@ class QNetworkAccessManager;
 namespace corvantile {
 
 // Network pictures: a disk cache (the platform's image cache service, when registered) behind a memory cache,
-// so a picture is downloaded once per address. Image requests carry no bearer token.
+// so a picture is downloaded once per address. The memory cache keeps the most recently used decoded pictures up
+// to kMemoryKilobytes; the rest come back from the disk cache. Image requests carry no bearer token.
 class NetworkImageCache final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NetworkImageCache)
 
 public:
+    static constexpr qint64 kMemoryKilobytes = 32 * 1024;
+
     static NetworkImageCache &instance();
 
     // The picture at the address; throws std::runtime_error when it cannot be fetched or is no image.
@@ -36,7 +39,7 @@ private:
     QNetworkAccessManager &_network();
 
     QNetworkAccessManager *_manager = nullptr;
-    QHash<QString, QImage> _memory;
+    QCache<QString, QImage> _memory {kMemoryKilobytes};
     int _downloads = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QMutex>
 #include <QRawFont>
 #include <QSet>
 
@@ -78,11 +79,46 @@ bool load(Face face, int weight)
     return true;
 }
 
+// A face is registered once something asks for it: the first-frame weights before loadAppFonts has run, every
+// weight after. Report writers ask from their own threads.
+struct FaceUse
+{
+    QMutex mutex;
+    QSet<Face> used;
+    bool everyWeight = false;
+};
+
+FaceUse &faceUse()
+{
+    static FaceUse use;
+    return use;
+}
+
+template <typename Weights> bool loadWeights(Face face, const Weights &weights)
+{
+    bool allLoaded = true;
+    for (const int weight : weights)
+        allLoaded = load(face, weight) && allLoaded;
+    return allLoaded;
+}
+
+bool use(Face face)
+{
+    FaceUse &state = faceUse();
+    const QMutexLocker lock(&state.mutex);
+    if (state.used.contains(face))
+        return true;
+    state.used.insert(face);
+    return state.everyWeight ? loadWeights(face, kWeights) : loadWeights(face, kFirstFrameWeights);
+}
+
 } // namespace
 
 QString appFontFamily(const QLocale &locale)
 {
-    return familyOf(faceOf(locale));
+    const Face face = faceOf(locale);
+    use(face);
+    return familyOf(face);
 }
 
 QString appFontFamily()
@@ -103,9 +139,14 @@ bool appFontCovers(const QString &text)
 QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize, QFont::Weight weight)
 {
     const Face face = faceOf(locale);
-    QFont font = covers(face, text)     ? QFont(familyOf(face))
-        : covers(otherFace(face), text) ? QFont(familyOf(otherFace(face)))
-                                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (const Face candidate : {face, otherFace(face)}) {
+        if (covers(candidate, text)) {
+            use(candidate);
+            font = QFont(familyOf(candidate));
+            break;
+        }
+    }
     font.setPixelSize(qMax(1, pixelSize));
     font.setWeight(weight);
     return font;
@@ -118,19 +159,18 @@ QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight)
 
 bool loadFirstFrameFonts(const QLocale &locale)
 {
-    bool allLoaded = true;
-    for (const int weight : kFirstFrameWeights)
-        allLoaded = load(faceOf(locale), weight) && allLoaded;
-    return allLoaded;
+    return use(faceOf(locale));
 }
 
 bool loadAppFonts()
 {
+    FaceUse &state = faceUse();
+    const QMutexLocker lock(&state.mutex);
+    state.everyWeight = true;
+    state.used.insert(faceOf(platform::ViewEnvironment::instance().locale()));
     bool allLoaded = true;
-    for (const Face face : {Face::cairo, Face::notoKufi}) {
-        for (const int weight : kWeights)
-            allLoaded = load(face, weight) && allLoaded;
-    }
+    for (const Face face : std::as_const(state.used))
+        allLoaded = loadWeights(face, kWeights) && allLoaded;
     return allLoaded;
 }
 

@@ -5,6 +5,9 @@
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <optional>
+
+namespace bench {
 
 // Runs a task on a nested event loop until it ends and rethrows what it threw (QCoro::waitFor would not).
 inline void runTask(QCoro::Task<> task)
@@ -28,3 +31,15 @@ inline void runTask(QCoro::Task<> task)
     if (error)
         std::rethrow_exception(error);
 }
+
+// The same for a task with a result.
+template <typename T> T runTask(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    runTask([](QCoro::Task<T> inner, std::optional<T> &out) -> QCoro::Task<> {
+        out.emplace(co_await std::move(inner));
+    }(std::move(task), result));
+    return std::move(*result);
+}
+
+} // namespace bench
