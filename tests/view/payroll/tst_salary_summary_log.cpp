@@ -467,6 +467,8 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
 {
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
+    // The session's own start-up requests end before the page is watched.
+    QTRY_VERIFY(!testsupport::repliesInFlight());
     _server->clearRecordedRequests();
     SalarySummaryLogPage *page = _open(app, requestFor("   ", SalarySummaryTab::salaries, u"مثال"_s, u"—"_s));
     QVERIFY(page);
