@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -36,6 +38,28 @@ const QHash<QString, QColor> &sheetColours()
     return colours;
 }
 
+// The fill and the line of the kit's filled and outlined buttons, by state.
+struct ButtonLook
+{
+    QColor fill;
+    QColor line;
+};
+
+std::optional<ButtonLook> kitButtonLook(const QString &kind, const QStyleOption *option)
+{
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    if (kind == u"primary"_s) {
+        const QColor fill = enabled ? AppColors::primary() : AppColors::primaryDisabled();
+        return ButtonLook {pressed ? fill.darker(112) : fill, Qt::transparent};
+    }
+    if (kind == u"secondary"_s) {
+        const QColor fill = pressed ? AppColors::selectedBackground() : AppColors::surface();
+        return ButtonLook {fill, enabled ? AppColors::primary() : AppColors::border()};
+    }
+    return std::nullopt;
+}
+
 void drawFocusMark(const QStyleOption *option, QPainter *painter)
 {
     painter->save();
@@ -45,6 +69,24 @@ void drawFocusMark(const QStyleOption *option, QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 4, 4);
     painter->restore();
+}
+
+// Draws a button the kit made (its "kind" property), with the corners of its "cornerRadius" property.
+bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    const std::optional<ButtonLook> look = kitButtonLook(widget->property("kind").toString(), option);
+    if (!look)
+        return false;
+    const double radius = widget->property("cornerRadius").isValid() ? widget->property("cornerRadius").toDouble() : 12;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(look->line.alpha() ? QPen(look->line, 1) : Qt::NoPen);
+    painter->setBrush(look->fill);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->restore();
+    return true;
 }
 
 } // namespace
@@ -77,6 +119,8 @@ void AppStyle::polish(QPalette &palette)
 void AppStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    if (element == PE_PanelButtonCommand && drawKitButton(option, painter, widget))
+        return;
     // The mark follows the keyboard only: a click leaves no ring behind.
     if (element == PE_FrameFocusRect) {
         if (option->state & State_KeyboardFocusChange)

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/view_environment.h"
@@ -121,9 +122,7 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         ok->setFont(buttonFont(ok->text(), QFont::Bold));
         ok->setFixedHeight(pxHeight(48));
         ok->setCursor(Qt::PointingHandCursor);
-        ok->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+        kit::makePrimary(ok, 14);
         connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
             if (closeWithoutValue)
                 closeWithoutValue();

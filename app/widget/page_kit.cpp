@@ -42,11 +42,24 @@ QString toneName(TextRole role)
     return u"body"_s;
 }
 
+void setLook(QPushButton *button, const QString &kind, double designRadius)
+{
+    button->setProperty(kKindProperty, kind);
+    button->setProperty("cornerRadius", platform::pxRadius(designRadius));
+    button->setFlat(false);
+    button->setCursor(Qt::PointingHandCursor);
+    const bool filled = kind == u"primary"_s;
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Active, QPalette::ButtonText, filled ? AppColors::surface() : AppColors::primary());
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, filled ? AppColors::surface() : AppColors::primary());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, filled ? AppColors::surface() : AppColors::mutedText());
+    button->setPalette(palette);
+}
+
 QPushButton *button(const QString &label, const QString &kind, QWidget *parent)
 {
     auto *shown = new QPushButton(label, parent);
-    shown->setProperty(kKindProperty, kind);
-    shown->setCursor(Qt::PointingHandCursor);
+    setLook(shown, kind, 12);
     shown->setMinimumHeight(platform::pxHeight(48));
     shown->setFont(appFontFor(label, platform::pxFont(15), QFont::ExtraBold));
     return shown;
@@ -110,6 +123,16 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
 QPushButton *secondaryButton(const QString &label, QWidget *parent)
 {
     return button(label, u"secondary"_s, parent);
+}
+
+void makePrimary(QPushButton *button, double designRadius)
+{
+    setLook(button, u"primary"_s, designRadius);
+}
+
+void makeSecondary(QPushButton *button, double designRadius)
+{
+    setLook(button, u"secondary"_s, designRadius);
 }
 
 platform::ProgressRing *busyRing(QWidget *parent, int side)

@@ -26,9 +26,12 @@ enum class TextRole { title, secondary, body, muted, primary, failure, success, 
     const QString &shown, TextRole role, double designSize, QWidget *parent, QFont::Weight weight = QFont::Normal);
 // A white card with rounded corners and a thin border; its column holds the card's pieces.
 [[nodiscard]] QFrame *card(QWidget *parent, QVBoxLayout **column = nullptr, int padding = 16, int spacing = 12);
-// The filled button of a page's main action, and the outlined one beside it.
+// The filled button of a page's main action, and the outlined one beside it, drawn by the application style.
 [[nodiscard]] QPushButton *primaryButton(const QString &label, QWidget *parent);
 [[nodiscard]] QPushButton *secondaryButton(const QString &label, QWidget *parent);
+// Gives a button of a page's own the kit's filled or outlined look, with corners of a design radius.
+void makePrimary(QPushButton *button, double designRadius = 12);
+void makeSecondary(QPushButton *button, double designRadius = 12);
 // A ring turning in the primary colour.
 [[nodiscard]] platform::ProgressRing *busyRing(QWidget *parent, int side = 28);
 // A small rounded label in a colour on its tint.

@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -86,9 +87,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     ok->setCursor(Qt::PointingHandCursor);
     ok->setFixedHeight(pxHeight(48));
     ok->setFont(appFontFor(label, pxFont(16), QFont::DemiBold));
-    ok->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                          .arg(AppColors::primary().name())
-                          .arg(pxRadius(14)));
+    kit::makePrimary(ok, 14);
     connect(ok, &QPushButton::clicked, this, [] {
         if (auto *navigator = platform::Navigator::current())
             navigator->pop();

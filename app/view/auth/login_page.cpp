@@ -11,6 +11,7 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -178,9 +179,7 @@ void LoginPage::build(QWidget *content)
     signIn->setFixedHeight(pxHeight(52));
     signIn->setEnabled(!loading);
     signIn->setFont(appFontFor(signInLabel, pxFont(16), QFont::Bold));
-    signIn->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+    kit::makePrimary(signIn, 14);
     if (loading)
         platform::ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(u"signInProgress"_s);
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });

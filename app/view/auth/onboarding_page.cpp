@@ -10,6 +10,7 @@
 #include "widget/my_text.h"
 #include "widget/page_dots.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/slide_pager.h"
 
 #include "platform/controller_registry.h"
@@ -233,9 +234,7 @@ QWidget *OnboardingPage::_slideContent(
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
     button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                              .arg(AppColors::primary().name())
-                              .arg(pxRadius(14)));
+    kit::makePrimary(button, 14);
     connect(button, &QPushButton::clicked, this, [] { controller().nextPage(); });
     column->addWidget(button);
     column->addStretch(1);

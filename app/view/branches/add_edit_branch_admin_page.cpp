@@ -18,6 +18,7 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -618,9 +619,7 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
     save->setFixedHeight(px(50));
     save->setFont(appFontFor(save->text(), platform::pxFont(16), QFont::Bold));
     save->setEnabled(!_ctl->isSaving.peek());
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                            .arg(AppColors::primary().name())
-                            .arg(px(14)));
+    kit::makePrimary(save, 14);
     const QPointer<AddBranchAdminController> ctl = _ctl;
     connect(save, &QPushButton::clicked, this, [ctl] {
         if (ctl)

@@ -9,6 +9,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -322,10 +323,7 @@ QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
     button->setEnabled(_controller->canConfirm());
     button->setMinimumHeight(px(48));
     button->setFont(appFontFor(u"تأكيد الصرف"_s, platform::pxFont(15), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                          u"QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
-                              .arg(platform::pxRadius(12))
-                              .arg(AppColors::primaryDisabled().name()));
+    kit::makePrimary(button, 12);
     if (submitting) {
         auto *ring = new platform::ProgressRing(button);
         ring->setObjectName(u"payoutSubmitting"_s);

@@ -5,6 +5,7 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -38,9 +39,7 @@ void TaskCreateButton::build(QWidget *content)
     button->setEnabled(!saving);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(label, platform::pxFont(18), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                              .arg(AppColors::primary().name())
-                              .arg(platform::pxRadius(14)));
+    kit::makePrimary(button, 14);
     if (saving) {
         auto *centre = new QHBoxLayout(button);
         auto *ring = new platform::ProgressRing(button);

@@ -467,8 +467,8 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
 {
     testsupport::WayInFixture app(_server->baseUrl());
     app.api.signInAs(*_server, "org_admin");
-    // The session's own start-up requests end before the page is watched.
-    QTRY_VERIFY(!testsupport::repliesInFlight());
+    // The session's own start-up requests are not the page's.
+    const testsupport::RunningBefore sessionStart;
     _server->clearRecordedRequests();
     SalarySummaryLogPage *page = _open(app, requestFor("   ", SalarySummaryTab::salaries, u"مثال"_s, u"—"_s));
     QVERIFY(page);
@@ -480,8 +480,9 @@ void TestSalarySummaryLog::sampleModeSendsNothing()
     platform::View::flushPendingRebuilds();
     QCOMPARE(page->findChildren<DeductionCard *>().size(), 4);
     QVERIFY(!page->findChild<MyText *>(u"movementsTotal"_s));
-    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
-    QVERIFY(_server->recordedRequests().empty());
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s, &sessionStart));
+    for (const devserver::RecordedRequest &request : _server->recordedRequests())
+        QVERIFY2(request.path == "/auth/me", request.path.c_str());
 }
 
 void TestSalarySummaryLog::headerDrawsTheWholeName_data()
