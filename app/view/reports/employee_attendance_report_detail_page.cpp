@@ -7,7 +7,6 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
-#include "widget/corvantile_app_bar.h"
 
 #include "platform/detach.h"
 
@@ -49,16 +48,15 @@ void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    const bool loading = _controller->loading.get();
-    bar.actions.append(report_view::calendarButton(
-        !loading, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
-    if (_controller->stats.get())
-        bar.actions.append(report_view::exportButton(
-            _controller->exporting.get(), !loading,
-            [this] { platform::detach(this, _controller->showExportChooser()); }, parent));
-    return new CorvantileAppBar(l10n.pick(u"تفاصيل الحضور الشهرية"_s, u"وردەکاری مانگانەی ئامادەبوون"_s), bar, parent);
+    report_view::DetailBar bar;
+    bar.title = l10n.pick(u"تفاصيل الحضور الشهرية"_s, u"وردەکاری مانگانەی ئامادەبوون"_s);
+    bar.loading = _controller->loading.get();
+    bar.hasData = _controller->stats.get().has_value();
+    bar.exporting = _controller->exporting.get();
+    bar.exportEnabled = !bar.loading;
+    bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
+    bar.onExport = [this] { platform::detach(this, _controller->showExportChooser()); };
+    return report_view::detailBar(bar, parent);
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)

@@ -14,7 +14,6 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/daily_financial_table_model.h"
 #include "view/reports/report_view_parts.h"
-#include "widget/corvantile_app_bar.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -68,20 +67,17 @@ void EmployeeFinancialReportDetailPage::build(QWidget *content)
 QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    bar.actions.append(report_view::calendarButton(
-        !_controller->loading.get(), [this] { platform::detach(this, _controller->pickMonth()); }, parent));
-    if (_controller->report.get()) {
-        bar.actions.append(report_view::exportButton(
-            _controller->exporting.get(), true,
-            [this] {
-                const bool asSheet = report_view::exportChooserIsSheet(window()->width());
-                platform::detach(this, _controller->showExportChooser(asSheet));
-            },
-            parent));
-    }
-    return new CorvantileAppBar(l10n.pick(u"التفاصيل الشهرية"_s, u"وردەکاری مانگانە"_s), bar, parent);
+    report_view::DetailBar bar;
+    bar.title = l10n.pick(u"التفاصيل الشهرية"_s, u"وردەکاری مانگانە"_s);
+    bar.loading = _controller->loading.get();
+    bar.hasData = _controller->report.get().has_value();
+    bar.exporting = _controller->exporting.get();
+    bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
+    bar.onExport = [this] {
+        const bool asSheet = report_view::exportChooserIsSheet(window()->width());
+        platform::detach(this, _controller->showExportChooser(asSheet));
+    };
+    return report_view::detailBar(bar, parent);
 }
 
 QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)

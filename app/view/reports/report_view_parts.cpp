@@ -11,6 +11,7 @@
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
+#include "widget/corvantile_app_bar.h"
 #include "widget/load_state.h"
 #include "widget/page_frame.h"
 
@@ -367,6 +368,16 @@ QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QW
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;
+}
+
+QWidget *detailBar(const DetailBar &bar, QWidget *parent)
+{
+    CorvantileAppBar::Options options;
+    options.leading = CorvantileAppBar::leadingBack();
+    options.actions.append(calendarButton(!bar.loading, bar.onPickMonth, parent));
+    if (bar.hasData)
+        options.actions.append(exportButton(bar.exporting, bar.exportEnabled, bar.onExport, parent));
+    return new CorvantileAppBar(bar.title, options, parent);
 }
 
 } // namespace corvantile::report_view

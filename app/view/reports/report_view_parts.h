@@ -71,6 +71,18 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
 // The card around a report table.
 [[nodiscard]] QWidget *tableCard(QTableView *table, QWidget *parent);
 [[nodiscard]] QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent);
+// The back bar of a report's detail page: the month's calendar button, and the export button once there is data.
+struct DetailBar
+{
+    QString title;
+    bool loading = false;
+    bool hasData = false;
+    bool exporting = false;
+    bool exportEnabled = true;
+    std::function<void()> onPickMonth;
+    std::function<void()> onExport;
+};
+[[nodiscard]] QWidget *detailBar(const DetailBar &bar, QWidget *parent);
 
 } // namespace report_view
 
