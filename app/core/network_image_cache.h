@@ -20,7 +20,7 @@ class NetworkImageCache final : public QObject
     Q_DISABLE_COPY_MOVE(NetworkImageCache)
 
 public:
-    static constexpr qint64 kMemoryKilobytes = 32 * 1024;
+    static constexpr qint64 kMemoryKilobytes = qint64(32) * 1024;
 
     static NetworkImageCache &instance();
 
