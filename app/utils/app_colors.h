@@ -35,6 +35,8 @@ public:
     // A person's picture while it loads or when there is none; a large empty-state icon.
     [[nodiscard]] static QColor photoTile() { return QColor(0xE8, 0xEE, 0xF5); }
     [[nodiscard]] static QColor emptyStateIcon() { return QColor(0xCB, 0xD5, 0xE1); }
+    // Behind the camera preview.
+    [[nodiscard]] static QColor cameraBackdrop() { return QColor(0x00, 0x00, 0x00); }
     // Backgrounds: account pages, the branch workspace, a selected row.
     [[nodiscard]] static QColor pageBackground() { return QColor(0xF8, 0xFA, 0xFC); }
     [[nodiscard]] static QColor workspaceBackground() { return QColor(0xF5, 0xF7, 0xFA); }

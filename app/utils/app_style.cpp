@@ -10,8 +10,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -21,43 +19,17 @@ namespace {
 const QHash<QString, QColor> &sheetColours()
 {
     static const QHash<QString, QColor> colours {
-        {u"primary"_s, AppColors::primary()},
-        {u"primaryDisabled"_s, AppColors::primaryDisabled()},
-        {u"titleText"_s, AppColors::titleText()},
-        {u"secondaryText"_s, AppColors::secondaryText()},
-        {u"bodyText"_s, AppColors::bodyText()},
-        {u"mutedText"_s, AppColors::mutedText()},
-        {u"failureText"_s, AppColors::failureText()},
-        {u"success"_s, AppColors::success()},
         {u"surface"_s, AppColors::surface()},
         {u"cardBorder"_s, AppColors::cardBorder()},
-        {u"border"_s, AppColors::border()},
-        {u"blueDark"_s, AppColors::blueDark()},
-        {u"pageBackground"_s, AppColors::pageBackground()},
     };
     return colours;
 }
 
-// The fill and the line of the kit's filled and outlined buttons, by state.
-struct ButtonLook
+// The fill of the kit's filled button, by state.
+QColor primaryFill(const QStyleOption *option)
 {
-    QColor fill;
-    QColor line;
-};
-
-std::optional<ButtonLook> kitButtonLook(const QString &kind, const QStyleOption *option)
-{
-    const bool enabled = option->state & QStyle::State_Enabled;
-    const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_On);
-    if (kind == u"primary"_s) {
-        const QColor fill = enabled ? AppColors::primary() : AppColors::primaryDisabled();
-        return ButtonLook {pressed ? fill.darker(112) : fill, Qt::transparent};
-    }
-    if (kind == u"secondary"_s) {
-        const QColor fill = pressed ? AppColors::selectedBackground() : AppColors::surface();
-        return ButtonLook {fill, enabled ? AppColors::primary() : AppColors::border()};
-    }
-    return std::nullopt;
+    const QColor fill = (option->state & QStyle::State_Enabled) ? AppColors::primary() : AppColors::primaryDisabled();
+    return (option->state & (QStyle::State_Sunken | QStyle::State_On)) ? fill.darker(112) : fill;
 }
 
 void drawFocusMark(const QStyleOption *option, QPainter *painter)
@@ -71,19 +43,16 @@ void drawFocusMark(const QStyleOption *option, QPainter *painter)
     painter->restore();
 }
 
-// Draws a button the kit made (its "kind" property), with the corners of its "cornerRadius" property.
+// Draws the kit's filled button (its "kind" property), with the corners of its "cornerRadius" property.
 bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    if (!widget)
-        return false;
-    const std::optional<ButtonLook> look = kitButtonLook(widget->property("kind").toString(), option);
-    if (!look)
+    if (!widget || widget->property("kind").toString() != u"primary"_s)
         return false;
     const double radius = widget->property("cornerRadius").isValid() ? widget->property("cornerRadius").toDouble() : 12;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(look->line.alpha() ? QPen(look->line, 1) : Qt::NoPen);
-    painter->setBrush(look->fill);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(primaryFill(option));
     painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter->restore();
     return true;

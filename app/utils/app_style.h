@@ -4,8 +4,9 @@
 
 namespace corvantile {
 
-// The one look of the application over Fusion: the palette from AppColors and a focus mark in the primary colour
-// once the keyboard moves the focus. The application style sheet (resources/styles/app.qss) draws the kit's pieces.
+// The one look of the application over Fusion: the palette from AppColors, the kit's filled buttons, and a focus
+// mark in the primary colour once the keyboard moves the focus. The application style sheet (resources/styles/app.qss)
+// draws the kit's pieces.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT

@@ -313,7 +313,7 @@ void FaceCameraCaptureFlow::build(QWidget *content)
     (void)statusText.get();
     (void)detailText.get();
     (void)successMessage.get();
-    fillBackground(content, Qt::black);
+    fillBackground(content, AppColors::cameraBackdrop());
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

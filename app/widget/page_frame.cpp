@@ -94,7 +94,7 @@ PageFrame::PageFrame(QWidget *content, Options options)
         _scroll->setObjectName(u"pageScroll"_s);
         _scroll->setWidgetResizable(true);
         _scroll->setFrameShape(QFrame::NoFrame);
-        _scroll->setHorizontalScrollBarPolicy(options.scrollsSideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _body = centredColumn(options, _scroll, &_column);
         _scroll->setWidget(_body);
         // The page's colour shows through the body, which the scroll area would fill with the window colour.

@@ -39,8 +39,6 @@ struct PageFrameOptions
     platform::RefreshRunner *refreshRunner = nullptr;
     // A page whose body does not scroll (a fixed form or a list with its own scrolling).
     bool scrolls = true;
-    // A body wider than the page (a wide table) scrolls sideways instead of being squeezed.
-    bool scrollsSideways = false;
 };
 
 // The frame every page is built in: its background, the back app bar, a frameless scroll area holding a centred

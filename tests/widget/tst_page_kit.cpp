@@ -1,11 +1,10 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/load_state.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
-#include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
@@ -108,53 +107,16 @@ private Q_SLOTS:
         QVERIFY2(qAbs(start - end) <= 1, qPrintable(u"%1 against %2"_s.arg(start).arg(end)));
     }
 
-    void loadStateShowsTheRingTheFailureOrTheEmptyText_data()
-    {
-        QTest::addColumn<bool>("loading");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<bool>("empty");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("loading") << true << QString() << false << u"loadingRing"_s;
-        QTest::newRow("failed") << false << u"تعذر التحميل"_s << false << u"errorText"_s;
-        QTest::newRow("loaded nothing") << false << QString() << true << u"emptyText"_s;
-        QTest::newRow("loaded") << false << QString() << false << QString();
-    }
-    void loadStateShowsTheRingTheFailureOrTheEmptyText()
-    {
-        QFETCH(bool, loading);
-        QFETCH(QString, error);
-        QFETCH(bool, empty);
-        QFETCH(QString, shown);
-        LoadState state;
-        state.loading = loading;
-        if (!error.isEmpty())
-            state.error = error;
-        state.empty = empty;
-        state.emptyText = u"لا توجد طلبات"_s;
-        QWidget parent;
-        QWidget *piece = state.widget({}, &parent);
-        QCOMPARE(state.showsData(), shown.isEmpty());
-        if (shown.isEmpty()) {
-            QCOMPARE(piece, nullptr);
-            return;
-        }
-        QVERIFY(piece);
-        QObject *named = piece->objectName() == shown ? piece : piece->findChild<QObject *>(shown);
-        QVERIFY2(named, qPrintable(shown));
-        if (!error.isEmpty())
-            QCOMPARE(qobject_cast<QLabel *>(named)->text(), error);
-        if (empty)
-            QCOMPARE(qobject_cast<QLabel *>(named)->text(), u"لا توجد طلبات"_s);
-    }
-
-    void retryCallsBack()
+    void failureShowsTheMessageAndRetryCallsBack()
     {
         int retries = 0;
-        LoadState state;
-        state.error = u"انقطع الاتصال"_s;
         QWidget parent;
-        std::unique_ptr<QWidget> piece(state.widget([&retries] { ++retries; }, &parent));
-        auto *retry = piece->findChild<QPushButton *>(u"retryButton"_s);
+        QWidget *failure = loadFailure(
+            u"انقطع الاتصال"_s, [&retries] { ++retries; }, &parent);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"انقطع الاتصال"_s);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->palette().color(QPalette::WindowText),
+            AppColors::failureText());
+        auto *retry = failure->findChild<QPushButton *>(u"retryButton"_s);
         QVERIFY(retry);
         QCOMPARE(retry->text(), u"إعادة المحاولة"_s);
         retry->click();
@@ -162,8 +124,8 @@ private Q_SLOTS:
         QCOMPARE(retries, 2);
     }
 
-    // The sheet is installed in every program with widgets and colours the kit's pieces by their kind.
-    void kitPiecesTakeTheirLooksFromTheApplicationStyle()
+    // The style and its sheet are installed in every program with widgets; the style draws the kit's button.
+    void primaryButtonIsDrawnByTheApplicationStyle()
     {
         QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::pageBackground());
         QCOMPARE(QApplication::palette().color(QPalette::Highlight), AppColors::primary());
@@ -172,26 +134,17 @@ private Q_SLOTS:
 
         QWidget holder;
         QPushButton *primary = kit::primaryButton(u"حفظ"_s, &holder);
+        QVERIFY(primary->styleSheet().isEmpty());
         QCOMPARE(render(*primary, {200, 48}).pixelColor(12, 24), AppColors::primary());
         primary->setEnabled(false);
         QCOMPARE(render(*primary, {200, 48}).pixelColor(12, 24), AppColors::primaryDisabled());
-        QPushButton *secondary = kit::secondaryButton(u"إلغاء"_s, &holder);
-        QCOMPARE(render(*secondary, {200, 48}).pixelColor(12, 24), AppColors::surface());
-        QFrame *card = kit::card(&holder);
-        QCOMPARE(render(*card, {200, 100}).pixelColor(100, 50), AppColors::surface());
-        QLabel *muted = kit::text(u"لا شيء"_s, kit::TextRole::muted, 14, &holder);
-        muted->ensurePolished();
-        QCOMPARE(muted->palette().color(QPalette::WindowText), AppColors::mutedText());
-    }
-
-    void chipPaintsItsOwnColoursWithoutASheet()
-    {
-        QWidget holder;
-        QLabel *chip = kit::chip(u"متأخر"_s, AppColors::late(), AppColors::lateBackground(), &holder);
-        QVERIFY(chip->styleSheet().isEmpty());
-        QCOMPARE(chip->palette().color(QPalette::WindowText), AppColors::late());
-        const QImage image = render(*chip, {120, 30});
-        QCOMPARE(image.pixelColor(60, 3), AppColors::lateBackground());
+        // A page's own button takes the same look with its own corners.
+        auto *own = new QPushButton(u"التالي"_s, &holder);
+        kit::makePrimary(own, 14);
+        const QImage drawn = render(*own, {200, 48});
+        QCOMPARE(drawn.pixelColor(6, 24), AppColors::primary());
+        // Rounded: the corner shows what is behind the button.
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
     }
 };
 

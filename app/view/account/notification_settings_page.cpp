@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/account/toggle_card.h"
-#include "widget/load_state.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 
 #include "platform/detach.h"

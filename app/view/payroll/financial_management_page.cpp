@@ -1,6 +1,6 @@
 #include "view/payroll/financial_management_page.h"
 #include "utils/app_colors.h"
-#include "widget/load_state.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 
 #include "controller/payroll/financial_management_controller.h"

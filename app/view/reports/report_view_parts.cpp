@@ -12,7 +12,7 @@
 #include "utils/report_ui_typography.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
-#include "widget/load_state.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 
 #include "platform/pull_to_refresh.h"

@@ -7,7 +7,7 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "view/settings/branch_fingerprint_terminal_setup_card.h"
 #include "view/settings/branch_fingerprint_terminal_status_card.h"
-#include "widget/load_state.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 
 #include "platform/detach.h"
