@@ -273,6 +273,7 @@ private slots:
         _prompts.answer = QDate(2026, 5, 6);
         calendar->click();
         QTRY_COMPARE(listRequests(*_server).last(), u"2026-05-06..2026-05-06 1"_s);
+        QTRY_VERIFY(!c.loading.peek());
         QCOMPARE(_prompts.asked.value(1).value(0), QDate(2026, 5, 4));
 
         // Cancelled: nothing changes, nothing is sent.
