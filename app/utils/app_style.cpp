@@ -3,10 +3,7 @@
 #include "utils/app_colors.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -15,15 +12,6 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
-
-const QHash<QString, QColor> &sheetColours()
-{
-    static const QHash<QString, QColor> colours {
-        {u"surface"_s, AppColors::surface()},
-        {u"cardBorder"_s, AppColors::cardBorder()},
-    };
-    return colours;
-}
 
 // The fill of the kit's filled button, by state.
 QColor primaryFill(const QStyleOption *option)
@@ -55,6 +43,16 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
     painter->setBrush(primaryFill(option));
     painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter->restore();
+    return true;
+}
+
+// The bar under a page's body (its "kind" property): the surface with a line along its top.
+bool drawKitFooter(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (!widget || widget->property("kind").toString() != u"footer"_s)
+        return false;
+    painter->fillRect(option->rect, AppColors::surface());
+    painter->fillRect(QRect(option->rect.topLeft(), QSize(option->rect.width(), 1)), AppColors::cardBorder());
     return true;
 }
 
@@ -99,24 +97,12 @@ void AppStyle::drawPrimitive(
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QString appStyleSheet()
+void AppStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    QFile file(u":/styles/app.qss"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString sheet = QString::fromUtf8(file.readAll());
-    static const QRegularExpression name(u"@(\\w+)"_s);
-    QString filled;
-    qsizetype from = 0;
-    for (auto match = name.globalMatch(sheet); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        filled += QStringView(sheet).mid(from, found.capturedStart() - from);
-        const QColor colour = sheetColours().value(found.captured(1));
-        filled += colour.isValid() ? colour.name() : found.captured(0);
-        from = found.capturedEnd();
-    }
-    filled += QStringView(sheet).mid(from);
-    return filled;
+    if (element == CE_ShapedFrame && drawKitFooter(option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void installAppStyle()
@@ -127,7 +113,6 @@ void installAppStyle()
         return;
     installed = true;
     QApplication::setStyle(new AppStyle);
-    application->setStyleSheet(appStyleSheet());
 }
 
 } // namespace corvantile

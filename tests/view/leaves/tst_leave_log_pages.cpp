@@ -28,6 +28,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -481,6 +482,50 @@ private slots:
         QVERIFY(app.navigator->closeOverlay(opened));
         platform::KeyValueStore::defaultBox().putString(TokenStorage::kUserRoleKey, u"org_admin"_s);
         disconnect(app.navigator.get(), &platform::Navigator::overlayOpened, this, nullptr);
+    }
+
+    // The status chips and changed entries change the shown list's rows; only the empty text builds the page again.
+    void chipsAndChangedEntriesChangeRowsInPlace()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        LeaveLogController &c = page->controller();
+        platform::View::flushPendingRebuilds();
+        auto *list = app.find<QListView>(u"leaveLogList"_s);
+        QVERIFY(list);
+        QAbstractItemModelTester tester(&page->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int builds = page->buildCount();
+        const QList<LeaveLogEntry> all = c.entries.peek();
+        const auto rejected
+            = std::count_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isRejected(); });
+        QVERIFY(rejected > 0 && rejected < all.size());
+
+        QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusRejected"_s), Qt::LeftButton);
+        QCOMPARE(page->model().rowCount(), 1 + rejected);
+        QVERIFY(std::all_of(page->model().entries().cbegin(), page->model().entries().cend(),
+            [](const LeaveLogEntry &e) { return e.isRejected(); }));
+        QCOMPARE(app.find<QLabel>(u"leaveLogHeading"_s)->text(), u"السجل (%1)"_s.arg(rejected));
+        QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusAll"_s), Qt::LeftButton);
+        QCOMPARE(page->model().entries(), c.filteredEntries());
+
+        QSignalSpy reset(&page->model(), &QAbstractItemModel::modelReset);
+        QList<LeaveLogEntry> changed = all;
+        changed.first().employeeName = u"اسم جديد"_s;
+        changed.removeLast();
+        c.entries.set(changed);
+        QCOMPARE(page->model().entries(), changed);
+        QCOMPARE(page->model().index(1).data().toString(), u"اسم جديد"_s);
+        QCOMPARE(app.find<QListView>(u"leaveLogList"_s), list);
+        QCOMPARE(page->buildCount(), builds);
+        QCOMPARE(reset.size(), 0);
+
+        // No entry left for the filter: the page makes way for the empty text.
+        c.entries.set({});
+        platform::View::flushPendingRebuilds();
+        QVERIFY(app.find<QLabel>(u"leaveLogEmpty"_s));
+        QCOMPARE(page->buildCount(), builds + 1);
     }
 
     void emptyMessages_data()
