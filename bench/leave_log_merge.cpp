@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
     });
 
     QListView bare;
+    bare.setUniformItemSizes(true);
     bare.resize(1280, 560);
     bare.show();
     const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
@@ -83,6 +84,9 @@ int main(int argc, char *argv[])
         QAbstractItemModel *before = bare.model();
         bare.setModel(model);
         delete before;
+        // The page's list lays its rows out before it paints; so does the bare one (rows of one height, so that the
+        // default delegate measures one name, not 3,000), rather than on a later turn.
+        bare.doItemsLayout();
         bare.viewport()->repaint();
     });
 
@@ -103,5 +107,6 @@ int main(int argc, char *argv[])
     std::printf("bare:      %lld us\n", plain / 1000);
     bench::reportRatio("leave log rebuild vs bare model fill", double(log) / double(plain), 3);
     bench::reportRatio("leave log status chip vs bare model fill", double(chips) / 2 / double(plain), 3);
+    bench::reportMs("leave log status chip", double(chips) / 2 / 1e6, 16);
     return 0;
 }
