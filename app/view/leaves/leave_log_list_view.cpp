@@ -11,9 +11,6 @@ LeaveLogListView::LeaveLogListView(QWidget *parent)
 {
     // Rows are as wide as the list, also once the vertical scroll bar takes its share.
     setResizeMode(QListView::Adjust);
-    // A long log lays out what is in sight first and the rest in batches on later turns.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(100);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
