@@ -109,6 +109,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
         const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون") + u" — "_s
@@ -152,6 +153,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         const Headings h(kurdish);
         const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون") + u" — "_s

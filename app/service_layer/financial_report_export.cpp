@@ -149,6 +149,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
         const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + u" — "_s
@@ -194,6 +195,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         const Headings h(kurdish);
         const EmployeeMonthlyReportRow &sum = report.summary;

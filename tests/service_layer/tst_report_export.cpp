@@ -181,6 +181,9 @@ private slots:
 
     void pdfPagesFontsAndTitles_data();
     void pdfPagesFontsAndTitles();
+    void latinLettersAndSpacesReadBackFromTheTextLayer();
+    void pdfNamesItsTitleAndLanguage_data();
+    void pdfNamesItsTitleAndLanguage();
     void longTableRepeatsItsHeadingOnTheNextPage();
     void emptySummaryKeepsTitleAndHeadingRow();
     void textWidths_data();
@@ -383,6 +386,39 @@ void TestReportExport::pdfPagesFontsAndTitles()
     run(u"pdftoppm"_s,
         {u"-png"_s, u"-r"_s, u"90"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, path, pictureBase});
     QVERIFY(QFileInfo::exists(pictureBase + u".png"_s));
+}
+
+void TestReportExport::latinLettersAndSpacesReadBackFromTheTextLayer()
+{
+    EmployeeMonthAttendanceStats stats = detailStats();
+    stats.rows.append({CivilDate {2025, 3, 9}, u"الأحد، 09/03"_s, u"Ábc Ăde"_s, 0, u"AM 08:00"_s, u"PM 04:30"_s});
+    const QString path = awaitTask(AttendanceReportExport::exportDetailPdf(arabic(), 2025, 3, u"موظف"_s, stats));
+    const QString text = run(u"pdftotext"_s, {path, u"-"_s}).simplified();
+    for (const QString &expected : {u"AM 09:58"_s, u"PM 05:00"_s, u"AM 08:00"_s, u"Ábc Ăde"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" in "_s + text));
+}
+
+void TestReportExport::pdfNamesItsTitleAndLanguage_data()
+{
+    QTest::addColumn<bool>("inKurdish");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("arabic") << false << u"تقرير الحضور الشهري — 2025/03"_s << u"ar"_s;
+    QTest::newRow("kurdish") << true << u"ڕاپۆرتی مانگانەی ئامادەبوون — 2025/03"_s << u"ckb"_s;
+}
+
+void TestReportExport::pdfNamesItsTitleAndLanguage()
+{
+    QFETCH(bool, inKurdish);
+    QFETCH(QString, title);
+    QFETCH(QString, language);
+    const QString path = awaitTask(
+        AttendanceReportExport::exportSummaryPdf(inKurdish ? kurdish() : arabic(), 2025, 3, summaryRows(1)));
+    const QString info = run(u"pdfinfo"_s, {path});
+    QVERIFY2(info.contains(u"Title:           "_s + title + QLatin1Char('\n')), qPrintable(info));
+    const QString metadata = run(u"pdfinfo"_s, {u"-meta"_s, path});
+    QVERIFY2(metadata.contains(u"<dc:language><rdf:Bag><rdf:li>"_s + language + u"</rdf:li>"_s), qPrintable(metadata));
+    QVERIFY2(metadata.contains(u">"_s + title + u"</rdf:li>"_s), qPrintable(metadata));
 }
 
 void TestReportExport::longTableRepeatsItsHeadingOnTheNextPage()
