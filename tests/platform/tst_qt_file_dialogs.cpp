@@ -154,12 +154,16 @@ private Q_SLOTS:
         QFETCH(QList<FileFilter>, filters);
         QFETCH(QString, folder);
         QString started;
-        answerDialog([&started](QFileDialog &dialog) {
+        bool desktopDialogAllowed = false;
+        answerDialog([&](QFileDialog &dialog) {
             started = dialog.directory().absolutePath();
+            // The desktop's own dialog takes over wherever its platform theme or portal offers one.
+            desktopDialogAllowed = !dialog.testOption(QFileDialog::DontUseNativeDialog);
             dialog.reject();
         });
         _openAndCancel(kind, filters);
         QCOMPARE(started, _dir.filePath(folder));
+        QVERIFY(desktopDialogAllowed);
     }
 
     void aMissingFolderStartsAtHome()
