@@ -78,7 +78,7 @@ void fitToolkitDialog(QFileDialog &dialog, const FileDialogTexts &texts)
         return;
     // Set again now that the buttons exist: the toolkit's own translation replaces some that were set before.
     setLabels(dialog, texts);
-    dialog.setProxyModel(new FileDialogListing(texts));
+    dialog.setProxyModel(new FileDialogListing(texts, &dialog));
     QSize size = dialog.sizeHint().expandedTo(kRoomyToolkitDialog);
     if (const QScreen *screen = dialog.screen())
         size = size.boundedTo(screen->availableSize() * kShareOfScreen);
