@@ -45,6 +45,11 @@ struct Headings
     { }
 };
 
+qint64 wholePercent(double percent)
+{
+    return std::isfinite(percent) ? std::llround(percent) : 0;
+}
+
 QString rateLine(const Headings &h, const EmployeeMonthAttendanceStats &stats)
 {
     return h.rate + u": "_s
@@ -85,8 +90,12 @@ QString AttendanceReportExport::safeName(const QString &displayName)
 
 QString AttendanceReportExport::rateText(double percent)
 {
-    const qint64 whole = std::isfinite(percent) ? std::llround(percent) : 0;
-    return QString::number(whole) + QLatin1Char('%');
+    return QString::number(wholePercent(percent)) + QLatin1Char('%');
+}
+
+double AttendanceReportExport::rateFraction(double percent)
+{
+    return double(wholePercent(percent)) / 100.0;
 }
 
 double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
@@ -100,6 +109,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
         const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون") + u" — "_s
@@ -126,10 +136,10 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         const Headings h(kurdish);
         ReportWorkbook book(u"التقرير"_s);
-        book.appendRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
+        book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
-                row.leaveDays, rateText(row.ratePercent)});
+                row.leaveDays, ReportWorkbook::Percent {rateFraction(row.ratePercent)}});
         QString path = ReportFiles::pathFor(summaryFileName(year, month, u"xlsx"_s));
         book.writeTo(path);
         return path;
@@ -143,6 +153,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         const Headings h(kurdish);
         const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون") + u" — "_s
@@ -166,7 +177,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
         const Headings h(kurdish);
         ReportWorkbook book(u"التقرير"_s);
         book.appendRow({displayName, rateLine(h, stats)});
-        book.appendRow({h.day, h.status, h.checkIn, h.checkOut});
+        book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
         QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, u"xlsx"_s));
