@@ -45,11 +45,6 @@ struct Headings
     { }
 };
 
-qint64 wholePercent(double percent)
-{
-    return std::isfinite(percent) ? std::llround(percent) : 0;
-}
-
 QString rateLine(const Headings &h, const EmployeeMonthAttendanceStats &stats)
 {
     return h.rate + u": "_s
@@ -90,12 +85,8 @@ QString AttendanceReportExport::safeName(const QString &displayName)
 
 QString AttendanceReportExport::rateText(double percent)
 {
-    return QString::number(wholePercent(percent)) + QLatin1Char('%');
-}
-
-double AttendanceReportExport::rateFraction(double percent)
-{
-    return double(wholePercent(percent)) / 100.0;
+    const qint64 whole = std::isfinite(percent) ? std::llround(percent) : 0;
+    return QString::number(whole) + QLatin1Char('%');
 }
 
 double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
@@ -135,11 +126,11 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         const Headings h(kurdish);
-        ReportWorkbook book(u"التقرير"_s);
+        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
         book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
-                row.leaveDays, ReportWorkbook::Percent {rateFraction(row.ratePercent)}});
+                row.leaveDays, rateText(row.ratePercent)});
         QString path = ReportFiles::pathFor(summaryFileName(year, month, u"xlsx"_s));
         book.writeTo(path);
         return path;
@@ -175,7 +166,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         const Headings h(kurdish);
-        ReportWorkbook book(u"التقرير"_s);
+        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
         book.appendRow({displayName, rateLine(h, stats)});
         book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)

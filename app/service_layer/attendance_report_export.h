@@ -36,8 +36,6 @@ public:
     [[nodiscard]] static QString safeName(const QString &displayName);
     // The whole percentage (halves away from zero) and "%": 66.67 -> "67%".
     [[nodiscard]] static QString rateText(double percent);
-    // The same whole percentage as a share of one, for a percentage cell: 66.67 -> 0.67.
-    [[nodiscard]] static double rateFraction(double percent);
     // present / work days * 100; 0 without work days.
     [[nodiscard]] static double ratePercent(qint64 presentDays, qint64 workDays);
 };

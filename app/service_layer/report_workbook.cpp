@@ -9,7 +9,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -19,26 +18,25 @@ namespace corvantile {
 
 namespace {
 
-// Number formats as every spreadsheet knows them: grouped whole numbers, whole percentages.
+// Grouped whole numbers, as every spreadsheet knows them.
 constexpr const char *kAmountFormat = "#,##0";
-constexpr const char *kPercentFormat = "0%";
 
+// No formats at all for a plain workbook.
 struct Formats
 {
     lxw_format *heading = nullptr;
     lxw_format *amount = nullptr;
-    lxw_format *percent = nullptr;
 };
 
-Formats addFormats(lxw_workbook *book)
+Formats addFormats(lxw_workbook *book, ReportWorkbook::Layout layout)
 {
     Formats formats;
+    if (layout == ReportWorkbook::Layout::plain)
+        return formats;
     formats.heading = workbook_add_format(book);
     format_set_bold(formats.heading);
     formats.amount = workbook_add_format(book);
     format_set_num_format(formats.amount, kAmountFormat);
-    formats.percent = workbook_add_format(book);
-    format_set_num_format(formats.percent, kPercentFormat);
     return formats;
 }
 
@@ -52,14 +50,14 @@ lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const
     }
     if (const auto *count = std::get_if<qint64>(&cell))
         return worksheet_write_number(sheet, row, column, double(*count), textFormat);
-    if (const auto *amount = std::get_if<ReportWorkbook::Amount>(&cell))
-        return worksheet_write_number(sheet, row, column, double(amount->dinars), formats.amount);
-    const double fraction = std::get<ReportWorkbook::Percent>(cell).fraction;
-    return worksheet_write_number(sheet, row, column, std::isfinite(fraction) ? fraction : 0.0, formats.percent);
+    const auto &amount = std::get<ReportWorkbook::Amount>(cell);
+    return worksheet_write_number(sheet, row, column, double(amount.dinars), formats.amount);
 }
 
 lxw_error layOut(lxw_worksheet *sheet, const ReportWorkbook &book)
 {
+    if (book.layout() == ReportWorkbook::Layout::plain)
+        return LXW_NO_ERROR;
     worksheet_right_to_left(sheet);
     if (const std::optional<qsizetype> heading = book.headingRow())
         worksheet_freeze_panes(sheet, lxw_row_t(*heading + 1), 0);
@@ -97,10 +95,7 @@ QString ReportWorkbook::shownText(const Cell &cell)
         return *text;
     if (const auto *count = std::get_if<qint64>(&cell))
         return QString::number(*count);
-    if (const auto *amount = std::get_if<Amount>(&cell))
-        return groupedWholeAmount(double(amount->dinars));
-    const double fraction = std::get<Percent>(cell).fraction;
-    return groupedWholeAmount(std::isfinite(fraction) ? fraction * 100 : 0.0) + QLatin1Char('%');
+    return groupedWholeAmount(double(std::get<Amount>(cell).dinars));
 }
 
 QList<double> ReportWorkbook::columnWidths() const
@@ -140,7 +135,7 @@ void ReportWorkbook::writeTo(const QString &path) const
         QFile::remove(partial);
         throw std::runtime_error("the worksheet cannot be added");
     }
-    const Formats formats = addFormats(book);
+    const Formats formats = addFormats(book, _layout);
     lxw_error status = layOut(sheet, *this);
     if (status == LXW_NO_ERROR)
         status = fill(sheet, *this, formats);

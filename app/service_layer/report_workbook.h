@@ -8,8 +8,9 @@
 
 namespace corvantile {
 
-// A workbook of one named sheet, written right to left: text, count, amount and percentage cells, each column as
-// wide as its content, and a heading row that stays in view while the sheet scrolls.
+// A workbook of one named sheet of text, count and amount cells. Laid out, it reads right to left, each column as
+// wide as its content, its heading row bold and in view while the sheet scrolls, and its amounts grouped; plain, it
+// holds the cells alone.
 class ReportWorkbook final
 {
 public:
@@ -18,16 +19,13 @@ public:
     {
         qint64 dinars = 0;
     };
-    // A share of one (0.67), shown as a percentage (67%).
-    struct Percent
-    {
-        double fraction = 0;
-    };
-    // A text, a count (plain digits), an amount or a percentage.
-    using Cell = std::variant<QString, qint64, Amount, Percent>;
+    // A text, a count (plain digits) or an amount.
+    using Cell = std::variant<QString, qint64, Amount>;
+    enum class Layout { laidOut, plain };
 
-    explicit ReportWorkbook(QString sheetName)
+    explicit ReportWorkbook(QString sheetName, Layout layout = Layout::laidOut)
         : _sheetName(std::move(sheetName))
+        , _layout(layout)
     { }
 
     // Appends a row under the last one.
@@ -36,6 +34,7 @@ public:
     void appendHeadingRow(QList<Cell> cells);
     [[nodiscard]] const QList<QList<Cell>> &rows() const { return _rows; }
     [[nodiscard]] std::optional<qsizetype> headingRow() const { return _headingRow; }
+    [[nodiscard]] Layout layout() const { return _layout; }
 
     // The text a spreadsheet shows for the cell, which its column's width is made for.
     [[nodiscard]] static QString shownText(const Cell &cell);
@@ -48,6 +47,7 @@ public:
 
 private:
     QString _sheetName;
+    Layout _layout = Layout::laidOut;
     QList<QList<Cell>> _rows;
     std::optional<qsizetype> _headingRow;
 };

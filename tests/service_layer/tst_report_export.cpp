@@ -243,11 +243,10 @@ void TestReportExport::rates_data()
     QTest::addColumn<qint64>("present");
     QTest::addColumn<qint64>("work");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<double>("fraction");
-    QTest::newRow("no work days") << qint64(0) << qint64(0) << u"0%"_s << 0.0;
-    QTest::newRow("two of three rounds up") << qint64(2) << qint64(3) << u"67%"_s << 0.67;
-    QTest::newRow("one of eight: a half goes up") << qint64(1) << qint64(8) << u"13%"_s << 0.13;
-    QTest::newRow("all") << qint64(5) << qint64(5) << u"100%"_s << 1.0;
+    QTest::newRow("no work days") << qint64(0) << qint64(0) << u"0%"_s;
+    QTest::newRow("two of three rounds up") << qint64(2) << qint64(3) << u"67%"_s;
+    QTest::newRow("one of eight: a half goes up") << qint64(1) << qint64(8) << u"13%"_s;
+    QTest::newRow("all") << qint64(5) << qint64(5) << u"100%"_s;
 }
 
 void TestReportExport::rates()
@@ -255,11 +254,8 @@ void TestReportExport::rates()
     QFETCH(qint64, present);
     QFETCH(qint64, work);
     QFETCH(QString, expected);
-    QFETCH(double, fraction);
     const double percent = AttendanceReportExport::ratePercent(present, work);
     QCOMPARE(AttendanceReportExport::rateText(percent), expected);
-    // The workbook's percentage cell holds the same whole percentage as the text.
-    QCOMPARE(AttendanceReportExport::rateFraction(percent), fraction);
 }
 
 void TestReportExport::money_data()
@@ -483,18 +479,17 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("inKurdish");
     QTest::addColumn<QString>("sheetName");
-    QTest::addColumn<int>("headingRow");
+    QTest::addColumn<int>("headingRow"); // 0: a plain sheet, without direction, widths, formats or frozen rows
     QTest::addColumn<QList<SheetCell>>("cells");
     const QString count = u"General"_s;
     const QString amount = u"#,##0"_s;
-    const QString percent = u"0%"_s;
-    QTest::newRow("attendance summary, kurdish headings but the employee, rate as a percentage")
-        << 0 << true << u"التقرير"_s << 1
+    QTest::newRow("attendance summary, plain, kurdish headings but the employee, rate as text")
+        << 0 << true << u"التقرير"_s << 0
         << QList<SheetCell> {{1, 1, u"الموظف"_s, count}, {1, 2, u"ڕۆژی کار"_s, count},
                {1, 8, u"ڕێژەی ئامادەبوون"_s, count}, {2, 1, u"موظف رقم 1"_s, count}, {2, 2, 3, count}, {2, 3, 2, count},
-               {2, 8, 0.67, percent}};
-    QTest::newRow("attendance detail, heading under the name line")
-        << 1 << false << u"التقرير"_s << 2
+               {2, 8, u"67%"_s, count}};
+    QTest::newRow("attendance detail, plain, heading under the name line")
+        << 1 << false << u"التقرير"_s << 0
         << QList<SheetCell> {{1, 1, u"موظف جديد"_s, count}, {1, 2, u"نسبة الحضور: 13%"_s, count},
                {2, 4, u"الانصراف"_s, count}, {3, 3, u"AM 09:58"_s, count}};
     QTest::newRow("financial summary, kurdish, amounts grouped")
@@ -529,9 +524,10 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
     QCOMPARE(sheets.size(), 1);
     const QJsonObject sheet = sheets.first().toObject();
     QCOMPARE(sheet.value(u"title"_s).toString(), sheetName);
-    QVERIFY(sheet.value(u"rightToLeft"_s).toBool());
+    const bool laidOut = headingRow > 0;
+    QCOMPARE(sheet.value(u"rightToLeft"_s).toBool(), laidOut);
     // The rows up to the heading stay in view; no column is frozen.
-    QCOMPARE(sheet.value(u"frozen"_s).toString(), u"A%1"_s.arg(headingRow + 1));
+    QCOMPARE(sheet.value(u"frozen"_s).toString(), laidOut ? u"A%1"_s.arg(headingRow + 1) : QString());
     const QJsonArray rows = sheet.value(u"rows"_s).toArray();
     for (const SheetCell &expected : cells) {
         const QJsonObject cell = cellAt(rows, expected.row, expected.column);
@@ -541,7 +537,10 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
         QCOMPARE(cell.value(u"format"_s).toString(), expected.format);
         QCOMPARE(cell.value(u"bold"_s).toBool(), expected.row == headingRow);
     }
-    expectColumnsFitTheirText(sheet);
+    if (laidOut)
+        expectColumnsFitTheirText(sheet);
+    else
+        QVERIFY(sheet.value(u"widths"_s).toObject().isEmpty());
 }
 
 void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()
