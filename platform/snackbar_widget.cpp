@@ -37,7 +37,8 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
     _title->setFont(titleFont);
     for (QLabel *label : {_title, _message}) {
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Absolute: a plain label swaps right and left for a text that reads right to left.
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     }
     _action->setObjectName(u"snackbarAction"_s);
     _action->setFlat(true);

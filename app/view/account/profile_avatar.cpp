@@ -3,6 +3,7 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 
 #include "platform/navigator.h"
@@ -121,8 +122,8 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
         options.progressSize = height * 40 / 100 / 4;
         options.cornerRadius = 12;
         options.errorElement = [](QWidget *p) {
-            auto *broken = new QLabel(u"🖼✕"_s, p);
-            broken->setStyleSheet(u"color: white; font-size: 48px;"_s);
+            auto *broken = new QLabel(p);
+            broken->setPixmap(assetIcon(u"broken_image"_s, Qt::white, 48, p->devicePixelRatioF()));
             return broken;
         };
         column->addWidget(new CachedNetImage(*url, QSize(qMin(width, 420), qMin(height, 520)), options, content));
