@@ -1,5 +1,7 @@
 #include "support/text_symbols.h"
 
+#include "widget/my_text.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -38,6 +40,10 @@ QStringList textsWithIconSymbols(const QWidget *root)
     for (const QLabel *label : root->findChildren<QLabel *>()) {
         if (label->isVisibleTo(root))
             check(label, label->text());
+    }
+    for (const corvantile::MyText *text : root->findChildren<corvantile::MyText *>()) {
+        if (text->isVisibleTo(root))
+            check(text, text->text());
     }
     for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
         if (button->isVisibleTo(root))

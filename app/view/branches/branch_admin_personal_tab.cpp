@@ -175,7 +175,7 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     square->setFixedSize(px(48), px(48));
     auto *squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
-    squareLayout->addWidget(parts::icon(u"fingerprint"_s, accent, px(26), square), 0, Qt::AlignCenter);
+    squareLayout->addWidget(parts::icon(u"face"_s, accent, px(26), square), 0, Qt::AlignCenter);
     line->addWidget(square);
     auto *column = new QVBoxLayout;
     MyText *title
