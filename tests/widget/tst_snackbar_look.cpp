@@ -2,9 +2,12 @@
 #include "widget/window_fixture.h"
 
 #include "platform/manual_timers.h"
+#include "platform/view_environment.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -34,20 +37,27 @@ class SnackbarLookTest final : public QObject
 private Q_SLOTS:
     void titleAndMessageStartAtTheRightEdgeOnLinesOfTheirOwn_data()
     {
+        QTest::addColumn<QLocale>("interface");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("arabic success") << u"تم"_s << u"تم حفظ التعديلات"_s;
-        QTest::newRow("kurdish success") << u"تەواو"_s << u"ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران"_s;
-        QTest::newRow("message led by a number") << u"تەواو"_s << u"3 ئەرک سڕایەوە"_s;
+        const QLocale arabic(QLocale::Arabic);
+        const QLocale kurdish(QLocale::CentralKurdish);
+        QTest::newRow("arabic success") << arabic << u"تم"_s << u"تم حفظ التعديلات"_s;
+        QTest::newRow("kurdish success") << kurdish << u"تەواو"_s << u"ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران"_s;
+        QTest::newRow("message led by a number") << kurdish << u"تەواو"_s << u"3 ئەرک سڕایەوە"_s;
         QTest::newRow("message over several lines")
-            << u"تنبيه"_s
+            << arabic << u"تنبيه"_s
             << u"تم الإرسال مع استثناءات: تعذر إرسال التنبيه إلى بعض الموظفين لأن أجهزتهم غير مسجلة. "
                u"تعذر إرسال التنبيه إلى بعض الموظفين لأن أجهزتهم غير مسجلة. أعد المحاولة لاحقاً."_s;
     }
     void titleAndMessageStartAtTheRightEdgeOnLinesOfTheirOwn()
     {
+        QFETCH(QLocale, interface);
         QFETCH(QString, title);
         QFETCH(QString, message);
+        platform::ViewEnvironment::instance().setLocale(interface);
+        const auto arabicAgain
+            = qScopeGuard([] { platform::ViewEnvironment::instance().setLocale(QLocale(QLocale::Arabic)); });
         platform::ManualTimers time;
         testsupport::WindowFixture window({900, 700});
         window.navigator->showSnackbar(title, message);
@@ -59,6 +69,10 @@ private Q_SLOTS:
 
         auto *titleLabel = card->findChild<QLabel *>(u"snackbarTitle"_s);
         auto *messageLabel = card->findChild<QLabel *>(u"snackbarMessage"_s);
+        // Both in the interface language's face, the title in bold.
+        for (const QLabel *label : {titleLabel, messageLabel})
+            QCOMPARE(QFontInfo(label->font()).family().toLower(), corvantile::appFontFamily().toLower());
+        QVERIFY(titleLabel->font().bold());
         const QRect titleInk = inkBounds(picture, titleLabel->geometry());
         const QRect messageInk = inkBounds(picture, messageLabel->geometry());
         QVERIFY(!titleInk.isEmpty() && !messageInk.isEmpty());
