@@ -102,8 +102,11 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     auto *content = new QWidget;
     content->setObjectName(u"avatarPreview"_s);
     auto *column = new QVBoxLayout(content);
-    auto *close = new QPushButton(u"✕"_s, content);
+    auto *close = new QPushButton(content);
     close->setObjectName(u"avatarPreviewClose"_s);
+    close->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, 18, content->devicePixelRatioF())));
+    close->setToolTip(u"إغلاق"_s);
+    close->setAccessibleName(close->toolTip());
     close->setFixedSize(36, 36);
     close->setStyleSheet(
         u"QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"_s);

@@ -302,7 +302,8 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
     toggle->setAutoRaise(true);
-    toggle->setText(_summaryExpanded ? u"▲"_s : u"▼"_s);
+    toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(),
+        px(20), toggle->devicePixelRatioF())));
     connect(toggle, &QToolButton::clicked, this, [this] {
         _summaryExpanded = !_summaryExpanded;
         scheduleRebuild();
