@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -56,6 +58,27 @@ bool drawKitFooter(const QStyleOption *option, QPainter *painter, const QWidget 
     return true;
 }
 
+// A scroll bar as a light track with a rounded thumb clearly darker than it, so the thumb reads as the part that
+// shows where the view is; the step buttons' places are part of the track.
+void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter, const QStyle *style, const QWidget *widget)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(bar->rect, AppColors::subtleBorder());
+    const QRect slider = style->subControlRect(QStyle::CC_ScrollBar, bar, QStyle::SC_ScrollBarSlider, widget);
+    if (slider.isValid() && bar->maximum > bar->minimum) {
+        const bool active = (bar->activeSubControls & QStyle::SC_ScrollBarSlider)
+            && (bar->state & (QStyle::State_MouseOver | QStyle::State_Sunken));
+        const QRectF thumb = bar->orientation == Qt::Vertical ? QRectF(slider).adjusted(3, 1, -3, -1)
+                                                              : QRectF(slider).adjusted(1, 3, -1, -3);
+        const double radius = std::min(thumb.width(), thumb.height()) / 2;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(active ? AppColors::mutedText() : AppColors::slateLight());
+        painter->drawRoundedRect(thumb, radius, radius);
+    }
+    painter->restore();
+}
+
 } // namespace
 
 AppStyle::AppStyle()
@@ -95,6 +118,18 @@ void AppStyle::drawPrimitive(
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void AppStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            drawScrollBar(bar, painter, this, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void AppStyle::drawControl(

@@ -11,6 +11,7 @@
 #include "view/tasks/employee_tasks_picker_source.h"
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/page_frame.h"
@@ -311,13 +312,15 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(2));
     const QString label = l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s);
-    auto *button = flatButton(label + u" ▾"_s, u"employeeChipButton"_s, chip);
+    auto *button = flatButton(label, u"employeeChipButton"_s, chip);
     const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
     button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
     button->setIconSize(QSize(px(18), px(18)));
     button->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u"; border: none; padding: 6px 8px;"_s);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _pickEmployee()); });
     row->addWidget(button);
+    if (!filtered)
+        row->addWidget(iconLabel(u"chevron_down"_s, AppColors::bodyText(), px(16), chip));
     if (filtered) {
         auto *clear = new QPushButton(chip);
         clear->setObjectName(u"employeeChipClear"_s);

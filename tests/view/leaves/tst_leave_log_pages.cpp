@@ -18,6 +18,7 @@
 #include "view/leaves/leaves_page.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/detach.h"
 #include "platform/key_value_store.h"
@@ -29,7 +30,6 @@
 #include "support/settled_replies.h"
 
 #include <QAbstractItemModelTester>
-#include <QCheckBox>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -616,9 +616,10 @@ private slots:
             auto *label = sheet.findChild<QLabel *>(name + u"Value"_s);
             return label ? label->text() : u"-"_s;
         };
-        QCOMPARE((QStringList {value(u"leaveEditStart"_s), value(u"leaveEditEnd"_s), value(u"leaveEditStartTime"_s),
-                     value(u"leaveEditEndTime"_s),
-                     sheet.findChild<QCheckBox *>(u"leaveEditPaid"_s)->isChecked() ? u"true"_s : u"false"_s}),
+        QCOMPARE(
+            (QStringList {value(u"leaveEditStart"_s), value(u"leaveEditEnd"_s), value(u"leaveEditStartTime"_s),
+                value(u"leaveEditEndTime"_s),
+                sheet.findChild<corvantile::ToggleSwitch *>(u"leaveEditPaid"_s)->isChecked() ? u"true"_s : u"false"_s}),
             shown);
     }
 
