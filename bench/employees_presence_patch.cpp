@@ -5,7 +5,7 @@
 #include "client_looks_application.h"
 #include "figures.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
 #include "view/branch/branch_employees_tab.h"
 
 #include <QElapsedTimer>
@@ -78,13 +78,13 @@ int main(int argc, char *argv[])
     bench::ClientLooksApplication application(argc, argv);
 
     // Not registered, so it starts nothing: the tab only watches its lists.
-    BranchHomeController controller {BranchItem {}};
+    BranchRosterController controller {nullptr};
     controller.employeesHasMore.set(false);
     controller.employeesLoadedOnce.set(true);
     const QList<BranchEmployeeItem> items = roster();
     controller.employees.set(items);
     controller.filteredEmployees.set(items);
-    BranchEmployeesTab tab(&controller);
+    BranchEmployeesTab tab(nullptr, &controller);
     tab.resize(1280, 720);
     tab.show();
     QCoreApplication::processEvents();

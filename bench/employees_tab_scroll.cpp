@@ -5,7 +5,7 @@
 #include "client_looks_application.h"
 #include "list_scroll.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
 #include "view/branch/branch_employees_tab.h"
 
 #include <QListView>
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     }
 
     // Not registered, so it starts nothing: the tab only watches its lists.
-    BranchHomeController controller {BranchItem {}};
+    BranchRosterController controller {nullptr};
     controller.employeesHasMore.set(false);
     controller.employeesLoadedOnce.set(true);
     controller.employees.set(items);
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     layout->setContentsMargins(0, 0, 0, 0);
     window.show();
 
-    auto *tab = new BranchEmployeesTab(&controller);
+    auto *tab = new BranchEmployeesTab(nullptr, &controller);
     layout->addWidget(tab);
     QCoreApplication::processEvents();
     const bench::ListScroll rows = bench::scrollThrough(tab->list());

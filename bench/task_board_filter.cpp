@@ -6,7 +6,7 @@
 #include "figures.h"
 #include "timing.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "core/organization_timezone.h"
 #include "view/branch/branch_tasks_tab.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     bench::ClientLooksApplication application(argc, argv);
 
     // Not registered, so it starts nothing.
-    BranchHomeController controller {BranchItem {}};
+    BranchTaskBoardController controller {nullptr};
     const QDate today = controller.taskPeriodAnchorDate.peek().toQDate();
     const QList<BranchTaskItem> items = board(today);
     controller.tasks.set(items);
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     controller.setTaskPeriod(9);
     controller.setTaskFilter(0);
     controller.clearTaskEmployeeFilter();
-    BranchTasksTab tab(&controller);
+    BranchTasksTab tab(nullptr, &controller);
     tab.resize(1280, 720);
     tab.show();
     QCoreApplication::processEvents();

@@ -4,8 +4,8 @@
 
 namespace corvantile {
 
-// Registers only for a branch argument: a new profile controller, then a fresh workspace controller for that branch;
-// nothing otherwise.
+// Registers only for a branch argument: a new profile controller, a fresh workspace, the roster and the task board
+// over it, then a fresh home controller for that branch; nothing otherwise.
 class BranchHomeBinding final : public platform::Binding
 {
 public:

@@ -411,7 +411,10 @@ private Q_SLOTS:
         (void)_navigator->push(u"/branch/employee-account-permissions"_s);
         (void)registry().find<corvantile::EmployeeAccountPermissionsController>();
         (void)_navigator->push(u"/attendance/daily-summary"_s);
-        QCOMPARE(registry().registeredTypes().size(), 6);
+        QCOMPARE(registry().registeredTypes(),
+            typesOf({u"BranchAdminsController"_s, u"BranchHomeController"_s, u"BranchRosterController"_s,
+                u"BranchTaskBoardController"_s, u"DailyAttendanceSummaryController"_s,
+                u"EmployeeAccountPermissionsController"_s, u"MeProfileController"_s, u"Workspace"_s}));
 
         (void)_navigator->replaceAll(u"/login"_s);
         QCOMPARE(_navigator->pageRoutes(), QStringList({u"/login"_s}));

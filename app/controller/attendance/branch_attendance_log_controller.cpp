@@ -1,6 +1,6 @@
 #include "controller/attendance/branch_attendance_log_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/civil_day_math.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -41,7 +41,7 @@ QList<BranchAttendanceLogRow> BranchAttendanceLogController::filtered(
 
 std::optional<QString> BranchAttendanceLogController::currentBranchId()
 {
-    return BranchHomeController::workspaceBranchId();
+    return Workspace::branchId();
 }
 
 QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadBranchManagerRows(QString branchId)

@@ -1,6 +1,6 @@
 #include "controller/attendance/daily_attendance_summary_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -236,7 +236,7 @@ std::optional<QString> DailyAttendanceSummaryController::_resolveBranchId()
         if (!fromRoute.trimmed().isEmpty())
             return fromRoute.trimmed();
     }
-    return BranchHomeController::workspaceBranchId();
+    return Workspace::branchId();
 }
 
 QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
@@ -246,7 +246,7 @@ QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    if (!BranchHomeController::registered())
+    if (!Workspace::current())
         co_return;
     QPointer self(this);
     _loadInFlight = true;

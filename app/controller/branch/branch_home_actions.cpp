@@ -3,6 +3,8 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/auth/auth_logout.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -82,12 +84,12 @@ void BranchHomeController::onDailyEventTap(BranchDailyEventKey key)
     switch (key) {
     case BranchDailyEventKey::openTasks:
         setNavIndex(2);
-        taskFilter.set(1);
-        taskPeriod.set(0);
+        if (BranchTaskBoardController *board = _board())
+            board->showOverdueOfTheDay();
         return;
     case BranchDailyEventKey::lateToday:
-        employeeFilterIndex.set(3);
-        employeeSearchQuery.set(QString());
+        if (BranchRosterController *roster = _roster())
+            roster->showOnly(3);
         setNavIndex(1);
         return;
     case BranchDailyEventKey::dueSalaries:

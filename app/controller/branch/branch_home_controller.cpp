@@ -2,6 +2,9 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/branches/branches_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
@@ -28,6 +31,8 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <memory>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -49,8 +54,6 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardTasksLine(BranchDashboardWording::kNotLoaded)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
-    , employeeAttendanceAnchorDate(OrganizationTimezone::orgTodayDateOnly())
-    , taskPeriodAnchorDate(OrganizationTimezone::orgTodayDateOnly())
     , _initialBranch(std::move(branch))
 { }
 
@@ -58,6 +61,7 @@ BranchHomeController::~BranchHomeController() = default;
 
 void BranchHomeController::onInit()
 {
+    _attachWorkspace();
     auto &registry = platform::ControllerRegistry::instance();
     if (registry.isRegistered<MeProfileController>()) {
         MeProfileController *me = registry.find<MeProfileController>();
@@ -73,12 +77,56 @@ void BranchHomeController::onInit()
 void BranchHomeController::onClose()
 {
     _stopTerminalCloudRefreshTimer();
-    if (_employeeSearchDebounce)
-        _employeeSearchDebounce->stop();
-    if (_employeesScrollIdleTimer)
-        _employeesScrollIdleTimer->stop();
     if (_meProfileWorker)
         _meProfileWorker->dispose();
+}
+
+void BranchHomeController::_attachWorkspace()
+{
+    // The binding registers the workspace first; a home started on its own brings one.
+    _workspace = platform::ControllerRegistry::instance().put(std::make_unique<Workspace>());
+    _workspace->branch.set(currentBranch.peek());
+    _workspace->branches.set(allBranches());
+    connect(&currentBranch, &platform::ObservableBase::changed, this, [this] {
+        if (_workspace)
+            _workspace->branch.set(currentBranch.peek());
+    });
+    connect(&accessibleBranches, &platform::ObservableBase::changed, this, [this] {
+        if (_workspace)
+            _workspace->branches.set(allBranches());
+    });
+    connect(_workspace, &Workspace::noticed, this, &BranchHomeController::_onNotice);
+    connect(_workspace, &Workspace::tasksOfDayAsked, this, &BranchHomeController::focusTaskListOnNewTaskDueDate);
+}
+
+BranchRosterController *BranchHomeController::_roster()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    return registry.isRegistered<BranchRosterController>() ? registry.find<BranchRosterController>() : nullptr;
+}
+
+BranchTaskBoardController *BranchHomeController::_board()
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    return registry.isRegistered<BranchTaskBoardController>() ? registry.find<BranchTaskBoardController>() : nullptr;
+}
+
+void BranchHomeController::_onNotice(WorkspaceNotice notice, const QObject *sender)
+{
+    // The tabs reload their own lists; the home keeps its figures and badges.
+    if (sender == this || isClosed())
+        return;
+    switch (notice) {
+    case WorkspaceNotice::employeesChanged:
+    case WorkspaceNotice::tasksChanged:
+    case WorkspaceNotice::financeChanged:
+    case WorkspaceNotice::attendanceChanged:
+        platform::detach(this, refreshBranchDashboardData(true));
+        return;
+    case WorkspaceNotice::leaveRequestsChanged:
+        platform::detach(this, refreshPendingLeaveRequestsBadge());
+        return;
+    }
 }
 
 QCoro::Task<> BranchHomeController::_startUp()
@@ -147,21 +195,6 @@ QString BranchHomeController::ymd(const CivilDate &date)
     return u"%1-%2-%3"_s.arg(date.year).arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
-BranchHomeController *BranchHomeController::registered()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<BranchHomeController>() ? registry.find<BranchHomeController>() : nullptr;
-}
-
-std::optional<QString> BranchHomeController::workspaceBranchId()
-{
-    const BranchHomeController *home = registered();
-    if (!home)
-        return std::nullopt;
-    const QString id = home->currentBranch.peek().id.trimmed();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
-
 void BranchHomeController::_showAlert(const QString &message) const
 {
     showAlert(withoutExceptionPrefix(message));
@@ -219,8 +252,9 @@ QCoro::Task<> BranchHomeController::refreshCurrentBranch(bool silent)
             BranchItem::Changes keepMain;
             keepMain.isMain = currentBranch.peek().isMain;
             currentBranch.set(fetched.copyWith(keepMain));
-            if (_branchUsesTerminalSync(fetched.employeesAttendanceMode))
-                platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
+            BranchRosterController *roster = _roster();
+            if (roster && _branchUsesTerminalSync(fetched.employeesAttendanceMode))
+                platform::detach(roster, roster->refreshEmployeesAttendanceForAnchorDate());
         }
     } catch (const std::exception &e) {
         if (!self)
@@ -256,15 +290,16 @@ QCoro::Task<> BranchHomeController::refreshPendingLeaveRequestsBadge()
     if (!_hasAccessToken())
         co_return;
     if (!roles::isManagerRole(storedRole())) {
-        hasPendingLeaveRequests.set(false);
+        if (_workspace)
+            _workspace->hasPendingLeaveRequests.set(false);
         co_return;
     }
     QPointer self(this);
     const QString branchId = currentBranch.peek().id;
     try {
         const int count = co_await LeaveRequestsApiService().fetchPendingLeaveRequestsCount(branchId.trimmed());
-        if (self && _isCurrentBranch(branchId))
-            hasPendingLeaveRequests.set(count > 0);
+        if (self && _workspace && _isCurrentBranch(branchId))
+            _workspace->hasPendingLeaveRequests.set(count > 0);
     } catch (const std::exception &) { }
 }
 
@@ -482,10 +517,12 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
         co_await _refreshDashboardTab();
         break;
     case 1:
-        co_await _refreshSelectedEmployeesTab();
+        if (BranchRosterController *roster = _roster())
+            co_await roster->refreshSelectedTab();
         break;
     case 2:
-        co_await _refreshSelectedTasksTab();
+        if (BranchTaskBoardController *board = _board())
+            co_await board->refreshSelectedTab();
         break;
     case 3:
         statisticsReloadTick.set(statisticsReloadTick.peek() + 1);
@@ -498,21 +535,6 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
     default:
         break;
     }
-}
-
-QCoro::Task<> BranchHomeController::_refreshSelectedEmployeesTab()
-{
-    QPointer self(this);
-    if (!employeesLoadedOnce.peek() && employees.peek().isEmpty())
-        employeesLoading.set(true);
-    try {
-        co_await refreshEmployeesPaging(true);
-    } catch (const std::exception &e) {
-        qCDebug(lcBranchHome) << "roster not loaded:" << e.what();
-        co_return;
-    }
-    if (self && !isClosed())
-        platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
 }
 
 QCoro::Task<> BranchHomeController::_refreshDashboardTab()
@@ -565,8 +587,9 @@ QCoro::Task<> BranchHomeController::_pollBranchLiveData()
     _livePollInFlight = true;
     try {
         co_await refreshBranchDashboardData(true);
-        if (self && navIndex.peek() == 1 && employeesLoadedOnce.peek())
-            co_await refreshEmployeesAttendanceForAnchorDate();
+        QPointer<BranchRosterController> roster = _roster();
+        if (self && roster && navIndex.peek() == 1 && roster->employeesLoadedOnce.peek())
+            co_await roster->refreshEmployeesAttendanceForAnchorDate();
     } catch (const std::exception &e) {
         qCWarning(lcBranchHome) << "poll cycle ended:" << e.what();
     }
@@ -608,8 +631,9 @@ void BranchHomeController::openBranchPicker()
 
 void BranchHomeController::chooseBranch(const BranchItem &branch)
 {
-    _resetBranchTabCaches();
     ++_dashboardGeneration;
+    if (_workspace)
+        _workspace->announceBranchChosen();
     currentBranch.set(branch);
     QMetaObject::invokeMethod(
         this, [this] { platform::detach(this, _afterBranchChosen()); }, Qt::QueuedConnection);
@@ -624,31 +648,11 @@ QCoro::Task<> BranchHomeController::_afterBranchChosen()
     co_await refreshBranchDashboardData(true);
 }
 
-void BranchHomeController::_resetBranchTabCaches()
+void BranchHomeController::focusTaskListOnNewTaskDueDate(const CivilDate &dueDay)
 {
-    const auto clear = [](auto &list) { list.clear(); };
-    employees.update(clear);
-    filteredEmployees.update(clear);
-    tasks.update(clear);
-    employeeSearchQuery.set(QString());
-    _employeeNamesById.clear();
-    branchStaff.set({});
-    branchStaffLoaded.set(false);
-    branchStaffLoading.set(false);
-    ++_employeeSearchGeneration;
-    ++_tasksGeneration;
-    _tasksPage = 1;
-    _employeesNextPage = 1;
-    _deferredRosterPresencePatch.reset();
-    _employeesPresencePatchPending = false;
-    employeesLoadedOnce.set(false);
-    tasksLoaded.set(false);
-    employeesHasMore.set(true);
-    tasksHasMore.set(true);
-    employeesLoading.set(false);
-    tasksLoading.set(false);
-    employeesLoadingMore.set(false);
-    tasksLoadingMore.set(false);
+    if (BranchTaskBoardController *board = _board())
+        board->showDay(dueDay);
+    setNavIndex(2);
 }
 
 } // namespace corvantile

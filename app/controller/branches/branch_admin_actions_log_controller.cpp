@@ -1,6 +1,6 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -173,7 +173,7 @@ QCoro::Task<> BranchAdminActionsLogController::pickDate()
 QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
 {
     QPointer self(this);
-    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branchId = Workspace::branchId();
     QList<BranchAdminUser> admins;
     std::optional<QString> error;
     try {

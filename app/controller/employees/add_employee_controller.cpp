@@ -1,6 +1,6 @@
 #include "controller/employees/add_employee_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -804,7 +804,7 @@ QCoro::Task<> AddEmployeeController::save(bool addAnother)
 QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 {
     QPointer self(this);
-    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branch = Workspace::branchId();
     if (std::optional<EmployeeFormRefusal> refused = _createRefusal(branch)) {
         co_await _refuse(std::move(*refused));
         co_return;
@@ -994,12 +994,8 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
 
 QCoro::Task<> AddEmployeeController::_refreshWorkspace()
 {
-    QPointer<BranchHomeController> home = BranchHomeController::registered();
-    if (!home)
-        co_return;
-    co_await home->refreshBranchDashboardData(true);
-    if (home)
-        co_await home->notifyEmployeesListChanged();
+    Workspace::send(WorkspaceNotice::employeesChanged);
+    co_return;
 }
 
 QCoro::Task<> AddEmployeeController::_warn(QString message)
@@ -1286,8 +1282,7 @@ QCoro::Task<qint64> AddEmployeeController::bulkApplyFieldToOthers(bool applyToAl
     const EmployeesApiService employees;
     const EmployeeBulkApplyResult result = co_await employees.bulkApplyEmployeeFields(
         *branch, applyToAll, std::move(employeeIds), std::move(excluded), std::move(updates));
-    if (BranchHomeController *home = BranchHomeController::registered())
-        co_await home->notifyEmployeesListChanged();
+    Workspace::send(WorkspaceNotice::employeesChanged);
     co_return result.updatedCount;
 }
 

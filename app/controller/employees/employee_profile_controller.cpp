@@ -1,6 +1,6 @@
 #include "controller/employees/employee_profile_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -115,8 +115,7 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
         if (!self)
             co_return;
         _apply(updated);
-        if (QPointer<BranchHomeController> home = BranchHomeController::registered())
-            co_await home->refreshBranchDashboardData(true);
+        Workspace::send(WorkspaceNotice::employeesChanged);
         showAlert(u"تم"_s, activate ? u"تم تفعيل الموظف"_s : u"تم تعليق الموظف"_s);
     } catch (const std::exception &failure) {
         if (self)

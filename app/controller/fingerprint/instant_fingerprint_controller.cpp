@@ -1,6 +1,6 @@
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -63,7 +63,7 @@ QString InstantFingerprintController::_resolveBranchId() const
 {
     if (_branchId && !_branchId->trimmed().isEmpty())
         return _branchId->trimmed();
-    return BranchHomeController::workspaceBranchId().value_or(QString());
+    return Workspace::branchId().value_or(QString());
 }
 
 QCoro::Task<> InstantFingerprintController::loadEmployees()
@@ -71,7 +71,7 @@ QCoro::Task<> InstantFingerprintController::loadEmployees()
     if (_loadStarted)
         co_return;
     _loadStarted = true;
-    if (!BranchHomeController::registered())
+    if (!Workspace::current())
         co_return;
     QPointer self(this);
     try {

@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_directory.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
 #include "l10n/app_localizations.h"
@@ -39,7 +39,7 @@ std::optional<QString> resolveLeavePickerBranchId(const std::optional<QString> &
 {
     if (const QString given = override.value_or(QString()).trimmed(); !given.isEmpty())
         return given;
-    if (std::optional<QString> workspace = BranchHomeController::workspaceBranchId())
+    if (std::optional<QString> workspace = Workspace::branchId())
         return workspace;
     const platform::Navigator *navigator = platform::Navigator::current();
     const QVariant argument = navigator ? navigator->currentArgument() : QVariant();

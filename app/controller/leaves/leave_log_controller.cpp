@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_log_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/leaves/leave_directory.h"
 #include "controller/prompts.h"
 #include "core/display_message.h"
@@ -173,7 +173,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
     Loaded loaded;
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
-    const QString branch = BranchHomeController::workspaceBranchId().value_or(QString());
+    const QString branch = Workspace::branchId().value_or(QString());
     loaded.entries.append(co_await _fetchRejectedAndCancelled(branch, employee.id, from, to));
     sortEntries(loaded.entries, false);
     co_return loaded;
@@ -181,7 +181,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
 
 QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
 {
-    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branch = Workspace::branchId();
     const QList<LeavePickedEmployee> people
         = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins(), appL10n());
     Loaded loaded;

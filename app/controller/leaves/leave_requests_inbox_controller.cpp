@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_requests_inbox_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/leaves/leave_directory.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
@@ -77,15 +77,14 @@ QCoro::Task<> LeaveRequestsInboxController::load()
     const quint64 ticket = ++_generation;
     loading.set(true);
     error.set(std::nullopt);
-    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branch = Workspace::branchId();
     try {
         QList<LeaveRequestRow> answer
             = co_await LeaveRequestsApiService().fetchLeaveRequests(branch.value_or(QString()), u"pending"_s);
         if (!self || ticket != _generation)
             co_return;
         requests.set(std::move(answer));
-        if (BranchHomeController *home = BranchHomeController::registered())
-            co_await home->refreshPendingLeaveRequestsBadge();
+        Workspace::send(WorkspaceNotice::leaveRequestsChanged);
         if (!self || ticket != _generation)
             co_return;
         loading.set(false);
@@ -120,8 +119,7 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         showAlert(appL10n().pick(u"تمت الموافقة على الطلب"_s, u"داواکاری پەسەند کرا"_s));
         co_await load();
         // The dashboard follows even when the page closed during the reload.
-        if (BranchHomeController *home = BranchHomeController::registered())
-            co_await home->refreshBranchDashboardData(true);
+        Workspace::send(WorkspaceNotice::attendanceChanged);
     } catch (const std::exception &failure) {
         if (self)
             showAlert(displayMessage(failure));

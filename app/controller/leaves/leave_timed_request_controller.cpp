@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_timed_request_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -110,8 +110,7 @@ QCoro::Task<> LeaveTimedRequestController::submit()
     try {
         (void)co_await EmployeesApiService().createEmployeeLeave(
             person->id, date, date, std::nullopt, from, to, sentNote);
-        if (BranchHomeController *home = BranchHomeController::registered())
-            co_await home->refreshBranchDashboardData(true);
+        Workspace::send(WorkspaceNotice::attendanceChanged);
     } catch (const std::exception &failure) {
         if (self)
             submitting.set(false);

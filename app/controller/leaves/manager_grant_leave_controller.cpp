@@ -1,6 +1,6 @@
 #include "controller/leaves/manager_grant_leave_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/leaves/leave_directory.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
@@ -74,7 +74,7 @@ QDate ManagerGrantLeaveController::lastSelectableDay()
 QCoro::Task<> ManagerGrantLeaveController::pickEmployees()
 {
     QPointer self(this);
-    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branch = Workspace::branchId();
     const bool all = allEmployees.peek();
     const QList<LeavePickedEmployee> before = picked.peek();
     const std::optional<LeaveEmployeesPickResult> result
@@ -117,7 +117,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickEnd()
 QCoro::Task<> ManagerGrantLeaveController::submit()
 {
     const AppLocalizations &l10n = appL10n();
-    const std::optional<QString> branch = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branch = Workspace::branchId();
     if (!branch) {
         showAlert(u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
         co_return;
@@ -145,8 +145,7 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
         if (!self)
             co_return;
         showAlert(l10n.pick(u"تم تسجيل الإجازة لـ %1 موظف"_s, u"مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"_s).arg(count));
-        if (BranchHomeController *home = BranchHomeController::registered())
-            co_await home->refreshBranchDashboardData(true);
+        Workspace::send(WorkspaceNotice::attendanceChanged);
         if (!self)
             co_return;
         submitting.set(false);

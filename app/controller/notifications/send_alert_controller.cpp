@@ -1,6 +1,6 @@
 #include "controller/notifications/send_alert_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -65,10 +65,10 @@ QCoro::Task<> SendAlertController::loadEmployees()
         co_return;
     _loadStarted = true;
     const std::optional<QString> token = TokenStorage::accessToken();
-    const BranchHomeController *home = BranchHomeController::registered();
-    if (!token || token->isEmpty() || !home)
+    const Workspace *workspace = Workspace::current();
+    if (!token || token->isEmpty() || !workspace)
         co_return;
-    const QString branchId = home->currentBranch.peek().id;
+    const QString branchId = workspace->branch.peek().id;
     QPointer self(this);
     try {
         const EmployeesListResult all = co_await _employees.fetchAllEmployees(branchId);

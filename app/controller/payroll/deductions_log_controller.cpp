@@ -1,6 +1,6 @@
 #include "controller/payroll/deductions_log_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -170,7 +170,7 @@ std::optional<QString> DeductionsLogController::_employeeId() const
 
 std::optional<QString> DeductionsLogController::_branchId()
 {
-    return BranchHomeController::workspaceBranchId();
+    return Workspace::branchId();
 }
 
 QCoro::Task<> DeductionsLogController::refresh()

@@ -1,6 +1,6 @@
 #include "controller/payroll/finance_entry_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -95,10 +95,10 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    const BranchHomeController *home = BranchHomeController::registered();
-    if (!home)
+    const Workspace *workspace = Workspace::current();
+    if (!workspace)
         co_return;
-    const QString branchId = home->currentBranch.peek().id;
+    const QString branchId = workspace->branch.peek().id;
     QPointer self(this);
     isLoadingEmployees.set(true);
     try {
@@ -266,6 +266,7 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
             co_await _financeApi.createDeduction(person->id, reason, amount);
         if (!self)
             co_return;
+        Workspace::send(WorkspaceNotice::financeChanged);
         notifyTop(u"تم"_s, words.success);
         // Closing the pages removes this controller on the next turn of the event loop, not at once.
         if (platform::Navigator *navigator = platform::Navigator::current())

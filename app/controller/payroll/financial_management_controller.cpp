@@ -1,6 +1,6 @@
 #include "controller/payroll/financial_management_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -107,7 +107,7 @@ QCoro::Task<> FinancialManagementController::load()
     loading.set(true);
     error.set(std::nullopt);
     try {
-        const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
+        const std::optional<QString> branchId = Workspace::branchId();
         const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId);
         if (!self || pass != _pass)
             co_return;

@@ -1,5 +1,6 @@
 #include "controller/payroll/new_salary_payout_controller.h"
 
+#include "controller/branch/workspace.h"
 #include "controller/payroll/salary_summary_log_controller.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -276,6 +277,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
             if (!self)
                 co_return;
             state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
+            Workspace::send(WorkspaceNotice::financeChanged);
             showAlert(QString(), u"تم تسجيل الصرف بنجاح"_s, kSnackbarDuration);
             Q_EMIT recorded();
             co_return;

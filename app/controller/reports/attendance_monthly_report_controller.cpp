@@ -1,6 +1,6 @@
 #include "controller/reports/attendance_monthly_report_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
 #include "controller/reports/settled_task.h"
@@ -52,7 +52,7 @@ QCoro::Task<> AttendanceMonthlyReportController::load()
     const quint64 ticket = beginLoad();
     const int shownYear = year.peek();
     const int shownMonth = month.peek();
-    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branchId = Workspace::branchId();
     const QString from = ReportMonth::firstDay(shownYear, shownMonth);
     const QString to = ReportMonth::lastDay(shownYear, shownMonth);
     // An answer for a month no longer shown (or overtaken by a newer load) changes nothing.

@@ -1,6 +1,6 @@
 #include "controller/reports/financial_report_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
 #include "service_layer/finance_api_service.h"
@@ -48,8 +48,8 @@ FinancialReportController::Totals FinancialReportController::totals(const QList<
 
 QCoro::Task<> FinancialReportController::load()
 {
-    QCoro::Task<MonthlyFinancialReport> fetching = FinanceApiService().fetchMonthlyFinancialReport(
-        BranchHomeController::workspaceBranchId(), month.peek(), year.peek());
+    QCoro::Task<MonthlyFinancialReport> fetching
+        = FinanceApiService().fetchMonthlyFinancialReport(Workspace::branchId(), month.peek(), year.peek());
     co_await loadInto(report, std::move(fetching));
 }
 

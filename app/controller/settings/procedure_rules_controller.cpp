@@ -1,6 +1,6 @@
 #include "controller/settings/procedure_rules_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -64,7 +64,7 @@ QString ProcedureRulesController::deleteSelectedMessage(qsizetype count)
 void ProcedureRulesController::start()
 {
     if (_branchId.isEmpty())
-        _branchId = BranchHomeController::workspaceBranchId().value_or(QString());
+        _branchId = Workspace::branchId().value_or(QString());
     platform::detach(this, load());
 }
 

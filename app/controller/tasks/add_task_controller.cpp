@@ -1,7 +1,7 @@
 #include "controller/tasks/add_task_controller.h"
 
 #include "controller/account/me_profile_controller.h"
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "controller/tasks/recurring_task_scope_choice.h"
@@ -406,7 +406,7 @@ QCoro::Task<> AddTaskController::_loadAssignees()
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty())
         co_return;
-    QString branchId = BranchHomeController::workspaceBranchId().value_or(QString());
+    QString branchId = Workspace::branchId().value_or(QString());
     if (branchId.isEmpty())
         branchId = argumentText(_argument, u"branch_id"_s, u"branchId"_s).value_or(QString());
     if (branchId.isEmpty())
@@ -466,19 +466,23 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     const QString role = profile ? profile->role : QString();
     QPointer self(this);
     if (role == u"branch_admin"_s) {
-        BranchHomeController *found = BranchHomeController::registered();
-        if (!found)
+        const QString userId = profile ? profile->userId.trimmed() : QString();
+        if (!Workspace::current() || userId.isEmpty())
             co_return;
-        QPointer<BranchHomeController> home(found);
-        co_await home->refreshSelfTasksProfile();
-        if (!self || !home || !home->selfTasksEnabled.peek())
+        BranchAdminTasksProfile own;
+        try {
+            own = co_await _branchAdminsApi.fetchTasksProfile(userId);
+        } catch (const std::exception &) {
+            co_return;
+        }
+        if (!self || !own.enabled)
             co_return;
         QString name = u"—"_s;
         if (profile) {
             name = nonBlank(profile->fullName.value_or(QString())).value_or(nonBlank(profile->email).value_or(u"—"_s));
         }
-        addOne(home->selfTasksProxyEmployeeId.peek().value_or(QString()).trimmed(), name,
-            profile ? profile->profileImageUrl : std::nullopt);
+        addOne(
+            own.proxyEmployeeId.value_or(QString()).trimmed(), name, profile ? profile->profileImageUrl : std::nullopt);
     } else if (role == u"org_admin"_s) {
         try {
             const QList<BranchAdminUser> admins = co_await _branchAdminsApi.fetchBranchAdmins(branchId);
@@ -672,12 +676,12 @@ QCoro::Task<> AddTaskController::createTask()
 QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction)
 {
     const AppLocalizations &l10n = appL10n();
-    BranchHomeController *home = BranchHomeController::registered();
-    if (!home) {
+    const Workspace *workspace = Workspace::current();
+    if (!workspace) {
         _refuse(u"Branch context missing"_s);
         co_return;
     }
-    const QString branchId = home->currentBranch.peek().id.trimmed();
+    const QString branchId = workspace->branch.peek().id.trimmed();
     if (branchId.isEmpty()) {
         _refuse(u"Branch id missing"_s);
         co_return;
@@ -838,30 +842,16 @@ QCoro::Task<> AddTaskController::_updateTask()
 QCoro::Task<> AddTaskController::_finishSaved(
     QVariant result, std::optional<QString> successMessage, std::optional<CivilDate> focusDueDay)
 {
-    QPointer self(this);
-    QString reloadFailure;
-    if (BranchHomeController *found = BranchHomeController::registered()) {
-        QPointer<BranchHomeController> home(found);
-        try {
-            co_await home->refreshBranchDashboardData(true);
-            if (home && focusDueDay)
-                home->focusTaskListOnNewTaskDueDate(*focusDueDay);
-            if (home)
-                co_await home->refreshTasksPaging(true);
-        } catch (const std::exception &e) {
-            reloadFailure = displayMessage(e);
-        }
-    }
-    // Saved: the form closes whatever the reloads did, so that a second press cannot save the task again. Gone
-    // already when the user went back meanwhile.
-    if (self) {
-        submitting.set(false);
-        closeForm(_pageRoute, result);
-    }
+    // The board shows the new task's day and reloads there; the notice reloads the figures and a board left loaded.
+    if (focusDueDay)
+        Workspace::showTasksOfDay(*focusDueDay);
+    Workspace::send(WorkspaceNotice::tasksChanged);
+    // Saved: the form closes at once, so that a second press cannot save the task again.
+    submitting.set(false);
+    closeForm(_pageRoute, result);
     if (successMessage)
         showAlert(appL10n().pick(u"تم"_s, u"تەواو"_s), *successMessage);
-    if (!reloadFailure.isEmpty())
-        showAlert(reloadFailure);
+    co_return;
 }
 
 } // namespace corvantile

@@ -24,8 +24,6 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-class BranchHomeController;
-
 // The pattern of a new series; only the form knows it.
 enum class TaskRecurrenceInterval { weekly, byWeekdays };
 

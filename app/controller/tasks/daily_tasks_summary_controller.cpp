@@ -1,6 +1,6 @@
 #include "controller/tasks/daily_tasks_summary_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/show_alert.h"
 #include "core/civil_day_math.h"
 #include "core/display_message.h"
@@ -129,7 +129,7 @@ std::optional<QString> DailyTasksSummaryController::_resolveBranchId() const
 {
     if (_routeBranchId && !_routeBranchId->trimmed().isEmpty())
         return _routeBranchId->trimmed();
-    return BranchHomeController::workspaceBranchId();
+    return Workspace::branchId();
 }
 
 QCoro::Task<> DailyTasksSummaryController::loadFromApi()

@@ -1,6 +1,6 @@
 #include "controller/tasks/employee_task_log_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -105,7 +105,7 @@ std::optional<QString> EmployeeTaskLogController::resolveBranchIdForAddTask() co
 {
     if (std::optional<QString> own = nonBlank(_employee.branchId))
         return own;
-    return BranchHomeController::workspaceBranchId();
+    return Workspace::branchId();
 }
 
 QCoro::Task<> EmployeeTaskLogController::openAddTask()

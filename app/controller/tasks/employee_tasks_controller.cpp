@@ -1,6 +1,6 @@
 #include "controller/tasks/employee_tasks_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -98,7 +98,7 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
 
 QCoro::Task<> EmployeeTasksController::_loadEmployeesDirectoryIfPossible(quint64 ticket)
 {
-    const std::optional<QString> branchId = BranchHomeController::workspaceBranchId();
+    const std::optional<QString> branchId = Workspace::branchId();
     QPointer self(this);
     QList<EmployeeTasksEmployeeOption> options;
     try {

@@ -1,6 +1,6 @@
 #include "controller/tasks/task_history_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/display_message.h"
 #include "rules/task_period_summary.h"
 #include "service_layer/employees_api_service.h"
@@ -36,7 +36,7 @@ TaskHistoryController::~TaskHistoryController() = default;
 
 std::optional<QString> TaskHistoryController::resolveBranchId() const
 {
-    if (std::optional<QString> workspace = BranchHomeController::workspaceBranchId())
+    if (std::optional<QString> workspace = Workspace::branchId())
         return workspace;
     const QVariantMap map = _argument.toMap();
     const QVariant given = map.contains(u"branch_id"_s) ? map.value(u"branch_id"_s) : map.value(u"branchId"_s);

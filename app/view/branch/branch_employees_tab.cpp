@@ -3,6 +3,7 @@
 #include "widget/page_frame.h"
 
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
@@ -15,6 +16,7 @@
 #include "widget/my_text.h"
 #include "widget/paged_list_filler.h"
 
+#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/monotonic_clock.h"
@@ -63,9 +65,10 @@ QPushButton *squareButton(const QString &name, const QString &asset, QWidget *pa
 
 } // namespace
 
-BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget *parent)
+BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterController *roster, QWidget *parent)
     : QWidget(parent)
-    , _controller(controller)
+    , _home(home)
+    , _roster(roster)
 {
     setObjectName(u"branchEmployeesTab"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -131,8 +134,8 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
         _syncOverlay();
         _list->viewport()->update();
     });
-    if (_controller) {
-        BranchHomeController &c = *_controller;
+    if (_roster) {
+        BranchRosterController &c = *_roster;
         connect(&c.filteredEmployees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncRows);
         connect(&c.employees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeesLoading, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
@@ -142,7 +145,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *controller, QWidget
                  static_cast<platform::ObservableBase *>(&c.employeesLoadedOnce)})
             connect(paging, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncPaging);
         connect(&c.employeesLoadedOnce, &platform::ObservableBase::changed, this, [this] {
-            if (_controller && !_controller->employeesLoadedOnce.peek())
+            if (_roster && !_roster->employeesLoadedOnce.peek())
                 _filler->resume();
         });
     }
@@ -175,12 +178,12 @@ void BranchEmployeesTab::_buildTop()
     header->addWidget(anchor);
     column->addLayout(header);
     connect(add, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            _controller->onQuickAction(BranchQuickActionKey::addEmployee);
+        if (_home)
+            _home->onQuickAction(BranchQuickActionKey::addEmployee);
     });
     connect(anchor, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            platform::detach(_controller, _controller->pickEmployeeAttendanceAnchorDate());
+        if (_roster)
+            platform::detach(_roster, _roster->pickEmployeeAttendanceAnchorDate());
     });
 
     _search = new QLineEdit(_top);
@@ -199,8 +202,8 @@ void BranchEmployeesTab::_buildTop()
                                .arg(AppColors::border().name(), AppColors::titleText().name()));
     _search->setText(searchText);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (_controller)
-            _controller->setEmployeeSearchQuery(text);
+        if (_roster)
+            _roster->setEmployeeSearchQuery(text);
     });
     column->addWidget(_search);
 
@@ -210,14 +213,14 @@ void BranchEmployeesTab::_buildTop()
     chipsLine->setContentsMargins(0, 0, 0, 0);
     chipsLine->setSpacing(px(8));
     _chips.clear();
-    const int selected = _controller ? _controller->employeeFilterIndex.peek() : 0;
+    const int selected = _roster ? _roster->employeeFilterIndex.peek() : 0;
     const QStringList labels = filterLabels(l10n);
     for (int i = 0; i < labels.size(); ++i) {
         auto *chip = new EmployeeFilterChip(labels.at(i), i == selected, chipsRow);
         chip->setProperty("filterIndex", i);
         connect(chip, &EmployeeFilterChip::tapped, this, [this, i] {
-            if (_controller)
-                _controller->setEmployeeFilter(i);
+            if (_roster)
+                _roster->setEmployeeFilter(i);
         });
         chipsLine->addWidget(chip);
         _chips.append(chip);
@@ -250,9 +253,9 @@ QString BranchEmployeesTab::overlayText() const
 
 void BranchEmployeesTab::_syncRows()
 {
-    if (!_controller)
+    if (!_roster)
         return;
-    const QList<BranchEmployeeItem> &rows = _controller->filteredEmployees.peek();
+    const QList<BranchEmployeeItem> &rows = _roster->filteredEmployees.peek();
     if (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows))
         _model->setEmployees(rows);
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
@@ -273,9 +276,9 @@ void BranchEmployeesTab::_syncRows()
 
 void BranchEmployeesTab::_syncOverlay()
 {
-    if (!_controller || !_overlay)
+    if (!_roster || !_overlay)
         return;
-    const BranchHomeController &c = *_controller;
+    const BranchRosterController &c = *_roster;
     const AppLocalizations &l10n = viewL10n();
     const bool loading = c.employeesLoading.peek() && c.employees.peek().isEmpty();
     const bool empty = !loading && c.filteredEmployees.peek().isEmpty() && !morePagesComing();
@@ -300,15 +303,15 @@ void BranchEmployeesTab::_syncOverlay()
 
 void BranchEmployeesTab::_syncChips()
 {
-    const int selected = _controller ? _controller->employeeFilterIndex.peek() : 0;
+    const int selected = _roster ? _roster->employeeFilterIndex.peek() : 0;
     for (int i = 0; i < _chips.size(); ++i)
         _chips.at(i)->setSelected(i == selected);
 }
 
 void BranchEmployeesTab::_syncFooter()
 {
-    const bool busy = _controller && !_controller->employees.peek().isEmpty()
-        && ((_controller->employeesHasMore.peek() && _controller->employeesLoadingMore.peek()) || _filler->wantsMore());
+    const bool busy = _roster && !_roster->employees.peek().isEmpty()
+        && ((_roster->employeesHasMore.peek() && _roster->employeesLoadingMore.peek()) || _filler->wantsMore());
     _footer->setVisible(busy);
 }
 
@@ -323,15 +326,14 @@ PagedListFiller::Source BranchEmployeesTab::_fillerSource() const
 {
     PagedListFiller::Source source;
     // Nothing loaded yet is a first page still coming or one that failed, not a list to fill.
-    source.hasMore = [this] {
-        return _controller && _controller->employeesHasMore.peek() && !_controller->employees.peek().isEmpty();
-    };
+    source.hasMore
+        = [this] { return _roster && _roster->employeesHasMore.peek() && !_roster->employees.peek().isEmpty(); };
     source.busy = [this] {
-        return !_controller || _controller->employeesLoadingMore.peek() || _controller->employeesLoading.peek()
-            || !_controller->employeesLoadedOnce.peek();
+        return !_roster || _roster->employeesLoadingMore.peek() || _roster->employeesLoading.peek()
+            || !_roster->employeesLoadedOnce.peek();
     };
-    source.loadedCount = [this] { return _controller ? _controller->employees.peek().size() : 0; };
-    source.loadMore = [c = _controller]() -> QCoro::Task<> {
+    source.loadedCount = [this] { return _roster ? _roster->employees.peek().size() : 0; };
+    source.loadMore = [c = _roster]() -> QCoro::Task<> {
         if (c)
             co_await c->loadMoreEmployeesIfNeeded();
     };
@@ -340,14 +342,14 @@ PagedListFiller::Source BranchEmployeesTab::_fillerSource() const
 
 bool BranchEmployeesTab::morePagesComing() const
 {
-    return _controller && (_controller->employeesLoadingMore.peek() || _filler->wantsMore());
+    return _roster && (_roster->employeesLoadingMore.peek() || _filler->wantsMore());
 }
 
 void BranchEmployeesTab::_onScroll()
 {
-    if (!_controller)
+    if (!_roster)
         return;
-    _controller->notifyEmployeesTabScrollActivity();
+    _roster->notifyEmployeesTabScrollActivity();
     _filler->resume();
     const QScrollBar *bar = _list->verticalScrollBar();
     const int remaining = bar->maximum() - bar->value();
@@ -358,16 +360,16 @@ void BranchEmployeesTab::_onScroll()
     if (_nearEndNotified)
         return;
     _nearEndNotified = true;
-    _controller->notifyEmployeesScrollNearEnd();
+    _roster->notifyEmployeesScrollNearEnd();
 }
 
 void BranchEmployeesTab::applySwipeVelocity(double velocity)
 {
-    if (!_controller || std::abs(velocity) < kSwipeMinVelocity)
+    if (!_roster || std::abs(velocity) < kSwipeMinVelocity)
         return;
-    const int next = _controller->employeeFilterIndex.peek() + (velocity >= 0 ? 1 : -1);
-    if (next >= 0 && next < BranchHomeController::kEmployeeFilterCount)
-        _controller->setEmployeeFilter(next);
+    const int next = _roster->employeeFilterIndex.peek() + (velocity >= 0 ? 1 : -1);
+    if (next >= 0 && next < BranchRosterController::kEmployeeFilterCount)
+        _roster->setEmployeeFilter(next);
 }
 
 bool BranchEmployeesTab::eventFilter(QObject *watched, QEvent *event)
@@ -415,13 +417,13 @@ bool BranchEmployeesTab::eventFilter(QObject *watched, QEvent *event)
 
 void BranchEmployeesTab::_openProfile(int row)
 {
-    if (!_controller || row < 0 || row >= _model->rowCount())
+    if (!_roster || row < 0 || row >= _model->rowCount())
         return;
     const BranchEmployeeItem &item = _model->itemAt(row);
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         return;
-    EmployeeProfileArguments arguments {item.id, _controller->currentBranch.peek().id, item.name, item.jobTitle};
+    EmployeeProfileArguments arguments {item.id, _roster->branchId(), item.name, item.jobTitle};
     platform::detach(navigator, navigator->pushPage(employeeProfilePage(std::move(arguments))));
 }
 
@@ -452,20 +454,21 @@ QCoro::Task<> BranchEmployeesTab::_runMenu(BranchEmployeeItem item)
     _onMenuChosen(chosen.toString(), item);
 }
 
-BranchHomeController *BranchEmployeesTab::_actingController() const
+BranchRosterController *BranchEmployeesTab::_actingController() const
 {
-    if (BranchHomeController *home = BranchHomeController::registered())
-        return home;
-    return _controller;
+    auto &registry = platform::ControllerRegistry::instance();
+    if (registry.isRegistered<BranchRosterController>())
+        return registry.find<BranchRosterController>();
+    return _roster;
 }
 
 void BranchEmployeesTab::_onMenuChosen(const QString &value, const BranchEmployeeItem &item)
 {
-    BranchHomeController *c = _actingController();
+    BranchRosterController *c = _actingController();
     platform::Navigator *navigator = platform::Navigator::current();
     if (!c || !navigator)
         return;
-    const QString branchId = c->currentBranch.peek().id.trimmed();
+    const QString branchId = c->branchId().trimmed();
     const auto withBranch = [&branchId](QVariantMap arguments) {
         if (!branchId.isEmpty())
             arguments.insert(u"branch_id"_s, branchId);
@@ -499,16 +502,15 @@ void BranchEmployeesTab::_onMenuChosen(const QString &value, const BranchEmploye
 
 QCoro::Task<> BranchEmployeesTab::_pullRefresh()
 {
-    QPointer<BranchHomeController> c = _controller;
-    if (!c)
-        co_return;
-    co_await c->refreshCurrentBranch(true);
-    if (!c)
-        co_return;
-    co_await c->refreshBranchDashboardData(false);
-    if (!c)
-        co_return;
-    co_await c->refreshEmployeesPaging();
+    QPointer<BranchHomeController> home = _home;
+    QPointer<BranchRosterController> roster = _roster;
+    if (home) {
+        co_await home->refreshCurrentBranch(true);
+        if (home)
+            co_await home->refreshBranchDashboardData(false);
+    }
+    if (roster)
+        co_await roster->refreshEmployeesPaging();
 }
 
 } // namespace corvantile

@@ -25,6 +25,7 @@ namespace corvantile {
 class BranchEmployeeRowDelegate;
 class BranchEmployeesModel;
 class BranchHomeController;
+class BranchRosterController;
 class EmployeeFilterChip;
 class MyText;
 
@@ -39,7 +40,7 @@ public:
     static constexpr double kSwipeMinVelocity = 250;
     static constexpr int kNearEndDesignDistance = 400;
 
-    explicit BranchEmployeesTab(BranchHomeController *controller, QWidget *parent = nullptr);
+    BranchEmployeesTab(BranchHomeController *home, BranchRosterController *roster, QWidget *parent = nullptr);
     ~BranchEmployeesTab() override;
 
     [[nodiscard]] QListView *list() const { return _list; }
@@ -75,9 +76,10 @@ private:
     [[nodiscard]] QCoro::Task<> _runMenu(BranchEmployeeItem item);
     void _onMenuChosen(const QString &value, const BranchEmployeeItem &item);
     [[nodiscard]] QCoro::Task<> _pullRefresh();
-    [[nodiscard]] BranchHomeController *_actingController() const;
+    [[nodiscard]] BranchRosterController *_actingController() const;
 
-    QPointer<BranchHomeController> _controller;
+    QPointer<BranchHomeController> _home;
+    QPointer<BranchRosterController> _roster;
     QWidget *_top = nullptr;
     QLineEdit *_search = nullptr;
     QList<EmployeeFilterChip *> _chips;

@@ -4,6 +4,8 @@
 #include "widget/page_frame.h"
 
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_employees_tab.h"
 #include "view/branch/branch_more_tab.h"
@@ -63,8 +65,9 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(u"branchTabs"_s);
     _tabs->addWidget(new BranchDashboardTab(_controller, AppColors::photoTile()));
-    _tabs->addWidget(new BranchEmployeesTab(_controller));
-    _tabs->addWidget(new BranchTasksTab(_controller));
+    // The tabs' own controllers, registered by the binding beside the home.
+    _tabs->addWidget(new BranchEmployeesTab(_controller, registry.find<BranchRosterController>()));
+    _tabs->addWidget(new BranchTasksTab(_controller, registry.find<BranchTaskBoardController>()));
     _tabs->addWidget(new BranchStatisticsTab(_controller));
     _tabs->addWidget(new BranchMoreTab(_controller));
     row->addWidget(_tabs, 1);

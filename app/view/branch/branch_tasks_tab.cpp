@@ -1,6 +1,7 @@
 #include "view/branch/branch_tasks_tab.h"
 
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "l10n/app_localizations.h"
@@ -82,9 +83,10 @@ MyText *text(const QString &value, double size, QColor colour, QFont::Weight wei
 
 } // namespace
 
-BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent)
+BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardController *board, QWidget *parent)
     : QWidget(parent)
-    , _controller(controller)
+    , _home(home)
+    , _board(board)
 {
     setObjectName(u"branchTasksTab"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -142,7 +144,7 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
         onCardLongPress(_model->tasks().at(_pressedRow).id);
     });
 
-    _pickerSource = new TaskEmployeePickerSource(controller, this);
+    _pickerSource = new TaskEmployeePickerSource(board, this);
     _filler = new PagedListFiller(_list, kNearEndDistance, _fillerSource());
     connect(_filler, &PagedListFiller::settled, this, [this] {
         _syncFooter();
@@ -158,8 +160,8 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
         _syncOverlay();
         _list->viewport()->update();
     });
-    if (_controller) {
-        BranchHomeController &c = *_controller;
+    if (_board) {
+        BranchTaskBoardController &c = *_board;
         for (platform::ObservableBase *watched :
             {static_cast<platform::ObservableBase *>(&c.tasks), static_cast<platform::ObservableBase *>(&c.taskFilter),
                 static_cast<platform::ObservableBase *>(&c.taskPeriod),
@@ -171,12 +173,12 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *controller, QWidget *parent
         connect(&c.taskEmployeeFilterId, &platform::ObservableBase::changed, this, &BranchTasksTab::_rebuildTop);
         connect(&c.taskPeriod, &platform::ObservableBase::changed, this, [this] {
             for (int i = 0; i < _periodChips.size(); ++i)
-                _periodChips.at(i)->setSelected(_controller && i == _controller->taskPeriod.peek());
+                _periodChips.at(i)->setSelected(_board && i == _board->taskPeriod.peek());
         });
         connect(&c.tasksHasMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncPaging);
         connect(&c.tasksLoadingMore, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncPaging);
         connect(&c.tasksLoaded, &platform::ObservableBase::changed, this, [this] {
-            if (_controller && !_controller->tasksLoaded.peek())
+            if (_board && !_board->tasksLoaded.peek())
                 _filler->resume();
         });
     }
@@ -227,8 +229,7 @@ QWidget *BranchTasksTab::_buildHeader()
         connect(remove, &QPushButton::clicked, this, [this] { platform::detach(this, deleteSelectedTasks()); });
         row->addWidget(remove);
     } else {
-        const bool active
-            = _controller && !_controller->taskEmployeeFilterId.peek().value_or(QString()).trimmed().isEmpty();
+        const bool active = _board && !_board->taskEmployeeFilterId.peek().value_or(QString()).trimmed().isEmpty();
         auto *chip = new TapTile(header);
         chip->setObjectName(u"taskEmployeeFilterChip"_s);
         chip->setProperty("active", active);
@@ -257,8 +258,8 @@ QWidget *BranchTasksTab::_buildHeader()
             clear->setStyleSheet(u"QPushButton { background: "_s + AppColors::subtleBorder().name()
                 + u"; border: none; border-radius: %1px; }"_s.arg(px(11)));
             connect(clear, &QPushButton::clicked, this, [this] {
-                if (_controller)
-                    _controller->clearTaskEmployeeFilter();
+                if (_board)
+                    _board->clearTaskEmployeeFilter();
             });
             line->addWidget(clear);
         }
@@ -267,8 +268,8 @@ QWidget *BranchTasksTab::_buildHeader()
     }
     QPushButton *calendar = iconButton(u"taskAnchorDateButton"_s, u"calendar"_s, AppColors::primary(), header);
     connect(calendar, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            platform::detach(_controller, _controller->pickTaskPeriodAnchorDate());
+        if (_board)
+            platform::detach(_board, _board->pickTaskPeriodAnchorDate());
     });
     row->addWidget(calendar);
     return header;
@@ -281,7 +282,7 @@ QWidget *BranchTasksTab::_buildFilterBar()
     auto *line = new QHBoxLayout(bar);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(px(22));
-    const int selected = _controller ? _controller->taskFilter.peek() : 0;
+    const int selected = _board ? _board->taskFilter.peek() : 0;
     const QStringList labels = taskFilterLabels(viewL10n());
     for (int i = 0; i < labels.size(); ++i) {
         auto *item = new TapTile(bar);
@@ -303,8 +304,8 @@ QWidget *BranchTasksTab::_buildFilterBar()
             u"background: %1;"_s.arg(i == selected ? AppColors::primary().name() : u"transparent"_s));
         stack->addWidget(underline);
         connect(item, &TapTile::tapped, this, [this, i] {
-            if (_controller)
-                _controller->setTaskFilter(i);
+            if (_board)
+                _board->setTaskFilter(i);
         });
         line->addWidget(item);
     }
@@ -328,13 +329,13 @@ QWidget *BranchTasksTab::_buildPeriodChips()
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(px(8));
     _periodChips.clear();
-    const int selected = _controller ? _controller->taskPeriod.peek() : 0;
+    const int selected = _board ? _board->taskPeriod.peek() : 0;
     const QStringList labels = taskPeriodLabels(viewL10n());
     for (int i = 0; i < labels.size(); ++i) {
         auto *chip = new TaskPeriodChip(labels.at(i), i == selected, row);
         connect(chip, &TaskPeriodChip::tapped, this, [this, i] {
-            if (_controller)
-                _controller->setTaskPeriod(i);
+            if (_board)
+                _board->setTaskPeriod(i);
         });
         line->addWidget(chip);
         _periodChips.append(chip);
@@ -378,11 +379,10 @@ PagedListFiller::Source BranchTasksTab::_fillerSource() const
 {
     PagedListFiller::Source source;
     // Nothing loaded yet is a first page still coming or one that failed, not a list to fill.
-    source.hasMore
-        = [this] { return _controller && _controller->tasksHasMore.peek() && !_controller->tasks.peek().isEmpty(); };
-    source.busy = [this] { return !_controller || _controller->tasksLoadingMore.peek(); };
-    source.loadedCount = [this] { return _controller ? _controller->tasks.peek().size() : 0; };
-    source.loadMore = [c = _controller]() -> QCoro::Task<> {
+    source.hasMore = [this] { return _board && _board->tasksHasMore.peek() && !_board->tasks.peek().isEmpty(); };
+    source.busy = [this] { return !_board || _board->tasksLoadingMore.peek(); };
+    source.loadedCount = [this] { return _board ? _board->tasks.peek().size() : 0; };
+    source.loadMore = [c = _board]() -> QCoro::Task<> {
         if (c)
             co_await c->loadMoreTasksIfNeeded();
     };
@@ -391,14 +391,14 @@ PagedListFiller::Source BranchTasksTab::_fillerSource() const
 
 bool BranchTasksTab::morePagesComing() const
 {
-    return _controller && (_controller->tasksLoadingMore.peek() || _filler->wantsMore());
+    return _board && (_board->tasksLoadingMore.peek() || _filler->wantsMore());
 }
 
 void BranchTasksTab::_syncRows()
 {
-    if (!_controller)
+    if (!_board)
         return;
-    _model->setTasks(_controller->filteredTasks());
+    _model->setTasks(_board->filteredTasks());
     _model->setSelection(_selectionMode, _selectedIds);
     _syncPaging();
 }
@@ -412,13 +412,13 @@ void BranchTasksTab::_syncPaging()
 
 void BranchTasksTab::_syncOverlay()
 {
-    if (!_controller)
+    if (!_board)
         return;
     const AppLocalizations &l10n = viewL10n();
     QString message;
-    if (_controller->tasksLoading.peek() && _controller->tasks.peek().isEmpty())
+    if (_board->tasksLoading.peek() && _board->tasks.peek().isEmpty())
         message = l10n.pick(u"جارٍ تحميل المهام..."_s, u"ئەرکەکان بار دەکرێن..."_s);
-    else if (!_controller->tasksLoading.peek() && _model->tasks().isEmpty() && !morePagesComing())
+    else if (!_board->tasksLoading.peek() && _model->tasks().isEmpty() && !morePagesComing())
         message = l10n.pick(u"لا توجد مهام بهذه النتائج"_s, u"هیچ ئەرکێک لەم ئەنجامەدا نییە"_s);
     if (!_overlayText || _overlayText->text() != message) {
         delete _overlayText;
@@ -435,13 +435,13 @@ void BranchTasksTab::_syncOverlay()
 
 void BranchTasksTab::_syncFooter()
 {
-    if (!_controller)
+    if (!_board)
         return;
     const bool loading = morePagesComing();
-    const bool more = _controller->tasksHasMore.peek();
+    const bool more = _board->tasksHasMore.peek();
     const bool cards = !_model->tasks().isEmpty();
     // Without cards the row stands for the pages still to come; the loading text of a first load covers it.
-    const bool firstLoad = _controller->tasksLoading.peek() && _controller->tasks.peek().isEmpty();
+    const bool firstLoad = _board->tasksLoading.peek() && _board->tasks.peek().isEmpty();
     _model->setFooter(firstLoad || (!loading && (!cards || !more)) ? BranchTasksModel::Footer::none
             : loading                                              ? BranchTasksModel::Footer::loading
                                                                    : BranchTasksModel::Footer::hint);
@@ -453,20 +453,20 @@ void BranchTasksTab::_syncFooter()
 
 void BranchTasksTab::_maybeLoadMore()
 {
-    if (!_controller)
+    if (!_board)
         return;
     _filler->resume();
     const QScrollBar *bar = _list->verticalScrollBar();
     if (std::max(0, bar->maximum() - bar->value()) >= kNearEndDistance)
         return;
     // Fire and forget: a failed page shows nothing and the next scroll asks again.
-    platform::detach(_controller, [](QPointer<BranchHomeController> c) -> QCoro::Task<> {
+    platform::detach(_board, [](QPointer<BranchTaskBoardController> c) -> QCoro::Task<> {
         if (!c)
             co_return;
         try {
             co_await c->loadMoreTasksIfNeeded();
         } catch (const std::exception &) { }
-    }(_controller));
+    }(_board));
 }
 
 bool BranchTasksTab::eventFilter(QObject *watched, QEvent *event)
@@ -560,9 +560,9 @@ void BranchTasksTab::onCardTap(int row)
 
 void BranchTasksTab::onCardDelete(int row)
 {
-    if (_selectionMode || !_controller || !_model->isTaskRow(row))
+    if (_selectionMode || !_board || !_model->isTaskRow(row))
         return;
-    platform::detach(_controller, _controller->confirmAndDeleteTask(_model->tasks().at(row)));
+    platform::detach(_board, _board->confirmAndDeleteTask(_model->tasks().at(row)));
 }
 
 void BranchTasksTab::exitSelectionMode()
@@ -582,7 +582,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
 {
     const QStringList ids = _selectedIds;
     platform::Navigator *navigator = platform::Navigator::current();
-    if (ids.isEmpty() || _deleting || !_controller || !navigator)
+    if (ids.isEmpty() || _deleting || !_board || !navigator)
         co_return;
     QPointer self(this);
     const AppLocalizations &l10n = viewL10n();
@@ -600,7 +600,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_return;
     _deleting = true;
     _rebuildTop();
-    QPointer<BranchHomeController> c = _controller;
+    QPointer<BranchTaskBoardController> c = _board;
     try {
         for (const QString &id : ids) {
             co_await c->deleteTaskDirect(id);
@@ -629,7 +629,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
 QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
 {
     platform::Navigator *navigator = platform::Navigator::current();
-    if (!navigator || !_controller)
+    if (!navigator || !_board)
         co_return;
     QPointer self(this);
     const AppLocalizations &l10n = viewL10n();
@@ -642,32 +642,31 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
         l10n.pick(u"عرض كل المهام"_s, u"پیشاندانی هەموو ئەرکەکان"_s)};
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
-    if (!self || !_controller)
+    if (!self || !_board)
         co_return;
     if (picked)
-        _controller->setTaskEmployeeFilter(picked->id, picked->name);
+        _board->setTaskEmployeeFilter(picked->id, picked->name);
     else
-        _controller->clearTaskEmployeeFilter();
+        _board->clearTaskEmployeeFilter();
 }
 
 void BranchTasksTab::_openAddTask()
 {
-    if (_controller)
-        _controller->onQuickAction(BranchQuickActionKey::addTask);
+    if (_home)
+        _home->onQuickAction(BranchQuickActionKey::addTask);
 }
 
 QCoro::Task<> BranchTasksTab::_pullRefresh()
 {
-    QPointer<BranchHomeController> c = _controller;
-    if (!c)
-        co_return;
-    co_await c->refreshCurrentBranch(true);
-    if (!c)
-        co_return;
-    co_await c->refreshBranchDashboardData(false);
-    if (!c)
-        co_return;
-    co_await c->refreshTasksPaging();
+    QPointer<BranchHomeController> home = _home;
+    QPointer<BranchTaskBoardController> board = _board;
+    if (home) {
+        co_await home->refreshCurrentBranch(true);
+        if (home)
+            co_await home->refreshBranchDashboardData(false);
+    }
+    if (board)
+        co_await board->refreshTasksPaging();
 }
 
 } // namespace corvantile

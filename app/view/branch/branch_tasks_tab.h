@@ -22,6 +22,7 @@ class PullToRefresh;
 namespace corvantile {
 
 class BranchHomeController;
+class BranchTaskBoardController;
 class BranchTaskCardDelegate;
 class BranchTasksModel;
 class MyText;
@@ -40,7 +41,7 @@ public:
     static constexpr int kNearEndDistance = 300;
     static constexpr int kLongPressMs = 500;
 
-    explicit BranchTasksTab(BranchHomeController *controller, QWidget *parent = nullptr);
+    BranchTasksTab(BranchHomeController *home, BranchTaskBoardController *board, QWidget *parent = nullptr);
     ~BranchTasksTab() override;
 
     [[nodiscard]] QListView *list() const { return _list; }
@@ -87,7 +88,8 @@ private:
     void _openAddTask();
     [[nodiscard]] QCoro::Task<> _pullRefresh();
 
-    QPointer<BranchHomeController> _controller;
+    QPointer<BranchHomeController> _home;
+    QPointer<BranchTaskBoardController> _board;
     QWidget *_top = nullptr;
     QList<TaskPeriodChip *> _periodChips;
     MyText *_title = nullptr;

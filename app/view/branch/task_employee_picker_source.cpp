@@ -1,12 +1,12 @@
 #include "view/branch/task_employee_picker_source.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 
 #include "platform/detach.h"
 
 namespace corvantile {
 
-TaskEmployeePickerSource::TaskEmployeePickerSource(BranchHomeController *controller, QObject *parent)
+TaskEmployeePickerSource::TaskEmployeePickerSource(BranchTaskBoardController *controller, QObject *parent)
     : EmployeePickerSource(parent)
     , _controller(controller)
 {
@@ -34,7 +34,7 @@ bool TaskEmployeePickerSource::isLoading() const
 {
     if (!_controller)
         return true;
-    const BranchHomeController &c = *_controller;
+    const BranchTaskBoardController &c = *_controller;
     return c.branchStaffLoading.peek() || (!c.branchStaffLoaded.peek() && c.branchStaff.peek().isEmpty());
 }
 

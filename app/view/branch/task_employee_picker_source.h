@@ -6,7 +6,7 @@
 
 namespace corvantile {
 
-class BranchHomeController;
+class BranchTaskBoardController;
 
 // The task board's employee picker lists the whole branch's staff (not the roster's search or pages) and loads it
 // when it has not been loaded.
@@ -16,7 +16,7 @@ class TaskEmployeePickerSource final : public EmployeePickerSource
     Q_DISABLE_COPY_MOVE(TaskEmployeePickerSource)
 
 public:
-    explicit TaskEmployeePickerSource(BranchHomeController *controller, QObject *parent = nullptr);
+    explicit TaskEmployeePickerSource(BranchTaskBoardController *controller, QObject *parent = nullptr);
     ~TaskEmployeePickerSource() override;
 
     [[nodiscard]] QList<EmployeePickerOption> options() const override;
@@ -24,7 +24,7 @@ public:
     void ensureLoaded() override;
 
 private:
-    QPointer<BranchHomeController> _controller;
+    QPointer<BranchTaskBoardController> _controller;
 };
 
 } // namespace corvantile

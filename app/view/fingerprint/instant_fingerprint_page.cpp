@@ -1,6 +1,6 @@
 #include "view/fingerprint/instant_fingerprint_page.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -185,7 +185,7 @@ void InstantFingerprintPage::_openLog() const
     if (argument.typeId() == QMetaType::QVariantMap)
         branchId = argument.toMap().value(u"branch_id"_s).toString();
     if (branchId.isEmpty())
-        branchId = BranchHomeController::workspaceBranchId().value_or(QString());
+        branchId = Workspace::branchId().value_or(QString());
     (void)navigator->push(routes::branchInstantFingerprintLog, QVariantMap {{u"branch_id"_s, branchId}});
 }
 

@@ -1,6 +1,6 @@
 #include "view/leaves/leave_requests_inbox_page.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/leaves/leave_requests_inbox_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
@@ -96,8 +96,7 @@ LeaveRequestsInboxPage::LeaveRequestsInboxPage(QWidget *parent)
 LeaveRequestsInboxPage::~LeaveRequestsInboxPage()
 {
     // Closing the inbox brings the workspace's pending marker up to date.
-    if (BranchHomeController *home = BranchHomeController::registered())
-        platform::detach(home, home->refreshPendingLeaveRequestsBadge());
+    Workspace::send(WorkspaceNotice::leaveRequestsChanged);
 }
 
 QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const

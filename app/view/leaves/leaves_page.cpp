@@ -1,6 +1,6 @@
 #include "view/leaves/leaves_page.h"
 
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
@@ -69,10 +69,7 @@ LeavesPage::LeavesPage(QWidget *parent)
 {
     setObjectName(u"leavesPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    QTimer::singleShot(0, this, [] {
-        if (BranchHomeController *home = BranchHomeController::registered())
-            platform::detach(home, home->refreshPendingLeaveRequestsBadge());
-    });
+    QTimer::singleShot(0, this, [] { Workspace::send(WorkspaceNotice::leaveRequestsChanged); });
 }
 
 LeavesPage::~LeavesPage() = default;
@@ -201,8 +198,8 @@ void LeavesPage::build(QWidget *content)
     column->addWidget(info);
 
     if (isManager()) {
-        BranchHomeController *home = BranchHomeController::registered();
-        const bool pending = home && home->hasPendingLeaveRequests.get();
+        const Workspace *workspace = Workspace::current();
+        const bool pending = workspace && workspace->hasPendingLeaveRequests.get();
         column->addWidget(_linkCard(u"leavesRequestsLink"_s, u"pending_actions"_s,
             l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s),
             l10n.pick(u"طلبات الموظفين — موافقة أو رفض"_s, u"داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە"_s), pending,

@@ -2,6 +2,8 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
@@ -284,21 +286,24 @@ void TestBranchHomeController::switchEmptiesTheTabCachesEvenForTheCurrentBranch(
     const BranchItem branch = _branchOf("org_admin");
     BranchHomeController *controller = _open(branch);
     _awaitStartUp(controller);
-    controller->employeesLoadedOnce.set(true);
-    controller->employeesHasMore.set(false);
-    controller->tasksLoaded.set(true);
-    controller->tasksLoading.set(true);
-    controller->employeeSearchQuery.set(u"علي"_s);
-    controller->tasks.update([](QList<BranchTaskItem> &rows) { rows.append(BranchTaskItem {}); });
+    auto &registry = platform::ControllerRegistry::instance();
+    BranchRosterController *roster = registry.find<BranchRosterController>();
+    BranchTaskBoardController *board = registry.find<BranchTaskBoardController>();
+    roster->employeesLoadedOnce.set(true);
+    roster->employeesHasMore.set(false);
+    board->tasksLoaded.set(true);
+    board->tasksLoading.set(true);
+    roster->employeeSearchQuery.set(u"علي"_s);
+    board->tasks.update([](QList<BranchTaskItem> &rows) { rows.append(BranchTaskItem {}); });
     _server->clearRecordedRequests();
 
     controller->chooseBranch(controller->currentBranch.peek());
-    QVERIFY(!controller->employeesLoadedOnce.peek());
-    QVERIFY(controller->employeesHasMore.peek());
-    QVERIFY(!controller->tasksLoaded.peek());
-    QVERIFY(!controller->tasksLoading.peek());
-    QVERIFY(controller->employeeSearchQuery.peek().isEmpty());
-    QVERIFY(controller->tasks.peek().isEmpty());
+    QVERIFY(!roster->employeesLoadedOnce.peek());
+    QVERIFY(roster->employeesHasMore.peek());
+    QVERIFY(!board->tasksLoaded.peek());
+    QVERIFY(!board->tasksLoading.peek());
+    QVERIFY(roster->employeeSearchQuery.peek().isEmpty());
+    QVERIFY(board->tasks.peek().isEmpty());
     const QString reread = u"GET /branches/"_s + branch.id;
     const QString figures = reread + u"/dashboard-tasks-summary"_s;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,5 +1,7 @@
 #include "bindings/branch_home_binding.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace corvantile;
@@ -88,6 +91,9 @@ public:
     }
 };
 
+// What happens to the workspace while a roster page is on its way.
+using WorkspaceChange = std::function<void(Workspace &)>;
+
 QStringList rosterQueries(const std::vector<devserver::RecordedRequest> &requests)
 {
     QStringList queries;
@@ -99,6 +105,8 @@ QStringList rosterQueries(const std::vector<devserver::RecordedRequest> &request
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WorkspaceChange)
 
 class TestBranchRoster final : public QObject
 {
@@ -122,10 +130,13 @@ private slots:
     void transferSendsOnlyTheBranchAndRemovesTheRow();
     void moveEndingAfterTheSheetWasDismissed_data();
     void moveEndingAfterTheSheetWasDismissed();
+    void workspaceBranchChangeWhileAPageIsOnItsWay_data();
+    void workspaceBranchChangeWhileAPageIsOnItsWay();
 
 private:
-    BranchHomeController *_openLoaded();
-    BranchHomeController *_openLoaded(testsupport::DevServerFixture &server);
+    BranchRosterController *_openLoaded();
+    BranchRosterController *_openLoaded(testsupport::DevServerFixture &server);
+    static BranchHomeController *_home();
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
@@ -162,27 +173,32 @@ void TestBranchRoster::cleanup()
     _env.reset();
 }
 
-BranchHomeController *TestBranchRoster::_openLoaded()
+BranchRosterController *TestBranchRoster::_openLoaded()
 {
     return _openLoaded(*_server);
 }
 
-BranchHomeController *TestBranchRoster::_openLoaded(testsupport::DevServerFixture &server)
+BranchRosterController *TestBranchRoster::_openLoaded(testsupport::DevServerFixture &server)
 {
     _env->signInAs(server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
     BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
-    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
-    QSignalSpy started(controller, &BranchHomeController::startupFinished);
+    QSignalSpy started(_home(), &BranchHomeController::startupFinished);
     if (!started.wait(10'000))
         qFatal("start-up did not finish");
-    awaitTask(controller->refreshEmployeesPaging());
-    return controller;
+    auto *roster = platform::ControllerRegistry::instance().find<BranchRosterController>();
+    awaitTask(roster->refreshEmployeesPaging());
+    return roster;
+}
+
+BranchHomeController *TestBranchRoster::_home()
+{
+    return platform::ControllerRegistry::instance().find<BranchHomeController>();
 }
 
 void TestBranchRoster::pagesUntilTheLastPage()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     QCOMPARE(c->employees.peek().size(), 25);
     QVERIFY(c->employeesLoadedOnce.peek());
     awaitTask(c->loadMoreEmployeesIfNeeded());
@@ -204,7 +220,7 @@ void TestBranchRoster::withoutPagesMoreUntilAnEmptyPage()
         true, [](devserver::ServerOptions &options) { options.rosterWithoutPages = true; });
     _env.reset(); // its end restores the API settings it found
     _env = std::make_unique<testsupport::ApiTestEnvironment>(older.baseUrl());
-    BranchHomeController *c = _openLoaded(older);
+    BranchRosterController *c = _openLoaded(older);
     // No "pages": a page with rows may have a next one, 25 + 25 + the rest, then an empty page ends it.
     const qsizetype staff = mainBranchStaff(older);
     QVERIFY(staff > 50 && staff < 75);
@@ -221,7 +237,7 @@ void TestBranchRoster::withoutPagesMoreUntilAnEmptyPage()
 
 void TestBranchRoster::threeKeystrokesWithinTheDebounceSendOneSearch()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     platform::ManualTimers time;
     _server->clearRecordedRequests();
     c->setEmployeeSearchQuery(u"م"_s);
@@ -244,13 +260,13 @@ void TestBranchRoster::threeKeystrokesWithinTheDebounceSendOneSearch()
 
 void TestBranchRoster::laterSearchWinsOverAnOlderAnswer()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     platform::ManualTimers time;
     const std::size_t late = _server->delayedAnswersWritten() + 1;
     c->setEmployeeSearchQuery(u"سارة"_s); // answered 600 ms late
-    time.advance(BranchHomeController::kEmployeeSearchDebounce);
+    time.advance(BranchRosterController::kEmployeeSearchDebounce);
     c->setEmployeeSearchQuery(u"زيد"_s);
-    time.advance(BranchHomeController::kEmployeeSearchDebounce);
+    time.advance(BranchRosterController::kEmployeeSearchDebounce);
     QTRY_VERIFY_WITH_TIMEOUT(!c->employeesLoading.peek(), 10'000);
     // The page polls meanwhile: the wait is for the late search.
     QVERIFY(
@@ -262,12 +278,12 @@ void TestBranchRoster::laterSearchWinsOverAnOlderAnswer()
 
 void TestBranchRoster::branchSwitchDropsThePageOnItsWay()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const std::string otherId = testsupport::addBranchWithStaff(*_server, 2, "Q");
-    BranchItem other = c->currentBranch.peek();
+    BranchItem other = _home()->currentBranch.peek();
     other.id = QString::fromStdString(otherId);
     auto old = c->refreshEmployeesPaging();
-    c->chooseBranch(other);
+    _home()->chooseBranch(other);
     QVERIFY(c->employees.peek().isEmpty());
     awaitTask(std::move(old));
     QVERIFY(c->employees.peek().isEmpty());
@@ -277,7 +293,7 @@ void TestBranchRoster::branchSwitchDropsThePageOnItsWay()
 
 void TestBranchRoster::pickedDayIsTheWorkDateSent()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const QDate anchor = c->employeeAttendanceAnchorDate.peek().toQDate();
     _prompts().day = anchor.addDays(-3);
     _server->clearRecordedRequests();
@@ -295,7 +311,7 @@ void TestBranchRoster::pickedDayIsTheWorkDateSent()
 
 void TestBranchRoster::presenceArrivingWhileScrollingWaitsForTheIdle()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     // Make every shown presence stale, so that the server's map changes rows.
     c->employees.update([](QList<BranchEmployeeItem> &rows) {
         for (BranchEmployeeItem &row : rows)
@@ -318,7 +334,7 @@ void TestBranchRoster::presenceArrivingWhileScrollingWaitsForTheIdle()
 
 void TestBranchRoster::patchThatChangesNothingTouchesNoList()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
     QSignalSpy employees(&c->employees, &platform::ObservableBase::changed);
     QSignalSpy filtered(&c->filteredEmployees, &platform::ObservableBase::changed);
@@ -329,7 +345,7 @@ void TestBranchRoster::patchThatChangesNothingTouchesNoList()
 
 void TestBranchRoster::suspendAsksFirstActivateDoesNot()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const BranchEmployeeItem someone = c->employees.peek().at(3);
     _prompts().confirm = false;
     _server->clearRecordedRequests();
@@ -347,7 +363,7 @@ void TestBranchRoster::suspendAsksFirstActivateDoesNot()
             const auto body = nlohmann::ordered_json::parse(request.body);
             QCOMPARE(body.size(), std::size_t(2));
             QCOMPARE(body["is_active"].get<bool>(), true);
-            QCOMPARE(QString::fromStdString(body["branch_id"].get<std::string>()), c->currentBranch.peek().id);
+            QCOMPARE(QString::fromStdString(body["branch_id"].get<std::string>()), c->branchId());
             patched = true;
         }
     }
@@ -356,7 +372,7 @@ void TestBranchRoster::suspendAsksFirstActivateDoesNot()
 
 void TestBranchRoster::deletedRowLeavesAtOnce()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const BranchEmployeeItem someone = c->employees.peek().at(5);
     const qsizetype before = c->filteredEmployees.peek().size();
     QList<qsizetype> sizes;
@@ -373,13 +389,13 @@ void TestBranchRoster::deletedRowLeavesAtOnce()
 
 void TestBranchRoster::transferSendsOnlyTheBranchAndRemovesTheRow()
 {
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const BranchEmployeeItem someone = c->employees.peek().at(7);
     _server->clearRecordedRequests();
     awaitTask(c->transferEmployeeWithBranchPicker(someone));
     QVERIFY(!_prompts().offered.isEmpty());
     for (const BranchItem &branch : _prompts().offered)
-        QVERIFY(branch.id != c->currentBranch.peek().id);
+        QVERIFY(branch.id != c->branchId());
     int patches = 0;
     for (const auto &request : _server->recordedRequests()) {
         if (request.method == "PATCH") {
@@ -404,7 +420,7 @@ void TestBranchRoster::moveEndingAfterTheSheetWasDismissed_data()
 void TestBranchRoster::moveEndingAfterTheSheetWasDismissed()
 {
     QFETCH(bool, switchBranchFirst);
-    BranchHomeController *c = _openLoaded();
+    BranchRosterController *c = _openLoaded();
     const BranchEmployeeItem someone = c->employees.peek().at(9);
     _prompts().holdMove = true;
     _server->clearRecordedRequests();
@@ -414,7 +430,7 @@ void TestBranchRoster::moveEndingAfterTheSheetWasDismissed()
     const BranchItem target = _prompts().offered.first();
     if (switchBranchFirst) {
         // The target branch already lists the employee when the older move ends there.
-        c->chooseBranch(target);
+        _home()->chooseBranch(target);
         awaitTask(EmployeesApiService().updateEmployee(target.id, someone.id, EmployeeUpdateRequest {}));
         awaitTask(c->refreshEmployeesPaging());
         QVERIFY(c->employeeNamesById().contains(someone.id));
@@ -429,6 +445,48 @@ void TestBranchRoster::moveEndingAfterTheSheetWasDismissed()
     // The dismissed sheet answered false: no reload of the list follows the move.
     QVERIFY(testsupport::drainLeavesNothingInFlight("GET", u"/employees-roster"_s, &earlier));
     QVERIFY(rosterQueries(_server->recordedRequests()).isEmpty());
+}
+
+void TestBranchRoster::workspaceBranchChangeWhileAPageIsOnItsWay_data()
+{
+    QTest::addColumn<WorkspaceChange>("change");
+    QTest::addColumn<bool>("answerKept");
+    QTest::newRow("a re-read copy of the shown branch keeps the answer") << WorkspaceChange([](Workspace &workspace) {
+        BranchItem copy = workspace.branch.peek();
+        copy.name += u" (2)"_s;
+        workspace.branch.set(copy);
+    }) << true;
+    QTest::newRow("another branch drops the answer and empties the roster") << WorkspaceChange(
+        [](Workspace &workspace) {
+            BranchItem other = workspace.branch.peek();
+            other.id = u"another-branch"_s;
+            workspace.branch.set(other);
+        }) << false;
+    QTest::newRow("the shown branch picked again drops the answer")
+        << WorkspaceChange([](Workspace &workspace) { workspace.announceBranchChosen(); }) << false;
+}
+
+// The roster over a workspace of its own, no home: it follows the workspace's branch by itself.
+void TestBranchRoster::workspaceBranchChangeWhileAPageIsOnItsWay()
+{
+    QFETCH(WorkspaceChange, change);
+    QFETCH(bool, answerKept);
+    _env->signInAs(*_server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    auto &registry = platform::ControllerRegistry::instance();
+    Workspace *workspace = registry.put(std::make_unique<Workspace>());
+    workspace->branch.set(all.items.first());
+    auto *roster = registry.put(std::make_unique<BranchRosterController>(workspace));
+
+    auto inFlight = roster->refreshEmployeesPaging();
+    QVERIFY(roster->employeesLoading.peek());
+    change(*workspace);
+    awaitTask(std::move(inFlight));
+    QCOMPARE(!roster->employees.peek().isEmpty(), answerKept);
+    QCOMPARE(roster->employeesLoadedOnce.peek(), answerKept);
+    QCOMPARE(!roster->employeeNamesById().isEmpty(), answerKept);
+    QVERIFY(!roster->employeesLoading.peek());
+    QVERIFY(!roster->employeesLoadingMore.peek());
 }
 
 QTEST_GUILESS_MAIN(TestBranchRoster)

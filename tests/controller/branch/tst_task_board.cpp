@@ -1,5 +1,8 @@
 #include "bindings/branch_home_binding.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
@@ -18,6 +21,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace corvantile;
@@ -25,6 +29,9 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace {
+
+// What happens to the workspace while a page of tasks is on its way.
+using WorkspaceChange = std::function<void(Workspace &)>;
 
 class ScriptedPrompts final : public Prompts
 {
@@ -49,6 +56,8 @@ public:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(WorkspaceChange)
 
 class TestTaskBoard final : public QObject
 {
@@ -83,7 +92,7 @@ private slots:
 
     void withoutPageCountPagingStopsAtTheFirstEmptyPage()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         awaitTask(c->refreshTasksPaging());
         QCOMPARE(c->tasks.peek().size(), 25);
         QVERIFY(c->tasksHasMore.peek());
@@ -102,11 +111,11 @@ private slots:
 
     void branchSwitchDropsThePageOnItsWay()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         auto inFlight = c->refreshTasksPaging(true);
-        BranchItem other = c->currentBranch.peek();
+        BranchItem other = _home()->currentBranch.peek();
         other.id = u"another-branch"_s;
-        c->chooseBranch(other);
+        _home()->chooseBranch(other);
         awaitTask(std::move(inFlight));
         QVERIFY(c->tasks.peek().isEmpty());
         QVERIFY(!c->tasksLoaded.peek());
@@ -115,7 +124,7 @@ private slots:
 
     void reloadSupersedesAPageInFlight()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         awaitTask(c->refreshTasksPaging());
         auto second = c->loadMoreTasksIfNeeded();
         QVERIFY(c->tasksLoadingMore.peek());
@@ -131,7 +140,7 @@ private slots:
 
     void statusAndEmployeeFilters()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         awaitTask(c->refreshTasksPaging());
         while (c->tasksHasMore.peek())
             awaitTask(c->loadMoreTasksIfNeeded());
@@ -168,23 +177,23 @@ private slots:
 
     void focusOnANewTaskKeepsTheEmployeeFilterAndReloads()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         c->setTaskPeriod(2);
         c->setTaskFilter(3);
         c->setTaskEmployeeFilter(u"e1"_s);
         QSignalSpy loaded(&c->tasksLoaded, &platform::ObservableBase::changed);
-        c->focusTaskListOnNewTaskDueDate({2026, 5, 20});
+        _home()->focusTaskListOnNewTaskDueDate({2026, 5, 20});
         QCOMPARE(c->taskPeriodAnchorDate.peek(), (CivilDate {2026, 5, 20}));
         QCOMPARE(c->taskPeriod.peek(), 0);
         QCOMPARE(c->taskFilter.peek(), 0);
         QCOMPARE(c->taskEmployeeFilterId.peek(), std::optional(u"e1"_s));
-        QCOMPARE(c->navIndex.peek(), 2);
+        QCOMPARE(_home()->navIndex.peek(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(c->tasksLoaded.peek(), 10'000);
     }
 
     void seriesScopeRemovesTheWholeSeries()
     {
-        BranchHomeController *c = _open();
+        BranchTaskBoardController *c = _open();
         awaitTask(c->refreshTasksPaging());
         while (c->tasksHasMore.peek())
             awaitTask(c->loadMoreTasksIfNeeded());
@@ -220,7 +229,7 @@ private slots:
         // One environment at a time: the fixture's own goes first.
         _env.reset();
         _env = std::make_unique<testsupport::ApiTestEnvironment>(server.baseUrl());
-        BranchHomeController *c = _open(server);
+        BranchTaskBoardController *c = _open(server);
         awaitTask(c->refreshTasksPaging());
         const QList<BranchTaskItem> first = c->tasks.peek();
         QCOMPARE(first.size(), 25);
@@ -249,8 +258,8 @@ private slots:
     // else): the board names the person and takes the picture from the whole branch's staff.
     void namelessRowsAreNamedFromTheWholeStaff()
     {
-        BranchHomeController *c = _open();
-        const QString branchId = c->currentBranch.peek().id;
+        BranchTaskBoardController *c = _open();
+        const QString branchId = c->branchId();
         const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(branchId));
         const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(branchId));
         const auto nameless = std::find_if(all.items.cbegin(), all.items.cend(), [](const TaskListRow &row) {
@@ -263,10 +272,11 @@ private slots:
             [&nameless](const EmployeeListRow &row) { return row.id != nameless->employeeId; });
         QVERIFY(assignee != staff.items.cend() && other != staff.items.cend());
 
-        c->employeeSearchQuery.set(other->fullName);
-        awaitTask(c->refreshEmployeesPaging());
-        QVERIFY(!c->employees.peek().isEmpty());
-        for (const BranchEmployeeItem &employee : c->employees.peek())
+        auto *roster = platform::ControllerRegistry::instance().find<BranchRosterController>();
+        roster->employeeSearchQuery.set(other->fullName);
+        awaitTask(roster->refreshEmployeesPaging());
+        QVERIFY(!roster->employees.peek().isEmpty());
+        for (const BranchEmployeeItem &employee : roster->employees.peek())
             QVERIFY(employee.id != assignee->id);
         awaitTask(c->refreshTasksPaging());
         while (c->tasksHasMore.peek())
@@ -278,18 +288,62 @@ private slots:
         QCOMPARE(item->assigneeImageUrl, assignee->profileImageUrl);
     }
 
+    void workspaceBranchChangeWhileAPageIsOnItsWay_data()
+    {
+        QTest::addColumn<WorkspaceChange>("change");
+        QTest::addColumn<bool>("answerKept");
+        QTest::newRow("a re-read copy of the shown branch keeps the answer") << WorkspaceChange(
+            [](Workspace &workspace) {
+                BranchItem copy = workspace.branch.peek();
+                copy.name += u" (2)"_s;
+                workspace.branch.set(copy);
+            }) << true;
+        QTest::newRow("another branch drops the answer and empties the board") << WorkspaceChange(
+            [](Workspace &workspace) {
+                BranchItem other = workspace.branch.peek();
+                other.id = u"another-branch"_s;
+                workspace.branch.set(other);
+            }) << false;
+        QTest::newRow("the shown branch picked again drops the answer")
+            << WorkspaceChange([](Workspace &workspace) { workspace.announceBranchChosen(); }) << false;
+    }
+    // The board over a workspace of its own, no home: it follows the workspace's branch by itself.
+    void workspaceBranchChangeWhileAPageIsOnItsWay()
+    {
+        QFETCH(WorkspaceChange, change);
+        QFETCH(bool, answerKept);
+        _env->signInAs(*_server, "org_admin");
+        const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+        auto &registry = platform::ControllerRegistry::instance();
+        Workspace *workspace = registry.put(std::make_unique<Workspace>());
+        workspace->branch.set(all.items.first());
+        auto *board = registry.put(std::make_unique<BranchTaskBoardController>(workspace));
+
+        auto inFlight = board->refreshTasksPaging();
+        QVERIFY(board->tasksLoadingMore.peek());
+        change(*workspace);
+        awaitTask(std::move(inFlight));
+        QCOMPARE(!board->tasks.peek().isEmpty(), answerKept);
+        QCOMPARE(board->tasksLoaded.peek(), answerKept);
+        QVERIFY(!board->tasksLoading.peek());
+        QVERIFY(!board->tasksLoadingMore.peek());
+    }
+
 private:
-    BranchHomeController *_open() { return _open(*_server); }
-    BranchHomeController *_open(testsupport::DevServerFixture &server)
+    BranchTaskBoardController *_open() { return _open(*_server); }
+    BranchTaskBoardController *_open(testsupport::DevServerFixture &server)
     {
         _env->signInAs(server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
         BranchHomeBinding().dependencies(QVariant::fromValue(all.items.first()));
-        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
-        QSignalSpy started(controller, &BranchHomeController::startupFinished);
+        QSignalSpy started(_home(), &BranchHomeController::startupFinished);
         if (!started.wait(10'000))
             qFatal("start-up did not finish");
-        return controller;
+        return platform::ControllerRegistry::instance().find<BranchTaskBoardController>();
+    }
+    static BranchHomeController *_home()
+    {
+        return platform::ControllerRegistry::instance().find<BranchHomeController>();
     }
 
     std::unique_ptr<testsupport::DevServerFixture> _server;

@@ -1,5 +1,6 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
 #include "core/api_exception.h"
 #include "core/civil_day_math.h"
 #include "service_layer/branches_api_service.h"
@@ -47,13 +48,18 @@ template <typename T> T *shownChild(QWidget *sheet, const QString &name)
     return sheet->findChild<T *>(name);
 }
 
+BranchHomeController *home()
+{
+    return platform::ControllerRegistry::instance().find<BranchHomeController>();
+}
+
 // Ids of the roster rows whose presence is the code, over every page of the server's roster.
-QStringList rosterIdsWithPresence(BranchHomeController *c, const QString &code, int *onFirstPage)
+QStringList rosterIdsWithPresence(BranchRosterController *c, const QString &code, int *onFirstPage)
 {
     QStringList ids;
     for (qint64 page = 1;; ++page) {
-        const BranchEmployeesRosterResult answer = awaitTask(BranchesApiService().fetchBranchEmployeesRoster(
-            c->currentBranch.peek().id, page, {}, c->employeeAnchorYmd()));
+        const BranchEmployeesRosterResult answer = awaitTask(
+            BranchesApiService().fetchBranchEmployeesRoster(c->branchId(), page, {}, c->employeeAnchorYmd()));
         for (const BranchEmployeeRosterItem &item : answer.items)
             if (item.presence.trimmed() == code)
                 ids.append(item.employeeId.trimmed());
@@ -77,7 +83,7 @@ struct TextsWhilePagesCome
 {
     QStringList texts;
 
-    void follow(BranchHomeController *c, BranchEmployeesTab *tab, QObject *context)
+    void follow(BranchRosterController *c, BranchEmployeesTab *tab, QObject *context)
     {
         const auto note = [this, c, tab = QPointer(tab)] {
             if (tab && c->employeesHasMore.peek())
@@ -115,7 +121,7 @@ private slots:
     void emptyChipTextOnlyAfterTheLastPage();
 
 private:
-    BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **controller);
+    BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchRosterController **roster);
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
 };
@@ -131,7 +137,7 @@ void TestBranchEmployeesTab::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchHomeController **out)
+BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchRosterController **out)
 {
     app.api.signInAs(*_server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
@@ -141,9 +147,10 @@ BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &
     if (!finished.wait(10'000))
         return nullptr;
     controller->setNavIndex(1);
-    if (!QTest::qWaitFor([controller] { return controller->employeesLoadedOnce.peek(); }, 10'000))
+    auto *roster = platform::ControllerRegistry::instance().find<BranchRosterController>();
+    if (!QTest::qWaitFor([roster] { return roster->employeesLoadedOnce.peek(); }, 10'000))
         return nullptr;
-    *out = controller;
+    *out = roster;
     return app.page()->findChild<BranchEmployeesTab *>();
 }
 
@@ -176,7 +183,7 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     BranchEmployeesTab *tab = _openTab(app, &c);
     QVERIFY(tab);
     QCOMPARE(tab->model()->rowCount(), 25);
@@ -228,7 +235,7 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     QTRY_VERIFY(!app.navigator->isDialogOpen());
 
     // The transfer sheet: pick, confirm, and the wait of a move that never ends here.
-    QList<BranchItem> branches = c->allBranches();
+    QList<BranchItem> branches = home()->allBranches();
     branches.removeFirst();
     bool moving = false;
     // The move waits until this owner goes at the end of the test, so no coroutine is left parked.
@@ -272,7 +279,7 @@ void TestBranchEmployeesTab::lateChipShowsTheLateOfLaterPages()
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     app.navigator->view()->resize(window);
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     BranchEmployeesTab *tab = _openTab(app, &c);
     QVERIFY(tab);
     int lateOnFirstPage = 0;
@@ -305,7 +312,7 @@ void TestBranchEmployeesTab::lateChipShowsTheLateOfLaterPages()
 void TestBranchEmployeesTab::emptyChipTextOnlyAfterTheLastPage()
 {
     testsupport::WayInFixture app(_server->baseUrl());
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     BranchEmployeesTab *tab = _openTab(app, &c);
     QVERIFY(tab);
     // A month ahead nobody is present yet: the present chip matches nobody on any page.
@@ -348,7 +355,7 @@ void TestBranchEmployeesTab::swipeMovesTheFilterFromTheThreshold()
     QFETCH(double, velocity);
     QFETCH(int, to);
     testsupport::WayInFixture app(_server->baseUrl());
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     BranchEmployeesTab *tab = _openTab(app, &c);
     QVERIFY(tab);
     c->setEmployeeFilter(from);
@@ -416,9 +423,9 @@ void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio()
 void TestBranchEmployeesTab::transferFailureStaysOnTheConfirmationUntilARetry()
 {
     testsupport::WayInFixture app(_server->baseUrl());
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     QVERIFY(_openTab(app, &c));
-    QList<BranchItem> branches = c->allBranches();
+    QList<BranchItem> branches = home()->allBranches();
     branches.removeFirst();
     QVERIFY(!branches.isEmpty());
     int moves = 0;
@@ -465,14 +472,14 @@ void TestBranchEmployeesTab::transferDismissedWhileMovingAnswersFalse()
 {
     QFETCH(bool, escape);
     testsupport::WayInFixture app(_server->baseUrl());
-    BranchHomeController *c = nullptr;
+    BranchRosterController *c = nullptr;
     QVERIFY(_openTab(app, &c));
     const BranchEmployeeItem someone = c->employees.peek().at(4);
     QCoro::Task<> transfer = c->transferEmployeeWithBranchPicker(someone);
     QTRY_VERIFY(app.navigator->isBottomSheetOpen());
     QPointer sheet = qobject_cast<EmployeeTransferSheet *>(app.navigator->topOverlayContent());
     QVERIFY(sheet);
-    const BranchItem target = c->allBranches().last();
+    const BranchItem target = home()->allBranches().last();
     sheet->chooseBranch(target);
     sheet->submitTransfer();
     QCOMPARE(sheet->step(), EmployeeTransferSheet::Step::loading);

@@ -1,5 +1,6 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_picker_sheet.h"
@@ -312,11 +313,12 @@ void TestBranchHomePage::branchPickerFollowsTheNumberOfBranches()
 
     QVERIFY(other);
     const QString chosen = other->property("branchId").toString();
-    controller->tasksLoaded.set(true);
+    auto *board = platform::ControllerRegistry::instance().find<BranchTaskBoardController>();
+    board->tasksLoaded.set(true);
     tap(other);
     QVERIFY(!app.navigator->isBottomSheetOpen());
     QCOMPARE(controller->currentBranch.peek().id, chosen);
-    QVERIFY(!controller->tasksLoaded.peek());
+    QVERIFY(!board->tasksLoaded.peek());
     QTRY_COMPARE(textsOf(app.page(), u"currentBranchName"_s), QStringList {controller->currentBranch.peek().name});
 }
 

@@ -1,6 +1,8 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_statistics_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_dashboard_tab.h"
@@ -244,16 +246,19 @@ void TestBranchHomeTabs::dailyEventsSetTheirFiltersAndOpenTheirScreens()
     testsupport::WayInFixture app(_server->baseUrl());
     BranchHomeController *controller = _open(app, "org_admin");
     QVERIFY(controller);
-    controller->employeeSearchQuery.set(u"سارة"_s);
+    auto &registry = platform::ControllerRegistry::instance();
+    BranchRosterController *roster = registry.find<BranchRosterController>();
+    BranchTaskBoardController *board = registry.find<BranchTaskBoardController>();
+    roster->employeeSearchQuery.set(u"سارة"_s);
     controller->onDailyEventTap(BranchDailyEventKey::lateToday);
-    QCOMPARE(controller->employeeFilterIndex.peek(), 3);
-    QCOMPARE(controller->employeeSearchQuery.peek(), QString());
+    QCOMPARE(roster->employeeFilterIndex.peek(), 3);
+    QCOMPARE(roster->employeeSearchQuery.peek(), QString());
     QCOMPARE(controller->navIndex.peek(), 1);
 
     controller->onDailyEventTap(BranchDailyEventKey::openTasks);
     QCOMPARE(controller->navIndex.peek(), 2);
-    QCOMPARE(controller->taskFilter.peek(), 1);
-    QCOMPARE(controller->taskPeriod.peek(), 0);
+    QCOMPARE(board->taskFilter.peek(), 1);
+    QCOMPARE(board->taskPeriod.peek(), 0);
 
     controller->onDailyEventTap(BranchDailyEventKey::dueSalaries);
     QTRY_COMPARE(app.navigator->currentRoute(), u"/branch/financial-management"_s);

@@ -1,4 +1,6 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_roster_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/tasks/add_task_controller.h"
 #include "core/organization_timezone.h"
 #include "routes.h"
@@ -61,7 +63,7 @@ struct PagingTrace
     };
     QList<Moment> moments;
 
-    void follow(BranchHomeController *c, const QPointer<BranchTasksTab> &tab, QObject *context)
+    void follow(BranchTaskBoardController *c, const QPointer<BranchTasksTab> &tab, QObject *context)
     {
         const auto note = [this, c, tab] {
             if (tab)
@@ -111,7 +113,7 @@ private slots:
         const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-        BranchHomeController *c = nullptr;
+        BranchTaskBoardController *c = nullptr;
         BranchTasksTab *tab = _openTab(app, &c);
         QVERIFY(tab);
         QAbstractItemModelTester tester(tab->model());
@@ -185,7 +187,7 @@ private slots:
             options.recordRequests = true;
         });
         testsupport::WayInFixture app(server.baseUrl());
-        BranchHomeController *c = nullptr;
+        BranchTaskBoardController *c = nullptr;
         BranchTasksTab *tab = _openTab(app, &c, server);
         QVERIFY(tab);
         c->setTaskPeriod(3);
@@ -266,24 +268,24 @@ private slots:
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.navigator->view()->resize(window);
-        BranchHomeController *c = _openWorkspace(app, *_server);
+        BranchTaskBoardController *c = _openWorkspace(app, *_server);
         QVERIFY(c);
         QStringList allIds;
         QStringList todayIds;
-        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->branchId()));
         for (const TaskListRow &row : all.items) {
             allIds.append(row.id);
             if (OrganizationTimezone::dateOnlyOrg(row.dueDate) == c->taskPeriodAnchorDate.peek())
                 todayIds.append(row.id);
         }
         QVERIFY(!todayIds.isEmpty());
-        QVERIFY2(allIds.indexOf(todayIds.first()) >= BranchHomeController::kTasksPageSize, "today is on page 1");
+        QVERIFY2(allIds.indexOf(todayIds.first()) >= BranchTaskBoardController::kTasksPageSize, "today is on page 1");
 
         auto *tab = app.page()->findChild<BranchTasksTab *>();
         QVERIFY(tab);
         PagingTrace trace;
         trace.follow(c, tab, this);
-        c->setNavIndex(2);
+        _home()->setNavIndex(2);
         // Done: every task of the day shows, or as many as fill the list beyond its near-end distance.
         const auto filled = [c, tab, &todayIds] {
             tab->list()->doItemsLayout();
@@ -313,15 +315,15 @@ private slots:
     void emptyTextOnlyAfterTheLastPage()
     {
         testsupport::WayInFixture app(_server->baseUrl());
-        BranchHomeController *c = _openWorkspace(app, *_server);
+        BranchTaskBoardController *c = _openWorkspace(app, *_server);
         QVERIFY(c);
-        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
-        QVERIFY(all.items.size() > BranchHomeController::kTasksPageSize);
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->branchId()));
+        QVERIFY(all.items.size() > BranchTaskBoardController::kTasksPageSize);
         c->taskPeriodAnchorDate.set({2020, 1, 1});
         auto *tab = app.page()->findChild<BranchTasksTab *>();
         PagingTrace trace;
         trace.follow(c, tab, this);
-        c->setNavIndex(2);
+        _home()->setNavIndex(2);
         QTRY_COMPARE_WITH_TIMEOUT(tab->overlayText(), kEmptyArabic, 20'000);
         QVERIFY(!c->tasksHasMore.peek());
         QCOMPARE(c->tasks.peek().size(), all.items.size());
@@ -341,7 +343,7 @@ private slots:
     {
         testsupport::DevServerFixture server;
         testsupport::WayInFixture app(server.baseUrl());
-        BranchHomeController *c = nullptr;
+        BranchTaskBoardController *c = nullptr;
         BranchTasksTab *tab = _openTab(app, &c, server);
         QVERIFY(tab);
         (void)app.navigator->push(routes::branchAddTask, QVariantMap {});
@@ -371,15 +373,15 @@ private slots:
     void pickerOffersTheWholeBranchWhateverTheRosterSearch()
     {
         testsupport::WayInFixture app(_server->baseUrl());
-        BranchHomeController *c = nullptr;
+        BranchTaskBoardController *c = nullptr;
         BranchTasksTab *tab = _openTab(app, &c);
         QVERIFY(tab);
-        const EmployeesListResult staff
-            = awaitTask(EmployeesApiService().fetchAllEmployees(c->currentBranch.peek().id));
+        const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(c->branchId()));
         QVERIFY(staff.items.size() > 25);
-        c->setEmployeeSearchQuery(staff.items.first().fullName);
-        QTRY_VERIFY_WITH_TIMEOUT(c->employeesLoadedOnce.peek() && !c->employeesLoading.peek(), 10'000);
-        QVERIFY(c->employees.peek().size() < staff.items.size());
+        auto *roster = platform::ControllerRegistry::instance().find<BranchRosterController>();
+        roster->setEmployeeSearchQuery(staff.items.first().fullName);
+        QTRY_VERIFY_WITH_TIMEOUT(roster->employeesLoadedOnce.peek() && !roster->employeesLoading.peek(), 10'000);
+        QVERIFY(roster->employees.peek().size() < staff.items.size());
 
         QSignalSpy opened(app.navigator.get(), &platform::Navigator::overlayOpened);
         auto picking = tab->pickEmployeeForTasks();
@@ -397,9 +399,9 @@ private slots:
         testsupport::DevServerFixture server(
             true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         testsupport::WayInFixture app(server.baseUrl());
-        BranchHomeController *c = _openWorkspace(app, server);
+        BranchTaskBoardController *c = _openWorkspace(app, server);
         QVERIFY(c);
-        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->currentBranch.peek().id));
+        const TasksListResult all = awaitTask(TasksApiService().fetchAllTasks(c->branchId()));
         const CivilDate today = c->taskPeriodAnchorDate.peek();
         const auto assigned = std::find_if(all.items.cbegin(), all.items.cend(), [&today](const TaskListRow &row) {
             const CivilDate due = OrganizationTimezone::dateOnlyOrg(row.dueDate);
@@ -420,7 +422,7 @@ private slots:
 
         c->setTaskPeriod(3);
         c->setTaskEmployeeFilter(assigned->employeeId);
-        c->setNavIndex(2);
+        _home()->setNavIndex(2);
         auto *tab = app.page()->findChild<BranchTasksTab *>();
         QTRY_VERIFY_WITH_TIMEOUT(!tab->model()->tasks().isEmpty(), 20'000);
         QCOMPARE(tab->model()->tasks().first().id, assigned->id);
@@ -440,35 +442,35 @@ private slots:
     }
 
 private:
-    // The workspace started, the tasks tab not yet selected.
-    BranchHomeController *_openWorkspace(testsupport::WayInFixture &app, testsupport::DevServerFixture &server)
+    // The board of a started workspace, the tasks tab not yet selected.
+    BranchTaskBoardController *_openWorkspace(testsupport::WayInFixture &app, testsupport::DevServerFixture &server)
     {
         app.api.signInAs(server, "org_admin");
         const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
         (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
-        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
-        QSignalSpy finished(controller, &BranchHomeController::startupFinished);
-        return finished.wait(10'000) ? controller : nullptr;
+        QSignalSpy finished(_home(), &BranchHomeController::startupFinished);
+        return finished.wait(10'000) ? platform::ControllerRegistry::instance().find<BranchTaskBoardController>()
+                                     : nullptr;
     }
-    BranchTasksTab *_openTab(testsupport::WayInFixture &app, BranchHomeController **out)
+    BranchTasksTab *_openTab(testsupport::WayInFixture &app, BranchTaskBoardController **out)
     {
         return _openTab(app, out, *_server);
     }
     BranchTasksTab *_openTab(
-        testsupport::WayInFixture &app, BranchHomeController **out, testsupport::DevServerFixture &server)
+        testsupport::WayInFixture &app, BranchTaskBoardController **out, testsupport::DevServerFixture &server)
     {
-        app.api.signInAs(server, "org_admin");
-        const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
-        (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
-        auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
-        QSignalSpy finished(controller, &BranchHomeController::startupFinished);
-        if (!finished.wait(10'000))
+        BranchTaskBoardController *board = _openWorkspace(app, server);
+        if (!board)
             return nullptr;
-        controller->setNavIndex(2);
-        if (!QTest::qWaitFor([controller] { return controller->tasksLoaded.peek(); }, 10'000))
+        _home()->setNavIndex(2);
+        if (!QTest::qWaitFor([board] { return board->tasksLoaded.peek(); }, 10'000))
             return nullptr;
-        *out = controller;
+        *out = board;
         return app.page()->findChild<BranchTasksTab *>();
+    }
+    static BranchHomeController *_home()
+    {
+        return platform::ControllerRegistry::instance().find<BranchHomeController>();
     }
 
     std::unique_ptr<testsupport::DevServerFixture> _server;

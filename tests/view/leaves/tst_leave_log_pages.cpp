@@ -1,4 +1,5 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/leaves/leave_log_controller.h"
 #include "controller/leaves/leave_period_edit_controller.h"
 #include "controller/leaves/leave_timed_request_controller.h"
@@ -802,7 +803,7 @@ private slots:
         testsupport::WayInFixture app(
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         QVERIFY(openWorkspace(app, *_server, "org_admin"));
-        auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        Workspace *workspace = Workspace::current();
         platform::KeyValueStore::defaultBox().putString(TokenStorage::kUserRoleKey, role);
         (void)app.navigator->push(u"/branch/leaves"_s);
         auto *page = qobject_cast<LeavesPage *>(app.page());
@@ -822,9 +823,9 @@ private slots:
             platform::KeyValueStore::defaultBox().putString(TokenStorage::kUserRoleKey, u"org_admin"_s);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(home->hasPendingLeaveRequests.peek(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(workspace->hasPendingLeaveRequests.peek(), 10'000);
         QVERIFY(app.find<QWidget>(u"leavesRequestsLinkMarker"_s));
-        home->hasPendingLeaveRequests.set(false);
+        workspace->hasPendingLeaveRequests.set(false);
         QVERIFY(!app.find<QWidget>(u"leavesRequestsLinkMarker"_s));
         QTest::mouseClick(app.find<TapTile>(u"leavesTimedChoiceRadio"_s), Qt::LeftButton);
         QCOMPARE(page->choice(), LeavesPage::LeaveChoice::timed);

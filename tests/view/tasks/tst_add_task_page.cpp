@@ -1,4 +1,5 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 #include "controller/prompts.h"
 #include "controller/tasks/add_task_controller.h"
 #include "routes.h"
@@ -336,15 +337,15 @@ void TestAddTaskPage::createReloadsTheBoardOnTheDueDay()
 {
     AddTaskController *c = _open();
     QVERIFY(c);
-    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
-    home->taskPeriod.set(2);
+    auto *board = platform::ControllerRegistry::instance().find<BranchTaskBoardController>();
+    board->taskPeriod.set(2);
     c->selectAssignee(c->assignees.peek().first().id);
     c->titleController.set(u"جرد الرفوف"_s);
     const CivilDate due = c->dueDate.peek();
     _page()->findChild<QPushButton *>(u"createTaskButton"_s)->click();
     QVERIFY(QTest::qWaitFor([this] { return _app->navigator->currentRoute() == routes::branchHome; }, 10'000));
-    QCOMPARE(home->taskPeriodAnchorDate.peek(), due);
-    QCOMPARE(home->taskPeriod.peek(), 0);
+    QCOMPARE(board->taskPeriodAnchorDate.peek(), due);
+    QCOMPARE(board->taskPeriod.peek(), 0);
     std::vector<std::string> paths;
     for (const auto &request : _server->recordedRequests())
         paths.push_back(request.method + " " + request.path);

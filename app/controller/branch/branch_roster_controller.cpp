@@ -1,11 +1,12 @@
-// The roster of BranchHomeController: paging, search, filter, the anchor day, presence and the row actions.
+#include "controller/branch/branch_roster_controller.h"
+
 #include "controller/branch/branch_employee_presence_label.h"
-#include "controller/branch/branch_home_controller.h"
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
+#include "core/user_roles.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "model/employees/employee_update_request.h"
@@ -26,19 +27,30 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcRoster, "corvantile.branch_home.roster")
+Q_LOGGING_CATEGORY(lcRoster, "corvantile.branch.roster")
 
 namespace {
+
+bool hasAccessToken()
+{
+    return !TokenStorage::accessToken().value_or(QString()).isEmpty();
+}
+
+QString ymd(const CivilDate &date)
+{
+    return date.toQDate().toString(Qt::ISODate);
+}
 
 QString successTitle()
 {
     return appL10n().pick(u"تم"_s, u"تەواو"_s);
 }
 
-QCoro::Task<bool> isOnLeave(QString employeeId, QString ymd, QDate day)
+QCoro::Task<bool> isOnLeave(QString employeeId, QString dayText, QDate day)
 {
     try {
-        const QSet<QDate> dates = co_await EmployeesApiService().fetchEmployeeLeaveDatesForRange(employeeId, ymd, ymd);
+        const QSet<QDate> dates
+            = co_await EmployeesApiService().fetchEmployeeLeaveDatesForRange(employeeId, dayText, dayText);
         co_return dates.contains(day);
     } catch (const std::exception &) {
         co_return false;
@@ -47,28 +59,91 @@ QCoro::Task<bool> isOnLeave(QString employeeId, QString ymd, QDate day)
 
 } // namespace
 
-bool BranchHomeController::_isCurrentRoster(const Ticket &ticket) const
+BranchRosterController::BranchRosterController(Workspace *workspace, QObject *parent)
+    : platform::Controller(parent)
+    , employeeAttendanceAnchorDate(OrganizationTimezone::orgTodayDateOnly())
+    , _workspace(workspace)
+{ }
+
+BranchRosterController::~BranchRosterController() = default;
+
+void BranchRosterController::onInit()
 {
-    return ticket.generation == _employeeSearchGeneration && _isCurrentBranch(ticket.branchId);
+    _loadedBranchId = branchId();
+    if (!_workspace)
+        return;
+    connect(&_workspace->branch, &platform::ObservableBase::changed, this, &BranchRosterController::_onBranchChanged);
+    connect(_workspace, &Workspace::noticed, this, &BranchRosterController::_onNotice);
+    connect(_workspace, &Workspace::branchChosen, this, &BranchRosterController::_reset);
 }
 
-QString BranchHomeController::employeeAnchorYmd() const
+void BranchRosterController::onClose()
+{
+    if (_employeeSearchDebounce)
+        _employeeSearchDebounce->stop();
+    if (_employeesScrollIdleTimer)
+        _employeesScrollIdleTimer->stop();
+}
+
+QString BranchRosterController::branchId() const
+{
+    return _workspace ? _workspace->branch.peek().id : QString();
+}
+
+void BranchRosterController::_onBranchChanged()
+{
+    // A fresh copy of the same branch keeps the roster; another branch empties it.
+    if (branchId() != _loadedBranchId)
+        _reset();
+}
+
+void BranchRosterController::_onNotice(WorkspaceNotice notice, const QObject *sender)
+{
+    if (notice != WorkspaceNotice::employeesChanged || sender == this || isClosed())
+        return;
+    platform::detach(this, notifyEmployeesListChanged());
+}
+
+void BranchRosterController::_reset()
+{
+    _loadedBranchId = branchId();
+    const auto clear = [](auto &list) { list.clear(); };
+    employees.update(clear);
+    filteredEmployees.update(clear);
+    employeeSearchQuery.set(QString());
+    _employeeNamesById.clear();
+    ++_generation;
+    _employeesNextPage = 1;
+    _deferredRosterPresencePatch.reset();
+    _employeesPresencePatchPending = false;
+    employeesLoadedOnce.set(false);
+    employeesHasMore.set(true);
+    employeesLoading.set(false);
+    employeesLoadingMore.set(false);
+}
+
+bool BranchRosterController::_isCurrentRoster(const Ticket &ticket) const
+{
+    return ticket.generation == _generation && ticket.branchId == branchId();
+}
+
+QString BranchRosterController::employeeAnchorYmd() const
 {
     return ymd(employeeAttendanceAnchorDate.peek());
 }
 
-QCoro::Task<> BranchHomeController::loadMoreEmployeesIfNeeded(bool replace)
+QCoro::Task<> BranchRosterController::loadMoreEmployeesIfNeeded(bool replace)
 {
     if (employeesLoadingMore.peek())
         co_return;
     if (!replace && !employeesHasMore.peek())
         co_return;
-    if (!_hasAccessToken())
+    if (!hasAccessToken())
         co_return;
     co_await _loadEmployeesPage(replace, _rosterTicket());
 }
 
-QCoro::Task<bool> BranchHomeController::_loadEmployeesPage(bool replace, Ticket ticket)
+QCoro::Task<bool> BranchRosterController::_loadEmployeesPage(bool replace, Ticket ticket)
 {
     QPointer self(this);
     employeesLoadingMore.set(true);
@@ -113,15 +188,15 @@ QCoro::Task<bool> BranchHomeController::_loadEmployeesPage(bool replace, Ticket 
     co_return true;
 }
 
-QCoro::Task<> BranchHomeController::refreshEmployeesPaging(bool silent)
+QCoro::Task<> BranchRosterController::refreshEmployeesPaging(bool silent)
 {
-    if (!_hasAccessToken())
+    if (!hasAccessToken())
         co_return;
     QPointer self(this);
     if (!silent)
         employeesLoading.set(true);
     // Supersedes an appending request still running, whose answer is then dropped.
-    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
+    const Ticket ticket {++_generation, branchId()};
     employeesLoadingMore.set(false);
     employeesLoadedOnce.set(false);
     _employeesNextPage = 1;
@@ -140,19 +215,19 @@ QCoro::Task<> BranchHomeController::refreshEmployeesPaging(bool silent)
     employeesLoading.set(false);
 }
 
-QCoro::Task<> BranchHomeController::ensureEmployeesLoaded()
+QCoro::Task<> BranchRosterController::ensureEmployeesLoaded()
 {
-    if (!_hasAccessToken() || employeesLoadedOnce.peek())
+    if (!hasAccessToken() || employeesLoadedOnce.peek())
         co_return;
     co_await _reloadEmployeesForCurrentSearch();
 }
 
-QCoro::Task<> BranchHomeController::_reloadEmployeesForCurrentSearch()
+QCoro::Task<> BranchRosterController::_reloadEmployeesForCurrentSearch()
 {
-    if (!_hasAccessToken())
+    if (!hasAccessToken())
         co_return;
     QPointer self(this);
-    const Ticket ticket {++_employeeSearchGeneration, currentBranch.peek().id};
+    const Ticket ticket {++_generation, branchId()};
     employeesLoading.set(true);
     employeesLoadingMore.set(false);
     _employeesNextPage = 1;
@@ -172,14 +247,41 @@ QCoro::Task<> BranchHomeController::_reloadEmployeesForCurrentSearch()
     employeesLoading.set(false);
 }
 
-QCoro::Task<> BranchHomeController::notifyEmployeesListChanged()
+QCoro::Task<> BranchRosterController::notifyEmployeesListChanged()
 {
-    branchStaffLoaded.set(false);
     if (employeesLoadedOnce.peek())
         co_await refreshEmployeesPaging(true);
 }
 
-void BranchHomeController::setEmployeeFilter(int index)
+QCoro::Task<> BranchRosterController::refreshSelectedTab()
+{
+    QPointer self(this);
+    if (!employeesLoadedOnce.peek() && employees.peek().isEmpty())
+        employeesLoading.set(true);
+    try {
+        co_await refreshEmployeesPaging(true);
+    } catch (const std::exception &e) {
+        qCDebug(lcRoster) << "roster not loaded:" << e.what();
+        co_return;
+    }
+    if (self && !isClosed())
+        platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
+}
+
+QCoro::Task<> BranchRosterController::_afterRowChange()
+{
+    if (_workspace)
+        _workspace->announce(WorkspaceNotice::employeesChanged, this);
+    co_await notifyEmployeesListChanged();
+}
+
+void BranchRosterController::showOnly(int filterIndex)
+{
+    employeeFilterIndex.set(filterIndex);
+    employeeSearchQuery.set(QString());
+}
+
+void BranchRosterController::setEmployeeFilter(int index)
 {
     if (index < 0 || index >= kEmployeeFilterCount)
         return;
@@ -187,7 +289,7 @@ void BranchHomeController::setEmployeeFilter(int index)
     _refreshFilteredEmployees();
 }
 
-void BranchHomeController::setEmployeeSearchQuery(const QString &text)
+void BranchRosterController::setEmployeeSearchQuery(const QString &text)
 {
     employeeSearchQuery.set(text);
     if (!_employeeSearchDebounce) {
@@ -198,7 +300,7 @@ void BranchHomeController::setEmployeeSearchQuery(const QString &text)
     _employeeSearchDebounce->startOnce(kEmployeeSearchDebounce);
 }
 
-void BranchHomeController::_refreshFilteredEmployees()
+void BranchRosterController::_refreshFilteredEmployees()
 {
     const int index = employeeFilterIndex.peek();
     if (index <= 0) {
@@ -214,7 +316,7 @@ void BranchHomeController::_refreshFilteredEmployees()
     filteredEmployees.set(std::move(narrowed));
 }
 
-void BranchHomeController::_syncFilteredEmployeesAfterPresencePatch()
+void BranchRosterController::_syncFilteredEmployeesAfterPresencePatch()
 {
     if (employeeFilterIndex.peek() != 0) {
         _refreshFilteredEmployees();
@@ -224,7 +326,7 @@ void BranchHomeController::_syncFilteredEmployeesAfterPresencePatch()
     filteredEmployees.update([this](QList<BranchEmployeeItem> &list) { list = employees.peek(); });
 }
 
-QCoro::Task<> BranchHomeController::pickEmployeeAttendanceAnchorDate()
+QCoro::Task<> BranchRosterController::pickEmployeeAttendanceAnchorDate()
 {
     QPointer self(this);
     const QDate anchor = employeeAttendanceAnchorDate.peek().toQDate();
@@ -241,12 +343,12 @@ QCoro::Task<> BranchHomeController::pickEmployeeAttendanceAnchorDate()
     }
 }
 
-void BranchHomeController::notifyEmployeesScrollNearEnd()
+void BranchRosterController::notifyEmployeesScrollNearEnd()
 {
     if (_employeesNearEndBusy || !employeesHasMore.peek() || employeesLoadingMore.peek())
         return;
     _employeesNearEndBusy = true;
-    const auto next = [](QPointer<BranchHomeController> self) -> QCoro::Task<> {
+    const auto next = [](QPointer<BranchRosterController> self) -> QCoro::Task<> {
         try {
             co_await self->loadMoreEmployeesIfNeeded();
         } catch (const std::exception &e) {
@@ -258,18 +360,18 @@ void BranchHomeController::notifyEmployeesScrollNearEnd()
     platform::detach(this, next(QPointer(this)));
 }
 
-void BranchHomeController::notifyEmployeesTabScrollActivity()
+void BranchRosterController::notifyEmployeesTabScrollActivity()
 {
     _employeesTabScrolling = true;
     if (!_employeesScrollIdleTimer) {
         _employeesScrollIdleTimer = new platform::Timer(this);
         connect(_employeesScrollIdleTimer, &platform::Timer::timeout, this,
-            &BranchHomeController::_onEmployeesTabScrollIdle);
+            &BranchRosterController::_onEmployeesTabScrollIdle);
     }
     _employeesScrollIdleTimer->startOnce(kEmployeesScrollIdle);
 }
 
-void BranchHomeController::_onEmployeesTabScrollIdle()
+void BranchRosterController::_onEmployeesTabScrollIdle()
 {
     _employeesTabScrolling = false;
     if (!_employeesPresencePatchPending)
@@ -284,9 +386,9 @@ void BranchHomeController::_onEmployeesTabScrollIdle()
     platform::detach(this, refreshEmployeesAttendanceForAnchorDate());
 }
 
-QCoro::Task<> BranchHomeController::refreshEmployeesAttendanceForAnchorDate()
+QCoro::Task<> BranchRosterController::refreshEmployeesAttendanceForAnchorDate()
 {
-    if (!_hasAccessToken())
+    if (!hasAccessToken())
         co_return;
     QPointer self(this);
     const Ticket ticket = _rosterTicket();
@@ -316,7 +418,7 @@ QCoro::Task<> BranchHomeController::refreshEmployeesAttendanceForAnchorDate()
     }
 }
 
-QCoro::Task<> BranchHomeController::_presenceFallback(Ticket ticket, CivilDate day)
+QCoro::Task<> BranchRosterController::_presenceFallback(Ticket ticket, CivilDate day)
 {
     QPointer self(this);
     const QString dayText = ymd(day);
@@ -353,7 +455,7 @@ QCoro::Task<> BranchHomeController::_presenceFallback(Ticket ticket, CivilDate d
     _patchEmployeesPresenceFallback(earliest, onLeave);
 }
 
-void BranchHomeController::_applyRosterPresencePatchOrDefer(RosterPresenceMap map)
+void BranchRosterController::_applyRosterPresencePatchOrDefer(RosterPresenceMap map)
 {
     if (_employeesTabScrolling) {
         _deferredRosterPresencePatch = std::move(map);
@@ -364,7 +466,7 @@ void BranchHomeController::_applyRosterPresencePatchOrDefer(RosterPresenceMap ma
     _applyRosterPresencePatch(map);
 }
 
-void BranchHomeController::_applyRosterPresencePatch(const RosterPresenceMap &map)
+void BranchRosterController::_applyRosterPresencePatch(const RosterPresenceMap &map)
 {
     QList<BranchEmployeeItem> list = employees.peek();
     bool changed = false;
@@ -384,7 +486,7 @@ void BranchHomeController::_applyRosterPresencePatch(const RosterPresenceMap &ma
         _commitPresencePatch(std::move(list));
 }
 
-void BranchHomeController::_patchEmployeesPresenceFallback(
+void BranchRosterController::_patchEmployeesPresenceFallback(
     const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave)
 {
     using Reason = RosterFallbackPresence::Reason;
@@ -423,13 +525,13 @@ void BranchHomeController::_patchEmployeesPresenceFallback(
         _commitPresencePatch(std::move(list));
 }
 
-void BranchHomeController::_commitPresencePatch(QList<BranchEmployeeItem> patched)
+void BranchRosterController::_commitPresencePatch(QList<BranchEmployeeItem> patched)
 {
     employees.update([&](QList<BranchEmployeeItem> &list) { list = std::move(patched); });
     _syncFilteredEmployeesAfterPresencePatch();
 }
 
-void BranchHomeController::_removeEmployeeLocally(const QString &id)
+void BranchRosterController::_removeEmployeeLocally(const QString &id)
 {
     employees.update([&](QList<BranchEmployeeItem> &list) {
         list.removeIf([&](const BranchEmployeeItem &item) { return item.id == id; });
@@ -438,7 +540,7 @@ void BranchHomeController::_removeEmployeeLocally(const QString &id)
     _employeeNamesById.remove(id);
 }
 
-QCoro::Task<> BranchHomeController::setEmployeeActiveState(bool active, BranchEmployeeItem item)
+QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, BranchEmployeeItem item)
 {
     QPointer self(this);
     const AppLocalizations &l10n = appL10n();
@@ -450,14 +552,11 @@ QCoro::Task<> BranchHomeController::setEmployeeActiveState(bool active, BranchEm
     try {
         EmployeeUpdateRequest request;
         request.isActive = active;
-        const QString branchId = currentBranch.peek().id.trimmed();
-        (void)co_await EmployeesApiService().updateEmployee(branchId, item.id, request);
+        const QString branch = branchId().trimmed();
+        (void)co_await EmployeesApiService().updateEmployee(branch, item.id, request);
         if (!self)
             co_return;
-        co_await refreshBranchDashboardData(true);
-        if (!self)
-            co_return;
-        co_await notifyEmployeesListChanged();
+        co_await _afterRowChange();
         if (!self)
             co_return;
         showAlert(successTitle(),
@@ -469,7 +568,7 @@ QCoro::Task<> BranchHomeController::setEmployeeActiveState(bool active, BranchEm
     }
 }
 
-QCoro::Task<> BranchHomeController::deleteEmployeeWithConfirm(BranchEmployeeItem item)
+QCoro::Task<> BranchRosterController::deleteEmployeeWithConfirm(BranchEmployeeItem item)
 {
     QPointer self(this);
     const bool confirmed = co_await Prompts::current().confirmEmployeeDeletion(item.name);
@@ -480,10 +579,7 @@ QCoro::Task<> BranchHomeController::deleteEmployeeWithConfirm(BranchEmployeeItem
         if (!self)
             co_return;
         _removeEmployeeLocally(item.id);
-        co_await refreshBranchDashboardData(true);
-        if (!self)
-            co_return;
-        co_await notifyEmployeesListChanged();
+        co_await _afterRowChange();
         if (!self)
             co_return;
         showAlert(successTitle(), appL10n().pick(u"تم حذف الموظف"_s, u"فەرمانبەر سڕایەوە"_s));
@@ -493,35 +589,46 @@ QCoro::Task<> BranchHomeController::deleteEmployeeWithConfirm(BranchEmployeeItem
     }
 }
 
-QCoro::Task<> BranchHomeController::_moveEmployee(
-    QPointer<BranchHomeController> self, QString employeeId, QString origin, BranchItem target)
+QCoro::Task<> BranchRosterController::_moveEmployee(
+    QPointer<BranchRosterController> self, QString employeeId, QString origin, BranchItem target)
 {
     const EmployeeUpdateRequest onlyTheBranch;
     (void)co_await EmployeesApiService().updateEmployee(target.id.trimmed(), employeeId, onlyTheBranch);
-    if (self && self->currentBranch.peek().id.trimmed() == origin)
+    if (self && self->branchId().trimmed() == origin)
         self->_removeEmployeeLocally(employeeId);
 }
 
-QCoro::Task<> BranchHomeController::transferEmployeeWithBranchPicker(BranchEmployeeItem item)
+QCoro::Task<QList<BranchItem>> BranchRosterController::_transferTargets(QString origin)
 {
-    QPointer self(this);
-    const QString origin = currentBranch.peek().id.trimmed();
-    const auto candidates = [this, &origin] {
+    const auto othersIn = [&origin](const QList<BranchItem> &branches) {
         QList<BranchItem> others;
-        for (const BranchItem &branch : allBranches()) {
+        for (const BranchItem &branch : branches) {
             const QString id = branch.id.trimmed();
             if (!id.isEmpty() && id != origin)
                 others.append(branch);
         }
         return others;
     };
-    QList<BranchItem> offered = candidates();
-    if (offered.isEmpty()) {
-        co_await _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
-        if (!self)
-            co_return;
-        offered = candidates();
+    QList<BranchItem> offered = othersIn(_workspace ? _workspace->branches.peek() : QList<BranchItem>());
+    if (!offered.isEmpty() || !hasAccessToken() || !roles::isManagerRole(TokenStorage::userRole().value_or(QString())))
+        co_return offered;
+    // The workspace knows no other branch yet: the server's list.
+    try {
+        const BranchesListResult all = co_await BranchesApiService().fetchAllBranches();
+        offered = othersIn(all.items);
+    } catch (const std::exception &e) {
+        qCDebug(lcRoster) << "branches to transfer to not loaded:" << e.what();
     }
+    co_return offered;
+}
+
+QCoro::Task<> BranchRosterController::transferEmployeeWithBranchPicker(BranchEmployeeItem item)
+{
+    QPointer self(this);
+    const QString origin = branchId().trimmed();
+    const QList<BranchItem> offered = co_await _transferTargets(origin);
+    if (!self)
+        co_return;
     if (offered.isEmpty()) {
         showAlert(appL10n().pick(u"لا يوجد فرع آخر متاح للنقل إليه"_s, u"لقی تر بۆ گواستنەوە بەردەست نییە"_s));
         co_return;
@@ -535,8 +642,7 @@ QCoro::Task<> BranchHomeController::transferEmployeeWithBranchPicker(BranchEmplo
     const bool moved = co_await Prompts::current().transferEmployee(item.name, offered, std::move(move));
     if (!self || !moved)
         co_return;
-    platform::detach(this, refreshBranchDashboardData(true));
-    platform::detach(this, notifyEmployeesListChanged());
+    platform::detach(this, _afterRowChange());
     showAlert(successTitle(), appL10n().pick(u"تم نقل الموظف بنجاح"_s, u"فەرمانبەر بە سەرکەوتوویی گواسترایەوە"_s));
 }
 

@@ -1,12 +1,11 @@
-// The task board share of BranchHomeController: paging, the client-side filters, the editor's callbacks and the
-// deletions.
-#include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_task_board_controller.h"
 
 #include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "controller/tasks/recurring_task_scope_choice.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
+#include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "rules/task_board_period.h"
@@ -15,10 +14,11 @@
 #include "service_layer/tasks_api_service.h"
 #include "utils/app_time_format.h"
 
+#include "platform/detach.h"
+
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <tuple>
 
 namespace corvantile {
 
@@ -55,6 +55,11 @@ BranchTaskItem taskItemOf(const TaskListRow &row, const NameLookup &names, const
     return item;
 }
 
+bool hasAccessToken()
+{
+    return !TokenStorage::accessToken().value_or(QString()).isEmpty();
+}
+
 QString successTitle()
 {
     return appL10n().pick(u"تم"_s, u"تەواو"_s);
@@ -62,19 +67,77 @@ QString successTitle()
 
 } // namespace
 
-bool BranchHomeController::_isCurrentTasks(const Ticket &ticket) const
+BranchTaskBoardController::BranchTaskBoardController(Workspace *workspace, QObject *parent)
+    : platform::Controller(parent)
+    , taskPeriodAnchorDate(OrganizationTimezone::orgTodayDateOnly())
+    , _workspace(workspace)
+{ }
+
+BranchTaskBoardController::~BranchTaskBoardController() = default;
+
+void BranchTaskBoardController::onInit()
 {
-    return ticket.generation == _tasksGeneration && _isCurrentBranch(ticket.branchId);
+    _loadedBranchId = branchId();
+    if (!_workspace)
+        return;
+    connect(
+        &_workspace->branch, &platform::ObservableBase::changed, this, &BranchTaskBoardController::_onBranchChanged);
+    connect(_workspace, &Workspace::noticed, this, &BranchTaskBoardController::_onNotice);
+    connect(_workspace, &Workspace::branchChosen, this, &BranchTaskBoardController::_reset);
 }
 
-QCoro::Task<> BranchHomeController::refreshTasksPaging(bool silent)
+QString BranchTaskBoardController::branchId() const
+{
+    return _workspace ? _workspace->branch.peek().id : QString();
+}
+
+void BranchTaskBoardController::_onBranchChanged()
+{
+    // A fresh copy of the same branch keeps the board; another branch empties it.
+    if (branchId() != _loadedBranchId)
+        _reset();
+}
+
+void BranchTaskBoardController::_onNotice(WorkspaceNotice notice, const QObject *sender)
+{
+    if (sender == this || isClosed())
+        return;
+    if (notice == WorkspaceNotice::employeesChanged)
+        branchStaffLoaded.set(false);
+    else if (notice == WorkspaceNotice::tasksChanged && tasksLoaded.peek())
+        platform::detach(this, refreshSelectedTab());
+}
+
+void BranchTaskBoardController::_reset()
+{
+    _loadedBranchId = branchId();
+    tasks.update([](QList<BranchTaskItem> &list) { list.clear(); });
+    _employeeNamesById.clear();
+    _employeeImagesById.clear();
+    branchStaff.set({});
+    branchStaffLoaded.set(false);
+    branchStaffLoading.set(false);
+    ++_generation;
+    _tasksPage = 1;
+    tasksLoaded.set(false);
+    tasksHasMore.set(true);
+    tasksLoading.set(false);
+    tasksLoadingMore.set(false);
+}
+
+bool BranchTaskBoardController::_isCurrentTasks(const Ticket &ticket) const
+{
+    return ticket.generation == _generation && ticket.branchId == branchId();
+}
+
+QCoro::Task<> BranchTaskBoardController::refreshTasksPaging(bool silent)
 {
     QPointer self(this);
     if (!silent)
         tasksLoading.set(true);
     tasksLoaded.set(false);
     // A page still on its way belongs to the list being emptied: its answer is dropped.
-    const quint64 generation = ++_tasksGeneration;
+    const quint64 generation = ++_generation;
     _tasksPage = 1;
     tasksLoadingMore.set(false);
     tasksHasMore.set(true);
@@ -88,7 +151,7 @@ QCoro::Task<> BranchHomeController::refreshTasksPaging(bool silent)
     if (!self)
         co_return;
     // A newer reload or a branch switch owns the flags now.
-    if (generation == _tasksGeneration) {
+    if (generation == _generation) {
         if (!failure)
             tasksLoaded.set(true);
         tasksLoading.set(false);
@@ -97,14 +160,14 @@ QCoro::Task<> BranchHomeController::refreshTasksPaging(bool silent)
         std::rethrow_exception(failure);
 }
 
-QCoro::Task<> BranchHomeController::loadMoreTasksIfNeeded()
+QCoro::Task<> BranchTaskBoardController::loadMoreTasksIfNeeded()
 {
-    if (tasksLoadingMore.peek() || !tasksHasMore.peek() || !_hasAccessToken())
+    if (tasksLoadingMore.peek() || !tasksHasMore.peek() || !hasAccessToken())
         co_return;
     co_await _loadTasksPage(_tasksTicket());
 }
 
-QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
+QCoro::Task<> BranchTaskBoardController::_loadTasksPage(Ticket ticket)
 {
     QPointer self(this);
     tasksLoadingMore.set(true);
@@ -120,27 +183,22 @@ QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
     if (!self || !_isCurrentTasks(ticket))
         co_return;
 
-    NameLookup names;
-    ImageLookup images;
-    std::tie(names, images) = _assigneeLookups();
-    // An assignee the lookups do not know (the roster holds only the pages and the search it loaded): the whole
-    // branch's staff names and pictures it.
+    // An assignee the staff loaded so far does not know: the whole branch's staff names and pictures it.
     const bool unknownAssignee
-        = std::any_of(result.items.cbegin(), result.items.cend(), [&images](const TaskListRow &row) {
+        = std::any_of(result.items.cbegin(), result.items.cend(), [this](const TaskListRow &row) {
               const QString id = row.employeeId.trimmed();
-              return !id.isEmpty() && !images.contains(id);
+              return !id.isEmpty() && !_employeeImagesById.contains(id);
           });
     if (unknownAssignee && !branchStaffLoaded.peek()) {
         co_await _loadBranchStaff();
         if (!self || !_isCurrentTasks(ticket))
             co_return;
-        std::tie(names, images) = _assigneeLookups();
     }
 
     QList<BranchTaskItem> arrived;
     arrived.reserve(result.items.size());
     for (const TaskListRow &row : result.items)
-        arrived.append(taskItemOf(row, names, images));
+        arrived.append(taskItemOf(row, _employeeNamesById, _employeeImagesById));
     tasks.update([&arrived](QList<BranchTaskItem> &list) { list.append(arrived); });
     const bool more = result.pages <= 0 ? !result.items.isEmpty() : page < result.pages;
     if (more)
@@ -149,38 +207,28 @@ QCoro::Task<> BranchHomeController::_loadTasksPage(Ticket ticket)
     tasksLoadingMore.set(false);
 }
 
-BranchHomeController::AssigneeLookups BranchHomeController::_assigneeLookups() const
+QCoro::Task<> BranchTaskBoardController::ensureBranchStaffLoaded()
 {
-    AssigneeLookups both {_employeeNamesById, _employeeImagesById};
-    for (const BranchEmployeeItem &employee : employees.peek()) {
-        both.first.insert(employee.id, employee.name);
-        both.second.insert(employee.id, employee.profileImageUrl);
-    }
-    return both;
-}
-
-QCoro::Task<> BranchHomeController::ensureBranchStaffLoaded()
-{
-    if (branchStaffLoaded.peek() || branchStaffLoading.peek() || !_hasAccessToken())
+    if (branchStaffLoaded.peek() || branchStaffLoading.peek() || !hasAccessToken())
         co_return;
     co_await _loadBranchStaff();
 }
 
-QCoro::Task<> BranchHomeController::_loadBranchStaff()
+QCoro::Task<> BranchTaskBoardController::_loadBranchStaff()
 {
     QPointer self(this);
-    const QString branchId = currentBranch.peek().id;
+    const QString asked = branchId();
     branchStaffLoading.set(true);
     EmployeesListResult staff;
     try {
-        staff = co_await EmployeesApiService().fetchAllEmployees(branchId);
+        staff = co_await EmployeesApiService().fetchAllEmployees(asked);
     } catch (const std::exception &e) {
         qCDebug(lcTaskBoard) << "branch staff not loaded:" << e.what();
-        if (self && _isCurrentBranch(branchId))
+        if (self && branchId() == asked)
             branchStaffLoading.set(false);
         co_return;
     }
-    if (!self || !_isCurrentBranch(branchId))
+    if (!self || branchId() != asked)
         co_return;
     for (const EmployeeListRow &employee : staff.items) {
         const QString id = employee.id.trimmed();
@@ -196,7 +244,7 @@ QCoro::Task<> BranchHomeController::_loadBranchStaff()
     branchStaffLoading.set(false);
 }
 
-bool BranchHomeController::_isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now) const
+bool BranchTaskBoardController::_isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now)
 {
     if (item.status == u"overdue"_s)
         return true;
@@ -205,7 +253,7 @@ bool BranchHomeController::_isOverdueFilterMatch(const BranchTaskItem &item, con
     return item.dueAt < now;
 }
 
-QList<BranchTaskItem> BranchHomeController::filteredTasks() const
+QList<BranchTaskItem> BranchTaskBoardController::filteredTasks() const
 {
     const std::optional<TaskPeriodWindow> window = taskPeriodWindow(taskPeriod.peek(), taskPeriodAnchorDate.peek());
     const int filter = taskFilter.peek();
@@ -237,30 +285,30 @@ QList<BranchTaskItem> BranchHomeController::filteredTasks() const
     return shown;
 }
 
-void BranchHomeController::setTaskPeriod(int index)
+void BranchTaskBoardController::setTaskPeriod(int index)
 {
     if (index >= 0 && index <= 3)
         taskPeriod.set(index);
 }
 
-void BranchHomeController::setTaskFilter(int index)
+void BranchTaskBoardController::setTaskFilter(int index)
 {
     if (index >= 0 && index <= 3)
         taskFilter.set(index);
 }
 
-void BranchHomeController::setTaskEmployeeFilter(const QString &employeeId, const QString &)
+void BranchTaskBoardController::setTaskEmployeeFilter(const QString &employeeId, const QString &)
 {
     const QString id = employeeId.trimmed();
     taskEmployeeFilterId.set(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
 }
 
-void BranchHomeController::clearTaskEmployeeFilter()
+void BranchTaskBoardController::clearTaskEmployeeFilter()
 {
     taskEmployeeFilterId.set(std::nullopt);
 }
 
-QCoro::Task<> BranchHomeController::pickTaskPeriodAnchorDate()
+QCoro::Task<> BranchTaskBoardController::pickTaskPeriodAnchorDate()
 {
     QPointer self(this);
     const QDate anchor = taskPeriodAnchorDate.peek().toQDate();
@@ -272,15 +320,20 @@ QCoro::Task<> BranchHomeController::pickTaskPeriodAnchorDate()
     taskPeriodAnchorDate.set(CivilDate::fromQDate(*picked));
 }
 
-void BranchHomeController::focusTaskListOnNewTaskDueDate(const CivilDate &dueDay)
+void BranchTaskBoardController::showDay(const CivilDate &day)
 {
-    taskPeriodAnchorDate.set(dueDay);
+    taskPeriodAnchorDate.set(day);
     taskPeriod.set(0);
     taskFilter.set(0);
-    setNavIndex(2);
 }
 
-QCoro::Task<> BranchHomeController::_refreshSelectedTasksTab()
+void BranchTaskBoardController::showOverdueOfTheDay()
+{
+    taskFilter.set(1);
+    taskPeriod.set(0);
+}
+
+QCoro::Task<> BranchTaskBoardController::refreshSelectedTab()
 {
     if (!tasksLoaded.peek() && tasks.peek().isEmpty())
         tasksLoading.set(true);
@@ -291,12 +344,12 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTasksTab()
     }
 }
 
-void BranchHomeController::_removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match)
+void BranchTaskBoardController::_removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match)
 {
     tasks.update([&match](QList<BranchTaskItem> &list) { list.removeIf(match); });
 }
 
-QCoro::Task<> BranchHomeController::confirmAndDeleteTask(BranchTaskItem item)
+QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem item)
 {
     QPointer self(this);
     const AppLocalizations &l10n = appL10n();
@@ -330,9 +383,8 @@ QCoro::Task<> BranchHomeController::confirmAndDeleteTask(BranchTaskItem item)
         } else {
             _removeTasksWhere([&item](const BranchTaskItem &task) { return task.id == item.id; });
         }
-        co_await refreshBranchDashboardData(true);
-        if (!self)
-            co_return;
+        if (_workspace)
+            _workspace->announce(WorkspaceNotice::tasksChanged, this);
         co_await refreshTasksPaging(true);
         if (!self)
             co_return;
@@ -348,7 +400,7 @@ QCoro::Task<> BranchHomeController::confirmAndDeleteTask(BranchTaskItem item)
     }
 }
 
-QCoro::Task<> BranchHomeController::deleteTaskDirect(QString taskId)
+QCoro::Task<> BranchTaskBoardController::deleteTaskDirect(QString taskId)
 {
     QPointer self(this);
     const QString scope = recurringTaskScopeApiText(RecurringTaskScope::single);
