@@ -273,12 +273,13 @@ QList<BranchTaskItem> BranchTaskBoardController::filteredTasks() const
         }
     };
     QList<BranchTaskItem> shown;
+    // The cheapest tests first: the employee's id, the day, then the status with its clock comparison.
     for (const BranchTaskItem &item : tasks.peek()) {
+        if (!employeeId.isEmpty() && QStringView(item.employeeId).trimmed() != employeeId)
+            continue;
         if (window && !window->contains(item.dueDay))
             continue;
         if (!statusMatches(item))
-            continue;
-        if (!employeeId.isEmpty() && item.employeeId.trimmed() != employeeId)
             continue;
         shown.append(item);
     }
