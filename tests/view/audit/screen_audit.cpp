@@ -1,0 +1,497 @@
+#include "screen_audit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace testsupport {
+
+namespace {
+
+// How many model rows of a list or table the checks read: more than any window shows.
+constexpr int kRowsRead = 60;
+// Pixels a measure may be off by rounding before it counts.
+constexpr int kSlack = 1;
+
+using Findings = QList<AuditFinding>;
+
+// Parts Qt builds inside its own widgets (a combo box's line edit, a scroll area's corner): checked with their owner.
+bool isQtPart(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up->objectName().startsWith(u"qt_"_s))
+            return true;
+    }
+    const QWidget *parent = widget->parentWidget();
+    return parent
+        && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)
+            || qobject_cast<const QTabBar *>(parent));
+}
+
+QString plainText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+bool isRichText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+QString shortText(const QString &text)
+{
+    QString one = text.simplified();
+    if (one.size() > 30)
+        one = one.left(30) + u"…"_s;
+    return one;
+}
+
+// The texts a widget shows itself (cells of a list or table included).
+QStringList shownTexts(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return {plainText(label)};
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return {button->text()};
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return {line->text(), line->text().isEmpty() ? line->placeholderText() : QString()};
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return {edit->toPlainText(), edit->toPlainText().isEmpty() ? edit->placeholderText() : QString()};
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return {plain->toPlainText(), plain->toPlainText().isEmpty() ? plain->placeholderText() : QString()};
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return {combo->currentText()};
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts;
+    }
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        QStringList texts;
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; model && row < std::min(model->rowCount(view->rootIndex()), kRowsRead); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                texts << model->index(row, column, view->rootIndex()).data(Qt::DisplayRole).toString();
+        }
+        return texts;
+    }
+    if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+        QStringList texts;
+        for (int section = 0; header->model() && section < header->count(); ++section)
+            texts << header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+        return texts;
+    }
+    return {};
+}
+
+QString describe(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(u"qt_"_s))
+            names.prepend(up->objectName());
+    }
+    QString self = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        self += u'#' + widget->objectName();
+    names << self;
+    QString text;
+    for (const QString &shown : shownTexts(widget)) {
+        if (!shown.trimmed().isEmpty()) {
+            text = shown;
+            break;
+        }
+    }
+    QString description = names.join(u'/');
+    if (!text.isEmpty())
+        description += u" «"_s + shortText(text) + u"»"_s;
+    return description;
+}
+
+// --- past the window, the parent or a viewport ---
+
+QWidget *scrollAreaOfViewport(const QWidget *viewport)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(viewport ? viewport->parentWidget() : nullptr);
+    return area && area->viewport() == viewport ? area : nullptr;
+}
+
+void checkOutside(const QWidget *widget, const QWidget *window, const std::function<void(QString)> &report)
+{
+    if (widget == window)
+        return;
+    const QWidget *parent = widget->parentWidget();
+    if (scrollAreaOfViewport(parent))
+        return; // checked against the viewport by checkScrollArea
+    const QRect inParent = widget->geometry();
+    const QRect room = parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    if (!room.contains(inParent))
+        report(u"%1 lies past its parent %2 (%3x%4)"_s.arg(QDebug::toString(inParent),
+            QString::fromLatin1(parent->metaObject()->className()) + u'#' + parent->objectName())
+                .arg(parent->width())
+                .arg(parent->height()));
+}
+
+void checkScrollArea(const QScrollArea *area, const std::function<void(QString)> &report)
+{
+    const QWidget *body = area->widget();
+    if (!body || !body->isVisible())
+        return;
+    const QSize hidden = body->size() - area->viewport()->size();
+    const QScrollBar *sideways = area->horizontalScrollBar();
+    if (hidden.width() > kSlack && !(sideways->isVisible() && sideways->maximum() >= hidden.width() - kSlack))
+        report(u"its body is %1 px wider than the viewport, which does not scroll sideways"_s.arg(hidden.width()));
+    const QScrollBar *down = area->verticalScrollBar();
+    if (hidden.height() > kSlack && !(down->isVisible() && down->maximum() >= hidden.height() - kSlack))
+        report(u"its body is %1 px higher than the viewport, which does not scroll down"_s.arg(hidden.height()));
+}
+
+// --- alignment ---
+
+bool alignedLeft(Qt::LayoutDirection direction, Qt::Alignment alignment)
+{
+    const Qt::Alignment visual = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
+    return visual == Qt::AlignLeft;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+void checkAlignment(const QWidget *widget, const std::function<void(QString)> &report)
+{
+    if (widget->layoutDirection() == Qt::LeftToRight
+        && !(widget->parentWidget() && widget->parentWidget()->layoutDirection() == Qt::LeftToRight))
+        report(u"laid out left to right in a right-to-left window"_s);
+    if (widget->layoutDirection() == Qt::LeftToRight)
+        return;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QString text = plainText(label);
+        const bool roomLeft = label->wordWrap()
+            || widestLine(label->fontMetrics(), text) < label->contentsRect().width() - 2 * label->margin() - 2;
+        if (!text.trimmed().isEmpty() && roomLeft && alignedLeft(label->layoutDirection(), label->alignment()))
+            report(u"text set against the left edge"_s);
+    } else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
+        if (alignedLeft(line->layoutDirection(), line->alignment()))
+            report(line->text().isEmpty() ? u"placeholder set against the left edge"_s
+                                          : u"text set against the left edge"_s);
+    } else if (const auto *edit = qobject_cast<const QTextEdit *>(widget)) {
+        const QTextOption option = edit->document()->defaultTextOption();
+        if (option.textDirection() == Qt::LeftToRight || edit->viewport()->layoutDirection() == Qt::LeftToRight
+            || alignedLeft(Qt::RightToLeft, option.alignment()))
+            report(u"text written from the left edge"_s);
+    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) {
+        const QTextOption option = plain->document()->defaultTextOption();
+        if (option.textDirection() == Qt::LeftToRight || plain->viewport()->layoutDirection() == Qt::LeftToRight
+            || alignedLeft(Qt::RightToLeft, option.alignment()))
+            report(u"text written from the left edge"_s);
+    } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        const QAbstractItemModel *model = view->model();
+        QSet<int> reported;
+        for (int row = 0; model && row < std::min(model->rowCount(view->rootIndex()), kRowsRead); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QVariant alignment
+                    = model->index(row, column, view->rootIndex()).data(Qt::TextAlignmentRole);
+                if (alignment.isValid() && !reported.contains(column)
+                    && alignedLeft(view->layoutDirection(), Qt::Alignment(alignment.toInt()))) {
+                    reported.insert(column);
+                    report(u"cells of column %1 set against the left edge"_s.arg(column));
+                }
+            }
+        }
+    } else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+        if (alignedLeft(header->layoutDirection(), header->defaultAlignment()))
+            report(u"header titles set against the left edge"_s);
+    }
+}
+
+// --- glyphs ---
+
+bool needsNoGlyph(char32_t code)
+{
+    const QChar::Category category = QChar::category(code);
+    return QChar::isSpace(code) || category == QChar::Other_Format || category == QChar::Other_Control;
+}
+
+QFont fontOfTexts(const QWidget *widget)
+{
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        return view->font();
+    return widget->font();
+}
+
+void checkGlyphs(const QWidget *widget, const std::function<void(QString)> &report)
+{
+    static QHash<QString, QRawFont> fonts;
+    const QFont font = fontOfTexts(widget);
+    auto found = fonts.find(font.key());
+    if (found == fonts.end())
+        found = fonts.insert(font.key(), QRawFont::fromFont(font));
+    QString missing;
+    for (const QString &text : shownTexts(widget)) {
+        for (const char32_t code : text.toUcs4()) {
+            const QString character = QString::fromUcs4(&code, 1);
+            if (!needsNoGlyph(code) && !found->supportsCharacter(code) && !missing.contains(character))
+                missing += character;
+        }
+    }
+    if (!missing.isEmpty())
+        report(u"%1 cannot draw «%2» (U+%3)"_s.arg(
+            found->familyName(), missing, QString::number(missing.toUcs4().constFirst(), 16).toUpper()));
+}
+
+// --- clipped text ---
+
+void checkClippedLabel(const QLabel *label, const std::function<void(QString)> &report)
+{
+    const QString text = plainText(label);
+    if (text.trimmed().isEmpty() || text.endsWith(u"…"_s))
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+        -label->margin());
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + kSlack)
+            report(u"wrapped text needs %1 px of height, has %2"_s.arg(needed).arg(label->height()));
+        return;
+    }
+    const QSize needed = isRichText(label)
+        ? label->sizeHint() - QSize(label->width() - room.width(), label->height() - room.height())
+        : QSize(widestLine(label->fontMetrics(), text),
+              label->fontMetrics().height() * static_cast<int>(text.count(u'\n') + 1));
+    if (needed.width() > room.width() + kSlack)
+        report(u"text needs %1 px of width, has %2"_s.arg(needed.width()).arg(room.width()));
+    else if (needed.height() > room.height() + kSlack)
+        report(u"text needs %1 px of height, has %2"_s.arg(needed.height()).arg(room.height()));
+}
+
+void checkClippedButton(const QAbstractButton *button, const std::function<void(QString)> &report)
+{
+    const QString text = button->text();
+    if (text.trimmed().isEmpty())
+        return;
+    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)
+        || qobject_cast<const QToolButton *>(button)) {
+        if (button->sizeHint().width() > button->width() + kSlack)
+            report(u"needs %1 px of width, has %2"_s.arg(button->sizeHint().width()).arg(button->width()));
+        return;
+    }
+    // Push buttons: the text and icon alone, without any padding, must fit.
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const int needed = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + icon;
+    if (needed > button->width() - 4)
+        report(u"text and icon need %1 px of width, has %2"_s.arg(needed).arg(button->width()));
+}
+
+// --- symbols standing for icons ---
+
+bool isIconSymbol(char32_t code)
+{
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x2190, 0x21FF}, // arrows
+        {0x2295, 0x2296}, // circled plus and minus
+        {0x2261, 0x2263}, // stacked bars
+        {0x2300, 0x23FF}, // technical symbols: hourglass, watch
+        {0x25A0, 0x25FF}, // geometric shapes: circles, clock faces
+        {0x2600, 0x27BF}, // symbols and dingbats: face, envelope, pencil, tick
+        {0x2B00, 0x2BFF}, // arrows and shapes
+        {0xFE0F, 0xFE0F}, // emoji presentation
+        {0x1F000, 0x1FAFF}, // emoji
+    };
+    for (const auto &[first, last] : ranges) {
+        if (code >= first && code <= last)
+            return true;
+    }
+    return false;
+}
+
+void checkSymbols(const QWidget *widget, const std::function<void(QString)> &report)
+{
+    for (const QString &text : shownTexts(widget)) {
+        for (const char32_t code : text.toUcs4()) {
+            if (isIconSymbol(code)) {
+                report(u"«%1» (U+%2) stands for an icon"_s.arg(
+                    QString::fromUcs4(&code, 1), QString::number(code, 16).toUpper()));
+                return;
+            }
+        }
+    }
+}
+
+// --- the keyboard ---
+
+bool isTabStopKind(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
+        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+QSet<const QWidget *> tabStops(QWidget *window)
+{
+    QSet<const QWidget *> stops;
+    QWidget *next = window;
+    do {
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isVisible() && next->isEnabled())
+            stops.insert(next);
+        next = next->nextInFocusChain();
+    } while (next && next != window);
+    return stops;
+}
+
+void checkTabReach(const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
+{
+    if (!isTabStopKind(widget) || !widget->isEnabled())
+        return;
+    const QWidget *focused = widget->focusProxy() ? widget->focusProxy() : widget;
+    if (!stops.contains(focused))
+        report((focused->focusPolicy() & Qt::TabFocus) == Qt::TabFocus ? u"not in the window's Tab chain"_s
+                                                                         : u"its focus policy leaves out Tab"_s);
+}
+
+// --- scroll bars ---
+
+void checkScrollBar(const QScrollBar *bar, const std::function<void(QString)> &report)
+{
+    if (bar->orientation() != Qt::Vertical || bar->maximum() <= bar->minimum() || bar->value() != bar->minimum())
+        return;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    if (thumb.top() > groove.top() + 2)
+        report(u"at the top of its range the thumb is %1 px down the groove"_s.arg(thumb.top() - groove.top()));
+}
+
+// --- controls without visible text ---
+
+void checkName(const QAbstractButton *button, const std::function<void(QString)> &report)
+{
+    if (!button->text().trimmed().isEmpty())
+        return;
+    const bool named = !button->accessibleName().trimmed().isEmpty();
+    const bool tip = !button->toolTip().trimmed().isEmpty();
+    if (!named || !tip)
+        report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
+}
+
+void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &stops, Findings &findings)
+{
+    const QString where = describe(widget, window);
+    auto reporter = [&](AuditRule rule) {
+        return [&findings, &where, rule](const QString &detail) { findings.append({rule, where, detail}); };
+    };
+    checkOutside(widget, window, reporter(AuditRule::outside));
+    if (const auto *area = qobject_cast<const QScrollArea *>(widget))
+        checkScrollArea(area, reporter(AuditRule::outside));
+    checkAlignment(widget, reporter(AuditRule::alignment));
+    checkGlyphs(widget, reporter(AuditRule::missingGlyph));
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        checkClippedLabel(label, reporter(AuditRule::clippedText));
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        checkClippedButton(button, reporter(AuditRule::clippedText));
+        checkName(button, reporter(AuditRule::unnamedControl));
+    }
+    checkSymbols(widget, reporter(AuditRule::symbolIcon));
+    checkTabReach(widget, stops, reporter(AuditRule::tabUnreachable));
+}
+
+} // namespace
+
+QString ruleName(AuditRule rule)
+{
+    switch (rule) {
+    case AuditRule::outside:
+        return u"outside"_s;
+    case AuditRule::alignment:
+        return u"alignment"_s;
+    case AuditRule::missingGlyph:
+        return u"missing-glyph"_s;
+    case AuditRule::clippedText:
+        return u"clipped-text"_s;
+    case AuditRule::symbolIcon:
+        return u"symbol-icon"_s;
+    case AuditRule::tabUnreachable:
+        return u"tab-unreachable"_s;
+    case AuditRule::scrollBarDirection:
+        return u"scroll-bar-direction"_s;
+    case AuditRule::unnamedControl:
+        return u"unnamed-control"_s;
+    }
+    return {};
+}
+
+QList<AuditRule> allRules()
+{
+    return {AuditRule::outside, AuditRule::alignment, AuditRule::missingGlyph, AuditRule::clippedText,
+        AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl};
+}
+
+QList<AuditFinding> auditWindow(QWidget *window)
+{
+    Findings findings;
+    const QSet<const QWidget *> stops = tabStops(window);
+    QList<QWidget *> widgets {window};
+    widgets += window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->window() != window || !widget->isVisible() || widget->size().isEmpty())
+            continue;
+        if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
+            const QWidget *owner = bar;
+            while (owner->parentWidget() && owner != window && !qobject_cast<const QAbstractScrollArea *>(owner))
+                owner = owner->parentWidget();
+            const QString where = describe(owner, window);
+            checkScrollBar(bar, [&](const QString &detail) {
+                findings.append({AuditRule::scrollBarDirection, where, detail});
+            });
+        } else if (!isQtPart(widget)) {
+            auditWidget(widget, window, stops, findings);
+        }
+    }
+    return findings;
+}
+
+} // namespace testsupport
