@@ -67,6 +67,9 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
     options.prefix = signup::icon(u"lock"_s, AuthInputField::hintGrey(), px(20), parent);
     auto *eye = new QToolButton(parent);
     eye->setObjectName(name + u"Eye"_s);
+    const QString eyeName = viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s);
+    eye->setAccessibleName(eyeName);
+    eye->setToolTip(eyeName);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setAutoRaise(true);
     eye->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);

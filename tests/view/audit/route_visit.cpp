@@ -20,7 +20,9 @@
 #include "support/settled_replies.h"
 
 #include <QProcessEnvironment>
+#include <QHash>
 #include <QSize>
+#include <QTextStream>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -119,12 +121,7 @@ DemoRecords readDemoRecords(const std::string &role)
 // Waits until the client has no request running and what the answers set off has run.
 bool settled()
 {
-    for (int round = 0; round < 3; ++round) {
-        if (!QTest::qWaitFor([] { return !repliesInFlight(); }, 15'000))
-            return false;
-        drainEvents();
-    }
-    return !repliesInFlight();
+    return settleAfter([] { return true; }, u"/"_s, 15'000);
 }
 
 void open(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records)
@@ -323,7 +320,10 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
     QWidget *window = app.navigator->view();
     const QString language = kurdish ? u"ckb"_s : u"ar"_s;
     const qreal scale = window->devicePixelRatioF();
+    // Each finding once, with the sizes it shows at.
     QStringList failures;
+    QHash<QString, QStringList> sizesOf;
+    int allowed = 0;
     for (const QSize &size : windowSizes()) {
         window->resize(size);
         drainEvents();
@@ -332,19 +332,31 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
             scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_%1_%2_%3.png"_s.arg(slug(visit), language, sized));
         for (const AuditFinding &finding : auditWindow(window)) {
-            const bool allowed = allowedBy(finding, visit.route) != nullptr;
-            tally.add(finding, allowed);
-            const QString line = u"[%1] %2 %3: %4: %5"_s.arg(ruleName(finding.rule), sized, language, finding.widget,
+            const bool isAllowed = allowedBy(finding, visit.route) != nullptr;
+            tally.add(finding, isAllowed);
+            if (isAllowed) {
+                ++allowed;
+                continue;
+            }
+            const QString line = u"[%1] %2: %3: %4"_s.arg(ruleName(finding.rule), language, finding.widget,
                 finding.detail);
-            if (allowed)
-                qInfo().noquote() << "allowed" << line;
-            else
-                failures << line;
+            const QString key = ruleName(finding.rule) + finding.widget;
+            if (!sizesOf.contains(key))
+                failures << key + u'\t' + line;
+            sizesOf[key] << sized;
         }
     }
-    for (const QString &failure : std::as_const(failures))
-        qWarning().noquote() << failure;
-    QVERIFY2(failures.isEmpty(), qPrintable(u"%1 finding(s) outside the allow-list"_s.arg(failures.size())));
+    if (allowed > 0)
+        qInfo("%d finding(s) held by the allow-list", allowed);
+    // Straight to the error stream: a screen's findings may pass the test log's limit on messages.
+    QTextStream errors(stderr);
+    for (const QString &failure : std::as_const(failures)) {
+        const QString key = failure.section(u'\t', 0, 0);
+        errors << failure.section(u'\t', 1) << u" (at "_s << sizesOf.value(key).join(u", "_s) << u")\n"_s;
+    }
+    errors.flush();
+    QVERIFY2(failures.isEmpty(),
+        qPrintable(u"%1 finding(s) outside the allow-list, listed above"_s.arg(failures.size())));
 }
 
 } // namespace testsupport

@@ -1,11 +1,14 @@
 #include "screen_audit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QImage>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,17 +42,18 @@ constexpr int kSlack = 1;
 
 using Findings = QList<AuditFinding>;
 
-// Parts Qt builds inside its own widgets (a combo box's line edit, a scroll area's corner): checked with their owner.
+// Parts Qt builds inside its own widgets (a combo box's line edit, a line edit's clear button, a scroll area's
+// corner and bar containers): checked with their owner. A scroll area's viewport holds the page's own widgets.
 bool isQtPart(const QWidget *widget)
 {
     for (const QWidget *up = widget; up; up = up->parentWidget()) {
-        if (up->objectName().startsWith(u"qt_"_s))
+        if (up->objectName().startsWith(u"qt_"_s) && up->objectName() != u"qt_scrollarea_viewport"_s)
             return true;
     }
     const QWidget *parent = widget->parentWidget();
     return parent
         && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)
-            || qobject_cast<const QTabBar *>(parent));
+            || qobject_cast<const QTabBar *>(parent) || qobject_cast<const QLineEdit *>(parent));
 }
 
 QString plainText(const QLabel *label)
@@ -191,33 +195,105 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
     return widest;
 }
 
-void checkAlignment(const QWidget *widget, const std::function<void(QString)> &report)
+// A pixel's grey level over white and over black: a transparent background and dark or light ink both tell.
+std::pair<int, int> greysOverWhiteAndBlack(QRgb pixel)
+{
+    const int alpha = qAlpha(pixel);
+    const int grey = qGray(qUnpremultiply(pixel));
+    return {(grey * alpha + 255 * (255 - alpha)) / 255, grey * alpha / 255};
+}
+
+// The bounds of what is drawn clearly apart from the picture's most common colour (its background).
+QRect inkBounds(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > counts.value(background))
+            background = count.key();
+    }
+    const auto [backgroundOverWhite, backgroundOverBlack] = greysOverWhiteAndBlack(background);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const auto [overWhite, overBlack] = greysOverWhiteAndBlack(image.pixel(x, y));
+            if (std::abs(overWhite - backgroundOverWhite) > 60 || std::abs(overBlack - backgroundOverBlack) > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Whether the widget's text is drawn clearly nearer its left edge than its right one.
+bool drawnAtTheLeft(QWidget *widget, const QRect &room)
+{
+    const QImage image = widget->grab().toImage().scaled(widget->size());
+    const QRect ink = inkBounds(image.copy(room)).translated(room.topLeft());
+    return !ink.isEmpty() && (room.right() - ink.right()) > (ink.left() - room.left()) + 8;
+}
+
+// A short Arabic text typed into an editable field, the picture taken and what was there put back.
+bool typedArabicDrawnAtTheLeft(QLineEdit *line)
+{
+    if (line->isReadOnly() || line->echoMode() != QLineEdit::Normal)
+        return false;
+    const QSignalBlocker quiet(line);
+    const QString before = line->text();
+    const int cursor = line->cursorPosition();
+    line->setText(u"نص"_s);
+    const bool left = drawnAtTheLeft(line, line->rect().adjusted(3, 3, -3, -3));
+    line->setText(before);
+    line->setCursorPosition(cursor);
+    return left;
+}
+
+template <typename Edit> bool typedArabicDrawnAtTheLeft(Edit *edit)
+{
+    if (edit->isReadOnly())
+        return false;
+    const QSignalBlocker quiet(edit);
+    const QString before = edit->toPlainText();
+    edit->setPlainText(u"نص"_s);
+    const bool left = drawnAtTheLeft(edit->viewport(), edit->viewport()->rect());
+    edit->setPlainText(before);
+    return left;
+}
+
+template <typename Edit> void checkEditAlignment(Edit *edit, const std::function<void(QString)> &report)
+{
+    if (drawnAtTheLeft(edit->viewport(), edit->viewport()->rect()))
+        report(edit->toPlainText().isEmpty() ? u"placeholder set against the left edge"_s
+                                             : u"text set against the left edge"_s);
+    else if (typedArabicDrawnAtTheLeft(edit))
+        report(u"typed Arabic set against the left edge"_s);
+}
+
+void checkAlignment(QWidget *widget, const std::function<void(QString)> &report)
 {
     if (widget->layoutDirection() == Qt::LeftToRight
         && !(widget->parentWidget() && widget->parentWidget()->layoutDirection() == Qt::LeftToRight))
         report(u"laid out left to right in a right-to-left window"_s);
     if (widget->layoutDirection() == Qt::LeftToRight)
         return;
-    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        const QString text = plainText(label);
-        const bool roomLeft = label->wordWrap()
-            || widestLine(label->fontMetrics(), text) < label->contentsRect().width() - 2 * label->margin() - 2;
-        if (!text.trimmed().isEmpty() && roomLeft && alignedLeft(label->layoutDirection(), label->alignment()))
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (!plainText(label).trimmed().isEmpty() && drawnAtTheLeft(label, label->contentsRect()))
             report(u"text set against the left edge"_s);
-    } else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
-        if (alignedLeft(line->layoutDirection(), line->alignment()))
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        const QRect room = line->rect().adjusted(3, 3, -3, -3);
+        if (!(line->text().isEmpty() && line->placeholderText().isEmpty()) && drawnAtTheLeft(line, room))
             report(line->text().isEmpty() ? u"placeholder set against the left edge"_s
                                           : u"text set against the left edge"_s);
-    } else if (const auto *edit = qobject_cast<const QTextEdit *>(widget)) {
-        const QTextOption option = edit->document()->defaultTextOption();
-        if (option.textDirection() == Qt::LeftToRight || edit->viewport()->layoutDirection() == Qt::LeftToRight
-            || alignedLeft(Qt::RightToLeft, option.alignment()))
-            report(u"text written from the left edge"_s);
-    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) {
-        const QTextOption option = plain->document()->defaultTextOption();
-        if (option.textDirection() == Qt::LeftToRight || plain->viewport()->layoutDirection() == Qt::LeftToRight
-            || alignedLeft(Qt::RightToLeft, option.alignment()))
-            report(u"text written from the left edge"_s);
+        else if (typedArabicDrawnAtTheLeft(line))
+            report(u"typed Arabic set against the left edge"_s);
+    } else if (auto *edit = qobject_cast<QTextEdit *>(widget)) {
+        checkEditAlignment(edit, report);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        checkEditAlignment(plain, report);
     } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
         const QAbstractItemModel *model = view->model();
         QSet<int> reported;
@@ -309,10 +385,10 @@ void checkClippedButton(const QAbstractButton *button, const std::function<void(
             report(u"needs %1 px of width, has %2"_s.arg(button->sizeHint().width()).arg(button->width()));
         return;
     }
-    // Push buttons: the text and icon alone, without any padding, must fit.
+    // Push buttons: the text and icon alone, without padding, must fit (a link button has none).
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
     const int needed = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + icon;
-    if (needed > button->width() - 4)
+    if (needed > button->width())
         report(u"text and icon need %1 px of width, has %2"_s.arg(needed).arg(button->width()));
 }
 
@@ -412,7 +488,9 @@ void checkName(const QAbstractButton *button, const std::function<void(QString)>
 {
     if (!button->text().trimmed().isEmpty())
         return;
-    const bool named = !button->accessibleName().trimmed().isEmpty();
+    // What a screen reader reads: the accessible name, else a buddy label's text.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton *>(button));
+    const bool named = accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty();
     const bool tip = !button->toolTip().trimmed().isEmpty();
     if (!named || !tip)
         report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
@@ -480,9 +558,9 @@ QList<AuditFinding> auditWindow(QWidget *window)
         if (widget->window() != window || !widget->isVisible() || widget->size().isEmpty())
             continue;
         if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
-            const QWidget *owner = bar;
-            while (owner->parentWidget() && owner != window && !qobject_cast<const QAbstractScrollArea *>(owner))
-                owner = owner->parentWidget();
+            const QWidget *container = bar->parentWidget();
+            const bool ofArea = container && container->objectName().startsWith(u"qt_scrollarea"_s);
+            const QWidget *owner = ofArea && container->parentWidget() ? container->parentWidget() : bar;
             const QString where = describe(owner, window);
             checkScrollBar(bar, [&](const QString &detail) {
                 findings.append({AuditRule::scrollBarDirection, where, detail});
