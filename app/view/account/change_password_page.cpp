@@ -51,7 +51,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     input->setObjectName(name);
     input->setFrame(false);
     input->setPlaceholderText(u"********"_s);
-    input->setAlignment(Qt::AlignRight);
+    input->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     input->setLayoutDirection(Qt::RightToLeft);
     input->setText(text.peek());
     QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });

@@ -200,6 +200,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     previous->setObjectName(u"previousMonth"_s);
     previous->setArrowType(Qt::RightArrow);
     previous->setToolTip(u"الشهر السابق"_s);
+    previous->setAccessibleName(previous->toolTip());
     auto *title = new QPushButton(c.monthTitle(), box);
     title->setObjectName(u"monthTitle"_s);
     title->setFlat(true);
@@ -209,6 +210,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
     next->setToolTip(u"الشهر التالي"_s);
+    next->setAccessibleName(next->toolTip());
     next->setEnabled(c.canGoToNextMonth());
     row->addWidget(previous);
     row->addWidget(title, 1);

@@ -1,5 +1,7 @@
 #include "screen_audit.h"
 
+#include "widget/my_text.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -11,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,6 +86,8 @@ QStringList shownTexts(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return {plainText(label)};
+    if (const auto *text = qobject_cast<const corvantile::MyText *>(widget))
+        return {text->text()};
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return {button->text()};
     if (const auto *line = qobject_cast<const QLineEdit *>(widget))
@@ -183,7 +188,8 @@ void checkScrollArea(const QScrollArea *area, const std::function<void(QString)>
 
 bool alignedLeft(Qt::LayoutDirection direction, Qt::Alignment alignment)
 {
-    const Qt::Alignment visual = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment visual = QStyle::visualAlignment(direction, alignment)
+        & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
     return visual == Qt::AlignLeft;
 }
 
@@ -264,6 +270,30 @@ template <typename Edit> bool typedArabicDrawnAtTheLeft(Edit *edit)
     return left;
 }
 
+// The layout item that holds the widget, in the layout or the layouts nested in it.
+QLayoutItem *itemOf(QLayout *layout, const QWidget *widget)
+{
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget() == widget)
+            return item;
+        if (QLayoutItem *inner = itemOf(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Whether the widget's layout aligns it to the left of a right-to-left parent (Qt::AlignRight without
+// Qt::AlignAbsolute is the left there).
+bool placedAtTheLeft(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    const QLayoutItem *item = parent ? itemOf(parent->layout(), widget) : nullptr;
+    // Qt::AlignAbsolute says the side was chosen as seen.
+    return item && (item->alignment() & Qt::AlignHorizontal_Mask) && !(item->alignment() & Qt::AlignAbsolute)
+        && alignedLeft(parent->layoutDirection(), item->alignment());
+}
+
 template <typename Edit> void checkEditAlignment(Edit *edit, const std::function<void(QString)> &report)
 {
     if (drawnAtTheLeft(edit->viewport(), edit->viewport()->rect()))
@@ -280,7 +310,12 @@ void checkAlignment(QWidget *widget, const std::function<void(QString)> &report)
         report(u"laid out left to right in a right-to-left window"_s);
     if (widget->layoutDirection() == Qt::LeftToRight)
         return;
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
+    if (placedAtTheLeft(widget))
+        report(u"placed against the left edge by its layout"_s);
+    if (auto *text = qobject_cast<corvantile::MyText *>(widget)) {
+        if (!text->text().trimmed().isEmpty() && drawnAtTheLeft(text, text->rect()))
+            report(u"text set against the left edge"_s);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         if (!plainText(label).trimmed().isEmpty() && drawnAtTheLeft(label, label->contentsRect()))
             report(u"text set against the left edge"_s);
     } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
@@ -400,6 +435,7 @@ bool isIconSymbol(char32_t code)
         {0x2190, 0x21FF}, // arrows
         {0x2295, 0x2296}, // circled plus and minus
         {0x2261, 0x2263}, // stacked bars
+        {0x22EE, 0x22EE}, // vertical ellipsis: a menu
         {0x2300, 0x23FF}, // technical symbols: hourglass, watch
         {0x25A0, 0x25FF}, // geometric shapes: circles, clock faces
         {0x2600, 0x27BF}, // symbols and dingbats: face, envelope, pencil, tick
@@ -448,9 +484,16 @@ QSet<const QWidget *> tabStops(QWidget *window)
     return stops;
 }
 
+// A button that takes neither the mouse nor the focus only shows a picture.
+bool isPicture(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) && widget->testAttribute(Qt::WA_TransparentForMouseEvents)
+        && widget->focusPolicy() == Qt::NoFocus;
+}
+
 void checkTabReach(const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
 {
-    if (!isTabStopKind(widget) || !widget->isEnabled())
+    if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget))
         return;
     const QWidget *focused = widget->focusProxy() ? widget->focusProxy() : widget;
     if (!stops.contains(focused))
@@ -484,9 +527,21 @@ void checkScrollBar(const QScrollBar *bar, const std::function<void(QString)> &r
 
 // --- controls without visible text ---
 
+// Whether a text of the button's own labels shows on it (a card-like button built of labels).
+bool showsChildText(const QAbstractButton *button)
+{
+    const auto children = button->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(), [button](const QWidget *child) {
+        if (!child->isVisibleTo(button))
+            return false;
+        const QStringList texts = shownTexts(child);
+        return std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return !text.trimmed().isEmpty(); });
+    });
+}
+
 void checkName(const QAbstractButton *button, const std::function<void(QString)> &report)
 {
-    if (!button->text().trimmed().isEmpty())
+    if (isPicture(button) || !button->text().trimmed().isEmpty() || showsChildText(button))
         return;
     // What a screen reader reads: the accessible name, else a buddy label's text.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton *>(button));
@@ -509,6 +564,10 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
     checkGlyphs(widget, reporter(AuditRule::missingGlyph));
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         checkClippedLabel(label, reporter(AuditRule::clippedText));
+    if (const auto *text = qobject_cast<const corvantile::MyText *>(widget);
+        text && text->style().maxLines == 0 && text->heightForWidth(text->width()) > text->height() + kSlack)
+        reporter(AuditRule::clippedText)(u"text needs %1 px of height, has %2"_s.arg(
+            text->heightForWidth(text->width())).arg(text->height()));
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         checkClippedButton(button, reporter(AuditRule::clippedText));
         checkName(button, reporter(AuditRule::unnamedControl));

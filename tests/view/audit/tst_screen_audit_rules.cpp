@@ -74,6 +74,11 @@ void TestScreenAuditRules::findsTheFault_data()
         column->addWidget(label(kArabic, window));
         window->findChild<QLabel *>()->setLayoutDirection(Qt::LeftToRight);
     }) << AuditRule::alignment;
+    QTest::newRow("button placed at the left by its layout") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"حفظ"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button, 0, Qt::AlignRight);
+    }) << AuditRule::alignment;
     QTest::newRow("label narrower than its text") << Build([](QWidget *window, QVBoxLayout *column) {
         column->addWidget(label(kArabic, window));
         window->findChild<QLabel *>()->setFixedWidth(40);
@@ -88,7 +93,7 @@ void TestScreenAuditRules::findsTheFault_data()
         auto *button = new QPushButton(kArabic, window);
         button->setObjectName(u"subject"_s);
         button->setFixedWidth(50);
-        column->addWidget(button, 0, Qt::AlignRight);
+        column->addWidget(button, 0, Qt::AlignRight | Qt::AlignAbsolute);
     }) << AuditRule::clippedText;
     QTest::newRow("Kurdish letters in the Arabic face") << Build([](QWidget *window, QVBoxLayout *column) {
         QLabel *made = label(u"ڕۆژی کار"_s, window);
@@ -138,7 +143,7 @@ void TestScreenAuditRules::findsTheFault_data()
                bar->setPageStep(50);
                bar->setInvertedAppearance(true);
                bar->setFixedHeight(200);
-               column->addWidget(bar, 0, Qt::AlignRight);
+               column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
            })
         << AuditRule::scrollBarDirection;
 }
