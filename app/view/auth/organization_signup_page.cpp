@@ -5,10 +5,10 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"

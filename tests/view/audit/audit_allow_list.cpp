@@ -46,13 +46,17 @@ const QList<AllowedFinding> &auditAllowList()
         // The profile's data rows: the label at the start, the value flush with the far edge.
         {AuditRule::alignment, routes::branchBranchAdminsProfile, u"MyText#dataRow_"_s, u"the row's value column"_s},
         // Link buttons laid out left to right to put their chevron after the text.
-        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
-        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
+        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s,
+            u"fixed by the chevrons that follow the reading direction"_s},
+        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s,
+            u"fixed by the chevrons that follow the reading direction"_s},
         // At the end side (the left in right to left) on purpose: the sign-in page's language bar, the sign-up
         // bar's step counter and the floating add buttons at the bottom end corner.
         {AuditRule::alignment, routes::login, u"#loginLanguageBar"_s, u"the language bar at the row's end side"_s},
-        {AuditRule::alignment, {}, u"signupSetupAppBar/corvantile::MyText#stepCounter"_s, u"the counter at the bar's end"_s},
-        {AuditRule::alignment, routes::branches, u"branchesBody/QWidget"_s, u"the add button at the bottom end corner"_s},
+        {AuditRule::alignment, {}, u"signupSetupAppBar/corvantile::MyText#stepCounter"_s,
+            u"the counter at the bar's end"_s},
+        {AuditRule::alignment, routes::branches, u"branchesBody/QWidget"_s,
+            u"the add button at the bottom end corner"_s},
         {AuditRule::alignment, routes::branchBranchAdmins, u"branchAdminsBody/QWidget"_s,
             u"the add button at the bottom end corner"_s},
         // Found by the audit and not mended yet: the integrator's list.
@@ -61,12 +65,14 @@ const QList<AllowedFinding> &auditAllowList()
             u"not mended yet: the input box's start icon lies past the box"_s},
         {AuditRule::outside, {}, u"logAppBar/QToolButton#backButton"_s,
             u"not mended yet: a 56 px back button in a 51 px bar"_s},
-        {AuditRule::outside, {}, u"/faceCard/"_s, u"not mended yet: the face card's button is lower than its contents"_s},
+        {AuditRule::outside, {}, u"/faceCard/"_s,
+            u"not mended yet: the face card's button is lower than its contents"_s},
         {AuditRule::outside, {}, u"eomPodium/podiumPlace1/"_s,
             u"not mended yet: the winner's column is lower than its badge and name"_s},
         {AuditRule::clippedText, {}, u"financeMovementCard/"_s,
             u"not mended yet: the movement card's amount and kind chip are lower than their text"_s},
-        {AuditRule::alignment, routes::branchAddEmployee, u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
+        {AuditRule::alignment, routes::branchAddEmployee,
+            u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
             u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},
         // A map shows the ground as it lies, west on the left.
         {AuditRule::alignment, {}, u"platform::TileMapView"_s, u"a map is not mirrored"_s},

@@ -19,11 +19,11 @@
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 
-#include <QProcessEnvironment>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QSize>
-#include <QTextStream>
 #include <QTest>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 using namespace corvantile;
@@ -46,8 +46,8 @@ QVariant branchArguments(const DemoRecords &records)
 
 QVariant employeeArguments(const DemoRecords &records)
 {
-    return QVariantMap {{u"employee_id"_s, records.employeeId}, {u"name"_s, records.employeeName},
-        {u"role"_s, u"employee"_s}};
+    return QVariantMap {
+        {u"employee_id"_s, records.employeeId}, {u"name"_s, records.employeeName}, {u"role"_s, u"employee"_s}};
 }
 
 RouteVisit signedOut(const QString &route, From from = From::nothing)
@@ -55,8 +55,8 @@ RouteVisit signedOut(const QString &route, From from = From::nothing)
     return {route, {}, from, none};
 }
 
-RouteVisit asManager(const QString &route, From from = From::route,
-    std::function<QVariant(const DemoRecords &)> argument = none)
+RouteVisit asManager(
+    const QString &route, From from = From::route, std::function<QVariant(const DemoRecords &)> argument = none)
 {
     return {route, "org_admin", from, std::move(argument)};
 }
@@ -216,7 +216,9 @@ QList<RouteVisit> organisationVisits()
         asManager(routes::branchBranchAdmins),
         asManager(routes::branchBranchAdminsAddEdit),
         asManager(routes::branchBranchAdminsProfile, From::route,
-            [](const DemoRecords &records) { return QVariantMap {{u"admin"_s, records.branchAdmin}}; }),
+            [](const DemoRecords &records) {
+                return QVariantMap {{u"admin"_s, records.branchAdmin}};
+            }),
         asManager(routes::branchEmployeeAccountPermissions, From::route,
             [](const DemoRecords &records) {
                 return QVariantMap {{u"branch_admin_user_id"_s, records.branchAdminId}};
@@ -248,7 +250,9 @@ QList<RouteVisit> workspaceVisits()
         statistics,
         inWorkspace(routes::branchAddEmployee),
         inWorkspace(routes::branchAddEmployee,
-            [](const DemoRecords &records) { return QVariantMap {{u"employee_id"_s, records.employeeId}}; }),
+            [](const DemoRecords &records) {
+                return QVariantMap {{u"employee_id"_s, records.employeeId}};
+            }),
         inWorkspace(routes::branchAddTask),
         inWorkspace(routes::branchSendAlert),
         inWorkspace(routes::branchSendAlertSuccess),
@@ -259,7 +263,9 @@ QList<RouteVisit> workspaceVisits()
         inWorkspace(routes::branchInstantFingerprintLog, branchArguments),
         inWorkspace(routes::branchEmployeeTaskLog),
         inWorkspace(routes::branchTaskDetails,
-            [](const DemoRecords &records) { return QVariantMap {{u"task_id"_s, records.taskId}}; }),
+            [](const DemoRecords &records) {
+                return QVariantMap {{u"task_id"_s, records.taskId}};
+            }),
         inWorkspace(routes::tasksDailySummary, branchArguments),
         inWorkspace(routes::attendanceDailySummary, branchArguments),
     };
@@ -328,8 +334,8 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
         window->resize(size);
         drainEvents();
         QVERIFY(settled());
-        const QString sized = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(
-            scale > 1 ? u"_x%1"_s.arg(scale) : QString());
+        const QString sized
+            = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_%1_%2_%3.png"_s.arg(slug(visit), language, sized));
         for (const AuditFinding &finding : auditWindow(window)) {
             const bool isAllowed = allowedBy(finding, visit.route) != nullptr;
@@ -338,8 +344,8 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
                 ++allowed;
                 continue;
             }
-            const QString line = u"[%1] %2: %3: %4"_s.arg(ruleName(finding.rule), language, finding.widget,
-                finding.detail);
+            const QString line
+                = u"[%1] %2: %3: %4"_s.arg(ruleName(finding.rule), language, finding.widget, finding.detail);
             const QString key = ruleName(finding.rule) + finding.widget;
             if (!sizesOf.contains(key))
                 failures << key + u'\t' + line;
@@ -355,8 +361,8 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
         errors << failure.section(u'\t', 1) << u" (at "_s << sizesOf.value(key).join(u", "_s) << u")\n"_s;
     }
     errors.flush();
-    QVERIFY2(failures.isEmpty(),
-        qPrintable(u"%1 finding(s) outside the allow-list, listed above"_s.arg(failures.size())));
+    QVERIFY2(
+        failures.isEmpty(), qPrintable(u"%1 finding(s) outside the allow-list, listed above"_s.arg(failures.size())));
 }
 
 } // namespace testsupport

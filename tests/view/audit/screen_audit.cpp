@@ -3,15 +3,14 @@
 #include "widget/my_text.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
-#include <QImage>
-#include <QSignalBlocker>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -164,10 +164,11 @@ void checkOutside(const QWidget *widget, const QWidget *window, const std::funct
     const QRect inParent = widget->geometry();
     const QRect room = parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
     if (!room.contains(inParent))
-        report(u"%1 lies past its parent %2 (%3x%4)"_s.arg(QDebug::toString(inParent),
-            QString::fromLatin1(parent->metaObject()->className()) + u'#' + parent->objectName())
-                .arg(parent->width())
-                .arg(parent->height()));
+        report(u"%1 lies past its parent %2 (%3x%4)"_s
+                   .arg(QDebug::toString(inParent),
+                       QString::fromLatin1(parent->metaObject()->className()) + u'#' + parent->objectName())
+                   .arg(parent->width())
+                   .arg(parent->height()));
 }
 
 void checkScrollArea(const QScrollArea *area, const std::function<void(QString)> &report)
@@ -334,8 +335,7 @@ void checkAlignment(QWidget *widget, const std::function<void(QString)> &report)
         QSet<int> reported;
         for (int row = 0; model && row < std::min(model->rowCount(view->rootIndex()), kRowsRead); ++row) {
             for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
-                const QVariant alignment
-                    = model->index(row, column, view->rootIndex()).data(Qt::TextAlignmentRole);
+                const QVariant alignment = model->index(row, column, view->rootIndex()).data(Qt::TextAlignmentRole);
                 if (alignment.isValid() && !reported.contains(column)
                     && alignedLeft(view->layoutDirection(), Qt::Alignment(alignment.toInt()))) {
                     reported.insert(column);
@@ -391,8 +391,8 @@ void checkClippedLabel(const QLabel *label, const std::function<void(QString)> &
     const QString text = plainText(label);
     if (text.trimmed().isEmpty() || text.endsWith(u"…"_s))
         return;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-        -label->margin());
+    const QRect room
+        = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height() + kSlack)
@@ -402,7 +402,7 @@ void checkClippedLabel(const QLabel *label, const std::function<void(QString)> &
     const QSize needed = isRichText(label)
         ? label->sizeHint() - QSize(label->width() - room.width(), label->height() - room.height())
         : QSize(widestLine(label->fontMetrics(), text),
-              label->fontMetrics().height() * static_cast<int>(text.count(u'\n') + 1));
+            label->fontMetrics().height() * static_cast<int>(text.count(u'\n') + 1));
     if (needed.width() > room.width() + kSlack)
         report(u"text needs %1 px of width, has %2"_s.arg(needed.width()).arg(room.width()));
     else if (needed.height() > room.height() + kSlack)
@@ -491,14 +491,15 @@ bool isPicture(const QWidget *widget)
         && widget->focusPolicy() == Qt::NoFocus;
 }
 
-void checkTabReach(const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
+void checkTabReach(
+    const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
 {
     if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget))
         return;
     const QWidget *focused = widget->focusProxy() ? widget->focusProxy() : widget;
     if (!stops.contains(focused))
         report((focused->focusPolicy() & Qt::TabFocus) == Qt::TabFocus ? u"not in the window's Tab chain"_s
-                                                                         : u"its focus policy leaves out Tab"_s);
+                                                                       : u"its focus policy leaves out Tab"_s);
 }
 
 // --- scroll bars ---
@@ -566,8 +567,8 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
         checkClippedLabel(label, reporter(AuditRule::clippedText));
     if (const auto *text = qobject_cast<const corvantile::MyText *>(widget);
         text && text->style().maxLines == 0 && text->heightForWidth(text->width()) > text->height() + kSlack)
-        reporter(AuditRule::clippedText)(u"text needs %1 px of height, has %2"_s.arg(
-            text->heightForWidth(text->width())).arg(text->height()));
+        reporter(AuditRule::clippedText)(
+            u"text needs %1 px of height, has %2"_s.arg(text->heightForWidth(text->width())).arg(text->height()));
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         checkClippedButton(button, reporter(AuditRule::clippedText));
         checkName(button, reporter(AuditRule::unnamedControl));

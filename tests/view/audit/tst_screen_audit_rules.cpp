@@ -105,9 +105,9 @@ void TestScreenAuditRules::findsTheFault_data()
         button->setObjectName(u"subject"_s);
         column->addWidget(button);
     }) << AuditRule::symbolIcon;
-    QTest::newRow("text symbol standing for an icon") << Build([](QWidget *window, QVBoxLayout *column) {
-        column->addWidget(label(u"✎"_s, window));
-    }) << AuditRule::symbolIcon;
+    QTest::newRow("text symbol standing for an icon")
+        << Build([](QWidget *window, QVBoxLayout *column) { column->addWidget(label(u"✎"_s, window)); })
+        << AuditRule::symbolIcon;
     QTest::newRow("icon button without a name") << Build([](QWidget *window, QVBoxLayout *column) {
         auto *button = new QToolButton(window);
         button->setObjectName(u"subject"_s);
@@ -124,28 +124,26 @@ void TestScreenAuditRules::findsTheFault_data()
         QLabel *made = label(u"حفظ"_s, window);
         made->setGeometry(window->width() - 20, 10, 80, 30);
     }) << AuditRule::outside;
-    QTest::newRow("body higher than a viewport that does not scroll down")
-        << Build([](QWidget *window, QVBoxLayout *column) {
-               auto *scroll = new QScrollArea(window);
-               scroll->setObjectName(u"subject"_s);
-               scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-               auto *body = new QWidget;
-               body->setFixedSize(200, 900);
-               scroll->setWidget(body);
-               column->addWidget(scroll);
-           })
-        << AuditRule::outside;
-    QTest::newRow("scroll bar at its top with the thumb at the bottom")
-        << Build([](QWidget *window, QVBoxLayout *column) {
-               auto *bar = new QScrollBar(Qt::Vertical, window);
-               bar->setObjectName(u"subject"_s);
-               bar->setRange(0, 500);
-               bar->setPageStep(50);
-               bar->setInvertedAppearance(true);
-               bar->setFixedHeight(200);
-               column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
-           })
-        << AuditRule::scrollBarDirection;
+    QTest::newRow("body higher than a viewport that does not scroll down") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            auto *scroll = new QScrollArea(window);
+            scroll->setObjectName(u"subject"_s);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            auto *body = new QWidget;
+            body->setFixedSize(200, 900);
+            scroll->setWidget(body);
+            column->addWidget(scroll);
+        }) << AuditRule::outside;
+    QTest::newRow("scroll bar at its top with the thumb at the bottom") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            auto *bar = new QScrollBar(Qt::Vertical, window);
+            bar->setObjectName(u"subject"_s);
+            bar->setRange(0, 500);
+            bar->setPageStep(50);
+            bar->setInvertedAppearance(true);
+            bar->setFixedHeight(200);
+            column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
+        }) << AuditRule::scrollBarDirection;
 }
 
 // Each row builds one faulty widget in an otherwise empty right-to-left window: the audit names it under the rule.
@@ -167,8 +165,8 @@ void TestScreenAuditRules::findsTheFault()
         seen << testsupport::ruleName(finding.rule) + u": "_s + finding.widget + u": "_s + finding.detail;
         found = found || (finding.rule == rule && finding.widget.contains(u"#subject"_s));
     }
-    QVERIFY2(found, qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule),
-        seen.join(u"; "_s))));
+    QVERIFY2(found,
+        qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule), seen.join(u"; "_s))));
 }
 
 // Start-aligned texts that fit, a named icon button and a scroll area that scrolls: nothing to report.

@@ -15,7 +15,10 @@ private slots:
     void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
     void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
 
-    void everyScreenKeepsTheRules_data() { testsupport::addVisitRows(testsupport::workspacePayrollAndSettingsVisits()); }
+    void everyScreenKeepsTheRules_data()
+    {
+        testsupport::addVisitRows(testsupport::workspacePayrollAndSettingsVisits());
+    }
     void everyScreenKeepsTheRules() { testsupport::auditVisitRow(*_server, _tally); }
 
 private:
