@@ -1,5 +1,7 @@
 #include "widget/corvantile_app_bar.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/auth_input_field.h"
@@ -81,6 +83,9 @@ QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, 
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(u"backButton"_s);
+    const QString back = viewL10n().pick(u"رجوع"_s, u"گەڕانەوە"_s);
+    button->setAccessibleName(back);
+    button->setToolTip(back);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, QColor(0, 0, 0, qRound(255 * 0.87)), 22));

@@ -34,6 +34,7 @@ QLabel *text(const QString &text, double size, const QColor &colour, int weight,
 {
     auto *label = new QLabel(text, parent);
     label->setFont(appFontFor(text, platform::pxFont(size), QFont::Weight(weight)));
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

@@ -90,7 +90,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     _search->setObjectName(u"employeePickerSearch"_s);
     _search->setPlaceholderText(texts.searchHint);
     _search->setFont(appFontFor(texts.searchHint, platform::pxFont(14)));
-    _search->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _search->setLayoutDirection(Qt::RightToLeft);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));

@@ -28,7 +28,7 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     column->setSpacing(12);
     auto *title = new QLabel(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s), this);
     title->setObjectName(u"monthPickerTitle"_s);
-    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     title->setStyleSheet(u"font-size: 18px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
 

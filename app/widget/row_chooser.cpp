@@ -26,7 +26,7 @@ RowChooser::RowChooser(
     column->setSpacing(4);
     auto *heading = new QLabel(title, this);
     heading->setObjectName(u"chooserTitle"_s);
-    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     heading->setFont(appFontFor(title, 17, QFont::ExtraBold));
     heading->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
     column->addWidget(heading);

@@ -98,7 +98,7 @@ void AccountSalaryCard::build(QWidget *content)
         auto *message = new QLabel(*failure);
         message->setObjectName(u"salaryCardError"_s);
         message->setWordWrap(true);
-        message->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        message->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         message->setStyleSheet(u"color: %1;"_s.arg(AppColors::errorText().name()));
         layout->addWidget(message);
     }

@@ -1,6 +1,8 @@
 #include "view/account/change_password_page.h"
 
 #include "controller/account/change_password_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
@@ -49,12 +51,15 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     input->setObjectName(name);
     input->setFrame(false);
     input->setPlaceholderText(u"********"_s);
-    input->setAlignment(Qt::AlignRight);
+    input->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     input->setLayoutDirection(Qt::RightToLeft);
     input->setText(text.peek());
     QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });
     auto *eye = new QToolButton(frame);
     eye->setObjectName(name + u"Eye"_s);
+    const QString eyeName = viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s);
+    eye->setAccessibleName(eyeName);
+    eye->setToolTip(eyeName);
     eye->setAutoRaise(true);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setIconSize(QSize(20, 20));

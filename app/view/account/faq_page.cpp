@@ -73,7 +73,7 @@ void FaqPage::build(QWidget *content)
     search->setObjectName(u"faqSearch"_s);
     search->setPlaceholderText(u"ابحث..."_s);
     search->setFixedHeight(52);
-    search->setAlignment(Qt::AlignRight);
+    search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
                           u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
                               AppColors::border().name(), AppColors::ink().name()));

@@ -82,6 +82,7 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     text->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 600;"_s.arg(AppColors::secondaryText().name()));
     row->addWidget(text);
     column->addWidget(box);
@@ -364,7 +365,7 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             input = edit;
         } else {
             auto *edit = new QLineEdit(_texts.value(name), box);
-            edit->setAlignment(Qt::AlignRight);
+            edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &t) { _onEdited(name, t); });
             input = edit;
         }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
@@ -56,6 +57,8 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(u"avatarButton"_s);
+    button->setAccessibleName(viewL10n().pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s));
+    button->setToolTip(button->accessibleName());
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(

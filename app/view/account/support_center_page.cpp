@@ -70,7 +70,7 @@ void SupportCenterPage::build(QWidget *content)
     search->setObjectName(u"supportSearch"_s);
     search->setPlaceholderText(u"ادخل للبحث"_s);
     search->setFixedHeight(52);
-    search->setAlignment(Qt::AlignRight);
+    search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
                           u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
                               AppColors::subtleBorder().name(), AppColors::titleText().name()));

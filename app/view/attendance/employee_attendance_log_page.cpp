@@ -204,6 +204,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     previous->setObjectName(u"previousMonth"_s);
     previous->setArrowType(Qt::RightArrow);
     previous->setToolTip(u"الشهر السابق"_s);
+    previous->setAccessibleName(previous->toolTip());
     auto *title = new QPushButton(c.monthTitle(), box);
     title->setObjectName(u"monthTitle"_s);
     title->setFlat(true);
@@ -213,6 +214,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
     next->setToolTip(u"الشهر التالي"_s);
+    next->setAccessibleName(next->toolTip());
     next->setEnabled(c.canGoToNextMonth());
     row->addWidget(previous);
     row->addWidget(title, 1);

@@ -159,6 +159,7 @@ void EmployeeMyAttendancePage::_syncTop()
     if (picked)
         pickedText = AppTimeFormat::ymdSlash(QDateTime(picked->toQDate(), QTime(0, 0), QTimeZone::utc()), false);
     _calendar->setToolTip(dayMode ? pickedText : l10n.pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    _calendar->setAccessibleName(_calendar->toolTip());
     const QColor iconColour = dayMode ? AppColors::primary() : AppColors::bodyText();
     _calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, iconColour, px(22), devicePixelRatioF())));
     _calendar->setIconSize(QSize(px(22), px(22)));

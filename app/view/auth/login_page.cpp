@@ -287,6 +287,8 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
     options.prefix->setObjectName(u"passwordLockIcon"_s);
     auto *toggle = new QToolButton(parent);
     toggle->setObjectName(u"passwordVisibilityButton"_s);
+    toggle->setAccessibleName(viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s));
+    toggle->setToolTip(toggle->accessibleName());
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
     toggle->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);

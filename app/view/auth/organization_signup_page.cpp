@@ -5,10 +5,10 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -67,6 +67,9 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
     options.prefix = signup::icon(u"lock"_s, AuthInputField::hintGrey(), px(20), parent);
     auto *eye = new QToolButton(parent);
     eye->setObjectName(name + u"Eye"_s);
+    const QString eyeName = viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s);
+    eye->setAccessibleName(eyeName);
+    eye->setToolTip(eyeName);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setAutoRaise(true);
     eye->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);

@@ -173,7 +173,11 @@ void BranchEmployeesTab::_buildTop()
     title->setObjectName(u"employeesTabTitle"_s);
     header->addWidget(title, 1);
     QPushButton *add = squareButton(u"addEmployeeButton"_s, u":/assets/user-plus.svg"_s, _top);
+    add->setAccessibleName(viewL10n().pick(u"إضافة موظف"_s, u"زیادکردنی فەرمانبەر"_s));
+    add->setToolTip(add->accessibleName());
     QPushButton *anchor = squareButton(u"anchorDateButton"_s, u":/assets/calendar-clock.svg"_s, _top);
+    anchor->setAccessibleName(viewL10n().pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    anchor->setToolTip(anchor->accessibleName());
     header->addWidget(add);
     header->addWidget(anchor);
     column->addLayout(header);
@@ -191,7 +195,7 @@ void BranchEmployeesTab::_buildTop()
     const QString hint = l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s);
     _search->setPlaceholderText(hint);
     _search->setFont(appFontFor(hint, platform::pxFont(14)));
-    _search->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _search->setLayoutDirection(Qt::RightToLeft);
     _search->setClearButtonEnabled(true);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);

@@ -125,6 +125,8 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
 
     _add = new QPushButton(this);
     _add->setObjectName(u"addTaskButton"_s);
+    _add->setAccessibleName(viewL10n().pick(u"إضافة مهمة"_s, u"زیادکردنی ئەرک"_s));
+    _add->setToolTip(_add->accessibleName());
     _add->setCursor(Qt::PointingHandCursor);
     _add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(26), devicePixelRatioF())));
     _add->setIconSize(QSize(px(26), px(26)));
@@ -267,6 +269,8 @@ QWidget *BranchTasksTab::_buildHeader()
         row->addWidget(chip);
     }
     QPushButton *calendar = iconButton(u"taskAnchorDateButton"_s, u"calendar"_s, AppColors::primary(), header);
+    calendar->setAccessibleName(viewL10n().pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    calendar->setToolTip(calendar->accessibleName());
     connect(calendar, &QPushButton::clicked, this, [this] {
         if (_board)
             platform::detach(_board, _board->pickTaskPeriodAnchorDate());

@@ -411,6 +411,7 @@ QWidget *DailyAttendanceSummaryPage::_rowCard(const AttendanceSummaryEmployee &r
     auto *when = new QVBoxLayout;
     when->setSpacing(px(2));
     QLabel *time = text(row.timeLabel, 13, AppColors::secondaryText(), 700, card);
+    time->setObjectName(u"attendanceRowTime"_s);
     time->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft);
     when->addWidget(time);
     QLabel *status = text(row.statusLabelAr(), 12, statusColours(row.kind).text, 700, card);

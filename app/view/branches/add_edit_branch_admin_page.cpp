@@ -5,6 +5,7 @@
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -330,6 +331,8 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         }
         auto *plus = new QToolButton(holder);
         plus->setObjectName(u"branchAdminPickImage"_s);
+        plus->setAccessibleName(viewL10n().pick(u"اختيار صورة"_s, u"هەڵبژاردنی وێنە"_s));
+        plus->setToolTip(plus->accessibleName());
         plus->setCursor(Qt::PointingHandCursor);
         plus->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), holder->devicePixelRatioF())));
         plus->setStyleSheet(

@@ -3,6 +3,7 @@
 #include "controller/branches/add_edit_branch_controller.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "rules/geofence_radius.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -66,6 +67,7 @@ QToolButton *glyph(MapGlyph kind, const QColor &color, int size, QWidget *parent
     icon->setIconSize(QSize(size, size));
     icon->setAutoRaise(true);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setFocusPolicy(Qt::NoFocus);
     icon->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     return icon;
 }
@@ -240,6 +242,8 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     stack->addWidget(_preview, 0, 0);
     auto *edit = new QToolButton(mapBox);
     edit->setObjectName(u"previewMyLocationButton"_s);
+    edit->setAccessibleName(viewL10n().pick(u"تعديل الموقع"_s, u"دەستکاریکردنی شوێن"_s));
+    edit->setToolTip(edit->accessibleName());
     edit->setEnabled(pickerOpens);
     edit->setFixedSize(px(40), px(40));
     edit->setIcon(mapGlyphIcon(MapGlyph::MyLocation, AppColors::primary(), px(22)));

@@ -180,6 +180,7 @@ QWidget *BranchAdminCard::_menuButton()
     auto *button = new QToolButton(this);
     button->setObjectName(u"branchAdminMenuButton"_s);
     button->setToolTip(u"خيارات"_s);
+    button->setAccessibleName(button->toolTip());
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));

@@ -75,6 +75,7 @@ BranchAdminLogCard::BranchAdminLogCard(
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(u"logMenuButton"_s);
     menuButton->setToolTip(u"خيارات"_s);
+    menuButton->setAccessibleName(menuButton->toolTip());
     menuButton->setAutoRaise(true);
     menuButton->setCursor(Qt::PointingHandCursor);
     menuButton->setIcon(QIcon(assetIcon(u"more_vert"_s, kGreyLine, px(20), devicePixelRatioF())));

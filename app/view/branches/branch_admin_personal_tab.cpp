@@ -70,7 +70,6 @@ BranchAdminPersonalTab::BranchAdminPersonalTab(
     column->setSpacing(px(12));
     auto *editRow = new QHBoxLayout;
     QPushButton *edit = parts::filledButton(u"editInfoButton"_s, u"تعديل المعلومات"_s, 42, inner);
-    edit->setLayoutDirection(Qt::LeftToRight);
     connect(edit, &QPushButton::clicked, this, [this] {
         if (_actions.editInfo)
             _actions.editInfo();

@@ -1,6 +1,8 @@
 #include "view/branches/branch_admins_page.h"
 
 #include "controller/branches/branch_admins_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_card.h"
 #include "widget/asset_picture.h"
@@ -211,6 +213,9 @@ QWidget *BranchAdminsPage::_addButton(QWidget *parent)
 {
     auto *add = new QToolButton(parent);
     add->setObjectName(u"branchAdminsAddButton"_s);
+    const QString name = viewL10n().pick(u"إضافة مدير فرع"_s, u"زیادکردنی بەڕێوەبەری لق"_s);
+    add->setAccessibleName(name);
+    add->setToolTip(name);
     add->setCursor(Qt::PointingHandCursor);
     const int side = px(56);
     add->setFixedSize(side, side);

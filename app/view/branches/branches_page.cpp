@@ -214,6 +214,9 @@ QWidget *BranchesPage::_addButton(QWidget *parent)
 {
     auto *add = new QToolButton(parent);
     add->setObjectName(u"branchesAddButton"_s);
+    const QString name = viewL10n().pick(u"إضافة فرع"_s, u"زیادکردنی لق"_s);
+    add->setAccessibleName(name);
+    add->setToolTip(name);
     add->setCursor(Qt::PointingHandCursor);
     const int side = px(56);
     add->setFixedSize(side, side);

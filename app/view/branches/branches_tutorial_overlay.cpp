@@ -110,7 +110,6 @@ QWidget *BranchesTutorialOverlay::_header(QWidget *parent) const
 {
     auto *header = new QWidget(parent);
     header->setObjectName(u"tutorialHeader"_s);
-    header->setLayoutDirection(Qt::LeftToRight);
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(u"#tutorialHeader { background: %1; border-top-left-radius: %2px; "
                           "border-top-right-radius: %2px; }"_s.arg(AppColors::primary().name())
@@ -127,7 +126,6 @@ QWidget *BranchesTutorialOverlay::_header(QWidget *parent) const
     counterStyle.textAlign = Qt::AlignRight;
     auto *counter = new MyText(QString::number(_step + 1) + u"/3"_s, 13, counterStyle, header);
     counter->setObjectName(u"tutorialCounter"_s);
-    counter->setLayoutDirection(Qt::LeftToRight);
     row->addWidget(counter);
     return header;
 }

@@ -675,7 +675,7 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
               options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
               auto *input = new AuthInputField(value, u"0"_s, options);
               input->setProperty("formField", name);
-              input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+              input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
               return input;
           };
     layout->addWidget(labelled(pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s),
@@ -735,7 +735,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     options.suffix = marks::fieldSuffix(c, Field::salary, currencyText(), nullptr);
     auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
     salary->setProperty("formField", u"salaryAmountField"_s);
-    salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     layout->addWidget(labelled(monthly ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
                                        : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s),
         salary, content));

@@ -66,6 +66,7 @@ QWidget *iconChip(AddEmployeeController *form, EmployeeBulkApplyField field, QWi
     auto *chip = new QToolButton(parent);
     chip->setObjectName(objectNameFor("bulkApplyChip", field));
     chip->setToolTip(applyText());
+    chip->setAccessibleName(applyText());
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFixedSize(px(30), px(30));
     chip->setIcon(QIcon(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), 2.0)));

@@ -160,7 +160,7 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
     if (s.payoutsError) {
         QLabel *failure
             = profileparts::message(u"financePayoutsError"_s, *s.payoutsError, 13, AppColors::errorText(), box);
-        failure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        failure->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         column->addWidget(failure);
     }
     return box;

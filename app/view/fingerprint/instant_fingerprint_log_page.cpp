@@ -5,6 +5,7 @@
 #include "core/resolved_upload_url.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
@@ -103,7 +104,8 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
 
     auto *calendar = new QToolButton(this);
     calendar->setObjectName(u"calendarButton"_s);
-    calendar->setToolTip(u"اختيار التاريخ"_s);
+    calendar->setToolTip(viewL10n().pick(u"اختيار التاريخ"_s, u"هەڵبژاردنی بەروار"_s));
+    calendar->setAccessibleName(calendar->toolTip());
     calendar->setAutoRaise(true);
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::primary(), px(22), devicePixelRatioF())));
     calendar->setIconSize(QSize(px(22), px(22)));

@@ -494,7 +494,7 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     if (error) {
         QLabel *box = text(*error, 13, QFont::DemiBold, AppColors::failureText(), top);
         box->setObjectName(u"leaveLogError"_s);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         box->setStyleSheet(u"QLabel { color: "_s + AppColors::failureText().name() + u"; background: "_s
             + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseBorder().name()
             + u"; "

@@ -48,7 +48,7 @@ QLineEdit *searchField(QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(u"leavePickerSearch"_s);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::RightToLeft);
     field->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     field->setMinimumHeight(px(44));

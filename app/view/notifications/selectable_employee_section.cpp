@@ -3,6 +3,7 @@
 #include "controller/selectable_employee_picker.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
+#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
@@ -67,6 +68,8 @@ void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
     row->addWidget(caption);
     auto *box = new QCheckBox(content);
     box->setObjectName(u"selectAllBox"_s);
+    box->setAccessibleName(viewL10n().pick(u"تحديد الكل"_s, u"هەموو دیاری بکە"_s));
+    box->setToolTip(box->accessibleName());
     box->setChecked(all);
     SelectableEmployeePicker *picker = &_picker;
     connect(box, &QCheckBox::toggled, picker, [picker](bool on) { picker->toggleSelectAll(on); });

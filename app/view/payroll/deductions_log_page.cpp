@@ -52,6 +52,7 @@ QToolButton *barAction(const QString &objectName, const QString &icon, const QCo
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
     button->setEnabled(enabled);
     if (!icon.isEmpty())
         button->setIcon(QIcon(assetIcon(icon, colour, px(22), parent->devicePixelRatioF())));

@@ -58,6 +58,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
 {
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
     label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name(QColor::HexArgb)));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -128,7 +129,7 @@ QWidget *statTile(
     column->setSpacing(px(4));
     QLabel *caption = text(label, 11, QFont::DemiBold, AppColors::bodyText(), tile);
     caption->setObjectName(objectName + u"Label"_s);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     column->addWidget(caption);
     QLabel *figure = text(value, 14, QFont::ExtraBold, color, tile);
     figure->setObjectName(objectName + u"Value"_s);
@@ -159,7 +160,7 @@ QWidget *insightsPanel(
     column->setSpacing(px(10));
     QLabel *heading
         = text(l10n.pick(u"ملخص الفترة"_s, u"پوختەی ماوە"_s), 14, QFont::ExtraBold, AppColors::appBarTitle(), panel);
-    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     column->addWidget(heading);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(px(8));
@@ -171,7 +172,7 @@ QWidget *insightsPanel(
     QLabel *period
         = text(l10n.pick(u"الفترة: "_s, u"ماوە: "_s) + periodText, 11, QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);
-    period->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    period->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     period->setStyleSheet(
         u"QLabel { color: %1; background: %4; border-radius: %2px; padding: %3px; }"_s.arg(AppColors::bodyText().name())
             .arg(px(10))

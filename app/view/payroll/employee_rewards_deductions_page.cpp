@@ -231,6 +231,7 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setCursor(Qt::PointingHandCursor);
     calendar->setToolTip(
         dayMode ? l10n.pick(u"تغيير اليوم"_s, u"گۆڕینی ڕۆژ"_s) : l10n.pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    calendar->setAccessibleName(calendar->toolTip());
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
     calendar->setIconSize(QSize(px(22), px(22)));

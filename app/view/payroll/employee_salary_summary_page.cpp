@@ -172,12 +172,16 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
     };
     // Right to left: the first is at the right-hand end.
     QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s);
+    next->setAccessibleName(viewL10n().pick(u"الشهر التالي"_s, u"مانگی داهاتوو"_s));
+    next->setToolTip(next->accessibleName());
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
     auto *label = new MyText(_monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
     label->setObjectName(u"monthLabel"_s);
     line->addWidget(label, 1);
     QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s);
+    previous->setAccessibleName(viewL10n().pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s));
+    previous->setToolTip(previous->accessibleName());
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
     return row;
@@ -197,6 +201,8 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     head->addWidget(new MyText(_summaryTitle(), 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
+    toggle->setAccessibleName(viewL10n().pick(u"إظهار التفاصيل أو إخفاؤها"_s, u"پیشاندان یان شاردنەوەی وردەکاری"_s));
+    toggle->setToolTip(toggle->accessibleName());
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::secondaryText(),
         px(18), toggle->devicePixelRatioF())));

@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -127,6 +129,9 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     edit->setLayoutDirection(Qt::RightToLeft);
     edit->setPlaceholderText(hint);
     edit->setPlainText(value.peek());
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    edit->document()->setDefaultTextOption(option);
     edit->setStyleSheet(boxStyle(name)
         + u" QPlainTextEdit { color: %1; padding: %2px; }"_s.arg(AppColors::appBarTitle().name()).arg(px(6)));
     const int line = edit->fontMetrics().lineSpacing();

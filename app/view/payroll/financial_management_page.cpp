@@ -185,7 +185,7 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     column->setSpacing(int(px(10)));
     auto *search = new QLineEdit(header);
     search->setObjectName(u"payrollSearch"_s);
-    search->setAlignment(Qt::AlignRight);
+    search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     search->setPlaceholderText(l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s));
     search->setClearButtonEnabled(true);
     search->setText(_controller->searchText.peek());

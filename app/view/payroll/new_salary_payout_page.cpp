@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -296,7 +298,7 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     column->addWidget(new MyText(u"مبلغ الصرف (د.ع)"_s, 13, styled(AppColors::secondaryText(), QFont::Bold), box));
     auto *amount = new QLineEdit(_controller->amountText(), box);
     amount->setObjectName(u"payoutAmountField"_s);
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     amount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.]*"_s), amount));
     amount->setEnabled(enabled);
@@ -307,6 +309,9 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     note->setObjectName(u"payoutNoteField"_s);
     note->setPlaceholderText(u"ملاحظة (اختياري)"_s);
     note->setPlainText(_controller->noteText());
+    QTextOption option = note->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    note->document()->setDefaultTextOption(option);
     note->setEnabled(enabled);
     note->setFont(appFontFor(note->placeholderText(), platform::pxFont(14)));
     note->setFixedHeight(note->fontMetrics().lineSpacing() * 2 + px(18));

@@ -60,7 +60,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     fields->addWidget(caption(u"المبلغ المدفوع (د.ع)"_s, body));
     _amount = new QLineEdit(input.amountText, body);
     _amount->setObjectName(u"payoutAmountField"_s);
-    _amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     fields->addWidget(_amount);
     fields->addWidget(caption(u"شهر المستحقات (الفترة)"_s, body));

@@ -70,7 +70,7 @@ QVariant DailyFinancialTableModel::data(const QModelIndex &index, int role) cons
     if (role == Qt::ForegroundRole)
         return AppColors::titleText();
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute);
     return {};
 }
 

@@ -50,7 +50,7 @@ QVariant MonthlyFinancialTableModel::data(const QModelIndex &index, int role) co
     if (role == Qt::FontRole && (column == 0 || column >= 5))
         return _bold;
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute);
     return {};
 }
 

@@ -28,7 +28,7 @@ QLabel *AttendanceSettingsWidgets::text(
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setStyleSheet(u"color: %1; font-size: %2px; font-weight: %3;"_s.arg(colour).arg(size).arg(weight));
     return label;
 }
@@ -80,7 +80,7 @@ QWidget *AttendanceSettingsWidgets::labelledField(
         column->addWidget(text(hintUnder, 11, 500, AppColors::bodyText().name(), box));
     field->setParent(box);
     field->setLayoutDirection(Qt::RightToLeft);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     field->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; "
                          "padding: 8px 10px; font-size: 14px; color: %2; }"_s.arg(
                              AppColors::cardBorder().name(), AppColors::titleText().name()));

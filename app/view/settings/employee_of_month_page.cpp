@@ -98,6 +98,7 @@ void EmployeeOfMonthPage::build(QWidget *content)
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::titleText(), platform::px(26), devicePixelRatioF())));
     calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
     calendar->setToolTip(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
+    calendar->setAccessibleName(calendar->toolTip());
     calendar->setEnabled(!loading);
     calendar->setStyleSheet(
         u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(platform::pxFont(20)));

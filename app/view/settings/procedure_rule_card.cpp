@@ -41,6 +41,7 @@ QPushButton *iconButton(
     auto *button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(assetIcon(iconName, colour, px(20), parent->devicePixelRatioF())));
     button->setIconSize(QSize(px(20), px(20)));

@@ -121,7 +121,6 @@ void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
     options.suffix = affix(u"د.ع"_s, parent);
     auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
     field->lineEdit()->setObjectName(u"amountEdit"_s);
-    field->setLayoutDirection(Qt::LeftToRight);
     list->addWidget(field);
 }
 

@@ -53,7 +53,7 @@ ProcedureRuleReasonField::ProcedureRuleReasonField(
     _edit->document()->setDocumentMargin(0);
     QTextOption option = _edit->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
-    option.setAlignment(Qt::AlignRight);
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     _edit->document()->setDefaultTextOption(option);
     _edit->setPlainText(value.peek());
     layout->addWidget(_edit);
@@ -68,7 +68,7 @@ int ProcedureRuleReasonField::wrappedLineCount(const QString &text, qreal width)
     if (text.isEmpty())
         return 1;
     QTextLayout layout(text, reasonFont(text));
-    QTextOption option(Qt::AlignRight);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -16,6 +16,7 @@ QLabel *settingsTextLabel(
     auto *label = new QLabel(shown, parent);
     label->setFont(appFontFor(shown, platform::pxFont(designSize), weight));
     label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }
 

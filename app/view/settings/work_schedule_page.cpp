@@ -180,6 +180,8 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     if (day.enabled) {
         auto *more = new QToolButton(card);
         more->setObjectName(name + u"Menu"_s);
+        more->setAccessibleName(u"خيارات اليوم"_s);
+        more->setToolTip(more->accessibleName());
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));
         more->setAutoRaise(true);
         more->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);

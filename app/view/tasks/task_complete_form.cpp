@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace corvantile {
@@ -53,6 +55,9 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     _note->setObjectName(u"completionNote"_s);
     _note->setPlaceholderText(l10n.pick(u"ملاحظة (اختياري)"_s, u"تێبینی (ئارەزوومەندانە)"_s));
     _note->setFixedHeight(px(4 * 24 + 16));
+    QTextOption option = _note->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    _note->document()->setDefaultTextOption(option);
     column->addWidget(_note);
     _image = new QPushButton(l10n.pick(u"إرفاق صورة (اختياري)"_s, u"هاوپێچکردنی وێنە (ئارەزوومەندانە)"_s), this);
     _image->setObjectName(u"completionImageButton"_s);

@@ -100,6 +100,7 @@ void TaskDetailsPage::build(QWidget *content)
         auto *edit = new QToolButton;
         edit->setObjectName(u"editTaskButton"_s);
         edit->setToolTip(u"تعديل"_s);
+        edit->setAccessibleName(edit->toolTip());
         edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::appBarTitle(), px(22), 2.0)));
         edit->setAutoRaise(true);
         connect(edit, &QToolButton::clicked, this,

@@ -90,7 +90,7 @@ QWidget *TaskHistoryPage::_buildSearch(QWidget *parent)
     auto *field = new QLineEdit(_controller->searchText.peek(), box);
     field->setObjectName(u"searchField"_s);
     field->setPlaceholderText(u"بحث عن اسم موظف"_s);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::RightToLeft);
     field->setFrame(false);
     field->setFont(appFontFor(u"بحث"_s, pxFont(14)));

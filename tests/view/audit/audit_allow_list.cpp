@@ -1,0 +1,110 @@
+#include "audit_allow_list.h"
+
+#include "routes.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+using namespace corvantile;
+
+namespace testsupport {
+
+const QList<AllowedFinding> &auditAllowList()
+{
+    static const QList<AllowedFinding> entries {
+        // Text symbols and emoji standing for icons, and the faces that cannot draw them, until the SVG icons
+        // replace them.
+        {AuditRule::symbolIcon, routes::supportCenter, u"supportCenterPage/"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::symbolIcon, {}, u"#bannerIcon"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::missingGlyph, {}, u"#bannerIcon"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::symbolIcon, {}, u"#summaryToggle"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::missingGlyph, {}, u"#summaryToggle"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::symbolIcon, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::missingGlyph, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::clippedText, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons: the menu glyph as text"_s},
+        {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"fixed by the SVG icons: the plus as text"_s},
+        {AuditRule::missingGlyph, {}, u"#attendanceRefresh"_s, u"fixed by the SVG icons"_s},
+        {AuditRule::symbolIcon, {}, u"Block/corvantile::MyText"_s,
+            u"fixed by the SVG icons: the check-in and check-out arrows"_s},
+        {AuditRule::symbolIcon, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s,
+            u"fixed by the SVG icons: the hint names the day menu by its glyph"_s},
+        {AuditRule::missingGlyph, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s,
+            u"fixed by the SVG icons: the hint names the day menu by its glyph"_s},
+        // Month arrows drawn as text arrows.
+        {AuditRule::symbolIcon, {}, u"MonthButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
+        {AuditRule::missingGlyph, {}, u"MonthButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
+        // Check boxes and the old switch standing for switches, without a name of their own.
+        {AuditRule::unnamedControl, {}, u"corvantile::FormSwitch"_s, u"fixed by the switch widget"_s},
+        {AuditRule::unnamedControl, {}, u"Switch"_s, u"fixed by the switch widget"_s},
+        // Pickers that open a sheet on a click and take no keyboard focus.
+        {AuditRule::tabUnreachable, {}, u"employeePicker/employeeSearch/"_s, u"fixed by the keyboard work"_s},
+        {AuditRule::tabUnreachable, {}, u"#employeeSummary"_s, u"fixed by the keyboard work"_s},
+        // The row's time and status sit flush with its far edge, a column of their own.
+        {AuditRule::alignment, routes::attendanceDailySummary, u"#attendanceRowTime"_s, u"the row's end column"_s},
+        {AuditRule::alignment, routes::attendanceDailySummary, u"#attendanceRowStatus"_s, u"the row's end column"_s},
+        // The profile's data rows: the label at the start, the value flush with the far edge.
+        {AuditRule::alignment, routes::branchBranchAdminsProfile, u"MyText#dataRow_"_s, u"the row's value column"_s},
+        // Link buttons laid out left to right to put their chevron after the text.
+        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s,
+            u"fixed by the chevrons that follow the reading direction"_s},
+        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s,
+            u"fixed by the chevrons that follow the reading direction"_s},
+        // At the end side (the left in right to left) on purpose: the sign-in page's language bar, the sign-up
+        // bar's step counter and the floating add buttons at the bottom end corner.
+        {AuditRule::alignment, routes::login, u"#loginLanguageBar"_s, u"the language bar at the row's end side"_s},
+        {AuditRule::alignment, {}, u"signupSetupAppBar/corvantile::MyText#stepCounter"_s,
+            u"the counter at the bar's end"_s},
+        {AuditRule::alignment, routes::branches, u"branchesBody/QWidget"_s,
+            u"the add button at the bottom end corner"_s},
+        {AuditRule::alignment, routes::branchBranchAdmins, u"branchAdminsBody/QWidget"_s,
+            u"the add button at the bottom end corner"_s},
+        // Found by the audit and not mended yet: the integrator's list.
+        {AuditRule::outside, {}, u"/QLabel#syncIcon"_s, u"not mended yet: a 48 px affix in a lower input box"_s},
+        {AuditRule::outside, routes::branchBranchAdminsAddEdit, u"formCard/branchAdmin"_s,
+            u"not mended yet: the input box's start icon lies past the box"_s},
+        {AuditRule::outside, {}, u"logAppBar/QToolButton#backButton"_s,
+            u"not mended yet: a 56 px back button in a 51 px bar"_s},
+        {AuditRule::outside, {}, u"/faceCard/"_s,
+            u"not mended yet: the face card's button is lower than its contents"_s},
+        {AuditRule::outside, {}, u"eomPodium/podiumPlace1/"_s,
+            u"not mended yet: the winner's column is lower than its badge and name"_s},
+        {AuditRule::clippedText, {}, u"financeMovementCard/"_s,
+            u"not mended yet: the movement card's amount and kind chip are lower than their text"_s},
+        {AuditRule::alignment, routes::branchAddEmployee,
+            u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
+            u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},
+        // A map shows the ground as it lies, west on the left.
+        {AuditRule::alignment, {}, u"platform::TileMapView"_s, u"a map is not mirrored"_s},
+    };
+    return entries;
+}
+
+const AllowedFinding *allowedBy(const AuditFinding &finding, const QString &route)
+{
+    for (const AllowedFinding &entry : auditAllowList()) {
+        if (entry.rule == finding.rule && (entry.route.isEmpty() || entry.route == route)
+            && finding.widget.contains(entry.widget))
+            return &entry;
+    }
+    return nullptr;
+}
+
+void AuditTally::add(const AuditFinding &finding, bool allowed)
+{
+    ++_found[finding.rule];
+    if (!allowed)
+        ++_new[finding.rule];
+}
+
+QString AuditTally::summary() const
+{
+    QStringList lines;
+    for (const AuditRule rule : allRules())
+        lines << u"%1: %2 found, %3 outside the allow-list"_s.arg(ruleName(rule))
+                     .arg(_found.value(rule))
+                     .arg(_new.value(rule));
+    return lines.join(u'\n');
+}
+
+} // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace testsupport {
+
+// The rules every screen keeps; each finding names one.
+enum class AuditRule {
+    outside, // past the window, its parent or a viewport that does not scroll that way
+    alignment, // right-to-left text set against the left edge, or a widget laid out left to right
+    missingGlyph, // a character the widget's own font cannot draw
+    clippedText, // a label's or button's text wider or higher than the widget, neither elided nor wrapped
+    symbolIcon, // a text symbol or emoji standing for an icon
+    tabUnreachable, // an enabled input or button that Tab never reaches
+    scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
+    unnamedControl, // a button without visible text, accessible name or tooltip
+};
+
+[[nodiscard]] QString ruleName(AuditRule rule);
+[[nodiscard]] QList<AuditRule> allRules();
+
+struct AuditFinding
+{
+    AuditRule rule = AuditRule::outside;
+    // The widget: its class, object name and a few of its words, with the object names above it.
+    QString widget;
+    QString detail;
+};
+
+// Checks every visible widget of the window (a right-to-left window) against every rule.
+[[nodiscard]] QList<AuditFinding> auditWindow(QWidget *window);
+
+} // namespace testsupport

@@ -1,0 +1,27 @@
+#include "audit_allow_list.h"
+#include "route_visit.h"
+
+#include "support/dev_server_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestOrganisationScreens final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
+
+    void everyScreenKeepsTheRules_data() { testsupport::addVisitRows(testsupport::organisationVisits()); }
+    void everyScreenKeepsTheRules() { testsupport::auditVisitRow(*_server, _tally); }
+
+private:
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    testsupport::AuditTally _tally;
+};
+
+QTEST_MAIN(TestOrganisationScreens)
+#include "tst_organisation_screens.moc"

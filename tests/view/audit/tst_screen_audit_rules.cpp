@@ -1,0 +1,203 @@
+#include "screen_audit.h"
+
+#include "utils/app_fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using testsupport::AuditRule;
+
+namespace {
+
+const QString kArabic = u"اسم الموظف الكامل"_s;
+
+// Adds one widget named "subject" to the window, laid out or placed by hand.
+using Build = std::function<void(QWidget *window, QVBoxLayout *column)>;
+
+QIcon someIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::darkBlue);
+    return QIcon(pixmap);
+}
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *made = new QLabel(text, parent);
+    made->setObjectName(u"subject"_s);
+    return made;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(AuditRule)
+
+class TestScreenAuditRules final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(corvantile::loadAppFonts()); }
+
+    void findsTheFault_data();
+    void findsTheFault();
+    void wellMadeScreenHasNoFinding();
+};
+
+void TestScreenAuditRules::findsTheFault_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<AuditRule>("rule");
+    QTest::newRow("Arabic label set against the left edge") << Build([](QWidget *window, QVBoxLayout *column) {
+        column->addWidget(label(kArabic, window));
+        window->findChild<QLabel *>()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    }) << AuditRule::alignment;
+    QTest::newRow("placeholder set against the left edge") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *line = new QLineEdit(window);
+        line->setObjectName(u"subject"_s);
+        line->setPlaceholderText(kArabic);
+        line->setAlignment(Qt::AlignRight);
+        column->addWidget(line);
+    }) << AuditRule::alignment;
+    QTest::newRow("part of the page laid out left to right") << Build([](QWidget *window, QVBoxLayout *column) {
+        column->addWidget(label(kArabic, window));
+        window->findChild<QLabel *>()->setLayoutDirection(Qt::LeftToRight);
+    }) << AuditRule::alignment;
+    QTest::newRow("button placed at the left by its layout") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"حفظ"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button, 0, Qt::AlignRight);
+    }) << AuditRule::alignment;
+    QTest::newRow("label narrower than its text") << Build([](QWidget *window, QVBoxLayout *column) {
+        column->addWidget(label(kArabic, window));
+        window->findChild<QLabel *>()->setFixedWidth(40);
+    }) << AuditRule::clippedText;
+    QTest::newRow("wrapped label lower than its lines") << Build([](QWidget *window, QVBoxLayout *column) {
+        QLabel *made = label(kArabic + u' ' + kArabic + u' ' + kArabic, window);
+        made->setWordWrap(true);
+        made->setFixedSize(60, 12);
+        column->addWidget(made);
+    }) << AuditRule::clippedText;
+    QTest::newRow("push button narrower than its text") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(kArabic, window);
+        button->setObjectName(u"subject"_s);
+        button->setFixedWidth(50);
+        column->addWidget(button, 0, Qt::AlignRight | Qt::AlignAbsolute);
+    }) << AuditRule::clippedText;
+    QTest::newRow("Kurdish letters in the Arabic face") << Build([](QWidget *window, QVBoxLayout *column) {
+        QLabel *made = label(u"ڕۆژی کار"_s, window);
+        made->setFont(QFont(corvantile::appFontFamily(QLocale(QLocale::Arabic)), 14));
+        column->addWidget(made);
+    }) << AuditRule::missingGlyph;
+    QTest::newRow("emoji standing for an icon") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"\U0001F4BE"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button);
+    }) << AuditRule::symbolIcon;
+    QTest::newRow("text symbol standing for an icon")
+        << Build([](QWidget *window, QVBoxLayout *column) { column->addWidget(label(u"✎"_s, window)); })
+        << AuditRule::symbolIcon;
+    QTest::newRow("icon button without a name") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QToolButton(window);
+        button->setObjectName(u"subject"_s);
+        button->setIcon(someIcon());
+        column->addWidget(button);
+    }) << AuditRule::unnamedControl;
+    QTest::newRow("button Tab never reaches") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"حفظ"_s, window);
+        button->setObjectName(u"subject"_s);
+        button->setFocusPolicy(Qt::ClickFocus);
+        column->addWidget(button);
+    }) << AuditRule::tabUnreachable;
+    QTest::newRow("widget past its parent") << Build([](QWidget *window, QVBoxLayout *) {
+        QLabel *made = label(u"حفظ"_s, window);
+        made->setGeometry(window->width() - 20, 10, 80, 30);
+    }) << AuditRule::outside;
+    QTest::newRow("body higher than a viewport that does not scroll down") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            auto *scroll = new QScrollArea(window);
+            scroll->setObjectName(u"subject"_s);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            auto *body = new QWidget;
+            body->setFixedSize(200, 900);
+            scroll->setWidget(body);
+            column->addWidget(scroll);
+        }) << AuditRule::outside;
+    QTest::newRow("scroll bar at its top with the thumb at the bottom") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            auto *bar = new QScrollBar(Qt::Vertical, window);
+            bar->setObjectName(u"subject"_s);
+            bar->setRange(0, 500);
+            bar->setPageStep(50);
+            bar->setInvertedAppearance(true);
+            bar->setFixedHeight(200);
+            column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
+        }) << AuditRule::scrollBarDirection;
+}
+
+// Each row builds one faulty widget in an otherwise empty right-to-left window: the audit names it under the rule.
+void TestScreenAuditRules::findsTheFault()
+{
+    QFETCH(Build, build);
+    QFETCH(AuditRule, rule);
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(400, 300);
+    auto *column = new QVBoxLayout(&window);
+    build(&window, column);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<testsupport::AuditFinding> findings = testsupport::auditWindow(&window);
+    QStringList seen;
+    bool found = false;
+    for (const testsupport::AuditFinding &finding : findings) {
+        seen << testsupport::ruleName(finding.rule) + u": "_s + finding.widget + u": "_s + finding.detail;
+        found = found || (finding.rule == rule && finding.widget.contains(u"#subject"_s));
+    }
+    QVERIFY2(found,
+        qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule), seen.join(u"; "_s))));
+}
+
+// Start-aligned texts that fit, a named icon button and a scroll area that scrolls: nothing to report.
+void TestScreenAuditRules::wellMadeScreenHasNoFinding()
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(400, 300);
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new QLabel(kArabic, &window));
+    auto *line = new QLineEdit(&window);
+    line->setPlaceholderText(kArabic);
+    column->addWidget(line);
+    column->addWidget(new QPushButton(u"حفظ"_s, &window));
+    auto *icon = new QToolButton(&window);
+    icon->setIcon(someIcon());
+    icon->setAccessibleName(u"رجوع"_s);
+    icon->setToolTip(u"رجوع"_s);
+    column->addWidget(icon);
+    auto *scroll = new QScrollArea(&window);
+    auto *body = new QWidget;
+    body->setFixedSize(200, 900);
+    scroll->setWidget(body);
+    column->addWidget(scroll);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList seen;
+    for (const testsupport::AuditFinding &finding : testsupport::auditWindow(&window))
+        seen << testsupport::ruleName(finding.rule) + u": "_s + finding.widget + u": "_s + finding.detail;
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u"; "_s)));
+}
+
+QTEST_MAIN(TestScreenAuditRules)
+#include "tst_screen_audit_rules.moc"
