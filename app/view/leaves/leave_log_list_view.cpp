@@ -23,13 +23,22 @@ void LeaveLogListView::setHeader(QWidget *header)
         return;
     _header = header;
     setIndexWidget(log->index(0), header);
-    fitHeader();
+    // The header's parts are built, polished and rebuilt after it is placed; each time it asks for a new layout.
+    header->installEventFilter(this);
+    _fitHeader();
+}
+
+bool LeaveLogListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _header && event->type() == QEvent::LayoutRequest)
+        _fitHeader();
+    return QListView::eventFilter(watched, event);
 }
 
 void LeaveLogListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    fitHeader();
+    _fitHeader();
 }
 
 void LeaveLogListView::updateGeometries()
@@ -40,7 +49,7 @@ void LeaveLogListView::updateGeometries()
         _header->setGeometry(visualRect(model()->index(0, 0)));
 }
 
-void LeaveLogListView::fitHeader()
+void LeaveLogListView::_fitHeader()
 {
     auto *log = qobject_cast<LeaveLogModel *>(model());
     if (!_header || !log)

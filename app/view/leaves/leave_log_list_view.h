@@ -18,14 +18,16 @@ public:
 
     // Puts the header into the model's header row; the model must be a LeaveLogModel with one.
     void setHeader(QWidget *header);
-    // Gives the header row the height the header now needs at the list's width.
-    void fitHeader();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 
 private:
+    // Gives the header row the height the header now needs at the list's width.
+    void _fitHeader();
+
     QPointer<QWidget> _header;
 };
 

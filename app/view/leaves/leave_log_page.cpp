@@ -359,8 +359,6 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     _model->setEntries(shown, true);
     list->setModel(_model);
     list->setHeader(header);
-    for (LiveSection *section : header->findChildren<LiveSection *>(Qt::FindDirectChildrenOnly))
-        connect(section, &LiveSection::rebuilt, list, &LeaveLogListView::fitHeader);
     _shownList = list;
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < _model->rowCount() && !_model->isHeaderRow(index.row()))

@@ -301,6 +301,8 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     head->addWidget(new MyText(title, 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
+    toggle->setAccessibleName(l10n.pick(u"إظهار التفاصيل أو إخفاؤها"_s, u"پیشاندان یان شاردنەوەی وردەکاری"_s));
+    toggle->setToolTip(toggle->accessibleName());
     toggle->setAutoRaise(true);
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(),
         px(20), toggle->devicePixelRatioF())));

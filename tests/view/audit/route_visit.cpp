@@ -13,6 +13,8 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
 
+#include "platform/controller_registry.h"
+
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
@@ -141,7 +143,7 @@ void open(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records
         (void)navigator.replaceAll(routes::branchHome, records.branch);
         QVERIFY(settled());
         if (visit.workspaceTab >= 0) {
-            BranchHomeController *home = BranchHomeController::registered();
+            auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
             QVERIFY(home);
             home->setNavIndex(visit.workspaceTab);
         }
