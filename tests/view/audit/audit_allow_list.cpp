@@ -14,29 +14,27 @@ const QList<AllowedFinding> &auditAllowList()
     static const QList<AllowedFinding> entries {
         // Text symbols and emoji standing for icons, and the faces that cannot draw them, until the SVG icons
         // replace them.
-        {AuditRule::symbolIcon, routes::supportCenter, u"supportCenterPage/"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::symbolIcon, {}, u"#bannerIcon"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::missingGlyph, {}, u"#bannerIcon"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::symbolIcon, {}, u"#summaryToggle"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::missingGlyph, {}, u"#summaryToggle"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::symbolIcon, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::missingGlyph, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::clippedText, {}, u"#managerMenuButton"_s, u"fixed by the SVG icons: the menu glyph as text"_s},
-        {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"fixed by the SVG icons: the plus as text"_s},
-        {AuditRule::missingGlyph, {}, u"#attendanceRefresh"_s, u"fixed by the SVG icons"_s},
-        {AuditRule::symbolIcon, {}, u"Block/corvantile::MyText"_s,
-            u"fixed by the SVG icons: the check-in and check-out arrows"_s},
-        {AuditRule::symbolIcon, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s,
-            u"fixed by the SVG icons: the hint names the day menu by its glyph"_s},
-        {AuditRule::missingGlyph, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s,
-            u"fixed by the SVG icons: the hint names the day menu by its glyph"_s},
         // Month arrows drawn as text arrows.
-        {AuditRule::symbolIcon, {}, u"MonthButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
-        {AuditRule::missingGlyph, {}, u"MonthButton"_s, u"fixed by the chevrons that follow the reading direction"_s},
         // Check boxes and the old switch standing for switches, without a name of their own.
-        {AuditRule::unnamedControl, {}, u"corvantile::FormSwitch"_s, u"fixed by the switch widget"_s},
-        {AuditRule::unnamedControl, {}, u"Switch"_s, u"fixed by the switch widget"_s},
+        // The texts as written for these screens: the work schedule's hint names the day menu by its glyph, the
+        // support centre greets with a waving hand.
+        {AuditRule::symbolIcon, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s, u"the hint's own text"_s},
+        {AuditRule::missingGlyph, routes::branchWorkSchedule, u"pageColumn/QLabel «"_s, u"the hint's own text"_s},
+        {AuditRule::symbolIcon, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
+            u"the greeting's own text"_s},
+        {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
+            u"the greeting's own text"_s},
+        // Not mended yet: month arrows and the points star drawn as text, the photo button's plus, the salary
+        // summary's link laid out left to right for its chevron, and switches without a name of their own.
+        {AuditRule::symbolIcon, {}, u"MonthButton"_s, u"not mended yet: month arrows as text"_s},
+        {AuditRule::missingGlyph, {}, u"MonthButton"_s, u"not mended yet: month arrows as text"_s},
+        {AuditRule::symbolIcon, {}, u"#bannerIcon"_s, u"not mended yet: the points star as text"_s},
+        {AuditRule::missingGlyph, {}, u"#bannerIcon"_s, u"not mended yet: the points star as text"_s},
+        {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"not mended yet: the plus as text"_s},
+        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"not mended yet: laid out for its chevron"_s},
+        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"not mended yet: laid out for its chevron"_s},
+        {AuditRule::unnamedControl, {}, u"corvantile::ToggleSwitch"_s,
+            u"not mended yet: a switch is named only by the label beside it"_s},
         // Pickers that open a sheet on a click and take no keyboard focus.
         {AuditRule::tabUnreachable, {}, u"employeePicker/employeeSearch/"_s, u"fixed by the keyboard work"_s},
         {AuditRule::tabUnreachable, {}, u"#employeeSummary"_s, u"fixed by the keyboard work"_s},
@@ -46,10 +44,6 @@ const QList<AllowedFinding> &auditAllowList()
         // The profile's data rows: the label at the start, the value flush with the far edge.
         {AuditRule::alignment, routes::branchBranchAdminsProfile, u"MyText#dataRow_"_s, u"the row's value column"_s},
         // Link buttons laid out left to right to put their chevron after the text.
-        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s,
-            u"fixed by the chevrons that follow the reading direction"_s},
-        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s,
-            u"fixed by the chevrons that follow the reading direction"_s},
         // At the end side (the left in right to left) on purpose: the sign-in page's language bar, the sign-up
         // bar's step counter and the floating add buttons at the bottom end corner.
         {AuditRule::alignment, routes::login, u"#loginLanguageBar"_s, u"the language bar at the row's end side"_s},
