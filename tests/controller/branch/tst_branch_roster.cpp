@@ -1,6 +1,7 @@
 #include "bindings/branch_home_binding.h"
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -12,6 +13,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
 #include "database.h"
@@ -42,7 +44,7 @@ qsizetype mainBranchStaff(const testsupport::DevServerFixture &server)
 }
 
 // Answers the roster's questions as a test tells it to and remembers what was asked.
-class ScriptedPrompts final : public Prompts
+class ScriptedPrompts final : public CommonPrompts, public EmployeesPrompts
 {
 public:
     std::optional<QDate> day;
@@ -53,10 +55,6 @@ public:
     // Dismissed at once: the move is kept for the test to run, and the sheet answers false.
     bool holdMove = false;
     EmployeeMove held;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         asked << u"date %1 %2 %3"_s.arg(
@@ -131,7 +129,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<ScriptedPrompts> _owned;
     ScriptedPrompts &_prompts() { return *_owned; }
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestBranchRoster::initTestCase()
@@ -150,12 +148,12 @@ void TestBranchRoster::init()
     registry.clear();
     registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     _owned = std::make_unique<ScriptedPrompts>();
-    _previous = Prompts::install(_owned.get());
+    _previous = testsupport::installPrompts(_owned.get());
 }
 
 void TestBranchRoster::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _owned.reset();
     platform::ControllerRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,7 +1,8 @@
 #include "controller/account/me_profile_controller.h"
+#include "controller/auth/auth_prompts.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_statistics_controller.h"
-#include "controller/prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_more_tab.h"
@@ -11,6 +12,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include "database.h"
 
@@ -25,16 +27,13 @@ using testsupport::awaitTask;
 namespace {
 
 // Answers the deletion's questions: proceed, then the given password.
-class DeletionAnswers final : public Prompts
+class DeletionAnswers final : public AuthPrompts, public BranchPrompts
 {
 public:
     explicit DeletionAnswers(QString password)
         : _password(std::move(password))
     { }
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return true; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<bool> confirmOrganizationDeletion(QString, QString, QString, QString) override { co_return true; }
     QCoro::Task<std::optional<QString>> askCurrentPassword(QString, QString, QString, QString) override
     {
@@ -261,9 +260,9 @@ void TestBranchHomeTabs::aPasswordOfSpacesSendsNothing()
     BranchHomeController *controller = _open(app, "org_admin");
     QVERIFY(controller);
     DeletionAnswers answers(u"   "_s);
-    Prompts *before = Prompts::install(&answers);
+    const testsupport::PromptSet before = testsupport::installPrompts(&answers);
     awaitTask(controller->onDeleteOrganizationAccountTap());
-    Prompts::install(before);
+    testsupport::installPrompts(before);
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.progressShown, 0);
     QCOMPARE(app.navigator->currentRoute(), u"/branch/home"_s);

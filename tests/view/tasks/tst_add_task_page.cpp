@@ -1,6 +1,6 @@
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
 #include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -15,6 +15,7 @@
 #include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/test_clock.h"
 
 #include <QCheckBox>
@@ -36,14 +37,10 @@ const QLocale kArabic(QLocale::Arabic);
 const QLocale kKurdish(QLocale::CentralKurdish, QLocale::Iraq);
 
 // Hands out the queued stops, one per question.
-class StopPrompts final : public Prompts
+class StopPrompts final : public TasksPrompts
 {
 public:
     QList<QVariant> stops;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<QVariant> pickVisitStop() override { co_return stops.isEmpty() ? QVariant() : stops.takeFirst(); }
 };
 
@@ -95,7 +92,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     StopPrompts _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestAddTaskPage::initTestCase()
@@ -108,13 +105,13 @@ void TestAddTaskPage::init()
 {
     testsupport::TestClock::reset();
     _prompts.stops.clear();
-    _previous = Prompts::install(&_prompts);
+    _previous = testsupport::installPrompts(&_prompts);
 }
 
 void TestAddTaskPage::cleanup()
 {
     _app.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _server->clearRecordedRequests();
 }
 

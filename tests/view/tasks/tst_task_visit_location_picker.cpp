@@ -2,7 +2,7 @@
 #include "controller/tasks/task_visit_location_picker_controller.h"
 #include "core/api_config.h"
 #include "view/tasks/task_visit_location_picker_page.h"
-#include "view/view_prompts.h"
+#include "view/tasks/tasks_view_prompts.h"
 #include "widget/my_text.h"
 
 #include "platform/detach.h"
@@ -277,8 +277,9 @@ void TestTaskVisitLocationPicker::goingBackGivesNoStop()
 {
     (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
     std::optional<QVariant> answer;
-    auto ask
-        = [](std::optional<QVariant> &out) -> QCoro::Task<> { out = co_await ViewPrompts::instance().pickVisitStop(); };
+    auto ask = [](std::optional<QVariant> &out) -> QCoro::Task<> {
+        out = co_await TasksViewPrompts::instance().pickVisitStop();
+    };
     platform::detach(nullptr, ask(answer));
     auto *page = qobject_cast<TaskVisitLocationPickerPage *>(_app->page());
     QVERIFY(page);
