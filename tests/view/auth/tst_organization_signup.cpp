@@ -14,7 +14,7 @@
 #include "support/dev_server_http.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 #include "platform/key_value_store.h"

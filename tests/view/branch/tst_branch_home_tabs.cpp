@@ -9,10 +9,10 @@
 #include "view/branch/branch_statistics_tab.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/way_in_fixture.h"
 
 #include "database.h"
 
@@ -70,6 +70,7 @@ private slots:
     void dailyEventsSetTheirFiltersAndOpenTheirScreens();
     void aPasswordOfSpacesSendsNothing();
     void theEmployeeOfTheMonthBarReloadsWhenItsPageCloses();
+    void moreWidthRules();
 
 private:
     BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
@@ -303,6 +304,14 @@ void TestBranchHomeTabs::theEmployeeOfTheMonthBarReloadsWhenItsPageCloses()
     auto *score = app.page()->findChild<MyText *>(u"eomScoreText"_s);
     QVERIFY(score);
     QCOMPARE(score->text(), QString::number(now.rows.first().score, 'f', 1));
+}
+
+void TestBranchHomeTabs::moreWidthRules()
+{
+    QCOMPARE(BranchMoreTab::profilePanelWidth(899), 228);
+    QCOMPARE(BranchMoreTab::profilePanelWidth(900), 248);
+    QVERIFY(!BranchMoreTab::twoCardColumns(759));
+    QVERIFY(BranchMoreTab::twoCardColumns(760));
 }
 
 QTEST_MAIN(TestBranchHomeTabs)

@@ -5,10 +5,10 @@
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_statistics_tab.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/way_in_fixture.h"
 
 #include "crypto.h"
 #include "database.h"

@@ -17,11 +17,11 @@
 #include "view/payroll/finance_movement_card.h"
 
 #include "../payroll/payroll_ledger.h"
-#include "../way_in_fixture.h"
 #include "support/fake_url_launcher.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 #include "platform/manual_timers.h"

@@ -24,11 +24,11 @@
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QCheckBox>
 #include <QListView>

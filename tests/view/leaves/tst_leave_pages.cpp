@@ -22,7 +22,6 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -30,6 +29,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QCheckBox>
 #include <QListView>

@@ -18,7 +18,6 @@
 #include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
@@ -26,6 +25,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
+#include "support/way_in_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,12 +6,12 @@
 #include "widget/finance_movement_settlement_chip.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/demo_session.h"
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>

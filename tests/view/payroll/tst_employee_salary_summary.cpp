@@ -16,12 +16,12 @@
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -5,9 +5,9 @@
 #include "view/payroll/payroll_card_delegate.h"
 #include "view/payroll/payroll_list_model.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/scripted_http_peer.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -12,7 +12,6 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
@@ -20,6 +19,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 #include "support/text_ink.h"
+#include "support/way_in_fixture.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -9,10 +9,10 @@
 #include "view/tasks/task_tap_field.h"
 #include "widget/auth_input_field.h"
 
-#include "../way_in_fixture.h"
 #include "dev_server.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 

@@ -22,7 +22,6 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "support/api_failure.h"
 #include "support/await_task.h"
@@ -32,6 +31,7 @@
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QBuffer>
 #include <QLabel>

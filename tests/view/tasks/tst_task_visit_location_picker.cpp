@@ -9,10 +9,10 @@
 #include "platform/manual_timers.h"
 #include "platform/tile_map_view.h"
 
-#include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,13 +9,13 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../../view/way_in_fixture.h"
 #include "dev_server.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/machine_zones.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
