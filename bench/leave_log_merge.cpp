@@ -1,6 +1,7 @@
 // Times turning the fetched leave periods of 300 people with 10 each into the leave log (entries, the stable
-// newest-first sort with names for ties, the page rebuilt with its list painted) against a bare QListView over a
-// QStringListModel fed the same 3,000 names. Reports the best of several rounds for each.
+// newest-first sort with names for ties, the page rebuilt with its list painted), and a status chip's filter
+// followed by the list's rows, against a bare QListView over a QStringListModel fed the same 3,000 names.
+// Reports the best of several rounds for each.
 
 #include "client_looks_application.h"
 #include "figures.h"
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     });
 
     QListView bare;
+    bare.setUniformItemSizes(true);
     bare.resize(1280, 560);
     bare.show();
     const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
@@ -82,12 +84,29 @@ int main(int argc, char *argv[])
         QAbstractItemModel *before = bare.model();
         bare.setModel(model);
         delete before;
+        // The page's list lays its rows out before it paints; so does the bare one (rows of one height, so that the
+        // default delegate measures one name, not 3,000), rather than on a later turn.
+        bare.doItemsLayout();
         bare.viewport()->repaint();
+    });
+
+    // A status chip and back: the list's rows follow the filter, the page is not built again.
+    LeaveLogController &controller = page.controller();
+    const qint64 chips = bench::bestNanoseconds(kRounds, [&] {
+        controller.statusFilter.set(LeaveLogStatusFilter::approved);
+        platform::View::flushPendingRebuilds();
+        page.repaint();
+        controller.statusFilter.set(LeaveLogStatusFilter::all);
+        platform::View::flushPendingRebuilds();
+        page.repaint();
     });
 
     std::printf(
         "leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
+    std::printf("chip and back: %lld us\n", chips / 1000);
     std::printf("bare:      %lld us\n", plain / 1000);
     bench::reportRatio("leave log rebuild vs bare model fill", double(log) / double(plain), 3);
+    bench::reportRatio("leave log status chip vs bare model fill", double(chips) / 2 / double(plain), 3);
+    bench::reportMs("leave log status chip", double(chips) / 2 / 1e6, 16);
     return 0;
 }

@@ -86,7 +86,9 @@ QRectF BarChart::barRect(int index) const
     const QRectF plot = _plotArea();
     const auto count = static_cast<double>(_shown.size());
     const double space = (plot.width() - count * _style.barWidth) / (count + 1);
-    const double left = plot.left() + space + index * (_style.barWidth + space);
+    // The first bar at the start of the reading direction.
+    const auto slot = isRightToLeft() ? static_cast<double>(_shown.size() - 1 - index) : static_cast<double>(index);
+    const double left = plot.left() + space + slot * (_style.barWidth + space);
     const double height = std::clamp(_shown.at(index) / _scale.top, 0.0, 1.0) * plot.height();
     return {left, plot.bottom() - height, _style.barWidth, height};
 }

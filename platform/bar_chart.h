@@ -9,8 +9,9 @@ class QVariantAnimation;
 
 namespace platform {
 
-// Vertical bars spread evenly over the width, each with a label under it, whole-number values along the left
-// edge and horizontal grid lines. A change of values moves the bars over 700 ms, easing out (from 0 at first).
+// Vertical bars spread evenly over the width in the reading direction, each with a label under it, whole-number values
+// along the left edge and horizontal grid lines. A change of values moves the bars over 700 ms, easing out (from 0 at
+// first).
 class BarChart final : public QWidget
 {
     Q_OBJECT

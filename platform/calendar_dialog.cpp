@@ -95,7 +95,8 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
     _calendar->setObjectName(u"calendar"_s);
     _calendar->setLocale(locale);
     _calendar->setLayoutDirection(Qt::RightToLeft);
-    _calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    // Sunday first, as every week row and weekday list of the client is.
+    _calendar->setFirstDayOfWeek(Qt::Sunday);
     _calendar->setDateRange(_options.firstDate, _options.lastDate);
     _calendar->setSelectedDate(_options.initialDate);
     _calendar->setGridVisible(false);
@@ -146,7 +147,8 @@ CalendarDialog::~CalendarDialog() = default;
 
 QLocale CalendarDialog::calendarLocale()
 {
-    return QLocale(QLocale::Arabic);
+    // The Arabic month and day names with Western digits, as the rest of the client writes numbers.
+    return QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates);
 }
 
 QCoro::Task<std::optional<QDate>> CalendarDialog::show(Navigator &navigator, CalendarDialogOptions options)

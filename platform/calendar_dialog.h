@@ -30,7 +30,7 @@ struct CalendarDialogOptions
 };
 
 // The month calendar for picking one day between the first and the last day, right to left and in Arabic
-// whatever the interface language. An initial day outside the range starts at the nearest end of it.
+// whatever the interface language, weeks from Sunday. An initial day outside the range starts at the nearest end of it.
 class CalendarDialog final : public QWidget
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] QDate firstDate() const { return _options.firstDate; }
     [[nodiscard]] QDate lastDate() const { return _options.lastDate; }
     [[nodiscard]] QCalendarWidget *calendar() const { return _calendar; }
-    // The Arabic locale that the days, months and header are written in.
+    // The Arabic locale that the days, months and header are written in, with Western digits.
     [[nodiscard]] static QLocale calendarLocale();
 
 Q_SIGNALS:

@@ -1,11 +1,21 @@
 #include "platform/qt_file_dialogs.h"
 
+#include "platform/file_dialog_listing.h"
+#include "platform/file_dialog_texts.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTreeView>
 
 #include <qcoro/qcorosignal.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -14,18 +24,85 @@ namespace platform {
 
 namespace {
 
+// Room for the folder list with every column and for the longer Kurdish button texts.
+constexpr QSize kRoomyToolkitDialog(900, 560);
+constexpr double kShareOfScreen = 0.9;
+// Keeps "(*.jpg *.png)" in its own order after a right-to-left type name.
+constexpr QChar kLeftToRightMark(0x200E);
+
 struct DialogDeleter
 {
     void operator()(QFileDialog *dialog) const { dialog->deleteLater(); }
 };
 
-std::unique_ptr<QFileDialog, DialogDeleter> makeDialog()
+using OwnedDialog = std::unique_ptr<QFileDialog, DialogDeleter>;
+
+bool onlyImages(const QList<FileFilter> &filters)
+{
+    static const QStringList images {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"gif"_s, u"bmp"_s, u"heic"_s};
+    bool any = false;
+    for (const FileFilter &filter : filters) {
+        for (const QString &extension : filter.extensions) {
+            if (!images.contains(extension.toLower()))
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void setLabels(QFileDialog &dialog, const FileDialogTexts &texts)
+{
+    dialog.setLabelText(QFileDialog::Accept, dialog.acceptMode() == QFileDialog::AcceptSave ? texts.save : texts.open);
+    dialog.setLabelText(QFileDialog::Reject, texts.cancel);
+    dialog.setLabelText(QFileDialog::LookIn, texts.lookIn);
+    dialog.setLabelText(QFileDialog::FileName, texts.fileName);
+    dialog.setLabelText(QFileDialog::FileType, texts.fileType);
+}
+
+OwnedDialog makeDialog(QStandardPaths::StandardLocation folder, QFileDialog::AcceptMode mode)
 {
     // Owned here alone, so that no window closing under it can delete it while it is awaited.
-    std::unique_ptr<QFileDialog, DialogDeleter> dialog(new QFileDialog);
+    OwnedDialog dialog(new QFileDialog(nullptr, QString(), QtFileDialogs::startFolder(folder)));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setLayoutDirection(QApplication::layoutDirection());
+    dialog->setAcceptMode(mode);
     return dialog;
+}
+
+// The toolkit draws its own dialog where the desktop offers none: it gets the list in the interface language,
+// room for its texts within the screen, and a date column wide enough for a whole date.
+void fitToolkitDialog(QFileDialog &dialog, const FileDialogTexts &texts)
+{
+    if (!dialog.findChild<QDialogButtonBox *>())
+        return;
+    // Set again now that the buttons exist: the toolkit's own translation replaces some that were set before.
+    setLabels(dialog, texts);
+    dialog.setProxyModel(new FileDialogListing(texts, &dialog));
+    QSize size = dialog.sizeHint().expandedTo(kRoomyToolkitDialog);
+    if (const QScreen *screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize() * kShareOfScreen);
+    // Never below what its texts need, even on a small screen.
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        const QFontMetrics metrics(details->font());
+        const int padding = 4 * metrics.averageCharWidth();
+        const QString widestDate = FileDialogListing::dateText(QDateTime(QDate(2000, 12, 28), QTime(20, 58)));
+        details->header()->resizeSection(
+            FileDialogListing::dateColumn, metrics.horizontalAdvance(widestDate) + padding);
+        int widestType = 0;
+        for (const QString &type : {texts.folder, texts.fileOfType(u"pdf"_s), texts.fileOfType(u"xlsx"_s)})
+            widestType = std::max(widestType, metrics.horizontalAdvance(type));
+        details->header()->resizeSection(FileDialogListing::typeColumn, widestType + padding);
+    }
+}
+
+void show(QFileDialog &dialog)
+{
+    const FileDialogTexts texts = FileDialogTexts::current();
+    setLabels(dialog, texts);
+    dialog.open();
+    fitToolkitDialog(dialog, texts);
 }
 
 QString firstSelected(const QFileDialog &dialog)
@@ -34,7 +111,23 @@ QString firstSelected(const QFileDialog &dialog)
     return files.isEmpty() ? QString() : files.first();
 }
 
+OwnedDialog makeOpenDialog(const QList<FileFilter> &filters, QFileDialog::FileMode mode)
+{
+    auto dialog = makeDialog(onlyImages(filters) ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation,
+        QFileDialog::AcceptOpen);
+    dialog->setFileMode(mode);
+    if (!filters.isEmpty())
+        dialog->setNameFilters(QtFileDialogs::nameFilters(filters));
+    return dialog;
+}
+
 } // namespace
+
+QString QtFileDialogs::startFolder(QStandardPaths::StandardLocation folder)
+{
+    const QString path = QStandardPaths::writableLocation(folder);
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QDir::homePath();
+}
 
 QStringList QtFileDialogs::nameFilters(const QList<FileFilter> &filters)
 {
@@ -43,19 +136,15 @@ QStringList QtFileDialogs::nameFilters(const QList<FileFilter> &filters)
         QStringList patterns;
         for (const QString &extension : filter.extensions)
             patterns.append(u"*."_s + extension);
-        result.append(u"%1 (%2)"_s.arg(filter.label, patterns.join(u' ')));
+        result.append(u"%1 %2(%3)"_s.arg(filter.label, kLeftToRightMark, patterns.join(u' ')));
     }
     return result;
 }
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::pickFile(QList<FileFilter> filters)
 {
-    auto dialog = makeDialog();
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    if (!filters.isEmpty())
-        dialog->setNameFilters(nameFilters(filters));
-    dialog->open();
+    auto dialog = makeOpenDialog(filters, QFileDialog::ExistingFile);
+    show(*dialog);
     const int result = co_await qCoro(dialog.get(), &QDialog::finished);
     const QString path = firstSelected(*dialog);
     if (result != QDialog::Accepted || path.isEmpty())
@@ -65,12 +154,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::pickFile(QList<FileFilter> fi
 
 QCoro::Task<QStringList> QtFileDialogs::pickFiles(QList<FileFilter> filters)
 {
-    auto dialog = makeDialog();
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFiles);
-    if (!filters.isEmpty())
-        dialog->setNameFilters(nameFilters(filters));
-    dialog->open();
+    auto dialog = makeOpenDialog(filters, QFileDialog::ExistingFiles);
+    show(*dialog);
     const int result = co_await qCoro(dialog.get(), &QDialog::finished);
     if (result != QDialog::Accepted)
         co_return QStringList();
@@ -79,11 +164,14 @@ QCoro::Task<QStringList> QtFileDialogs::pickFiles(QList<FileFilter> filters)
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QByteArray bytes, QString suggestedName)
 {
-    auto dialog = makeDialog();
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    auto dialog = makeDialog(QStandardPaths::DocumentsLocation, QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    if (const QStringList filters = FileDialogTexts::current().saveFilters(suggestedName); !filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        dialog->setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    }
     dialog->selectFile(suggestedName);
-    dialog->open();
+    show(*dialog);
     const int result = co_await qCoro(dialog.get(), &QDialog::finished);
     const QString path = firstSelected(*dialog);
     if (result != QDialog::Accepted || path.isEmpty())

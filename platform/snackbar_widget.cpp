@@ -1,5 +1,6 @@
 #include "platform/snackbar_widget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -32,12 +33,10 @@ SnackbarWidget::SnackbarWidget(QWidget *parent)
     _applyColors(kDefaultBackground, Qt::white);
     _title->setObjectName(u"snackbarTitle"_s);
     _message->setObjectName(u"snackbarMessage"_s);
-    QFont titleFont = _title->font();
-    titleFont.setBold(true);
-    _title->setFont(titleFont);
     for (QLabel *label : {_title, _message}) {
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Absolute: a plain label swaps right and left for a text that reads right to left.
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     }
     _action->setObjectName(u"snackbarAction"_s);
     _action->setFlat(true);
@@ -74,6 +73,25 @@ void SnackbarWidget::showSnackbar(const Snackbar &snackbar)
     _applyColors(snackbar.background.value_or(kDefaultBackground), snackbar.textColor.value_or(QColor(Qt::white)));
     _margin = snackbar.margin;
     _position = snackbar.position;
+    _followFont();
+}
+
+void SnackbarWidget::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        _followFont();
+}
+
+// The texts take the card's own face as it is now (the interface language's), the title in bold: a label polished
+// by the card's style sheet keeps the face it had then, and a face that cannot draw the language's letters draws
+// them in another whose lines are taller than the label was measured for.
+void SnackbarWidget::_followFont()
+{
+    _message->setFont(font());
+    QFont bold = font();
+    bold.setBold(true);
+    _title->setFont(bold);
 }
 
 void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)

@@ -32,8 +32,12 @@ Q_SIGNALS:
     // The action button was pressed (its action has run).
     void actionPressed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void _applyColors(const QColor &background, const QColor &text);
+    void _followFont();
 
     QLabel *_title = nullptr;
     QLabel *_message = nullptr;

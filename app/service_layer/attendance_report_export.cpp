@@ -100,6 +100,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
         const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون") + u" — "_s
@@ -125,8 +126,8 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, rows = std::move(rows)] {
         const Headings h(kurdish);
-        ReportWorkbook book(u"التقرير"_s);
-        book.appendRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
+        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
+        book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
                 row.leaveDays, rateText(row.ratePercent)});
@@ -143,6 +144,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         const Headings h(kurdish);
         const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون") + u" — "_s
@@ -164,9 +166,9 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         const Headings h(kurdish);
-        ReportWorkbook book(u"التقرير"_s);
+        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
         book.appendRow({displayName, rateLine(h, stats)});
-        book.appendRow({h.day, h.status, h.checkIn, h.checkOut});
+        book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
         QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, u"xlsx"_s));

@@ -26,9 +26,9 @@ QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
     return QString::fromUtf16(kurdish ? kurdishText : arabic);
 }
 
-qint64 wholeAmount(double amount)
+ReportWorkbook::Amount wholeAmount(double amount)
 {
-    return std::isfinite(amount) ? std::llround(amount) : 0;
+    return {std::isfinite(amount) ? std::llround(amount) : 0};
 }
 
 QByteArray readFont(const QString &path)
@@ -149,6 +149,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
         const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + u" — "_s
@@ -175,7 +176,8 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
     auto job = [kurdish, report = std::move(report)] {
         const Headings h(kurdish);
         ReportWorkbook book(u"التقرير"_s);
-        book.appendRow({h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
+        book.appendHeadingRow(
+            {h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
         for (const EmployeeMonthlyReportRow &row : report.rows)
             book.appendRow({row.name, _fmtPeriod(row.periodStart, row.periodEnd), wholeAmount(row.baseSalary),
                 wholeAmount(row.bonuses), wholeAmount(row.deductions), wholeAmount(row.previousPayout),
@@ -193,6 +195,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
     const bool kurdish = l10n.isCkb();
     auto job = [kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         const Headings h(kurdish);
         const EmployeeMonthlyReportRow &sum = report.summary;
@@ -227,7 +230,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
     auto job = [kurdish, report = std::move(report)] {
         const Headings h(kurdish);
         ReportWorkbook book(u"التفاصيل"_s);
-        book.appendRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
+        book.appendHeadingRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
         for (const DailyFinancialReportRow &day : report.days)
             book.appendRow({day.date, _attLabel(kurdish, day.attendanceStatus), wholeAmount(day.baseAmount),
                 wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QXmlStreamWriter>
 
 #include <stdexcept>
 
@@ -85,6 +86,37 @@ QTextBlockFormat rightToLeftBlock(double gapAfter = 0, const QString &text = u"Ø
     return block;
 }
 
+// The document's XMP packet: its title, its language and the program that made it.
+QByteArray documentMetadata(const QString &title, const QString &language)
+{
+    QByteArray xml;
+    QXmlStreamWriter out(&xml);
+    out.writeStartElement(u"x:xmpmeta"_s);
+    out.writeNamespace(u"adobe:ns:meta/"_s, u"x"_s);
+    out.writeStartElement(u"rdf:RDF"_s);
+    out.writeNamespace(u"http://www.w3.org/1999/02/22-rdf-syntax-ns#"_s, u"rdf"_s);
+    out.writeStartElement(u"rdf:Description"_s);
+    out.writeNamespace(u"http://purl.org/dc/elements/1.1/"_s, u"dc"_s);
+    out.writeNamespace(u"http://ns.adobe.com/xap/1.0/"_s, u"xmp"_s);
+    out.writeAttribute(u"rdf:about"_s, QString());
+    const auto list = [&out](const QString &kind, const QString &tag, const QString &item) {
+        out.writeStartElement(tag);
+        out.writeStartElement(kind);
+        out.writeStartElement(u"rdf:li"_s);
+        if (kind == u"rdf:Alt"_s)
+            out.writeAttribute(u"xml:lang"_s, u"x-default"_s);
+        out.writeCharacters(item);
+        out.writeEndElement();
+        out.writeEndElement();
+        out.writeEndElement();
+    };
+    list(u"rdf:Alt"_s, u"dc:title"_s, title);
+    list(u"rdf:Bag"_s, u"dc:language"_s, language);
+    out.writeTextElement(u"xmp:CreatorTool"_s, u"Corvantile"_s);
+    out.writeEndDocument();
+    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + xml + "<?xpacket end=\"r\"?>";
+}
+
 } // namespace
 
 QByteArray ReportTablePdf::render() const
@@ -99,6 +131,9 @@ QByteArray ReportTablePdf::render() const
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
     writer.setCreator(u"Corvantile"_s);
+    const QString title = lines.isEmpty() ? QString() : lines.first().text;
+    writer.setTitle(title);
+    writer.setDocumentXmpMetadata(documentMetadata(title, language));
     const QPageLayout page(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
     if (!writer.setPageLayout(page))

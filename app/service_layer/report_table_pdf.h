@@ -7,6 +7,8 @@
 
 namespace corvantile {
 
+using namespace Qt::StringLiterals;
+
 // A report page flow: lines of text, then one grid table whose heading row repeats on every page. The pages are
 // A4 with 2 cm margins and right-to-left text; the table's columns stand from the left edge to the right edge in
 // the order given. Each text is set in one bundled face (Cairo when it covers the text, else Noto Kufi Arabic), so
@@ -23,6 +25,9 @@ public:
     };
 
     bool landscape = false;
+    // The language of the texts as a BCP 47 tag ("ar", "ckb"), named in the document's metadata so that readers
+    // and screen readers pick the right one. The first line is the document's title.
+    QString language = u"ar"_s;
     // TrueType data registered for this document only (Cairo regular, then bold); Noto Kufi Arabic is added
     // when a text needs it.
     QList<QByteArray> fonts;

@@ -1,5 +1,8 @@
 #include "service_layer/report_workbook.h"
 
+#include "core/money_format.h"
+#include "service_layer/report_column_width.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -12,6 +15,104 @@
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
+
+namespace {
+
+// Grouped whole numbers, as every spreadsheet knows them.
+constexpr const char *kAmountFormat = "#,##0";
+
+// No formats at all for a plain workbook.
+struct Formats
+{
+    lxw_format *heading = nullptr;
+    lxw_format *amount = nullptr;
+};
+
+Formats addFormats(lxw_workbook *book, ReportWorkbook::Layout layout)
+{
+    Formats formats;
+    if (layout == ReportWorkbook::Layout::plain)
+        return formats;
+    formats.heading = workbook_add_format(book);
+    format_set_bold(formats.heading);
+    formats.amount = workbook_add_format(book);
+    format_set_num_format(formats.amount, kAmountFormat);
+    return formats;
+}
+
+lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const ReportWorkbook::Cell &cell,
+    const Formats &formats, bool heading)
+{
+    lxw_format *const textFormat = heading ? formats.heading : nullptr;
+    if (const auto *text = std::get_if<QString>(&cell)) {
+        const QByteArray utf8 = text->toUtf8();
+        return worksheet_write_string(sheet, row, column, utf8.constData(), textFormat);
+    }
+    if (const auto *count = std::get_if<qint64>(&cell))
+        return worksheet_write_number(sheet, row, column, double(*count), textFormat);
+    const auto &amount = std::get<ReportWorkbook::Amount>(cell);
+    return worksheet_write_number(sheet, row, column, double(amount.dinars), formats.amount);
+}
+
+lxw_error layOut(lxw_worksheet *sheet, const ReportWorkbook &book)
+{
+    if (book.layout() == ReportWorkbook::Layout::plain)
+        return LXW_NO_ERROR;
+    worksheet_right_to_left(sheet);
+    if (const std::optional<qsizetype> heading = book.headingRow())
+        worksheet_freeze_panes(sheet, lxw_row_t(*heading + 1), 0);
+    const QList<double> widths = book.columnWidths();
+    lxw_error status = LXW_NO_ERROR;
+    for (qsizetype column = 0; column < widths.size() && status == LXW_NO_ERROR; ++column)
+        status = worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), widths.at(column), nullptr);
+    return status;
+}
+
+lxw_error fill(lxw_worksheet *sheet, const ReportWorkbook &book, const Formats &formats)
+{
+    const QList<QList<ReportWorkbook::Cell>> &rows = book.rows();
+    lxw_error status = LXW_NO_ERROR;
+    for (qsizetype row = 0; row < rows.size() && status == LXW_NO_ERROR; ++row) {
+        const bool heading = book.headingRow() == row;
+        const QList<ReportWorkbook::Cell> &cells = rows.at(row);
+        for (qsizetype column = 0; column < cells.size() && status == LXW_NO_ERROR; ++column)
+            status = writeCell(sheet, lxw_row_t(row), lxw_col_t(column), cells.at(column), formats, heading);
+    }
+    return status;
+}
+
+} // namespace
+
+void ReportWorkbook::appendHeadingRow(QList<Cell> cells)
+{
+    _headingRow = _rows.size();
+    _rows.append(std::move(cells));
+}
+
+QString ReportWorkbook::shownText(const Cell &cell)
+{
+    if (const auto *text = std::get_if<QString>(&cell))
+        return *text;
+    if (const auto *count = std::get_if<qint64>(&cell))
+        return QString::number(*count);
+    return groupedWholeAmount(double(std::get<Amount>(cell).dinars));
+}
+
+QList<double> ReportWorkbook::columnWidths() const
+{
+    QList<double> widest;
+    for (const QList<Cell> &cells : _rows) {
+        if (widest.size() < cells.size())
+            widest.resize(cells.size(), 0.0);
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            widest[column] = std::max(widest.at(column), ReportColumnWidth::ofText(shownText(cells.at(column))));
+    }
+    QList<double> widths;
+    widths.reserve(widest.size());
+    for (const double text : widest)
+        widths.append(ReportColumnWidth::forWidestText(text));
+    return widths;
+}
 
 void ReportWorkbook::writeTo(const QString &path) const
 {
@@ -34,20 +135,10 @@ void ReportWorkbook::writeTo(const QString &path) const
         QFile::remove(partial);
         throw std::runtime_error("the worksheet cannot be added");
     }
-    lxw_error status = LXW_NO_ERROR;
-    for (qsizetype row = 0; row < _rows.size() && status == LXW_NO_ERROR; ++row) {
-        const QList<Cell> &cells = _rows.at(row);
-        for (qsizetype column = 0; column < cells.size() && status == LXW_NO_ERROR; ++column) {
-            const auto r = lxw_row_t(row);
-            const auto c = lxw_col_t(column);
-            if (const auto *text = std::get_if<QString>(&cells.at(column))) {
-                const QByteArray utf8 = text->toUtf8();
-                status = worksheet_write_string(sheet, r, c, utf8.constData(), nullptr);
-            } else {
-                status = worksheet_write_number(sheet, r, c, double(std::get<qint64>(cells.at(column))), nullptr);
-            }
-        }
-    }
+    const Formats formats = addFormats(book, _layout);
+    lxw_error status = layOut(sheet, *this);
+    if (status == LXW_NO_ERROR)
+        status = fill(sheet, *this, formats);
     const lxw_error closed = workbook_close(book);
     if (status != LXW_NO_ERROR || closed != LXW_NO_ERROR || QFileInfo(partial).size() <= 0) {
         QFile::remove(partial);

@@ -3,27 +3,17 @@
 #include "utils/app_colors.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
 namespace {
-
-const QHash<QString, QColor> &sheetColours()
-{
-    static const QHash<QString, QColor> colours {
-        {u"surface"_s, AppColors::surface()},
-        {u"cardBorder"_s, AppColors::cardBorder()},
-    };
-    return colours;
-}
 
 // The fill of the kit's filled button, by state.
 QColor primaryFill(const QStyleOption *option)
@@ -56,6 +46,37 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
     painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter->restore();
     return true;
+}
+
+// The bar under a page's body (its "kind" property): the surface with a line along its top.
+bool drawKitFooter(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (!widget || widget->property("kind").toString() != u"footer"_s)
+        return false;
+    painter->fillRect(option->rect, AppColors::surface());
+    painter->fillRect(QRect(option->rect.topLeft(), QSize(option->rect.width(), 1)), AppColors::cardBorder());
+    return true;
+}
+
+// A scroll bar as a light track with a rounded thumb clearly darker than it, so the thumb reads as the part that
+// shows where the view is; the step buttons' places are part of the track.
+void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter, const QStyle *style, const QWidget *widget)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(bar->rect, AppColors::subtleBorder());
+    const QRect slider = style->subControlRect(QStyle::CC_ScrollBar, bar, QStyle::SC_ScrollBarSlider, widget);
+    if (slider.isValid() && bar->maximum > bar->minimum) {
+        const bool active = (bar->activeSubControls & QStyle::SC_ScrollBarSlider)
+            && (bar->state & (QStyle::State_MouseOver | QStyle::State_Sunken));
+        const QRectF thumb = bar->orientation == Qt::Vertical ? QRectF(slider).adjusted(3, 1, -3, -1)
+                                                              : QRectF(slider).adjusted(1, 3, -1, -3);
+        const double radius = std::min(thumb.width(), thumb.height()) / 2;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(active ? AppColors::mutedText() : AppColors::slateLight());
+        painter->drawRoundedRect(thumb, radius, radius);
+    }
+    painter->restore();
 }
 
 } // namespace
@@ -99,24 +120,24 @@ void AppStyle::drawPrimitive(
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QString appStyleSheet()
+void AppStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
-    QFile file(u":/styles/app.qss"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString sheet = QString::fromUtf8(file.readAll());
-    static const QRegularExpression name(u"@(\\w+)"_s);
-    QString filled;
-    qsizetype from = 0;
-    for (auto match = name.globalMatch(sheet); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        filled += QStringView(sheet).mid(from, found.capturedStart() - from);
-        const QColor colour = sheetColours().value(found.captured(1));
-        filled += colour.isValid() ? colour.name() : found.captured(0);
-        from = found.capturedEnd();
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            drawScrollBar(bar, painter, this, widget);
+            return;
+        }
     }
-    filled += QStringView(sheet).mid(from);
-    return filled;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void AppStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == CE_ShapedFrame && drawKitFooter(option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void installAppStyle()
@@ -127,7 +148,6 @@ void installAppStyle()
         return;
     installed = true;
     QApplication::setStyle(new AppStyle);
-    application->setStyleSheet(appStyleSheet());
 }
 
 } // namespace corvantile

@@ -3,6 +3,7 @@
 #include "figures.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 
@@ -13,6 +14,11 @@ namespace bench {
 ListScroll scrollThrough(QAbstractScrollArea *list)
 {
     QScrollBar *bar = list->verticalScrollBar();
+    // A list that lays its rows out in batches finishes on later turns of the event loop: the whole length first.
+    for (int stable = 0, maximum = -1; stable < 3; maximum = bar->maximum()) {
+        QCoreApplication::processEvents();
+        stable = bar->maximum() == maximum ? stable + 1 : 0;
+    }
     ListScroll scroll;
     QElapsedTimer timer;
     timer.start();

@@ -168,7 +168,7 @@ private Q_SLOTS:
         auto answer = platform::CalendarDialog::show(*navigator, anchorRange(QDate(2024, 6, 12)));
         platform::CalendarDialog *dialog = openDialog(*navigator);
         QVERIFY(dialog);
-        const QLocale arabic(QLocale::Arabic);
+        const QLocale arabic = platform::CalendarDialog::calendarLocale();
         QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(dialog->calendar()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(dialog->calendar()->locale().language(), QLocale::Arabic);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->findChild<QPushButton *>(u"cancelButton"_s)->text(), u"إلغاء"_s);
         QCOMPARE(dialog->findChild<QPushButton *>(u"confirmButton"_s)->text(), u"حسنًا"_s);
         QCOMPARE(dialog->findChild<QLabel *>(u"calendarSelectedDate"_s)->text(),
-            arabic.dayName(3) + u"، "_s + arabic.toString(12) + u" "_s + arabic.monthName(6));
+            arabic.dayName(3) + u"، 12 "_s + arabic.monthName(6));
         auto *month = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_monthbutton"_s);
         QVERIFY(month);
         QCOMPARE(month->text(), arabic.standaloneMonthName(6));
@@ -186,6 +186,42 @@ private Q_SLOTS:
 
         QVERIFY(navigator->view()->grab().save(
             QDir(testsupport::artifactsDir()).filePath(u"calendar_dialog_"_s + interface + u".png"_s)));
+        navigator->pop();
+        QCOMPARE(QCoro::waitFor(answer), std::optional<QDate>());
+    }
+
+    void writesWesternDigitsInWeeksFromSunday_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::newRow("arabic") << u"ar"_s;
+        QTest::newRow("central kurdish") << u"ckb"_s;
+    }
+
+    void writesWesternDigitsInWeeksFromSunday()
+    {
+        QFETCH(QString, interface);
+        platform::ViewEnvironment::instance().setLocale(QLocale(interface));
+        auto navigator = makeNavigator();
+        auto answer = platform::CalendarDialog::show(*navigator, anchorRange(QDate(2024, 6, 12)));
+        platform::CalendarDialog *dialog = openDialog(*navigator);
+        QVERIFY(dialog);
+        QCoreApplication::processEvents();
+        auto *days = dialog->calendar()->findChild<QTableView *>(u"qt_calendar_calendarview"_s);
+        QVERIFY(days);
+        // The day cells are written in the view's locale.
+        QCOMPARE(days->locale().toString(27), u"27"_s);
+        auto *year = dialog->calendar()->findChild<QToolButton *>(u"qt_calendar_yearbutton"_s);
+        QVERIFY(year);
+        QCOMPARE(year->text(), u"2024"_s);
+        QVERIFY(dialog->findChild<QLabel *>(u"calendarSelectedDate"_s)->text().contains(u"12"_s));
+
+        // The first column, at the right, is Sunday's.
+        QCOMPARE(dialog->calendar()->firstDayOfWeek(), Qt::Sunday);
+        const QRect firstColumn = days->visualRect(days->model()->index(3, 0));
+        for (int column = 1; column < 7; ++column)
+            QVERIFY(days->visualRect(days->model()->index(3, column)).left() < firstColumn.left());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, firstColumn.center());
+        QCOMPARE(dialog->selectedDate().dayOfWeek(), int(Qt::Sunday));
         navigator->pop();
         QCOMPARE(QCoro::waitFor(answer), std::optional<QDate>());
     }

@@ -169,6 +169,32 @@ private Q_SLOTS:
         QVERIFY(chart.barRect(0).left() < chart.barRect(1).left());
     }
 
+    void barChartPlacesItsCategoriesInReadingOrder_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<bool>("firstAtTheRight");
+        QTest::newRow("right to left: first at the right") << Qt::RightToLeft << true;
+        QTest::newRow("left to right: first at the left") << Qt::LeftToRight << false;
+    }
+
+    void barChartPlacesItsCategoriesInReadingOrder()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, firstAtTheRight);
+        platform::BarChart chart;
+        chart.setLayoutDirection(direction);
+        chart.resize(300, 150);
+        chart.setBars({{3, kGreen}, {1, kBlue}, {2, kRed}}, {u"حاضر"_s, u"متأخر"_s, u"غائب"_s});
+        chart.changeAnimation()->setCurrentTime(700);
+        const QList<double> lefts {chart.barRect(0).left(), chart.barRect(1).left(), chart.barRect(2).left()};
+        QCOMPARE(lefts.at(0) > lefts.at(1), firstAtTheRight);
+        QCOMPARE(lefts.at(1) > lefts.at(2), firstAtTheRight);
+        // The first category's colour is painted where its bar is.
+        const QImage picture = chart.grab().toImage();
+        const QRectF first = chart.barRect(0);
+        QCOMPARE(picture.pixelColor(first.center().toPoint()), kGreen);
+    }
+
     void screenshot()
     {
         QWidget page;

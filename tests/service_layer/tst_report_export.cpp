@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/financial_report_export.h"
+#include "service_layer/report_column_width.h"
 #include "service_layer/report_files.h"
 #include "utils/app_fonts.h"
 
@@ -8,10 +9,12 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/test_env.h"
+#include "support/workbook_reading.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -117,6 +120,45 @@ EmployeeDailyFinancialReport financialDetail()
     return report;
 }
 
+// One cell a spreadsheet program should read, numbered from 1 as the program shows them (row 1, column A = 1).
+struct SheetCell
+{
+    int row = 0;
+    int column = 0;
+    QVariant value;
+    QString format;
+};
+
+QJsonObject cellAt(const QJsonArray &rows, int row, int column)
+{
+    return rows.at(row - 1).toArray().at(column - 1).toObject();
+}
+
+// Every column that holds a cell has its own width, room for its longest text at one digit's width a character
+// (the program's default is about 8), and no more than the widest column.
+void expectColumnsFitTheirText(const QJsonObject &sheet)
+{
+    const QJsonObject widths = sheet.value(u"widths"_s).toObject();
+    QList<qsizetype> longest;
+    for (const QJsonValue &row : sheet.value(u"rows"_s).toArray()) {
+        const QJsonArray cells = row.toArray();
+        longest.resize(std::max(longest.size(), cells.size()), 0);
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QJsonValue value = cells.at(column).toObject().value(u"value"_s);
+            const qsizetype length = value.isString() ? value.toString().size() : value.toVariant().toString().size();
+            longest[column] = std::max(longest.at(column), length);
+        }
+    }
+    for (qsizetype column = 0; column < longest.size(); ++column) {
+        const QString key = QString::number(column + 1);
+        QVERIFY2(widths.contains(key), qPrintable(u"column %1 has no width"_s.arg(key)));
+        const double width = widths.value(key).toDouble();
+        QVERIFY2(width >= double(std::min(longest.at(column), qsizetype(ReportColumnWidth::widest))),
+            qPrintable(u"column %1: %2 for %3 characters"_s.arg(key).arg(width).arg(longest.at(column))));
+        QVERIFY(width <= ReportColumnWidth::widest);
+    }
+}
+
 } // namespace
 
 class TestReportExport final : public QObject
@@ -139,8 +181,14 @@ private slots:
 
     void pdfPagesFontsAndTitles_data();
     void pdfPagesFontsAndTitles();
+    void latinLettersAndSpacesReadBackFromTheTextLayer();
+    void pdfNamesItsTitleAndLanguage_data();
+    void pdfNamesItsTitleAndLanguage();
     void longTableRepeatsItsHeadingOnTheNextPage();
     void emptySummaryKeepsTitleAndHeadingRow();
+    void textWidths_data();
+    void textWidths();
+    void columnsStayWithinTheirBounds();
     void workbooksHoldOneSheetWithTheirCells_data();
     void workbooksHoldOneSheetWithTheirCells();
     void filesGoToAnOwnerOnlyFolderAndTheSecondExportWins();
@@ -206,7 +254,8 @@ void TestReportExport::rates()
     QFETCH(qint64, present);
     QFETCH(qint64, work);
     QFETCH(QString, expected);
-    QCOMPARE(AttendanceReportExport::rateText(AttendanceReportExport::ratePercent(present, work)), expected);
+    const double percent = AttendanceReportExport::ratePercent(present, work);
+    QCOMPARE(AttendanceReportExport::rateText(percent), expected);
 }
 
 void TestReportExport::money_data()
@@ -335,6 +384,39 @@ void TestReportExport::pdfPagesFontsAndTitles()
     QVERIFY(QFileInfo::exists(pictureBase + u".png"_s));
 }
 
+void TestReportExport::latinLettersAndSpacesReadBackFromTheTextLayer()
+{
+    EmployeeMonthAttendanceStats stats = detailStats();
+    stats.rows.append({CivilDate {2025, 3, 9}, u"الأحد، 09/03"_s, u"Ábc Ăde"_s, 0, u"AM 08:00"_s, u"PM 04:30"_s});
+    const QString path = awaitTask(AttendanceReportExport::exportDetailPdf(arabic(), 2025, 3, u"موظف"_s, stats));
+    const QString text = run(u"pdftotext"_s, {path, u"-"_s}).simplified();
+    for (const QString &expected : {u"AM 09:58"_s, u"PM 05:00"_s, u"AM 08:00"_s, u"Ábc Ăde"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" in "_s + text));
+}
+
+void TestReportExport::pdfNamesItsTitleAndLanguage_data()
+{
+    QTest::addColumn<bool>("inKurdish");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("arabic") << false << u"تقرير الحضور الشهري — 2025/03"_s << u"ar"_s;
+    QTest::newRow("kurdish") << true << u"ڕاپۆرتی مانگانەی ئامادەبوون — 2025/03"_s << u"ckb"_s;
+}
+
+void TestReportExport::pdfNamesItsTitleAndLanguage()
+{
+    QFETCH(bool, inKurdish);
+    QFETCH(QString, title);
+    QFETCH(QString, language);
+    const QString path = awaitTask(
+        AttendanceReportExport::exportSummaryPdf(inKurdish ? kurdish() : arabic(), 2025, 3, summaryRows(1)));
+    const QString info = run(u"pdfinfo"_s, {path});
+    QVERIFY2(info.contains(u"Title:           "_s + title + QLatin1Char('\n')), qPrintable(info));
+    const QString metadata = run(u"pdfinfo"_s, {u"-meta"_s, path});
+    QVERIFY2(metadata.contains(u"<dc:language><rdf:Bag><rdf:li>"_s + language + u"</rdf:li>"_s), qPrintable(metadata));
+    QVERIFY2(metadata.contains(u">"_s + title + u"</rdf:li>"_s), qPrintable(metadata));
+}
+
 void TestReportExport::longTableRepeatsItsHeadingOnTheNextPage()
 {
     const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, summaryRows(200)));
@@ -357,27 +439,68 @@ void TestReportExport::emptySummaryKeepsTitleAndHeadingRow()
     QCOMPARE(sheet.count(u"<row "_s), 1);
 }
 
+void TestReportExport::textWidths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("order"); // -1: text is narrower than other, 0: as wide, 1: wider
+    QTest::newRow("combining marks take no room") << u"مُحَمَّد"_s << u"محمد"_s << 0;
+    QTest::newRow("direction marks take no room") << u"\u200F-2,500\u200E"_s << u"-2,500"_s << 0;
+    QTest::newRow("arabic letters run wider than digits") << u"سارا"_s << u"1234"_s << 1;
+    QTest::newRow("kurdish letters as wide as arabic ones") << u"ڕۆژی"_s << u"سارا"_s << 0;
+    QTest::newRow("a longer name is wider") << u"موظف"_s << u"موظف جديد"_s << -1;
+}
+
+void TestReportExport::textWidths()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, other);
+    QFETCH(int, order);
+    const double width = ReportColumnWidth::ofText(text);
+    const double otherWidth = ReportColumnWidth::ofText(other);
+    if (order == 0)
+        QCOMPARE(width, otherWidth);
+    else
+        QVERIFY2(
+            order > 0 ? width > otherWidth : width < otherWidth, qPrintable(u"%1 vs %2"_s.arg(width).arg(otherWidth)));
+}
+
+void TestReportExport::columnsStayWithinTheirBounds()
+{
+    QCOMPARE(ReportColumnWidth::forWidestText(0), ReportColumnWidth::narrowest);
+    QCOMPARE(
+        ReportColumnWidth::forWidestText(ReportColumnWidth::ofText(QString(500, u'ن'))), ReportColumnWidth::widest);
+    const double name = ReportColumnWidth::ofText(u"سارا أحمد"_s);
+    QVERIFY(ReportColumnWidth::forWidestText(name) > name);
+}
+
 void TestReportExport::workbooksHoldOneSheetWithTheirCells_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("inKurdish");
     QTest::addColumn<QString>("sheetName");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QStringList>("numbers");
-    QTest::newRow("attendance summary, kurdish headings but the employee")
-        << 0 << true << u"التقرير"_s << QStringList {u"الموظف"_s, u"ڕۆژی کار"_s, u"ڕێژەی ئامادەبوون"_s, u"67%"_s}
-        << QStringList {u"<v>3</v>"_s, u"<v>2</v>"_s};
-    QTest::newRow("attendance detail") << 1 << false << u"التقرير"_s
-                                       << QStringList {u"موظف جديد"_s, u"نسبة الحضور: 13%"_s, u"الانصراف"_s,
-                                              u"AM 09:58"_s}
-                                       << QStringList {};
-    QTest::newRow("financial summary, kurdish")
-        << 2 << true << u"التقرير"_s
-        << QStringList {u"الموظف"_s, u"دورة الراتب"_s, u"موچە"_s, u"2025/03/01 — 2025/03/31"_s}
-        << QStringList {u"<v>1234568</v>"_s, u"<v>-2500</v>"_s};
-    QTest::newRow("financial detail") << 3 << false << u"التفاصيل"_s
-                                      << QStringList {u"صافي اليوم"_s, u"غائب"_s, u"2025-03-02"_s}
-                                      << QStringList {u"<v>25000</v>"_s, u"<v>-2500</v>"_s};
+    QTest::addColumn<int>("headingRow"); // 0: a plain sheet, without direction, widths, formats or frozen rows
+    QTest::addColumn<QList<SheetCell>>("cells");
+    const QString count = u"General"_s;
+    const QString amount = u"#,##0"_s;
+    QTest::newRow("attendance summary, plain, kurdish headings but the employee, rate as text")
+        << 0 << true << u"التقرير"_s << 0
+        << QList<SheetCell> {{1, 1, u"الموظف"_s, count}, {1, 2, u"ڕۆژی کار"_s, count},
+               {1, 8, u"ڕێژەی ئامادەبوون"_s, count}, {2, 1, u"موظف رقم 1"_s, count}, {2, 2, 3, count}, {2, 3, 2, count},
+               {2, 8, u"67%"_s, count}};
+    QTest::newRow("attendance detail, plain, heading under the name line")
+        << 1 << false << u"التقرير"_s << 0
+        << QList<SheetCell> {{1, 1, u"موظف جديد"_s, count}, {1, 2, u"نسبة الحضور: 13%"_s, count},
+               {2, 4, u"الانصراف"_s, count}, {3, 3, u"AM 09:58"_s, count}};
+    QTest::newRow("financial summary, kurdish, amounts grouped")
+        << 2 << true << u"التقرير"_s << 1
+        << QList<SheetCell> {{1, 2, u"دورة الراتب"_s, count}, {1, 3, u"موچە"_s, count},
+               {2, 2, u"2025/03/01 — 2025/03/31"_s, count}, {2, 3, 1234568, amount}, {2, 5, -2500, amount},
+               {2, 8, 0, amount}};
+    QTest::newRow("financial detail, amounts grouped")
+        << 3 << false << u"التفاصيل"_s << 1
+        << QList<SheetCell> {{1, 7, u"صافي اليوم"_s, count}, {2, 1, u"2025-03-02"_s, count}, {2, 2, u"غائب"_s, count},
+               {2, 3, 25000, amount}, {2, 7, -2500, amount}};
 }
 
 void TestReportExport::workbooksHoldOneSheetWithTheirCells()
@@ -385,8 +508,8 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
     QFETCH(int, kind);
     QFETCH(bool, inKurdish);
     QFETCH(QString, sheetName);
-    QFETCH(QStringList, texts);
-    QFETCH(QStringList, numbers);
+    QFETCH(int, headingRow);
+    QFETCH(QList<SheetCell>, cells);
     const AppLocalizations &l10n = inKurdish ? kurdish() : arabic();
     QString path;
     if (kind == 0)
@@ -397,17 +520,27 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
         path = awaitTask(FinancialReportExport::exportSummaryExcel(l10n, financialSummary()));
     else
         path = awaitTask(FinancialReportExport::exportDetailExcel(l10n, financialDetail()));
-    const QString book = zipEntry(path, u"xl/workbook.xml"_s);
-    QCOMPARE(book.count(u"<sheet "_s), 1);
-    QVERIFY2(book.contains(u"name=\""_s + sheetName + QLatin1Char('"')), qPrintable(book));
-    const QString strings = zipEntry(path, u"xl/sharedStrings.xml"_s);
-    for (const QString &text : texts)
-        QVERIFY2(strings.contains(u">"_s + text + u"<"_s), qPrintable(text));
-    const QString sheet = zipEntry(path, u"xl/worksheets/sheet1.xml"_s);
-    for (const QString &number : numbers)
-        QVERIFY2(sheet.contains(number), qPrintable(number));
-    QVERIFY(!sheet.contains(u"rightToLeft"_s));
-    QVERIFY(!sheet.contains(u"<cols>"_s));
+    const QJsonArray sheets = testsupport::readWorkbook(path).value(u"sheets"_s).toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonObject sheet = sheets.first().toObject();
+    QCOMPARE(sheet.value(u"title"_s).toString(), sheetName);
+    const bool laidOut = headingRow > 0;
+    QCOMPARE(sheet.value(u"rightToLeft"_s).toBool(), laidOut);
+    // The rows up to the heading stay in view; no column is frozen.
+    QCOMPARE(sheet.value(u"frozen"_s).toString(), laidOut ? u"A%1"_s.arg(headingRow + 1) : QString());
+    const QJsonArray rows = sheet.value(u"rows"_s).toArray();
+    for (const SheetCell &expected : cells) {
+        const QJsonObject cell = cellAt(rows, expected.row, expected.column);
+        QCOMPARE(cell.value(u"value"_s).toVariant(), expected.value);
+        const bool number = expected.value.typeId() != QMetaType::QString;
+        QCOMPARE(cell.value(u"type"_s).toString(), number ? u"n"_s : u"s"_s);
+        QCOMPARE(cell.value(u"format"_s).toString(), expected.format);
+        QCOMPARE(cell.value(u"bold"_s).toBool(), expected.row == headingRow);
+    }
+    if (laidOut)
+        expectColumnsFitTheirText(sheet);
+    else
+        QVERIFY(sheet.value(u"widths"_s).toObject().isEmpty());
 }
 
 void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()

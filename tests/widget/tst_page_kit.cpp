@@ -124,13 +124,11 @@ private Q_SLOTS:
         QCOMPARE(retries, 2);
     }
 
-    // The style and its sheet are installed in every program with widgets; the style draws the kit's button.
+    // The style is installed in every program with widgets; it draws the kit's button.
     void primaryButtonIsDrawnByTheApplicationStyle()
     {
         QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::pageBackground());
         QCOMPARE(QApplication::palette().color(QPalette::Highlight), AppColors::primary());
-        QVERIFY(!qApp->styleSheet().isEmpty());
-        QVERIFY2(!qApp->styleSheet().contains(u'@'), "a colour name in the sheet is not one of AppColors");
 
         QWidget holder;
         QPushButton *primary = kit::primaryButton(u"حفظ"_s, &holder);

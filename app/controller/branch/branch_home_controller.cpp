@@ -445,7 +445,9 @@ QCoro::Task<> BranchHomeController::refreshEomPreview()
         co_return;
     QPointer self(this);
     const quint64 generation = ++_eomGeneration;
-    eomPreviewLoading.set(true);
+    // A poll over a preview already shown for this branch refreshes it in place, without the dots in between.
+    if (_eomPreviewBranch != branchId)
+        eomPreviewLoading.set(true);
     std::optional<QString> leader;
     double score = 0;
     try {
@@ -460,6 +462,7 @@ QCoro::Task<> BranchHomeController::refreshEomPreview()
     if (_isCurrentBranch(branchId)) {
         eomLeaderName.set(leader);
         eomLeaderScore.set(score);
+        _eomPreviewBranch = branchId;
     }
     eomPreviewLoading.set(false);
 }

@@ -303,6 +303,8 @@ private:
     quint64 _tasksGeneration = 0;
     int _tasksPage = 1;
     quint64 _eomGeneration = 0;
+    // The branch whose employee-of-the-month preview is shown.
+    QString _eomPreviewBranch;
 };
 
 } // namespace corvantile

@@ -112,6 +112,7 @@ QList<LeaveLogEntry> LeaveLogController::filterEntries(
     if (!day && status == LeaveLogStatusFilter::all)
         return list;
     QList<LeaveLogEntry> out;
+    out.reserve(list.size());
     for (const LeaveLogEntry &entry : list) {
         if (day && !leaveLogEntryOverlapsDay(entry, *day))
             continue;

@@ -5,6 +5,8 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
+#include "widget/forward_chevron.h"
+#include "widget/icon_label.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -70,13 +71,11 @@ void AccountSalaryCard::build(QWidget *content)
     auto *layout = new QVBoxLayout(frame);
 
     auto *titleRow = new QHBoxLayout;
-    auto *icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20));
+    QLabel *icon = iconLabel(u"payments"_s, AppColors::primary(), 20, frame);
     auto *title = new QLabel(l10n.pick(u"ملخص الراتب (من السجل)"_s, u"کورتەی مووچە (لە تۆمار)"_s));
     title->setObjectName(u"salaryCardTitle"_s);
     title->setStyleSheet(u"font-weight: 700;"_s);
-    auto *chevron = new QLabel;
-    chevron->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
+    auto *chevron = new ForwardChevron(AppColors::mutedText(), 16, frame);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);
     titleRow->addStretch(1);

@@ -17,7 +17,9 @@
 #include "view/account/account_salary_card.h"
 #include "view/account/profile_avatar.h"
 #include "view/settings/language_picker_sheet.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/forward_chevron.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -46,7 +48,7 @@ struct MenuItem
     QString objectName;
     QString title;
     QString subtitle;
-    QString glyph;
+    QString icon;
     QColor color;
     QColor tint;
     std::function<void()> onTap;
@@ -116,20 +118,24 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         row->setStyleSheet(u"QPushButton { border: none; background: transparent; text-align: right; }"_s);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 4, 0, 4);
-        auto *icon = label(item.glyph, 16, 700, item.color.name(), row);
+        auto *icon = new QLabel(row);
+        icon->setPixmap(assetIcon(item.icon, item.color, 18, row->devicePixelRatioF()));
         icon->setFixedSize(34, 34);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(icon->styleSheet() + u"background: %1; border-radius: 10px;"_s.arg(item.tint.name()));
+        icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(item.tint.name()));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(label(item.title, 14, 700, AppColors::titleText().name(), row));
         if (!item.subtitle.isEmpty())
             texts->addWidget(label(item.subtitle, 12, 500, AppColors::bodyText().name(), row));
-        auto *chevron = label(u"‹"_s, 16, 700, AppColors::mutedText().name(), row);
+        auto *chevron = new QFrame(row);
         chevron->setFixedSize(24, 24);
-        chevron->setAlignment(Qt::AlignCenter);
+        chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         chevron->setStyleSheet(
-            chevron->styleSheet() + u"background: %1; border-radius: 6px;"_s.arg(AppColors::subtleBorder().name()));
+            u"QFrame { background: %1; border-radius: 6px; }"_s.arg(AppColors::subtleBorder().name()));
+        (new QHBoxLayout(chevron))
+            ->addWidget(new ForwardChevron(AppColors::mutedText(), 16, chevron), 0, Qt::AlignCenter);
+        chevron->layout()->setContentsMargins(0, 0, 0, 0);
         for (QLabel *l : row->findChildren<QLabel *>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(icon);
@@ -221,21 +227,22 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     const QString code = LocaleController::find().languageCode();
     column->addWidget(menuSection(u"settingsSection"_s, l10n.pick(u"الإعدادات"_s, u"ڕێکخستنەکان"_s),
         {{u"languageRow"_s, LanguageDisplayLabels::menuWord(code), LanguageDisplayLabels::activeLanguageName(code),
-             u"Aa"_s, AppColors::primary(), AppColors::selectedBackground(),
+             u"language"_s, AppColors::primary(), AppColors::selectedBackground(),
              [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
-            {u"notificationsRow"_s, l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), {}, u"✉"_s, AppColors::orange(),
-                AppColors::orangeBackground(), [] { pushRoute(routes::accountNotificationSettings); }}},
+            {u"notificationsRow"_s, l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), {}, u"bell"_s,
+                AppColors::orange(), AppColors::orangeBackground(),
+                [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(u"infoSection"_s, l10n.pick(u"المعلومات والحساب"_s, u"زانیاری و هەژمار"_s),
-        {{u"attendanceRow"_s, l10n.pick(u"سجل الحضور والانصراف"_s, u"تۆماری هاتن و چوون"_s), {}, u"◷"_s,
+        {{u"attendanceRow"_s, l10n.pick(u"سجل الحضور والانصراف"_s, u"تۆماری هاتن و چوون"_s), {}, u"clock"_s,
              AppColors::success(), AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
-            {u"personalInfoRow"_s, l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), {}, u"☺"_s,
+            {u"personalInfoRow"_s, l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), {}, u"person"_s,
                 AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(u"helpSection"_s, l10n.pick(u"المساعدة والدعم"_s, u"یارمەتی و پاڵپشتی"_s),
-        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"✎"_s, AppColors::cyan(),
-             AppColors::cyanBackground(), [] { pushRoute(routes::usageGuide); }},
-            {u"privacyRow"_s, l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s), {}, u"✔"_s,
+        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"menu_book"_s,
+             AppColors::cyan(), AppColors::cyanBackground(), [] { pushRoute(routes::usageGuide); }},
+            {u"privacyRow"_s, l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s), {}, u"shield_check"_s,
                 AppColors::greenDeep(), AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
@@ -258,8 +265,10 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
 
     const bool uploading = controller.isUploadingPhoto.get();
     auto *change = new QPushButton(uploading ? l10n.pick(u"جارٍ رفع الصورة..."_s, u"وێنە بار دەکرێت..."_s)
-                                             : u"◉ "_s + l10n.pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s),
+                                             : l10n.pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s),
         header);
+    if (!uploading)
+        change->setIcon(QIcon(assetIcon(u"camera"_s, AppColors::primary(), 18, header->devicePixelRatioF())));
     change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     change->setCursor(Qt::PointingHandCursor);
@@ -290,8 +299,14 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     QFrame *box = card(u"personalInfoCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(label(
-        u"☺ "_s + l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 15, 800, AppColors::titleText().name(), box));
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    auto *person = new QLabel(box);
+    person->setPixmap(assetIcon(u"person"_s, AppColors::titleText(), 18, box->devicePixelRatioF()));
+    heading->addWidget(person);
+    heading->addWidget(
+        label(l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 15, 800, AppColors::titleText().name(), box), 1);
+    column->addLayout(heading);
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
     column->addWidget(infoRow(u"phoneValue"_s, l10n.pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s),
@@ -326,8 +341,10 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     const AppLocalizations &l10n = appL10n();
     const bool busy = _signingOut.get();
     auto *button = new QPushButton(busy ? l10n.pick(u"جارٍ تسجيل الخروج..."_s, u"لە دەرچووندایە..."_s)
-                                        : u"↪ "_s + l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
+                                        : l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
         parent);
+    if (!busy)
+        button->setIcon(QIcon(assetIcon(u"logout"_s, AppColors::error(), 20, parent->devicePixelRatioF())));
     button->setObjectName(u"signOutButton"_s);
     button->setEnabled(!busy);
     button->setMinimumHeight(48);

@@ -7,6 +7,7 @@
 #include "view/account/policy_section_block.h"
 #include "view/account/top_policy_card.h"
 #include "widget/app_dialog.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
 
@@ -179,12 +180,16 @@ void PrivacyPolicyPage::build(QWidget *content)
         const bool saving = c.saving.get();
         auto *edit = new QToolButton;
         edit->setObjectName(u"editPolicyButton"_s);
-        edit->setText(u"✎"_s);
+        edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::primary(), 20, devicePixelRatioF())));
+        edit->setToolTip(u"تعديل"_s);
+        edit->setAccessibleName(edit->toolTip());
         edit->setEnabled(!saving);
         connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, openEditor()); });
         auto *remove = new QToolButton;
         remove->setObjectName(u"deletePolicyButton"_s);
-        remove->setText(u"✖"_s);
+        remove->setIcon(QIcon(assetIcon(u"delete"_s, AppColors::error(), 20, devicePixelRatioF())));
+        remove->setToolTip(u"حذف"_s);
+        remove->setAccessibleName(remove->toolTip());
         remove->setEnabled(!saving);
         connect(remove, &QToolButton::clicked, this, [this] { platform::detach(this, confirmDelete()); });
         bar.actions = {edit, remove};

@@ -3,6 +3,7 @@
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 
 #include "platform/navigator.h"
@@ -101,8 +102,11 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     auto *content = new QWidget;
     content->setObjectName(u"avatarPreview"_s);
     auto *column = new QVBoxLayout(content);
-    auto *close = new QPushButton(u"✕"_s, content);
+    auto *close = new QPushButton(content);
     close->setObjectName(u"avatarPreviewClose"_s);
+    close->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, 18, content->devicePixelRatioF())));
+    close->setToolTip(u"إغلاق"_s);
+    close->setAccessibleName(close->toolTip());
     close->setFixedSize(36, 36);
     close->setStyleSheet(
         u"QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"_s);
@@ -121,8 +125,8 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
         options.progressSize = height * 40 / 100 / 4;
         options.cornerRadius = 12;
         options.errorElement = [](QWidget *p) {
-            auto *broken = new QLabel(u"🖼✕"_s, p);
-            broken->setStyleSheet(u"color: white; font-size: 48px;"_s);
+            auto *broken = new QLabel(p);
+            broken->setPixmap(assetIcon(u"broken_image"_s, Qt::white, 48, p->devicePixelRatioF()));
             return broken;
         };
         column->addWidget(new CachedNetImage(*url, QSize(qMin(width, 420), qMin(height, 520)), options, content));

@@ -6,6 +6,7 @@
 #include "view/account/faq_page.h"
 #include "view/account/faq_row.h"
 #include "view/account/top_nav_tile.h"
+#include "widget/asset_picture.h"
 
 #include "platform/navigator.h"
 
@@ -32,8 +33,11 @@ void SupportCenterPage::build(QWidget *content)
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(16, 12, 16, 24);
     list->setSpacing(10);
-    auto *close = new QPushButton(u"✕"_s, content);
+    auto *close = new QPushButton(content);
     close->setObjectName(u"closeButton"_s);
+    close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::titleText(), 20, content->devicePixelRatioF())));
+    close->setToolTip(u"إغلاق"_s);
+    close->setAccessibleName(close->toolTip());
     close->setFlat(true);
     connect(close, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())

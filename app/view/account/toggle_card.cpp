@@ -2,8 +2,8 @@
 
 #include "utils/app_colors.h"
 #include "view/account/help_card_look.h"
-#include "view/branches/form_switch.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
@@ -21,7 +21,7 @@ using platform::pxHeight;
 ToggleCard::ToggleCard(const QString &title, const QString &description, bool value, bool enabled,
     std::function<void(bool)> onChanged, QWidget *parent)
     : QWidget(parent)
-    , _switch(new FormSwitch(this))
+    , _switch(new ToggleSwitch(this))
 {
     setObjectName(u"toggleCard"_s);
     helpcard::applyLook(this, 16);

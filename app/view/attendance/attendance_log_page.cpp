@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/attendance/employee_attendance_log_page.h"
+#include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/painted_photos.h"
 
@@ -187,9 +188,11 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     auto *headingRow = new QHBoxLayout;
     _heading = new QLabel(this);
     _heading->setObjectName(u"attendanceHeading"_s);
-    _refresh = new QPushButton(u"⟳"_s, this);
+    _refresh = new QPushButton(this);
     _refresh->setObjectName(u"attendanceRefresh"_s);
+    _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
     _refresh->setToolTip(u"تحديث"_s);
+    _refresh->setAccessibleName(_refresh->toolTip());
     _refresh->setFlat(true);
     _refresh->setCursor(Qt::PointingHandCursor);
     auto *ring = new platform::ProgressRing(this);

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/asset_picture.h"
 
 #include "platform/design_size.h"
 
@@ -161,10 +162,10 @@ void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
     }
 }
 
-AttendanceLogFilterChip::AttendanceLogFilterChip(const QString &glyph, const QString &label, QColor accent,
-    QColor light, bool selected, bool wasSelected, QWidget *parent)
+AttendanceLogFilterChip::AttendanceLogFilterChip(const QString &icon, const QString &label, QColor accent, QColor light,
+    bool selected, bool wasSelected, QWidget *parent)
     : QPushButton(label, parent)
-    , _glyph(glyph)
+    , _icon(icon)
     , _accent(accent)
     , _light(light)
     , _selected(selected)
@@ -226,9 +227,10 @@ void AttendanceLogFilterChip::paintEvent(QPaintEvent *)
     QFont font(appFontFamily());
     font.setPixelSize(platform::pxFont(13));
     painter.setFont(font);
-    painter.setPen(_selected ? _accent : AppColors::bodyText());
     const QRectF top(box.left(), box.top() + 4, box.width(), box.height() / 2 - 2);
-    painter.drawText(top, Qt::AlignCenter, _glyph);
+    const int side = platform::px(18);
+    painter.drawPixmap(QPointF(top.center().x() - side / 2.0, top.center().y() - side / 2.0),
+        assetIcon(_icon, _selected ? _accent : AppColors::bodyText(), side, devicePixelRatioF()));
     font.setPixelSize(platform::pxFont(10.5));
     font.setWeight(QFont::Bold);
     painter.setFont(font);

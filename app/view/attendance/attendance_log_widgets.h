@@ -53,7 +53,7 @@ class AttendanceLogFilterChip final : public QPushButton
 public:
     static constexpr int kFillAnimationMs = 200;
 
-    AttendanceLogFilterChip(const QString &glyph, const QString &label, QColor accent, QColor light, bool selected,
+    AttendanceLogFilterChip(const QString &icon, const QString &label, QColor accent, QColor light, bool selected,
         bool wasSelected, QWidget *parent = nullptr);
     ~AttendanceLogFilterChip() override;
 
@@ -65,7 +65,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QString _glyph;
+    // A line icon of the assets.
+    QString _icon;
     QColor _accent;
     QColor _light;
     bool _selected;

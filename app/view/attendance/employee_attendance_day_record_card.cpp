@@ -2,11 +2,13 @@
 
 #include "utils/app_colors.h"
 #include "view/attendance/manager_attendance_actions.h"
+#include "widget/icon_label.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ MyTextStyle styled(
     return style;
 }
 
-QWidget *timeBlock(const QString &name, const QString &glyph, const QString &title, const QString &value,
+QWidget *timeBlock(const QString &name, const QString &icon, const QString &title, const QString &value,
     const QColor &accent, QWidget *parent)
 {
     auto *block = new QFrame(parent);
@@ -40,7 +42,7 @@ QWidget *timeBlock(const QString &name, const QString &glyph, const QString &tit
     column->setSpacing(platform::px(4));
     auto *head = new QHBoxLayout;
     head->setSpacing(platform::px(6));
-    head->addWidget(new MyText(glyph, 12, styled(accent), block));
+    head->addWidget(iconLabel(icon, accent, platform::px(14), block));
     head->addWidget(new MyText(title, 11, styled(kGrey), block), 1);
     column->addLayout(head);
     auto *valueText = new MyText(value, 13, styled({}, QFont::Bold), block);
@@ -90,9 +92,9 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
     auto *times = new QHBoxLayout;
     times->setSpacing(platform::px(10));
     times->addWidget(
-        timeBlock(u"checkInBlock"_s, u"⇥"_s, card.checkInTitle, card.checkInText, AppColors::success(), this), 1);
+        timeBlock(u"checkInBlock"_s, u"login"_s, card.checkInTitle, card.checkInText, AppColors::success(), this), 1);
     times->addWidget(
-        timeBlock(u"checkOutBlock"_s, u"⇤"_s, card.checkOutTitle, card.checkOutText, card.statusColor, this), 1);
+        timeBlock(u"checkOutBlock"_s, u"logout"_s, card.checkOutTitle, card.checkOutText, card.statusColor, this), 1);
     column->addLayout(times);
 }
 

@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_log_widgets.h"
 #include "view/attendance/employee_attendance_day_record_card.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,7 +74,9 @@ QWidget *summaryBox(
 QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *parent)
 {
     const auto placeholder = [size](QWidget *into) {
-        auto *circle = new MyText(u"◯"_s, size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        auto *circle = new QLabel(into);
+        circle->setPixmap(assetIcon(u"person"_s, AppColors::bodyText(), int(size * 0.5), into->devicePixelRatioF()));
+        circle->setAlignment(Qt::AlignCenter);
         circle->setFixedSize(size, size);
         circle->setStyleSheet(
             u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(size / 2));
@@ -91,7 +95,7 @@ struct ChipOption
 {
     AttendanceLogFilter filter;
     QString label;
-    QString glyph;
+    QString icon;
     QColor accent;
     QColor light;
 };
@@ -99,12 +103,12 @@ struct ChipOption
 const std::array<ChipOption, 6> &chipOptions()
 {
     static const std::array<ChipOption, 6> options {{
-        {AttendanceLogFilter::all, u"الكل"_s, u"☰"_s, AppColors::grayStrong(), AppColors::pageBackground()},
-        {AttendanceLogFilter::present, u"حاضر"_s, u"✓"_s, AppColors::success(), AppColors::greenTint()},
-        {AttendanceLogFilter::absent, u"غائب"_s, u"✕"_s, AppColors::error(), AppColors::redTint()},
-        {AttendanceLogFilter::late, u"متأخر"_s, u"◷"_s, AppColors::late(), AppColors::lateBackground()},
-        {AttendanceLogFilter::leave, u"مجاز"_s, u"☂"_s, AppColors::deepPurple(), AppColors::purpleTint()},
-        {AttendanceLogFilter::noFace, u"بدون بصمة"_s, u"⊘"_s, AppColors::bodyText(), AppColors::subtleBorder()},
+        {AttendanceLogFilter::all, u"الكل"_s, u"layers"_s, AppColors::grayStrong(), AppColors::pageBackground()},
+        {AttendanceLogFilter::present, u"حاضر"_s, u"check_circle"_s, AppColors::success(), AppColors::greenTint()},
+        {AttendanceLogFilter::absent, u"غائب"_s, u"event_busy"_s, AppColors::error(), AppColors::redTint()},
+        {AttendanceLogFilter::late, u"متأخر"_s, u"clock"_s, AppColors::late(), AppColors::lateBackground()},
+        {AttendanceLogFilter::leave, u"مجاز"_s, u"umbrella"_s, AppColors::deepPurple(), AppColors::purpleTint()},
+        {AttendanceLogFilter::noFace, u"بدون بصمة"_s, u"face_off"_s, AppColors::bodyText(), AppColors::subtleBorder()},
     }};
     return options;
 }
@@ -267,7 +271,7 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     const bool firstBuild = !property("shownFilter").isValid();
     const auto previous = AttendanceLogFilter(property("shownFilter").toInt());
     for (const ChipOption &option : chipOptions()) {
-        auto *chip = new AttendanceLogFilterChip(option.glyph, option.label, option.accent, option.light,
+        auto *chip = new AttendanceLogFilterChip(option.icon, option.label, option.accent, option.light,
             option.filter == selected, !firstBuild ? option.filter == previous : option.filter == selected, chips);
         chip->setObjectName(u"filterChip_%1"_s.arg(int(option.filter)));
         const AttendanceLogFilter filter = option.filter;

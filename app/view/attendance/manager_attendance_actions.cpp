@@ -4,6 +4,8 @@
 #include "rules/work_time_hhmm.h"
 #include "utils/app_colors.h"
 #include "widget/app_dialog.h"
+#include "widget/asset_picture.h"
+#include "widget/icon_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -77,7 +79,9 @@ void openMenu(QToolButton *button, const ManagerDayAttendanceContext &context, c
         if (!allowed)
             continue;
         const bool add = action == MenuAction::addIn || action == MenuAction::addOut;
-        QAction *item = menu->addAction((add ? u"⊕  "_s : u"⊖  "_s) + menuText(action));
+        const QPixmap mark = assetIcon(add ? u"add_circle"_s : u"remove_circle"_s,
+            add ? AppColors::primary() : AppColors::errorText(), 20, menu->devicePixelRatioF());
+        QAction *item = menu->addAction(QIcon(mark), menuText(action));
         item->setObjectName(menuText(action));
         item->setData(int(action));
         const MenuAction chosen = action;
@@ -127,7 +131,9 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setObjectName(u"managerMenuButton"_s);
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
-    button->setText(u"⋮"_s);
+    button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::grayStrong(), 20, button->devicePixelRatioF())));
+    button->setToolTip(u"إجراءات"_s);
+    button->setAccessibleName(button->toolTip());
     button->setStyleSheet(u"QToolButton { background: %2; border: none; border-radius: %1px;"
                           u" color: %3; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
                               .arg(AppColors::subtleBorder().name())
@@ -179,8 +185,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     field->setMinimumHeight(68);
     auto *fieldRow = new QHBoxLayout(field);
     fieldRow->setContentsMargins(14, 8, 14, 8);
-    auto *clock = new QLabel(u"◷"_s, field);
-    clock->setStyleSheet(u"color: %1; font-size: 20px;"_s.arg(AppColors::primary().name()));
+    QLabel *clock = iconLabel(u"clock"_s, AppColors::primary(), 20, field);
     auto *texts = new QVBoxLayout;
     auto *caption = new QLabel(u"وقت التسجيل"_s, field);
     caption->setObjectName(u"managerAddTimeCaption"_s);
@@ -188,8 +193,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     time->setObjectName(u"managerAddTime"_s);
     texts->addWidget(caption);
     texts->addWidget(time);
-    auto *edit = new QLabel(u"✎"_s, field);
-    edit->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(AppColors::bodyText().name()));
+    QLabel *edit = iconLabel(u"edit"_s, AppColors::bodyText(), 18, field);
     fieldRow->addWidget(clock);
     fieldRow->addLayout(texts, 1);
     fieldRow->addWidget(edit);

@@ -9,6 +9,7 @@
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_admin_self_attendance_card.h"
+#include "widget/icon_label.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
@@ -25,6 +26,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -198,7 +200,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(px(6));
     if (c.branchLoading.get()) {
-        auto *spinner = text(branchButton, u"branchLoadingIndicator"_s, u"⟳"_s, 14, AppColors::primary());
+        QLabel *spinner = iconLabel(u"sync"_s, AppColors::primary(), px(14), branchButton);
+        spinner->setObjectName(u"branchLoadingIndicator"_s);
         nameRow->addWidget(spinner);
     }
     auto *name = text(

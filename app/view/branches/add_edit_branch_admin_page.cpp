@@ -9,7 +9,6 @@
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "utils/report_content_width.h"
-#include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
@@ -20,6 +19,7 @@
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -454,10 +454,10 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     subtitle.color = AppColors::bodyText();
     texts->addWidget(new MyText(u"عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل"_s, 12, subtitle, attendance));
     switchRow->addLayout(texts, 1);
-    auto *toggle = new FormSwitch(attendance);
+    auto *toggle = new ToggleSwitch(attendance);
     toggle->setObjectName(u"attendanceSwitch"_s);
     toggle->setChecked(_ctl->attendanceEnabled.peek());
-    connect(toggle, &FormSwitch::toggled, this, [ctl](bool on) {
+    connect(toggle, &ToggleSwitch::toggled, this, [ctl](bool on) {
         if (ctl)
             ctl->setAttendanceEnabled(on);
     });

@@ -5,9 +5,9 @@
 #include "utils/app_colors.h"
 #include "utils/app_time_format.h"
 #include "view/branches/branch_admin_view_parts.h"
-#include "view/branches/form_switch.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
@@ -127,11 +127,11 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     auto *line = new QHBoxLayout;
     line->addWidget(parts::text(u"تفعيل حضور مدير الفرع"_s, 15, AppColors::titleText(), box, QFont::Bold), 1);
-    auto *toggle = new FormSwitch(box);
+    auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"attendanceSwitch"_s);
     toggle->setChecked(shown.attendanceEnabled);
     toggle->setEnabled(!shown.busy);
-    connect(toggle, &FormSwitch::toggled, this, [this](bool on) {
+    connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) {
         if (_actions.toggleAttendance)
             _actions.toggleAttendance(on);
     });
@@ -175,7 +175,7 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     square->setFixedSize(px(48), px(48));
     auto *squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
-    squareLayout->addWidget(parts::icon(u"fingerprint"_s, accent, px(26), square), 0, Qt::AlignCenter);
+    squareLayout->addWidget(parts::icon(u"face"_s, accent, px(26), square), 0, Qt::AlignCenter);
     line->addWidget(square);
     auto *column = new QVBoxLayout;
     MyText *title

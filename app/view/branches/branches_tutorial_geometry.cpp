@@ -61,8 +61,10 @@ BranchesTutorialPlacement placeBranchesTutorial(int step, const std::optional<QR
     placement.arrowWidth = std::min(std::max(width - 2 * placement.margin, kMinArrowWidth), std::max(width, 0.0));
     placement.arrowStripHeight = scale.h(kStripUnits);
     placement.targetX = targetX(step, cardRect, editRect, width, scale);
+    // Held within the strip only: a share of its ends would move the tip off a button near the card's edge on a
+    // wide window (the painter keeps the tip 11 pixels in).
     placement.arrowFraction = placement.arrowWidth > 0
-        ? std::clamp((placement.targetX - placement.margin) / placement.arrowWidth, 0.06, 0.94)
+        ? std::clamp((placement.targetX - placement.margin) / placement.arrowWidth, 0.0, 1.0)
         : 0.5;
     placement.bubbleTop = bubbleTop(step, cardRect, editRect, page.height());
     placement.bubbleLeft = std::min(placement.margin, width / 2);

@@ -20,6 +20,7 @@
 #include "widget/network_image_preview_dialog.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -27,7 +28,6 @@
 #include "platform/progress_ring.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -831,10 +831,10 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     state->setObjectName(u"employeeTypeState"_s);
     texts->addWidget(state);
     row->addLayout(texts, 1);
-    auto *toggle = new QCheckBox(box);
+    auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"delegateSwitch"_s);
     toggle->setChecked(delegate);
-    connect(toggle, &QCheckBox::toggled, c, [c](bool on) { c->isDelegate.set(on); });
+    connect(toggle, &ToggleSwitch::toggled, c, [c](bool on) { c->isDelegate.set(on); });
     row->addWidget(toggle);
     layout->addWidget(box);
 }
@@ -936,10 +936,10 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         textStyle(AppColors::primary(), QFont::Bold), header));
     texts->addWidget(note(description, header));
     row->addLayout(texts, 1);
-    auto *toggle = new QCheckBox(header);
+    auto *toggle = new ToggleSwitch(header);
     toggle->setObjectName(u"autoIfpSwitch"_s);
     toggle->setChecked(on);
-    connect(toggle, &QCheckBox::toggled, c, [c](bool value) { c->autoIfpEnabled.set(value); });
+    connect(toggle, &ToggleSwitch::toggled, c, [c](bool value) { c->autoIfpEnabled.set(value); });
     row->addWidget(toggle, 0, Qt::AlignTop);
     inner->addWidget(header);
 

@@ -8,7 +8,6 @@
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "view/branches/add_edit_branch_admin_page.h"
-#include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
 #include "view/employees/leave_manage_candidates_model.h"
 #include "widget/asset_picture.h"
@@ -18,6 +17,7 @@
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -147,10 +147,10 @@ QWidget *toggleRow(const QString &name, const QString &title, const QString &sub
         texts->addWidget(sub);
     }
     row->addLayout(texts, 1);
-    auto *toggle = new FormSwitch(box);
+    auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(name);
     toggle->setChecked(value);
-    QObject::connect(toggle, &FormSwitch::toggled, toggle, std::move(changed));
+    QObject::connect(toggle, &ToggleSwitch::toggled, toggle, std::move(changed));
     row->addWidget(toggle, 0, Qt::AlignVCenter);
     return box;
 }

@@ -9,11 +9,11 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -171,10 +171,10 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
     titleStyle.fontWeight = QFont::Bold;
     head->addWidget(new MyText(texts.title, 14, titleStyle, card), 1);
     head->addWidget(pill(value, card), 0, Qt::AlignVCenter);
-    auto *toggle = new QCheckBox(card);
+    auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(objectNameFor("bulkApplySwitch", field));
     toggle->setChecked(value);
-    QObject::connect(toggle, &QCheckBox::toggled, toggle, [onChanged = std::move(onChanged)](bool on) {
+    QObject::connect(toggle, &ToggleSwitch::toggled, toggle, [onChanged = std::move(onChanged)](bool on) {
         if (onChanged)
             onChanged(on);
     });

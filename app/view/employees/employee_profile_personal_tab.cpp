@@ -220,7 +220,7 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     auto *tile = new QLabel(card);
     tile->setFixedSize(px(44), px(44));
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(assetIcon(u"fingerprint"_s, colour, px(24), tile->devicePixelRatioF()));
+    tile->setPixmap(assetIcon(u"face"_s, colour, px(24), tile->devicePixelRatioF()));
     tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s
                             .arg(registered ? AppColors::blueMist().name() : AppColors::orangeTint().name())
                             .arg(platform::pxRadius(12)));

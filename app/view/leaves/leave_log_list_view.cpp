@@ -23,13 +23,13 @@ void LeaveLogListView::setHeader(QWidget *header)
         return;
     _header = header;
     setIndexWidget(log->index(0), header);
-    _fitHeader();
+    fitHeader();
 }
 
 void LeaveLogListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    _fitHeader();
+    fitHeader();
 }
 
 void LeaveLogListView::updateGeometries()
@@ -40,7 +40,7 @@ void LeaveLogListView::updateGeometries()
         _header->setGeometry(visualRect(model()->index(0, 0)));
 }
 
-void LeaveLogListView::_fitHeader()
+void LeaveLogListView::fitHeader()
 {
     auto *log = qobject_cast<LeaveLogModel *>(model());
     if (!_header || !log)

@@ -18,14 +18,14 @@ public:
 
     // Puts the header into the model's header row; the model must be a LeaveLogModel with one.
     void setHeader(QWidget *header);
+    // Gives the header row the height the header now needs at the list's width.
+    void fitHeader();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 
 private:
-    void _fitHeader();
-
     QPointer<QWidget> _header;
 };
 

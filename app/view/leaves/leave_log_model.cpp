@@ -1,5 +1,7 @@
 #include "view/leaves/leave_log_model.h"
 
+#include "platform/keyed_rows.h"
+
 #include <QSize>
 
 namespace corvantile {
@@ -16,6 +18,26 @@ void LeaveLogModel::setEntries(QList<LeaveLogEntry> entries, bool withHeaderRow)
     _entries = std::move(entries);
     _headerRow = withHeaderRow;
     endResetModel();
+}
+
+void LeaveLogModel::followEntries(const QList<LeaveLogEntry> &entries)
+{
+    const auto idOf = [](const LeaveLogEntry &entry) { return entry.id; };
+    // Beyond a few runs (a status chip over a long log) one reset costs the list less than a pass per run.
+    constexpr int kMostRuns = 8;
+    const std::optional<int> runs = platform::keyedRowRuns(_entries, entries, idOf);
+    if (!runs || *runs > kMostRuns) {
+        setEntries(entries, _headerRow);
+        return;
+    }
+    const int offset = _headerRow ? 1 : 0;
+    platform::KeyedRowSink sink;
+    sink.beginRemove = [this, offset](int first, int last) { beginRemoveRows({}, first + offset, last + offset); };
+    sink.endRemove = [this] { endRemoveRows(); };
+    sink.beginInsert = [this, offset](int first, int last) { beginInsertRows({}, first + offset, last + offset); };
+    sink.endInsert = [this] { endInsertRows(); };
+    sink.changed = [this, offset](int row) { Q_EMIT dataChanged(index(row + offset), index(row + offset)); };
+    platform::followKeyedRows(_entries, entries, idOf, sink);
 }
 
 void LeaveLogModel::setHeaderHeight(int height)

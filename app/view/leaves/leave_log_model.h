@@ -19,6 +19,8 @@ public:
     ~LeaveLogModel() override;
 
     void setEntries(QList<LeaveLogEntry> entries, bool withHeaderRow = false);
+    // Shows new entries by removing, inserting and changing rows where their ids allow, resetting otherwise.
+    void followEntries(const QList<LeaveLogEntry> &entries);
     [[nodiscard]] const QList<LeaveLogEntry> &entries() const { return _entries; }
     [[nodiscard]] bool isHeaderRow(int row) const { return _headerRow && row == 0; }
     // The entry shown in a row that is not the header row.

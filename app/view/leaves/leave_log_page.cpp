@@ -13,12 +13,14 @@
 #include "view/leaves/leave_period_admin_sheet.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/observable_base.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
@@ -32,6 +34,9 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +104,31 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
                 co_await controller->reload();
         },
         this);
+    const LeaveLogController &c = *_controller;
+    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {
+             &c.entries, &c.selectedDay, &c.statusFilter, &c.selectedEmployee, &c.loading, &c.error})
+        connect(shown, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
     QTimer::singleShot(
         0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
+}
+
+QList<LeaveLogEntry> LeaveLogPage::_shownNow() const
+{
+    const LeaveLogController &c = *_controller;
+    return LeaveLogController::filterEntries(c.entries.peek(), c.selectedDay.peek(), c.statusFilter.peek());
+}
+
+// While a list is shown and stays shown, its rows change one by one and the header rebuilds on its own; the page
+// is built again only when the list gives way to the spinner or the empty text, or back.
+void LeaveLogPage::_follow()
+{
+    if (!isBuilt())
+        return;
+    const QList<LeaveLogEntry> shown = _shownNow();
+    if (_shownList && !_controller->loading.peek() && !shown.isEmpty())
+        _model->followEntries(shown);
+    else
+        scheduleRebuild();
 }
 
 LeaveLogPage::~LeaveLogPage() = default;
@@ -331,6 +359,9 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     _model->setEntries(shown, true);
     list->setModel(_model);
     list->setHeader(header);
+    for (LiveSection *section : header->findChildren<LiveSection *>(Qt::FindDirectChildrenOnly))
+        connect(section, &LiveSection::rebuilt, list, &LeaveLogListView::fitHeader);
+    _shownList = list;
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < _model->rowCount() && !_model->isHeaderRow(index.row()))
             platform::detach(this, openEntry(_model->entryAt(index.row())));
@@ -343,6 +374,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
     const LeaveLogController &c = *_controller;
+    _shownList.clear();
     _model->setEntries({});
     auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(u"leaveLogEmptyScroll"_s);
@@ -398,12 +430,10 @@ void LeaveLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), bar, content));
 
-    const bool loading = c.loading.get();
-    const std::optional<QString> error = c.error.get();
-    const QList<LeaveLogEntry> shown = c.filteredEntries();
-    QWidget *header = _header(loading, error, shown, content);
+    const QList<LeaveLogEntry> shown = _shownNow();
+    QWidget *header = _header(content);
     QAbstractScrollArea *scroller
-        = !loading && !shown.isEmpty() ? _list(shown, header, content) : _emptyBody(header, content);
+        = !c.loading.peek() && !shown.isEmpty() ? _list(shown, header, content) : _emptyBody(header, content);
     auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
     pull->setObjectName(u"leaveLogPull"_s);
     pull->setColor(AppColors::primary());
@@ -415,18 +445,41 @@ void LeaveLogPage::build(QWidget *content)
 }
 
 // The counts, the filters, the status chips, the progress bar, the error and the heading: the top of the list.
-QWidget *LeaveLogPage::_header(
-    bool loading, const std::optional<QString> &error, const QList<LeaveLogEntry> &shown, QWidget *parent)
+// Each part of the header is rebuilt on its own from what it reads, so that a chip rebuilds its row alone.
+QWidget *LeaveLogPage::_header(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *top = new QWidget(parent);
     top->setObjectName(u"leaveLogTop"_s);
     auto *column = new QVBoxLayout(top);
     column->setContentsMargins(0, px(12), 0, px(6));
     column->setSpacing(px(10));
-    column->addWidget(_heroHeader(top));
-    column->addWidget(_filterBar(top));
-    column->addWidget(_statusRow(top));
+    const auto section = [top, column](std::function<QWidget *(QWidget *)> part) {
+        column->addWidget(new LiveSection(
+            [part = std::move(part)](QWidget *content) {
+                auto *holder = new QVBoxLayout(content);
+                holder->setContentsMargins(0, 0, 0, 0);
+                holder->addWidget(part(content));
+            },
+            top));
+    };
+    section([this](QWidget *content) { return _heroHeader(content); });
+    section([this](QWidget *content) { return _filterBar(content); });
+    section([this](QWidget *content) { return _statusRow(content); });
+    section([this](QWidget *content) { return _listState(content); });
+    return top;
+}
+
+// The progress bar, the error and the heading over the entries.
+QWidget *LeaveLogPage::_listState(QWidget *parent)
+{
+    const AppLocalizations &l10n = viewL10n();
+    const bool loading = _controller->loading.get();
+    const std::optional<QString> error = _controller->error.get();
+    const QList<LeaveLogEntry> shown = _controller->filteredEntries();
+    auto *top = new QWidget(parent);
+    auto *column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(10));
     if (loading) {
         auto *progress = new QProgressBar(top);
         progress->setObjectName(u"leaveLogProgress"_s);

@@ -11,13 +11,13 @@
 #include "view/leaves/leave_sheet_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -240,15 +240,10 @@ void LeavePeriodEditSheet::build(QWidget *content)
     paidRow->addWidget(
         leave_sheet::label(l10n.pick(u"براتب"_s, u"بە مووچە"_s), 14, QFont::DemiBold, AppColors::appBarTitle(), card),
         1);
-    auto *paid = new QCheckBox(card);
+    auto *paid = new ToggleSwitch(card);
     paid->setObjectName(u"leaveEditPaid"_s);
     paid->setChecked(c.paid.get());
-    paid->setCursor(Qt::PointingHandCursor);
-    paid->setStyleSheet(u"QCheckBox::indicator { width: %1px; height: %1px; } QCheckBox::indicator:checked "
-                        u"{ background: %2; border-radius: %3px; }"_s.arg(px(22))
-                            .arg(AppColors::primary().name())
-                            .arg(px(6)));
-    connect(paid, &QCheckBox::toggled, _controller, [controller](bool on) {
+    connect(paid, &ToggleSwitch::toggled, _controller, [controller](bool on) {
         if (controller)
             controller->paid.set(on);
     });

@@ -256,8 +256,8 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
         {u"metricNet"_s, l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s), net(f), kNetBlue, u"credit_card"_s},
         {u"metricPaid"_s, l10n.pick(u"المدفوع"_s, u"پارەدراو"_s), plain(f, &MonthSalaryFigures::paid), kSlate,
             u"check_circle"_s},
-        {u"metricRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s), remaining(f), kTeal, u"🐖"_s},
-        {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"🧾"_s},
+        {u"metricRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s), remaining(f), kTeal, u"savings"_s},
+        {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"receipt"_s},
     }};
     auto *grid = new QWidget(parent);
     grid->setObjectName(u"metricsGrid"_s);
@@ -302,7 +302,8 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
     toggle->setAutoRaise(true);
-    toggle->setText(_summaryExpanded ? u"▲"_s : u"▼"_s);
+    toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(),
+        px(20), toggle->devicePixelRatioF())));
     connect(toggle, &QToolButton::clicked, this, [this] {
         _summaryExpanded = !_summaryExpanded;
         scheduleRebuild();

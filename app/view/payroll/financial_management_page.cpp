@@ -18,6 +18,7 @@
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
+#include "widget/forward_chevron.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -241,8 +242,7 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     line->setStyleSheet(u"font-size: 13px; color: %1;"_s.arg(AppColors::bodyText().name()));
     texts->addWidget(title);
     texts->addWidget(line);
-    auto *chevron = new QLabel(u"‹"_s, entry);
-    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+    auto *chevron = new ForwardChevron(AppColors::primary(), int(px(22)), entry);
     row->addWidget(icon);
     row->addLayout(texts, 1);
     row->addWidget(chevron);

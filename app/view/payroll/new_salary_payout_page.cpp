@@ -4,12 +4,12 @@
 #include "core/money_format.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
-#include "view/branches/form_switch.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -268,11 +268,11 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     auto *switchRow = new QHBoxLayout;
     switchRow->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), card));
     switchRow->addWidget(new MyText(u"تطبيق الخصومات"_s, 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
-    auto *toggle = new FormSwitch(card);
+    auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(u"applyDeductionsSwitch"_s);
     toggle->setChecked(s.applyDeductions);
     toggle->setEnabled(!s.submitting);
-    connect(toggle, &FormSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });
+    connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });
     switchRow->addWidget(toggle);
     column->addLayout(switchRow);
     column->addWidget(greyLine(u"applyDeductionsLine"_s,

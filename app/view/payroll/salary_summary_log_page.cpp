@@ -9,6 +9,7 @@
 #include "view/payroll/finance_movement_card.h"
 #include "view/payroll/payout_cancel_dialog.h"
 #include "view/payroll/payout_edit_dialog.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/deduction_card.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -107,12 +109,14 @@ QString duesLabel(const FinancePayoutRecord &payout)
     return salary_log_labels::monthYear(day.year, day.month);
 }
 
-QWidget *infoBox(const QString &name, const QString &glyph, const QString &label, const QString &value, QWidget *parent)
+QWidget *infoBox(const QString &name, const QString &icon, const QString &label, const QString &value, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *disc = new MyText(glyph, 16, styled(AppColors::primary(), {}, Qt::AlignCenter), box);
+    auto *disc = new QLabel(box);
+    disc->setPixmap(assetIcon(icon, AppColors::primary(), px(18), box->devicePixelRatioF()));
+    disc->setAlignment(Qt::AlignCenter);
     disc->setFixedSize(px(34), px(34));
     disc->setStyleSheet(
         u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(17)));
@@ -247,7 +251,9 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     row->addWidget(CorvantileAppBar::leadingBack({}, bar));
     const int size = px(46);
     const auto personIcon = [size](QWidget *into) -> QWidget * {
-        auto *icon = new MyText(u"◯"_s, size * 0.4, styled(AppColors::bodyText(), {}, Qt::AlignCenter), into);
+        auto *icon = new QLabel(into);
+        icon->setPixmap(assetIcon(u"person"_s, AppColors::bodyText(), int(size * 0.5), into->devicePixelRatioF()));
+        icon->setAlignment(Qt::AlignCenter);
         icon->setFixedSize(size, size);
         icon->setStyleSheet(
             u"background: %1; border-radius: %2px;"_s.arg(AppColors::subtleBorder().name()).arg(size / 2));
@@ -285,8 +291,11 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     if (!_controller->isSampleMode()) {
         auto *calendar = new QToolButton(bar);
         calendar->setObjectName(u"salaryLogCalendarButton"_s);
-        calendar->setText(u"▦"_s);
         const bool active = _controller->period.get().calendar().has_value();
+        calendar->setIcon(QIcon(assetIcon(u"calendar"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20),
+            calendar->devicePixelRatioF())));
+        calendar->setToolTip(u"اختيار الفترة"_s);
+        calendar->setAccessibleName(calendar->toolTip());
         calendar->setStyleSheet(u"QToolButton { border: none; border-radius: %1px; padding: 6px;"
                                 u" background: %2; color: %3; font-size: 18px; }"_s.arg(px(10))
                                     .arg(active ? AppColors::selectedBackground().name() : u"transparent"_s,
@@ -343,13 +352,15 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
                                 .arg(px(16)));
         auto *pillRow = new QHBoxLayout(pill);
         pillRow->setContentsMargins(px(10), px(2), px(6), px(2));
-        auto *label = new QPushButton(u"▦ "_s + salary_log_labels::activeChip(period), pill);
+        auto *label = new QPushButton(salary_log_labels::activeChip(period), pill);
+        label->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::primary(), px(16), pill->devicePixelRatioF())));
         label->setObjectName(u"calendarChipLabel"_s);
         connect(label, &QPushButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         auto *clear = new QToolButton(pill);
         clear->setObjectName(u"calendarChipClear"_s);
-        clear->setText(u"✕"_s);
+        clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::primary(), px(16), pill->devicePixelRatioF())));
         clear->setToolTip(u"إزالة تصفية التقويم"_s);
+        clear->setAccessibleName(clear->toolTip());
         connect(clear, &QToolButton::clicked, this, [this] { _controller->clearCalendarAndReload(); });
         pillRow->addWidget(label);
         pillRow->addWidget(clear);
@@ -436,12 +447,12 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     auto *boxes = new QHBoxLayout;
     const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
     const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
-    boxes->addWidget(infoBox(u"summaryPaid"_s, u"✓"_s, u"المبلغ المدفوع"_s, paid, box), 1);
+    boxes->addWidget(infoBox(u"summaryPaid"_s, u"check_circle"_s, u"المبلغ المدفوع"_s, paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
     divider->setStyleSheet(u"color: %1;"_s.arg(AppColors::border().name()));
     boxes->addWidget(divider);
-    boxes->addWidget(infoBox(u"summaryRemaining"_s, u"◔"_s, u"المبلغ المتبقي"_s, remaining, box), 1);
+    boxes->addWidget(infoBox(u"summaryRemaining"_s, u"pending_actions"_s, u"المبلغ المتبقي"_s, remaining, box), 1);
     column->addLayout(boxes);
     return box;
 }
@@ -450,7 +461,9 @@ QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QW
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(u"payoutMenu_%1"_s.arg(payout.id));
-    button->setText(u"⋮"_s);
+    button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), parent->devicePixelRatioF())));
+    button->setToolTip(u"خيارات الصرف"_s);
+    button->setAccessibleName(button->toolTip());
     button->setPopupMode(QToolButton::InstantPopup);
     button->setStyleSheet(u"QToolButton { border: none; font-size: 18px; }"
                           u" QToolButton::menu-indicator { image: none; }"_s);

@@ -11,6 +11,7 @@
 #include "view/reports/employee_attendance_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/forward_chevron.h"
 
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -261,8 +262,7 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     column->addWidget(report_view::line(l10n.pick(u"غائب"_s, u"غیاب"_s), count(row.absentDays), 3, card));
     column->addWidget(report_view::line(l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), count(row.leaveDays), 3, card));
     column->addSpacing(4);
-    auto *chevron = new QLabel(u"‹"_s, card);
-    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+    auto *chevron = new ForwardChevron(AppColors::primary(), 22, card);
     column->addWidget(chevron, 0, Qt::AlignLeft);
     for (QLabel *label : card->findChildren<QLabel *>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

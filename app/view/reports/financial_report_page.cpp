@@ -14,6 +14,7 @@
 #include "view/reports/monthly_financial_table_model.h"
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/forward_chevron.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -211,8 +212,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
         names->addWidget(cycle);
     }
     top->addLayout(names, 1);
-    auto *chevron = new QLabel(u"‹"_s, card);
-    chevron->setStyleSheet(u"font-size: 22px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+    auto *chevron = new ForwardChevron(AppColors::primary(), 22, card);
     top->addWidget(chevron);
     column->addLayout(top);
     column->addSpacing(10);

@@ -10,6 +10,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
+#include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/load_failure.h"
@@ -102,12 +103,14 @@ QWidget *personIcon(int side, int radius, QWidget *parent)
     return box;
 }
 
-QToolButton *barButton(const QString &name, QStyle::StandardPixmap pixmap, QWidget *parent)
+QToolButton *barButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(QApplication::style()->standardIcon(pixmap));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setIcon(QIcon(assetIcon(icon, AppColors::appBarTitle(), 24, parent->devicePixelRatioF())));
     button->setIconSize(QSize(24, 24));
     return button;
 }
@@ -356,7 +359,8 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
         ring->setObjectName(u"exportBusy"_s);
         return ring;
     }
-    QToolButton *button = barButton(u"exportButton"_s, QStyle::SP_DialogSaveButton, parent);
+    QToolButton *button
+        = barButton(u"exportButton"_s, u"download"_s, viewL10n().pick(u"تصدير"_s, u"هەناردەکردن"_s), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;
@@ -364,7 +368,8 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
 
 QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
-    QToolButton *button = barButton(u"calendarButton"_s, QStyle::SP_FileDialogDetailedView, parent);
+    QToolButton *button
+        = barButton(u"calendarButton"_s, u"calendar"_s, viewL10n().pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;

@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/app_icon.h"
+#include "widget/asset_picture.h"
 
 #include "platform/detach.h"
 
@@ -80,9 +81,10 @@ void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
         linked ? u"إعدادات ربط الجهاز"_s : u"ربط جهاز بصمة بالفرع"_s, 15, 800, AppColors::titleText().name(), header);
     title->setObjectName(u"setupTitle"_s);
     row->addWidget(title, 1);
-    auto *arrow = new QLabel(_controller.expanded.get() ? u"▲"_s : u"▼"_s, header);
+    auto *arrow = new QLabel(header);
     arrow->setObjectName(u"setupArrow"_s);
-    arrow->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
+    arrow->setPixmap(assetIcon(_controller.expanded.get() ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(),
+        16, header->devicePixelRatioF()));
     row->addWidget(arrow);
     header->setMinimumHeight(32);
     connect(header, &QPushButton::clicked, this, [this] { _controller.toggle(); });

@@ -7,6 +7,7 @@
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/app_icon.h"
+#include "widget/asset_picture.h"
 
 #include "platform/detach.h"
 
@@ -92,8 +93,7 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
     if (loading) {
         platform::ProgressRing::centreIn(refresh, AppColors::primary(), 16);
     } else {
-        refresh->setText(u"⟳"_s);
-        refresh->setStyleSheet(u"QToolButton { font-size: 18px; color: %1; }"_s.arg(AppColors::primary().name()));
+        refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 18, refresh->devicePixelRatioF())));
     }
     connect(refresh, &QToolButton::clicked, this, [this] { platform::detach(this, _controller.refresh()); });
     row->addWidget(refresh);

@@ -3,9 +3,9 @@
 #include "controller/settings/procedure_rules_controller.h"
 #include "rules/procedure_rule_input.h"
 #include "utils/app_colors.h"
-#include "view/branches/form_switch.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
@@ -78,11 +78,11 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
         mark->setObjectName(u"selectionMark"_s);
         top->addWidget(mark);
     }
-    _switch = new FormSwitch(this);
+    _switch = new ToggleSwitch(this);
     _switch->setObjectName(u"ruleSwitch"_s);
     _switch->setChecked(row.isEnabled);
     _switch->setEnabled(!selectionMode);
-    connect(_switch, &FormSwitch::toggled, this, &ProcedureRuleCard::enabledChanged);
+    connect(_switch, &ToggleSwitch::toggled, this, &ProcedureRuleCard::enabledChanged);
     top->addWidget(_switch);
     QLabel *label = W::text(ProcedureRulesController::cardLabel(row), 15, 800,
         (row.isEnabled ? AppColors::bodyText() : kGreyLabel).name(), this);

@@ -8,7 +8,7 @@ class QTimer;
 
 namespace corvantile {
 
-class FormSwitch;
+class ToggleSwitch;
 
 // One rule: the selection mark, the enabled switch, "title (15 د)", edit and delete, and the deduction below.
 // A press held for kLongPressMs reports longPressed; a shorter one tapped.
@@ -23,7 +23,7 @@ public:
     ProcedureRuleCard(const ProcedureRuleRow &row, bool selectionMode, bool selected, QWidget *parent = nullptr);
     ~ProcedureRuleCard() override;
 
-    [[nodiscard]] FormSwitch *enabledSwitch() const { return _switch; }
+    [[nodiscard]] ToggleSwitch *enabledSwitch() const { return _switch; }
 
 Q_SIGNALS:
     void tapped();
@@ -37,7 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    FormSwitch *_switch = nullptr;
+    ToggleSwitch *_switch = nullptr;
     QTimer *_hold = nullptr;
     bool _held = false;
 };

@@ -2,11 +2,11 @@
 
 #include "controller/settings/work_schedule_controller.h"
 #include "utils/app_colors.h"
-#include "view/branches/form_switch.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -192,10 +192,10 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
         more->setMenu(menu);
         head->addWidget(more);
     }
-    auto *toggle = new FormSwitch(card);
+    auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(name + u"Switch"_s);
     toggle->setChecked(day.enabled);
-    connect(toggle, &FormSwitch::toggled, this, [this, row](bool on) { _controller->setDayEnabled(row, on); });
+    connect(toggle, &ToggleSwitch::toggled, this, [this, row](bool on) { _controller->setDayEnabled(row, on); });
     head->addWidget(toggle);
     column->addLayout(head);
     if (!day.enabled) {

@@ -20,13 +20,13 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -477,9 +477,9 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
     header->addWidget(text(pick(u"تفعيل الخصم عند التأخر"_s, u"چالاککردنی کەمکردنەوە لە کاتی دواکەوتن"_s), 15,
                           AppColors::titleText(), QFont::Bold, frame),
         1);
-    QCheckBox *toggle = taskFormSwitch(on, AppColors::primary(), frame);
+    ToggleSwitch *toggle = taskFormSwitch(on, AppColors::primary(), frame);
     toggle->setObjectName(u"deductionSwitch"_s);
-    connect(toggle, &QCheckBox::toggled, &c, [&c](bool value) { c.setDeductionEnabled(value); });
+    connect(toggle, &ToggleSwitch::toggled, &c, [&c](bool value) { c.setDeductionEnabled(value); });
     header->addWidget(toggle);
     layout->addLayout(header);
     if (on) {

@@ -3,6 +3,7 @@
 #include "controller/tasks/employee_tasks_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
+#include "rules/employee_task_sections.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/tasks/employee_task_card_delegate.h"
@@ -10,6 +11,8 @@
 #include "view/tasks/employee_tasks_picker_source.h"
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/icon_label.h"
+#include "widget/live_section.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/page_frame.h"
 
@@ -17,6 +20,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/observable_base.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
@@ -32,6 +36,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <initializer_list>
 
 namespace corvantile {
 
@@ -72,6 +78,12 @@ EmployeeTasksPage::EmployeeTasksPage(QWidget *parent)
                 co_await controller->loadTasks();
         },
         this);
+    if (!_controller)
+        return;
+    const EmployeeTasksController &c = *_controller;
+    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {
+             &c.tasks, &c.statusFilterIndex, &c.employeeFilterId, &c.anchorDay, &c.loading, &c.errorText})
+        connect(shown, &platform::ObservableBase::changed, this, &EmployeeTasksPage::_follow);
 }
 
 EmployeeTasksPage::~EmployeeTasksPage() = default;
@@ -101,17 +113,67 @@ void EmployeeTasksPage::build(QWidget *content)
     column->setSpacing(px(8));
     if (!_controller)
         return;
-    column->addWidget(_buildHeader(content));
+    column->addWidget(new LiveSection([this](QWidget *section) { _fillOne(section, _buildHeader(section)); }, content));
     column->addWidget(_buildPeriodTabs(content));
-    column->addWidget(_buildChips(content));
+    column->addWidget(new LiveSection([this](QWidget *section) { _fillOne(section, _buildChips(section)); }, content));
     auto *stack = new QStackedWidget(content);
     stack->setObjectName(u"employeeTasksTabPages"_s);
-    // Narrowed once by the filters; each tab takes its period of it.
-    const QList<TaskListRow> kept = _controller->filteredTasks();
+    const std::array<QList<TaskListRow>, 3> shown = _shownTabs();
+    _shownState = _stateOf(shown);
     for (int tab = 0; tab < int(kPeriods.size()); ++tab)
-        stack->addWidget(_buildTabBody(tab, kept, stack));
+        stack->addWidget(_buildTabBody(tab, shown.at(std::size_t(tab)), stack));
     stack->setCurrentIndex(_tab);
     column->addWidget(stack, 1);
+}
+
+void EmployeeTasksPage::_fillOne(QWidget *section, QWidget *part)
+{
+    auto *holder = new QVBoxLayout(section);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(part);
+}
+
+// What each tab lists now: nothing while loading or failed. Read without subscribing; _follow() watches.
+std::array<QList<TaskListRow>, 3> EmployeeTasksPage::_shownTabs() const
+{
+    std::array<QList<TaskListRow>, 3> shown;
+    const EmployeeTasksController &c = *_controller;
+    if (c.loading.peek() || c.errorText.peek())
+        return shown;
+    // Narrowed once by the filters; each tab takes its period of it.
+    const QList<TaskListRow> kept = filterEmployeeTasks(
+        c.tasks.peek(), c.statusFilterIndex.peek(), c.employeeFilterId.peek().value_or(QString()));
+    for (std::size_t tab = 0; tab < kPeriods.size(); ++tab)
+        shown.at(tab) = filterEmployeeTasksForPeriod(kept, kPeriods.at(tab), c.anchorDay.peek());
+    return shown;
+}
+
+// Which tabs list tasks, and what the others show in their place.
+EmployeeTasksPage::ShownState EmployeeTasksPage::_stateOf(const std::array<QList<TaskListRow>, 3> &shown) const
+{
+    ShownState state;
+    state.loading = _controller->loading.peek();
+    state.error = _controller->errorText.peek();
+    for (std::size_t tab = 0; tab < shown.size(); ++tab)
+        state.listed.at(tab) = !shown.at(tab).isEmpty();
+    return state;
+}
+
+// While no tab turns to or from its list, the lists take their new rows and the page is not built again.
+void EmployeeTasksPage::_follow()
+{
+    if (!isBuilt() || !_controller)
+        return;
+    const std::array<QList<TaskListRow>, 3> shown = _shownTabs();
+    if (_stateOf(shown) != _shownState) {
+        scheduleRebuild();
+        return;
+    }
+    const bool centralKurdish = viewL10n().isCkb();
+    for (std::size_t tab = 0; tab < shown.size(); ++tab) {
+        if (EmployeeTasksListModel *model = tabModel(int(tab)))
+            model->setTasks(shown.at(tab), _controller->anchorDay.peek(), centralKurdish);
+    }
 }
 
 QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
@@ -250,13 +312,15 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(2));
     const QString label = l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s);
-    auto *button = flatButton(label + u" ▾"_s, u"employeeChipButton"_s, chip);
+    auto *button = flatButton(label, u"employeeChipButton"_s, chip);
     const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
     button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
     button->setIconSize(QSize(px(18), px(18)));
     button->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u"; border: none; padding: 6px 8px;"_s);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _pickEmployee()); });
     row->addWidget(button);
+    if (!filtered)
+        row->addWidget(iconLabel(u"chevron_down"_s, AppColors::bodyText(), px(16), chip));
     if (filtered) {
         auto *clear = new QPushButton(chip);
         clear->setObjectName(u"employeeChipClear"_s);
@@ -295,12 +359,8 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
         _controller->setEmployeeFilter(picked->id);
 }
 
-QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent)
+QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &shown, QWidget *parent)
 {
-    const bool settled = !_controller->loading.get() && !_controller->errorText.get();
-    const QList<TaskListRow> shown = settled
-        ? filterEmployeeTasksForPeriod(kept, kPeriods.at(std::size_t(tab)), _controller->anchorDay.get())
-        : QList<TaskListRow>();
     if (!shown.isEmpty())
         return new platform::PullToRefresh(_buildTabList(tab, shown, parent), _refresh, parent);
     auto *scroll = new QScrollArea(parent);
@@ -326,7 +386,7 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
     auto *delegate = new EmployeeTaskCardDelegate(list);
     list->setItemDelegate(delegate);
     _lists.at(std::size_t(tab)) = list;
-    model->setTasks(shown, _controller->anchorDay.get(), viewL10n().isCkb());
+    model->setTasks(shown, _controller->anchorDay.peek(), viewL10n().isCkb());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });
     connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {
@@ -343,10 +403,10 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
 QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
 {
     const AppLocalizations &l10n = viewL10n();
-    const std::optional<QString> error = _controller->errorText.get();
+    const std::optional<QString> error = _controller->errorText.peek();
     auto *state = new QWidget(parent);
     auto *layout = new QVBoxLayout(state);
-    if (_controller->loading.get()) {
+    if (_controller->loading.peek()) {
         auto *box = new QWidget(state);
         box->setFixedHeight(qRound(0.45 * platform::ViewEnvironment::instance().windowSize().height()));
         auto *centre = new QVBoxLayout(box);

@@ -52,18 +52,31 @@ private:
     [[nodiscard]] QWidget *_buildChips(QWidget *parent);
     [[nodiscard]] QWidget *_buildEmployeeChip(QWidget *parent);
     // Every state of a tab (loading, failed, empty, listed) sits in a list that can be pulled to reload.
-    [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &kept, QWidget *parent);
+    [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &shown, QWidget *parent);
     [[nodiscard]] QListView *_buildTabList(int tab, const QList<TaskListRow> &shown, QWidget *parent);
     // What a tab shows in place of its list: the loading ring, the failure with its retry, or the empty text.
     [[nodiscard]] QWidget *_buildTabState(QWidget *parent);
     // The picker over a copy of the directory; a chosen employee becomes the filter. Nothing while it is empty.
     QCoro::Task<> _pickEmployee();
+    struct ShownState
+    {
+        bool loading = false;
+        std::optional<QString> error;
+        std::array<bool, 3> listed {};
+        friend bool operator==(const ShownState &, const ShownState &) = default;
+    };
+    static void _fillOne(QWidget *section, QWidget *part);
+    [[nodiscard]] std::array<QList<TaskListRow>, 3> _shownTabs() const;
+    [[nodiscard]] ShownState _stateOf(const std::array<QList<TaskListRow>, 3> &shown) const;
+    void _follow();
 
     QPointer<EmployeeTasksController> _controller;
     int _tab = 0;
     // The status filter the chips showed at the last build, where the underline slides from.
     std::optional<int> _shownStatusFilter;
     std::array<QPointer<QListView>, 3> _lists;
+    // What the tabs showed at the last build.
+    ShownState _shownState;
     // One runner for the three tabs, kept across rebuilds, so that a pull while a reload runs does nothing.
     platform::RefreshRunner *_refresh = nullptr;
 };

@@ -7,10 +7,10 @@
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -61,7 +61,7 @@ void PoolTaskModeCard::build(QWidget *content)
     track.setAlphaF(0.45F);
     auto *toggle = taskFormSwitch(on, track, card);
     toggle->setObjectName(u"poolTaskSwitch"_s);
-    connect(toggle, &QCheckBox::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
+    connect(toggle, &ToggleSwitch::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
     row->addWidget(toggle);
 }
 

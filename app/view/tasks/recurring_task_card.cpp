@@ -8,10 +8,10 @@
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,7 +93,7 @@ void RecurringTaskCard::build(QWidget *content)
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
     toggle->setObjectName(u"recurringSwitch"_s);
-    connect(toggle, &QCheckBox::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
+    connect(toggle, &ToggleSwitch::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
     header->addWidget(toggle);
     column->addLayout(header);
     if (!c.isRecurring())

@@ -4,10 +4,10 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,24 +33,11 @@ QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, d
     return chip;
 }
 
-QCheckBox *taskFormSwitch(bool on, const QColor &trackOn, QWidget *parent)
+ToggleSwitch *taskFormSwitch(bool on, const QColor &trackOn, QWidget *parent)
 {
-    auto *toggle = new QCheckBox(parent);
+    auto *toggle = new ToggleSwitch(parent);
+    toggle->setOnColor(trackOn);
     toggle->setChecked(on);
-    toggle->setCursor(Qt::PointingHandCursor);
-    const int width = platform::px(44);
-    const int height = platform::px(24);
-    toggle->setStyleSheet(u"QCheckBox::indicator { width: %1px; height: %2px; border-radius: %3px; "
-                          u"background: %4; border: %5px solid %4; }"
-                          u"QCheckBox::indicator:checked { background: %6; border-color: %6; "
-                          u"border-left: %7px solid white; }"
-                          u"QCheckBox::indicator:unchecked { border-right: %7px solid white; }"_s.arg(width)
-                              .arg(height)
-                              .arg(height / 2)
-                              .arg(AppColors::border().name())
-                              .arg(platform::px(2))
-                              .arg(trackOn.name(QColor::HexArgb))
-                              .arg(platform::px(18)));
     return toggle;
 }
 

@@ -221,7 +221,9 @@ void TaskVisitLocationPickerPage::_buildSearchEnd(QWidget *content)
         return;
     auto *clear = new QToolButton(content);
     clear->setObjectName(u"visitPickerClearSearch"_s);
-    clear->setText(u"✕"_s);
+    clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), 18, devicePixelRatioF())));
+    clear->setToolTip(u"مسح البحث"_s);
+    clear->setAccessibleName(clear->toolTip());
     clear->setAutoRaise(true);
     clear->setCursor(Qt::PointingHandCursor);
     connect(clear, &QToolButton::clicked, this, [this] {

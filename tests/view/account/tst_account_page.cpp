@@ -8,6 +8,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_env.h"
+#include "support/text_symbols.h"
 #include "view/account/employee_profile_account_page.h"
 #include "widget/window_fixture.h"
 
@@ -126,12 +127,12 @@ private slots:
                                 << QStringList {u"الإعدادات"_s, u"زمان"_s, u"الإشعارات"_s, u"المعلومات والحساب"_s,
                                        u"سجل الحضور والانصراف"_s, u"المعلومات الشخصية"_s, u"المساعدة والدعم"_s,
                                        u"دليل الاستخدام"_s, u"شروط الخصوصية"_s}
-                                << QStringList {u"↪ تسجيل الخروج"_s, u"◉ تغيير الصورة"_s};
+                                << QStringList {u"تسجيل الخروج"_s, u"تغيير الصورة"_s};
         QTest::newRow("kurdish") << true
                                  << QStringList {u"ڕێکخستنەکان"_s, u"اللغة"_s, u"ئاگادارکردنەوەکان"_s,
                                         u"زانیاری و هەژمار"_s, u"تۆماری هاتن و چوون"_s, u"زانیاری کەسی"_s,
                                         u"یارمەتی و پاڵپشتی"_s, u"ڕێنمای بەکارهێنان"_s, u"مەرجەکانی تایبەتمەندی"_s}
-                                 << QStringList {u"↪ چوونەدەرەوە"_s, u"◉ گۆڕینی وێنە"_s};
+                                 << QStringList {u"چوونەدەرەوە"_s, u"گۆڕینی وێنە"_s};
     }
     void screenshots()
     {
@@ -148,13 +149,18 @@ private slots:
             const QWidget *section = page->findChild<QWidget *>(name);
             QVERIFY2(section, qPrintable(name));
             shown.append(section->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->text());
-            // A row's labels: its glyph, then its title.
-            for (const QPushButton *row : section->findChildren<QPushButton *>())
+            // A row's labels: its icon, then its title.
+            for (const QPushButton *row : section->findChildren<QPushButton *>()) {
+                QVERIFY(!row->findChildren<QLabel *>().value(0)->pixmap().isNull());
                 shown.append(row->findChildren<QLabel *>().value(1)->text());
+            }
         }
         QCOMPARE(shown, sections);
         QCOMPARE(page->findChild<QPushButton *>(u"signOutButton"_s)->text(), buttons.at(0));
         QCOMPARE(page->findChild<QPushButton *>(u"changePhotoButton"_s)->text(), buttons.at(1));
+        for (const char *name : {"signOutButton", "changePhotoButton"})
+            QVERIFY(!page->findChild<QPushButton *>(QString::fromLatin1(name))->icon().isNull());
+        QCOMPARE(testsupport::textsWithIconSymbols(page), QStringList());
         platform::View::flushPendingRebuilds();
         // The page's own style-sheet labels draw in the language's bundled face.
         const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;

@@ -16,6 +16,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 #include "support/test_images.h"
+#include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
 
 #include "database.h"
@@ -288,6 +289,7 @@ private slots:
         QTRY_VERIFY(!page->findChild<QToolButton *>(u"nextMonth"_s)->isEnabled());
         const QString name = kurdish ? u"ckb"_s : u"ar"_s;
         testsupport::saveScreenshot(app.navigator->view(), u"employee_attendance_log_%1.png"_s.arg(name));
+        QCOMPARE(testsupport::textsWithIconSymbols(page), QStringList());
 
         // Cancel the check-in of a past day, then add it back at the proposed time.
         const auto cardOf = [page](const QString &wanted) -> QWidget * {

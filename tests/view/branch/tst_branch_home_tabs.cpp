@@ -4,14 +4,18 @@
 #include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_statistics_controller.h"
 #include "service_layer/branches_api_service.h"
+#include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_more_tab.h"
 #include "view/branch/branch_statistics_tab.h"
 #include "widget/my_text.h"
 
+#include "platform/manual_timers.h"
+
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
 #include "database.h"
@@ -70,6 +74,7 @@ private slots:
     void dailyEventsSetTheirFiltersAndOpenTheirScreens();
     void aPasswordOfSpacesSendsNothing();
     void theEmployeeOfTheMonthBarReloadsWhenItsPageCloses();
+    void anUnchangedPollRebuildsNothing();
     void moreWidthRules();
 
 private:
@@ -315,4 +320,31 @@ void TestBranchHomeTabs::moreWidthRules()
 }
 
 QTEST_MAIN(TestBranchHomeTabs)
+// The dashboard left open: a poll whose answers are the same as before changes nothing on screen.
+void TestBranchHomeTabs::anUnchangedPollRebuildsNothing()
+{
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    QVERIFY(!all.items.isEmpty());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        controller->eomLeaderName.peek().has_value() && !controller->eomPreviewLoading.peek(), 10'000);
+    QVERIFY(testsupport::settleAfter([] { return true; }));
+    auto *dashboard = app.page()->findChild<BranchDashboardTab *>();
+    QVERIFY(dashboard);
+    const int builds = dashboard->buildCount();
+
+    QSignalSpy finished(controller, &BranchHomeController::livePollCycleFinished);
+    time.advance(BranchHomeController::kLivePollInterval);
+    QVERIFY(controller->isLivePollInFlight());
+    QVERIFY(finished.wait(10'000));
+    QVERIFY(testsupport::settleAfter([] { return true; }));
+    QCOMPARE(dashboard->buildCount(), builds);
+}
+
 #include "tst_branch_home_tabs.moc"

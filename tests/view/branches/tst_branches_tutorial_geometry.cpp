@@ -41,10 +41,14 @@ private slots:
         QTest::newRow("step 1 under the edit button")
             << design << 1 << OptionalRect(QRectF(100, 150, 600, 200)) << OptionalRect(QRectF(120, 300, 40, 40))
             << 140.0 << 108.0 / 1216 << 346.0;
-        QTest::newRow("target at the left edge: 6 %")
-            << design << 0 << OptionalRect(QRectF(-50, 100, 100, 50)) << none << 0.0 << 0.06 << 160.0;
-        QTest::newRow("target at the right edge: 94 %")
-            << design << 2 << OptionalRect(QRectF(1230, 100, 100, 50)) << none << 1280.0 << 0.94 << 158.0;
+        QTest::newRow("target at the left edge: the strip's start")
+            << design << 0 << OptionalRect(QRectF(-50, 100, 100, 50)) << none << 0.0 << 0.0 << 160.0;
+        QTest::newRow("target at the right edge: the strip's end")
+            << design << 2 << OptionalRect(QRectF(1230, 100, 100, 50)) << none << 1280.0 << 1.0 << 158.0;
+        // Right to left the pen is the card's last button, at its left end, with the bin beside it.
+        QTest::newRow("step 1 under an edit button near the card's left end")
+            << design << 1 << OptionalRect(QRectF(16, 150, 1248, 120)) << OptionalRect(QRectF(30, 300, 36, 36)) << 48.0
+            << 16.0 / 1216 << 342.0;
         QTest::newRow("card bottom below 0.68 H: bubble at 0.68 H")
             << design << 0 << OptionalRect(QRectF(32, 400, 1216, 200)) << none << 640.0 << 0.5 << 0.68 * 720;
         QTest::newRow("card high up: bubble at no less than 100")
@@ -90,7 +94,17 @@ private slots:
         QVERIFY(placed.bubbleTop >= 0 && placed.bubbleTop < page.height());
         QVERIFY(placed.arrowStrip.left() >= 0 && placed.arrowStrip.right() <= page.width());
         QVERIFY(placed.bubbleLeft >= 0 && placed.bubbleRight <= page.width());
-        QVERIFY(placed.arrowFraction >= 0.06 && placed.arrowFraction <= 0.94);
+        QVERIFY(placed.arrowFraction >= 0 && placed.arrowFraction <= 1);
+    }
+
+    void arrowTipSitsOverTheEditButton()
+    {
+        const QSizeF page(1280, 720);
+        const QRectF edit(30, 300, 36, 36);
+        const BranchesTutorialPlacement placed
+            = placeBranchesTutorial(1, QRectF(16, 150, 1248, 120), edit, page, platform::DesignScale(page.toSize()));
+        const double tip = placed.arrowStrip.left() + upTriangleTipX(placed.arrowFraction, placed.arrowStrip.width());
+        QVERIFY2(tip > edit.left() && tip < edit.right(), qPrintable(QString::number(tip)));
     }
 
     void tipStaysElevenFromEitherEnd_data()

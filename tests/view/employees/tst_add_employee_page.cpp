@@ -12,6 +12,7 @@
 #include "view/employees/employee_working_weekdays_picker.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -23,7 +24,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -394,11 +394,11 @@ void TestAddEmployeePage::delegateSwitchHidesAndRestoresTheSchedule()
     c->workStart.set(QTime(7, 45));
     platform::View::flushPendingRebuilds();
     QVERIFY(page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s));
-    page->findChild<QCheckBox *>(u"delegateSwitch"_s)->click();
+    page->findChild<corvantile::ToggleSwitch *>(u"delegateSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
     QVERIFY(!page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s));
     QVERIFY(!page->findChild<QWidget *>(u"arrivalTile"_s));
-    page->findChild<QCheckBox *>(u"delegateSwitch"_s)->click();
+    page->findChild<corvantile::ToggleSwitch *>(u"delegateSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
     auto *picker = page->findChild<EmployeeWorkingWeekdaysPicker *>(u"workingWeekdaysPicker"_s);
     QVERIFY(picker);

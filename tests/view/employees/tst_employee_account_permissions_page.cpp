@@ -3,11 +3,11 @@
 #include "routes.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
-#include "view/branches/form_switch.h"
 #include "view/branches/segment_chip.h"
 #include "view/employees/employee_account_permissions_page.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -174,7 +174,7 @@ void TestEmployeeAccountPermissionsPage::colleagueSearchAndTicks()
     for (const QString &id : c->leaveManageEmployeeIds.peek())
         c->toggleLeaveManageEmployee(id, false);
     QVERIFY(c->leaveManageEnabled.peek());
-    app.find<FormSwitch>(u"leaveManageSwitch"_s)->click();
+    app.find<ToggleSwitch>(u"leaveManageSwitch"_s)->click();
     QVERIFY(!c->leaveManageEnabled.peek());
     QVERIFY(!app.find<QListView>(u"colleagueList"_s));
     c->setLeaveManageEnabled(true);
@@ -202,7 +202,7 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     QVERIFY(c);
     QVERIFY(app.find<QWidget>(u"permissionsInfoBanner"_s));
     const QString salary = c->salaryField.peek();
-    app.find<FormSwitch>(u"tasksSwitch"_s)->click();
+    app.find<ToggleSwitch>(u"tasksSwitch"_s)->click();
     QVERIFY(c->tasksEnabled.peek());
     platform::View::flushPendingRebuilds();
     QTRY_VERIFY(!app.find<QWidget>(u"permissionsInfoBanner"_s));
@@ -210,7 +210,7 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     QTRY_COMPARE(app.find<AuthInputField>(u"permissionsSalary"_s)->lineEdit()->text(), salary);
     // Flexible hours swap the time tiles for the note and the hours field.
     QVERIFY(app.find<QWidget>(u"arrivalTile"_s));
-    app.find<FormSwitch>(u"flexibleHoursSwitch"_s)->click();
+    app.find<ToggleSwitch>(u"flexibleHoursSwitch"_s)->click();
     QTRY_VERIFY(!app.find<QWidget>(u"arrivalTile"_s));
     QTRY_VERIFY(app.find<QWidget>(u"flexibleNote"_s) && app.find<QWidget>(u"flexibleHours"_s));
     QTRY_VERIFY(app.find<QWidget>(u"flexibleHours"_s)->isVisibleTo(app.page()));

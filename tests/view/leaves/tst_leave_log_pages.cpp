@@ -19,6 +19,7 @@
 #include "view/leaves/leaves_page.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/detach.h"
 #include "platform/key_value_store.h"
@@ -30,7 +31,7 @@
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
-#include <QCheckBox>
+#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -472,6 +473,50 @@ private slots:
         disconnect(app.navigator.get(), &platform::Navigator::overlayOpened, this, nullptr);
     }
 
+    // The status chips and changed entries change the shown list's rows; only the empty text builds the page again.
+    void chipsAndChangedEntriesChangeRowsInPlace()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        LeaveLogController &c = page->controller();
+        platform::View::flushPendingRebuilds();
+        auto *list = app.find<QListView>(u"leaveLogList"_s);
+        QVERIFY(list);
+        QAbstractItemModelTester tester(&page->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int builds = page->buildCount();
+        const QList<LeaveLogEntry> all = c.entries.peek();
+        const auto rejected
+            = std::count_if(all.cbegin(), all.cend(), [](const LeaveLogEntry &e) { return e.isRejected(); });
+        QVERIFY(rejected > 0 && rejected < all.size());
+
+        QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusRejected"_s), Qt::LeftButton);
+        QCOMPARE(page->model().rowCount(), 1 + rejected);
+        QVERIFY(std::all_of(page->model().entries().cbegin(), page->model().entries().cend(),
+            [](const LeaveLogEntry &e) { return e.isRejected(); }));
+        QCOMPARE(app.find<QLabel>(u"leaveLogHeading"_s)->text(), u"السجل (%1)"_s.arg(rejected));
+        QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusAll"_s), Qt::LeftButton);
+        QCOMPARE(page->model().entries(), c.filteredEntries());
+
+        QSignalSpy reset(&page->model(), &QAbstractItemModel::modelReset);
+        QList<LeaveLogEntry> changed = all;
+        changed.first().employeeName = u"اسم جديد"_s;
+        changed.removeLast();
+        c.entries.set(changed);
+        QCOMPARE(page->model().entries(), changed);
+        QCOMPARE(page->model().index(1).data().toString(), u"اسم جديد"_s);
+        QCOMPARE(app.find<QListView>(u"leaveLogList"_s), list);
+        QCOMPARE(page->buildCount(), builds);
+        QCOMPARE(reset.size(), 0);
+
+        // No entry left for the filter: the page makes way for the empty text.
+        c.entries.set({});
+        platform::View::flushPendingRebuilds();
+        QVERIFY(app.find<QLabel>(u"leaveLogEmpty"_s));
+        QCOMPARE(page->buildCount(), builds + 1);
+    }
+
     void emptyMessages_data()
     {
         QTest::addColumn<bool>("kurdish");
@@ -560,9 +605,10 @@ private slots:
             auto *label = sheet.findChild<QLabel *>(name + u"Value"_s);
             return label ? label->text() : u"-"_s;
         };
-        QCOMPARE((QStringList {value(u"leaveEditStart"_s), value(u"leaveEditEnd"_s), value(u"leaveEditStartTime"_s),
-                     value(u"leaveEditEndTime"_s),
-                     sheet.findChild<QCheckBox *>(u"leaveEditPaid"_s)->isChecked() ? u"true"_s : u"false"_s}),
+        QCOMPARE(
+            (QStringList {value(u"leaveEditStart"_s), value(u"leaveEditEnd"_s), value(u"leaveEditStartTime"_s),
+                value(u"leaveEditEndTime"_s),
+                sheet.findChild<corvantile::ToggleSwitch *>(u"leaveEditPaid"_s)->isChecked() ? u"true"_s : u"false"_s}),
             shown);
     }
 

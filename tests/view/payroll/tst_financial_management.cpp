@@ -4,9 +4,11 @@
 #include "view/payroll/financial_management_page.h"
 #include "view/payroll/payroll_card_delegate.h"
 #include "view/payroll/payroll_list_model.h"
+#include "widget/forward_chevron.h"
 
 #include "payroll_ledger.h"
 #include "support/scripted_http_peer.h"
+#include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
@@ -118,6 +120,7 @@ private slots:
     void dailyRowFollowsTheMonthRule_data();
     void dailyRowFollowsTheMonthRule();
     void failedPayoutsLeaveTheRowUndecided();
+    void reportEntryChevronPointsTheReadingWay();
     void searchByNameOrJobTitle_data();
     void searchByNameOrJobTitle();
     void contentWidthAndColumns_data();
@@ -165,6 +168,26 @@ void TestFinancialManagement::initialFilterFromTheRoute()
     QTEST(page->controller().filterIndex.peek(), "filter");
     auto *chip = page->findChild<QAbstractButton *>(u"payrollFilter%1"_s.arg(page->controller().filterIndex.peek()));
     QVERIFY(chip && chip->isChecked());
+}
+
+void TestFinancialManagement::reportEntryChevronPointsTheReadingWay()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    FinancialManagementPage *page = openList(app, QVariant());
+    QVERIFY(page);
+    QWidget *entry = page->findChild<QWidget *>(u"financialReportEntry"_s);
+    QVERIFY(entry);
+    QCOMPARE(testsupport::textsWithIconSymbols(entry), QStringList());
+    auto *chevron = entry->findChild<ForwardChevron *>();
+    QVERIFY(chevron);
+    QVERIFY(chevron->isRightToLeft());
+    QCOMPARE(ForwardChevron::iconName(chevron->layoutDirection()), u"chevron_left"_s);
+    // At the far end of the right-to-left row: left of every text of the tile.
+    for (const QLabel *text : entry->findChildren<QLabel *>()) {
+        if (!text->text().isEmpty())
+            QVERIFY(chevron->mapTo(entry, QPoint()).x() < text->mapTo(entry, QPoint()).x());
+    }
 }
 
 void TestFinancialManagement::dailyRowFollowsTheMonthRule_data()

@@ -265,6 +265,8 @@ void TestNewSalaryPayout::monthAndPeriodOnTheOrganisationClock()
             const auto body = _server->lastRequestJson("POST", "/finance/payouts");
             QCOMPARE(QString::fromStdString(body["period_start"].get<std::string>()), c.start);
             QCOMPARE(QString::fromStdString(body["period_end"].get<std::string>()), c.end);
+            // The answer reaches the page before it closes, so that no payout is left on its way.
+            QVERIFY(testsupport::settleAfter([] { return true; }, u"/finance/payouts"_s));
             _server->clearRecordedRequests();
         }
         // 22:00 UTC on 31 March is 1 April in Baghdad.
@@ -343,6 +345,7 @@ void TestNewSalaryPayout::blankNoteIsNotSent()
     const auto body = _server->lastRequestJson("POST", "/finance/payouts");
     QVERIFY(!body.contains("note"));
     QCOMPARE(body["amount_paid"].get<double>(), 600000.0);
+    QVERIFY(testsupport::settleAfter([] { return true; }, u"/finance/payouts"_s));
 }
 
 void TestNewSalaryPayout::movementAddedAfterLoadingStopsTheSubmission()

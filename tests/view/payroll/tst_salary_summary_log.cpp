@@ -19,6 +19,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 #include "support/text_ink.h"
+#include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
 
 #include <QLineEdit>
@@ -268,6 +269,7 @@ void TestSalarySummaryLog::monthSummary()
     QTEST(textOf(page, u"summaryPaid"_s), "paid");
     QTEST(textOf(page, u"summaryRemaining"_s), "remaining");
     QVERIFY(!page->findChild<MyText *>(u"financeWarning"_s));
+    QCOMPARE(testsupport::textsWithIconSymbols(page), QStringList());
     if (scenario == u"cancelled")
         QCOMPARE(page->findChild<MyText *>(u"payoutTitle"_s)->text(), u"صرف راتب — ملغاة"_s);
 }

@@ -24,10 +24,12 @@
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
+#include "support/workbook_reading.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -108,6 +110,7 @@ private slots:
     void anOverpaidMonthReadsWithItsMinus();
     void anEarlierMonthsAnswerNeverReplacesTheShownMonth();
     void exportHandsOffAndReportsFailure();
+    void savedWorkbookReadsBackAsTheShownReport();
     void embeddedReportRunsItsBackAction();
     void profileOpensThisMonthsDetail();
     void narrowReportTextReadsInTheLanguagesFace_data();
@@ -351,6 +354,41 @@ void TestFinancialReportPages::exportHandsOffAndReportsFailure()
     QFile file(written);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5).startsWith("%PDF"));
+}
+
+void TestFinancialReportPages::savedWorkbookReadsBackAsTheShownReport()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    FinancialReportPage *page = openMonthly(app, 2026, 5);
+    QVERIFY(page);
+    const QString saved = QDir(testsupport::artifactsDir()).filePath(u"financial_summary_saved.xlsx"_s);
+    QFile::remove(saved);
+    _services.fileDialogs->answerNextSave(saved);
+    awaitTask(page->controller().exportSummary(FinancialReportController::FileKind::excel));
+    QCOMPARE(app.navigator->snackbars().current()->message, u"تم تجهيز الملف"_s);
+
+    const QJsonArray sheets = testsupport::readWorkbook(saved).value(u"sheets"_s).toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonObject sheet = sheets.first().toObject();
+    QVERIFY(sheet.value(u"rightToLeft"_s).toBool());
+    QCOMPARE(sheet.value(u"frozen"_s).toString(), u"A2"_s);
+    const QList<EmployeeMonthlyReportRow> &shown = page->controller().report.peek()->rows;
+    QVERIFY(!shown.isEmpty());
+    const QJsonArray rows = sheet.value(u"rows"_s).toArray();
+    QCOMPARE(rows.size(), shown.size() + 1);
+    const QJsonObject widths = sheet.value(u"widths"_s).toObject();
+    QCOMPARE(widths.size(), rows.first().toArray().size());
+    for (qsizetype index = 0; index < shown.size(); ++index) {
+        const QJsonArray cells = rows.at(index + 1).toArray();
+        QCOMPARE(cells.at(0).toObject().value(u"value"_s).toString(), shown.at(index).name);
+        const QJsonObject salary = cells.at(2).toObject();
+        QCOMPARE(salary.value(u"type"_s).toString(), u"n"_s);
+        QCOMPARE(salary.value(u"format"_s).toString(), u"#,##0"_s);
+        QCOMPARE(salary.value(u"value"_s).toDouble(), double(std::llround(shown.at(index).baseSalary)));
+        // The name column is as wide as the longest name, not the default width of about eight digits.
+        QVERIFY(widths.value(u"1"_s).toDouble() >= double(shown.at(index).name.size()));
+    }
 }
 
 void TestFinancialReportPages::embeddedReportRunsItsBackAction()

@@ -7,7 +7,6 @@
 #include "core/corvantile_api_client.h"
 #include "route_table.h"
 #include "routes.h"
-#include "view/branches/form_switch.h"
 #include "view/settings/procedure_rule_card.h"
 #include "view/settings/procedure_rule_form_page.h"
 #include "view/settings/procedure_rule_reason_field.h"
@@ -15,6 +14,7 @@
 #include "view/settings/procedure_rules_page.h"
 #include "view/view_prompts.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 #include "widget/window_fixture.h"
 
 #include "platform/controller_registry.h"
@@ -190,7 +190,7 @@ private slots:
         const QString id = page->controller().departureRules.peek().first().id;
         devserver::Database(_server->dbPath().toStdString())
             .execute("DELETE FROM procedure_rules WHERE id = ?", {id.toStdString()});
-        FormSwitch *toggle = page->findChild<FormSwitch *>(u"ruleSwitch"_s);
+        ToggleSwitch *toggle = page->findChild<ToggleSwitch *>(u"ruleSwitch"_s);
         toggle->click();
         QVERIFY(!page->controller().departureRules.peek().first().isEnabled);
         QTRY_COMPARE(_snackbars.value(0), u"تنبيه | القاعدة غير موجودة"_s);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(_appBarTitle(page), u"1 محدد"_s);
         QVERIFY(!page->findChild<QPushButton *>(u"addRuleButton"_s));
         QVERIFY(!page->findChild<QPushButton *>(u"editRuleButton"_s));
-        QVERIFY(!page->findChild<FormSwitch *>(u"ruleSwitch"_s)->isEnabled());
+        QVERIFY(!page->findChild<ToggleSwitch *>(u"ruleSwitch"_s)->isEnabled());
         _screenshot(u"procedure_rules_selection_ar.png"_s);
         Q_EMIT page->findChildren<ProcedureRuleCard *>().first()->tapped();
         platform::View::flushPendingRebuilds();

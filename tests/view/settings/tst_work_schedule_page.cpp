@@ -5,9 +5,9 @@
 #include "core/corvantile_api_client.h"
 #include "route_table.h"
 #include "routes.h"
-#include "view/branches/form_switch.h"
 #include "view/settings/work_schedule_page.h"
 #include "widget/tap_tile.h"
+#include "widget/toggle_switch.h"
 #include "widget/window_fixture.h"
 
 #include "platform/controller_registry.h"
@@ -123,7 +123,7 @@ private slots:
     {
         WorkSchedulePage *page = _open();
         for (int row = 0; row < 7; ++row) {
-            if (auto *toggle = page->findChild<FormSwitch *>(u"day%1Switch"_s.arg(row)); toggle->isChecked())
+            if (auto *toggle = page->findChild<ToggleSwitch *>(u"day%1Switch"_s.arg(row)); toggle->isChecked())
                 toggle->click();
             platform::View::flushPendingRebuilds();
         }
@@ -182,11 +182,11 @@ private slots:
         QTRY_COMPARE(_answers.openedAt.size(), 2);
         QCOMPARE(_answers.openedAt.last(), QTime(17, 0));
         platform::View::flushPendingRebuilds();
-        page->findChild<FormSwitch *>(u"day5Switch"_s)->click();
+        page->findChild<ToggleSwitch *>(u"day5Switch"_s)->click();
         platform::View::flushPendingRebuilds();
         QCOMPARE(_label(page, u"day5StartValue"_s), WorkScheduleController::formatHhmmForDisplay(u"08:00"_s));
         QCOMPARE(_label(page, u"day5EndValue"_s), WorkScheduleController::formatHhmmForDisplay(u"16:00"_s));
-        page->findChild<FormSwitch *>(u"day1Switch"_s)->click();
+        page->findChild<ToggleSwitch *>(u"day1Switch"_s)->click();
         platform::View::flushPendingRebuilds();
         QCOMPARE(page->controller().days.peek().at(1).start, u"09:00"_s);
         QVERIFY(!page->controller().days.peek().at(1).enabled);

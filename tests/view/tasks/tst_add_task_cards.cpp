@@ -8,6 +8,7 @@
 #include "view/tasks/task_due_row.h"
 #include "view/tasks/task_tap_field.h"
 #include "widget/auth_input_field.h"
+#include "widget/toggle_switch.h"
 
 #include "dev_server.h"
 #include "support/dev_server_fixture.h"
@@ -16,7 +17,6 @@
 
 #include "platform/detach.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -135,7 +135,7 @@ void TestAddTaskCards::poolAndRewardCards()
 {
     AddTaskController *c = _open(LocaleController::arabic());
     QVERIFY(!_find<AuthInputField>(u"poolRewardField"_s));
-    _find<QCheckBox>(u"poolTaskSwitch"_s)->setChecked(true);
+    _find<corvantile::ToggleSwitch>(u"poolTaskSwitch"_s)->setChecked(true);
     QVERIFY(c->isPoolTask.peek());
     tap(_find<QPushButton>(u"rewardChip_amount"_s));
     c->poolRewardController.set(u"15,000"_s);
@@ -152,7 +152,7 @@ void TestAddTaskCards::recurringCardDrivesTheController()
 {
     AddTaskController *c = _open(LocaleController::arabic());
     QVERIFY(!_find<QPushButton>(u"weeklyChip"_s));
-    _find<QCheckBox>(u"recurringSwitch"_s)->setChecked(true);
+    _find<corvantile::ToggleSwitch>(u"recurringSwitch"_s)->setChecked(true);
     QVERIFY(c->isRecurring.peek());
     tap(_find<QPushButton>(u"weeksPlus"_s));
     QCOMPARE(c->recurrenceWeeks.peek(), 13);

@@ -9,6 +9,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/toggle_switch.h"
 
 #include "platform/snackbar_queue.h"
 
@@ -18,7 +19,6 @@
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -186,7 +186,7 @@ void TestAddTaskPage::sectionsByModeAndPoolFlag()
     QVERIFY(c);
     c->setTaskKind(kind);
     if (pool)
-        _page()->findChild<QCheckBox *>(u"poolTaskSwitch"_s)->click();
+        _page()->findChild<corvantile::ToggleSwitch *>(u"poolTaskSwitch"_s)->click();
     QCOMPARE(c->isPoolTask.peek(), pool);
     QWidget *page = _page();
     for (const QString &name : shown)
@@ -196,7 +196,7 @@ void TestAddTaskPage::sectionsByModeAndPoolFlag()
     QCOMPARE(page->findChild<QPushButton *>(u"createTaskButton"_s)->text(), u"انشاء مهمة"_s);
     if (pool) {
         // Off again: the picker is back with no one chosen and its hint showing.
-        _page()->findChild<QCheckBox *>(u"poolTaskSwitch"_s)->click();
+        _page()->findChild<corvantile::ToggleSwitch *>(u"poolTaskSwitch"_s)->click();
         auto *name = _page()->findChild<AuthInputField *>(u"assigneeNameField"_s);
         QVERIFY(name);
         QCOMPARE(name->lineEdit()->text(), QString());
@@ -269,7 +269,7 @@ void TestAddTaskPage::deductionPresetWritesThePlainNumber()
     AddTaskController *c = _open();
     QVERIFY(c);
     QVERIFY(!_page()->findChild<QWidget *>(u"deductionAmountField"_s));
-    _page()->findChild<QCheckBox *>(u"deductionSwitch"_s)->click();
+    _page()->findChild<corvantile::ToggleSwitch *>(u"deductionSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
     const auto presets = _page()->findChildren<QPushButton *>(u"deductionPreset"_s);
     QCOMPARE(presets.size(), 3);
@@ -278,9 +278,9 @@ void TestAddTaskPage::deductionPresetWritesThePlainNumber()
     QCOMPARE(c->deductionAmountController.peek(), u"15000"_s);
     platform::View::flushPendingRebuilds();
     QCOMPARE(_page()->findChild<AuthInputField *>(u"deductionAmountField"_s)->lineEdit()->text(), u"15000"_s);
-    _page()->findChild<QCheckBox *>(u"deductionSwitch"_s)->click();
+    _page()->findChild<corvantile::ToggleSwitch *>(u"deductionSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
-    _page()->findChild<QCheckBox *>(u"deductionSwitch"_s)->click();
+    _page()->findChild<corvantile::ToggleSwitch *>(u"deductionSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
     QCOMPARE(_page()->findChild<AuthInputField *>(u"deductionAmountField"_s)->lineEdit()->text(), QString());
 }

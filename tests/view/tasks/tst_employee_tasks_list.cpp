@@ -22,6 +22,7 @@
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -169,6 +170,35 @@ private slots:
         slide->setCurrentTime(180);
         QTRY_VERIFY(chip2->styleSheet().contains(u"border-bottom"_s));
         QVERIFY(!chip0->styleSheet().contains(u"border-bottom"_s));
+    }
+
+    // A status chip gives the three tabs' lists their new rows in place: the page is not built again.
+    void chipsChangeTheListsWithoutARebuild()
+    {
+        EmployeeTasksPage *page = _open("org_admin");
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<EmployeeTasksController>();
+        page->setCurrentTab(2);
+        (void)_app->page();
+        QListView *month = page->tabList(2);
+        QVERIFY(month);
+        QAbstractItemModelTester tester(page->tabModel(2), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int builds = page->buildCount();
+        const qsizetype all = page->tabModel(2)->tasks().size();
+        for (int chip : {1, 2, 0}) {
+            QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip)), Qt::LeftButton);
+            (void)_app->page();
+            const auto idsOf = [](const QList<TaskListRow> &rows) {
+                QStringList ids;
+                for (const TaskListRow &row : rows)
+                    ids.append(row.id);
+                return ids;
+            };
+            QCOMPARE(idsOf(page->tabModel(2)->tasks()), idsOf(c->filteredTasksForPeriod(EmployeeTaskPeriod::month)));
+            QCOMPARE(page->tabList(2), month);
+        }
+        QCOMPARE(page->tabModel(2)->tasks().size(), all);
+        QCOMPARE(page->buildCount(), builds);
     }
 
     // A section header draws its title beside the bar, right to left, clear of the count pill.

@@ -1,0 +1,94 @@
+#include "utils/app_colors.h"
+#include "utils/app_style.h"
+#include "widget/page_kit.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage rendered(QWidget &widget)
+{
+    widget.ensurePolished();
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
+} // namespace
+
+class TestAppStyle final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theProgramRunsOnTheStyleWithoutASheet()
+    {
+        QVERIFY(qobject_cast<AppStyle *>(QApplication::style()));
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::pageBackground());
+    }
+
+    void theFooterBarIsTheSurfaceUnderALine()
+    {
+        QFrame footer;
+        footer.setProperty(kit::kKindProperty, u"footer"_s);
+        footer.resize(120, 40);
+        const QImage image = rendered(footer);
+        QCOMPARE(image.pixelColor(60, 0), AppColors::cardBorder());
+        QCOMPARE(image.pixelColor(60, 20), AppColors::surface());
+
+        QFrame plain;
+        plain.resize(120, 40);
+        QVERIFY(rendered(plain).pixelColor(60, 20) != AppColors::surface());
+    }
+
+    void thePrimaryButtonIsFilledByState_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("enabled") << true << AppColors::primary();
+        QTest::newRow("disabled") << false << AppColors::primaryDisabled();
+    }
+    void thePrimaryButtonIsFilledByState()
+    {
+        QFETCH(bool, enabled);
+        QPushButton *button = kit::primaryButton(QString(), nullptr);
+        std::unique_ptr<QPushButton> owner(button);
+        button->setEnabled(enabled);
+        button->resize(120, 48);
+        QTEST(rendered(*button).pixelColor(60, 24), "fill");
+    }
+
+    void theFocusMarkFollowsTheKeyboardOnly_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("moved by the keyboard") << true;
+        QTest::newRow("given by a click") << false;
+    }
+    void theFocusMarkFollowsTheKeyboardOnly()
+    {
+        QFETCH(bool, byKeyboard);
+        QImage image(40, 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QStyleOptionFocusRect option;
+        option.rect = image.rect();
+        option.state = QStyle::State_HasFocus | (byKeyboard ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
+        QPainter painter(&image);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+        painter.end();
+        QCOMPARE(image.pixelColor(20, 1) == AppColors::primary(), byKeyboard);
+    }
+};
+
+QTEST_MAIN(TestAppStyle)
+#include "tst_app_style.moc"
