@@ -1,5 +1,5 @@
 # "Records": readers, API client, calendar and session storage (core), the records (model) and the pure business
-# rules over them (rules). App links it, and so does the fuzz project, which includes this file on its own.
+# rules over them (rules). ClientCore links it, and so does the fuzz project, which includes this file on its own.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/core/build_config.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/core/build_config.h
   @ONLY)
 file(GLOB_RECURSE RECORDS_SOURCES CONFIGURE_DEPENDS

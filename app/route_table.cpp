@@ -177,7 +177,7 @@ platform::Route entry(const QString &name, PageFactory page, std::shared_ptr<pla
 
 QList<platform::Route> RouteTable::routes()
 {
-    Prompts::installDefault(&ViewPrompts::instance());
+    installDefaultViewPrompts();
     const auto branchAdmins = bind<BranchAdminsController, BindingMode::lazy>();
     const auto meProfile = std::make_shared<MeProfileBinding>();
     return {

@@ -22,6 +22,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
+#include "support/installed_prompts.h"
 #include "support/test_clock.h"
 #include "widget/window_fixture.h"
 
@@ -171,8 +172,8 @@ private slots:
     void checkInAndOutThroughTheDemoDevices()
     {
         useDemoDevices("inside");
-        ViewPrompts prompts;
-        Prompts *before = Prompts::install(&prompts);
+        const testsupport::PromptSet before = testsupport::installedPrompts();
+        installViewPrompts();
         const platform::ManualTimers timers;
         const auto [branchLatitude, branchLongitude] = mainBranchCentre();
         for (const QString &type : {u"check_in"_s, u"check_out"_s}) {
@@ -203,7 +204,7 @@ private slots:
             click(flow, u"faceOkButton"_s);
             QTRY_VERIFY(submitted->done);
         }
-        Prompts::install(before);
+        testsupport::installPrompts(before);
     }
 
     void outsideLogIsRefused()

@@ -4,7 +4,6 @@
 #include "platform/view_environment.h"
 #include "utils/phone_validation.h"
 #include "utils/support_chat_link.h"
-#include "view/account/faq_page.h"
 
 #include "platform/key_value_store.h"
 #include "support/await_task.h"
@@ -132,27 +131,6 @@ private slots:
             QCOMPARE(parsed[i].body, sections[i].body);
             QCOMPARE(parsed[i].bullets, sections[i].bullets);
         }
-    }
-
-    void faqSearch_data()
-    {
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QList<int>>("faq");
-        QTest::addColumn<int>("supportQuestions");
-        QTest::newRow("empty keeps all") << QString() << QList<int> {0, 1, 2} << 3;
-        QTest::newRow("a space keeps all") << u" "_s << QList<int> {0, 1, 2} << 3;
-        QTest::newRow("salary word keeps the third") << u"راتب"_s << QList<int> {2} << 1;
-        QTest::newRow("bonus word keeps the second") << u"مكافأة"_s << QList<int> {1} << 1;
-        QTest::newRow("branch found only in an answer") << u"الفرع"_s << QList<int> {1} << 0;
-        QTest::newRow("nothing matches") << u"xyz"_s << QList<int> {} << 0;
-    }
-    void faqSearch()
-    {
-        QFETCH(QString, query);
-        QFETCH(QList<int>, faq);
-        QFETCH(int, supportQuestions);
-        QCOMPARE(FaqPage::filteredIndices(query), faq);
-        QCOMPARE(FaqPage::filteredQuestions(query).size(), supportQuestions);
     }
 
 private:

@@ -15,7 +15,7 @@
 
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QTest>
 

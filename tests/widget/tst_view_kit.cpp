@@ -2,6 +2,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/signup_setup_app_bar.h"
+#include "widget/task_assignee_avatar.h"
 
 #include "widget/window_fixture.h"
 
@@ -282,6 +283,21 @@ private Q_SLOTS:
         QCOMPARE(field.lineEdit()->displayText(), QString(6, QChar(0x2022)));
         value.set(QString());
         QVERIFY(field.lineEdit()->text().isEmpty());
+    }
+
+    void avatarInitial_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("leading spaces and lower-case Latin") << u"   sara"_s << u"S"_s;
+        QTest::newRow("empty") << u"  "_s << u"?"_s;
+        QTest::newRow("Arabic unchanged") << u"علي"_s << u"ع"_s;
+    }
+    void avatarInitial()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(corvantile::TaskAssigneeAvatar::firstInitial(name), expected);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "service_layer/attendance_api_service.h"
@@ -132,7 +132,7 @@ QCoro::Task<> EmployeeMyAttendanceController::pickDay()
     const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
     const QDate initial = pickedDay.peek() ? pickedDay.peek()->toQDate() : today;
     QPointer self(this);
-    const std::optional<QDate> chosen = co_await Prompts::current().pickDate(initial, QDate(2020, 1, 1), today);
+    const std::optional<QDate> chosen = co_await CommonPrompts::current().pickDate(initial, QDate(2020, 1, 1), today);
     if (!self || !chosen)
         co_return;
     rangeMode.set(MyAttendanceRange::day);

@@ -2,7 +2,7 @@
 #include "controller/auth/push_hook.h"
 #include "routes.h"
 
-#include "controller/prompts.h"
+#include "controller/auth/auth_prompts.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
@@ -21,7 +21,7 @@ namespace corvantile {
 QCoro::Task<bool> AuthLogout::confirm()
 {
     const AppLocalizations &l10n = viewL10n();
-    co_return co_await Prompts::current().confirmSignOut(
+    co_return co_await AuthPrompts::current().confirmSignOut(
         l10n.pick(u"هل تريد تسجيل الخروج من الحساب؟"_s, u"دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"_s),
         l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s));
 }

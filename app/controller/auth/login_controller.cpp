@@ -3,8 +3,8 @@
 #include "routes.h"
 
 #include "controller/auth/auth_post_login.h"
+#include "controller/auth/auth_prompts.h"
 #include "controller/auth/support_recovery.h"
-#include "controller/prompts.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -102,8 +102,8 @@ QString LoginController::sanitizeLoginError(const QString &text)
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
-    co_await Prompts::current().showFeedback(
-        Prompts::Feedback::notice, appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message);
+    co_await AuthPrompts::current().showFeedback(
+        AuthPrompts::Feedback::notice, appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
@@ -153,7 +153,7 @@ QCoro::Task<> LoginController::onLogin()
         ? l10n.pick(u"تحقق من البريد الإلكتروني وكلمة المرور."_s, u"ئیمەیڵ و وشەی نهێنی بپشکنە."_s)
         : l10n.pick(u"تحقق من معرف الموظف وكلمة المرور."_s, u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."_s);
     try {
-        co_await Prompts::current().showFeedback(Prompts::Feedback::failure,
+        co_await AuthPrompts::current().showFeedback(AuthPrompts::Feedback::failure,
             l10n.pick(u"لم ينجح تسجيل الدخول"_s, u"چوونەژوورەوە سەرنەکەوت"_s), hint + u"\n\n"_s + reason);
     } catch (...) {
         // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.

@@ -2,7 +2,7 @@
 #include "routes.h"
 
 #include "controller/auth/auth_post_login.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -395,7 +395,7 @@ QCoro::Task<> RegisterController::openBranchMapPicker()
     request.initialLongitude = branchLongitude.peek();
     request.initialRadiusMeters = branchRadiusMeters.peek();
     QPointer self(this);
-    const QVariant result = co_await Prompts::current().openBranchMapPicker(request);
+    const QVariant result = co_await BranchesPrompts::current().openBranchMapPicker(request);
     if (self)
         applyMapPickerResult(result);
 }

@@ -3,9 +3,9 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/auth/auth_logout.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
-#include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -217,7 +217,7 @@ QCoro::Task<> BranchHomeController::onLogoutTap()
 QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
 {
     const AppLocalizations &l10n = appL10n();
-    Prompts &prompts = Prompts::current();
+    BranchPrompts &prompts = BranchPrompts::current();
     const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
     const QString message
         = l10n.pick(

@@ -2,11 +2,11 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/branches/branches_controller.h"
-#include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
@@ -623,10 +623,11 @@ void BranchHomeController::openBranchPicker()
             l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
         return;
     }
-    Prompts::current().pickBranch(branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {
-        if (self)
-            self->chooseBranch(branch);
-    });
+    BranchPrompts::current().pickBranch(
+        branches, currentBranch.peek().id, [self = QPointer(this)](const BranchItem &branch) {
+            if (self)
+                self->chooseBranch(branch);
+        });
 }
 
 void BranchHomeController::chooseBranch(const BranchItem &branch)

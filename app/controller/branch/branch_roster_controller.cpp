@@ -1,7 +1,8 @@
 #include "controller/branch/branch_roster_controller.h"
 
 #include "controller/branch/branch_employee_presence_label.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -332,7 +333,7 @@ QCoro::Task<> BranchRosterController::pickEmployeeAttendanceAnchorDate()
     const QDate anchor = employeeAttendanceAnchorDate.peek().toQDate();
     const QDate first(anchor.year() - 1, 1, 1);
     const QDate last(anchor.year() + 2, 12, 31);
-    const std::optional<QDate> picked = co_await Prompts::current().pickDate(anchor, first, last);
+    const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(anchor, first, last);
     if (!self || isClosed() || !picked || !picked->isValid())
         co_return;
     employeeAttendanceAnchorDate.set(CivilDate::fromQDate(*picked));
@@ -545,7 +546,7 @@ QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, Branch
     QPointer self(this);
     const AppLocalizations &l10n = appL10n();
     if (!active) {
-        const bool confirmed = co_await Prompts::current().confirmEmployeeSuspension(item.name);
+        const bool confirmed = co_await EmployeesPrompts::current().confirmEmployeeSuspension(item.name);
         if (!self || !confirmed)
             co_return;
     }
@@ -571,7 +572,7 @@ QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, Branch
 QCoro::Task<> BranchRosterController::deleteEmployeeWithConfirm(BranchEmployeeItem item)
 {
     QPointer self(this);
-    const bool confirmed = co_await Prompts::current().confirmEmployeeDeletion(item.name);
+    const bool confirmed = co_await EmployeesPrompts::current().confirmEmployeeDeletion(item.name);
     if (!self || !confirmed)
         co_return;
     try {
@@ -636,10 +637,10 @@ QCoro::Task<> BranchRosterController::transferEmployeeWithBranchPicker(BranchEmp
     if (isClosed())
         co_return;
     const QString employeeId = item.id;
-    Prompts::EmployeeMove move = [self, employeeId, origin](BranchItem target) {
+    EmployeesPrompts::EmployeeMove move = [self, employeeId, origin](BranchItem target) {
         return _moveEmployee(self, employeeId, origin, std::move(target));
     };
-    const bool moved = co_await Prompts::current().transferEmployee(item.name, offered, std::move(move));
+    const bool moved = co_await EmployeesPrompts::current().transferEmployee(item.name, offered, std::move(move));
     if (!self || !moved)
         co_return;
     platform::detach(this, _afterRowChange());

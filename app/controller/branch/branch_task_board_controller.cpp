@@ -1,6 +1,6 @@
 #include "controller/branch/branch_task_board_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "controller/tasks/recurring_task_scope_choice.h"
 #include "core/display_message.h"
@@ -315,7 +315,7 @@ QCoro::Task<> BranchTaskBoardController::pickTaskPeriodAnchorDate()
     const QDate anchor = taskPeriodAnchorDate.peek().toQDate();
     const QDate first(anchor.year() - 1, 1, 1);
     const QDate last(anchor.year() + 2, 12, 31);
-    const std::optional<QDate> picked = co_await Prompts::current().pickDate(anchor, first, last);
+    const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(anchor, first, last);
     if (!self || !picked)
         co_return;
     taskPeriodAnchorDate.set(CivilDate::fromQDate(*picked));
@@ -369,7 +369,7 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
         const QString heading = l10n.pick(u"حذف المهمة"_s, u"سڕینەوەی ئەرک"_s);
         const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
         const QString confirm = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
-        const bool confirmed = co_await Prompts::current().confirmDeletion(heading, question, cancel, confirm);
+        const bool confirmed = co_await CommonPrompts::current().confirmDeletion(heading, question, cancel, confirm);
         if (!self || !confirmed)
             co_return;
     }

@@ -1,7 +1,7 @@
 #include "controller/branch/employee_home_controller.h"
 
+#include "controller/attendance/attendance_prompts.h"
 #include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
-#include "controller/prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -791,7 +791,7 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
             request.submit = [type = attendanceType, id = *employeeId, position](
                                  QString photo) { return postAttendance(type, id, std::move(photo), position); };
             request.onDone = [home = QPointer(this)] { return refreshAttendanceOf(home); };
-            co_await Prompts::current().openAttendanceFaceCapture(std::move(request));
+            co_await AttendancePrompts::current().openAttendanceFaceCapture(std::move(request));
             co_return;
         }
         if (workSitePresence.peek() == EmployeeWorkSitePresence::noGps) {

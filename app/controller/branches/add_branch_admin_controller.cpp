@@ -1,7 +1,7 @@
 #include "controller/branches/add_branch_admin_controller.h"
 
 #include "controller/branches/branch_admins_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -320,8 +320,8 @@ QCoro::Task<> AddBranchAdminController::pickImage()
         failure = displayMessage(std::current_exception());
     }
     if (failure) {
-        co_await Prompts::current().showDialog(
-            Prompts::DialogKind::warning, failure->isEmpty() ? u"تعذر اختيار الصورة"_s : *failure, kAttention);
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::warning, failure->isEmpty() ? u"تعذر اختيار الصورة"_s : *failure, kAttention);
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -332,7 +332,7 @@ QCoro::Task<> AddBranchAdminController::pickImage()
 QCoro::Task<> AddBranchAdminController::pickArrival()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(arrival.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(arrival.peek());
     if (self && picked)
         arrival.set(*picked);
 }
@@ -340,7 +340,7 @@ QCoro::Task<> AddBranchAdminController::pickArrival()
 QCoro::Task<> AddBranchAdminController::pickDeparture()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(departure.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(departure.peek());
     if (self && picked)
         departure.set(*picked);
 }
@@ -351,7 +351,7 @@ QCoro::Task<> AddBranchAdminController::pickFirstPayment()
     const QDate now = today();
     const QDate initial = _firstPaymentDate.value_or(now);
     const std::optional<QDate> picked
-        = co_await Prompts::current().pickDate(initial, QDate(now.year() - 5, 1, 1), QDate(now.year() + 5, 1, 1));
+        = co_await CommonPrompts::current().pickDate(initial, QDate(now.year() - 5, 1, 1), QDate(now.year() + 5, 1, 1));
     if (!self || !picked)
         co_return;
     _firstPaymentDate = *picked;
@@ -382,7 +382,7 @@ void AddBranchAdminController::setAttendanceEnabled(bool enabled)
 QCoro::Task<> AddBranchAdminController::onSavePressed()
 {
     if (const std::optional<QString> message = firstValidationMessage()) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::warning, *message, kAttention);
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *message, kAttention);
         co_return;
     }
     co_await submit();
@@ -461,7 +461,8 @@ QCoro::Task<> AddBranchAdminController::submit()
     if (isSaving.peek() || checkingEmail.peek())
         co_return;
     if (selectedBranchIds.peek().isEmpty()) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::warning, u"اختر فرع واحد على الأقل"_s, {});
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::warning, u"اختر فرع واحد على الأقل"_s, {});
         co_return;
     }
     isSaving.set(true);
@@ -476,7 +477,7 @@ QCoro::Task<> AddBranchAdminController::submit()
     if (failure) {
         if (self)
             isSaving.set(false);
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, {});
         co_return;
     }
     if (!self || !saved)
@@ -491,7 +492,8 @@ QCoro::Task<> AddBranchAdminController::submit()
             uploadFailure = u"تم الحفظ لكن فشل رفع الصورة: "_s + displayMessage(std::current_exception());
         }
         if (uploadFailure)
-            co_await Prompts::current().showDialog(Prompts::DialogKind::warning, *uploadFailure, kAttention);
+            co_await CommonPrompts::current().showDialog(
+                CommonPrompts::DialogKind::warning, *uploadFailure, kAttention);
         if (!self)
             co_return;
     }
@@ -503,8 +505,8 @@ QCoro::Task<> AddBranchAdminController::submit()
     Q_EMIT saveFinished();
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->closeRoute(_pageRoute, QVariant::fromValue(*saved));
-    co_await Prompts::current().showDialog(
-        Prompts::DialogKind::success, created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s, {});
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::success, created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s, {});
 }
 
 } // namespace corvantile

@@ -1,7 +1,7 @@
 #include "controller/branches/add_edit_branch_controller.h"
 
 #include "controller/branches/branches_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -82,7 +82,7 @@ QCoro::Task<> AddEditBranchController::openBranchMapPicker()
     request.initialLatitude = latitude.peek();
     request.initialLongitude = longitude.peek();
     request.initialRadiusMeters = radiusMeters.peek();
-    const QVariant answer = co_await Prompts::current().openBranchMapPicker(request);
+    const QVariant answer = co_await BranchesPrompts::current().openBranchMapPicker(request);
     if (!self)
         co_return;
     _applyPickerAnswer(answer);

@@ -1,7 +1,8 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branch_admin_audit_api_service.h"
@@ -163,7 +164,7 @@ QCoro::Task<> BranchAdminActionsLogController::pickDate()
 {
     QPointer self(this);
     const std::optional<QDate> picked
-        = co_await Prompts::current().pickDate(anchorDay.peek().toQDate(), QDate(2023, 1, 1), QDate(2100, 1, 1));
+        = co_await CommonPrompts::current().pickDate(anchorDay.peek().toQDate(), QDate(2023, 1, 1), QDate(2100, 1, 1));
     if (!self || !picked)
         co_return;
     setAnchorDay(CivilDate::fromQDate(*picked));
@@ -184,7 +185,7 @@ QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
     if (!self)
         co_return;
     const std::optional<BranchAdminFilterChoice> choice
-        = co_await Prompts::current().pickBranchAdminFilter(std::move(admins), std::move(error));
+        = co_await BranchesPrompts::current().pickBranchAdminFilter(std::move(admins), std::move(error));
     if (!self || !choice)
         co_return;
     if (choice->all)

@@ -1,6 +1,6 @@
 #include "controller/branches/branch_admin_profile_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "routes.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -93,7 +93,7 @@ QCoro::Task<bool> BranchAdminProfileController::_setAttendance(bool enabled)
     isBusy.set(false);
     if (!failure)
         co_return true;
-    co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, {});
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, {});
     co_return false;
 }
 
@@ -112,10 +112,11 @@ QCoro::Task<> BranchAdminProfileController::repairProxyEmployee()
     if (!done)
         co_return;
     if (proxyEmployeeId.peek())
-        co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
     else
-        co_await Prompts::current().showDialog(
-            Prompts::DialogKind::warning, u"تعذّرت التهيئة حالياً، جرّب مرة أخرى."_s, {});
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::warning, u"تعذّرت التهيئة حالياً، جرّب مرة أخرى."_s, {});
 }
 
 QCoro::Task<> BranchAdminProfileController::editInfo()

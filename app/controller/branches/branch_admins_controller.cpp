@@ -1,6 +1,6 @@
 #include "controller/branches/branch_admins_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "routes.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -133,8 +133,10 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     const QString question = activate ? u"هل تريد تفعيل حساب مدير الفرع (%1)؟"_s.arg(admin.email)
                                       : u"هل تريد تعليق حساب مدير الفرع (%1)؟"_s.arg(admin.email);
     const QString confirmLabel = activate ? u"تفعيل"_s : u"تعليق"_s;
-    const Prompts::DialogKind confirmKind = activate ? Prompts::DialogKind::success : Prompts::DialogKind::danger;
-    const bool confirmed = co_await Prompts::current().confirmInDialog(question, u"إلغاء"_s, confirmLabel, confirmKind);
+    const CommonPrompts::DialogKind confirmKind
+        = activate ? CommonPrompts::DialogKind::success : CommonPrompts::DialogKind::danger;
+    const bool confirmed
+        = co_await CommonPrompts::current().confirmInDialog(question, u"إلغاء"_s, confirmLabel, confirmKind);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;
@@ -149,14 +151,14 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     if (!self || isClosed())
         co_return;
     if (failed) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failed, {});
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failed, {});
         co_return;
     }
     co_await loadAll();
     if (!self || isClosed())
         co_return;
-    co_await Prompts::current().showDialog(
-        Prompts::DialogKind::success, activate ? u"تم تفعيل الحساب"_s : u"تم تعليق الحساب"_s, {});
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::success, activate ? u"تم تفعيل الحساب"_s : u"تم تعليق الحساب"_s, {});
 }
 
 QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
@@ -164,8 +166,8 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
     QPointer self(this);
     const QString question
         = u"حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف."_s.arg(admin.email);
-    const bool confirmed = co_await Prompts::current().confirmInDialog(
-        question, u"إلغاء"_s, u"حذف نهائي"_s, Prompts::DialogKind::danger);
+    const bool confirmed = co_await CommonPrompts::current().confirmInDialog(
+        question, u"إلغاء"_s, u"حذف نهائي"_s, CommonPrompts::DialogKind::danger);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;
@@ -178,13 +180,13 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
     if (!self || isClosed())
         co_return;
     if (failed) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failed, {});
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failed, {});
         co_return;
     }
     co_await loadAll();
     if (!self || isClosed())
         co_return;
-    co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تم حذف مدير الفرع"_s, {});
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, u"تم حذف مدير الفرع"_s, {});
 }
 
 } // namespace corvantile

@@ -5,7 +5,7 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/auth/auth_post_login.h"
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -193,7 +193,7 @@ void BranchesController::confirmDelete(const BranchItem &branch)
 {
     if (!canDeleteBranch() || tutorialStep.peek())
         return;
-    Prompts::current().confirmBranchDelete(branch, [self = QPointer(this), branch] {
+    BranchesPrompts::current().confirmBranchDelete(branch, [self = QPointer(this), branch] {
         if (self)
             platform::detach(self, self->deleteBranchConfirmed(branch));
     });

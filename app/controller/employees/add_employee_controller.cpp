@@ -1,13 +1,12 @@
 #include "controller/employees/add_employee_controller.h"
 
 #include "controller/branch/workspace.h"
+#include "controller/common_prompts.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
-#include "model/json_body.h"
-#include "model/record_instants.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_time_format.h"
@@ -507,7 +506,7 @@ QCoro::Task<> AddEmployeeController::_pickDateInto(platform::Observable<QString>
     const std::optional<QDate> own = firstPaymentWallFromText(field.peek());
     const QDate initial = std::clamp(own.value_or(platform::Clock::nowUtc().toLocalTime().date()), first, last);
     QPointer self(this);
-    const std::optional<QDate> picked = co_await Prompts::current().pickDate(initial, first, last);
+    const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(initial, first, last);
     if (self && picked)
         field.set(formDateText(*picked));
 }
@@ -525,7 +524,7 @@ QCoro::Task<> AddEmployeeController::pickFirstPayment()
 QCoro::Task<> AddEmployeeController::pickArrival()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(workStart.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(workStart.peek());
     if (self && picked)
         workStart.set(*picked);
 }
@@ -533,7 +532,7 @@ QCoro::Task<> AddEmployeeController::pickArrival()
 QCoro::Task<> AddEmployeeController::pickDeparture()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(workEnd.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(workEnd.peek());
     if (self && picked)
         workEnd.set(*picked);
 }
@@ -541,7 +540,7 @@ QCoro::Task<> AddEmployeeController::pickDeparture()
 QCoro::Task<> AddEmployeeController::pickAutoIfpTime()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(autoIfpTime.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(autoIfpTime.peek());
     if (self && picked)
         autoIfpTime.set(*picked);
 }
@@ -617,7 +616,7 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_flexibleHoursRefusal(
         EmployeeFormField::flexibleHours);
 }
 
-std::optional<EmployeeFormRefusal> AddEmployeeController::_firstWorkDayRefusal() const
+std::optional<EmployeeFormRefusal> AddEmployeeController::firstWorkDayRefusal() const
 {
     if (firstWorkDayField.peek().trimmed().isEmpty() || firstPaymentTextToApiUtc(firstWorkDayField.peek()))
         return std::nullopt;
@@ -625,7 +624,7 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_firstWorkDayRefusal()
         u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s, EmployeeFormField::firstWorkDay);
 }
 
-std::optional<EmployeeFormRefusal> AddEmployeeController::_firstSalaryPayoutRefusal() const
+std::optional<EmployeeFormRefusal> AddEmployeeController::firstSalaryPayoutRefusal() const
 {
     if (!isMonthlySalary.peek() || firstPaymentTextToApiUtc(firstPaymentField.peek()))
         return std::nullopt;
@@ -659,9 +658,9 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_createRefusal(const s
         return refusal(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
     if (!branch)
         return refusal(u"لم يتم تحديد الفرع"_s, u"لق دیاری نەکراوە"_s);
-    if (auto refused = _firstWorkDayRefusal())
+    if (auto refused = firstWorkDayRefusal())
         return refused;
-    return _firstSalaryPayoutRefusal();
+    return firstSalaryPayoutRefusal();
 }
 
 std::optional<EmployeeFormRefusal> AddEmployeeController::_editRefusal() const
@@ -690,9 +689,9 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_editRefusal() const
     if (!password.trimmed().isEmpty() && password.size() < 6)
         return refusal(u"كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"_s,
             u"وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"_s, Field::password);
-    if (auto refused = _firstSalaryPayoutRefusal())
+    if (auto refused = firstSalaryPayoutRefusal())
         return refused;
-    return _firstWorkDayRefusal();
+    return firstWorkDayRefusal();
 }
 
 EmployeeCreateRequest AddEmployeeController::_createRequest(const QString &branch) const
@@ -816,56 +815,15 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
         const EmployeeListRow created = co_await _employees.createEmployee(request);
         if (!self)
             co_return;
-        if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty()) {
-            std::optional<QString> photoFailure;
-            try {
-                const EmployeeDetail detail = co_await _employees.uploadEmployeeProfileImage(created.id, *photo);
-                if (!self)
-                    co_return;
-                profileImageUrl.set(detail.profileImageUrl);
-            } catch (...) {
-                photoFailure = displayMessage(std::current_exception());
-            }
-            if (photoFailure) {
-                const QString warning = pick(u"تم حفظ الموظف لكن فشل رفع الصورة: "_s,
-                                            u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "_s)
-                    + *photoFailure;
-                co_await _warn(warning);
-                if (!self)
-                    co_return;
-            }
-        }
-        const QList<EmployeeIdDocSlot> documents = idDocuments.peek();
-        for (const EmployeeIdDocSlot &slot : documents) {
-            if (!slot.isLocal())
-                continue;
-            std::optional<QString> documentFailure;
-            try {
-                (void)co_await _employees.uploadEmployeeIdDocument(created.id, *slot.localPath);
-            } catch (...) {
-                documentFailure = displayMessage(std::current_exception());
-            }
-            if (!self)
-                co_return;
-            if (documentFailure) {
-                const QString warning = pick(u"تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "_s,
-                                            u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "_s)
-                    + *documentFailure;
-                co_await _warn(warning);
-                if (!self)
-                    co_return;
-            }
-        }
+        const bool going = co_await _runSteps(_createSteps(created.id));
+        if (!going)
+            co_return;
         idDocuments.set({});
         pickedProfileImagePath.set(std::nullopt);
         co_await _refreshWorkspace();
         if (!self)
             co_return;
-        const QString text = addAnother
-            ? pick(u"تم الحفظ — يمكنك إضافة موظف آخر"_s, u"پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"_s)
-            : pick(u"تم حفظ بيانات الموظف"_s, u"زانیارییەکانی فەرمانبەر پاشەکەوتکران"_s);
-        const QString title = pick(u"تم"_s, u"تەواو"_s);
-        co_await Prompts::current().showDialog(Prompts::DialogKind::success, text, title);
+        co_await _confirmCreated(addAnother);
         if (!self)
             co_return;
         isSaving.set(false);
@@ -884,6 +842,14 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
         isSaving.set(false);
 }
 
+QCoro::Task<> AddEmployeeController::_confirmCreated(bool addAnother)
+{
+    const QString text = addAnother
+        ? pick(u"تم الحفظ — يمكنك إضافة موظف آخر"_s, u"پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"_s)
+        : pick(u"تم حفظ بيانات الموظف"_s, u"زانیارییەکانی فەرمانبەر پاشەکەوتکران"_s);
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, pick(u"تم"_s, u"تەواو"_s));
+}
+
 QCoro::Task<> AddEmployeeController::_saveEdit()
 {
     QPointer self(this);
@@ -899,81 +865,13 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
         EmployeeDetail result = co_await _employees.updateEmployee(*_branchId, id, request);
         if (!self)
             co_return;
-        // Each step after the update warns on its own failure and the save goes on.
-        if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty()) {
-            std::optional<QString> photoFailure;
-            try {
-                result = co_await _employees.uploadEmployeeProfileImage(id, *photo);
-                if (!self)
-                    co_return;
-                profileImageUrl.set(result.profileImageUrl);
-            } catch (...) {
-                photoFailure = displayMessage(std::current_exception());
-            }
-            if (photoFailure) {
-                const QString warning = pick(u"تم حفظ البيانات لكن فشل رفع الصورة: "_s,
-                                            u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "_s)
-                    + *photoFailure;
-                co_await _warn(warning);
-                if (!self)
-                    co_return;
-            }
-        }
-        const QStringList removed = removedIdDocumentUrls.peek();
-        for (const QString &url : removed) {
-            std::optional<QString> deleteFailure;
-            try {
-                (void)co_await _employees.deleteEmployeeIdDocument(id, url);
-            } catch (...) {
-                deleteFailure = displayMessage(std::current_exception());
-            }
-            if (!self)
-                co_return;
-            if (deleteFailure) {
-                const QString warning = pick(u"تم حفظ البيانات لكن فشل حذف مستمسك: "_s,
-                                            u"زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "_s)
-                    + *deleteFailure;
-                co_await _warn(warning);
-                if (!self)
-                    co_return;
-            }
-        }
+        const bool going = co_await _runSteps(_editSteps(id, &result));
+        if (!going)
+            co_return;
         removedIdDocumentUrls.set({});
-        const QList<EmployeeIdDocSlot> documents = idDocuments.peek();
-        for (const EmployeeIdDocSlot &slot : documents) {
-            if (!slot.isLocal())
-                continue;
-            std::optional<QString> uploadFailure;
-            try {
-                (void)co_await _employees.uploadEmployeeIdDocument(id, *slot.localPath);
-            } catch (...) {
-                uploadFailure = displayMessage(std::current_exception());
-            }
-            if (!self)
-                co_return;
-            if (uploadFailure) {
-                const QString warning = pick(u"تم حفظ البيانات لكن فشل رفع مستمسك: "_s,
-                                            u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "_s)
-                    + *uploadFailure;
-                co_await _warn(warning);
-                if (!self)
-                    co_return;
-            }
-        }
-        std::optional<EmployeeDetail> reread;
-        try {
-            reread = co_await _employees.fetchEmployee(id);
-        } catch (...) {
-            reread.reset();
-        }
+        co_await _rereadSaved(id, result);
         if (!self)
             co_return;
-        if (reread) {
-            replaceIdDocumentsFromServer(reread->idDocumentUrls);
-            result = *reread;
-        } else {
-            idDocuments.set({});
-        }
         pickedProfileImagePath.set(std::nullopt);
         passwordField.set(QString());
         co_await _refreshWorkspace();
@@ -992,6 +890,112 @@ QCoro::Task<> AddEmployeeController::_saveEdit()
         isSaving.set(false);
 }
 
+QList<AddEmployeeController::SaveStep> AddEmployeeController::_createSteps(const QString &id)
+{
+    QList<SaveStep> steps;
+    if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty())
+        steps.append(
+            {pick(u"تم حفظ الموظف لكن فشل رفع الصورة: "_s, u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "_s),
+                [this, id, path = *photo] { return _uploadProfileImage(id, path, nullptr); }});
+    const QString documentPrefix = pick(u"تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "_s,
+        u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "_s);
+    steps.append(_documentUploadSteps(id, documentPrefix));
+    return steps;
+}
+
+// The edit deletes the removed documents before uploading the new ones.
+QList<AddEmployeeController::SaveStep> AddEmployeeController::_editSteps(const QString &id, EmployeeDetail *result)
+{
+    QList<SaveStep> steps;
+    if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty())
+        steps.append({pick(u"تم حفظ البيانات لكن فشل رفع الصورة: "_s,
+                          u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "_s),
+            [this, id, path = *photo, result] { return _uploadProfileImage(id, path, result); }});
+    const QString deletePrefix = pick(u"تم حفظ البيانات لكن فشل حذف مستمسك: "_s,
+        u"زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "_s);
+    for (const QString &url : removedIdDocumentUrls.peek())
+        steps.append({deletePrefix, [this, id, url] { return _deleteIdDocument(id, url); }});
+    const QString uploadPrefix = pick(u"تم حفظ البيانات لكن فشل رفع مستمسك: "_s,
+        u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "_s);
+    steps.append(_documentUploadSteps(id, uploadPrefix));
+    return steps;
+}
+
+QList<AddEmployeeController::SaveStep> AddEmployeeController::_documentUploadSteps(
+    const QString &id, const QString &failurePrefix)
+{
+    QList<SaveStep> steps;
+    for (const EmployeeIdDocSlot &slot : idDocuments.peek()) {
+        if (slot.isLocal())
+            steps.append({failurePrefix, [this, id, path = *slot.localPath] { return _uploadIdDocument(id, path); }});
+    }
+    return steps;
+}
+
+QCoro::Task<bool> AddEmployeeController::_runSteps(QList<SaveStep> steps)
+{
+    QPointer self(this);
+    for (const SaveStep &step : std::as_const(steps)) {
+        std::optional<QString> failure;
+        try {
+            QCoro::Task<> running = step.run();
+            co_await std::move(running);
+        } catch (...) {
+            failure = displayMessage(std::current_exception());
+        }
+        if (!self)
+            co_return false;
+        if (failure) {
+            co_await _warn(step.failurePrefix + *failure);
+            if (!self)
+                co_return false;
+        }
+    }
+    co_return true;
+}
+
+QCoro::Task<> AddEmployeeController::_uploadProfileImage(QString id, QString path, EmployeeDetail *result)
+{
+    QPointer self(this);
+    const EmployeeDetail detail = co_await _employees.uploadEmployeeProfileImage(id, path);
+    if (!self)
+        co_return;
+    profileImageUrl.set(detail.profileImageUrl);
+    if (result)
+        *result = detail;
+}
+
+QCoro::Task<> AddEmployeeController::_uploadIdDocument(QString id, QString path)
+{
+    (void)co_await _employees.uploadEmployeeIdDocument(id, path);
+}
+
+QCoro::Task<> AddEmployeeController::_deleteIdDocument(QString id, QString url)
+{
+    (void)co_await _employees.deleteEmployeeIdDocument(id, url);
+}
+
+// The saved record as the server has it now; when it cannot be read, the documents are left empty and the result
+// stays as the save answered.
+QCoro::Task<> AddEmployeeController::_rereadSaved(QString id, EmployeeDetail &result)
+{
+    QPointer self(this);
+    std::optional<EmployeeDetail> reread;
+    try {
+        reread = co_await _employees.fetchEmployee(id);
+    } catch (...) {
+        reread.reset();
+    }
+    if (!self)
+        co_return;
+    if (reread) {
+        replaceIdDocumentsFromServer(reread->idDocumentUrls);
+        result = *reread;
+    } else {
+        idDocuments.set({});
+    }
+}
+
 QCoro::Task<> AddEmployeeController::_refreshWorkspace()
 {
     Workspace::send(WorkspaceNotice::employeesChanged);
@@ -1000,7 +1004,7 @@ QCoro::Task<> AddEmployeeController::_refreshWorkspace()
 
 QCoro::Task<> AddEmployeeController::_warn(QString message)
 {
-    co_await Prompts::current().showDialog(Prompts::DialogKind::warning, std::move(message), QString());
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, std::move(message), QString());
 }
 
 QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
@@ -1013,277 +1017,14 @@ QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
-    co_await Prompts::current().showDialog(Prompts::DialogKind::danger, std::move(message), pick(u"خطأ"_s, u"هەڵە"_s));
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::danger, std::move(message), pick(u"خطأ"_s, u"هەڵە"_s));
 }
 
 void AddEmployeeController::_closePage(const QVariant &result)
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->closeRoute(_pageRoute, result);
-}
-
-namespace {
-
-QString onOffText(bool on)
-{
-    return on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s);
-}
-
-QString validValueMessage()
-{
-    return pick(u"أدخل قيمة صالحة قبل التطبيق"_s, u"پێش جێبەجێکردن بەهایەکی دروست بنووسە"_s);
-}
-
-QString dashWhenEmpty(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? u"—"_s : trimmed;
-}
-
-} // namespace
-
-QString AddEmployeeController::bulkApplyFieldLabel(EmployeeBulkApplyField field) const
-{
-    switch (field) {
-    case EmployeeBulkApplyField::firstWorkDay:
-        return pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s);
-    case EmployeeBulkApplyField::firstSalaryPayout:
-        return pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s);
-    case EmployeeBulkApplyField::salary:
-        return isMonthlySalary.peek() ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
-                                      : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s);
-    case EmployeeBulkApplyField::dailyLeaveQuota:
-        return pick(u"عدد الإجازات اليومية (شهرياً)"_s, u"ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"_s);
-    case EmployeeBulkApplyField::timedLeaveQuota:
-        return pick(u"عدد الإجازات الزمنية (شهرياً)"_s, u"ژمارەی مۆڵەتی کاتژمێری (مانگانە)"_s);
-    case EmployeeBulkApplyField::checkInDeduction:
-        return pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s);
-    case EmployeeBulkApplyField::checkOutDeduction:
-        return pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s);
-    case EmployeeBulkApplyField::workTimes:
-        return pick(u"وقت الدوام"_s, u"کاتی دەوام"_s);
-    case EmployeeBulkApplyField::workingWeekdays:
-        return pick(u"أيام عمل الموظف"_s, u"ڕۆژەکانی کاری فەرمانبەر"_s);
-    case EmployeeBulkApplyField::allowedLateMinutes:
-        return pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s);
-    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
-        return pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s);
-    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s);
-    case EmployeeBulkApplyField::flexibleWorkHours:
-        return pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s);
-    case EmployeeBulkApplyField::autoInstantFingerprint:
-        return pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s);
-    }
-    return {};
-}
-
-QString AddEmployeeController::bulkApplyFieldPreview(EmployeeBulkApplyField field) const
-{
-    switch (field) {
-    case EmployeeBulkApplyField::firstWorkDay:
-        return dashWhenEmpty(firstWorkDayField.peek());
-    case EmployeeBulkApplyField::firstSalaryPayout:
-        return dashWhenEmpty(firstPaymentField.peek());
-    case EmployeeBulkApplyField::dailyLeaveQuota:
-        return dashWhenEmpty(dailyLeaveQuotaField.peek());
-    case EmployeeBulkApplyField::timedLeaveQuota:
-        return dashWhenEmpty(timedLeaveQuotaField.peek());
-    case EmployeeBulkApplyField::checkInDeduction:
-        return dashWhenEmpty(checkInDeductionField.peek());
-    case EmployeeBulkApplyField::checkOutDeduction:
-        return dashWhenEmpty(checkOutDeductionField.peek());
-    case EmployeeBulkApplyField::allowedLateMinutes:
-        return dashWhenEmpty(allowedLateMinutesField.peek());
-    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
-        return dashWhenEmpty(allowedEarlyCheckoutMinutesField.peek());
-    case EmployeeBulkApplyField::salary: {
-        const QString kind = isMonthlySalary.peek() ? pick(u"شهري"_s, u"مانگانە"_s) : pick(u"يومي"_s, u"ڕۆژانە"_s);
-        const QString amount = salaryField.peek().trimmed();
-        return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
-    }
-    case EmployeeBulkApplyField::workTimes:
-        if (isDelegate.peek() && !hasOwnWorkTimes.peek())
-            return u"—"_s;
-        return AppTimeFormat::time12hFromTimeOfDay(workStart.peek()) + u" — "_s
-            + AppTimeFormat::time12hFromTimeOfDay(workEnd.peek());
-    case EmployeeBulkApplyField::workingWeekdays: {
-        QStringList names;
-        const QList<bool> &rows = weekdayToggles.peek();
-        for (int row = 0; row < rows.size(); ++row) {
-            if (rows.at(row))
-                names << weekdayShortLabel(row);
-        }
-        return names.isEmpty() ? u"—"_s : names.join(u"، "_s);
-    }
-    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return onOffText(fullDayAbsenceDeduction.peek());
-    case EmployeeBulkApplyField::flexibleWorkHours: {
-        if (!flexibleWorkHours.peek())
-            return onOffText(false);
-        const QString hours = flexibleHoursField.peek().trimmed();
-        return hours.isEmpty() ? onOffText(true) : onOffText(true) + u" ("_s + hours + u")"_s;
-    }
-    case EmployeeBulkApplyField::autoInstantFingerprint:
-        if (!autoIfpEnabled.peek())
-            return onOffText(false);
-        return onOffText(true) + u" · "_s + AppTimeFormat::time12hFromTimeOfDay(autoIfpTime.peek());
-    }
-    return u"—"_s;
-}
-
-std::optional<QString> AddEmployeeController::validateBulkApplyField(EmployeeBulkApplyField field) const
-{
-    const auto emptyOr = [](const QString &text, bool readable) { return text.trimmed().isEmpty() || readable; };
-    switch (field) {
-    case EmployeeBulkApplyField::firstWorkDay:
-        if (const std::optional<EmployeeFormRefusal> refused = _firstWorkDayRefusal())
-            return refused->message;
-        return std::nullopt;
-    case EmployeeBulkApplyField::firstSalaryPayout:
-        if (!isMonthlySalary.peek())
-            return validValueMessage();
-        if (const std::optional<EmployeeFormRefusal> refused = _firstSalaryPayoutRefusal())
-            return refused->message;
-        return std::nullopt;
-    case EmployeeBulkApplyField::salary:
-        if (salaryField.peek().trimmed().isEmpty())
-            return validValueMessage();
-        return std::nullopt;
-    case EmployeeBulkApplyField::dailyLeaveQuota:
-    case EmployeeBulkApplyField::timedLeaveQuota:
-    case EmployeeBulkApplyField::allowedLateMinutes:
-    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes: {
-        const platform::Observable<QString> &text = field == EmployeeBulkApplyField::dailyLeaveQuota
-            ? dailyLeaveQuotaField
-            : field == EmployeeBulkApplyField::timedLeaveQuota    ? timedLeaveQuotaField
-            : field == EmployeeBulkApplyField::allowedLateMinutes ? allowedLateMinutesField
-                                                                  : allowedEarlyCheckoutMinutesField;
-        if (!emptyOr(text.peek(), parseOptionalLeaveQuota(text.peek()).has_value()))
-            return validValueMessage();
-        return std::nullopt;
-    }
-    case EmployeeBulkApplyField::checkInDeduction:
-    case EmployeeBulkApplyField::checkOutDeduction: {
-        const platform::Observable<QString> &text
-            = field == EmployeeBulkApplyField::checkInDeduction ? checkInDeductionField : checkOutDeductionField;
-        if (!emptyOr(text.peek(), parseOptionalDeductionPerMinute(text.peek()).has_value()))
-            return validValueMessage();
-        return std::nullopt;
-    }
-    case EmployeeBulkApplyField::workTimes:
-        if (isDelegate.peek() && !hasOwnWorkTimes.peek())
-            return validValueMessage();
-        return std::nullopt;
-    case EmployeeBulkApplyField::workingWeekdays:
-        if (weekdaysFromRowEnabled(weekdayToggles).isEmpty())
-            return validValueMessage();
-        return std::nullopt;
-    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return std::nullopt;
-    case EmployeeBulkApplyField::flexibleWorkHours:
-        if (!isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
-            return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-                u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
-        return std::nullopt;
-    case EmployeeBulkApplyField::autoInstantFingerprint:
-        if (!autoIfpEnabled.peek())
-            return std::nullopt;
-        if (weekdaysFromRowEnabled(autoIfpWeekdayToggles).isEmpty()
-            || !parseAutoIfpDuration(autoIfpDurationField.peek()))
-            return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
-                u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
-        if (!autoIfpDeductionField.peek().trimmed().isEmpty() && !parseAutoIfpDeduction(autoIfpDeductionField.peek()))
-            return validValueMessage();
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-json::Json AddEmployeeController::_bulkUpdatesForField(EmployeeBulkApplyField field) const
-{
-    using records::jsonOrNull;
-    json::Json updates = json::Json::object();
-    switch (field) {
-    case EmployeeBulkApplyField::firstWorkDay:
-        updates["first_work_day"] = records::instantTextOrNull(firstPaymentTextToApiUtc(firstWorkDayField.peek()));
-        break;
-    case EmployeeBulkApplyField::firstSalaryPayout:
-        updates["first_salary_payout_at"]
-            = records::instantTextOrNull(firstPaymentTextToApiUtc(firstPaymentField.peek()));
-        break;
-    case EmployeeBulkApplyField::salary:
-        updates["salary"] = parseSalary(salaryField.peek());
-        updates["salary_type"] = isMonthlySalary.peek() ? "monthly" : "daily";
-        break;
-    case EmployeeBulkApplyField::dailyLeaveQuota:
-        updates["monthly_paid_daily_leave_quota"] = jsonOrNull(parseOptionalLeaveQuota(dailyLeaveQuotaField.peek()));
-        break;
-    case EmployeeBulkApplyField::timedLeaveQuota:
-        updates["monthly_paid_timed_leave_quota"] = jsonOrNull(parseOptionalLeaveQuota(timedLeaveQuotaField.peek()));
-        break;
-    case EmployeeBulkApplyField::checkInDeduction:
-        updates["check_in_deduction_per_minute"]
-            = jsonOrNull(parseOptionalDeductionPerMinute(checkInDeductionField.peek()));
-        updates["deduction_per_minute"] = nullptr;
-        break;
-    case EmployeeBulkApplyField::checkOutDeduction:
-        updates["check_out_deduction_per_minute"]
-            = jsonOrNull(parseOptionalDeductionPerMinute(checkOutDeductionField.peek()));
-        updates["deduction_per_minute"] = nullptr;
-        break;
-    case EmployeeBulkApplyField::workTimes: {
-        const bool omit = scheduleTerms().shouldOmitWorkTimes();
-        updates["work_start_time"]
-            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workStart.peek()).toStdString());
-        updates["work_end_time"]
-            = omit ? json::Json(nullptr) : json::Json(hhmmFromTimeOfDay(workEnd.peek()).toStdString());
-        break;
-    }
-    case EmployeeBulkApplyField::workingWeekdays:
-        updates["working_weekdays"] = jsonOrNull(scheduleTerms().workingWeekdaysForApi());
-        break;
-    case EmployeeBulkApplyField::allowedLateMinutes:
-        updates["allowed_late_minutes"] = jsonOrNull(parseOptionalLeaveQuota(allowedLateMinutesField.peek()));
-        break;
-    case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
-        updates["allowed_early_checkout_minutes"]
-            = jsonOrNull(parseOptionalLeaveQuota(allowedEarlyCheckoutMinutesField.peek()));
-        break;
-    case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        updates["full_day_absence_deduction_enabled"] = fullDayAbsenceDeduction.peek();
-        break;
-    case EmployeeBulkApplyField::flexibleWorkHours:
-        updates["flexible_work_hours_enabled"] = flexibleWorkHours.peek();
-        updates["flexible_required_work_hours"] = flexibleWorkHours.peek()
-            ? jsonOrNull(parseFlexibleRequiredHours(flexibleHoursField.peek()))
-            : json::Json(nullptr);
-        break;
-    case EmployeeBulkApplyField::autoInstantFingerprint:
-        updates = autoInstantFingerprintPayload();
-        break;
-    }
-    return updates;
-}
-
-QCoro::Task<qint64> AddEmployeeController::bulkApplyFieldToOthers(bool applyToAll,
-    std::optional<QStringList> employeeIds, EmployeeBulkApplyField field, bool idsContainEditedEmployee)
-{
-    const std::optional<QString> branch = nonBlank(_branchId);
-    if (!branch)
-        throw ApiException(pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
-            u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s));
-    std::optional<QString> excluded = nonBlank(_employeeId);
-    json::Json updates = _bulkUpdatesForField(field);
-    if (!applyToAll && idsContainEditedEmployee)
-        excluded.reset();
-    if (applyToAll)
-        employeeIds.reset();
-    const EmployeesApiService employees;
-    const EmployeeBulkApplyResult result = co_await employees.bulkApplyEmployeeFields(
-        *branch, applyToAll, std::move(employeeIds), std::move(excluded), std::move(updates));
-    Workspace::send(WorkspaceNotice::employeesChanged);
-    co_return result.updatedCount;
 }
 
 } // namespace corvantile

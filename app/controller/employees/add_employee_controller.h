@@ -1,9 +1,7 @@
 #pragma once
 
-#include "controller/employees/employee_bulk_apply_field.h"
 #include "controller/employees/employee_form_refusal.h"
 #include "controller/employees/employee_id_doc_slot.h"
-#include "controller/prompts.h"
 #include "core/json_reader.h"
 #include "model/employees/employee_detail.h"
 #include "rules/attendance_workdays_helper.h"
@@ -20,6 +18,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -39,7 +38,7 @@ struct AddEmployeeRoute
 // The employee form: adds an employee, edits one ("employee_id") or adds one pre-filled from another
 // ("copy_from_employee_id"). It starts from the organisation's work times, then loads the employee or the template,
 // checks the employee number 450 ms after it changes, and saves through the employees service; dialogs and pickers
-// go through Prompts, files through the file picker service. The page binds its fields to the observables below.
+// go through the prompts, files through the file picker service. The page binds its fields to the observables below.
 class AddEmployeeController final : public platform::Controller
 {
     Q_OBJECT
@@ -150,16 +149,9 @@ public:
     // The five automatic instant-fingerprint keys, always present, as a bulk update sends them.
     [[nodiscard]] json::Json autoInstantFingerprintPayload() const;
 
-    // Copying one setting of the edited employee to others of the branch.
-    [[nodiscard]] QString bulkApplyFieldLabel(EmployeeBulkApplyField field) const;
-    // The value as the apply dialog shows it; "—" for an empty text.
-    [[nodiscard]] QString bulkApplyFieldPreview(EmployeeBulkApplyField field) const;
-    // The refusal message, or none when the value may be applied.
-    [[nodiscard]] std::optional<QString> validateBulkApplyField(EmployeeBulkApplyField field) const;
-    // The number of employees updated. Throws with the display message. The edited employee is excluded unless
-    // the hand-picked ids contain him.
-    QCoro::Task<qint64> bulkApplyFieldToOthers(bool applyToAll, std::optional<QStringList> employeeIds,
-        EmployeeBulkApplyField field, bool idsContainEditedEmployee);
+    // The checks of the two dates, which copying a date to others of the branch applies too; none when valid.
+    [[nodiscard]] std::optional<EmployeeFormRefusal> firstWorkDayRefusal() const;
+    [[nodiscard]] std::optional<EmployeeFormRefusal> firstSalaryPayoutRefusal() const;
 
 Q_SIGNALS:
     // The organisation's times and, in edit or copy mode, the employee have been applied (or failed).
@@ -191,17 +183,30 @@ private:
     [[nodiscard]] std::optional<EmployeeFormRefusal> _editRefusal() const;
     [[nodiscard]] std::optional<EmployeeFormRefusal> _autoInstantFingerprintRefusal() const;
     [[nodiscard]] std::optional<EmployeeFormRefusal> _flexibleHoursRefusal() const;
-    [[nodiscard]] std::optional<EmployeeFormRefusal> _firstWorkDayRefusal() const;
-    [[nodiscard]] std::optional<EmployeeFormRefusal> _firstSalaryPayoutRefusal() const;
     QCoro::Task<> _refuse(EmployeeFormRefusal refusal);
     [[nodiscard]] EmployeeCreateRequest _createRequest(const QString &branch) const;
     [[nodiscard]] EmployeeUpdateRequest _updateRequest() const;
+    // A step of a save after the record itself was written: on failure the warning is the prefix and the
+    // failure's message, and the save goes on.
+    struct SaveStep
+    {
+        QString failurePrefix;
+        std::function<QCoro::Task<>()> run;
+    };
     QCoro::Task<> _saveCreate(bool addAnother);
+    QCoro::Task<> _confirmCreated(bool addAnother);
     QCoro::Task<> _saveEdit();
+    [[nodiscard]] QList<SaveStep> _createSteps(const QString &id);
+    [[nodiscard]] QList<SaveStep> _editSteps(const QString &id, EmployeeDetail *result);
+    [[nodiscard]] QList<SaveStep> _documentUploadSteps(const QString &id, const QString &failurePrefix);
+    // Runs the steps in order; false when the controller went away meanwhile, which ends the save.
+    QCoro::Task<bool> _runSteps(QList<SaveStep> steps);
+    QCoro::Task<> _uploadProfileImage(QString id, QString path, EmployeeDetail *result);
+    QCoro::Task<> _uploadIdDocument(QString id, QString path);
+    QCoro::Task<> _deleteIdDocument(QString id, QString url);
+    QCoro::Task<> _rereadSaved(QString id, EmployeeDetail &result);
     QCoro::Task<> _refreshWorkspace();
     QCoro::Task<> _pickDateInto(platform::Observable<QString> &field);
-
-    [[nodiscard]] json::Json _bulkUpdatesForField(EmployeeBulkApplyField field) const;
 
     QCoro::Task<> _warn(QString message);
     QCoro::Task<> _error(QString message);

@@ -1,7 +1,7 @@
 #include "controller/employees/employee_account_permissions_controller.h"
 
 #include "controller/branches/branch_admins_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -157,8 +157,8 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     if (!self)
         co_return;
     if (failure) {
-        co_await Prompts::current().showDialog(
-            Prompts::DialogKind::danger, *failure, pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::danger, *failure, pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
         if (!self)
             co_return;
         isLoading.set(false);
@@ -336,7 +336,7 @@ QList<EmployeeListRow> EmployeeAccountPermissionsController::filteredLeaveManage
 QCoro::Task<> EmployeeAccountPermissionsController::pickArrival()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(arrival.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(arrival.peek());
     if (self && picked)
         arrival.set(*picked);
 }
@@ -344,7 +344,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::pickArrival()
 QCoro::Task<> EmployeeAccountPermissionsController::pickDeparture()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(departure.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(departure.peek());
     if (self && picked)
         departure.set(*picked);
 }
@@ -469,19 +469,20 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString message)
 {
-    co_await Prompts::current().showDialog(
-        Prompts::DialogKind::warning, std::move(message), pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::warning, std::move(message), pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()
 {
-    co_await Prompts::current().showDialog(Prompts::DialogKind::info,
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::info,
         u"تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول."_s, u"تم الحفظ"_s);
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogSuccess()
 {
-    co_await Prompts::current().showDialog(Prompts::DialogKind::success, u"تم تحديث الصلاحيات بنجاح."_s, u"تم الحفظ"_s);
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::success, u"تم تحديث الصلاحيات بنجاح."_s, u"تم الحفظ"_s);
 }
 
 void EmployeeAccountPermissionsController::_closePage(const QVariant &result)

@@ -1,7 +1,7 @@
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
 
+#include "controller/common_prompts.h"
 #include "controller/employees/add_employee_controller.h"
-#include "controller/prompts.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -33,6 +33,7 @@ EmployeeBulkApplyDialogState::EmployeeBulkApplyDialogState(
     : QObject(parent)
     , _form(form)
     , _field(field)
+    , _bulkApply(form)
 {
     connect(&selectedIds, &platform::ObservableBase::changed, this, [this] {
         const QStringList &ids = selectedIds.peek();
@@ -131,13 +132,13 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     if (submitting.peek() || !_form)
         co_return;
     const QString warningTitle = pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
-    if (const std::optional<QString> refusal = _form->validateBulkApplyField(_field)) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::warning, *refusal, warningTitle);
+    if (const std::optional<QString> refusal = _bulkApply.refusal(_field)) {
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *refusal, warningTitle);
         co_return;
     }
     const bool all = applyToAll.peek();
     if (!all && selectedIds.peek().isEmpty()) {
-        co_await Prompts::current().showDialog(Prompts::DialogKind::warning,
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning,
             pick(u"اختر موظفاً واحداً على الأقل"_s, u"لانیکەم فەرمانبەرێک هەڵبژێرە"_s), warningTitle);
         co_return;
     }
@@ -147,7 +148,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     std::optional<QString> failure;
     qint64 count = 0;
     try {
-        count = co_await _form->bulkApplyFieldToOthers(all, ids, _field, containsEdited);
+        count = co_await _bulkApply.applyToOthers(all, ids, _field, containsEdited);
     } catch (...) {
         failure = displayMessage(std::current_exception());
     }
@@ -155,14 +156,15 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
         co_return;
     if (failure) {
         submitting.set(false);
-        co_await Prompts::current().showDialog(Prompts::DialogKind::danger, *failure, pick(u"خطأ"_s, u"هەڵە"_s));
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::danger, *failure, pick(u"خطأ"_s, u"هەڵە"_s));
         co_return;
     }
     const QString number = QString::number(count);
     const QString message = pick(u"تم تحديث "_s + number + u" موظف"_s, number + u" فەرمانبەر نوێکرایەوە"_s);
     const QString title = pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s);
     Q_EMIT closeRequested();
-    co_await Prompts::current().showDialog(Prompts::DialogKind::success, message, title);
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, message, title);
 }
 
 } // namespace corvantile

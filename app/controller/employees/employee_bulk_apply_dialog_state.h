@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/employees/employee_bulk_apply_controller.h"
 #include "controller/employees/employee_bulk_apply_field.h"
 #include "model/employees/employee_list_row.h"
 
@@ -33,6 +34,8 @@ public:
 
     [[nodiscard]] EmployeeBulkApplyField field() const { return _field; }
     [[nodiscard]] AddEmployeeController *form() const;
+    // The field's label, preview, check and request, over the form's values.
+    [[nodiscard]] const EmployeeBulkApplyController &bulkApply() const { return _bulkApply; }
     // The edited employee's trimmed id.
     [[nodiscard]] QString editedEmployeeId() const;
 
@@ -66,6 +69,7 @@ Q_SIGNALS:
 private:
     QPointer<AddEmployeeController> _form;
     EmployeeBulkApplyField _field;
+    EmployeeBulkApplyController _bulkApply;
     QSet<QString> _selected;
 };
 

@@ -1,7 +1,8 @@
 #include "controller/employees/employee_profile_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -98,7 +99,7 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
         co_return;
     QPointer self(this);
     if (!activate) {
-        const bool confirmed = co_await Prompts::current().confirmEmployeeSuspension(state.peek().displayName);
+        const bool confirmed = co_await EmployeesPrompts::current().confirmEmployeeSuspension(state.peek().displayName);
         if (!self || !confirmed)
             co_return;
     }
@@ -138,8 +139,8 @@ QCoro::Task<> EmployeeProfileController::editEmployee()
     _apply(result.value<EmployeeDetail>());
     if (!co_await platform::delay(*this, std::chrono::milliseconds(0)))
         co_return;
-    co_await Prompts::current().showDialog(
-        Prompts::DialogKind::success, u"تم تحديث بيانات الموظف بنجاح."_s, u"تم بنجاح"_s);
+    co_await CommonPrompts::current().showDialog(
+        CommonPrompts::DialogKind::success, u"تم تحديث بيانات الموظف بنجاح."_s, u"تم بنجاح"_s);
 }
 
 QCoro::Task<> EmployeeProfileController::syncToTerminal()

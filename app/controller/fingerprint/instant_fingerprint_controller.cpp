@@ -1,7 +1,7 @@
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/fingerprint/fingerprint_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 
@@ -115,7 +115,7 @@ QCoro::Task<> InstantFingerprintController::submit()
             co_return;
         submitting.set(false);
         // Takes this page's route, and this controller with it.
-        Prompts::current().showInstantFingerprintSuccess(requestRoute, created, minutes);
+        FingerprintPrompts::current().showInstantFingerprintSuccess(requestRoute, created, minutes);
         co_return;
     } catch (const std::exception &failure) {
         if (!self)

@@ -1,6 +1,6 @@
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_localizations.h"
@@ -179,7 +179,7 @@ QCoro::Task<> InstantFingerprintLogController::pickDate()
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const QDate initial = workDay.peek().toQDate();
     const std::optional<QDate> picked
-        = co_await Prompts::current().pickDate(initial, QDate(kFirstYear, 1, 1), today.toQDate());
+        = co_await CommonPrompts::current().pickDate(initial, QDate(kFirstYear, 1, 1), today.toQDate());
     if (!self || !picked)
         co_return;
     workDay.set(CivilDate::fromQDate(*picked));

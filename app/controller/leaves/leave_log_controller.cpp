@@ -1,8 +1,9 @@
 #include "controller/leaves/leave_log_controller.h"
 
 #include "controller/branch/workspace.h"
+#include "controller/common_prompts.h"
 #include "controller/leaves/leave_directory.h"
-#include "controller/prompts.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -229,7 +230,7 @@ QCoro::Task<QList<LeaveLogEntry>> LeaveLogController::_fetchRejectedAndCancelled
 QCoro::Task<> LeaveLogController::pickEmployee()
 {
     QPointer self(this);
-    const std::optional<LeavePickedEmployee> picked = co_await Prompts::current().pickEmployeeForLeave();
+    const std::optional<LeavePickedEmployee> picked = co_await LeavesPrompts::current().pickEmployeeForLeave();
     if (!self || !picked)
         co_return;
     selectedEmployee.set(picked);
@@ -241,8 +242,8 @@ QCoro::Task<> LeaveLogController::pickDay()
     QPointer self(this);
     const QDate today = platform::Clock::nowUtc().toLocalTime().date();
     const QDate initial = selectedDay.peek().value_or(today);
-    const std::optional<QDate> day
-        = co_await Prompts::current().pickDate(initial, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
+    const std::optional<QDate> day = co_await CommonPrompts::current().pickDate(
+        initial, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
     if (!self || !day)
         co_return;
     selectedDay.set(day);

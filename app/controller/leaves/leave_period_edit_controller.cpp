@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_period_edit_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
@@ -80,7 +80,7 @@ QCoro::Task<> LeavePeriodEditController::pickStartDate()
 {
     QPointer self(this);
     const QDate initial = startDay.peek();
-    const std::optional<QDate> day = co_await Prompts::current().pickDate(
+    const std::optional<QDate> day = co_await CommonPrompts::current().pickDate(
         initial, QDate(initial.year() - 2, 1, 1), QDate(initial.year() + 2, 12, 31));
     if (!self || !day)
         co_return;
@@ -93,8 +93,8 @@ QCoro::Task<> LeavePeriodEditController::pickEndDate()
 {
     QPointer self(this);
     const QDate first = startDay.peek();
-    const std::optional<QDate> day
-        = co_await Prompts::current().pickDate(std::max(first, endDay.peek()), first, QDate(first.year() + 2, 12, 31));
+    const std::optional<QDate> day = co_await CommonPrompts::current().pickDate(
+        std::max(first, endDay.peek()), first, QDate(first.year() + 2, 12, 31));
     if (!self || !day)
         co_return;
     endDay.set(*day);
@@ -104,7 +104,7 @@ QCoro::Task<> LeavePeriodEditController::pickTime(bool start)
 {
     QPointer self(this);
     const QTime initial = start ? startTime.peek() : endTime.peek();
-    const std::optional<QTime> time = co_await Prompts::current().pickTime(initial);
+    const std::optional<QTime> time = co_await CommonPrompts::current().pickTime(initial);
     if (!self || !time)
         co_return;
     (start ? startTime : endTime).set(*time);

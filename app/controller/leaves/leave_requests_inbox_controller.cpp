@@ -2,7 +2,7 @@
 
 #include "controller/branch/workspace.h"
 #include "controller/leaves/leave_directory.h"
-#include "controller/prompts.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
@@ -105,7 +105,8 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         co_return;
     bool isPaid = true;
     if (leaveApprovalAsksPaid(request)) {
-        const std::optional<bool> answer = co_await Prompts::current().askLeavePaidOnApprove(request.employeeName);
+        const std::optional<bool> answer
+            = co_await LeavesPrompts::current().askLeavePaidOnApprove(request.employeeName);
         if (!self || !answer)
             co_return;
         isPaid = *answer;
@@ -135,7 +136,8 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
 {
     QPointer self(this);
     const QString id = request.id;
-    const std::optional<QString> reason = co_await Prompts::current().askLeaveRejectionReason(request.employeeName);
+    const std::optional<QString> reason
+        = co_await LeavesPrompts::current().askLeaveRejectionReason(request.employeeName);
     if (!self || !reason || busy.peek().contains(id))
         co_return;
     _setBusy(id, true);
@@ -159,7 +161,7 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
 
 QCoro::Task<> LeaveRequestsInboxController::showDetail(LeaveRequestRow request)
 {
-    co_await Prompts::current().showLeaveDetail(detailOf(appL10n(), request));
+    co_await LeavesPrompts::current().showLeaveDetail(detailOf(appL10n(), request));
 }
 
 } // namespace corvantile

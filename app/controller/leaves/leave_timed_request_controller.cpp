@@ -1,7 +1,8 @@
 #include "controller/leaves/leave_timed_request_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
@@ -34,7 +35,7 @@ QString LeaveTimedRequestController::formatTime(const AppLocalizations &l10n, QT
 QCoro::Task<> LeaveTimedRequestController::pickEmployee()
 {
     QPointer self(this);
-    const std::optional<LeavePickedEmployee> person = co_await Prompts::current().pickEmployeeForLeave();
+    const std::optional<LeavePickedEmployee> person = co_await LeavesPrompts::current().pickEmployeeForLeave();
     if (!self || !person)
         co_return;
     picked.set(person);
@@ -59,7 +60,7 @@ QCoro::Task<> LeaveTimedRequestController::pickDay()
 {
     QPointer self(this);
     const QDate today = platform::Clock::nowUtc().toLocalTime().date();
-    const std::optional<QDate> chosen = co_await Prompts::current().pickDate(
+    const std::optional<QDate> chosen = co_await CommonPrompts::current().pickDate(
         day.peek().value_or(today), QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
     if (!self || !chosen)
         co_return;
@@ -69,7 +70,8 @@ QCoro::Task<> LeaveTimedRequestController::pickDay()
 QCoro::Task<> LeaveTimedRequestController::pickStartTime()
 {
     QPointer self(this);
-    const std::optional<QTime> time = co_await Prompts::current().pickTime(startTime.peek().value_or(defaultStart()));
+    const std::optional<QTime> time
+        = co_await CommonPrompts::current().pickTime(startTime.peek().value_or(defaultStart()));
     if (!self || !time)
         co_return;
     startTime.set(time);
@@ -78,7 +80,7 @@ QCoro::Task<> LeaveTimedRequestController::pickStartTime()
 QCoro::Task<> LeaveTimedRequestController::pickEndTime()
 {
     QPointer self(this);
-    const std::optional<QTime> time = co_await Prompts::current().pickTime(endTime.peek().value_or(defaultEnd()));
+    const std::optional<QTime> time = co_await CommonPrompts::current().pickTime(endTime.peek().value_or(defaultEnd()));
     if (!self || !time)
         co_return;
     endTime.set(time);

@@ -1,8 +1,9 @@
 #include "controller/leaves/manager_grant_leave_controller.h"
 
 #include "controller/branch/workspace.h"
+#include "controller/common_prompts.h"
 #include "controller/leaves/leave_directory.h"
-#include "controller/prompts.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
@@ -78,7 +79,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickEmployees()
     const bool all = allEmployees.peek();
     const QList<LeavePickedEmployee> before = picked.peek();
     const std::optional<LeaveEmployeesPickResult> result
-        = co_await Prompts::current().pickEmployeesForLeave(branch, all, before);
+        = co_await LeavesPrompts::current().pickEmployeesForLeave(branch, all, before);
     if (!self || !result)
         co_return;
     allEmployees.set(result->allBranchEmployees);
@@ -90,7 +91,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickStart()
     QPointer self(this);
     const QDate initial = startDay.peek().value_or(_deviceToday());
     const std::optional<QDate> day
-        = co_await Prompts::current().pickDate(initial, firstSelectableDay(), lastSelectableDay());
+        = co_await CommonPrompts::current().pickDate(initial, firstSelectableDay(), lastSelectableDay());
     if (!self || !day)
         co_return;
     startDay.set(*day);
@@ -104,7 +105,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickEnd()
     const std::optional<QDate> start = startDay.peek();
     const QDate first = start.value_or(firstSelectableDay());
     const QDate initial = endDay.peek().value_or(start.value_or(_deviceToday()));
-    const std::optional<QDate> day = co_await Prompts::current().pickDate(initial, first, lastSelectableDay());
+    const std::optional<QDate> day = co_await CommonPrompts::current().pickDate(initial, first, lastSelectableDay());
     if (!self || !day)
         co_return;
     if (startDay.peek() && *day < *startDay.peek()) {

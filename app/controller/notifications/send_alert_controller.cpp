@@ -1,7 +1,7 @@
 #include "controller/notifications/send_alert_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/notifications/notifications_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -151,7 +151,7 @@ QCoro::Task<> SendAlertController::sendAlert()
         }
         // The confirmation says every chosen employee got it: a partial run stays here with the list of misses.
         if (failures.isEmpty() && sent > 0)
-            Prompts::current().showSendAlertSuccess();
+            NotificationsPrompts::current().showSendAlertSuccess();
         else
             alertAtBottom(failureText(failures, sent, int(recipients.size())), std::chrono::seconds(6));
     } catch (const std::exception &failure) {

@@ -1,7 +1,7 @@
 #include "controller/payroll/deductions_log_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/money_format.h"
@@ -439,7 +439,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     const QString count = QString::number(ids.size());
     deleting.set(true);
     const bool confirmed
-        = co_await Prompts::current().confirmDeletion(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
+        = co_await CommonPrompts::current().confirmDeletion(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
             l10n.pick(
                 u"هل أنت متأكد من حذف "_s + count + u" خصم؟"_s, u"دڵنیایت لە سڕینەوەی "_s + count + u" کەمکردنەوە؟"_s),
             l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"حذف"_s, u"سڕینەوە"_s));

@@ -1,8 +1,8 @@
 #include "controller/payroll/employee_rewards_deductions_controller.h"
 
 #include "controller/account/me_profile_controller.h"
+#include "controller/common_prompts.h"
 #include "controller/payroll/own_employee_record.h"
-#include "controller/prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
@@ -208,7 +208,7 @@ QCoro::Task<> EmployeeRewardsDeductionsController::pickCalendarDay()
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const CivilDate initial = state.peek().pickedDay.value_or(today);
     const std::optional<QDate> picked
-        = co_await Prompts::current().pickDate(initial.toQDate(), QDate(2020, 1, 1), today.toQDate());
+        = co_await CommonPrompts::current().pickDate(initial.toQDate(), QDate(2020, 1, 1), today.toQDate());
     if (!self || !picked || !picked->isValid())
         co_return;
     state.update([&picked](EmployeeRewardsDeductionsState &s) {

@@ -1,7 +1,7 @@
 #include "controller/payroll/employee_salary_summary_controller.h"
 
 #include "controller/payroll/own_employee_record.h"
-#include "controller/prompts.h"
+#include "controller/payroll/payroll_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "l10n/app_l10n.h"
@@ -197,7 +197,8 @@ void EmployeeSalarySummaryController::openSalaryLog(SalarySummaryTab tab) const
     const EmployeeSalarySummaryState &s = state.peek();
     if (s.employeeId.isEmpty())
         return;
-    Prompts::current().openSalarySummaryLog(SalarySummaryLogRequest {s.employeeId, s.displayName, s.jobTitle, tab, {}});
+    PayrollPrompts::current().openSalarySummaryLog(
+        SalarySummaryLogRequest {s.employeeId, s.displayName, s.jobTitle, tab, {}});
 }
 
 } // namespace corvantile

@@ -1,7 +1,8 @@
 #include "controller/payroll/finance_entry_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/payroll/payroll_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -194,7 +195,8 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
 {
     QPointer self(this);
     const FinanceEntryTexts &words = texts();
-    const std::optional<QString> choice = co_await Prompts::current().pickFromSheet(words.sheetTitle, words.presets);
+    const std::optional<QString> choice
+        = co_await CommonPrompts::current().pickFromSheet(words.sheetTitle, words.presets);
     if (!self || !choice)
         co_return;
     selectedReason.set(*choice);
@@ -235,7 +237,7 @@ template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onApply()
         notifyBottom(kAttention, u"عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"_s);
     } else {
         captureBonusOccurredAt();
-        Prompts::current().openMovementConfirmation(Kind);
+        PayrollPrompts::current().openMovementConfirmation(Kind);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "controller/payroll/finance_movement_actions.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "routes.h"
 #include "service_layer/finance_api_service.h"
@@ -51,7 +51,7 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
         notify(attention, u"تعذر حذف %1: المعرّف غير متوفر"_s.arg(what));
         co_return;
     }
-    const bool confirmed = co_await Prompts::current().confirmDeletion(
+    const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
         u"تأكيد الحذف"_s, u"هل أنت متأكد من حذف هذا %1؟"_s.arg(what), u"إلغاء"_s, u"حذف"_s);
     if (!confirmed)
         co_return;

@@ -1,6 +1,6 @@
 #include "controller/reports/monthly_report_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/reports/report_notice.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
@@ -42,7 +42,8 @@ QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportContr
             l10n.pick(u"PDF — تفصيلي"_s, u"PDF — وردەکاری"_s), l10n.pick(u"Excel — تفصيلي"_s, u"Excel — وردەکاری"_s)};
     const QString title = l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s);
     const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
-    const std::optional<int> chosen = co_await Prompts::current().chooseRow(title, std::move(labels), cancel, asSheet);
+    const std::optional<int> chosen
+        = co_await CommonPrompts::current().chooseRow(title, std::move(labels), cancel, asSheet);
     if (!self || !chosen)
         co_return std::nullopt;
     co_return *chosen == 0 ? FileKind::pdf : FileKind::excel;

@@ -1,6 +1,6 @@
 #include "controller/reports/report_month_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/reports/report_month.h"
 
 #include <QPointer>
@@ -30,8 +30,8 @@ QCoro::Task<> ReportMonthController::shiftMonth(int step)
 QCoro::Task<> ReportMonthController::pickMonth()
 {
     QPointer self(this);
-    const std::optional<Prompts::MonthChoice> choice
-        = co_await Prompts::current().pickMonth(year.peek(), month.peek(), ReportMonth::organisationYear());
+    const std::optional<CommonPrompts::MonthChoice> choice
+        = co_await CommonPrompts::current().pickMonth(year.peek(), month.peek(), ReportMonth::organisationYear());
     if (!self || !choice)
         co_return;
     year.set(choice->year);

@@ -1,6 +1,7 @@
 #include "controller/settings/employee_of_month_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/settings/settings_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 
@@ -103,8 +104,8 @@ QCoro::Task<> EmployeeOfMonthController::pickMonth()
 {
     QPointer self(this);
     const CivilDate current = organisationMonthStart();
-    const std::optional<Prompts::MonthChoice> picked
-        = co_await Prompts::current().pickEmployeeOfMonthMonth(year.peek(), month.peek(), current);
+    const std::optional<CommonPrompts::MonthChoice> picked
+        = co_await SettingsPrompts::current().pickEmployeeOfMonthMonth(year.peek(), month.peek(), current);
     if (!self || !picked)
         co_return;
     year.set(picked->year);

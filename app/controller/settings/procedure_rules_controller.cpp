@@ -1,7 +1,7 @@
 #include "controller/settings/procedure_rules_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/settings/settings_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "routes.h"
@@ -173,7 +173,7 @@ QCoro::Task<> ProcedureRulesController::confirmDelete(ProcedureRuleRow row)
 {
     QPointer self(this);
     const std::optional<bool> answer
-        = co_await Prompts::current().askRuleDeletion(u"حذف القاعدة"_s, deleteMessage(row.title));
+        = co_await SettingsPrompts::current().askRuleDeletion(u"حذف القاعدة"_s, deleteMessage(row.title));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     try {
@@ -197,7 +197,7 @@ QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
         co_return;
     QPointer self(this);
     const std::optional<bool> answer
-        = co_await Prompts::current().askRuleDeletion(u"حذف القواعد"_s, deleteSelectedMessage(count));
+        = co_await SettingsPrompts::current().askRuleDeletion(u"حذف القواعد"_s, deleteSelectedMessage(count));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     std::optional<QString> failure;

@@ -1,6 +1,6 @@
 #include "controller/settings/work_schedule_controller.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "rules/work_time_hhmm.h"
@@ -126,7 +126,8 @@ QCoro::Task<> WorkScheduleController::pickOrgStart()
     if (saving.peek())
         co_return;
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(orgStart.peek().value_or(QTime(9, 0)));
+    const std::optional<QTime> picked
+        = co_await CommonPrompts::current().pickTime(orgStart.peek().value_or(QTime(9, 0)));
     if (self && picked)
         orgStart.set(picked);
 }
@@ -136,7 +137,8 @@ QCoro::Task<> WorkScheduleController::pickOrgEnd()
     if (saving.peek())
         co_return;
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(orgEnd.peek().value_or(QTime(17, 0)));
+    const std::optional<QTime> picked
+        = co_await CommonPrompts::current().pickTime(orgEnd.peek().value_or(QTime(17, 0)));
     if (self && picked)
         orgEnd.set(picked);
 }
@@ -147,7 +149,7 @@ QCoro::Task<> WorkScheduleController::pickDayStart(int row)
         co_return;
     QPointer self(this);
     const QTime initial = timeOfDayFromHhmm(days.peek().at(row).start).value_or(QTime(9, 0));
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(initial);
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(initial);
     if (!self || !picked || row >= days.peek().size())
         co_return;
     days.update([&](QList<WorkWeekDay> &rows) { rows[row].start = hhmmFromTimeOfDay(*picked); });
@@ -159,7 +161,7 @@ QCoro::Task<> WorkScheduleController::pickDayEnd(int row)
         co_return;
     QPointer self(this);
     const QTime initial = timeOfDayFromHhmm(days.peek().at(row).end).value_or(QTime(17, 0));
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(initial);
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(initial);
     if (!self || !picked || row >= days.peek().size())
         co_return;
     days.update([&](QList<WorkWeekDay> &rows) { rows[row].end = hhmmFromTimeOfDay(*picked); });

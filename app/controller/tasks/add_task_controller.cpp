@@ -2,9 +2,10 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "controller/tasks/recurring_task_scope_choice.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -162,7 +163,7 @@ void AddTaskController::_clampDueIfNowInPast()
 void AddTaskController::_showPastDueDialog() const
 {
     const AppLocalizations &l10n = appL10n();
-    Prompts::current().showNotice(l10n.pick(u"وقت غير صالح"_s, u"کات دروست نییە"_s),
+    CommonPrompts::current().showNotice(l10n.pick(u"وقت غير صالح"_s, u"کات دروست نییە"_s),
         l10n.pick(u"لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت "
                   u"الحالي عندما يكون التاريخ هو اليوم."_s,
             u"ناتوانرێت وادەیەک لە ڕابردوو هەڵبژێردرێت. بەرواری ئەمڕۆ یان دواتر هەڵبژێرە، و کاتێک دوای "
@@ -177,7 +178,7 @@ QCoro::Task<> AddTaskController::pickDueDate()
     const QDate initial = current < today ? today : current;
     const QDate last(today.year() + 3, 12, 31);
     QPointer self(this);
-    const std::optional<QDate> picked = co_await Prompts::current().pickDate(initial, today, last);
+    const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(initial, today, last);
     if (!self || !picked || !picked->isValid())
         co_return;
     dueDate.set(CivilDate::fromQDate(*picked));
@@ -188,7 +189,7 @@ QCoro::Task<> AddTaskController::pickDueDate()
 QCoro::Task<> AddTaskController::pickDueTime()
 {
     QPointer self(this);
-    const std::optional<QTime> picked = co_await Prompts::current().pickTime(dueTime.peek());
+    const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(dueTime.peek());
     if (!self || !picked || !picked->isValid())
         co_return;
     const QTime time(picked->hour(), picked->minute());
@@ -348,7 +349,7 @@ QCoro::Task<> AddTaskController::pickVisitLocation()
     if (isPoolTask.peek())
         co_return;
     QPointer self(this);
-    const QVariant result = co_await Prompts::current().pickVisitStop();
+    const QVariant result = co_await TasksPrompts::current().pickVisitStop();
     if (!self || result.metaType() != QMetaType::fromType<QVariantMap>())
         co_return;
     const QVariantMap map = result.toMap();

@@ -1,8 +1,8 @@
 #include "controller/tasks/employee_task_details_controller.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "controller/prompts.h"
 #include "controller/show_alert.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
 #include "l10n/app_localizations.h"
@@ -156,7 +156,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
             throw std::runtime_error("closed");
         co_return co_await self->_submitCompletion(std::move(note), std::move(imagePath));
     };
-    const std::optional<TaskListRow> done = co_await Prompts::current().completeTask(std::move(request));
+    const std::optional<TaskListRow> done = co_await TasksPrompts::current().completeTask(std::move(request));
     if (!self || !done)
         co_return;
     _applyAnswer(*done);
@@ -224,7 +224,7 @@ QCoro::Task<> EmployeeTaskDetailsController::visitCheckInStop(VisitLocation stop
             co_await self->_afterCheckIn();
     };
     try {
-        co_await Prompts::current().openVisitFaceCapture(std::move(request));
+        co_await TasksPrompts::current().openVisitFaceCapture(std::move(request));
     } catch (const std::exception &e) {
         if (self)
             showAlert(errorTitle(), displayMessage(e));

@@ -1,7 +1,7 @@
 #include "controller/tasks/employee_task_log_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -95,7 +95,7 @@ QCoro::Task<> EmployeeTaskLogController::pickAnchorDate()
 {
     const QDate anchor = anchorDate.peek().toQDate();
     QPointer self(this);
-    const std::optional<QDate> picked = co_await Prompts::current().pickDate(
+    const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(
         anchor, QDate(anchor.year() - 1, 1, 1), QDate(anchor.year() + 2, 12, 31));
     if (self && picked)
         self->anchorDate.set(CivilDate::fromQDate(*picked));

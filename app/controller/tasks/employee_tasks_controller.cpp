@@ -1,7 +1,7 @@
 #include "controller/tasks/employee_tasks_controller.h"
 
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -136,8 +136,8 @@ void EmployeeTasksController::setAnchorDay(const CivilDate &day)
 QCoro::Task<> EmployeeTasksController::pickAnchorDay()
 {
     QPointer self(this);
-    const std::optional<QDate> chosen
-        = co_await Prompts::current().pickDate(anchorDay.peek().toQDate(), QDate(2020, 1, 1), QDate(2100, 12, 31));
+    const std::optional<QDate> chosen = co_await CommonPrompts::current().pickDate(
+        anchorDay.peek().toQDate(), QDate(2020, 1, 1), QDate(2100, 12, 31));
     if (self && chosen)
         setAnchorDay(CivilDate::fromQDate(*chosen));
 }

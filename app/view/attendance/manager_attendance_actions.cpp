@@ -1,6 +1,6 @@
 #include "view/attendance/manager_attendance_actions.h"
 
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_colors.h"
 #include "widget/app_dialog.h"
@@ -215,7 +215,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     QObject::connect(field, &QPushButton::clicked, card, [selected, time] {
         QPointer<QLabel> label(time);
         platform::detach(nullptr, [](std::shared_ptr<QTime> chosen, QPointer<QLabel> into) -> QCoro::Task<> {
-            const std::optional<QTime> picked = co_await Prompts::current().pickTime(*chosen);
+            const std::optional<QTime> picked = co_await CommonPrompts::current().pickTime(*chosen);
             if (picked && into) {
                 *chosen = *picked;
                 into->setText(hhmmFromTimeOfDay(*picked));

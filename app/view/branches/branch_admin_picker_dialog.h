@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "model/branches/branch_admin_user.h"
 
 #include <QList>

@@ -9,9 +9,9 @@
 #include "view/employees/employee_bulk_apply_list_model.h"
 #include "view/employees/employee_bulk_apply_option_tile.h"
 #include "view/employees/employee_bulk_apply_row_delegate.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/live_section.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
@@ -135,7 +135,7 @@ QWidget *EmployeeBulkApplyDialog::_header()
     texts->setSpacing(px(2));
     texts->addWidget(new MyText(pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s), 17,
         textStyle(AppColors::titleText(), QFont::ExtraBold), header));
-    const QString label = _state->form() ? _state->form()->bulkApplyFieldLabel(_state->field()) : QString();
+    const QString label = _state->bulkApply().fieldLabel(_state->field());
     auto *fieldLabel = new MyText(label, 13, textStyle(AppColors::bodyText()), header);
     fieldLabel->setObjectName(u"bulkApplyFieldLabel"_s);
     texts->addWidget(fieldLabel);
@@ -163,7 +163,7 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
     column->setSpacing(px(4));
     column->addWidget(
         new MyText(pick(u"القيمة الحالية"_s, u"بەهای ئێستا"_s), 12, textStyle(AppColors::bodyText()), box));
-    const QString preview = _state->form() ? _state->form()->bulkApplyFieldPreview(_state->field()) : u"—"_s;
+    const QString preview = _state->bulkApply().fieldPreview(_state->field());
     auto *value = new MyText(preview, 15, textStyle(AppColors::titleText(), QFont::Bold), box);
     value->setObjectName(u"bulkApplyPreview"_s);
     column->addWidget(value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/prompts.h"
+#include "controller/tasks/tasks_prompts.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations_ar.h"
@@ -19,6 +19,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
 #include <QSignalSpy>
@@ -54,15 +55,12 @@ bool isSubsequence(const QStringList &expected, const QStringList &actual)
 }
 
 // Answers the branch picker with the first branch offered other than the current one; asks nothing else.
-class PickAnotherBranch final : public Prompts
+class PickAnotherBranch final : public BranchPrompts
 {
 public:
     QList<BranchItem> offered;
     QString current;
     QString picked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
     void pickBranch(
         QList<BranchItem> branches, QString currentBranchId, std::function<void(const BranchItem &)> chosen) override
     {
@@ -334,9 +332,9 @@ void TestBranchHomeController::branchPickedInThePromptBecomesTheCurrentBranch()
     QVERIFY(branches.size() > 1);
 
     PickAnotherBranch prompts;
-    Prompts *before = Prompts::install(&prompts);
+    const testsupport::PromptSet before = testsupport::installPrompts(&prompts);
     controller->openBranchPicker();
-    Prompts::install(before);
+    testsupport::installPrompts(before);
     QCOMPARE(prompts.offered.size(), branches.size());
     QCOMPARE(prompts.current, first.id);
     QVERIFY(!prompts.picked.isEmpty());

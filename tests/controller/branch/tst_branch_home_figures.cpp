@@ -6,7 +6,6 @@
 #include "l10n/app_localizations_ar.h"
 #include "l10n/app_localizations_ckb.h"
 #include "utils/app_colors.h"
-#include "view/branch/branch_more_tab.h"
 
 #include <QTest>
 
@@ -35,7 +34,6 @@ private slots:
     void hubWidth();
     void moreRowsPerRole_data();
     void moreRowsPerRole();
-    void moreWidthRules();
 };
 
 void TestBranchHomeFigures::tasksBadge_data()
@@ -48,8 +46,8 @@ void TestBranchHomeFigures::tasksBadge_data()
     QTest::addColumn<QString>("kurdish");
     QTest::addColumn<QColor>("pill");
     QTest::newRow("loading shows a skeleton pill") << true << 5 << 2 << 1 << u"…"_s << u"…"_s << QColor(0xF1F5F9);
-    QTest::newRow("no open task on any day, whatever else") << false << 0 << 3 << 2 << u"لا يوجد"_s << u"هیچ نییە"_s
-                                                            << QColor(0xF8FAFC);
+    QTest::newRow("no open task on any day, whatever else")
+        << false << 0 << 3 << 2 << u"لا يوجد"_s << u"هیچ نییە"_s << QColor(0xF8FAFC);
     QTest::newRow("overdue today") << false << 6 << 4 << 6 << u"متأخرة"_s << u"دواکەوتوو"_s << QColor(0xFFEBEE);
     QTest::newRow("open only on other days") << false << 5 << 0 << 0 << u"لاحقاً"_s << u"دواتر"_s << QColor(0xFFF3E0);
     QTest::newRow("open today, none overdue") << false << 5 << 2 << 0 << u"اليوم"_s << u"ئەمڕۆ"_s << QColor(0xE3F2FD);
@@ -149,8 +147,8 @@ void TestBranchHomeFigures::moneyFormats_data()
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QString>("deduction");
     QTest::addColumn<QString>("keepingMinus");
-    QTest::newRow("halves round away from zero") << 1234567.5 << u"1,234,568 د.ع"_s << u"+ 1,234,568 د.ع"_s
-                                                 << u"- 1,234,568 د.ع"_s << u"1,234,568 د.ع"_s;
+    QTest::newRow("halves round away from zero")
+        << 1234567.5 << u"1,234,568 د.ع"_s << u"+ 1,234,568 د.ع"_s << u"- 1,234,568 د.ع"_s << u"1,234,568 د.ع"_s;
     QTest::newRow("a negative amount") << -2500.0 << u"2,500 د.ع"_s << u"- 2,500 د.ع"_s << u"- 2,500 د.ع"_s
                                        << u"- 2,500 د.ع"_s;
     QTest::newRow("zero reads without a sign") << 0.0 << u"0 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s << u"0 د.ع"_s;
@@ -233,14 +231,6 @@ void TestBranchHomeFigures::moreRowsPerRole()
     QCOMPARE(BranchHomeKeys::label(MoreMenuKey::language, AppLocalizationsAr()), u"زمان"_s);
     QCOMPARE(BranchHomeKeys::label(MoreMenuKey::language, AppLocalizationsCkb()), u"اللغة"_s);
     QCOMPARE(BranchHomeKeys::label(MoreMenuKey::attendanceSettings, AppLocalizationsCkb()), u"إعدادات الحضور"_s);
-}
-
-void TestBranchHomeFigures::moreWidthRules()
-{
-    QCOMPARE(BranchMoreTab::profilePanelWidth(899), 228);
-    QCOMPARE(BranchMoreTab::profilePanelWidth(900), 248);
-    QVERIFY(!BranchMoreTab::twoCardColumns(759));
-    QVERIFY(BranchMoreTab::twoCardColumns(760));
 }
 
 QTEST_MAIN(TestBranchHomeFigures)

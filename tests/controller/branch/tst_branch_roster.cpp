@@ -2,7 +2,8 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -14,6 +15,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
 #include "database.h"
@@ -45,7 +47,7 @@ qsizetype mainBranchStaff(const testsupport::DevServerFixture &server)
 }
 
 // Answers the roster's questions as a test tells it to and remembers what was asked.
-class ScriptedPrompts final : public Prompts
+class ScriptedPrompts final : public CommonPrompts, public EmployeesPrompts
 {
 public:
     std::optional<QDate> day;
@@ -56,10 +58,6 @@ public:
     // Dismissed at once: the move is kept for the test to run, and the sheet answers false.
     bool holdMove = false;
     EmployeeMove held;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         asked << u"date %1 %2 %3"_s.arg(
@@ -142,7 +140,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<ScriptedPrompts> _owned;
     ScriptedPrompts &_prompts() { return *_owned; }
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestBranchRoster::initTestCase()
@@ -161,12 +159,12 @@ void TestBranchRoster::init()
     registry.clear();
     registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     _owned = std::make_unique<ScriptedPrompts>();
-    _previous = Prompts::install(_owned.get());
+    _previous = testsupport::installPrompts(_owned.get());
 }
 
 void TestBranchRoster::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _owned.reset();
     platform::ControllerRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,6 @@
+#include "controller/attendance/attendance_prompts.h"
 #include "controller/branch/employee_home_controller.h"
 #include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/civil_date.h"
 #include "service_layer/attendance_gps.h"
@@ -16,6 +16,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
@@ -35,14 +36,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Opens no page: keeps what the face capture page was asked to do.
-class RecordingPrompts final : public Prompts
+class RecordingPrompts final : public AttendancePrompts
 {
 public:
     QList<AttendanceFaceCaptureRequest> faceCaptures;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> openAttendanceFaceCapture(AttendanceFaceCaptureRequest request) override
     {
         faceCaptures.append(std::move(request));
@@ -277,7 +274,7 @@ private slots:
         else if (where == u"branch"_s)
             _fakes->location->setPosition(ownBranchCentre().first, ownBranchCentre().second);
         RecordingPrompts prompts;
-        Prompts *before = Prompts::install(&prompts);
+        const testsupport::PromptSet before = testsupport::installPrompts(&prompts);
         const platform::Navigator navigator;
         const platform::ManualTimers timers;
         EmployeeHomeController *home = openHome();
@@ -285,7 +282,7 @@ private slots:
         QCOMPARE(home->workSitePresence.peek(), presence);
         _server->clearRecordedRequests();
         testsupport::awaitTask(home->submitAttendance());
-        Prompts::install(before);
+        testsupport::installPrompts(before);
         QVERIFY(navigator.snackbars().isShowing());
         QCOMPARE(navigator.snackbars().current()->message, reason);
         QVERIFY(prompts.faceCaptures.isEmpty());
@@ -309,14 +306,14 @@ private slots:
         const auto [latitude, longitude] = ownBranchCentre();
         _fakes->location->setPosition(latitude, longitude);
         RecordingPrompts prompts;
-        Prompts *before = Prompts::install(&prompts);
+        const testsupport::PromptSet before = testsupport::installPrompts(&prompts);
         const platform::Navigator navigator;
         const platform::ManualTimers timers;
         EmployeeHomeController *home = openHome();
         QVERIFY(home);
         QCOMPARE(home->workSitePresence.peek(), EmployeeWorkSitePresence::inside);
         testsupport::awaitTask(home->submitAttendance());
-        Prompts::install(before);
+        testsupport::installPrompts(before);
         QCOMPARE(prompts.faceCaptures.size(), 1);
         const AttendanceFaceCaptureRequest &request = prompts.faceCaptures.first();
         QCOMPARE(request.attendanceType, type);

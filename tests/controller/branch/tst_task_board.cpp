@@ -3,8 +3,9 @@
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -14,6 +15,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/test_clock.h"
 
 #include <QSignalSpy>
@@ -33,16 +35,12 @@ namespace {
 // What happens to the workspace while a page of tasks is on its way.
 using WorkspaceChange = std::function<void(Workspace &)>;
 
-class ScriptedPrompts final : public Prompts
+class ScriptedPrompts final : public CommonPrompts, public TasksPrompts
 {
 public:
     std::optional<RecurringTaskScope> scope;
     bool confirm = true;
     QStringList asked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<RecurringTaskScope>> pickRecurringTaskScope(bool isDelete, int count) override
     {
         asked << u"scope %1 %2"_s.arg(isDelete).arg(count);
@@ -79,11 +77,11 @@ private slots:
         registry.clear();
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _prompts = std::make_unique<ScriptedPrompts>();
-        _previous = Prompts::install(_prompts.get());
+        _previous = testsupport::installPrompts(_prompts.get());
     }
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         _prompts.reset();
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -349,7 +347,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<ScriptedPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 QTEST_MAIN(TestTaskBoard)

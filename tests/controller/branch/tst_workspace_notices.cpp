@@ -4,7 +4,10 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/employees/employee_profile_controller.h"
-#include "controller/prompts.h"
+#include "controller/auth/auth_prompts.h"
+#include "controller/branch/branch_prompts.h"
+#include "controller/common_prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
@@ -15,6 +18,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +34,7 @@ using testsupport::awaitTask;
 namespace {
 
 // Says yes to every question a change asks.
-class AgreeingPrompts final : public Prompts
+class AgreeingPrompts final : public AuthPrompts, public BranchPrompts, public CommonPrompts, public EmployeesPrompts
 {
 public:
     QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
@@ -69,11 +73,11 @@ private slots:
         registry.clear();
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _prompts = std::make_unique<AgreeingPrompts>();
-        _previous = Prompts::install(_prompts.get());
+        _previous = testsupport::installPrompts(_prompts.get());
     }
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         _prompts.reset();
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,7 +156,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<AgreeingPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 QTEST_GUILESS_MAIN(TestWorkspaceNotices)

@@ -1,6 +1,6 @@
 #include "controller/branches/add_edit_branch_controller.h"
 #include "controller/branches/branches_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "rules/geofence_radius.h"
@@ -13,6 +13,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +31,7 @@ Q_DECLARE_METATYPE(std::optional<double>)
 namespace {
 
 // Answers the map picker with a given value and remembers what it was opened with.
-class PickerPrompts final : public Prompts
+class PickerPrompts final : public BranchesPrompts
 {
 public:
     QVariant answer;
@@ -38,10 +39,6 @@ public:
     std::optional<double> latitude;
     std::optional<double> longitude;
     double radius = 0;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override
     {
         ++opened;
@@ -85,7 +82,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<PickerPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestAddEditBranchController::initTestCase()
@@ -104,13 +101,13 @@ void TestAddEditBranchController::init()
     (void)_navigator->pushPage([](const QVariant &) { return new QWidget; });
     (void)_navigator->pushPage([](const QVariant &) { return new QWidget; });
     _prompts = std::make_unique<PickerPrompts>();
-    _previous = Prompts::install(_prompts.get());
+    _previous = testsupport::installPrompts(_prompts.get());
     _server->clearRecordedRequests();
 }
 
 void TestAddEditBranchController::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     platform::ControllerRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _navigator.reset();

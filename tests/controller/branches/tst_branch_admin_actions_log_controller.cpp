@@ -1,5 +1,6 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/organization_timezone.h"
 
@@ -8,6 +9,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include "database.h"
 #include "employee_day.h"
@@ -26,17 +28,13 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Records what the administrator picker was given and answers with the choice set.
-class PickerPrompts final : public Prompts
+class PickerPrompts final : public BranchesPrompts, public CommonPrompts
 {
 public:
     std::optional<BranchAdminFilterChoice> choice;
     std::optional<QDate> date;
     QList<QList<BranchAdminUser>> pickerLists;
     QList<std::optional<QString>> pickerErrors;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<BranchAdminFilterChoice>> pickBranchAdminFilter(
         QList<BranchAdminUser> admins, std::optional<QString> error) override
     {
@@ -78,7 +76,7 @@ private slots:
         registry.clear();
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _prompts = std::make_unique<PickerPrompts>();
-        _previous = Prompts::install(_prompts.get());
+        _previous = testsupport::installPrompts(_prompts.get());
         (void)_env->signInAs(*_server, "org_admin");
         devserver::Database(_server->dbPath().toStdString()).execute("DELETE FROM branch_admin_actions");
         _server->clearRecordedRequests();
@@ -86,7 +84,7 @@ private slots:
 
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _env.reset();
@@ -252,7 +250,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<PickerPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 QTEST_MAIN(TestBranchAdminActionsLogController)

@@ -1,6 +1,6 @@
 #include "controller/branches/branch_admin_attendance_controller.h"
 #include "controller/branches/branch_admin_profile_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
 
@@ -9,6 +9,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include "database.h"
 
@@ -22,14 +23,10 @@ using testsupport::awaitTask;
 
 namespace {
 
-class DialogPrompts final : public Prompts
+class DialogPrompts final : public CommonPrompts
 {
 public:
     QList<std::pair<DialogKind, QString>> dialogs;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString) override
     {
         dialogs.append({kind, message});
@@ -54,13 +51,13 @@ private slots:
         registry.clear();
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _prompts = std::make_unique<DialogPrompts>();
-        _previous = Prompts::install(_prompts.get());
+        _previous = testsupport::installPrompts(_prompts.get());
         (void)_env->signInAs(*_server, "org_admin");
     }
 
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _env.reset();
@@ -145,7 +142,7 @@ private slots:
         awaitTask(controller.repairProxyEmployee());
         QVERIFY(controller.proxyEmployeeId.peek());
         QCOMPARE(_prompts->dialogs.size(), 1);
-        QCOMPARE(_prompts->dialogs.first().first, Prompts::DialogKind::success);
+        QCOMPARE(_prompts->dialogs.first().first, CommonPrompts::DialogKind::success);
         QCOMPARE(_prompts->dialogs.first().second, u"تمت تهيئة سجل مدير الفرع بنجاح."_s);
         QVERIFY(!controller.isBusy.peek());
     }
@@ -165,7 +162,7 @@ private slots:
         awaitTask(controller.repairProxyEmployee());
         QVERIFY(!controller.proxyEmployeeId.peek());
         QCOMPARE(_prompts->dialogs.size(), 1);
-        QCOMPARE(_prompts->dialogs.first().first, Prompts::DialogKind::warning);
+        QCOMPARE(_prompts->dialogs.first().first, CommonPrompts::DialogKind::warning);
         QCOMPARE(_prompts->dialogs.first().second, u"تعذّرت التهيئة حالياً، جرّب مرة أخرى."_s);
     }
 
@@ -248,7 +245,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<DialogPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 QTEST_MAIN(TestBranchAdminProfileController)

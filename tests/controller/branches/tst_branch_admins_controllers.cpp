@@ -1,6 +1,6 @@
 #include "controller/branches/add_branch_admin_controller.h"
 #include "controller/branches/branch_admins_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/organization_api_service.h"
@@ -13,6 +13,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
 #include <QSignalSpy>
@@ -28,7 +29,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Answers confirmations as told and records every dialog, with how many loads had finished when it showed.
-class RecordingPrompts final : public Prompts
+class RecordingPrompts final : public CommonPrompts
 {
 public:
     bool confirm = false;
@@ -38,10 +39,6 @@ public:
     QList<int> loadsAtDialog;
     int confirmations = 0;
     std::function<int()> loads = [] { return 0; };
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> showDialog(DialogKind, QString message, QString) override
     {
         dialogs.append(message);
@@ -86,14 +83,14 @@ private slots:
         registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
         _navigator = std::make_unique<platform::Navigator>();
         _prompts = std::make_unique<RecordingPrompts>();
-        _previous = Prompts::install(_prompts.get());
+        _previous = testsupport::installPrompts(_prompts.get());
         (void)_env->signInAs(*_server, "org_admin");
         _server->clearRecordedRequests();
     }
 
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _navigator.reset();
@@ -531,7 +528,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 QTEST_MAIN(TestBranchAdminsControllers)

@@ -2,7 +2,7 @@
 #include "controller/auth/auth_post_login.h"
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branches/branches_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "model/branch/branch_cache.h"
@@ -21,6 +21,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 
@@ -42,14 +43,10 @@ platform::KeyValueStore &box()
 }
 
 // Confirms every deletion sheet at once and counts them.
-class ConfirmingPrompts final : public Prompts
+class ConfirmingPrompts final : public BranchesPrompts
 {
 public:
     int sheets = 0;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     void confirmBranchDelete(const BranchItem &, const std::function<void()> &confirmed) override
     {
         ++sheets;
@@ -126,7 +123,7 @@ private:
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<testsupport::ScriptedHttpPeer> _peer;
     ConfirmingPrompts _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestBranchesController::initTestCase()
@@ -144,13 +141,13 @@ void TestBranchesController::init()
     _navigator = std::make_unique<platform::Navigator>();
     _peer = std::make_unique<testsupport::ScriptedHttpPeer>();
     _prompts.sheets = 0;
-    _previous = Prompts::install(&_prompts);
+    _previous = testsupport::installPrompts(&_prompts);
     _server->clearRecordedRequests();
 }
 
 void TestBranchesController::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     platform::ControllerRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _navigator.reset();
@@ -402,17 +399,14 @@ void TestBranchesController::onlyOrganisationManagersGetTheSheet()
     BranchesController controller;
     QCOMPARE(controller.canDeleteBranch(), sheet);
     // Nothing is deleted here: the sheet is all this asks about.
-    struct Counting final : Prompts
+    struct Counting final : public BranchesPrompts
     {
         int sheets = 0;
-        QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-        QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-        void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
         void confirmBranchDelete(const BranchItem &, const std::function<void()> &) override { ++sheets; }
     } answers;
-    Prompts *mine = Prompts::install(&answers);
+    const testsupport::PromptSet mine = testsupport::installPrompts(&answers);
     controller.confirmDelete(branchWith(u"b-1"_s));
-    Prompts::install(mine);
+    testsupport::installPrompts(mine);
     QCOMPARE(answers.sheets, sheet ? 1 : 0);
 }
 

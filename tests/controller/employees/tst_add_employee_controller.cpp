@@ -1,7 +1,7 @@
 #include "bindings/add_employee_binding.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/common_prompts.h"
 #include "controller/employees/add_employee_controller.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
@@ -17,6 +17,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_images.h"
 
@@ -37,17 +38,13 @@ using testsupport::awaitTask;
 namespace {
 
 // Records every dialog and answers the pickers as the test says.
-class ScriptedPrompts final : public Prompts
+class ScriptedPrompts final : public CommonPrompts
 {
 public:
     QStringList dialogs; // "warning|title|message"
     std::optional<QDate> day;
     std::optional<QTime> time;
     QStringList asked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override
     {
         static const QStringList kinds {u"info"_s, u"warning"_s, u"success"_s, u"danger"_s};
@@ -97,6 +94,8 @@ private slots:
     void createChecksInOrder();
     void createSendsTheFormAndUploadsInOrder();
     void failingDocumentUploadWarnsAndTheSaveCompletes();
+    void failedStepWarnsWithItsPrefixAndTheSaveGoesOn_data();
+    void failedStepWarnsWithItsPrefixAndTheSaveGoesOn();
     void addAnotherClearsTheForm();
     void copyIsFiledUnderTheCurrentBranch();
     void editSendsNullsDeletesBeforeUploadingAndClosesWithTheReread();
@@ -119,7 +118,7 @@ private:
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<ScriptedPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     std::optional<QCoro::Task<QVariant>> _pushed;
     QList<BranchItem> _branches;
     QTemporaryDir _files;
@@ -140,7 +139,7 @@ void TestAddEmployeeController::init()
     registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     _fakes = std::make_unique<testsupport::FakePlatformServices>();
     _prompts = std::make_unique<ScriptedPrompts>();
-    _previous = Prompts::install(_prompts.get());
+    _previous = testsupport::installPrompts(_prompts.get());
     _navigator = std::make_unique<platform::Navigator>();
     _navigator->setRoutes({platform::Route {u"/base"_s, [](const QVariant &) { return new QWidget; }, nullptr},
         platform::Route {u"/branch/add-employee"_s, [](const QVariant &) { return new QWidget; },
@@ -153,7 +152,7 @@ void TestAddEmployeeController::init()
 void TestAddEmployeeController::cleanup()
 {
     _pushed.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     platform::ControllerRegistry::instance().clear();
     _navigator.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -454,6 +453,49 @@ void TestAddEmployeeController::failingDocumentUploadWarnsAndTheSaveCompletes()
     QCOMPARE(_prompts->dialogs.at(1), u"success|تم|تم حفظ بيانات الموظف"_s);
     const QString id = _employeeIdOf(u"7201"_s);
     QCOMPARE(awaitTask(EmployeesApiService().fetchEmployee(id)).idDocumentUrls.size(), 1);
+}
+
+void TestAddEmployeeController::failedStepWarnsWithItsPrefixAndTheSaveGoesOn_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("badPhoto");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("create with a photo the server refuses") << false << true << u"تم حفظ الموظف لكن فشل رفع الصورة: "_s;
+    QTest::newRow("edit with a photo the server refuses") << true << true << u"تم حفظ البيانات لكن فشل رفع الصورة: "_s;
+    QTest::newRow("edit with a document the server refuses")
+        << true << false << u"تم حفظ البيانات لكن فشل رفع مستمسك: "_s;
+}
+
+void TestAddEmployeeController::failedStepWarnsWithItsPrefixAndTheSaveGoesOn()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, badPhoto);
+    QFETCH(QString, prefix);
+    const QString notAnImage = _files.filePath(u"plain.png"_s);
+    QFile file(notAnImage);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("plain text") > 0);
+    file.close();
+    _registerBranchHome();
+    const QString id = edit ? _employeeIdOf(u"1004"_s) : QString();
+    AddEmployeeController *c = edit ? _open({{u"employee_id"_s, id}}) : _open();
+    if (!edit)
+        _fillValidCreate(c, u"7251"_s);
+    const qsizetype storedDocuments = c->idDocuments.peek().size();
+    const QString photoBefore = c->profileImageUrl.peek().value_or(QString());
+    c->pickedProfileImagePath.set(badPhoto ? notAnImage : _image(u"face.png"_s));
+    _fakes->fileDialogs->answerNextMultiPick({badPhoto ? _image(u"doc.png"_s) : notAnImage, _image(u"doc2.png"_s)});
+    awaitTask(c->pickIdDocuments());
+
+    awaitTask(c->save(false));
+    QVERIFY2(!_prompts->dialogs.isEmpty() && _prompts->dialogs.first().startsWith(u"warning||"_s + prefix),
+        qPrintable(_prompts->dialogs.join(u'\n')));
+    // The steps after the failed one still ran: the documents the server took are stored.
+    const QString saved = edit ? id : _employeeIdOf(u"7251"_s);
+    const EmployeeDetail stored = awaitTask(EmployeesApiService().fetchEmployee(saved));
+    QCOMPARE(stored.idDocumentUrls.size(), storedDocuments + (badPhoto ? 2 : 1));
+    QCOMPARE(stored.profileImageUrl.value_or(QString()) == photoBefore, badPhoto);
+    QTRY_COMPARE(_navigator->currentRoute(), u"/base"_s);
+    QCOMPARE(_prompts->dialogs.size(), edit ? 1 : 2);
 }
 
 void TestAddEmployeeController::addAnotherClearsTheForm()

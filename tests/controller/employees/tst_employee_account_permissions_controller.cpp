@@ -1,6 +1,6 @@
 #include "bindings/employee_account_permissions_binding.h"
+#include "controller/common_prompts.h"
 #include "controller/employees/employee_account_permissions_controller.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -12,6 +12,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
 #include <nlohmann/json.hpp>
@@ -33,14 +34,10 @@ using testsupport::awaitTask;
 namespace {
 
 // Records every dialog as "kind|title|message".
-class RecordingPrompts final : public Prompts
+class RecordingPrompts final : public CommonPrompts
 {
 public:
     QStringList dialogs;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override
     {
         static const QStringList kinds {u"info"_s, u"warning"_s, u"success"_s, u"danger"_s};
@@ -93,7 +90,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     std::optional<QCoro::Task<QVariant>> _pushed;
 };
 
@@ -111,7 +108,7 @@ void TestEmployeeAccountPermissionsController::init()
     registry.clear();
     registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     _prompts = std::make_unique<RecordingPrompts>();
-    _previous = Prompts::install(_prompts.get());
+    _previous = testsupport::installPrompts(_prompts.get());
     _navigator = std::make_unique<platform::Navigator>();
     _navigator->setRoutes({platform::Route {u"/base"_s, [](const QVariant &) { return new QWidget; }, nullptr},
         platform::Route {u"/branch/employee-account-permissions"_s, [](const QVariant &) { return new QWidget; },
@@ -122,7 +119,7 @@ void TestEmployeeAccountPermissionsController::init()
 void TestEmployeeAccountPermissionsController::cleanup()
 {
     _pushed.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     platform::ControllerRegistry::instance().clear();
     _navigator.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,8 +1,9 @@
 #include "bindings/add_employee_binding.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/common_prompts.h"
 #include "controller/employees/add_employee_controller.h"
+#include "controller/employees/employee_bulk_apply_controller.h"
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "model/employees/employee_update_request.h"
@@ -17,6 +18,7 @@
 #include "support/await_task.h"
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,14 +35,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-class RecordingPrompts final : public Prompts
+class RecordingPrompts final : public CommonPrompts
 {
 public:
     QStringList dialogs; // "kind|title|message"
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<> showDialog(DialogKind kind, QString message, QString title) override
     {
         static const QStringList kinds {u"info"_s, u"warning"_s, u"success"_s, u"danger"_s};
@@ -120,7 +118,7 @@ private:
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     std::optional<QCoro::Task<QVariant>> _pushed;
     QList<EmployeeListRow> _roster;
 };
@@ -139,7 +137,7 @@ void TestEmployeeBulkApply::init()
     registry.clear();
     registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     _prompts = std::make_unique<RecordingPrompts>();
-    _previous = Prompts::install(_prompts.get());
+    _previous = testsupport::installPrompts(_prompts.get());
     _navigator = std::make_unique<platform::Navigator>();
     _navigator->setRoutes({platform::Route {u"/base"_s, [](const QVariant &) { return new QWidget; }, nullptr},
         platform::Route {u"/branch/add-employee"_s, [](const QVariant &) { return new QWidget; },
@@ -152,7 +150,7 @@ void TestEmployeeBulkApply::init()
 void TestEmployeeBulkApply::cleanup()
 {
     _pushed.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     platform::ControllerRegistry::instance().clear();
     _navigator.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -286,13 +284,13 @@ void TestEmployeeBulkApply::eachFieldPreviewsChecksAndSends()
     QFETCH(QString, updates);
     AddEmployeeController *c = _openEdit(u"1001"_s);
     fill(c, values);
+    const EmployeeBulkApplyController bulk(c);
     if (preview != u"*"_s)
-        QCOMPARE(c->bulkApplyFieldPreview(field), preview);
-    QCOMPARE(c->validateBulkApplyField(field).value_or(QString()), refusal);
+        QCOMPARE(bulk.fieldPreview(field), preview);
+    QCOMPARE(bulk.refusal(field).value_or(QString()), refusal);
     if (!refusal.isEmpty())
         return;
-    const qint64 count
-        = awaitTask(c->bulkApplyFieldToOthers(false, QStringList {_employeeIdOf(u"1002"_s)}, field, false));
+    const qint64 count = awaitTask(bulk.applyToOthers(false, QStringList {_employeeIdOf(u"1002"_s)}, field, false));
     QCOMPARE(count, 1);
     COMPARE_JSON(_sent().at("updates"), Json::parse(updates.toStdString()));
 }
@@ -317,7 +315,7 @@ void TestEmployeeBulkApply::targetsAndExclusion()
     QStringList ids {_employeeIdOf(u"1002"_s)};
     if (pickEdited)
         ids << edited;
-    const qint64 count = awaitTask(c->bulkApplyFieldToOthers(
+    const qint64 count = awaitTask(EmployeeBulkApplyController(c).applyToOthers(
         all, all ? std::nullopt : std::optional(ids), EmployeeBulkApplyField::fullDayAbsenceDeduction, pickEdited));
     const Json body = _sent();
     QCOMPARE(body.at("apply_to_all").get<bool>(), all);
@@ -438,8 +436,8 @@ void TestEmployeeBulkApply::applyingToAllLeavesASuspendedEmployeeUntouched()
     const QString branch = c->branchId().value_or(QString());
     (void)awaitTask(EmployeesApiService().updateEmployee(branch, suspended, suspend));
     c->allowedLateMinutesField.set(u"17"_s);
-    const qint64 count
-        = awaitTask(c->bulkApplyFieldToOthers(true, std::nullopt, EmployeeBulkApplyField::allowedLateMinutes, false));
+    const qint64 count = awaitTask(EmployeeBulkApplyController(c).applyToOthers(
+        true, std::nullopt, EmployeeBulkApplyField::allowedLateMinutes, false));
     const Json answer = _server->lastRequestJson("POST", "/employees/bulk-apply-fields");
     QVERIFY(answer.contains("updates"));
     const EmployeeDetail untouched = awaitTask(EmployeesApiService().fetchEmployee(suspended));

@@ -5,7 +5,6 @@
 #include "rules/salary_log_period.h"
 #include "utils/salary_log_period_labels.h"
 #include "utils/salary_month_label.h"
-#include "widget/granular_date_picker_state.h"
 
 #include "platform/clock.h"
 
@@ -58,8 +57,6 @@ private slots:
     void labelsAndEmptyHints();
     void furtherPageRule_data();
     void furtherPageRule();
-    void pickerClamps_data();
-    void pickerClamps();
     void monthLabels();
     void editAmountText_data();
     void editAmountText();
@@ -193,43 +190,6 @@ void TestSalaryLogRules::furtherPageRule()
     QTEST(salaryLogPageHasMore(page, pages, items), "more");
 }
 
-void TestSalaryLogRules::pickerClamps_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("shift");
-    QTest::addColumn<int>("nextMonth");
-    QTest::addColumn<int>("wantYear");
-    QTest::addColumn<int>("wantDay");
-    QTest::addColumn<QString>("preview");
-    QTest::newRow("29 February moved to 2025 becomes the 28th")
-        << 2024 << 2 << 29 << 1 << 0 << 2025 << 28 << u"28 فبراير 2025"_s;
-    QTest::newRow("31 March, then April: the 30th") << 2026 << 3 << 31 << 0 << 4 << 2026 << 30 << u"30 أبريل 2026"_s;
-    QTest::newRow("an initial 2019 opens on 2020") << 2019 << 0 << 0 << 0 << 0 << 2020 << 0 << u"سنة 2020"_s;
-    QTest::newRow("a single-digit day stays unpadded") << 2026 << 3 << 5 << 0 << 0 << 2026 << 5 << u"5 مارس 2026"_s;
-}
-
-void TestSalaryLogRules::pickerClamps()
-{
-    QFETCH(int, year);
-    QFETCH(int, month);
-    QFETCH(int, day);
-    QFETCH(int, shift);
-    QFETCH(int, nextMonth);
-    GranularDatePickerState state(
-        year, month > 0 ? std::optional(month) : std::nullopt, day > 0 ? std::optional(day) : std::nullopt, 2027);
-    if (shift != 0)
-        state.shiftYear(shift);
-    if (nextMonth > 0)
-        state.setMonth(nextMonth);
-    QTEST(state.year(), "wantYear");
-    QTEST(state.day().value_or(0), "wantDay");
-    QTEST(state.previewLabel(false, false), "preview");
-    if (year < GranularDatePickerState::kMinYear)
-        QVERIFY(!state.canShiftBack());
-}
-
 void TestSalaryLogRules::monthLabels()
 {
     const AppLocalizations &arabic = lookupAppLocalizations(QLocale(QLocale::Arabic));
@@ -238,7 +198,6 @@ void TestSalaryLogRules::monthLabels()
     QCOMPARE(salaryMonthLabel(kurdish, 3), u"ئازار"_s);
     QCOMPARE(salaryMonthLabel(arabic, 0), u"0"_s);
     QCOMPARE(salaryMonthLabel(kurdish, 13), u"13"_s);
-    QCOMPARE(GranularDatePickerState::monthName(12, true), salaryMonthLabel(kurdish, 12));
 }
 
 void TestSalaryLogRules::editAmountText_data()

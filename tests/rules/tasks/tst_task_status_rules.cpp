@@ -1,6 +1,5 @@
 #include "rules/task_board_period.h"
 #include "rules/task_status_rules.h"
-#include "widget/task_assignee_avatar.h"
 
 #include "platform/clock.h"
 
@@ -97,21 +96,6 @@ private slots:
     }
 
     void otherPeriodHasNoWindow() { QVERIFY(!taskPeriodWindow(7, {2026, 3, 1})); }
-
-    void avatarInitial_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("leading spaces and lower-case Latin") << u"   sara"_s << u"S"_s;
-        QTest::newRow("empty") << u"  "_s << u"?"_s;
-        QTest::newRow("Arabic unchanged") << u"علي"_s << u"ع"_s;
-    }
-    void avatarInitial()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, expected);
-        QCOMPARE(TaskAssigneeAvatar::firstInitial(name), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskStatusRules)

@@ -12,7 +12,7 @@
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -266,6 +266,27 @@ private Q_SLOTS:
         (void)app.navigator->push(u"/support-center"_s);
         QVERIFY(app.page());
         testsupport::saveScreenshot(app.navigator->view(), u"help-support-center-"_s + suffix + u".png"_s);
+    }
+
+    void faqSearch_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("faq");
+        QTest::addColumn<int>("supportQuestions");
+        QTest::newRow("empty keeps all") << QString() << QList<int> {0, 1, 2} << 3;
+        QTest::newRow("a space keeps all") << u" "_s << QList<int> {0, 1, 2} << 3;
+        QTest::newRow("salary word keeps the third") << u"راتب"_s << QList<int> {2} << 1;
+        QTest::newRow("bonus word keeps the second") << u"مكافأة"_s << QList<int> {1} << 1;
+        QTest::newRow("branch found only in an answer") << u"الفرع"_s << QList<int> {1} << 0;
+        QTest::newRow("nothing matches") << u"xyz"_s << QList<int> {} << 0;
+    }
+    void faqSearch()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, faq);
+        QFETCH(int, supportQuestions);
+        QCOMPARE(FaqPage::filteredIndices(query), faq);
+        QCOMPARE(FaqPage::filteredQuestions(query).size(), supportQuestions);
     }
 };
 

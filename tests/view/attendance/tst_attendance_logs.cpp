@@ -11,13 +11,13 @@
 #include "platform/design_size.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
 #include "support/test_images.h"
 #include "support/text_symbols.h"
+#include "support/way_in_fixture.h"
 
 #include "database.h"
 

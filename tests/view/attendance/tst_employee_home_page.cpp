@@ -14,10 +14,10 @@
 #include "platform/shimmer_effect.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 #include "controller/branch/employee_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "l10n/view_l10n.h"
 #include "view/attendance/employee_my_attendance_model.h"
 #include "view/attendance/employee_my_attendance_page.h"
@@ -10,12 +10,13 @@
 #include "platform/detach.h"
 #include "platform/pull_to_refresh.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -38,15 +39,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Answers the calendar with a fixed day (none: cancelled) and keeps what it was asked.
-class CalendarPrompts final : public Prompts
+class CalendarPrompts final : public CommonPrompts
 {
 public:
     std::optional<QDate> answer;
     QList<QList<QDate>> asked; // initial, first, last
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         asked.append({initial, first, last});
@@ -104,11 +101,11 @@ private slots:
         testsupport::TestClock::set(kLateInMonth);
         _server = std::make_unique<testsupport::DevServerFixture>(
             true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-        _previousPrompts = Prompts::install(&_prompts);
+        _previousPrompts = testsupport::installPrompts(&_prompts);
     }
     void cleanupTestCase()
     {
-        Prompts::install(_previousPrompts);
+        testsupport::installPrompts(_previousPrompts);
         testsupport::TestClock::reset();
     }
     void init()
@@ -537,7 +534,7 @@ private slots:
 private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     CalendarPrompts _prompts;
-    Prompts *_previousPrompts = nullptr;
+    testsupport::PromptSet _previousPrompts;
 };
 
 QTEST_MAIN(TestEmployeeMyAttendance)

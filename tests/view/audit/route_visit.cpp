@@ -15,7 +15,7 @@
 
 #include "platform/controller_registry.h"
 
-#include "../way_in_fixture.h"
+#include "support/way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"

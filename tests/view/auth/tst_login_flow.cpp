@@ -16,7 +16,7 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"

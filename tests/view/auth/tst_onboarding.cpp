@@ -7,7 +7,7 @@
 #include "widget/slide_pager.h"
 
 #include "support/dev_server_fixture.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
 

@@ -1,5 +1,5 @@
 #include "controller/auth/register_controller.h"
-#include "controller/prompts.h"
+#include "controller/branches/branches_prompts.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
 #include "l10n/signup_business_activity_label.h"
@@ -12,8 +12,9 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 #include "platform/key_value_store.h"
@@ -40,16 +41,12 @@ using testsupport::WayInFixture;
 namespace {
 
 // Answers the map picker with a given result and counts how often it was opened.
-class AnswerMapPicker final : public Prompts
+class AnswerMapPicker final : public BranchesPrompts
 {
 public:
     QVariant result;
     int opened = 0;
     BranchMapPickerRequest lastRequest;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<QVariant> openBranchMapPicker(BranchMapPickerRequest request) override
     {
         ++opened;
@@ -59,16 +56,7 @@ public:
 };
 
 // Installs its answers for one test and puts the ones before back.
-struct PromptsScope
-{
-    explicit PromptsScope(Prompts *answers)
-        : before(Prompts::install(answers))
-    { }
-    ~PromptsScope() { Prompts::install(before); }
-    PromptsScope(const PromptsScope &) = delete;
-    PromptsScope &operator=(const PromptsScope &) = delete;
-    Prompts *before;
-};
+using testsupport::PromptsScope;
 
 QString demoManagerEmail()
 {

@@ -5,7 +5,7 @@
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 #include "widget/window_fixture.h"
 
 #include "platform/key_value_store.h"

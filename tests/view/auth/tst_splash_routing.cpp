@@ -7,7 +7,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
 #include "platform/manual_timers.h"

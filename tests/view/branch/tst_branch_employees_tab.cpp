@@ -18,10 +18,10 @@
 #include "platform/manual_timers.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <qcoro/qcorotimer.h>
 

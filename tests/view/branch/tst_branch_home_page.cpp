@@ -10,9 +10,9 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>

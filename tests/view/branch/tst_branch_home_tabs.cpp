@@ -1,9 +1,10 @@
 #include "controller/account/me_profile_controller.h"
+#include "controller/auth/auth_prompts.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_statistics_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
-#include "controller/prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_dashboard_tab.h"
 #include "view/branch/branch_home_page.h"
@@ -13,10 +14,11 @@
 
 #include "platform/manual_timers.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include "database.h"
 
@@ -31,16 +33,13 @@ using testsupport::awaitTask;
 namespace {
 
 // Answers the deletion's questions: proceed, then the given password.
-class DeletionAnswers final : public Prompts
+class DeletionAnswers final : public AuthPrompts, public BranchPrompts
 {
 public:
     explicit DeletionAnswers(QString password)
         : _password(std::move(password))
     { }
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return true; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<bool> confirmOrganizationDeletion(QString, QString, QString, QString) override { co_return true; }
     QCoro::Task<std::optional<QString>> askCurrentPassword(QString, QString, QString, QString) override
     {
@@ -78,6 +77,7 @@ private slots:
     void aPasswordOfSpacesSendsNothing();
     void theEmployeeOfTheMonthBarReloadsWhenItsPageCloses();
     void anUnchangedPollRebuildsNothing();
+    void moreWidthRules();
 
 private:
     BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
@@ -271,9 +271,9 @@ void TestBranchHomeTabs::aPasswordOfSpacesSendsNothing()
     BranchHomeController *controller = _open(app, "org_admin");
     QVERIFY(controller);
     DeletionAnswers answers(u"   "_s);
-    Prompts *before = Prompts::install(&answers);
+    const testsupport::PromptSet before = testsupport::installPrompts(&answers);
     awaitTask(controller->onDeleteOrganizationAccountTap());
-    Prompts::install(before);
+    testsupport::installPrompts(before);
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.progressShown, 0);
     QCOMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
@@ -314,6 +314,14 @@ void TestBranchHomeTabs::theEmployeeOfTheMonthBarReloadsWhenItsPageCloses()
     auto *score = app.page()->findChild<MyText *>(u"eomScoreText"_s);
     QVERIFY(score);
     QCOMPARE(score->text(), QString::number(now.rows.first().score, 'f', 1));
+}
+
+void TestBranchHomeTabs::moreWidthRules()
+{
+    QCOMPARE(BranchMoreTab::profilePanelWidth(899), 228);
+    QCOMPARE(BranchMoreTab::profilePanelWidth(900), 248);
+    QVERIFY(!BranchMoreTab::twoCardColumns(759));
+    QVERIFY(BranchMoreTab::twoCardColumns(760));
 }
 
 QTEST_MAIN(TestBranchHomeTabs)

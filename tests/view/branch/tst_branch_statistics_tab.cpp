@@ -1,13 +1,14 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/branch_statistics_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "service_layer/branches_api_service.h"
 #include "view/branch/branch_home_page.h"
 #include "view/branch/branch_statistics_tab.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
+#include "support/way_in_fixture.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -24,12 +25,9 @@ using testsupport::awaitTask;
 namespace {
 
 // Counts the month dialogs asked for and answers none of them.
-class MonthPickerCounter final : public Prompts
+class MonthPickerCounter final : public CommonPrompts
 {
 public:
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<MonthChoice>> pickMonth(int, int, int) override
     {
         ++asked;
@@ -304,7 +302,7 @@ void TestBranchStatisticsTab::monthArrows()
     BranchStatisticsTab *statistics = _openStatistics(app);
     QVERIFY(statistics);
     MonthPickerCounter picker;
-    Prompts *before = Prompts::install(&picker);
+    const testsupport::PromptSet before = testsupport::installPrompts(&picker);
     const BranchStatisticsController &c = statistics->controller();
     const int monthsBefore = c.year.peek() * 12 + c.month.peek() - 1;
     auto *widget = statistics->findChild<QWidget *>(target);
@@ -320,7 +318,7 @@ void TestBranchStatisticsTab::monthArrows()
         QTRY_COMPARE(c.year.peek() * 12 + c.month.peek() - 1, monthsBefore + click * monthStep);
         QCOMPARE(picker.asked, click * pickersAsked);
     }
-    Prompts::install(before);
+    testsupport::installPrompts(before);
 }
 
 QString TestBranchStatisticsTab::_shotName(const QString &screen) const
@@ -350,7 +348,7 @@ void TestBranchStatisticsTab::screens()
     BranchStatisticsTab *statistics = _openStatistics(app, true);
     QVERIFY(statistics);
     MonthPickerCounter picker;
-    Prompts *before = Prompts::install(&picker);
+    const testsupport::PromptSet before = testsupport::installPrompts(&picker);
     QSignalSpy averaged(&statistics->controller(), &BranchStatisticsController::attendancePreviewFinished);
     QTest::mouseClick(statistics->findChild<QWidget *>(u"previousMonthButton"_s), Qt::LeftButton);
     QVERIFY(averaged.wait(10'000));
@@ -362,7 +360,7 @@ void TestBranchStatisticsTab::screens()
     platform::View::flushPendingRebuilds();
     QTest::qWait(1500);
     testsupport::saveScreenshot(app.navigator->view(), _shotName(u"attendance_report"_s));
-    Prompts::install(before);
+    testsupport::installPrompts(before);
 }
 
 QTEST_MAIN(TestBranchStatisticsTab)

@@ -18,10 +18,10 @@
 #include "widget/recurring_task_scope_dialog.h"
 #include "widget/tap_tile.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_images.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/snackbar_queue.h"
 

@@ -16,10 +16,10 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

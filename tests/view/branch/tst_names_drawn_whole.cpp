@@ -11,10 +11,10 @@
 #include "view/branch/branch_tasks_model.h"
 #include "view/branch/daily_tasks_summary_page.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/text_ink.h"
+#include "support/way_in_fixture.h"
 
 #include <QImage>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "widget/my_text.h"
 
 #include "../payroll/payroll_ledger.h"
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
+#include "support/way_in_fixture.h"
 
 #include <QTest>
 

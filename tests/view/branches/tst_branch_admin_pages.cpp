@@ -9,8 +9,8 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 
-#include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QListView>
 #include <QMenu>

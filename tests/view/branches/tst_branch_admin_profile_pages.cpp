@@ -13,10 +13,10 @@
 
 #include "platform/controller_registry.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QPushButton>
 #include <QTabBar>

@@ -17,12 +17,12 @@
 #include "platform/tile_map_view.h"
 #include "platform/web_mercator.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QDir>
 #include <QPushButton>

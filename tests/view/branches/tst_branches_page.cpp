@@ -11,10 +11,10 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>

@@ -17,10 +17,10 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_images.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

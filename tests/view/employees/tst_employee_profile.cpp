@@ -1,8 +1,9 @@
+#include "controller/common_prompts.h"
 #include "controller/employees/employee_profile_attendance_controller.h"
 #include "controller/employees/employee_profile_controller.h"
 #include "controller/employees/employee_profile_finance_controller.h"
 #include "controller/employees/employee_profile_tasks_controller.h"
-#include "controller/prompts.h"
+#include "controller/employees/employees_prompts.h"
 #include "crypto.h"
 #include "database.h"
 #include "rules/profile_task_month.h"
@@ -16,10 +17,11 @@
 #include "view/payroll/finance_movement_card.h"
 
 #include "../payroll/payroll_ledger.h"
-#include "../way_in_fixture.h"
 #include "support/fake_url_launcher.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 #include "platform/manual_timers.h"
@@ -49,15 +51,11 @@ std::string may(int day, const char *time = "10:00")
     return orgWall(QDate(2026, 5, day), time);
 }
 
-class ScriptedPrompts final : public Prompts
+class ScriptedPrompts final : public CommonPrompts, public EmployeesPrompts
 {
 public:
     bool confirm = true;
     QStringList asked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<bool> confirmEmployeeSuspension(QString name) override
     {
         asked << u"suspend "_s + name;
@@ -137,7 +135,7 @@ private:
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<ScriptedPrompts> _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     QStringList _snackbars;
 };
 
@@ -150,13 +148,13 @@ void TestEmployeeProfile::initTestCase()
 void TestEmployeeProfile::init()
 {
     _prompts = std::make_unique<ScriptedPrompts>();
-    _previous = Prompts::install(_prompts.get());
+    _previous = testsupport::installPrompts(_prompts.get());
     _snackbars.clear();
 }
 
 void TestEmployeeProfile::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _prompts.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _server->clearRecordedRequests();

@@ -21,7 +21,6 @@
 #include "platform/skeleton_box.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -29,6 +28,7 @@
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include "database.h"
 #include "platform/clock.h"

@@ -1,9 +1,10 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/workspace.h"
+#include "controller/common_prompts.h"
 #include "controller/leaves/leave_log_controller.h"
 #include "controller/leaves/leave_period_edit_controller.h"
 #include "controller/leaves/leave_timed_request_controller.h"
-#include "controller/prompts.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "core/token_storage.h"
 #include "l10n/app_localizations_ar.h"
 #include "l10n/app_localizations_ckb.h"
@@ -25,10 +26,11 @@
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
@@ -53,7 +55,7 @@ QString ltr(const QString &date)
 }
 
 // Scripted answers; anything not scripted is cancelled.
-class LogAnswers final : public Prompts
+class LogAnswers final : public CommonPrompts, public LeavesPrompts
 {
 public:
     QList<std::optional<LeavePickedEmployee>> people;
@@ -62,10 +64,6 @@ public:
     QList<QTime> timeStarts;
     QList<QDate> firstDays;
     QList<QDate> initialDays;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<LeavePickedEmployee>> pickEmployeeForLeave() override
     {
         co_return people.isEmpty() ? std::nullopt : people.takeFirst();
@@ -83,16 +81,7 @@ public:
     }
 };
 
-struct PromptsScope
-{
-    explicit PromptsScope(Prompts *answers)
-        : before(Prompts::install(answers))
-    { }
-    ~PromptsScope() { Prompts::install(before); }
-    PromptsScope(const PromptsScope &) = delete;
-    PromptsScope &operator=(const PromptsScope &) = delete;
-    Prompts *before;
-};
+using testsupport::PromptsScope;
 
 QString snackbarMessage(const testsupport::WayInFixture &app)
 {

@@ -1,7 +1,8 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/common_prompts.h"
 #include "controller/leaves/leave_requests_inbox_controller.h"
+#include "controller/leaves/leaves_prompts.h"
 #include "controller/leaves/manager_grant_leave_controller.h"
-#include "controller/prompts.h"
 #include "core/api_config.h"
 #include "rules/leave_request_decision.h"
 #include "service_layer/branches_api_service.h"
@@ -21,13 +22,14 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QCheckBox>
 #include <QListView>
@@ -45,7 +47,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 namespace {
 
 // Scripted answers for the flows; anything not scripted is cancelled.
-class LeaveAnswers final : public Prompts
+class LeaveAnswers final : public CommonPrompts, public LeavesPrompts
 {
 public:
     std::optional<LeaveEmployeesPickResult> pick;
@@ -56,10 +58,6 @@ public:
     int detailsShown = 0;
     std::optional<LeaveDetailViewData> lastDetail;
     QList<QDate> firstDays;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<LeaveEmployeesPickResult>> pickEmployeesForLeave(
         std::optional<QString>, bool, QList<LeavePickedEmployee>) override
     {
@@ -86,16 +84,7 @@ public:
     }
 };
 
-struct PromptsScope
-{
-    explicit PromptsScope(Prompts *answers)
-        : before(Prompts::install(answers))
-    { }
-    ~PromptsScope() { Prompts::install(before); }
-    PromptsScope(const PromptsScope &) = delete;
-    PromptsScope &operator=(const PromptsScope &) = delete;
-    Prompts *before;
-};
+using testsupport::PromptsScope;
 
 QString snackbarMessage(const testsupport::WayInFixture &app)
 {

@@ -10,11 +10,11 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>

@@ -1,5 +1,5 @@
+#include "controller/common_prompts.h"
 #include "controller/payroll/deductions_log_controller.h"
-#include "controller/prompts.h"
 #include "l10n/app_localizations_ar.h"
 #include "l10n/app_localizations_ckb.h"
 #include "routes.h"
@@ -18,13 +18,14 @@
 #include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
+#include "support/way_in_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,16 +57,12 @@ Q_SIGNALS:
 };
 
 // Answers the delete question and keeps what it was asked; with a held question it answers on its signal.
-class DeletePrompts final : public Prompts
+class DeletePrompts final : public CommonPrompts
 {
 public:
     bool answer = true;
     QStringList asked;
     HeldQuestion *held = nullptr;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<bool> confirmDeletion(QString title, QString question, QString, QString) override
     {
         asked.append(title + u" | "_s + question);
@@ -239,7 +236,7 @@ private:
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
     DeletePrompts _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestDeductionsLog::initTestCase()
@@ -253,12 +250,12 @@ void TestDeductionsLog::init()
     _prompts.answer = true;
     _prompts.asked.clear();
     _prompts.held = nullptr;
-    _previous = Prompts::install(&_prompts);
+    _previous = testsupport::installPrompts(&_prompts);
 }
 
 void TestDeductionsLog::cleanup()
 {
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _server->clearRecordedRequests();
 }

@@ -6,9 +6,9 @@
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,16 +1,17 @@
+#include "controller/common_prompts.h"
 #include "controller/payroll/employee_rewards_deductions_controller.h"
-#include "controller/prompts.h"
 #include "core/token_storage.h"
 #include "view/payroll/employee_rewards_deductions_page.h"
 #include "widget/animated_choice_button.h"
 #include "widget/finance_movement_settlement_chip.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/demo_session.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,12 +51,9 @@ void tap(QWidget *widget)
 }
 
 // Answers the calendar with one day and records the bounds it was offered.
-class CalendarAnswer final : public Prompts
+class CalendarAnswer final : public CommonPrompts
 {
 public:
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         offered = {initial, first, last};
@@ -188,14 +186,14 @@ void TestEmployeeRewardsDeductions::choiceInForceSendsNothing()
     QCOMPARE(_server->recordedRequests().size(), std::size_t {0});
     CalendarAnswer calendar;
     calendar.answer = QDate(2026, 4, 2);
-    Prompts *before = Prompts::install(&calendar);
+    const testsupport::PromptSet before = testsupport::installPrompts(&calendar);
     for (int pick = 1; pick <= 2; ++pick) {
         tap(app.find<QToolButton>(u"calendarButton"_s));
         QVERIFY(QTest::qWaitFor(
             [this, pick] { return _financeQueries("/finance/bonus").size() == std::size_t(pick); }, 5000));
         QVERIFY(QTest::qWaitFor([page] { return !page->controller().state.peek().reloading; }, 5000));
     }
-    Prompts::install(before);
+    testsupport::installPrompts(before);
     QCOMPARE(calendar.offered, std::make_tuple(QDate(2026, 4, 2), QDate(2020, 1, 1), QDate(2026, 5, 13)));
     for (const QUrlQuery &query : _financeQueries("/finance/bonus")) {
         QCOMPARE(query.queryItemValue(u"created_from"_s), u"2026-04-02"_s);
@@ -459,9 +457,9 @@ void TestEmployeeRewardsDeductions::screenshots()
     } else if (scenario == u"day") {
         CalendarAnswer calendar;
         calendar.answer = QDate(2026, 5, 12);
-        Prompts *before = Prompts::install(&calendar);
+        const testsupport::PromptSet before = testsupport::installPrompts(&calendar);
         QCoro::waitFor(controller.pickCalendarDay());
-        Prompts::install(before);
+        testsupport::installPrompts(before);
     }
     QVERIFY(QTest::qWaitFor([&controller] { return !controller.state.peek().reloading; }, 5000));
     QTest::qWait(260);

@@ -2,7 +2,7 @@
 #include "controller/payroll/employee_financial_profile_controller.h"
 #include "controller/payroll/employee_salary_summary_controller.h"
 #include "controller/payroll/own_employee_record.h"
-#include "controller/prompts.h"
+#include "controller/payroll/payroll_prompts.h"
 #include "core/money_format.h"
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
@@ -16,11 +16,12 @@
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/my_text.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -54,12 +55,9 @@ void tap(QWidget *widget)
 }
 
 // Records the salary logs asked for instead of opening them.
-class LogRecorder final : public Prompts
+class LogRecorder final : public PayrollPrompts
 {
 public:
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     void openSalarySummaryLog(const SalarySummaryLogRequest &request) override { opened.append(request); }
 
     QList<SalarySummaryLogRequest> opened;
@@ -325,10 +323,10 @@ void TestEmployeeSalarySummary::managerWithoutOwnRecordSeesTheError()
     QVERIFY(app.find<MyText>(u"summaryErrorNote"_s));
     // Without an employee id the links open nothing.
     LogRecorder recorder;
-    Prompts *before = Prompts::install(&recorder);
+    const testsupport::PromptSet before = testsupport::installPrompts(&recorder);
     tap(app.find<QPushButton>(u"openSalaryLogButton"_s));
     tap(app.find<QPushButton>(u"showAllMovementsButton"_s));
-    Prompts::install(before);
+    testsupport::installPrompts(before);
     QVERIFY(recorder.opened.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "routes.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/test_env.h"
 #include "widget/window_fixture.h"
 
@@ -33,16 +34,12 @@ namespace {
 const QString kTask = u"64a1f0c2b3d4e5f60718293a"_s;
 
 // Answers the deletion question as told and counts it.
-class AnswerDeletion final : public Prompts
+class AnswerDeletion final : public CommonPrompts
 {
 public:
     bool answer = true;
     int asked = 0;
     QString question;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<bool> confirmDeletion(QString title, QString text, QString, QString) override
     {
         ++asked;
@@ -208,8 +205,8 @@ private slots:
             api.signInAs(*_server, role);
         AnswerDeletion prompts;
         prompts.answer = confirm;
-        Prompts *previous = Prompts::install(&prompts);
-        const auto restore = qScopeGuard([previous] { Prompts::install(previous); });
+        const testsupport::PromptSet previous = testsupport::installPrompts(&prompts);
+        const auto restore = qScopeGuard([previous] { testsupport::installPrompts(previous); });
         int reloads = 0;
         auto *card = new FinanceMovementCard(chosen, [&reloads, reloadFails]() -> QCoro::Task<> {
             ++reloads;

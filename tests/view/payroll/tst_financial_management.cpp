@@ -6,10 +6,10 @@
 #include "view/payroll/payroll_list_model.h"
 #include "widget/forward_chevron.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/scripted_http_peer.h"
 #include "support/text_symbols.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -6,11 +6,11 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "payroll_ledger.h"
 #include "support/machine_zones.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

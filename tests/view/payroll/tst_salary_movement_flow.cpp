@@ -10,7 +10,6 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "dev_server.h"
 #include "support/await_task.h"
@@ -18,6 +17,7 @@
 #include "support/machine_zones.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -12,7 +12,6 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "crypto.h"
 #include "database.h"
 #include "dev_server.h"
@@ -21,6 +20,7 @@
 #include "support/settled_replies.h"
 #include "support/text_ink.h"
 #include "support/text_symbols.h"
+#include "support/way_in_fixture.h"
 
 #include <QLineEdit>
 #include <QMenu>

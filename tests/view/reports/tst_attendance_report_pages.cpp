@@ -10,12 +10,12 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -18,12 +18,12 @@
 #include "platform/snackbar_queue.h"
 
 #include "../payroll/payroll_ledger.h"
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 #include "support/workbook_reading.h"
 
 #include <QAbstractButton>

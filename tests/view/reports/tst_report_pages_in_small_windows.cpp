@@ -8,9 +8,9 @@
 #include "view/reports/attendance_monthly_report_page.h"
 #include "view/reports/financial_report_page.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/settings/procedure_rule_form_controller.h"
 #include "controller/settings/procedure_rules_controller.h"
+#include "controller/settings/settings_prompts.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "route_table.h"
@@ -26,6 +26,7 @@
 #include "database.h"
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -41,15 +42,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Answers the rule delete dialog and keeps what it asked.
-class DeleteAnswers final : public Prompts
+class DeleteAnswers final : public SettingsPrompts
 {
 public:
     std::optional<bool> answer = true;
     QStringList asked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<bool>> askRuleDeletion(QString title, QString message) override
     {
         asked.append(title + u" | "_s + message);
@@ -96,7 +93,7 @@ private slots:
         _session->signInAs("org_admin");
         _window = std::make_unique<testsupport::WindowFixture>(QSize(1280, 1000));
         _window->navigator->setRoutes(RouteTable::routes());
-        _previous = Prompts::install(&_answers);
+        _previous = testsupport::installPrompts(&_answers);
         _answers.answer = true;
         _answers.asked.clear();
         platform::ControllerRegistry::instance().put(
@@ -111,7 +108,7 @@ private slots:
     }
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         _window.reset();
         _session.reset();
     }
@@ -295,7 +292,7 @@ private slots:
 
     void deleteDialogLooksRight()
     {
-        Prompts::install(&ViewPrompts::instance());
+        installViewPrompts();
         ProcedureRulesPage *page = _open(_argument(_mainBranch));
         _click(page, u"deleteRuleButton"_s);
         QTRY_VERIFY(_window->navigator->topOverlayContent());
@@ -530,7 +527,7 @@ private:
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
     DeleteAnswers _answers;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     QStringList _snackbars;
     std::string _mainBranch;
     std::string _org;

@@ -1,4 +1,4 @@
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/settings/work_schedule_controller.h"
 #include "core/api_config.h"
@@ -18,6 +18,7 @@
 #include "database.h"
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_env.h"
 
@@ -35,15 +36,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Answers the time picker from a queue (none once it is empty) and keeps the times it was opened at.
-class TimeAnswers final : public Prompts
+class TimeAnswers final : public CommonPrompts
 {
 public:
     QList<std::optional<QTime>> answers;
     QList<QTime> openedAt;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override
     {
         openedAt.append(initial);
@@ -81,7 +78,7 @@ private slots:
         _session->signInAs("org_admin");
         _window = std::make_unique<testsupport::WindowFixture>(QSize(1280, 2000));
         _window->navigator->setRoutes(RouteTable::routes());
-        _previous = Prompts::install(&_answers);
+        _previous = testsupport::installPrompts(&_answers);
         _answers.answers.clear();
         _answers.openedAt.clear();
         platform::ControllerRegistry::instance().put(
@@ -96,7 +93,7 @@ private slots:
     }
     void cleanup()
     {
-        Prompts::install(_previous);
+        testsupport::installPrompts(_previous);
         _window.reset();
         _session.reset();
     }
@@ -330,7 +327,7 @@ private:
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
     TimeAnswers _answers;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
     QStringList _snackbars;
 };
 

@@ -10,10 +10,10 @@
 #include "widget/auth_input_field.h"
 #include "widget/toggle_switch.h"
 
-#include "../way_in_fixture.h"
 #include "dev_server.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
 

@@ -1,7 +1,7 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
-#include "controller/prompts.h"
 #include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -14,10 +14,11 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +38,10 @@ const QLocale kArabic(QLocale::Arabic);
 const QLocale kKurdish(QLocale::CentralKurdish, QLocale::Iraq);
 
 // Hands out the queued stops, one per question.
-class StopPrompts final : public Prompts
+class StopPrompts final : public TasksPrompts
 {
 public:
     QList<QVariant> stops;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<QVariant> pickVisitStop() override { co_return stops.isEmpty() ? QVariant() : stops.takeFirst(); }
 };
 
@@ -96,7 +93,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     StopPrompts _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestAddTaskPage::initTestCase()
@@ -109,13 +106,13 @@ void TestAddTaskPage::init()
 {
     testsupport::TestClock::reset();
     _prompts.stops.clear();
-    _previous = Prompts::install(&_prompts);
+    _previous = testsupport::installPrompts(&_prompts);
 }
 
 void TestAddTaskPage::cleanup()
 {
     _app.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _server->clearRecordedRequests();
 }
 

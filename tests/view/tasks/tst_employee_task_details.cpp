@@ -24,7 +24,6 @@
 #include "platform/navigator.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
@@ -34,6 +33,7 @@
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
+#include "support/way_in_fixture.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -15,12 +15,12 @@
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
 
-#include "../way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

@@ -9,9 +9,9 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 
-#include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QListView>
 #include <QPushButton>

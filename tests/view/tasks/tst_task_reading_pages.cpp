@@ -1,5 +1,5 @@
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/add_task_controller.h"
 #include "controller/tasks/employee_task_log_controller.h"
@@ -22,15 +22,16 @@
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
-#include "../way_in_fixture.h"
 #include "database.h"
 #include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
+#include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -64,15 +65,11 @@ QStringList timelineTitles(QWidget *page)
 }
 
 // Answers the calendar with a fixed day and keeps what it was asked.
-class CalendarPrompts final : public Prompts
+class CalendarPrompts final : public CommonPrompts
 {
 public:
     std::optional<QDate> answer;
     QList<QList<QDate>> asked; // initial, first, last
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         asked.append({initial, first, last});
@@ -465,10 +462,10 @@ private slots:
         EmployeeTaskLogPage *page = openLog(app, logEmployee());
         CalendarPrompts prompts;
         prompts.answer = testsupport::workingMorning().date().addDays(-20);
-        Prompts *previous = Prompts::install(&prompts);
+        const testsupport::PromptSet previous = testsupport::installPrompts(&prompts);
         _server->clearRecordedRequests();
         QTest::mouseClick(page->findChild<QToolButton *>(u"anchorCalendarButton"_s), Qt::LeftButton);
-        Prompts::install(previous);
+        testsupport::installPrompts(previous);
         const QDate today = testsupport::workingMorning().date();
         QCOMPARE(prompts.asked,
             (QList<QList<QDate>> {{today, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31)}}));

@@ -2,17 +2,17 @@
 #include "controller/tasks/task_visit_location_picker_controller.h"
 #include "core/api_config.h"
 #include "view/tasks/task_visit_location_picker_page.h"
-#include "view/view_prompts.h"
+#include "view/tasks/tasks_view_prompts.h"
 #include "widget/my_text.h"
 
 #include "platform/detach.h"
 #include "platform/manual_timers.h"
 #include "platform/tile_map_view.h"
 
-#include "../way_in_fixture.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,8 +277,9 @@ void TestTaskVisitLocationPicker::goingBackGivesNoStop()
 {
     (void)_app->navigator->pushPage([](const QVariant &) { return new QWidget; });
     std::optional<QVariant> answer;
-    auto ask
-        = [](std::optional<QVariant> &out) -> QCoro::Task<> { out = co_await ViewPrompts::instance().pickVisitStop(); };
+    auto ask = [](std::optional<QVariant> &out) -> QCoro::Task<> {
+        out = co_await TasksViewPrompts::instance().pickVisitStop();
+    };
     platform::detach(nullptr, ask(answer));
     auto *page = qobject_cast<TaskVisitLocationPickerPage *>(_app->page());
     QVERIFY(page);

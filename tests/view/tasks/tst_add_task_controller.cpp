@@ -1,6 +1,7 @@
 #include "controller/branch/branch_home_controller.h"
-#include "controller/prompts.h"
+#include "controller/common_prompts.h"
 #include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/tasks_prompts.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -8,12 +9,13 @@
 
 #include "platform/snackbar_queue.h"
 
-#include "../../view/way_in_fixture.h"
 #include "dev_server.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/installed_prompts.h"
 #include "support/machine_zones.h"
 #include "support/test_clock.h"
+#include "support/way_in_fixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -26,7 +28,7 @@ using testsupport::awaitTask;
 namespace {
 
 // Answers the form's questions as the test says and remembers what was asked.
-class FormPrompts final : public Prompts
+class FormPrompts final : public CommonPrompts, public TasksPrompts
 {
 public:
     std::optional<QDate> date;
@@ -34,10 +36,6 @@ public:
     std::optional<RecurringTaskScope> scope;
     QVariant stop;
     QStringList asked;
-
-    QCoro::Task<> showFeedback(Feedback, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmSignOut(QString, QString, QString) override { co_return false; }
-    void pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>) override { }
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override
     {
         asked << u"date %1 %2 %3"_s.arg(
@@ -113,7 +111,7 @@ private:
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     FormPrompts _prompts;
-    Prompts *_previous = nullptr;
+    testsupport::PromptSet _previous;
 };
 
 void TestAddTaskController::initTestCase()
@@ -130,14 +128,14 @@ void TestAddTaskController::init()
     _prompts.scope.reset();
     _prompts.stop = QVariant();
     _prompts.asked.clear();
-    _previous = Prompts::install(&_prompts);
+    _previous = testsupport::installPrompts(&_prompts);
     _app = std::make_unique<testsupport::WayInFixture>(_server->baseUrl());
 }
 
 void TestAddTaskController::cleanup()
 {
     _app.reset();
-    Prompts::install(_previous);
+    testsupport::installPrompts(_previous);
     _server->clearRecordedRequests();
     testsupport::TestClock::reset();
 }
