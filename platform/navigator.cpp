@@ -482,7 +482,8 @@ void Navigator::_onEscape()
             pop();
         return;
     }
-    if (const auto *barrier = qobject_cast<const OverlayBarrier *>(top.widget.data()); barrier && barrier->isDismissible())
+    if (const auto *barrier = qobject_cast<const OverlayBarrier *>(top.widget.data());
+        barrier && barrier->isDismissible())
         _dismissOverlay(top.id);
 }
 

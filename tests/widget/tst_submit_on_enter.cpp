@@ -26,8 +26,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("otherPresses");
         QTest::newRow("Return in a field submits") << u"name"_s << int(Qt::Key_Return) << true << 1 << 0;
         QTest::newRow("keypad Enter in a field submits") << u"name"_s << int(Qt::Key_Enter) << true << 1 << 0;
-        QTest::newRow("Return in a multi-line note writes a new line") << u"note"_s << int(Qt::Key_Return) << true
-                                                                     << 0 << 0;
+        QTest::newRow("Return in a multi-line note writes a new line")
+            << u"note"_s << int(Qt::Key_Return) << true << 0 << 0;
         QTest::newRow("a disabled button is not pressed") << u"name"_s << int(Qt::Key_Return) << false << 0 << 0;
         QTest::newRow("a focused button is pressed itself") << u"other"_s << int(Qt::Key_Return) << true << 0 << 1;
         QTest::newRow("a key other than Enter submits nothing") << u"name"_s << int(Qt::Key_Tab) << true << 0 << 0;

@@ -1,8 +1,8 @@
-#include "utils/keyboard_focus.h"
 #include "view/auth/login_page.h"
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/tab_stops.h"
 #include "view/way_in_fixture.h"
 
 #include <QAbstractButton>
@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 using namespace corvantile;
 using testsupport::DevServerFixture;
 using testsupport::DevServerHttp;
+using testsupport::tabStops;
 using testsupport::WayInFixture;
 
 namespace {
@@ -29,28 +30,6 @@ int signIns(const DevServerFixture &server)
 QString demo(const char *role, const char *key)
 {
     return QString::fromStdString(DevServerHttp::demoAccount(role).value(key, ""));
-}
-
-// The names of the widgets the focus visits, Tab after Tab from nowhere, until it comes back to the first one.
-QStringList tabStops(QWidget *window)
-{
-    QStringList names;
-    for (int step = 0; step < 30; ++step) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-        QTest::keyClick(target, Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        if (!focused)
-            return names << u"(nothing)"_s;
-        if (!names.isEmpty() && focused->objectName() == names.constFirst())
-            return names;
-        names << (focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
-                                                  : focused->objectName());
-        // Every stop shows where the focus is.
-        if (!focused->isVisible() || !KeyboardFocus::markedWidget()
-            || !(KeyboardFocus::markedWidget() == focused || KeyboardFocus::markedWidget()->isAncestorOf(focused)))
-            names.last() += u" (unmarked)"_s;
-    }
-    return names;
 }
 
 } // namespace
@@ -70,7 +49,8 @@ private:
         QTRY_VERIFY(app.find<QWidget>(u"signInButton"_s) && app.find<QWidget>(u"signInButton"_s)->isVisible());
         if (organization) {
             app.find<QAbstractButton>(u"organizationChip"_s)->click();
-            QTRY_VERIFY(app.find<QWidget>(u"forgotPasswordLink"_s) && app.find<QWidget>(u"signInButton"_s)->isVisible());
+            QTRY_VERIFY(
+                app.find<QWidget>(u"forgotPasswordLink"_s) && app.find<QWidget>(u"signInButton"_s)->isVisible());
         }
         app.navigator->view()->activateWindow();
         QTRY_VERIFY(app.navigator->view()->isActiveWindow());
@@ -82,9 +62,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(true, [](devserver::ServerOptions &options) {
-            options.recordRequests = true;
-        });
+        _server = std::make_unique<DevServerFixture>(
+            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void cleanupTestCase() { _server.reset(); }
 
@@ -127,8 +106,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::newRow("employee, Enter in the password")
             << false << u"passwordEdit"_s << u"1001"_s << u"Staff#1001"_s << u"/employee/home"_s;
-        QTest::newRow("organisation, Enter in the e-mail") << true << u"identifierEdit"_s
-                                                           << demo("org_admin", "email")
+        QTest::newRow("organisation, Enter in the e-mail") << true << u"identifierEdit"_s << demo("org_admin", "email")
                                                            << demo("org_admin", "password") << u"/branch/home"_s;
     }
     void enterInAFieldSignsIn()
