@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
 
 namespace corvantile {
 
@@ -103,6 +103,22 @@ void markFocus(QWidget *focused)
     ring() = new FocusRing(markTarget(focused));
 }
 
+// Keys that move the focus or act on it: once pressed, focus moved by the program is marked too.
+bool isNavigationKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isEnter(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -121,7 +137,7 @@ void KeyboardFocus::watch(QWidget *widget)
 {
     if (!widget || widget->objectName() == QLatin1String(kMarkName) || !(widget->focusPolicy() & Qt::TabFocus))
         return;
-    widget->removeEventFilter(&_instance());
+    // Installed once however often the widget is polished.
     widget->installEventFilter(&_instance());
 }
 
@@ -136,20 +152,25 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     if (!widget)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            markFocus(widget);
-        else
-            hideMark();
+    case QEvent::FocusIn:
+        _onFocusIn(widget, static_cast<QFocusEvent *>(event)->reason());
         break;
-    }
     case QEvent::FocusOut:
     case QEvent::Hide:
         if (ring() && markTarget(widget) == ring()->parentWidget())
             hideMark();
         break;
+    case QEvent::MouseButtonPress:
+        _byKeyboard = false;
+        hideMark();
+        break;
+    case QEvent::ShortcutOverride:
+        if (isNavigationKey(static_cast<QKeyEvent *>(event)))
+            _byKeyboard = true;
+        break;
     case QEvent::KeyPress:
+        if (isNavigationKey(static_cast<QKeyEvent *>(event)))
+            _byKeyboard = true;
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && button->isEnabled() && isEnter(static_cast<QKeyEvent *>(event))) {
             button->animateClick();
@@ -160,6 +181,29 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void KeyboardFocus::_onFocusIn(QWidget *widget, Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        _byKeyboard = true;
+        markFocus(widget);
+        return;
+    case Qt::MouseFocusReason:
+        _byKeyboard = false;
+        hideMark();
+        return;
+    default:
+        // Moved by the program (a page opened, a dialog closed, the window came back): marked while the keyboard
+        // is what the person uses.
+        if (_byKeyboard)
+            markFocus(widget);
+        else
+            hideMark();
+    }
 }
 
 } // namespace corvantile

@@ -141,6 +141,30 @@ private Q_SLOTS:
         QCOMPARE(KeyboardFocus::markedWidget(), nullptr);
     }
 
+    void focusMovedByTheProgramIsMarkedWhileTheKeyboardIsUsed_data()
+    {
+        QTest::addColumn<bool>("lastByKeyboard");
+        QTest::newRow("after a Tab, as when Enter opened the next page") << true;
+        QTest::newRow("after a click") << false;
+    }
+    void focusMovedByTheProgramIsMarkedWhileTheKeyboardIsUsed()
+    {
+        QFETCH(bool, lastByKeyboard);
+        Window window(sheetButton);
+        auto *after = new QPushButton(u"التالي"_s, &window.widget);
+        window.widget.layout()->addWidget(after);
+        after->show();
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        window.before->setFocus(Qt::MouseFocusReason);
+        if (lastByKeyboard)
+            QTest::keyClick(window.before, Qt::Key_Tab);
+        else
+            QTest::mouseClick(window.before, Qt::LeftButton);
+        after->setFocus(Qt::OtherFocusReason);
+        QVERIFY(after->hasFocus());
+        QCOMPARE(KeyboardFocus::markedWidget(), lastByKeyboard ? after : nullptr);
+    }
+
     void enterPressesAFocusedControl_data()
     {
         QTest::addColumn<Maker>("make");
