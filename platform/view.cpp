@@ -5,6 +5,7 @@
 #include "platform/read_tracker.h"
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -51,6 +52,7 @@ void View::rebuild()
         disconnect(subscription);
     _subscriptions.clear();
 
+    const QString focusedName = _focusedNameInContent();
     auto *fresh = new QWidget(this);
     fresh->setObjectName(u"viewContent"_s);
     QList<const ObservableBase *> reads;
@@ -80,6 +82,8 @@ void View::rebuild()
         if (!section->isBuilt())
             section->rebuild();
     }
+    if (!focusedName.isEmpty())
+        _refocus(fresh, focusedName);
     Q_EMIT rebuilt();
 }
 
@@ -116,6 +120,26 @@ void View::showEvent(QShowEvent *event)
     if (!isBuilt())
         rebuild();
     QWidget::showEvent(event);
+}
+
+QString View::_focusedNameInContent() const
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return _content && focused && _content->isAncestorOf(focused) ? focused->objectName() : QString();
+}
+
+void View::_refocus(QWidget *fresh, const QString &name)
+{
+    // Once the fresh content is shown, which its layout does on the next turn of the event loop.
+    QMetaObject::invokeMethod(
+        fresh,
+        [fresh, name] {
+            QWidget *same = fresh->findChild<QWidget *>(name);
+            if (same && same->isVisible() && same->isEnabled() && same->focusPolicy() != Qt::NoFocus
+                && !fresh->isAncestorOf(QApplication::focusWidget()))
+                same->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void View::_onEnvironmentChanged()

@@ -1,3 +1,4 @@
+#include "utils/keyboard_focus.h"
 #include "view/auth/login_page.h"
 
 #include "support/dev_server_fixture.h"
@@ -138,6 +139,11 @@ private Q_SLOTS:
         QTest::keyClick(chip, Qt::Key_Return);
         QTRY_VERIFY(app.find<QWidget>(u"forgotPasswordLink"_s));
         QCOMPARE(signIns(*_server), 0);
+        // The page is made anew for the other kind; the focus and its mark stay on the chip.
+        QTRY_COMPARE(
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"organizationChip"_s);
+        QVERIFY(QApplication::focusWidget() != chip);
+        QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
     }
 };
 
