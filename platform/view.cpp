@@ -27,6 +27,27 @@ QList<QPointer<View>> &pendingViews()
     return views;
 }
 
+// The name of the widget in the content that has the focus, so that its new self takes it after a rebuild.
+QString focusedNameIn(const QWidget *content)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return content && focused && content->isAncestorOf(focused) ? focused->objectName() : QString();
+}
+
+void refocus(QWidget *fresh, const QString &name)
+{
+    // Once the fresh content is shown, which its layout does on the next turn of the event loop.
+    QMetaObject::invokeMethod(
+        fresh,
+        [fresh, name] {
+            QWidget *same = fresh->findChild<QWidget *>(name);
+            if (same && same->isVisible() && same->isEnabled() && same->focusPolicy() != Qt::NoFocus
+                && !fresh->isAncestorOf(QApplication::focusWidget()))
+                same->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 View::View(QWidget *parent)
@@ -52,7 +73,7 @@ void View::rebuild()
         disconnect(subscription);
     _subscriptions.clear();
 
-    const QString focusedName = _focusedNameInContent();
+    const QString focusedName = focusedNameIn(_content);
     auto *fresh = new QWidget(this);
     fresh->setObjectName(u"viewContent"_s);
     QList<const ObservableBase *> reads;
@@ -83,7 +104,7 @@ void View::rebuild()
             section->rebuild();
     }
     if (!focusedName.isEmpty())
-        _refocus(fresh, focusedName);
+        refocus(fresh, focusedName);
     Q_EMIT rebuilt();
 }
 
@@ -120,26 +141,6 @@ void View::showEvent(QShowEvent *event)
     if (!isBuilt())
         rebuild();
     QWidget::showEvent(event);
-}
-
-QString View::_focusedNameInContent() const
-{
-    const QWidget *focused = QApplication::focusWidget();
-    return _content && focused && _content->isAncestorOf(focused) ? focused->objectName() : QString();
-}
-
-void View::_refocus(QWidget *fresh, const QString &name)
-{
-    // Once the fresh content is shown, which its layout does on the next turn of the event loop.
-    QMetaObject::invokeMethod(
-        fresh,
-        [fresh, name] {
-            QWidget *same = fresh->findChild<QWidget *>(name);
-            if (same && same->isVisible() && same->isEnabled() && same->focusPolicy() != Qt::NoFocus
-                && !fresh->isAncestorOf(QApplication::focusWidget()))
-                same->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
 }
 
 void View::_onEnvironmentChanged()

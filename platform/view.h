@@ -43,9 +43,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The name of the widget in the content that has the focus, so that its new self takes it after a rebuild.
-    [[nodiscard]] QString _focusedNameInContent() const;
-    static void _refocus(QWidget *fresh, const QString &name);
     void _onEnvironmentChanged();
     void _retire();
     [[nodiscard]] bool _isNested() const;
