@@ -6,7 +6,9 @@
 #include "platform/snackbar_queue.h"
 #include "platform/view.h"
 
+#include <QKeySequence>
 #include <QLoggingCategory>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <utility>
@@ -53,6 +55,10 @@ Navigator::Navigator(QObject *parent)
 {
     liveNavigators().append(this);
     connect(_view.data(), &NavigatorView::escapePressed, this, &Navigator::_onEscape);
+    // Wherever the focus is in the window, and when no widget has it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), _view.data());
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Navigator::_onEscape);
     ControllerRegistry::instance().setCurrentRouteSource([] {
         const Navigator *navigator = Navigator::current();
         return navigator ? navigator->currentRouteId() : 0;
@@ -383,14 +389,7 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     }
     entry.widget = barrier;
     const quint64 id = entry.id;
-    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] {
-        for (const Entry &open : std::as_const(_stack)) {
-            if (open.id == id && _mayPop(open)) {
-                _closeOverlay(id, {});
-                return;
-            }
-        }
-    });
+    connect(barrier, &OverlayBarrier::dismissRequested, this, [this, id] { _dismissOverlay(id); });
     PendingResult result = entry.result;
     _stack.append(entry);
     _view->addOverlay(barrier);
@@ -463,10 +462,29 @@ bool Navigator::_mayPop(const Entry &entry) const
     return mayPop();
 }
 
+void Navigator::_dismissOverlay(quint64 id)
+{
+    for (const Entry &open : std::as_const(_stack)) {
+        if (open.id == id && _mayPop(open)) {
+            _closeOverlay(id, {});
+            return;
+        }
+    }
+}
+
 void Navigator::_onEscape()
 {
-    if (!_stack.isEmpty() && _stack.constLast().kind == Kind::Page && pageRoutes().size() > 1)
-        pop();
+    if (_stack.isEmpty())
+        return;
+    const Entry &top = _stack.constLast();
+    if (top.kind == Kind::Page) {
+        if (pageRoutes().size() > 1)
+            pop();
+        return;
+    }
+    if (const auto *barrier = qobject_cast<const OverlayBarrier *>(top.widget.data());
+        barrier && barrier->isDismissible())
+        _dismissOverlay(top.id);
 }
 
 Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)

@@ -118,10 +118,13 @@ private:
     PendingResult _openNamed(const QString &name, const QVariant &argument);
     PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
     void _closeOverlay(quint64 id, const QVariant &result);
+    // A press outside it or Escape: closes it unless its guard refuses.
+    void _dismissOverlay(quint64 id);
     // Opens a page over the stack, then closes the page at that index and everything above it.
     PendingResult _replaceAt(qsizetype index, const std::function<PendingResult()> &open);
     [[nodiscard]] qsizetype _indexOfPage(quint64 routeId) const;
     [[nodiscard]] bool _mayPop(const Entry &entry) const;
+    // Closes the top dialog or sheet when it may be dismissed, else the top page but the last, asking its guard.
     void _onEscape();
     // Takes the entry off the stack and removes its page or overlay; the route's controllers are released.
     Closed _takeAt(qsizetype index, const QVariant &value);

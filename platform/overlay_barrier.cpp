@@ -2,6 +2,7 @@
 
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,11 +18,13 @@ OverlayBarrier::OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions
     , _kind(kind)
     , _content(content)
     , _options(options)
+    , _focusBefore(QApplication::focusWidget())
 {
     setObjectName(kind == Kind::Dialog ? u"dialogBarrier"_s : u"bottomSheetBarrier"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus while the content has none, but is no Tab stop of its own.
+    setFocusPolicy(Qt::ClickFocus);
     content->setParent(this);
     content->setLayoutDirection(Qt::RightToLeft);
     content->show();
@@ -47,6 +50,37 @@ void OverlayBarrier::placeContent()
     }
     const int height = fittingHeight(area.width(), int(area.height() * 0.9));
     _content->setGeometry(0, area.height() - height, area.width(), height);
+}
+
+bool OverlayBarrier::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget *> stops;
+    for (QWidget *widget = _content->nextInFocusChain(); widget != _content; widget = widget->nextInFocusChain()) {
+        if (_content->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()
+            && widget->isEnabled() && !widget->focusProxy())
+            stops.append(widget);
+    }
+    if ((_content->focusPolicy() & Qt::TabFocus) && _content->isEnabled())
+        stops.prepend(_content);
+    if (stops.isEmpty())
+        return true;
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    qsizetype to = 0;
+    if (at < 0)
+        to = next ? 0 : stops.size() - 1;
+    else
+        to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void OverlayBarrier::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (_focusBefore && _focusBefore->isVisible() && !isAncestorOf(_focusBefore))
+        _focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayBarrier::paintEvent(QPaintEvent *)

@@ -2,12 +2,14 @@
 
 #include "platform/overlay_options.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
 
 // A modal layer over the whole window: a dimmed barrier that swallows input, holding one dialog (centred) or
 // one bottom sheet (along the bottom edge). When dismissible, a press outside the content or Escape closes it.
+// Tab stays within the content; once closed, the focus goes back to where it was before it opened.
 class OverlayBarrier final : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ Q_SIGNALS:
     void dismissRequested();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,6 +42,7 @@ private:
     Kind _kind = Kind::Dialog;
     QWidget *_content = nullptr;
     OverlayOptions _options;
+    QPointer<QWidget> _focusBefore;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/read_tracker.h"
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -24,6 +25,27 @@ QList<QPointer<View>> &pendingViews()
 {
     static QList<QPointer<View>> views;
     return views;
+}
+
+// The name of the widget in the content that has the focus, so that its new self takes it after a rebuild.
+QString focusedNameIn(const QWidget *content)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return content && focused && content->isAncestorOf(focused) ? focused->objectName() : QString();
+}
+
+void refocus(QWidget *fresh, const QString &name)
+{
+    // Once the fresh content is shown, which its layout does on the next turn of the event loop.
+    QMetaObject::invokeMethod(
+        fresh,
+        [fresh, name] {
+            QWidget *same = fresh->findChild<QWidget *>(name);
+            if (same && same->isVisible() && same->isEnabled() && same->focusPolicy() != Qt::NoFocus
+                && !fresh->isAncestorOf(QApplication::focusWidget()))
+                same->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -51,6 +73,7 @@ void View::rebuild()
         disconnect(subscription);
     _subscriptions.clear();
 
+    const QString focusedName = focusedNameIn(_content);
     auto *fresh = new QWidget(this);
     fresh->setObjectName(u"viewContent"_s);
     QList<const ObservableBase *> reads;
@@ -80,6 +103,8 @@ void View::rebuild()
         if (!section->isBuilt())
             section->rebuild();
     }
+    if (!focusedName.isEmpty())
+        refocus(fresh, focusedName);
     Q_EMIT rebuilt();
 }
 

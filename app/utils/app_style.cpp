@@ -1,9 +1,12 @@
 #include "utils/app_style.h"
 
 #include "utils/app_colors.h"
+#include "utils/keyboard_focus.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -106,14 +109,24 @@ void AppStyle::polish(QPalette &palette)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
 }
 
+void AppStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    // A frame around the page's content: the focus goes to the controls in it.
+    if (qobject_cast<QScrollArea *>(widget))
+        widget->setFocusPolicy(Qt::NoFocus);
+    KeyboardFocus::watch(widget);
+}
+
 void AppStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_PanelButtonCommand && drawKitButton(option, painter, widget))
         return;
-    // The mark follows the keyboard only: a click leaves no ring behind.
+    // Controls get the keyboard's mark from KeyboardFocus; a list still shows its current row, from the keyboard
+    // only: a click leaves no ring behind.
     if (element == PE_FrameFocusRect) {
-        if (option->state & State_KeyboardFocusChange)
+        if ((option->state & State_KeyboardFocusChange) && qobject_cast<const QAbstractItemView *>(widget))
             drawFocusMark(option, painter);
         return;
     }

@@ -5,9 +5,9 @@
 namespace corvantile {
 
 // The one look of the application over Fusion: the palette from AppColors, the kit's filled buttons and footer bar
-// (chosen by their "kind" property), scroll bars whose thumb stands out from the track, and a focus mark in the
-// primary colour once the keyboard moves the focus. No application-wide style sheet: with one, every widget made
-// would be matched against it.
+// (chosen by their "kind" property), scroll bars whose thumb stands out from the track, and the keyboard's focus
+// mark (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No application-wide style
+// sheet: with one, every widget made would be matched against it.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     ~AppStyle() override;
 
     void polish(QPalette &palette) override;
+    void polish(QWidget *widget) override;
     using QProxyStyle::polish;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;

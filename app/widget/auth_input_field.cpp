@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "utils/keyboard_focus.h"
 
 #include "platform/view_environment.h"
 
@@ -31,6 +32,9 @@ AuthInputField::AuthInputField(
     setStyleSheet(u"#authInputField { background: white; border: 1px solid %1; border-radius: %2px; } "
                   u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(fieldBorder().name())
                       .arg(qRound(scale.r(14))));
+    // The keyboard's focus mark rings the box, not the bare line inside it.
+    setProperty(KeyboardFocus::kFocusBoxProperty, true);
+    setProperty("cornerRadius", qRound(scale.r(14)));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.04)));
     shadow->setOffset(0, 3);
@@ -78,6 +82,11 @@ AuthInputField::AuthInputField(
         options.suffix->setMinimumSize(affix);
         row->addWidget(options.suffix);
     }
+    // Tab in reading order, whichever was made first.
+    if (options.prefix && options.prefix->focusPolicy() & Qt::TabFocus)
+        QWidget::setTabOrder(options.prefix, _edit);
+    if (options.suffix && options.suffix->focusPolicy() & Qt::TabFocus)
+        QWidget::setTabOrder(_edit, options.suffix);
 
     _showValue();
     connect(_edit, &QLineEdit::textEdited, this, [this](const QString &text) {

@@ -5,11 +5,62 @@
 
 #include "platform/design_size.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile::kit {
+
+namespace {
+
+// Watches the form for an Enter that nothing in it took, and presses the button.
+class EnterSubmits final : public QObject
+{
+public:
+    EnterSubmits(QWidget *form, QAbstractButton *submit)
+        : QObject(submit)
+        , _submit(submit)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !_submit || !isEnter(*static_cast<QKeyEvent *>(event)))
+            return QObject::eventFilter(watched, event);
+        const QWidget *focused = QApplication::focusWidget();
+        if (qobject_cast<const QTextEdit *>(focused) || qobject_cast<const QPlainTextEdit *>(focused))
+            return QObject::eventFilter(watched, event);
+        if (_submit->isEnabled() && _submit->isVisible()) {
+            _submit->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool isEnter(const QKeyEvent &key)
+    {
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    QPointer<QAbstractButton> _submit;
+};
+
+} // namespace
+
+void submitOnEnter(QWidget *form, QAbstractButton *submit)
+{
+    if (form && submit)
+        new EnterSubmits(form, submit);
+}
 
 void makePrimary(QPushButton *button, double designRadius)
 {

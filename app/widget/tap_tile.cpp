@@ -1,5 +1,6 @@
 #include "widget/tap_tile.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -13,6 +14,26 @@ TapTile::TapTile(QWidget *parent)
 }
 
 TapTile::~TapTile() = default;
+
+void TapTile::connectNotify(const QMetaMethod &signal)
+{
+    // Tab only: a click on a tile leaves the focus where it was.
+    if (signal == QMetaMethod::fromSignal(&TapTile::tapped))
+        setFocusPolicy(Qt::TabFocus);
+    QWidget::connectNotify(signal);
+}
+
+void TapTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        event->accept();
+        Q_EMIT tapped();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TapTile::mouseReleaseEvent(QMouseEvent *event)
 {

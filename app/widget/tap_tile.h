@@ -4,7 +4,8 @@
 
 namespace corvantile {
 
-// A styled box that reports a left click released inside it.
+// A styled box that reports a left click released inside it, or Space or Enter while it has the keyboard focus;
+// Tab reaches it once something listens to its taps.
 class TapTile final : public QWidget
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ Q_SIGNALS:
     void tapped();
 
 protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 

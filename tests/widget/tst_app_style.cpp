@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
@@ -69,24 +70,34 @@ private Q_SLOTS:
         QTEST(rendered(*button).pixelColor(60, 24), "fill");
     }
 
+    // The style rings a list's current row, from the keyboard only; controls get their mark from KeyboardFocus,
+    // over whatever draws them, so the style draws none for them.
     void theFocusMarkFollowsTheKeyboardOnly_data()
     {
         QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("moved by the keyboard") << true;
-        QTest::newRow("given by a click") << false;
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a list row moved to by the keyboard") << true << true << true;
+        QTest::newRow("a list row given by a click") << false << true << false;
+        QTest::newRow("a button, marked over the style") << true << false << false;
     }
     void theFocusMarkFollowsTheKeyboardOnly()
     {
         QFETCH(bool, byKeyboard);
+        QFETCH(bool, list);
+        QFETCH(bool, marked);
+        QListView view;
+        QPushButton button;
         QImage image(40, 40, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QStyleOptionFocusRect option;
         option.rect = image.rect();
         option.state = QStyle::State_HasFocus | (byKeyboard ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
         QPainter painter(&image);
-        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+        QApplication::style()->drawPrimitive(
+            QStyle::PE_FrameFocusRect, &option, &painter, list ? static_cast<QWidget *>(&view) : &button);
         painter.end();
-        QCOMPARE(image.pixelColor(20, 1) == AppColors::primary(), byKeyboard);
+        QCOMPARE(image.pixelColor(20, 1) == AppColors::primary(), marked);
     }
 };
 

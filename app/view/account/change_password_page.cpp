@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
+#include "utils/keyboard_focus.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -41,6 +42,8 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     frame->setStyleSheet(u"#%1Frame { background: white; border: 1px solid %2; border-radius: 12px; } "
                          u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(name)
                              .arg(AppColors::border().name()));
+    frame->setProperty(KeyboardFocus::kFocusBoxProperty, true);
+    frame->setProperty("cornerRadius", 12);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour = AppColors::mutedText();
@@ -130,6 +133,7 @@ void ChangePasswordPage::build(QWidget *content)
         platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(u"submitProgress"_s);
     connect(
         submit, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->submit()); });
+    kit::submitOnEnter(content, submit);
     form->addWidget(submit);
     form->addStretch(1);
 }

@@ -183,6 +183,7 @@ void LoginPage::build(QWidget *content)
     if (loading)
         platform::ProgressRing::centreIn(signIn, Qt::white, qMax(16, px(22)))->setObjectName(u"signInProgress"_s);
     connect(signIn, &QPushButton::clicked, login, [login] { platform::detach(login, login->onLogin()); });
+    kit::submitOnEnter(content, signIn);
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));
 

@@ -628,6 +628,7 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
         if (ctl)
             platform::detach(ctl, ctl->onSavePressed());
     });
+    kit::submitOnEnter(parent, save);
     row->addWidget(centeredContent(save, bar));
     return bar;
 }

@@ -46,6 +46,7 @@ QPushButton *leaveSubmitFooter(const PageFrame &frame, const QString &name, cons
     if (busy)
         platform::ProgressRing::centreIn(submit, Qt::white, 20)->setObjectName(name + u"SubmitProgress"_s);
     QObject::connect(submit, &QPushButton::clicked, submit, [onSubmit] { onSubmit(); });
+    kit::submitOnEnter(frame.body(), submit);
     row->addWidget(submit);
     // The footer's layout takes the bar into the page.
     frame.footer()->addWidget(bottom);

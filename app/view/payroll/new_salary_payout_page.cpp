@@ -338,6 +338,7 @@ QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
         centre->addWidget(ring, 0, Qt::AlignCenter);
     }
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
+    kit::submitOnEnter(parent, button);
     return button;
 }
 

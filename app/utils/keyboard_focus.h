@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace corvantile {
+
+// What the keyboard needs of every control, whatever draws it: a mark on the control the keyboard focused (Tab or
+// Backtab; a click leaves none), and Enter pressing a focused button or check box as Space does. Focus the program
+// moves (a page opened, a dialog closed) is marked while the person uses the keyboard, from the start until a
+// click. The mark is drawn over the control, so style sheets that draw no focus frame do not hide it. A widget with
+// the property kFocusBoxProperty set takes the mark for the field inside it.
+class KeyboardFocus final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KeyboardFocus)
+
+public:
+    static constexpr char kFocusBoxProperty[] = "focusBox";
+    static constexpr char kMarkName[] = "keyboardFocusMark";
+
+    // Watches a widget that takes the focus by Tab; the style calls it for every widget it polishes.
+    static void watch(QWidget *widget);
+    // The widget the mark sits on now, or none.
+    [[nodiscard]] static QWidget *markedWidget();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    KeyboardFocus() = default;
+    ~KeyboardFocus() override = default;
+    static KeyboardFocus &_instance();
+    void _onFocusIn(QWidget *widget, Qt::FocusReason reason);
+
+    bool _byKeyboard = true;
+};
+
+} // namespace corvantile

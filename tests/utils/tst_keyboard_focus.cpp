@@ -1,0 +1,213 @@
+#include "utils/keyboard_focus.h"
+#include "widget/auth_input_field.h"
+#include "widget/page_kit.h"
+#include "widget/tap_tile.h"
+
+#include "platform/observable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace corvantile;
+
+namespace {
+
+// Makes the control under test in the window and returns the widget its mark must ring.
+using Maker = std::function<QWidget *(QWidget *window)>;
+
+QWidget *sheetButton(QWidget *window)
+{
+    auto *button = new QPushButton(u"حفظ"_s, window);
+    button->setStyleSheet(u"QPushButton { background: white; border: 1px solid #E8EEF3; border-radius: 12px; }"_s);
+    return button;
+}
+
+QWidget *filledButton(QWidget *window)
+{
+    return kit::primaryButton(u"تسجيل الدخول"_s, window);
+}
+
+QWidget *iconButton(QWidget *window)
+{
+    auto *button = new QToolButton(window);
+    button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
+    return button;
+}
+
+QWidget *checkBox(QWidget *window)
+{
+    return new QCheckBox(u"مهمة مجمعة"_s, window);
+}
+
+QWidget *tile(QWidget *window)
+{
+    auto *tile = new TapTile(window);
+    tile->setStyleSheet(u"background: white; border-radius: 12px;"_s);
+    tile->setMinimumSize(160, 48);
+    QObject::connect(tile, &TapTile::tapped, tile, [] {});
+    return tile;
+}
+
+QWidget *boxedField(QWidget *window)
+{
+    static platform::Observable<QString> value;
+    return new AuthInputField(value, u"ادخل كلمة المرور"_s, {}, window);
+}
+
+// How many pixels differ between two pictures of one widget.
+int changedPixels(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return before.width() * before.height();
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            count += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Maker)
+
+// The keyboard's focus mark shows on every kind of control Tab reaches, whatever draws it, and never after a click.
+class KeyboardFocusTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Window
+    {
+        explicit Window(const Maker &make)
+        {
+            auto *column = new QVBoxLayout(&widget);
+            before = new QLineEdit(&widget);
+            before->setObjectName(u"before"_s);
+            column->addWidget(before);
+            control = make(&widget);
+            column->addWidget(control);
+            widget.setLayoutDirection(Qt::RightToLeft);
+            widget.resize(360, 200);
+            widget.show();
+            widget.activateWindow();
+        }
+        QWidget widget;
+        QLineEdit *before = nullptr;
+        QWidget *control = nullptr;
+    };
+
+private Q_SLOTS:
+    void tabMarksTheControlAndAClickDoesNot_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::newRow("button drawn by a style sheet") << Maker(sheetButton);
+        QTest::newRow("filled button") << Maker(filledButton);
+        QTest::newRow("icon button") << Maker(iconButton);
+        QTest::newRow("check box") << Maker(checkBox);
+        QTest::newRow("tile") << Maker(tile);
+        QTest::newRow("boxed field, marked on its box") << Maker(boxedField);
+    }
+    void tabMarksTheControlAndAClickDoesNot()
+    {
+        QFETCH(Maker, make);
+        Window window(make);
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        window.before->setFocus(Qt::MouseFocusReason);
+        const QImage unmarked = window.control->grab().toImage();
+
+        QTest::keyClick(window.before, Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && focused != window.before);
+        QVERIFY(focused == window.control || window.control->isAncestorOf(focused));
+        QCOMPARE(KeyboardFocus::markedWidget(), window.control);
+        // A ring all round: at least both long sides changed.
+        QTRY_VERIFY(changedPixels(unmarked, window.control->grab().toImage()) > 2 * window.control->width());
+
+        QTest::keyClick(focused, Qt::Key_Backtab);
+        QCOMPARE(KeyboardFocus::markedWidget(), window.before);
+        QTest::mouseClick(window.before, Qt::LeftButton);
+        focused->setFocus(Qt::MouseFocusReason);
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(KeyboardFocus::markedWidget(), nullptr);
+    }
+
+    void focusMovedByTheProgramIsMarkedWhileTheKeyboardIsUsed_data()
+    {
+        QTest::addColumn<bool>("lastByKeyboard");
+        QTest::newRow("after a Tab, as when Enter opened the next page") << true;
+        QTest::newRow("after a click") << false;
+    }
+    void focusMovedByTheProgramIsMarkedWhileTheKeyboardIsUsed()
+    {
+        QFETCH(bool, lastByKeyboard);
+        Window window(sheetButton);
+        auto *after = new QPushButton(u"التالي"_s, &window.widget);
+        window.widget.layout()->addWidget(after);
+        after->show();
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        window.before->setFocus(Qt::MouseFocusReason);
+        if (lastByKeyboard)
+            QTest::keyClick(window.before, Qt::Key_Tab);
+        else
+            QTest::mouseClick(window.before, Qt::LeftButton);
+        after->setFocus(Qt::OtherFocusReason);
+        QVERIFY(after->hasFocus());
+        QCOMPARE(KeyboardFocus::markedWidget(), lastByKeyboard ? after : nullptr);
+    }
+
+    void enterPressesAFocusedControl_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::newRow("button drawn by a style sheet") << Maker(sheetButton);
+        QTest::newRow("icon button") << Maker(iconButton);
+        QTest::newRow("check box") << Maker(checkBox);
+    }
+    void enterPressesAFocusedControl()
+    {
+        QFETCH(Maker, make);
+        Window window(make);
+        auto *button = qobject_cast<QAbstractButton *>(window.control);
+        QVERIFY(button);
+        QSignalSpy pressed(button, &QAbstractButton::clicked);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_COMPARE(pressed.size(), 1);
+        // A press shows at once as the button held down; a disabled one is not pressed.
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY(!button->isDown());
+        QCOMPARE(pressed.size(), 1);
+    }
+
+    void aTileTakesSpaceAndEnterAndIsNoStopWithoutAListener()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *silent = new TapTile(&window);
+        auto *listened = new TapTile(&window);
+        column->addWidget(silent);
+        column->addWidget(listened);
+        int taps = 0;
+        QObject::connect(listened, &TapTile::tapped, &window, [&taps] { ++taps; });
+        QCOMPARE(silent->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(listened->focusPolicy(), Qt::TabFocus);
+        window.show();
+        listened->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(listened, Qt::Key_Space);
+        QTest::keyClick(listened, Qt::Key_Return);
+        QCOMPARE(taps, 2);
+    }
+};
+
+QTEST_MAIN(KeyboardFocusTest)
+#include "tst_keyboard_focus.moc"
