@@ -4,7 +4,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/tab_stops.h"
-#include "view/way_in_fixture.h"
+#include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
