@@ -34,7 +34,8 @@ private:
     static KeyboardFocus &_instance();
     void _onFocusIn(QWidget *widget, Qt::FocusReason reason);
 
-    bool _byKeyboard = true;
+    // Until a navigation key is pressed, focus the program moves is not marked: a click-first user sees no ring.
+    bool _byKeyboard = false;
 };
 
 } // namespace corvantile
