@@ -4,6 +4,8 @@ namespace corvantile {
 
 BranchPrompts::~BranchPrompts() = default;
 
+// By value for the answers that keep what they are given; the default keeps nothing.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BranchPrompts::pickBranch(QList<BranchItem>, QString, std::function<void(const BranchItem &)>)
 { }
 
