@@ -43,6 +43,12 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 
 ToggleSwitch::~ToggleSwitch() = default;
 
+void ToggleSwitch::setLabel(const QString &label)
+{
+    setAccessibleName(label);
+    setToolTip(label);
+}
+
 void ToggleSwitch::setOnColor(const QColor &color)
 {
     _on = color;

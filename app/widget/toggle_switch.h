@@ -21,6 +21,8 @@ public:
     explicit ToggleSwitch(QWidget *parent = nullptr);
     ~ToggleSwitch() override;
 
+    // The words of the label beside it, for a screen reader and as the tooltip.
+    void setLabel(const QString &label);
     void setOnColor(const QColor &color);
     [[nodiscard]] QColor onColor() const { return _on; }
     [[nodiscard]] static QColor offColor();

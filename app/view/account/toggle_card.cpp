@@ -37,6 +37,8 @@ ToggleCard::ToggleCard(const QString &title, const QString &description, bool va
     descriptionText->setObjectName(u"toggleCardDescription"_s);
     texts->addWidget(descriptionText);
     row->addLayout(texts, 1);
+    _switch->setAccessibleName(title);
+    _switch->setToolTip(title);
     _switch->setChecked(value);
     _switch->setEnabled(enabled);
     setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -459,6 +459,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     switchRow->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(attendance);
     toggle->setObjectName(u"attendanceSwitch"_s);
+    toggle->setLabel(u"تفعيل حضور مدير الفرع"_s);
     toggle->setChecked(_ctl->attendanceEnabled.peek());
     connect(toggle, &ToggleSwitch::toggled, this, [ctl](bool on) {
         if (ctl)

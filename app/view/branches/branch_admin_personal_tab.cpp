@@ -128,6 +128,7 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     line->addWidget(parts::text(u"تفعيل حضور مدير الفرع"_s, 15, AppColors::titleText(), box, QFont::Bold), 1);
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"attendanceSwitch"_s);
+    toggle->setLabel(u"تفعيل حضور مدير الفرع"_s);
     toggle->setChecked(shown.attendanceEnabled);
     toggle->setEnabled(!shown.busy);
     connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) {

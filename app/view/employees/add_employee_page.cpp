@@ -833,6 +833,7 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"delegateSwitch"_s);
+    toggle->setLabel(u"نوع الموظف"_s);
     toggle->setChecked(delegate);
     connect(toggle, &ToggleSwitch::toggled, c, [c](bool on) { c->isDelegate.set(on); });
     row->addWidget(toggle);
@@ -938,6 +939,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(header);
     toggle->setObjectName(u"autoIfpSwitch"_s);
+    toggle->setLabel(pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s));
     toggle->setChecked(on);
     connect(toggle, &ToggleSwitch::toggled, c, [c](bool value) { c->autoIfpEnabled.set(value); });
     row->addWidget(toggle, 0, Qt::AlignTop);

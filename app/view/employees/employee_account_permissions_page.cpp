@@ -149,6 +149,7 @@ QWidget *toggleRow(const QString &name, const QString &title, const QString &sub
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(name);
+    toggle->setLabel(title);
     toggle->setChecked(value);
     QObject::connect(toggle, &ToggleSwitch::toggled, toggle, std::move(changed));
     row->addWidget(toggle, 0, Qt::AlignVCenter);

@@ -174,6 +174,7 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
     head->addWidget(pill(value, card), 0, Qt::AlignVCenter);
     auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(objectNameFor("bulkApplySwitch", field));
+    toggle->setLabel(texts.title);
     toggle->setChecked(value);
     QObject::connect(toggle, &ToggleSwitch::toggled, toggle, [onChanged = std::move(onChanged)](bool on) {
         if (onChanged)

@@ -242,6 +242,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
         1);
     auto *paid = new ToggleSwitch(card);
     paid->setObjectName(u"leaveEditPaid"_s);
+    paid->setLabel(l10n.pick(u"براتب"_s, u"بە مووچە"_s));
     paid->setChecked(c.paid.get());
     connect(paid, &ToggleSwitch::toggled, _controller, [controller](bool on) {
         if (controller)

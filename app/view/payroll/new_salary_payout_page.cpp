@@ -272,6 +272,7 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     switchRow->addWidget(new MyText(u"تطبيق الخصومات"_s, 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
     auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(u"applyDeductionsSwitch"_s);
+    toggle->setLabel(u"تطبيق الخصومات"_s);
     toggle->setChecked(s.applyDeductions);
     toggle->setEnabled(!s.submitting);
     connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });

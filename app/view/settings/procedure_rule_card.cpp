@@ -81,6 +81,7 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     }
     _switch = new ToggleSwitch(this);
     _switch->setObjectName(u"ruleSwitch"_s);
+    _switch->setLabel(ProcedureRulesController::cardLabel(row));
     _switch->setChecked(row.isEnabled);
     _switch->setEnabled(!selectionMode);
     connect(_switch, &ToggleSwitch::toggled, this, &ProcedureRuleCard::enabledChanged);

@@ -196,6 +196,7 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     }
     auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(name + u"Switch"_s);
+    toggle->setLabel(day.name);
     toggle->setChecked(day.enabled);
     connect(toggle, &ToggleSwitch::toggled, this, [this, row](bool on) { _controller->setDayEnabled(row, on); });
     head->addWidget(toggle);

@@ -479,6 +479,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
         1);
     ToggleSwitch *toggle = taskFormSwitch(on, AppColors::primary(), frame);
     toggle->setObjectName(u"deductionSwitch"_s);
+    toggle->setLabel(pick(u"تفعيل الخصم عند التأخر"_s, u"چالاککردنی کەمکردنەوە لە کاتی دواکەوتن"_s));
     connect(toggle, &ToggleSwitch::toggled, &c, [&c](bool value) { c.setDeductionEnabled(value); });
     header->addWidget(toggle);
     layout->addLayout(header);

@@ -61,6 +61,7 @@ void PoolTaskModeCard::build(QWidget *content)
     track.setAlphaF(0.45F);
     auto *toggle = taskFormSwitch(on, track, card);
     toggle->setObjectName(u"poolTaskSwitch"_s);
+    toggle->setLabel(l10n.pick(u"مهمة مفتوحة للحجز"_s, u"ئەرکی کراوە بۆ دابگرتن"_s));
     connect(toggle, &ToggleSwitch::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
     row->addWidget(toggle);
 }

@@ -93,6 +93,7 @@ void RecurringTaskCard::build(QWidget *content)
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
     toggle->setObjectName(u"recurringSwitch"_s);
+    toggle->setLabel(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبوو"_s));
     connect(toggle, &ToggleSwitch::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
     header->addWidget(toggle);
     column->addLayout(header);

@@ -25,7 +25,7 @@ const QList<AllowedFinding> &auditAllowList()
         {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
             u"the greeting's own text"_s},
         // Not mended yet: month arrows and the points star drawn as text, the photo button's plus, the salary
-        // summary's link laid out left to right for its chevron, and switches without a name of their own.
+        // summary's link laid out left to right for its chevron.
         {AuditRule::symbolIcon, {}, u"MonthButton"_s, u"not mended yet: month arrows as text"_s},
         {AuditRule::missingGlyph, {}, u"MonthButton"_s, u"not mended yet: month arrows as text"_s},
         {AuditRule::symbolIcon, {}, u"#bannerIcon"_s, u"not mended yet: the points star as text"_s},
@@ -33,8 +33,6 @@ const QList<AllowedFinding> &auditAllowList()
         {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"not mended yet: the plus as text"_s},
         {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"not mended yet: laid out for its chevron"_s},
         {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"not mended yet: laid out for its chevron"_s},
-        {AuditRule::unnamedControl, {}, u"corvantile::ToggleSwitch"_s,
-            u"not mended yet: a switch is named only by the label beside it"_s},
         // Pickers that open a sheet on a click and take no keyboard focus.
         {AuditRule::tabUnreachable, {}, u"employeePicker/employeeSearch/"_s, u"fixed by the keyboard work"_s},
         {AuditRule::tabUnreachable, {}, u"#employeeSummary"_s, u"fixed by the keyboard work"_s},
