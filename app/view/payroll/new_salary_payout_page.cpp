@@ -109,14 +109,17 @@ QWidget *dataBox(const QString &title, const QString &value, QWidget *parent)
     return box;
 }
 
-QToolButton *arrow(const QString &name, const QString &glyph, bool enabled, QWidget *parent)
+QToolButton *arrow(const QString &name, const QString &icon, const QString &tip, bool enabled, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(glyph);
+    const int size = platform::px(24);
+    button->setIcon(QIcon(assetIcon(icon, AppColors::titleText(), size, button->devicePixelRatioF())));
+    button->setIconSize(QSize(size, size));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setEnabled(enabled);
     button->setAutoRaise(true);
-    button->setFont(appFontFor(glyph, platform::pxFont(20), QFont::Bold));
     return button;
 }
 
@@ -219,14 +222,14 @@ QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     // Right to left: the next month at the right edge, the previous one at the left.
-    QToolButton *next = arrow(u"nextMonthButton"_s, u"→"_s, enabled, row);
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s, u"الشهر التالي"_s, enabled, row);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
     auto *label
         = new MyText(_controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
     label->setObjectName(u"payoutMonthLabel"_s);
     line->addWidget(label, 1);
-    QToolButton *previous = arrow(u"previousMonthButton"_s, u"←"_s, enabled, row);
+    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s, u"الشهر السابق"_s, enabled, row);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
     return row;

@@ -7,6 +7,7 @@
 #include "utils/salary_month_label.h"
 #include "view/settings/settings_icon_label.h"
 #include "view/settings/settings_text_label.h"
+#include "widget/asset_picture.h"
 #include "widget/fade_scale_effect.h"
 
 #include "platform/design_size.h"
@@ -26,11 +27,15 @@ namespace {
 const QColor kNavy = AppColors::navyText();
 const QColor kGold = AppColors::amber();
 
-QToolButton *yearStep(const QString &name, const QString &arrow, QWidget *parent)
+QToolButton *yearStep(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(arrow);
+    const int size = platform::px(22);
+    button->setIcon(QIcon(assetIcon(icon, AppColors::titleText(), size, button->devicePixelRatioF())));
+    button->setIconSize(QSize(size, size));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setFixedSize(platform::px(40), platform::px(40));
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -97,8 +102,10 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
-    _previousYear = yearStep(u"previousYearButton"_s, u"→"_s, stepper);
-    _nextYear = yearStep(u"nextYearButton"_s, u"←"_s, stepper);
+    _previousYear = yearStep(
+        u"previousYearButton"_s, u"chevron_right"_s, l10n.pick(u"السنة السابقة"_s, u"ساڵی پێشوو"_s), stepper);
+    _nextYear
+        = yearStep(u"nextYearButton"_s, u"chevron_left"_s, l10n.pick(u"السنة التالية"_s, u"ساڵی داهاتوو"_s), stepper);
     connect(_previousYear, &QToolButton::clicked, this, [this] {
         if (_state.shiftYear(-1))
             _refresh();

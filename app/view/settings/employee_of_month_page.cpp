@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -43,16 +44,32 @@ const QColor kGold = AppColors::amber();
 const QColor kNavy = AppColors::navyText();
 
 QToolButton *arrow(
-    const QString &name, const QString &glyph, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
+    const QString &name, const QString &icon, const QString &tip, bool enabled, bool dimmed, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(glyph);
+    const int size = platform::px(26);
+    QPixmap drawn = assetIcon(icon, Qt::white, size, button->devicePixelRatioF());
+    if (dimmed) {
+        QPixmap faint(drawn.size());
+        faint.setDevicePixelRatio(drawn.devicePixelRatio());
+        faint.fill(Qt::transparent);
+        QPainter painter(&faint);
+        painter.setOpacity(72.0 / 255.0);
+        painter.drawPixmap(0, 0, drawn);
+        painter.end();
+        drawn = faint;
+    }
+    // The same faint white while disabled, not the toolkit's grey.
+    QIcon arrowIcon(drawn);
+    arrowIcon.addPixmap(drawn, QIcon::Disabled);
+    button->setIcon(arrowIcon);
+    button->setIconSize(QSize(size, size));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setEnabled(enabled);
     button->setFixedSize(platform::px(44), platform::px(44));
-    button->setStyleSheet(u"QToolButton { color: %1; background: transparent; border: none; font-size: %2px; }"_s.arg(
-        dimmed ? u"rgba(255,255,255,72)"_s : u"white"_s, QString::number(platform::pxFont(24))));
+    button->setStyleSheet(u"QToolButton { background: transparent; border: none; }"_s);
     return button;
 }
 
@@ -158,8 +175,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
-    QToolButton *previous = arrow(
-        u"previousMonthButton"_s, u"→"_s, l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s), !loading, false, card);
+    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_right"_s,
+        l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
 
@@ -192,7 +209,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     connect(middle, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     row->addWidget(middle, 1);
 
-    QToolButton *next = arrow(u"nextMonthButton"_s, u"←"_s, l10n.pick(u"الشهر التالي"_s, u"مانگی دواتر"_s),
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_left"_s, l10n.pick(u"الشهر التالي"_s, u"مانگی دواتر"_s),
         !loading && canGoNext, !canGoNext, card);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
     row->addWidget(next);

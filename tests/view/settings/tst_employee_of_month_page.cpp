@@ -28,6 +28,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -150,7 +151,14 @@ private slots:
         QCOMPARE(page->findChild<MyText *>(u"monthLabel"_s)->text(), u"شهر يونيو 2026"_s);
         auto *next = page->findChild<QToolButton *>(u"nextMonthButton"_s);
         QVERIFY(!next->isEnabled());
-        QVERIFY(next->styleSheet().contains(u"rgba(255,255,255,72)"_s));
+        // Dimmed: the arrow is drawn faint white.
+        const QImage arrow = next->icon().pixmap(next->iconSize()).toImage();
+        int strongest = 0;
+        for (int y = 0; y < arrow.height(); ++y) {
+            for (int x = 0; x < arrow.width(); ++x)
+                strongest = std::max(strongest, arrow.pixelColor(x, y).alpha());
+        }
+        QVERIFY2(strongest > 0 && strongest <= 72, qPrintable(QString::number(strongest)));
         page->controller().shiftMonth(+1);
         QCOMPARE(page->controller().month.peek(), 6);
         _click(page, u"previousMonthButton"_s);
