@@ -193,7 +193,6 @@ QCoro::Task<> BranchRosterController::refreshEmployeesPaging(bool silent)
 {
     if (!hasAccessToken())
         co_return;
-    QPointer self(this);
     if (!silent)
         employeesLoading.set(true);
     // Supersedes an appending request still running, whose answer is then dropped.
@@ -202,18 +201,7 @@ QCoro::Task<> BranchRosterController::refreshEmployeesPaging(bool silent)
     employeesLoadedOnce.set(false);
     _employeesNextPage = 1;
     employeesHasMore.set(true);
-    bool applied = false;
-    try {
-        applied = co_await _loadEmployeesPage(true, ticket);
-    } catch (const std::exception &) {
-        if (self && _isCurrentRoster(ticket))
-            employeesLoading.set(false);
-        throw;
-    }
-    if (!self || !applied)
-        co_return;
-    employeesLoadedOnce.set(true);
-    employeesLoading.set(false);
+    co_await _loadFirstPage(ticket);
 }
 
 QCoro::Task<> BranchRosterController::ensureEmployeesLoaded()
@@ -227,13 +215,20 @@ QCoro::Task<> BranchRosterController::_reloadEmployeesForCurrentSearch()
 {
     if (!hasAccessToken())
         co_return;
-    QPointer self(this);
     const Ticket ticket {++_generation, branchId()};
     employeesLoading.set(true);
     employeesLoadingMore.set(false);
     _employeesNextPage = 1;
     employeesHasMore.set(true);
     employees.set({});
+    co_await _loadFirstPage(ticket);
+}
+
+// The first page of a fresh list; the loading ends with its answer, or with its failure when the list is still
+// the one asked for.
+QCoro::Task<> BranchRosterController::_loadFirstPage(Ticket ticket)
+{
+    QPointer self(this);
     bool applied = false;
     try {
         applied = co_await _loadEmployeesPage(true, ticket);

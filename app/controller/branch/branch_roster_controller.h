@@ -101,6 +101,7 @@ private:
     [[nodiscard]] bool _isCurrentRoster(const Ticket &ticket) const;
     [[nodiscard]] QCoro::Task<bool> _loadEmployeesPage(bool replace, Ticket ticket);
     [[nodiscard]] QCoro::Task<> _reloadEmployeesForCurrentSearch();
+    [[nodiscard]] QCoro::Task<> _loadFirstPage(Ticket ticket);
     [[nodiscard]] QCoro::Task<> _presenceFallback(Ticket ticket, CivilDate day);
     [[nodiscard]] QCoro::Task<QList<BranchItem>> _transferTargets(QString origin);
     [[nodiscard]] QCoro::Task<> _afterRowChange();
