@@ -387,13 +387,15 @@ private slots:
 
     void emptyIdShowsTheMissingScreen()
     {
+        // A reply an earlier function left on its way under load is not this page's.
+        const testsupport::RunningBefore earlier;
         testsupport::WayInFixture app(_server->baseUrl());
         app.api.signInAs(*_server, "org_admin");
         _server->clearRecordedRequests();
         (void)app.navigator->push(u"/branch/employee-attendance-log"_s, QVariantMap {{u"employeeId"_s, u"  "_s}});
         QVERIFY(app.page()->findChild<MyText *>(u"missingEmployeeId"_s));
         QVERIFY(!app.page()->findChild<EmployeeAttendanceLogPage *>());
-        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
+        QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s, &earlier));
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
 
