@@ -119,10 +119,11 @@ QCoro::Task<> LoginController::onLogin()
     const bool organization = isOrganizationAccount.peek();
     const QString id = organization ? normalizeEmailTypo(identifier.peek()) : identifier.peek().trimmed();
     if (id.isEmpty()) {
-        co_await _showMissingInput(organization
-                ? l10n.pick(u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s, u"تکایە ئیمەیڵی دامەزراوە داخل بکە."_s)
-                : l10n.pick(
-                    u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s));
+        const QString missing = organization
+            ? l10n.pick(u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s, u"تکایە ئیمەیڵی دامەزراوە داخل بکە."_s)
+            : l10n.pick(
+                u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s);
+        co_await _showMissingInput(missing);
         co_return;
     }
 

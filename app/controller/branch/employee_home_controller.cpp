@@ -756,7 +756,8 @@ QCoro::Task<> EmployeeHomeController::submitAttendance()
         co_return;
     QPointer self(this);
     submittingAttendance.set(true);
-    co_await _submitChecked(nextIsCheckIn.peek() ? kCheckIn : kCheckOut);
+    const QString type = nextIsCheckIn.peek() ? kCheckIn : kCheckOut;
+    co_await _submitChecked(type);
     if (!self)
         co_return;
     submittingAttendance.set(false);

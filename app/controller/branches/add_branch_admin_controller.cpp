@@ -320,8 +320,8 @@ QCoro::Task<> AddBranchAdminController::pickImage()
         failure = displayMessage(std::current_exception());
     }
     if (failure) {
-        co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::warning, failure->isEmpty() ? u"تعذر اختيار الصورة"_s : *failure, kAttention);
+        const QString message = failure->isEmpty() ? u"تعذر اختيار الصورة"_s : *failure;
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, message, kAttention);
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -505,8 +505,8 @@ QCoro::Task<> AddBranchAdminController::submit()
     Q_EMIT saveFinished();
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->closeRoute(_pageRoute, QVariant::fromValue(*saved));
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::success, created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s, {});
+    const QString done = created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s;
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, done, {});
 }
 
 } // namespace corvantile

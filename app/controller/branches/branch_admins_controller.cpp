@@ -157,8 +157,8 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     co_await loadAll();
     if (!self || isClosed())
         co_return;
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::success, activate ? u"تم تفعيل الحساب"_s : u"تم تعليق الحساب"_s, {});
+    const QString done = activate ? u"تم تفعيل الحساب"_s : u"تم تعليق الحساب"_s;
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, done, {});
 }
 
 QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)

@@ -115,8 +115,8 @@ QCoro::Task<> ProcedureRuleFormController::submit()
             co_await _api.patchRule(*_ruleId, std::nullopt, title, *minutes, *amount);
             done = u"تم حفظ التعديلات"_s;
         } else {
-            (void)co_await _api.createRule(
-                _branchId, *minutes, isArrival() ? u"arrival"_s : u"departure"_s, title, *amount);
+            const QString kind = isArrival() ? u"arrival"_s : u"departure"_s;
+            (void)co_await _api.createRule(_branchId, *minutes, kind, title, *amount);
             done = u"تم إنشاء القاعدة"_s;
         }
         if (self) {

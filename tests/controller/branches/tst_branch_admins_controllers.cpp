@@ -13,6 +13,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/fake_platform_services.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 
@@ -280,6 +281,28 @@ private slots:
         QCOMPARE(form->departure.peek(), QTime(16, 0));
         QCOMPARE(form->selectedBranchIds.peek(), QStringList {list->branches.peek().first().id});
         QCOMPARE(form->pageTitle(), u"إضافة مدير فرع"_s);
+    }
+
+    // The picker's own message is a text on the heap: shown whole, with the form as it was.
+    void failedImagePickSaysWhyAndKeepsTheImage_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        const QString reason = u"الملف غير قابل للقراءة: %1"_s.arg(u"/tmp/صورة.png"_s);
+        QTest::newRow("the picker's message") << reason << reason;
+        QTest::newRow("no message") << QString() << u"تعذر اختيار الصورة"_s;
+    }
+    void failedImagePickSaysWhyAndKeepsTheImage()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        testsupport::FakePlatformServices services;
+        AddBranchAdminController *form = _form({});
+        form->pickedImagePath.set(u"/tmp/earlier.png"_s);
+        services.fileDialogs->failNextPick(failure);
+        awaitTask(form->pickImage());
+        QCOMPARE(_prompts->dialogs, QStringList {shown});
+        QCOMPARE(form->pickedImagePath.peek(), u"/tmp/earlier.png"_s);
     }
 
     void emailCheck()
